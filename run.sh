@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts takeoff: ./run.sh [drawing.jww]
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/tools/install-deps.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAKEOFF_TESTS=OFF -DTAKEOFF_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+exec "$build/src/takeoff" "$@"

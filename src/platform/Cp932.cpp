@@ -1,0 +1,247 @@
+#include "platform/Cp932.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+#include "platform/Cp932Table.inc"
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+// A byte that is no valid character on its own.
+constexpr char32_t kRawByteBase = 0xF700;
+// Tag characters marking the duplicate codes (TAG DIGIT ZERO and on).
+constexpr char32_t kAlternateTag = 0xE0030;
+constexpr int kMaxAlternates = 4;
+
+int LeadRow(unsigned char lead) {
+  if (lead >= 0x81 && lead <= 0x9F) return lead - 0x81;
+  if (lead >= 0xE0 && lead <= 0xFC) return lead - 0xE0 + 31;
+  return -1;
+}
+
+struct EncodeTables {
+  // Preferred code of each BMP character, 0 when none.
+  std::array<unsigned short, 0x10000> preferred{};
+  // Alternate codes for a character, in ascending order of code.
+  struct Alternates {
+    char32_t cp;
+    unsigned short codes[kMaxAlternates];
+    int count;
+  };
+  std::array<unsigned short, 0x10000> alternateIndex{};  // 1-based into list
+  std::array<Alternates, sizeof(kCp932Alternates) / sizeof(kCp932Alternates[0])> list{};
+  int listSize = 0;
+  // For each double-byte code that is an alternate: its tag number + 1.
+  std::array<unsigned char, 0x10000> tagOfCode{};
+
+  EncodeTables() {
+    for (const auto& alt : kCp932Alternates) {
+      unsigned short code = alt[0];
+      char32_t cp = alt[1];
+      unsigned short idx = alternateIndex[cp];
+      if (!idx) {
+        list[listSize] = Alternates{cp, {}, 0};
+        idx = static_cast<unsigned short>(++listSize);
+        alternateIndex[cp] = idx;
+      }
+      Alternates& a = list[idx - 1];
+      tagOfCode[code] = static_cast<unsigned char>(a.count + 1);
+      a.codes[a.count++] = code;
+    }
+    // Every character has exactly one code that is not an alternate.
+    for (int lead = 0; lead < 256; ++lead) {
+      int row = LeadRow(static_cast<unsigned char>(lead));
+      if (row < 0) continue;
+      for (int trail = 0; trail < 256; ++trail) {
+        char32_t cp = kCp932Double[row][trail];
+        unsigned short code = static_cast<unsigned short>(lead << 8 | trail);
+        if (cp && !tagOfCode[code]) preferred[cp] = code;
+      }
+    }
+  }
+};
+
+const EncodeTables& Tables() {
+  static const auto tables = std::make_unique<EncodeTables>();
+  return *tables;
+}
+
+void AppendCode(std::string& out, unsigned short code) {
+  out.push_back(static_cast<char>(code >> 8));
+  out.push_back(static_cast<char>(code & 0xFF));
+}
+
+}  // namespace
+
+char32_t NextUtf8CodePoint(std::string_view s, std::size_t& pos) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  unsigned char b0 = byte(pos);
+  if (b0 < 0x80) {
+    ++pos;
+    return b0;
+  }
+  int len = 0;
+  char32_t cp = 0;
+  char32_t min = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 2, cp = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 3, cp = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 4, cp = b0 & 0x07, min = 0x10000;
+  } else {
+    ++pos;
+    return kInvalid;
+  }
+  if (pos + len > s.size()) {
+    ++pos;
+    return kInvalid;
+  }
+  for (int i = 1; i < len; ++i) {
+    unsigned char b = byte(pos + i);
+    if ((b & 0xC0) != 0x80) {
+      ++pos;
+      return kInvalid;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++pos;
+    return kInvalid;
+  }
+  pos += len;
+  return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  const EncodeTables* tables = nullptr;
+  for (std::size_t i = 0; i < bytes.size();) {
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    int row = LeadRow(b);
+    if (row >= 0) {
+      char32_t cp = 0;
+      unsigned char trail = 0;
+      if (i + 1 < bytes.size()) {
+        trail = static_cast<unsigned char>(bytes[i + 1]);
+        cp = kCp932Double[row][trail];
+      }
+      if (cp) {
+        AppendUtf8(out, cp);
+        if (!tables) tables = &Tables();
+        unsigned char tag = tables->tagOfCode[(b << 8) | trail];
+        if (tag) AppendUtf8(out, kAlternateTag + tag - 1);
+        i += 2;
+        continue;
+      }
+      AppendUtf8(out, kRawByteBase + b);
+      ++i;
+      continue;
+    }
+    char32_t cp;
+    if (b == 0x80) cp = 0x80;
+    else if (b == 0xA0) cp = 0xF8F0;
+    else if (b >= 0xA1 && b <= 0xDF) cp = 0xFF61 + (b - 0xA1);
+    else cp = 0xF8F1 + (b - 0xFD);  // 0xFD-0xFF
+    AppendUtf8(out, cp);
+    ++i;
+  }
+  return out;
+}
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  const EncodeTables& t = Tables();
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    unsigned char b = static_cast<unsigned char>(utf8[pos]);
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(b));
+      ++pos;
+      continue;
+    }
+    char32_t cp = NextUtf8CodePoint(utf8, pos);
+    if (cp == kInvalid) {
+      out.push_back('?');
+      continue;
+    }
+    if (cp == 0x80) {
+      out.push_back(static_cast<char>(0x80));
+    } else if (cp == 0xF8F0) {
+      out.push_back(static_cast<char>(0xA0));
+    } else if (cp >= 0xF8F1 && cp <= 0xF8F3) {
+      out.push_back(static_cast<char>(0xFD + (cp - 0xF8F1)));
+    } else if (cp >= 0xFF61 && cp <= 0xFF9F) {
+      out.push_back(static_cast<char>(0xA1 + (cp - 0xFF61)));
+    } else if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) {
+      out.push_back(static_cast<char>(cp - kRawByteBase));
+    } else if (cp < 0x10000 && t.preferred[cp]) {
+      unsigned short code = t.preferred[cp];
+      if (unsigned short idx = t.alternateIndex[cp]; idx && pos < utf8.size()) {
+        std::size_t next = pos;
+        char32_t tag = NextUtf8CodePoint(utf8, next);
+        const auto& alts = t.list[idx - 1];
+        if (tag >= kAlternateTag && tag < kAlternateTag + static_cast<char32_t>(alts.count)) {
+          code = alts.codes[tag - kAlternateTag];
+          pos = next;
+        }
+      }
+      AppendCode(out, code);
+    } else if (cp >= kAlternateTag && cp < kAlternateTag + kMaxAlternates) {
+      // A stray duplicate tag carries nothing on its own.
+    } else {
+      out.push_back('?');
+    }
+  }
+  return out;
+}
+
+std::size_t Cp932Length(std::string_view utf8) {
+  bool ascii = true;
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  return ascii ? utf8.size() : Utf8ToCp932(utf8).size();
+}
+
+int Cp932Compare(std::string_view a, std::string_view b) {
+  std::string ea = Utf8ToCp932(a);
+  std::string eb = Utf8ToCp932(b);
+  std::size_t n = std::min(ea.size(), eb.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char ca = static_cast<unsigned char>(ea[i]);
+    unsigned char cb = static_cast<unsigned char>(eb[i]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (ea.size() == eb.size()) return 0;
+  return ea.size() < eb.size() ? -1 : 1;
+}

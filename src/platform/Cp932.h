@@ -1,0 +1,43 @@
+#pragma once
+/// Code page 932 (Windows Shift-JIS) at the file boundary.
+///
+/// Inside the program every text is UTF-8; every file holds code page 932.
+/// The conversion is lossless for any byte string read from a file:
+/// - a code that Windows would never write (a duplicate of a character that
+///   has a preferred code, such as the NEC row 13 or NEC-selected IBM
+///   codes) decodes to its character followed by an invisible tag character
+///   that remembers which duplicate it was;
+/// - a byte that is not part of a valid character decodes to a private-use
+///   code point U+F780..U+F7FF that encodes back to that byte.
+/// A character that code page 932 cannot hold encodes as "?".
+
+#include <string>
+#include <string_view>
+
+/// Decodes code page 932 bytes into UTF-8.
+std::string Cp932ToUtf8(std::string_view bytes);
+
+/// Encodes UTF-8 into code page 932 bytes.  Invalid UTF-8 bytes and
+/// characters that code page 932 cannot hold become "?".
+std::string Utf8ToCp932(std::string_view utf8);
+
+/// Number of code page 932 bytes of a UTF-8 text, which is also its display
+/// width in columns (a double-byte character takes two).
+std::size_t Cp932Length(std::string_view utf8);
+
+/// Compares two UTF-8 texts in code page 932 byte order (bytes unsigned);
+/// negative, zero or positive like strcmp.
+int Cp932Compare(std::string_view a, std::string_view b);
+
+/// True when the byte begins a double-byte character in code page 932
+/// (0x81-0x9F, 0xE0-0xFC).
+constexpr bool IsCp932LeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+/// Decodes one code point from UTF-8 at `pos`, advancing it.  Returns
+/// 0xFFFFFFFF for an invalid sequence (pos then moves one byte).
+char32_t NextUtf8CodePoint(std::string_view utf8, std::size_t& pos);
+
+/// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);

@@ -1,0 +1,123 @@
+#include "platform/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+std::string Utf8(char32_t cp) {
+  std::string s;
+  AppendUtf8(s, cp);
+  return s;
+}
+
+struct MappingCase {
+  const char* name;
+  std::string cp932;
+  std::string utf8;
+};
+
+TEST(Cp932, MicrosoftMappingBothWays) {
+  const MappingCase cases[] = {
+      {"ascii backslash stays", "a\\~", "a\\~"},
+      {"full-width minus is FF0D", Bytes({0x81, 0x7C}), Utf8(0xFF0D)},
+      {"wave dash is FF5E", Bytes({0x81, 0x60}), Utf8(0xFF5E)},
+      {"full-width blank", Bytes({0x81, 0x40}), Utf8(0x3000)},
+      {"half-width katakana", Bytes({0xB1, 0xDF}), Utf8(0xFF71) + Utf8(0xFF9F)},
+      {"hiragana", Bytes({0x82, 0xA0}), Utf8(0x3042)},
+      {"kanji", Bytes({0x90, 0x7D, 0x96, 0xCA}), "図面"},
+      {"NEC circled one", Bytes({0x87, 0x40}), Utf8(0x2460)},
+      {"IBM small roman one", Bytes({0xFA, 0x40}), Utf8(0x2170)},
+      {"IBM kanji with a backslash trail byte", Bytes({0xFA, 0x5C}), Utf8(0x7E8A)},
+      {"user-defined area", Bytes({0xF0, 0x40}), Utf8(0xE000)},
+      {"single 0x80", Bytes({0x80}), Utf8(0x80)},
+      {"single 0xA0", Bytes({0xA0}), Utf8(0xF8F0)},
+      {"single 0xFF", Bytes({0xFF}), Utf8(0xF8F3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
+    EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932);
+  }
+}
+
+TEST(Cp932, DuplicateCodesKeepTheirBytesButShowTheCharacter) {
+  // NEC row 13 "≒" duplicates 0x81E0; Windows writes 0x81E0 for the character.
+  std::string nec = Bytes({0x87, 0x90});
+  std::string decoded = Cp932ToUtf8(nec);
+  EXPECT_EQ(decoded.substr(0, 3), Utf8(0x2252));
+  EXPECT_EQ(Utf8ToCp932(decoded), nec);
+  EXPECT_EQ(Utf8ToCp932(Utf8(0x2252)), Bytes({0x81, 0xE0}));
+  // NEC-selected IBM row: U+2170 is written as the IBM code 0xFA40.
+  std::string necIbm = Bytes({0xEE, 0xEF});
+  EXPECT_EQ(Cp932ToUtf8(necIbm).substr(0, 3), Utf8(0x2170));
+  EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(necIbm)), necIbm);
+  // Three codes for one character: 0x81CA, 0xEEF9, 0xFA54 all "¬".
+  for (auto code : {Bytes({0x81, 0xCA}), Bytes({0xEE, 0xF9}), Bytes({0xFA, 0x54})}) {
+    EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(code)), code);
+    EXPECT_EQ(Cp932ToUtf8(code).substr(0, 3), Utf8(0xFFE2));
+  }
+}
+
+TEST(Cp932, EveryTwoByteValueRoundTrips) {
+  for (int v = 0; v < 0x10000; ++v) {
+    std::string bytes = Bytes({v >> 8, v & 0xFF});
+    ASSERT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes) << std::hex << v;
+  }
+}
+
+TEST(Cp932, RandomByteStringsRoundTrip) {
+  std::mt19937 rng(932);
+  for (int n = 0; n < 2000; ++n) {
+    std::string bytes(rng() % 64, '\0');
+    for (auto& c : bytes) c = static_cast<char>(rng() % 256);
+    ASSERT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes);
+    // Decoding always yields valid UTF-8.
+    std::string utf8 = Cp932ToUtf8(bytes);
+    for (std::size_t pos = 0; pos < utf8.size();) ASSERT_NE(NextUtf8CodePoint(utf8, pos), 0xFFFFFFFFu);
+  }
+}
+
+TEST(Cp932, TruncatedAndInvalidSequencesSurvive) {
+  const std::string cases[] = {
+      Bytes({0x82}),              // lone lead byte at the end
+      Bytes({0x82, 0x0A}),        // lead byte followed by a line feed
+      Bytes({0x85, 0x40}),        // undefined row
+      Bytes({0x81, 0x7F}),        // trail byte 0x7F never valid
+      Bytes({0x81, 0x81, 0x40}),  // lead, then a valid pair
+  };
+  for (const auto& bytes : cases) EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes);
+  EXPECT_EQ(Cp932ToUtf8(Bytes({0x82, 0x0A})).back(), '\n');
+}
+
+TEST(Cp932, UnrepresentableTextBecomesQuestionMarks) {
+  EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");   // emoji
+  EXPECT_EQ(Utf8ToCp932("a\xC3" "b"), "a?b");                 // broken UTF-8
+  EXPECT_EQ(Utf8ToCp932(Utf8(0x00E9)), "?");                  // é is not in the code page
+}
+
+TEST(Cp932, LengthCountsDoubleByteCharactersAsTwo) {
+  EXPECT_EQ(Cp932Length(""), 0u);
+  EXPECT_EQ(Cp932Length("abc"), 3u);
+  EXPECT_EQ(Cp932Length("配管"), 4u);
+  EXPECT_EQ(Cp932Length("ｱｲ"), 2u);  // half-width katakana: one column each
+  EXPECT_EQ(Cp932Length("A－1"), 4u);
+}
+
+TEST(Cp932, CompareUsesCodePageByteOrder) {
+  // "Ａ" is 0x8260 and "あ" 0x82A0, while in UTF-8 "Ａ" (U+FF21) sorts last.
+  EXPECT_LT(Cp932Compare("Ａ", "あ"), 0);
+  // Kanji order follows JIS, not Unicode: 亜 (0x889F, U+4E9C) before 一 (0x88EA, U+4E00).
+  EXPECT_LT(Cp932Compare("亜", "一"), 0);
+  EXPECT_EQ(Cp932Compare("配管", "配管"), 0);
+  EXPECT_LT(Cp932Compare("配", "配管"), 0);
+}
+
+}  // namespace
