@@ -1,0 +1,299 @@
+#include "platform/Archive.h"
+
+#include <cstring>
+
+#include "platform/Cp932.h"
+
+namespace {
+
+constexpr std::uint16_t kNullTag = 0x0000;
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint32_t kBigClassTag = 0x80000000;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::size_t kMaxClassName = 64;
+
+std::string CauseText(CArchiveException::Cause c) {
+  switch (c) {
+    case CArchiveException::Cause::EndOfFile: return "end of file";
+    case CArchiveException::Cause::BadClass: return "bad class";
+    case CArchiveException::Cause::BadIndex: return "bad index";
+    case CArchiveException::Cause::BadSchema: return "bad schema";
+    case CArchiveException::Cause::Refused: return "refused";
+    case CArchiveException::Cause::TooLarge: return "too large";
+  }
+  return "archive error";
+}
+
+// Converts little-endian UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(const unsigned char* p, std::size_t chars) {
+  std::string out;
+  out.reserve(chars * 2);
+  for (std::size_t i = 0; i < chars; ++i) {
+    char32_t u = static_cast<char32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < chars) {
+      char32_t lo = static_cast<char32_t>(p[2 * i + 2] | (p[2 * i + 3] << 8));
+      if (lo >= 0xDC00 && lo <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
+    AppendUtf8(out, u);
+  }
+  return out;
+}
+
+}  // namespace
+
+CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
+    : std::runtime_error(CauseText(cause) + " at offset " + std::to_string(offset) + ": " + what),
+      cause_(cause),
+      offset_(offset) {}
+
+CArchive::CArchive() : mode_(store) {}
+
+CArchive::CArchive(std::string_view bytes) : mode_(load), in_(bytes) {}
+
+void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) const {
+  throw CArchiveException(cause, Offset(), what);
+}
+
+CArchive& CArchive::PutRaw(const void* data, std::size_t size) {
+  out_.append(static_cast<const char*>(data), size);
+  return *this;
+}
+
+CArchive& CArchive::GetRaw(void* data, std::size_t size) {
+  Need(size);
+  std::memcpy(data, in_.data() + pos_, size);
+  pos_ += size;
+  return *this;
+}
+
+CArchive& CArchive::operator<<(std::uint16_t v) {
+  unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+  return PutRaw(b, 2);
+}
+
+CArchive& CArchive::operator<<(std::uint32_t v) {
+  unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+  return PutRaw(b, 4);
+}
+
+CArchive& CArchive::operator<<(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, 8);
+  unsigned char b[8];
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(bits >> (8 * i));
+  return PutRaw(b, 8);
+}
+
+CArchive& CArchive::operator<<(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, 4);
+  return *this << bits;
+}
+
+CArchive& CArchive::operator>>(std::uint16_t& v) {
+  unsigned char b[2];
+  GetRaw(b, 2);
+  v = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  return *this;
+}
+
+CArchive& CArchive::operator>>(std::int16_t& v) {
+  std::uint16_t u;
+  *this >> u;
+  v = static_cast<std::int16_t>(u);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint32_t& v) {
+  unsigned char b[4];
+  GetRaw(b, 4);
+  v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+      (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(std::int32_t& v) {
+  std::uint32_t u;
+  *this >> u;
+  v = static_cast<std::int32_t>(u);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(double& v) {
+  unsigned char b[8];
+  GetRaw(b, 8);
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
+  std::memcpy(&v, &bits, 8);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(float& v) {
+  std::uint32_t bits;
+  *this >> bits;
+  std::memcpy(&v, &bits, 4);
+  return *this;
+}
+
+void CArchive::WriteStringBytes(std::string_view s) {
+  std::size_t n = s.size();
+  if (n < 0xFF) {
+    *this << static_cast<std::uint8_t>(n);
+  } else if (n < 0xFFFE) {
+    *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(n);
+  } else {
+    *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(0xFFFF) << static_cast<std::uint32_t>(n);
+  }
+  PutRaw(s.data(), n);
+}
+
+CArchive& CArchive::operator<<(const std::string& utf8) {
+  WriteStringBytes(Utf8ToCp932(utf8));
+  return *this;
+}
+
+std::size_t CArchive::ReadStringLength(bool* utf16) {
+  *utf16 = false;
+  std::uint8_t b;
+  *this >> b;
+  if (b < 0xFF) return b;
+  std::uint16_t w;
+  *this >> w;
+  if (w == 0xFFFE) {
+    *utf16 = true;
+    *this >> b;
+    if (b < 0xFF) return b;
+    *this >> w;
+  }
+  if (w < 0xFFFF) return w;
+  std::uint32_t d;
+  *this >> d;
+  if (d == 0xFFFFFFFF) Fail(CArchiveException::Cause::TooLarge, "64-bit string length");
+  return d;
+}
+
+std::string CArchive::ReadStringBytes() {
+  std::size_t start = pos_;
+  bool utf16 = false;
+  std::size_t n = ReadStringLength(&utf16);
+  std::size_t bytes = utf16 ? n * 2 : n;
+  if (bytes > Remaining()) {
+    pos_ = start;
+    Fail(CArchiveException::Cause::TooLarge, "string length " + std::to_string(n) + " beyond the data");
+  }
+  const char* p = in_.data() + pos_;
+  pos_ += bytes;
+  if (!utf16) return std::string(p, n);
+  return Utf8ToCp932(Utf16ToUtf8(reinterpret_cast<const unsigned char*>(p), n));
+}
+
+CArchive& CArchive::operator>>(std::string& utf8) {
+  std::size_t start = pos_;
+  bool utf16 = false;
+  std::size_t n = ReadStringLength(&utf16);
+  std::size_t bytes = utf16 ? n * 2 : n;
+  if (bytes > Remaining()) {
+    pos_ = start;
+    Fail(CArchiveException::Cause::TooLarge, "string length " + std::to_string(n) + " beyond the data");
+  }
+  const char* p = in_.data() + pos_;
+  pos_ += bytes;
+  utf8 = utf16 ? Utf16ToUtf8(reinterpret_cast<const unsigned char*>(p), n) : Cp932ToUtf8(std::string_view(p, n));
+  return *this;
+}
+
+void CArchive::WriteCount(std::uint32_t count) {
+  if (count < 0xFFFF) {
+    *this << static_cast<std::uint16_t>(count);
+  } else {
+    *this << static_cast<std::uint16_t>(0xFFFF) << count;
+  }
+}
+
+std::uint32_t CArchive::ReadCount(std::size_t minBytesEach) {
+  std::size_t start = pos_;
+  std::uint16_t w;
+  *this >> w;
+  std::uint32_t n = w;
+  if (w == 0xFFFF) *this >> n;
+  if (minBytesEach && n > Remaining() / minBytesEach) {
+    pos_ = start;
+    Fail(CArchiveException::Cause::TooLarge, "count " + std::to_string(n) + " beyond the data");
+  }
+  return n;
+}
+
+void CArchive::WriteIndexTag(std::uint32_t index, bool isClass) {
+  if (index < kBigObjectTag) {
+    *this << static_cast<std::uint16_t>(isClass ? (kClassTag | index) : index);
+  } else {
+    *this << kBigObjectTag << static_cast<std::uint32_t>(isClass ? (kBigClassTag | index) : index);
+  }
+}
+
+void CArchive::WriteObjectTag(const char* className, std::uint16_t schema) {
+  auto it = storedClasses_.find(className);
+  if (it != storedClasses_.end()) {
+    WriteIndexTag(it->second, true);
+  } else {
+    std::size_t len = std::strlen(className);
+    *this << kNewClassTag << schema << static_cast<std::uint16_t>(len);
+    PutRaw(className, len);
+    storedClasses_.emplace(className, mapCount_++);
+  }
+  ++mapCount_;  // the object itself
+}
+
+std::string CArchive::ReadObjectTag() {
+  std::size_t start = pos_;
+  auto fail = [&](CArchiveException::Cause cause, const std::string& what) {
+    pos_ = start;
+    Fail(cause, what);
+  };
+  std::uint16_t tag;
+  *this >> tag;
+  std::uint32_t obTag;
+  if (tag == kBigObjectTag) {
+    *this >> obTag;
+  } else {
+    obTag = (static_cast<std::uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag);
+  }
+  if (!(obTag & kBigClassTag)) {
+    if (obTag == kNullTag) fail(CArchiveException::Cause::Refused, "null object in a list");
+    if (obTag >= mapCount_) fail(CArchiveException::Cause::BadIndex, "reference to an unknown object");
+    fail(CArchiveException::Cause::Refused, "one object referenced twice");
+  }
+  std::uint32_t classIndex = 0;
+  if (tag == kNewClassTag) {
+    std::uint16_t schema, len;
+    *this >> schema >> len;
+    if (len == 0 || len >= kMaxClassName) fail(CArchiveException::Cause::BadClass, "class name length " + std::to_string(len));
+    Need(len);
+    std::string name(in_.data() + pos_, len);
+    pos_ += len;
+    for (char c : name) {
+      if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+        fail(CArchiveException::Cause::BadClass, "malformed class name");
+    }
+    classIndex = mapCount_++;
+    auto [it, fresh] = loadedClasses_.emplace(classIndex, LoadedClass{std::move(name), schema});
+    (void)fresh;
+    objectSchema_ = schema;
+    ++mapCount_;  // the object takes the next index
+    return it->second.className;
+  }
+  classIndex = obTag & ~kBigClassTag;
+  auto it = loadedClasses_.find(classIndex);
+  if (it == loadedClasses_.end())
+    fail(CArchiveException::Cause::BadIndex, "reference to an unknown class " + std::to_string(classIndex));
+  objectSchema_ = it->second.schema;
+  ++mapCount_;
+  return it->second.className;
+}

@@ -1,0 +1,169 @@
+#pragma once
+/// A binary archive compatible with the Windows framework's object
+/// serialisation, in which the drawing files, figure files, catalogue files,
+/// the copy buffer and the undo snapshots are written.
+///
+/// Little-endian scalars packed one after another; strings with the
+/// framework's length prefix (code page 932 in the file, UTF-8 in memory;
+/// the UTF-16 form is read too); object lists with a count and tagged
+/// objects.  One archive numbers its classes and objects from 1 in the
+/// order they are written.
+///
+/// A loading archive reads from bytes in memory and checks every length,
+/// count and index against what is left, so a damaged or hostile input ends
+/// in a `CArchiveException` naming the byte offset, never in a crash.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class CArchiveException : public std::runtime_error {
+ public:
+  enum class Cause {
+    EndOfFile,    ///< the data ends inside a value
+    BadClass,     ///< unknown or malformed class description
+    BadIndex,     ///< a tag refers to a class or object that does not exist
+    BadSchema,    ///< a schema the reader cannot handle
+    Refused,      ///< valid framework data this program never accepts
+    TooLarge,     ///< a length or count larger than the data that is left
+  };
+  CArchiveException(Cause cause, std::size_t offset, const std::string& what);
+  Cause cause() const { return cause_; }
+  /// Byte offset in the archive at which the fault was found.
+  std::size_t offset() const { return offset_; }
+
+ private:
+  Cause cause_;
+  std::size_t offset_;
+};
+
+class CArchive {
+ public:
+  enum Mode { store, load };
+
+  /// A storing archive that collects the bytes in memory.
+  CArchive();
+  /// A loading archive over bytes that must outlive it.
+  explicit CArchive(std::string_view bytes);
+
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsStoring() const { return mode_ == store; }
+  bool IsLoading() const { return mode_ == load; }
+
+  /// The JWW version in force for this archive: set from the file while
+  /// reading, at least 700 while writing.  Record readers and writers test it.
+  std::uint32_t jwwVersion = 0;
+
+  /// Schema of the object being loaded (from its class description).
+  std::uint16_t ObjectSchema() const { return objectSchema_; }
+
+  // --- scalars -----------------------------------------------------------
+  CArchive& operator<<(std::uint8_t v) { return PutRaw(&v, 1); }
+  CArchive& operator<<(std::int8_t v) { return PutRaw(&v, 1); }
+  CArchive& operator<<(std::uint16_t v);
+  CArchive& operator<<(std::int16_t v) { return *this << static_cast<std::uint16_t>(v); }
+  CArchive& operator<<(std::uint32_t v);
+  CArchive& operator<<(std::int32_t v) { return *this << static_cast<std::uint32_t>(v); }
+  CArchive& operator<<(double v);
+  CArchive& operator<<(float v);
+  /// A string in the framework's form, encoded in code page 932.
+  CArchive& operator<<(const std::string& utf8);
+  template <class T>
+  CArchive& operator<<(T) = delete;  // every value is written with an explicit width
+
+  CArchive& operator>>(std::uint8_t& v) { return GetRaw(&v, 1); }
+  CArchive& operator>>(std::int8_t& v) { return GetRaw(&v, 1); }
+  CArchive& operator>>(std::uint16_t& v);
+  CArchive& operator>>(std::int16_t& v);
+  CArchive& operator>>(std::uint32_t& v);
+  CArchive& operator>>(std::int32_t& v);
+  CArchive& operator>>(double& v);
+  CArchive& operator>>(float& v);
+  /// A string in the framework's form, 8-bit (code page 932) or UTF-16,
+  /// returned as UTF-8.
+  CArchive& operator>>(std::string& utf8);
+  template <class T>
+  CArchive& operator>>(T&) = delete;
+
+  /// Raw bytes without a length.
+  void Write(const void* data, std::size_t size) { PutRaw(data, size); }
+  void Read(void* data, std::size_t size) { GetRaw(data, size); }
+
+  /// Writes a string's code page 932 bytes as they are (no conversion).
+  void WriteStringBytes(std::string_view cp932);
+  /// Reads a string and returns its code page 932 bytes (UTF-16 strings
+  /// are converted).
+  std::string ReadStringBytes();
+
+  // --- counts and objects -------------------------------------------------
+  /// An object count: a WORD below 0xFFFF, else 0xFFFF and a DWORD.
+  void WriteCount(std::uint32_t count);
+  /// Reads a count and checks that `count * minBytesEach` bytes are left.
+  std::uint32_t ReadCount(std::size_t minBytesEach = 2);
+
+  /// Starts a new object of a class: writes the class tag (the class
+  /// description the first time, then a reference to it) and numbers the
+  /// object.  The caller then writes the object's record.
+  void WriteObjectTag(const char* className, std::uint16_t schema);
+
+  /// Reads an object tag and returns the class name of the new object that
+  /// follows; its schema is `ObjectSchema()`.  A null object, a reference to
+  /// an object read earlier (which would own one object twice), an unknown
+  /// index or a malformed class description throw.
+  std::string ReadObjectTag();
+  /// Restores the schema of the enclosing object after a nested object.
+  void SetObjectSchema(std::uint16_t schema) { objectSchema_ = schema; }
+
+  // --- position and data --------------------------------------------------
+  std::size_t Offset() const { return IsStoring() ? out_.size() : pos_; }
+  std::size_t Remaining() const { return in_.size() - pos_; }
+  bool AtEnd() const { return pos_ >= in_.size(); }
+  /// The bytes written so far.
+  const std::string& Data() const { return out_; }
+  std::string TakeData() { return std::move(out_); }
+  /// Reserves room for a large write.
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+
+  /// Throws a CArchiveException at the current offset.
+  [[noreturn]] void Fail(CArchiveException::Cause cause, const std::string& what) const;
+
+  /// Checks that `bytes` are left to read.
+  void Need(std::size_t bytes) const {
+    if (bytes > in_.size() - pos_) Fail(CArchiveException::Cause::EndOfFile, "unexpected end of data");
+  }
+
+ private:
+  CArchive& PutRaw(const void* data, std::size_t size);
+  CArchive& GetRaw(void* data, std::size_t size);
+  std::size_t ReadStringLength(bool* utf16);
+  void WriteIndexTag(std::uint32_t index, bool isClass);
+
+  Mode mode_;
+  std::string out_;
+  std::string_view in_;
+  std::size_t pos_ = 0;
+  std::uint32_t mapCount_ = 1;  // next class or object index
+  std::uint16_t objectSchema_ = 0xFFFF;
+  // Storing: class name -> index.
+  std::unordered_map<std::string, std::uint32_t> storedClasses_;
+  // Loading: class index -> class name and schema.  Objects only advance
+  // the numbering.
+  struct LoadedClass {
+    std::string className;
+    std::uint16_t schema = 0;
+  };
+  std::unordered_map<std::uint32_t, LoadedClass> loadedClasses_;
+};
+
+/// Stores or loads one value depending on the archive's direction.
+template <class T>
+inline void ArchiveIo(CArchive& ar, T& value) {
+  if (ar.IsStoring())
+    ar << value;
+  else
+    ar >> value;
+}

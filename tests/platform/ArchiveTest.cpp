@@ -1,0 +1,192 @@
+#include "platform/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+std::string Hex(const std::string& s) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if (!out.empty()) out += ' ';
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+TEST(Archive, ScalarsAreLittleEndianAndPacked) {
+  CArchive ar;
+  ar << std::uint8_t{1} << std::uint16_t{0x0203} << std::uint32_t{0x04050607} << std::int32_t{-1} << 1.0;
+  EXPECT_EQ(Hex(ar.Data()), "01 03 02 07 06 05 04 FF FF FF FF 00 00 00 00 00 00 F0 3F");
+  CArchive in(ar.Data());
+  std::uint8_t b;
+  std::uint16_t w;
+  std::uint32_t d;
+  std::int32_t i;
+  double x;
+  in >> b >> w >> d >> i >> x;
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(w, 0x0203);
+  EXPECT_EQ(d, 0x04050607u);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(x, 1.0);
+  EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(Archive, StringLengthForms) {
+  struct Case {
+    std::size_t length;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {0, Bytes({0x00})},
+      {254, Bytes({0xFE})},
+      {255, Bytes({0xFF, 0xFF, 0x00})},
+      {0xFFFD, Bytes({0xFF, 0xFD, 0xFF})},
+      {0xFFFE, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string text(c.length, 'x');
+    CArchive ar;
+    ar << text;
+    EXPECT_EQ(ar.Data().substr(0, c.prefix.size()), c.prefix);
+    EXPECT_EQ(ar.Data().size(), c.prefix.size() + c.length);
+    CArchive in(ar.Data());
+    std::string back;
+    in >> back;
+    EXPECT_EQ(back, text);
+    EXPECT_TRUE(in.AtEnd());
+  }
+}
+
+TEST(Archive, StringsAreCodePage932InTheFile) {
+  CArchive ar;
+  ar << std::string("配管");
+  EXPECT_EQ(Hex(ar.Data()), "04 94 7A 8A C7");
+  // Bytes that are no valid character come back as they were.
+  std::string odd = Bytes({0x03, 0x85, 0x40, 0xFF});
+  CArchive in(odd);
+  std::string text;
+  in >> text;
+  CArchive out;
+  out << text;
+  EXPECT_EQ(out.Data(), odd);
+}
+
+TEST(Archive, ReadsUtf16Strings) {
+  // 0xFF, 0xFFFE marks UTF-16; then the length in characters.
+  std::string data = Bytes({0xFF, 0xFE, 0xFF, 0x03, 0x41, 0x00, 0x4D, 0x91, 0xA1, 0x7B});
+  CArchive in(data);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "A配管");
+  EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(Archive, CountForms) {
+  for (std::uint32_t n : {0u, 0xFFFEu, 0xFFFFu, 0x10000u}) {
+    CArchive ar;
+    ar.WriteCount(n);
+    EXPECT_EQ(ar.Data().size(), n < 0xFFFF ? 2u : 6u) << n;
+    CArchive in(ar.Data());
+    EXPECT_EQ(in.ReadCount(0), n);
+  }
+}
+
+TEST(Archive, ObjectTagsShareOneNumbering) {
+  CArchive ar;
+  ar.WriteCount(3);
+  ar.WriteObjectTag("CDataSen", 700);   // class 1, object 2
+  ar.WriteObjectTag("CDataEnko", 700);  // class 3, object 4
+  ar.WriteObjectTag("CDataSen", 700);   // known class 1, object 5
+  ar.WriteObjectTag("CDataEnko", 700);  // known class 3
+  EXPECT_EQ(Hex(ar.Data()),
+            "03 00 FF FF BC 02 08 00 43 44 61 74 61 53 65 6E FF FF BC 02 09 00 43 44 61 74 61 45 6E 6B 6F 01 80 03 80");
+  CArchive in(ar.Data());
+  EXPECT_EQ(in.ReadCount(), 3u);
+  EXPECT_EQ(in.ReadObjectTag(), "CDataSen");
+  EXPECT_EQ(in.ObjectSchema(), 700);
+  EXPECT_EQ(in.ReadObjectTag(), "CDataEnko");
+  EXPECT_EQ(in.ReadObjectTag(), "CDataSen");
+  EXPECT_EQ(in.ReadObjectTag(), "CDataEnko");
+}
+
+TEST(Archive, LargeIndexesUseTheLongForm) {
+  // A class first seen after 0x7FFF objects is referred to in the long form.
+  CArchive ar;
+  for (int i = 0; i < 0x7FFE; ++i) ar.WriteObjectTag("A", 1);  // class 1, objects 2..0x7FFF
+  std::size_t before = ar.Data().size();
+  ar.WriteObjectTag("B", 1);  // class 0x8000 (new, short), object 0x8001
+  ar.WriteObjectTag("B", 1);
+  EXPECT_EQ(Hex(ar.Data().substr(before + 7)), "FF 7F 00 80 00 80");
+  CArchive in(ar.Data());
+  for (int i = 0; i < 0x7FFE; ++i) ASSERT_EQ(in.ReadObjectTag(), "A");
+  EXPECT_EQ(in.ReadObjectTag(), "B");
+  EXPECT_EQ(in.ReadObjectTag(), "B");
+}
+
+TEST(Archive, HostileInputFailsWithAnOffset) {
+  struct Case {
+    const char* name;
+    std::string data;
+    std::function<void(CArchive&)> read;
+    CArchiveException::Cause cause;
+  };
+  auto tag = [](CArchive& ar) { ar.ReadObjectTag(); };
+  auto twoTags = [](CArchive& ar) {
+    ar.ReadObjectTag();
+    ar.ReadObjectTag();
+  };
+  auto str = [](CArchive& ar) {
+    std::string s;
+    ar >> s;
+  };
+  const std::string lineClass = Bytes({0xFF, 0xFF, 0xBC, 0x02, 0x01, 0x00, 'A'});
+  const Case cases[] = {
+      {"truncated double", Bytes({1, 2, 3}), [](CArchive& ar) { double d; ar >> d; },
+       CArchiveException::Cause::EndOfFile},
+      {"null object", Bytes({0x00, 0x00}), tag, CArchiveException::Cause::Refused},
+      {"reference to an earlier object", lineClass + Bytes({0x02, 0x00}), twoTags,
+       CArchiveException::Cause::Refused},
+      {"reference to a later object", Bytes({0x05, 0x00}), tag, CArchiveException::Cause::BadIndex},
+      {"unknown class index", Bytes({0x05, 0x80}), tag, CArchiveException::Cause::BadIndex},
+      {"object index used as a class", lineClass + Bytes({0x02, 0x80}), twoTags,
+       CArchiveException::Cause::BadIndex},
+      {"class name of 64 bytes", Bytes({0xFF, 0xFF, 0x00, 0x00, 64, 0}) + std::string(64, 'A'), tag,
+       CArchiveException::Cause::BadClass},
+      {"class name beyond the data", Bytes({0xFF, 0xFF, 0x00, 0x00, 10, 0, 'A'}), tag,
+       CArchiveException::Cause::EndOfFile},
+      {"class name with a control byte", Bytes({0xFF, 0xFF, 0x00, 0x00, 2, 0, 'A', 0x01}), tag,
+       CArchiveException::Cause::BadClass},
+      {"string longer than the data", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), str,
+       CArchiveException::Cause::TooLarge},
+      {"UTF-16 string longer than the data", Bytes({0xFF, 0xFE, 0xFF, 0x10, 'a', 0}), str,
+       CArchiveException::Cause::TooLarge},
+      {"count beyond the data", Bytes({0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}), [](CArchive& ar) { ar.ReadCount(); },
+       CArchiveException::Cause::TooLarge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CArchive in(c.data);
+    try {
+      c.read(in);
+      ADD_FAILURE() << "no exception";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.cause(), c.cause) << e.what();
+      EXPECT_LE(e.offset(), c.data.size());
+      EXPECT_NE(std::string(e.what()).find("offset"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "platform/FileIo.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(FileIo, AtomicWriteReplacesAndReadsBack) {
+  testsupport::TempDir dir;
+  std::string path = (dir / "a.bin").string();
+  std::string err;
+  ASSERT_TRUE(WriteFileAtomic(path, std::string("one\0two", 7), &err)) << err;
+  ASSERT_TRUE(WriteFileAtomic(path, "second", &err)) << err;
+  std::string back;
+  ASSERT_TRUE(ReadWholeFile(path, &back, &err));
+  EXPECT_EQ(back, "second");
+  // No temporary files are left behind.
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);
+}
+
+TEST(FileIo, FailedWriteKeepsThePreviousFile) {
+  testsupport::TempDir dir;
+  std::string path = (dir / "keep.bin").string();
+  std::string err;
+  ASSERT_TRUE(WriteFileAtomic(path, "old", &err));
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  ::chmod(dir.path().c_str(), 0500);
+  EXPECT_FALSE(WriteFileAtomic(path, "new", &err));
+  EXPECT_FALSE(err.empty());
+  ::chmod(dir.path().c_str(), 0700);
+  std::string back;
+  ASSERT_TRUE(ReadWholeFile(path, &back, &err));
+  EXPECT_EQ(back, "old");
+}
+
+TEST(FileIo, FailedRenameLeavesNoTemporaryFile) {
+  testsupport::TempDir dir;
+  // The target is a folder with a file in it: the rename must fail.
+  std::filesystem::create_directory(dir / "target");
+  testsupport::WriteFileBytes(dir / "target" / "inside", "x");
+  std::string err;
+  EXPECT_FALSE(WriteFileAtomic((dir / "target").string(), "data", &err));
+  EXPECT_NE(err.find("cannot replace"), std::string::npos) << err;
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "target" / "inside"), "x");
+}
+
+TEST(FileIo, ReadRefusesMissingFoldersAndOversizedFiles) {
+  testsupport::TempDir dir;
+  std::string out, err;
+  EXPECT_FALSE(ReadWholeFile((dir / "missing").string(), &out, &err));
+  EXPECT_FALSE(ReadWholeFile(dir.path().string(), &out, &err));
+  std::string path = (dir / "big").string();
+  ASSERT_TRUE(WriteFileAtomic(path, std::string(100, 'x'), &err));
+  EXPECT_FALSE(ReadWholeFile(path, &out, &err, 99));
+  EXPECT_NE(err.find("too large"), std::string::npos);
+  EXPECT_TRUE(ReadWholeFile(path, &out, &err, 100));
+}
+
+}  // namespace
