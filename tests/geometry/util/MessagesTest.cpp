@@ -1,6 +1,9 @@
 #include "geometry/util/Messages.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "support/RecordingSink.h"
 
@@ -44,6 +47,19 @@ TEST(Messages, DispatchReportsAQuitRequest) {
   sink.quit = true;
   EXPECT_EQ(DispatchPendingMessages(), 0);
   EXPECT_EQ(sink.dispatches, 2);
+}
+
+TEST(Messages, ErrorPrintfCloseFileClosesTheStreamAfterTheBox) {
+  testsupport::RecordingSink sink;
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  const int fd = fileno(file);
+  EXPECT_EQ(ErrorPrintfCloseFile(file, "Low on memory:\nUnable to resize polygon to %d points.", 12), 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0], "エラーが発生しました。\nLow on memory:\nUnable to resize polygon to 12 points.");
+  EXPECT_EQ(fcntl(fd, F_GETFD), -1);  // closed
+  EXPECT_EQ(ErrorPrintfCloseFile(nullptr, "%s", "no file"), 0);
+  EXPECT_EQ(sink.messages.size(), 2u);
 }
 
 }  // namespace

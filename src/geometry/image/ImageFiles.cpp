@@ -1,0 +1,44 @@
+#include "geometry/image/ImageFiles.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "geometry/util/Paths.h"
+
+bool ConvertImageToBmp(const std::string& path) {
+  const std::string target = ReplaceExtension(path, ".bmp");
+  if (target.empty()) return false;
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();  // from the header, before decoding
+  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxImagePixels) return false;
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return false;
+  if (static_cast<long long>(image.width()) * image.height() > kMaxImagePixels) return false;
+
+  QSaveFile file(QString::fromStdString(target));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, "bmp");
+  if (!writer.write(image)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool CanWriteJpeg() { return QImageWriter::supportedImageFormats().contains("jpeg"); }
+
+bool DrawBitmapToDC(QPainter& painter, const QImage& image) {
+  if (image.isNull() || !painter.isActive()) return false;
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  painter.save();
+  painter.resetTransform();
+  painter.setClipping(false);
+  painter.setOpacity(1.0);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(0, 0), rgb);
+  painter.restore();
+  return true;
+}

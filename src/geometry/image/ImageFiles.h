@@ -1,0 +1,30 @@
+#pragma once
+/// Image file helpers of the drawing commands, image texts and picture
+/// export.
+
+#include <string>
+
+class QImage;
+class QPainter;
+
+/// Images whose width times height exceeds this many pixels are refused
+/// before they are decoded (a hostile header cannot make us allocate more);
+/// 64 M pixels is 256 MiB at 32 bits per pixel.
+constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
+
+/// Loads the image file at `path` (any format Qt reads: BMP, PNG, JPEG,
+/// GIF, ...) and saves it beside it under the same name with the extension
+/// ".bmp" (through a temporary file).  True when the save succeeded; false
+/// for a file that is not a readable image, one larger than
+/// kMaxImagePixels, or a failed save.
+bool ConvertImageToBmp(const std::string& path);
+
+/// Whether images can be saved as JPEG here.
+bool CanWriteJpeg();
+
+/// Copies the image onto the painter's device at device pixel (0, 0) in its
+/// own size in pixels, as opaque RGB pixels that replace what was there
+/// (the painter's transform, clipping, opacity and composition mode do not
+/// apply; its state is left as it was).  False when the image is null or the
+/// painter is not active.
+bool DrawBitmapToDC(QPainter& painter, const QImage& image);

@@ -1,0 +1,42 @@
+#include "geometry/util/Csv.h"
+
+#include "platform/Cp932.h"
+
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+  fields.clear();
+  bool complete = true;
+  const std::size_t n = line.size();
+  std::size_t i = 0;
+  // '"' and ',' never occur inside a UTF-8 multi-byte character, so the
+  // bytes can be copied one by one.
+  while (i < n) {
+    std::string field;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        if (line[i] == '"') {
+          if (i + 1 < n && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          closed = true;
+          break;
+        }
+        field += line[i++];
+      }
+      if (!closed) {
+        complete = false;
+      } else if (i < n) {
+        NextUtf8CodePoint(line, i);  // the character after the closing quote
+      }
+    } else {
+      while (i < n && line[i] != ',') field += line[i++];
+      if (i < n) ++i;
+    }
+    fields.push_back(std::move(field));
+  }
+  return complete;
+}

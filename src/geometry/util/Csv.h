@@ -1,0 +1,18 @@
+#pragma once
+/// One line of a comma-separated file.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Clears `fields` and appends the fields of one line (without its line
+/// end).  A field that begins with a double quote is quoted: "" inside it
+/// stands for one double quote, and it ends at the lone closing quote; the
+/// one character after the closing quote (normally the comma) is skipped.
+/// Any other field runs to the next comma.  Blanks belong to the fields; a
+/// line ending in a comma gives no empty last field; an empty line gives
+/// none; ",," gives two empty fields.
+///
+/// Returns false when the line ended inside a quoted field (the field then
+/// holds the rest of the line); true otherwise.
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);

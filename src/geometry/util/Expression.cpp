@@ -1,0 +1,432 @@
+#include "geometry/util/Expression.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "geometry/util/NumberFormat.h"
+#include "geometry/util/Rounding.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kE = 2.718281828459045;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+constexpr std::size_t kMaxTextBytes = 1048575;
+constexpr std::size_t kMaxNumberChars = 1023;
+constexpr std::size_t kMaxAsciiName = 14;
+constexpr std::size_t kMaxWideName = 65535;
+// Bracket and function-argument nesting; bounds the recursion so that a
+// text of nothing but "(" cannot exhaust the stack.
+constexpr int kMaxNesting = 256;
+
+// Code page 932 bytes of the double-byte characters the evaluator knows.
+constexpr unsigned char kLead81 = 0x81;
+constexpr unsigned char kTrailTimes = 0x7E;   // × 0x81 0x7E
+constexpr unsigned char kTrailDivide = 0x80;  // ÷ 0x81 0x80
+constexpr unsigned char kDegreeSign = 0xDF;   // ﾟ
+constexpr unsigned char kMiddleDot = 0xA5;    // ･
+const std::string_view kPiName("\x83\xCE", 2);
+const std::string_view kRootName("\x81\xE3", 2);
+
+/// Thrown at any error; the whole evaluation is abandoned and gives 0.
+struct ExpressionError {};
+
+bool IsBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+/// A double cut toward zero into an int, without undefined behaviour:
+/// out-of-range values clamp, NaN gives 0.
+int CutToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+/// One colour component of rgb(): the remainder by 256 (sign kept), cut to
+/// an integer, low 8 bits.
+int ColourComponent(double v) {
+  return CutToInt(std::fmod(v, 256.0)) & 0xFF;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+/// Recursive descent over the code page 932 bytes of one expression.
+/// Levels: 1 comparison, 2 addition, 3 multiplication, 4 sign and power,
+/// 5 names, 6 primary, 7 number.
+class Parser {
+ public:
+  explicit Parser(std::string bytes) : text_(std::move(bytes)) {}
+
+  double Run() {
+    Advance();
+    return ParseComparison();
+  }
+
+ private:
+  enum class MulOp { None, Multiply, Divide };
+
+  struct NestingGuard {
+    explicit NestingGuard(int& d) : depth(d) {
+      if (++depth > kMaxNesting) throw ExpressionError{};
+    }
+    ~NestingGuard() { --depth; }
+    int& depth;
+  };
+
+  unsigned char Take() {
+    if (pos_ >= text_.size()) return 0;
+    return static_cast<unsigned char>(text_[pos_++]);
+  }
+  unsigned char Peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : 0; }
+
+  // One step: the next byte becomes current; a '[...]' comment is passed
+  // over and the byte after its "]" becomes current.
+  void Step() {
+    cur_ = Take();
+    if (cur_ == '[') {
+      std::size_t close = text_.find(']', pos_);
+      if (close == std::string::npos) throw ExpressionError{};
+      pos_ = close + 1;
+      cur_ = Take();
+    }
+  }
+  void Advance() {
+    do Step();
+    while (IsBlank(cur_));
+  }
+  void AdvancePastLetters() {
+    do Step();
+    while (IsBlank(cur_) || IsLetter(cur_));
+  }
+  void Expect(unsigned char c) {
+    if (cur_ != c) throw ExpressionError{};
+    Advance();
+  }
+
+  double ParseComparison() {
+    NestingGuard guard(depth_);
+    double v = ParseAdditive();
+    for (;;) {
+      enum class Cmp { Less, LessEqual, Greater, GreaterEqual, Equal } op;
+      if (cur_ == '<') {
+        op = Cmp::Less;
+        if (Peek() == '=') {
+          Advance();
+          op = Cmp::LessEqual;
+        }
+      } else if (cur_ == '>') {
+        op = Cmp::Greater;
+        if (Peek() == '=') {
+          Advance();
+          op = Cmp::GreaterEqual;
+        }
+      } else if (cur_ == '=') {
+        op = Cmp::Equal;
+        if (Peek() == '<') {
+          Advance();
+          op = Cmp::LessEqual;
+        } else if (Peek() == '>') {
+          Advance();
+          op = Cmp::GreaterEqual;
+        }
+      } else {
+        return v;
+      }
+      Advance();
+      const double r = ParseAdditive();
+      bool result = false;
+      switch (op) {
+        case Cmp::Less: result = v < r; break;
+        case Cmp::LessEqual: result = v <= r; break;
+        case Cmp::Greater: result = v > r; break;
+        case Cmp::GreaterEqual: result = v >= r; break;
+        case Cmp::Equal: result = v == r; break;
+      }
+      v = result ? 1.0 : 0.0;
+    }
+  }
+
+  double ParseAdditive() {
+    double v = ParseMultiplicative();
+    while (cur_ == '+' || cur_ == '-') {
+      const bool minus = cur_ == '-';
+      Advance();
+      const double r = ParseMultiplicative();
+      v = minus ? v - r : v + r;
+    }
+    return v;
+  }
+
+  // Skips what cannot begin an operator after an operand (units, words,
+  // half-width katakana, double-byte characters) and tells which
+  // multiplicative operator, if any, stands at the current position.  For
+  // × and ÷ the current byte is then their second byte.
+  MulOp SkipToOperator() {
+    for (;;) {
+      const unsigned char c = cur_;
+      if (c == '*') return MulOp::Multiply;
+      if (c == '/') return MulOp::Divide;
+      if (c >= '@' && c <= '~' && c != '{' && c != '|' && c != '}') {
+        Advance();
+      } else if (c == 0x80 || (c >= 0xA0 && c <= 0xDF && c != kMiddleDot)) {
+        Advance();
+      } else if (IsCp932LeadByte(c)) {
+        Advance();
+        if (c == kLead81 && cur_ == kTrailTimes) return MulOp::Multiply;
+        if (c == kLead81 && cur_ == kTrailDivide) return MulOp::Divide;
+        Advance();
+      } else {
+        return MulOp::None;
+      }
+    }
+  }
+
+  double ParseMultiplicative() {
+    double v = ParseSignedPower();
+    for (;;) {
+      switch (SkipToOperator()) {
+        case MulOp::None:
+          return v;
+        case MulOp::Multiply:
+          Advance();
+          v *= ParseSignedPower();
+          break;
+        case MulOp::Divide: {
+          Advance();
+          const double d = ParseSignedPower();
+          if (d == 0.0) throw ExpressionError{};
+          v /= d;
+          break;
+        }
+      }
+    }
+  }
+
+  // An optional single sign, then a level-5 operand.
+  double ParseSignedOperand() {
+    bool negate = false;
+    if (cur_ == '-') {
+      negate = true;
+      Advance();
+    } else if (cur_ == '+') {
+      Advance();
+    }
+    const double v = ParseFunctionOrConstant();
+    return negate ? -v : v;
+  }
+
+  double ParseSignedPower() {
+    double v = ParseSignedOperand();
+    while (cur_ == '^') {
+      Advance();
+      const double exponent = ParseSignedOperand();  // the exponent may carry its own sign
+      v = std::pow(v, exponent);
+    }
+    return v;
+  }
+
+  double ParseFunctionOrConstant() {
+    if (IsCp932LeadByte(cur_)) return ParseDoubleByteName();
+    if (IsLetter(cur_)) return ParseAsciiName();
+    return ParsePrimary();
+  }
+
+  double ParseDoubleByteName() {
+    // The name runs over whole double-byte characters and half-width kana.
+    // An ASCII byte or the operators "×" and "÷" end it, so 'π^2' and 'π×2'
+    // read as the constant followed by an operator.
+    std::string name;
+    while (name.size() < kMaxWideName) {
+      if (IsCp932LeadByte(cur_)) {
+        const unsigned char lead = cur_;
+        if (lead == kLead81 && (Peek() == kTrailTimes || Peek() == kTrailDivide)) break;
+        name += static_cast<char>(lead);
+        Advance();
+        if ((cur_ >= 0x40 && cur_ <= 0x7E) || (cur_ >= 0x80 && cur_ <= 0xFC)) {
+          name += static_cast<char>(cur_);
+          Advance();
+        }
+      } else if (cur_ >= 0x80 && cur_ <= 0xFC) {
+        name += static_cast<char>(cur_);
+        Advance();
+      } else {
+        break;
+      }
+    }
+    if (name == kPiName) return kPi;
+    if (name == kRootName) {
+      const double a = ParsePrimary();
+      if (a < 0.0) throw ExpressionError{};
+      return std::sqrt(a);
+    }
+    return ParsePrimary();  // an unknown name is passed over
+  }
+
+  // "(" a sep b ")" for round, rounddown and roundcasedown.  Without the
+  // "(" the closing step fails.
+  void ReadArguments(unsigned char separator, double* args, int count) {
+    const bool open = cur_ == '(';
+    if (open) Advance();
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) Expect(separator);
+      args[i] = ParseComparison();
+    }
+    if (!open) throw ExpressionError{};
+    Expect(')');
+  }
+
+  double ParseAsciiName() {
+    std::string name;
+    while (name.size() < kMaxAsciiName && IsLetter(cur_)) {
+      name += static_cast<char>(cur_);
+      Advance();
+    }
+    if (name == "PI") return kPi;
+    if (name == "e" || name == "E") return kE;
+    if (name == "sin") return std::sin(ParsePrimary());
+    if (name == "cos") return std::cos(ParsePrimary());
+    if (name == "tan") return std::tan(ParsePrimary());
+    if (name == "asin" || name == "acos") {
+      const double a = ParsePrimary();
+      if (a < -1.0 || a > 1.0) throw ExpressionError{};
+      return name == "asin" ? std::asin(a) : std::acos(a);
+    }
+    if (name == "atan") return std::atan(ParsePrimary());
+    if (name == "sinh" || name == "cosh") {
+      const double a = ParsePrimary();
+      if (a > 40.0 || a < -40.0) throw ExpressionError{};
+      return name == "sinh" ? std::sinh(a) : std::cosh(a);
+    }
+    if (name == "tanh") return std::tanh(ParsePrimary());
+    if (name == "exp") return std::exp(ParsePrimary());
+    if (name == "ln" || name == "log") {
+      const double a = ParsePrimary();
+      if (!(a > 0.0)) throw ExpressionError{};
+      return name == "ln" ? std::log(a) : std::log10(a);
+    }
+    if (name == "sqrt") {
+      const double a = ParsePrimary();
+      if (a < 0.0) throw ExpressionError{};
+      return std::sqrt(a);
+    }
+    if (name == "u") return ParsePrimary() > 0.0 ? 1.0 : 0.0;
+    if (name == "round" || name == "rounddown" || name == "roundcasedown") {
+      double args[2];
+      ReadArguments(':', args, 2);
+      if (name == "round") return RoundHalfUpDecimals(args[0], CutToInt(args[1]));
+      if (name == "rounddown") return RoundDownDecimals(args[0], CutToInt(std::floor(args[1])));
+      return RoundToSignificantDigits(args[0], CutToInt(args[1]));
+    }
+    if (EqualsIgnoringAsciiCase(name, "rgb")) {
+      commaSeparates_ = true;
+      double c[3];
+      ReadArguments(',', c, 3);
+      return ColourComponent(c[0]) + 256.0 * ColourComponent(c[1]) + 65536.0 * ColourComponent(c[2]);
+    }
+    if (name == "if") {
+      commaSeparates_ = true;
+      double a[3];
+      ReadArguments(',', a, 3);
+      return CutToInt(a[0]) != 0 ? a[1] : a[2];
+    }
+    return ParsePrimary();  // an unknown name is passed over
+  }
+
+  double ParsePrimary() {
+    if (IsDigit(cur_) || cur_ == '.') return ParseNumber();
+    if (cur_ == '(' || cur_ == '{') {
+      const unsigned char close = cur_ == '(' ? ')' : '}';
+      Advance();
+      const double v = ParseComparison();
+      Expect(close);
+      return v;
+    }
+    if (cur_ == '|') {
+      Advance();
+      const double v = std::fabs(ParseComparison());
+      Expect('|');
+      return v;
+    }
+    return 0.0;  // not consumed
+  }
+
+  double ParseNumber() {
+    std::string number;
+    bool seenPoint = false;
+    bool seenExponent = false;
+    double scale = 1.0;
+    while (number.size() < kMaxNumberChars) {
+      const unsigned char c = cur_;
+      if (IsDigit(c)) {
+        number += static_cast<char>(c);
+        Advance();
+      } else if (c == '.') {
+        if (seenPoint) throw ExpressionError{};
+        seenPoint = true;
+        number += '.';
+        AdvancePastLetters();
+      } else if (!seenExponent && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) {
+        seenExponent = true;
+        number += 'e';
+        Advance();
+        if (cur_ == '+' || cur_ == '-' || IsDigit(cur_)) {
+          number += static_cast<char>(cur_);
+          Advance();
+        }
+      } else if (c == ',' && !commaSeparates_) {
+        AdvancePastLetters();  // a digit-group separator
+      } else if (c == '%') {
+        AdvancePastLetters();
+        scale = 0.01;
+        break;
+      } else if (c == kDegreeSign) {
+        AdvancePastLetters();
+        scale = kRadiansPerDegree;
+        break;
+      } else {
+        break;
+      }
+    }
+    return ParseLeadingDouble(number) * scale;
+  }
+
+  std::string text_;
+  std::size_t pos_ = 0;
+  unsigned char cur_ = 0;
+  // Off at the start; on for the rest of the evaluation once "rgb" or "if"
+  // has been read: a comma then ends a number and separates arguments.
+  bool commaSeparates_ = false;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+double EvaluateExpression(std::string_view text) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  if (text.empty()) return 0.0;
+  std::string bytes = Utf8ToCp932(text);
+  if (bytes.size() > kMaxTextBytes) return 0.0;
+  try {
+    Parser parser(std::move(bytes));
+    return parser.Run();
+  } catch (const ExpressionError&) {
+    return 0.0;
+  }
+}
+
+double EvaluateExpressionText(const std::string& text) { return EvaluateExpression(text); }

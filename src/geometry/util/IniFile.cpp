@@ -1,0 +1,277 @@
+#include "geometry/util/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <vector>
+
+#include "geometry/util/AtomicFile.h"
+#include "geometry/util/NumberFormat.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+// Settings files are a few kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxIniFileBytes = 16u << 20;
+
+enum class ReadResult { Ok, Missing, Unreadable };
+
+/// Reads a whole regular file of at most kMaxIniFileBytes.
+ReadResult ReadFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxIniFileBytes) {
+    close(fd);
+    return ReadResult::Unreadable;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > kMaxIniFileBytes) {
+      close(fd);
+      return ReadResult::Unreadable;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return ReadResult::Ok;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+struct Line {
+  std::size_t start;   // in the text
+  std::size_t length;  // without the line end
+  std::size_t endLength;  // 0, 1 ("\n") or 2 ("\r\n")
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) {
+      lines.push_back({start, text.size() - start, 0});
+      break;
+    }
+    const bool crlf = nl > start && text[nl - 1] == '\r';
+    lines.push_back({start, nl - start - (crlf ? 1 : 0), crlf ? 2u : 1u});
+    start = nl + 1;
+  }
+  return lines;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine {
+  LineKind kind = LineKind::Other;
+  std::string_view name;   // section or key name
+  std::string_view value;  // key lines: the trimmed value text
+};
+
+ParsedLine ParseLine(std::string_view line) {
+  ParsedLine p;
+  line = TrimBlanks(line);
+  if (line.empty() || line.front() == ';') return p;
+  if (line.front() == '[') {
+    const std::size_t close = line.find(']');
+    if (close != std::string_view::npos) {
+      p.kind = LineKind::Section;
+      p.name = TrimBlanks(line.substr(1, close - 1));
+    }
+    return p;
+  }
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return p;
+  p.name = TrimBlanks(line.substr(0, eq));
+  if (p.name.empty()) return p;
+  p.kind = LineKind::Key;
+  p.value = TrimBlanks(line.substr(eq + 1));
+  return p;
+}
+
+/// Where a key stands in a file's text.
+struct KeyPlace {
+  std::optional<std::size_t> keyLine;        // the line of the key
+  std::optional<std::size_t> insertAfter;    // last key (or header) line of the first matching section
+};
+
+KeyPlace FindKey(std::string_view text, const std::vector<Line>& lines, std::string_view section,
+                 std::string_view key) {
+  KeyPlace place;
+  bool inSection = false;
+  bool firstSectionDone = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ParsedLine p = ParseLine(text.substr(lines[i].start, lines[i].length));
+    if (p.kind == LineKind::Section) {
+      if (inSection) firstSectionDone = true;
+      inSection = EqualsIgnoringAsciiCase(p.name, section);
+      if (inSection && !firstSectionDone) place.insertAfter = i;
+    } else if (p.kind == LineKind::Key && inSection) {
+      if (EqualsIgnoringAsciiCase(p.name, key)) {
+        place.keyLine = i;
+        return place;
+      }
+      if (!firstSectionDone) place.insertAfter = i;
+    }
+  }
+  return place;
+}
+
+/// The value text of a key, or nothing when the file, section or key is
+/// missing or the file cannot be read.
+std::optional<std::string> LookUp(const std::string& path, std::string_view section, std::string_view key) {
+  std::string bytes;
+  if (ReadFileBytes(path, bytes) != ReadResult::Ok) return std::nullopt;
+  const std::string text = Cp932ToUtf8(bytes);
+  const std::vector<Line> lines = SplitLines(text);
+  const KeyPlace place = FindKey(text, lines, section, key);
+  if (!place.keyLine) return std::nullopt;
+  const Line& line = lines[*place.keyLine];
+  std::string_view value = ParseLine(std::string_view(text).substr(line.start, line.length)).value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool NamesAreSafe(std::string_view section, std::string_view key, std::string_view value) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  const std::string_view s = TrimBlanks(section), k = TrimBlanks(key);
+  if (s.empty() || s.size() != section.size() || section.find(']') != std::string_view::npos) return false;
+  if (k.empty() || k.size() != key.size() || key.find('=') != std::string_view::npos) return false;
+  return key.front() != '[' && key.front() != ';';
+}
+
+/// The leading decimal integer of a value text (0 when there is none),
+/// saturated far beyond the 32-bit range.
+std::int64_t ParseLeadingInteger(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = INT64_MAX / 10 - 9;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    if (value < kLimit) value = value * 10 + (s[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view defaultValue) {
+  std::optional<std::string> value = LookUp(path, section, key);
+  return value ? std::move(*value) : std::string(defaultValue);
+}
+
+int ReadIniInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue) {
+  const std::optional<std::string> value = LookUp(path, section, key);
+  if (!value || value->empty()) return defaultValue;
+  const std::int64_t v = ParseLeadingInteger(*value);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+double ReadIniDouble(const std::string& path, std::string_view section, std::string_view key, double defaultValue) {
+  const std::optional<std::string> value = LookUp(path, section, key);
+  return value ? ParseLeadingDouble(*value) : defaultValue;
+}
+
+std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std::string_view key,
+                          std::uint32_t defaultValue) {
+  const std::optional<std::string> value = LookUp(path, section, key);
+  if (!value) return defaultValue;
+  const std::int64_t v = ParseLeadingInteger(*value);
+  if (v > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
+  if (v < INT32_MIN) return static_cast<std::uint32_t>(INT32_MIN);
+  return static_cast<std::uint32_t>(v);  // negatives wrap as a signed 32-bit value would
+}
+
+bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
+                    std::string_view value) {
+  if (!NamesAreSafe(section, key, value)) return false;
+  std::string bytes;
+  const ReadResult read = ReadFileBytes(path, bytes);
+  if (read == ReadResult::Unreadable) return false;  // never replace what could not be read
+  const std::string text = Cp932ToUtf8(bytes);
+  const std::vector<Line> lines = SplitLines(text);
+  const std::string eol = !lines.empty() && lines.front().endLength == 1 ? "\n" : "\r\n";
+  const KeyPlace place = FindKey(text, lines, section, key);
+  const std::string_view all(text);
+
+  std::string out;
+  out.reserve(text.size() + key.size() + value.size() + section.size() + 8);
+  auto appendLine = [&](std::size_t i) {
+    out.append(all.substr(lines[i].start, lines[i].length + lines[i].endLength));
+    if (lines[i].endLength == 0) out += eol;
+  };
+  if (place.keyLine) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i != *place.keyLine) {
+        out.append(all.substr(lines[i].start, lines[i].length + lines[i].endLength));
+        continue;
+      }
+      const ParsedLine p = ParseLine(all.substr(lines[i].start, lines[i].length));
+      out.append(p.name).append("=").append(value);
+      out.append(lines[i].endLength == 0 ? std::string_view(eol)
+                                         : all.substr(lines[i].start + lines[i].length, lines[i].endLength));
+    }
+  } else if (place.insertAfter) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i == *place.insertAfter) {
+        appendLine(i);
+        out.append(key).append("=").append(value).append(eol);
+      } else {
+        out.append(all.substr(lines[i].start, lines[i].length + lines[i].endLength));
+      }
+    }
+  } else {
+    out = text;
+    if (!out.empty() && out.back() != '\n') out += eol;
+    out.append("[").append(section).append("]").append(eol);
+    out.append(key).append("=").append(value).append(eol);
+  }
+
+  const std::string encoded = Utf8ToCp932(out);
+  AtomicFileWriter writer(path);
+  return writer.Open() && writer.Write(encoded.data(), encoded.size()) && writer.Commit();
+}
+
+bool WriteIniDouble(const std::string& path, std::string_view section, std::string_view key, double value) {
+  return WriteIniString(path, section, key, FormatDoubleF(value));
+}
+
+bool WriteIniInt(const std::string& path, std::string_view section, std::string_view key, int value) {
+  return WriteIniString(path, section, key, std::to_string(value));
+}
+
+bool WriteIniUInt(const std::string& path, std::string_view section, std::string_view key, std::uint32_t value) {
+  return WriteIniString(path, section, key, std::to_string(value));
+}

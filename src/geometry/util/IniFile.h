@@ -1,0 +1,59 @@
+#pragma once
+/// Settings files in the private-profile (INI) format.
+///
+/// A file holds "[section]" lines, each followed by "key=value" lines;
+/// lines starting with ";" and any other lines are kept but never match.
+/// Section and key names are matched without regard to ASCII letter case;
+/// blanks around names and values are ignored, and a value enclosed in a
+/// pair of double or single quotes is read without them.  The first
+/// occurrence of a key (in the first section of that name that has it)
+/// counts.
+///
+/// Files are code page 932 on disk; names and values are UTF-8 here.  A
+/// missing, unreadable or oversized (over 16 MiB) file, a missing section
+/// or key gives the default.  Numbers are written and read independently
+/// of the C locale.
+///
+/// Writes change only the line of the key (or add it after the last key of
+/// the section, or add the section at the end) and keep every other line,
+/// comment and the order as they were; they go through a temporary file
+/// renamed over the old one.  They return false when nothing was written:
+/// the file could not be read or written, or a name or value would break
+/// the file's structure (a line break in any of them, "=" in a key, "]" in
+/// a section, an empty name, a key starting with "[" or ";").
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The value text; `defaultValue` when absent.
+std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view defaultValue);
+
+/// The value as a decimal integer (optional sign; blanks before it; digits
+/// up to the first other character; 0 when there is none; clamped to the
+/// int range).  `defaultValue` when absent or when the value text is empty.
+int ReadIniInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue);
+
+/// The value converted as a decimal floating-point number (0 when the text
+/// is no number); `defaultValue`, unchanged, when absent.
+double ReadIniDouble(const std::string& path, std::string_view section, std::string_view key, double defaultValue);
+
+/// The value as an unsigned 32-bit integer over its whole range
+/// ("4294967295" reads back as 4294967295); larger values give 4294967295,
+/// negative values their 32-bit two's complement ("-1" gives 4294967295).
+/// `defaultValue` when absent.
+std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std::string_view key,
+                          std::uint32_t defaultValue);
+
+/// Writes the value text unchanged.
+bool WriteIniString(const std::string& path, std::string_view section, std::string_view key, std::string_view value);
+
+/// Writes "%f" (six decimals: 1.5 is "1.500000").
+bool WriteIniDouble(const std::string& path, std::string_view section, std::string_view key, double value);
+
+/// Writes "%d".
+bool WriteIniInt(const std::string& path, std::string_view section, std::string_view key, int value);
+
+/// Writes "%lu" of the 32-bit value.
+bool WriteIniUInt(const std::string& path, std::string_view section, std::string_view key, std::uint32_t value);

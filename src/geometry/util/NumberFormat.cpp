@@ -1,0 +1,41 @@
+#include "geometry/util/NumberFormat.h"
+
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// One "C" locale object for the life of the process; newlocale is only
+// called once (static initialisation is thread-safe).
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+std::string FormatWith(double value, std::chars_format format) {
+  // Large enough for any double in fixed notation with six decimals
+  // (309 integer digits, sign, point, decimals); to_chars never writes past
+  // the end in any case.
+  char buffer[400];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, 6);
+  if (result.ec != std::errc()) return {};
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+double ParseLeadingDouble(std::string_view text, std::size_t* consumed) {
+  std::string copy(text);  // strtod needs a terminated string
+  const char* begin = copy.c_str();
+  char* end = nullptr;
+  double value = strtod_l(begin, &end, CLocale());
+  std::size_t n = static_cast<std::size_t>(end - begin);
+  if (consumed) *consumed = n;
+  return n == 0 ? 0.0 : value;
+}
+
+std::string FormatDoubleF(double value) { return FormatWith(value, std::chars_format::fixed); }
+
+std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_format::general); }

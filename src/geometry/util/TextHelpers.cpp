@@ -1,0 +1,163 @@
+#include "geometry/util/TextHelpers.h"
+
+#include "platform/Cp932.h"
+
+namespace {
+
+const std::string_view kFullWidthBlank("\xE3\x80\x80", 3);  // U+3000
+
+/// Length in bytes of the UTF-8 character at `pos` (1 for an invalid byte).
+std::size_t CharLength(std::string_view text, std::size_t pos) {
+  std::size_t next = pos;
+  NextUtf8CodePoint(text, next);
+  return next - pos;
+}
+
+std::string EncodeChar(char32_t ch) {
+  std::string s;
+  AppendUtf8(s, ch);
+  return s;
+}
+
+}  // namespace
+
+void SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& parts) {
+  if (separator.empty()) {
+    parts.emplace_back(text);
+    return;
+  }
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) break;
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  parts.emplace_back(text.substr(start));
+}
+
+void SplitByDelimiter(std::string_view text, std::string_view delimiter, std::vector<std::string>& parts) {
+  parts.clear();
+  if (text.empty()) return;
+  if (delimiter.empty()) {
+    parts.emplace_back(text);
+    return;
+  }
+  const std::string_view first = delimiter.substr(0, CharLength(delimiter, 0));
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t at = text.find(first, start);
+    if (at == std::string_view::npos) {
+      parts.emplace_back(text.substr(start));
+      return;
+    }
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + first.size();
+  }
+}
+
+bool IsHalfWidthChar(char32_t ch) { return ch < 0x80 || (ch >= 0xFF61 && ch <= 0xFF9F); }
+
+int WrapTextByColumns(std::string_view text, int columns, std::vector<std::string>& lines) {
+  if (columns <= 0) return -1;
+  std::string line;
+  int width = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const char32_t ch = NextUtf8CodePoint(text, pos);
+    width += IsHalfWidthChar(ch) ? 1 : 2;
+    line.append(text.substr(start, pos - start));
+    if (width >= columns) {
+      lines.push_back(std::move(line));
+      line.clear();
+      width = 0;
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return static_cast<int>(lines.size());
+}
+
+void TrimTrailingBlanks(std::string& text) {
+  for (;;) {
+    if (text.empty()) return;
+    const char last = text.back();
+    if (last == ' ' || last == '\t' || last == '\r' || last == '\n') {
+      text.pop_back();
+    } else if (std::string_view(text).ends_with(kFullWidthBlank)) {
+      text.resize(text.size() - kFullWidthBlank.size());
+    } else {
+      return;
+    }
+  }
+}
+
+void CollapseBlanks(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool previousBlank = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const char32_t ch = NextUtf8CodePoint(text, pos);
+    const bool blank = ch == U' ' || ch == U'\u3000';
+    if (!(blank && previousBlank)) out.append(text, start, pos - start);
+    previousBlank = blank;
+  }
+  text = std::move(out);
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  std::string out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(from, start);
+    if (at == std::string::npos) break;
+    out.append(text, start, at - start);
+    out.append(to);
+    start = at + from.size();
+  }
+  if (start == 0) return;
+  out.append(text, start, std::string::npos);
+  text = std::move(out);
+}
+
+std::string RemoveEnclosedPart(std::string_view text, char32_t open, char32_t close) {
+  const std::string openText = EncodeChar(open);
+  const std::string closeText = EncodeChar(close);
+  const std::size_t first = text.find(openText);
+  const std::size_t last = text.rfind(closeText);
+  std::string result(text);
+  if (first == std::string_view::npos || last == std::string_view::npos || last < first) return result;
+  const std::string part(text.substr(first, last + closeText.size() - first));
+  ReplaceAll(result, part, "");
+  return result;
+}
+
+int ValidateFileName(std::string_view name) {
+  const std::size_t nul = name.find('\0');
+  if (nul != std::string_view::npos) name = name.substr(0, nul);
+  const std::string bytes = Utf8ToCp932(name);
+  if (bytes.empty()) return 1;
+
+  std::string upper = bytes;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return 4;
+  if (upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
+      upper[3] <= '9')
+    return 4;
+
+  const std::string_view forbidden("<>:\"/\\|*?");
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if ((c >= 0x01 && c <= 0x1F) || forbidden.find(static_cast<char>(c)) != std::string_view::npos) return 2;
+    if ((c == ' ' || c == '.') && i + 1 == bytes.size()) return 3;
+    if (IsCp932LeadByte(c)) {
+      if (i + 1 >= bytes.size()) return 5;
+      ++i;  // the second byte is never tested ("ソ" ends in the backslash code)
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+/// Small text functions shared by the catalogues, summary bars, option bars
+/// and printing.  Texts are UTF-8; where a rule was made for the code page
+/// 932 bytes of a text it is applied so that the result is the same (a
+/// UTF-8 byte search never matches inside another character, as the
+/// multi-byte-aware searches of code page 932 never did).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Appends to `parts` the pieces of `text` between occurrences of
+/// `separator`: n occurrences give n + 1 pieces, empty ones included ("a,"
+/// gives "a" and ""; "" gives one empty piece).  `parts` is not cleared.
+/// An empty separator gives the whole text as one piece.
+void SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& parts);
+
+/// Clears `parts` and splits `text` at every occurrence of the first
+/// character of `delimiter`.  Empty pieces count, but a delimiter at the
+/// very end gives no empty last piece ("a," gives "a"; ",a" gives "" and
+/// "a"); an empty text gives none.  An empty delimiter leaves the text
+/// whole (one piece, none when the text is empty).
+void SplitByDelimiter(std::string_view text, std::string_view delimiter, std::vector<std::string>& parts);
+
+/// Whether a character takes one display column: ASCII (below U+0080) or
+/// half-width katakana (U+FF61 to U+FF9F).  Every other character takes two.
+bool IsHalfWidthChar(char32_t ch);
+
+/// Appends `text` to `lines` cut into lines of `columns` display columns: a
+/// line is closed by the character that brings it to the width or past it
+/// (so a line ending in a wide character may be one column wider); the rest
+/// forms the last line.  Returns -1 (nothing appended) when columns is 0 or
+/// less, else the size of `lines` afterwards (earlier elements included).
+int WrapTextByColumns(std::string_view text, int columns, std::vector<std::string>& lines);
+
+/// Removes trailing spaces, tabs, carriage returns, line feeds and
+/// full-width blanks (U+3000).
+void TrimTrailingBlanks(std::string& text);
+
+/// Shortens every run of blanks (spaces and full-width blanks, mixed) to its
+/// first blank, which keeps its own width.  Tabs are not blanks here.
+void CollapseBlanks(std::string& text);
+
+/// Replaces every occurrence of `from` (not empty), left to right without
+/// overlap.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+/// Takes the part from the first `open` to the last `close` (both included)
+/// and removes every occurrence of that part: "Pipe [SGP] 50" with "[" and
+/// "]" gives "Pipe  50".  The text is returned unchanged when either
+/// character is missing or the last `close` stands before the first `open`.
+std::string RemoveEnclosedPart(std::string_view text, char32_t open, char32_t close);
+
+/// Checks a file name before it is used, on its code page 932 bytes:
+/// 0 the name may be used;
+/// 1 no name (empty);
+/// 2 a control character (0x01-0x1F) or one of < > : " / \ | * ? (also a
+///   character that code page 932 cannot hold, since it would be written
+///   as "?");
+/// 3 the last character is a space or ".";
+/// 4 a reserved device name: CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9 (any
+///   letter case, the whole name only);
+/// 5 it ends in the first byte of a double-byte character.
+/// The name ends at its first NUL.
+int ValidateFileName(std::string_view name);

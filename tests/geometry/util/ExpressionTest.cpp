@@ -1,0 +1,91 @@
+#include "geometry/util/Expression.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct Case {
+  const char* text;
+  double expected;
+};
+
+void ExpectAll(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(c.text), c.expected);
+  }
+}
+
+TEST(Expression, OperatorsBracketsAndPrecedence) {
+  ExpectAll({
+      {"", 0},           {"1+2*3", 7},      {"(1+2)*3", 9},  {"{2}", 2},     {"|-3|", 3},   {"3)", 3},
+      {"2^3^2", 64},     {"-2^2", 4},       {"2^-1", 0.5},   {"6×7", 42},    {"7÷2", 3.5},  {"8/2/2", 2},
+      {"10-2-3", 5},     {"+5", 5},         {"2*-3", -6},    {"(1+2", 0},    {"{1)", 0},    {"|1", 0},
+  });
+}
+
+TEST(Expression, ComparisonsAreInclusiveWhereTheySayEqual) {
+  ExpectAll({
+      {"1<2", 1},  {"2<1", 0},  {"1<1", 0},  {"1<=1", 1}, {"1=<1", 1}, {"2<=1", 0}, {"2>=2", 1},
+      {"2=>1", 1}, {"1>=2", 0}, {"2>2", 0},  {"1=1", 1},  {"1=2", 0},  {"1<2<3", 1}, {"3>2>1", 0},
+  });
+}
+
+TEST(Expression, UnitsCommentsBlanksAndSuffixes) {
+  ExpectAll({
+      {"100mm", 100}, {"3個", 3},      {"2π", 2},        {"1,000", 1000}, {"1 000", 1000}, {"1[comment]00", 100},
+      {"50%", 0.5},   {"1e3", 1000},   {"1d3", 1000},    {"1E-2", 0.01},  {"2e", 2},       {".5", 0.5},
+      {"30ﾟ", kPi / 6}, {"1.5ｍ+1", 2.5}, {"s i n(0)+1", 1},
+  });
+}
+
+TEST(Expression, ErrorsGiveZero) {
+  ExpectAll({
+      {"10/0", 0},     {"10÷0", 0},      {"5/(2-2)+7", 0}, {"1.2.3", 0},  {"[open", 0},     {"1+[x", 0},
+      {"sqrt(-1)", 0}, {"√(-4)", 0},     {"ln 0", 0},      {"log(-1)", 0}, {"asin 2", 0},    {"acos(-1.5)", 0},
+      {"cosh 41", 0},  {"sinh(-41)", 0}, {"round 2.5:0", 0}, {"round(2.5 0)", 0}, {"round(2.5:0", 0},
+      {"rgb(1,2)", 0}, {"if(1,2", 0},
+  });
+}
+
+TEST(Expression, ConstantsAndFunctions) {
+  ExpectAll({
+      {"PI", kPi},       {"π", kPi},          {"e", 2.718281828459045}, {"E", 2.718281828459045},
+      {"π*2", 6.283185307179586}, {"π^2", kPi * kPi}, {"π×2", 2 * kPi}, {"√(16)", 4}, {"sqrt 16", 4},       {"sin(PI/2)", 1},
+      {"u(0)", 0},       {"u(0.1)", 1},       {"log 1000", 3},        {"exp(0)", 1},
+      {"round(2.345:2)", 2.35}, {"round(2.5:0)", 3}, {"round(-2.5:0)", -2}, {"rounddown(2.349:2)", 2.34},
+      {"rounddown(2.349:1.9)", 2.3}, {"roundcasedown(12345:2)", 12000},
+      {"rgb(255,0,0)", 255}, {"rgb(0,0,1)", 65536}, {"RGB(1,1,1)", 65793}, {"rgb(256,-1,0)", 65280},
+      {"if(1,2,3)", 2},  {"if(0,2,3)", 3},     {"if(0.5,2,3)", 3},     {"if(2>=2,10,20)", 10},
+      {"Sin(2)", 2},     {"abc", 0},          {"abc(3)", 3},          {"１２", 0},
+  });
+  EXPECT_NEAR(EvaluateExpression("sin 30ﾟ"), 0.5, 1e-12);
+}
+
+TEST(Expression, CommaSeparatesOnlyAfterRgbOrIfInTheSameText) {
+  EXPECT_DOUBLE_EQ(EvaluateExpression("if(1,1,0)+1,000"), 2);  // "1,000" now ends at the comma
+  EXPECT_DOUBLE_EQ(EvaluateExpression("rgb(0,0,0)"), 0);
+  EXPECT_DOUBLE_EQ(EvaluateExpression("1,000"), 1000);  // nothing carried over from the last call
+}
+
+TEST(Expression, HostileTextsEndWithoutCrashing) {
+  EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(100, '(') + "7" + std::string(100, ')')), 7);
+  EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(200000, '(') + "1"), 0);
+  EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(200000, '|')), 0);
+  EXPECT_DOUBLE_EQ(EvaluateExpression("1+" + std::string(1048576, ' ')), 0);  // 1 MiB or more is refused
+  EXPECT_DOUBLE_EQ(EvaluateExpression(std::string("4\0+1", 4)), 4);           // the text ends at NUL
+  EXPECT_TRUE(std::isinf(EvaluateExpression("10^400")));                    // overflow is no error
+  // A number text is cut after 1023 characters; the rest is trailing text.
+  EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(1023, '0') + "5"), 0);
+  EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(1022, '0') + "5"), 5);
+  std::string binary;
+  for (int i = 1; i < 256; ++i) binary += static_cast<char>(i);
+  EvaluateExpression(binary);  // any value; must not crash or hang
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "geometry/util/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Cp932.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+class IniFile : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  std::string path = (dir / "JwwAttr.txt").string();
+};
+
+TEST_F(IniFile, NumbersRoundTripInTheirWrittenForms) {
+  ASSERT_TRUE(WriteIniDouble(path, "用紙", "Scale03", 1.5));
+  ASSERT_TRUE(WriteIniUInt(path, "用紙", "Max", 4294967295u));
+  ASSERT_TRUE(WriteIniInt(path, "用紙", "Back", -1));
+  EXPECT_EQ(ReadFileBytes(path), Utf8ToCp932("[用紙]\r\nScale03=1.500000\r\nMax=4294967295\r\nBack=-1\r\n"));
+  EXPECT_DOUBLE_EQ(ReadIniDouble(path, "用紙", "Scale03", 1.0), 1.5);
+  EXPECT_EQ(ReadIniUInt(path, "用紙", "Max", 7), 4294967295u);
+  EXPECT_EQ(ReadIniInt(path, "用紙", "Back", 5), -1);
+  // Missing keys give their defaults, a double one uncut.
+  EXPECT_DOUBLE_EQ(ReadIniDouble(path, "用紙", "Scale04", 1.0), 1.0);
+  EXPECT_DOUBLE_EQ(ReadIniDouble(path, "用紙", "Scale04", 0.0000004), 0.0000004);
+  EXPECT_EQ(ReadIniString(path, "他", "Scale03", "none"), "none");
+  EXPECT_EQ(ReadIniString(path, "用紙", "Scale03", ""), "1.500000");
+}
+
+TEST_F(IniFile, ValueTextsAreReadAsThePlatformDid) {
+  WriteFileBytes(path, Utf8ToCp932("[s]\nint1=  42xyz\nint2=abc\nint3=\nint4=99999999999\n"
+                                   "u1=-1\nu2=99999999999\nu3=12.7\nd1=2.25e1\nd2=junk\nd3=\n"
+                                   "str = \"quoted value\" \nstr2='x'\n"));
+  EXPECT_EQ(ReadIniInt(path, "s", "int1", 0), 42);
+  EXPECT_EQ(ReadIniInt(path, "s", "int2", 9), 0);
+  EXPECT_EQ(ReadIniInt(path, "s", "int3", 9), 9);
+  EXPECT_EQ(ReadIniInt(path, "s", "int4", 9), 2147483647);
+  EXPECT_EQ(ReadIniUInt(path, "s", "u1", 0), 4294967295u);
+  EXPECT_EQ(ReadIniUInt(path, "s", "u2", 0), 4294967295u);
+  EXPECT_EQ(ReadIniUInt(path, "s", "u3", 0), 12u);
+  EXPECT_DOUBLE_EQ(ReadIniDouble(path, "s", "d1", 1), 22.5);
+  EXPECT_DOUBLE_EQ(ReadIniDouble(path, "s", "d2", 1), 0);
+  EXPECT_DOUBLE_EQ(ReadIniDouble(path, "s", "d3", 1), 0);
+  EXPECT_EQ(ReadIniString(path, "s", "str", ""), "quoted value");
+  EXPECT_EQ(ReadIniString(path, "s", "str2", ""), "x");
+}
+
+TEST_F(IniFile, NamesMatchWithoutLetterCase) {
+  ASSERT_TRUE(WriteIniInt(path, "View", "BackFindShapes", 3));
+  EXPECT_EQ(ReadIniInt(path, "VIEW", "backfindshapes", 0), 3);
+  ASSERT_TRUE(WriteIniInt(path, "view", "BACKFINDSHAPES", 4));  // replaces, keeps the stored spelling
+  EXPECT_EQ(ReadFileBytes(path), "[View]\r\nBackFindShapes=4\r\n");
+}
+
+TEST_F(IniFile, WritesKeepOtherLinesCommentsAndOrder) {
+  const std::string before =
+      "; settings\n"
+      "[逆順検索]\n"
+      "  BackFindShapes = 1 \n"
+      "other line\n"
+      "\n"
+      "[Window]\n"
+      "x=10\n"
+      "y=20";  // no line end at the end of the file
+  WriteFileBytes(path, Utf8ToCp932(before));
+  ASSERT_TRUE(WriteIniInt(path, "逆順検索", "BackFindShapes", -1));
+  ASSERT_TRUE(WriteIniInt(path, "Window", "w", 30));
+  ASSERT_TRUE(WriteIniString(path, "新規", "名前", "値"));
+  EXPECT_EQ(ReadFileBytes(path), Utf8ToCp932("; settings\n"
+                                             "[逆順検索]\n"
+                                             "BackFindShapes=-1\n"
+                                             "other line\n"
+                                             "\n"
+                                             "[Window]\n"
+                                             "x=10\n"
+                                             "y=20\n"
+                                             "w=30\n"
+                                             "[新規]\n"
+                                             "名前=値\n"));
+  EXPECT_EQ(ReadIniString(path, "新規", "名前", ""), "値");
+}
+
+TEST_F(IniFile, UnreadableOrHostileFilesGiveDefaults) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) & 0xFF);
+  WriteFileBytes(path, binary);
+  EXPECT_EQ(ReadIniInt(path, "s", "k", 5), 5);
+  ASSERT_TRUE(WriteIniInt(path, "s", "k", 6));  // adds its lines, keeps the bytes that were there
+  EXPECT_EQ(ReadFileBytes(path).substr(0, binary.size()), binary);
+  EXPECT_EQ(ReadIniInt(path, "s", "k", 5), 6);
+
+  WriteFileBytes(path, "");
+  EXPECT_EQ(ReadIniString(path, "s", "k", "d"), "d");
+
+  const std::string huge = (dir / "huge.txt").string();
+  WriteFileBytes(huge, "[s]\r\nk=1\r\n");
+  std::filesystem::resize_file(huge, 17u << 20);  // sparse, over the limit
+  EXPECT_EQ(ReadIniInt(huge, "s", "k", 5), 5);
+  EXPECT_FALSE(WriteIniInt(huge, "s", "k", 2));  // never replaces what it could not read
+  EXPECT_EQ(std::filesystem::file_size(huge), 17u << 20);
+
+  EXPECT_EQ(ReadIniInt(dir.path().string(), "s", "k", 5), 5);  // a folder
+  EXPECT_FALSE(WriteIniInt(dir.path().string(), "s", "k", 1));
+  EXPECT_FALSE(WriteIniInt((dir / "missing" / "a.txt").string(), "s", "k", 1));
+}
+
+TEST_F(IniFile, NamesAndValuesCannotChangeTheFileStructure) {
+  ASSERT_TRUE(WriteIniString(path, "s", "k", "v"));
+  const std::string before = ReadFileBytes(path);
+  EXPECT_FALSE(WriteIniString(path, "s", "k", "x\r\n[admin]\r\nk=1"));
+  EXPECT_FALSE(WriteIniString(path, "s", "a=b", "v"));
+  EXPECT_FALSE(WriteIniString(path, "s]x", "k", "v"));
+  EXPECT_FALSE(WriteIniString(path, "s", "[k", "v"));
+  EXPECT_FALSE(WriteIniString(path, "s", "", "v"));
+  EXPECT_EQ(ReadFileBytes(path), before);
+  const std::string longValue(100000, 'x');  // no 255-byte limit
+  ASSERT_TRUE(WriteIniString(path, "s", "k", longValue));
+  EXPECT_EQ(ReadIniString(path, "s", "k", ""), longValue);
+}
+
+}  // namespace

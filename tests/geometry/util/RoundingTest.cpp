@@ -1,0 +1,95 @@
+#include "geometry/util/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "geometry/util/ValueText.h"
+
+namespace {
+
+struct RoundCase {
+  const char* name;
+  double (*round)(double, int);
+  double value;
+  int decimals;
+  double expected;
+};
+
+TEST(Rounding, Table) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const RoundCase cases[] = {
+      {"half up 2.345/2", RoundHalfUpDecimals, 2.345, 2, 2.35},
+      {"half up 2.5/0", RoundHalfUpDecimals, 2.5, 0, 3},
+      {"half up -2.5/0 goes toward +inf", RoundHalfUpDecimals, -2.5, 0, -2},
+      {"half up 1.25/1", RoundHalfUpDecimals, 1.25, 1, 1.3},
+      {"up 2.301/2", RoundUpDecimals, 2.301, 2, 2.31},
+      {"up 2.05/1", RoundUpDecimals, 2.05, 1, 2.1},
+      {"up drops below a tenth", RoundUpDecimals, 2.0005, 2, 2},
+      {"up 2.0/0", RoundUpDecimals, 2.0, 0, 2},
+      {"down 2.349/2", RoundDownDecimals, 2.349, 2, 2.34},
+      {"down -2.341/2 toward -inf", RoundDownDecimals, -2.341, 2, -2.35},
+      {"significant 12345/2", RoundToSignificantDigits, 12345, 2, 12000},
+      {"significant 987.6/1", RoundToSignificantDigits, 987.6, 1, 900},
+      {"significant -12345/2", RoundToSignificantDigits, -12345, 2, -13000},
+      {"significant below 1 counts from units", RoundToSignificantDigits, 0.012345, 2, 0.01},
+      {"significant of 0 is 0", RoundToSignificantDigits, 0, 3, 0},
+      // Past the old 32-bit step: |value| * 10^decimals >= 2^31.
+      {"half up beyond int32", RoundHalfUpDecimals, 3000000.0005, 3, 3000000.001},
+      {"down beyond int32", RoundDownDecimals, -5000000000.129, 2, -5000000000.13},
+      {"beyond int64 is returned unrounded", RoundHalfUpDecimals, 1e17, 3, 1e17},
+      {"huge decimals", RoundHalfUpDecimals, 1.5, 400, 1.5},
+      {"decimals underflowing to 0", RoundHalfUpDecimals, 1.5, -400, 0},
+      {"negative decimals", RoundHalfUpDecimals, 1250, -2, 1300},
+      {"significant with INT_MIN digits", RoundToSignificantDigits, 5, INT_MIN, 0},
+      {"significant with INT_MAX digits", RoundToSignificantDigits, 5, INT_MAX, 5},
+  };
+  for (const RoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(c.round(c.value, c.decimals), c.expected);
+  }
+  EXPECT_TRUE(std::isnan(RoundHalfUpDecimals(nan, 2)));
+  EXPECT_TRUE(std::isnan(RoundToSignificantDigits(nan, 2)));
+  EXPECT_TRUE(std::isinf(RoundDownDecimals(INFINITY, 2)));
+}
+
+struct ValueTextCase {
+  const char* text;
+  double x, y, z;
+  const char* single;
+  const char* pair;
+  const char* triple;
+};
+
+TEST(ValueText, SplitsEvaluatesAndFormats) {
+  const ValueTextCase cases[] = {
+      {"", 0, 0, 0, "0", "0 , 0", "0 , 0 , 0"},
+      {"5", 5, 5, 5, "5", "5 , 5", "5 , 5 , 5"},
+      {"2*3", 6, 6, 6, "6", "6 , 6", "6 , 6 , 6"},
+      {"1,2", 1, 2, 0, "1", "1 , 2", "1 , 2 , 0"},
+      {"1..2", 1, 2, 0, "1", "1 , 2", "1 , 2 , 0"},
+      {"1...2", 1, 0.2, 0, "1", "1 , 0.2", "1 , 0.2 , 0"},
+      {"1,2,3,4", 1, 2, 3, "1", "1 , 2", "1 , 2 , 3"},
+      {"1,000", 1, 0, 0, "1", "1 , 0", "1 , 0 , 0"},
+      {"rgb(1,2,3)", 0, 2, 3, "0", "0 , 2", "0 , 2 , 3"},
+      {" 7 , abc ", 7, 0, 0, "7", "7 , 0", "7 , 0 , 0"},
+      {"1234567,0.5", 1234567, 0.5, 0, "1.23457e+06", "1.23457e+06 , 0.5", "1.23457e+06 , 0.5 , 0"},
+  };
+  for (const ValueTextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    CValueText v(c.text);
+    EXPECT_DOUBLE_EQ(v.x, c.x);
+    EXPECT_DOUBLE_EQ(v.y, c.y);
+    EXPECT_DOUBLE_EQ(v.z, c.z);
+    EXPECT_EQ(v.GetSingleText(), c.single);
+    EXPECT_EQ(v.GetText(), c.pair);
+    EXPECT_EQ(v.tripleText, c.triple);
+    v.Parse();  // parsing again gives the same
+    EXPECT_EQ(v.tripleText, c.triple);
+  }
+  EXPECT_EQ(CValueText("1...2").inputText, "1,.2");
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "geometry/util/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "geometry/util/Csv.h"
+#include "geometry/util/HeaderFooter.h"
+#include "geometry/util/meStringArray.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+using Parts = std::vector<std::string>;
+
+struct SplitCase {
+  const char* text;
+  const char* separator;
+  Parts expected;
+};
+
+TEST(TextHelpers, SplitString) {
+  const SplitCase cases[] = {
+      {"1,2,3", ",", {"1", "2", "3"}}, {"abc", "--", {"abc"}},  {"a--b--", "--", {"a", "b", ""}},
+      {"a,,b", ",", {"a", "", "b"}},   {"", ",", {""}},         {"東京ソ大阪", "ソ", {"東京", "大阪"}},
+      {"abc", "", {"abc"}},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    Parts parts{"kept"};
+    SplitString(c.text, c.separator, parts);
+    Parts expected{"kept"};
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    EXPECT_EQ(parts, expected);  // appends, never clears
+  }
+}
+
+TEST(TextHelpers, SplitByDelimiter) {
+  const SplitCase cases[] = {
+      {"東京,大阪", ",", {"東京", "大阪"}}, {"a,,b", ",", {"a", "", "b"}}, {"a,", ",", {"a"}},
+      {",a", ",", {"", "a"}},             {"", ",", {}},                 {"a,b", "", {"a,b"}},
+      {"a、b", "、;", {"a", "b"}},        {",", ",", {""}},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    Parts parts{"cleared"};
+    SplitByDelimiter(c.text, c.separator, parts);
+    EXPECT_EQ(parts, c.expected);
+  }
+}
+
+TEST(TextHelpers, SplitCsvLine) {
+  struct Case {
+    const char* name;
+    std::string line;
+    Parts expected;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"plain", "a,b,c", {"a", "b", "c"}, true},
+      {"quoted comma", "\"a,b\",c", {"a,b", "c"}, true},
+      {"doubled quote", "\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}, true},
+      {"blank kept", "a, b", {"a", " b"}, true},
+      {"two commas", ",,", {"", ""}, true},
+      {"trailing comma", "a,b,", {"a", "b"}, true},
+      {"empty line", "", {}, true},
+      {"japanese", "\"配管,継手\",数量", {"配管,継手", "数量"}, true},
+      {"unterminated quote", "a,\"open field", {"a", "open field"}, false},
+      {"lone lead byte at end", Cp932ToUtf8("a,b\x82"), {"a", Cp932ToUtf8("b\x82")}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Parts fields{"cleared"};
+    EXPECT_EQ(SplitCsvLine(c.line, fields), c.complete);
+    EXPECT_EQ(fields, c.expected);
+  }
+  std::string binary;
+  for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
+  Parts fields;
+  SplitCsvLine(binary + binary, fields);  // ends and does not crash
+  EXPECT_FALSE(fields.empty());
+}
+
+TEST(TextHelpers, WrapTextByColumns) {
+  struct Case {
+    const char* text;
+    int columns;
+    Parts expected;
+    int result;
+  };
+  const Case cases[] = {
+      {"abcdef", 4, {"abcd", "ef"}, 2},
+      {"あいう", 3, {"あい", "う"}, 2},   // a wide character may overrun by one column
+      {"ｱｲｳｴ", 2, {"ｱｲ", "ｳｴ"}, 2},     // half-width katakana take one column
+      {"", 4, {}, 0},
+      {"abc", 0, {}, -1},
+      {"abc", -3, {}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Parts lines;
+    EXPECT_EQ(WrapTextByColumns(c.text, c.columns, lines), c.result);
+    EXPECT_EQ(lines, c.expected);
+  }
+  Parts lines{"earlier"};
+  EXPECT_EQ(WrapTextByColumns("ab", 4, lines), 2);  // counts earlier elements
+  EXPECT_TRUE(IsHalfWidthChar(U'a'));
+  EXPECT_TRUE(IsHalfWidthChar(U'ｱ'));
+  EXPECT_FALSE(IsHalfWidthChar(U'あ'));
+  EXPECT_FALSE(IsHalfWidthChar(U'Ａ'));
+}
+
+TEST(TextHelpers, BlanksAndEnclosedParts) {
+  struct Case {
+    const char* name;
+    void (*apply)(std::string&);
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"trim mixed", TrimTrailingBlanks, "abc　 \r\n", "abc"},
+      {"trim only a full-width blank", TrimTrailingBlanks, "　", ""},
+      {"trim keeps inner blanks", TrimTrailingBlanks, "a b\t", "a b"},
+      {"collapse keeps the first", CollapseBlanks, "a  　b", "a b"},
+      {"collapse full-width first", CollapseBlanks, "a　 b", "a　b"},
+      {"collapse leaves tabs", CollapseBlanks, "a\t\tb", "a\t\tb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.text;
+    c.apply(text);
+    EXPECT_EQ(text, c.expected);
+  }
+  EXPECT_EQ(RemoveEnclosedPart("A[1]B[2]C", U'[', U']'), "AC");
+  EXPECT_EQ(RemoveEnclosedPart("Pipe [SGP] 50", U'[', U']'), "Pipe  50");
+  EXPECT_EQ(RemoveEnclosedPart("A]B[C", U'[', U']'), "A]B[C");
+  EXPECT_EQ(RemoveEnclosedPart("no brackets", U'[', U']'), "no brackets");
+  EXPECT_EQ(RemoveEnclosedPart("x【注】y【注】z", U'【', U'】'), "xz");  // first opener to last closer
+}
+
+TEST(TextHelpers, ValidateFileName) {
+  struct Case {
+    std::string name;
+    int expected;
+  };
+  const Case cases[] = {
+      {"", 1},        {"a:b", 2},       {"a\x01" "b", 2}, {"a*b", 2},    {"a/b", 2},   {"abc.", 3},
+      {"abc ", 3},    {"prn", 4},       {"Con", 4},       {"com1", 4},   {"LPT9", 4},  {"PRN.txt", 0},
+      {"COM0", 0},    {"COM10", 0},     {"ソ", 0},         {"plan 1F", 0}, {"配管集計", 0},
+      {Cp932ToUtf8("abc\x82"), 5},  // ends in a lone lead byte
+      {"caf\xC3\xA9", 2},           // a character code page 932 cannot hold
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ValidateFileName(c.name), c.expected);
+  }
+}
+
+TEST(TextHelpers, ExpandHeaderFooter) {
+  std::tm now{};
+  now.tm_year = 2024 - 1900;
+  now.tm_mon = 2;
+  now.tm_mday = 5;
+  now.tm_hour = 9;
+  now.tm_min = 7;
+  EXPECT_EQ(ExpandHeaderFooter("&[ページ番号]/&[総ページ数] &[ファイル名]", 2, 5, "C:\\d\\plan.jww", now), "2/5 plan");
+  EXPECT_EQ(ExpandHeaderFooter("&[日付] &[時刻] &[ファイル名] &[他]", 1, 1, "/home/u/図面.rev.jww", now),
+            "2024/03/05 09:07 図面.rev &[他]");
+  EXPECT_EQ(ExpandHeaderFooter("p&[ページ番号]&[ページ番号]", 3, 9, "", now), "p33");
+}
+
+TEST(MeStringArray, FindContainingAndSwapIfGreater) {
+  meStringArray keys{"ABC", "B"};
+  EXPECT_EQ(keys.FindContaining("B"), 0);
+  EXPECT_EQ(keys.FindContaining("Z"), -1);
+
+  meStringArray sorted{"b", "A", "ｱ", "ア", "ａ", "Ｂ"};
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (std::size_t i = 0; i + 1 < sorted.size(); ++i) swapped |= sorted.SwapIfGreater(i);
+  }
+  // Letter case ignored (also full-width); half-width katakana before
+  // double-byte characters, as code page 932 codes compare.
+  EXPECT_EQ(sorted, (meStringArray{"A", "b", "ｱ", "ａ", "Ｂ", "ア"}));
+  meStringArray same{"abc", "ABC"};
+  EXPECT_FALSE(same.SwapIfGreater(0));
+  EXPECT_THROW(same.SwapIfGreater(1), std::out_of_range);
+}
+
+}  // namespace
