@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "geometry/util/NumberFormat.h"  // ParseLeadingInt
+
 /// Flag word of the line part of a takeoff dimension, and of a duct or
 /// duct-fitting dimension itself.
 inline constexpr std::uint16_t kTakeoffLineFlag = 0x2000;
@@ -20,8 +22,3 @@ inline constexpr std::uint16_t kQuantityFlag = 0x4000;
 inline constexpr std::uint32_t kFixedStyleTextKind = 20000;
 /// Added to the text kind of a bold takeoff text part (`Futoji` 1).
 inline constexpr std::uint32_t kBoldTextKindAddend = 10000;
-
-/// The decimal value of the run of ASCII digits at the start of the text;
-/// 0 when it begins with no digit (no sign, no leading blank).  A run too
-/// large for a signed 32-bit value gives INT32_MAX.
-std::int32_t ParseLeadingInt(std::string_view text);

@@ -39,3 +39,15 @@ double ParseLeadingDouble(std::string_view text, std::size_t* consumed) {
 std::string FormatDoubleF(double value) { return FormatWith(value, std::chars_format::fixed); }
 
 std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_format::general); }
+
+std::int32_t ParseLeadingInt(std::string_view text) {
+  constexpr std::int64_t kMax = 2147483647;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    // Stop growing once saturated, so any length of digits is safe.
+    value = value * 10 + (c - '0');
+    if (value > kMax) value = kMax;
+  }
+  return static_cast<std::int32_t>(value);
+}

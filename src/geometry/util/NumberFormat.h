@@ -8,6 +8,7 @@
 /// functions do in the "C" locale.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,8 @@ std::string FormatDoubleF(double value);
 
 /// printf "%g": six significant digits ("1.23457e+06", "0.5", "12").
 std::string FormatDoubleG(double value);
+
+/// The decimal value of the run of ASCII digits at the start of the text;
+/// 0 when it begins with no digit (no sign, no leading blank).  A run too
+/// large for a signed 32-bit value gives INT32_MAX.
+std::int32_t ParseLeadingInt(std::string_view text);

@@ -1,0 +1,97 @@
+#pragma once
+/// The working set of the wiring summary: quantity records and the lists
+/// derived from them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/ElData.h"
+
+class CArchive;
+class CMaterialList;
+
+/// Six record lists:
+///   0 raw            records as added (AddRecord)
+///   1 sorted by key 1            (SortByKey1, from list 0)
+///   2 sorted by key 3            (SortByKey3, from list 0)
+///   3 merged by key 2            (MergeByKey2, from list 1)
+///   4 merged by key 3            (MergeByKey3, from list 2)
+///   5 expanded into components   (ExpandCompositeCables, from list 4)
+/// Every derived list is computed anew from its source and replaces its
+/// previous contents; a list not computed again keeps what it had.  Derived
+/// records are rebuilt through the field-wise constructor, so their keys and
+/// values follow from their fields.
+///
+/// Keys are ordered by the multi-byte order of code page 932 (a double-byte
+/// character counts as one character with its 16-bit code).  Records with
+/// equal keys keep their list order.  A record with an empty key 1 (only a
+/// default-constructed or loaded one) is left out of every derived list.
+class CElDataList {
+ public:
+  static constexpr const char* kClassName = "CElDataList";
+  static constexpr std::uint16_t kSchema = 100;
+
+  CElDataList() = default;
+  std::unique_ptr<CElDataList> Clone() const { return std::make_unique<CElDataList>(*this); }
+
+  void RemoveAllRecords() { raw_.clear(); }
+  void RemoveAllSortedByKey1() { byKey1_.clear(); }
+  void RemoveAllSortedByKey3() { byKey3_.clear(); }
+  void RemoveAllMergedByKey2() { mergedKey2_.clear(); }
+  void RemoveAllMergedByKey3() { mergedKey3_.clear(); }
+  void RemoveAllExpanded() { expanded_.clear(); }
+  /// Empties the six lists.
+  void RemoveAll();
+
+  /// Appends a record built by the field-wise constructor to the raw list.
+  void AddRecord(std::int32_t sourceIndex, const std::string& name, const std::string& spec,
+                 const CIndexString& entry1, const CIndexString& entry2, const CIndexString& entry3,
+                 const CIndexString& entry4, const CIndexString& entry5, const std::string& sizeText1,
+                 const std::string& sizeText2, const std::string& sizeText3, std::int32_t subKey, double extra1,
+                 double extra2, double extra3, double extra4);
+  /// Appends a copy of a record as it is (keys included).
+  void AddCopy(const CElData& record) { raw_.push_back(record); }
+
+  void SortByKey1();
+  void SortByKey3();
+  /// One record per key 2 of list 1 (the first of its run), with quantity
+  /// texts joined by "+" from every list-1 record of that key, and their
+  /// values evaluated.  Empty second and third texts are left out.
+  void MergeByKey2();
+  /// The same with list 2, key 3 and list 4.
+  void MergeByKey3();
+  /// For each run of list-1 records with equal "entry-1 name + entry-2 name"
+  /// (the power source and circuit), appends a copy of the first record's
+  /// entry 2 to `names` (without a duplicate check) and a record named by
+  /// that pair to the raw list of `pairs`.  Neither target is emptied.
+  void CollectNamePairs(CMaterialList& names, CElDataList& pairs) const;
+  /// List 5 from list 4: each composite cable split into its component wires
+  /// (looked up in the built-in cables) at the installation place of its
+  /// conduit's group code, each plain cable at that place (none for group
+  /// 0), and each conduit numbered 10100 or more with the work form of entry
+  /// 5's group code; one record per material and place or work form, its
+  /// first text the values of its parts joined by "+".
+  void ExpandCompositeCables();
+
+  /// Stores or loads the six lists in order, each as a count of tagged
+  /// "CElData" objects.  A load replaces the lists only when it completes;
+  /// CArchiveException otherwise, the lists unchanged.
+  void Serialize(CArchive& ar);
+
+  const std::vector<CElData>& Records() const { return raw_; }
+  const std::vector<CElData>& SortedByKey1() const { return byKey1_; }
+  const std::vector<CElData>& SortedByKey3() const { return byKey3_; }
+  const std::vector<CElData>& MergedByKey2() const { return mergedKey2_; }
+  const std::vector<CElData>& MergedByKey3() const { return mergedKey3_; }
+  const std::vector<CElData>& Expanded() const { return expanded_; }
+
+  /// The text by which a value joins the expanded sums: the shortest
+  /// decimal that reads back as the same double, never in exponent form
+  /// (the expression reader would not take "1.2e+06" as a number).
+  static std::string FormatJoinedValue(double value);
+
+ private:
+  std::vector<CElData> raw_, byKey1_, byKey3_, mergedKey2_, mergedKey3_, expanded_;
+};

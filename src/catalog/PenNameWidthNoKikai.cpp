@@ -1,0 +1,301 @@
+#include "catalog/PenNameWidthNoKikai.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "catalog/BuiltinTables.h"
+#include "catalog/TextFile.h"
+#include "catalog/palette/NumberText.h"
+#include "geometry/util/NumberFormat.h"
+#include "geometry/util/Csv.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/Settings.h"
+#include "geometry/util/TextHelpers.h"
+
+namespace {
+
+constexpr const char* kTags[] = {"<VESKAR2>PenNameWidthNo", "<VESKAR3>PenNameWidthNo", "<VESKAR4>PenNameWidthNo",
+                                 "<VESKAR5>PenNameWidthNo"};
+
+std::vector<std::uint32_t> Low16(const std::vector<std::uint32_t>& links) {
+  std::vector<std::uint32_t> out(links);
+  for (auto& l : out) l &= 0xFFFF;
+  return out;
+}
+
+}  // namespace
+
+bool CPenMergeResult::RenumbersDimensions() const {
+  for (const auto& r : placed)
+    if (r.oldNo != r.newNo) return true;
+  return !joined.empty();
+}
+
+CPenNameWidthNoKikai::CPenNameWidthNoKikai(bool loadFile) {
+  LoadDefaults();
+  if (loadFile) LoadFile();
+}
+
+const CWidthNo* CPenNameWidthNoKikai::Find(std::uint32_t number) const {
+  auto it = entries_.find(number);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::string CPenNameWidthNoKikai::GetName(std::uint32_t number) const {
+  const CWidthNo* e = Find(number);
+  return e ? e->Name : std::string();
+}
+
+std::uint16_t CPenNameWidthNoKikai::GetWidth(std::uint32_t number) const {
+  const CWidthNo* e = Find(number);
+  return e ? e->Width : 0;
+}
+
+std::uint16_t CPenNameWidthNoKikai::GetColorNo(std::uint32_t number) const {
+  const CWidthNo* e = Find(number);
+  return e ? e->ColorNo : 0;
+}
+
+std::string CPenNameWidthNoKikai::FormatText(std::uint32_t number, std::string_view prefix,
+                                             std::string_view separator) const {
+  const CWidthNo* e = Find(number);
+  if (!e) return {};
+  std::string out(prefix);
+  out += std::to_string(number);
+  out += separator;
+  out += e->Name;
+  return out;
+}
+
+int CPenNameWidthNoKikai::FormatTextWithLinks(std::vector<std::string>& out, std::uint32_t number,
+                                              std::string_view prefix, std::string_view separator) const {
+  const CWidthNo* e = Find(number);
+  if (!e) return -1;
+  if (e->Links.empty()) {
+    out.push_back(FormatText(number, prefix, separator));
+  } else {
+    for (std::uint32_t link : e->Links) out.push_back(FormatText(link, "[", "]"));
+  }
+  return static_cast<int>(out.size());
+}
+
+std::uint32_t CPenNameWidthNoKikai::FindNoByText(std::string_view text, std::string_view prefix,
+                                                 std::string_view separator) const {
+  for (const auto& [number, entry] : entries_)
+    if (FormatText(number, prefix, separator) == text) return number;
+  return 0;
+}
+
+std::uint16_t CPenNameWidthNoKikai::FindWidthByText(std::string_view text, std::string_view prefix,
+                                                    std::string_view separator) const {
+  for (const auto& [number, entry] : entries_)
+    if (FormatText(number, prefix, separator) == text) return entry.Width;
+  return 0;
+}
+
+std::uint16_t CPenNameWidthNoKikai::FindColorNoByText(std::string_view text, std::string_view prefix,
+                                                      std::string_view separator) const {
+  for (const auto& [number, entry] : entries_)
+    if (FormatText(number, prefix, separator) == text) return entry.ColorNo;
+  return 0;
+}
+
+std::uint32_t CPenNameWidthNoKikai::FindMaxNoBetween(std::uint32_t low, std::uint32_t high) const {
+  if (high == 0) return 0;
+  auto it = entries_.lower_bound(high);  // first number >= high
+  if (it == entries_.begin()) return 0;
+  --it;
+  return it->first > low ? it->first : 0;
+}
+
+int CPenNameWidthNoKikai::ListNumbersAndNames(std::vector<std::string>& numbers,
+                                              std::vector<std::string>& names) const {
+  for (const auto& [number, entry] : entries_) {
+    numbers.push_back(std::to_string(number));
+    names.push_back(entry.Name);
+  }
+  return static_cast<int>(numbers.size());
+}
+
+void CPenNameWidthNoKikai::Insert(std::uint32_t number, const std::string& name, std::uint16_t width,
+                                  std::uint16_t colorNo, const std::vector<std::uint32_t>& links) {
+  entries_.try_emplace(number, CWidthNo{name, width, colorNo, Low16(links)});
+}
+
+bool CPenNameWidthNoKikai::UpdateEntry(std::uint32_t number, const std::string& name, std::uint16_t width,
+                                       std::uint16_t colorNo, const std::vector<std::uint32_t>& links) {
+  auto it = entries_.find(number);
+  if (it == entries_.end()) return false;
+  it->second = CWidthNo{name, width, colorNo, Low16(links)};
+  return true;
+}
+
+void CPenNameWidthNoKikai::InsertAll(const CPenNameWidthNoKikai& other) {
+  if (&other == this) return;
+  for (const auto& [number, entry] : other.entries_) entries_.try_emplace(number, entry);
+}
+
+CPenMergeResult CPenNameWidthNoKikai::MergeByName(const CPenNameWidthNoKikai& other) {
+  CPenMergeResult result;
+  if (&other == this) return result;
+  std::unordered_set<std::string> names;
+  for (const auto& [number, entry] : entries_) names.insert(entry.Name);
+  std::vector<std::pair<std::uint32_t, const CWidthNo*>> known;  // left out by name
+  for (const auto& [number, entry] : other.entries_) {
+    if (names.count(entry.Name)) {
+      known.emplace_back(number, &entry);
+      continue;
+    }
+    if (number >= kMergeLimit) continue;  // InsertAll may add it under its own number
+    std::uint32_t n = number;
+    while (n < kMergeLimit && entries_.count(n)) ++n;
+    if (n >= kMergeLimit) {
+      result.dropped.push_back({number, number, entry});
+      continue;
+    }
+    entries_.emplace(n, entry);
+    names.insert(entry.Name);
+    result.placed.push_back({number, n, entry});
+  }
+  // An entry left out by name keeps its meaning only where its number here
+  // holds the same name; otherwise its dimensions go to the entry that has
+  // the name (the first, in number order).
+  std::unordered_map<std::string, std::uint32_t> numberOfName;
+  for (const auto& [number, entry] : entries_) numberOfName.try_emplace(entry.Name, number);
+  for (const auto& [number, entry] : known) {
+    const CWidthNo* here = Find(number);
+    if (here && here->Name == entry->Name) continue;
+    if (!here) continue;  // InsertAll adds it under its own number
+    std::uint32_t target = numberOfName.at(entry->Name);
+    result.joined.push_back({number, target, entries_.at(target)});
+  }
+  return result;
+}
+
+void CPenNameWidthNoKikai::LoadDefaults() {
+  for (std::size_t i = 0; i < catalog::builtin::kPenRowsCount; ++i) {
+    const auto& r = catalog::builtin::kPenRows[i];
+    std::vector<std::uint32_t> links(r.links, r.links + r.linkCount);
+    Insert(r.number, r.name, r.width, r.colorNo, links);
+  }
+}
+
+std::string CPenNameWidthNoKikai::EntryLine(std::uint32_t number, const CWidthNo& entry) const {
+  std::string line = std::to_string(number);
+  line += ',';
+  line += catalog::CsvQuoted(catalog::OneLine(entry.Name));
+  line += ',' + std::to_string(entry.Width) + ',' + std::to_string(entry.ColorNo) + ',' +
+          std::to_string(entry.Links.size());
+  for (std::uint32_t link : entry.Links) line += ',' + std::to_string(link);
+  return line;
+}
+
+std::string CPenNameWidthNoKikai::ToText() const {
+  std::string text = kTag;
+  text += '\n';
+  for (const auto& [number, entry] : entries_) {
+    text += EntryLine(number, entry);
+    text += '\n';
+  }
+  return text;
+}
+
+void CPenNameWidthNoKikai::InsertLine(const std::string& line, LineFormat format) {
+  std::vector<std::string> f;
+  SplitCsvLine(line, f);
+  if (f.size() < 4) return;
+  std::uint32_t number = ParseLeadingUnsigned(f[0]);
+  std::string name = f[1];
+  auto width = static_cast<std::uint16_t>(ParseLeadingInt(f[2]));
+  auto colorNo = static_cast<std::uint16_t>(ParseLeadingInt(f[3]));
+  std::vector<std::uint32_t> links;
+  if (format == LineFormat::Short) {
+    catalog::TrimSpaces(name);
+    ConvertRefrigerantNames(name);
+  } else if (f.size() > 4) {
+    std::uint32_t count = format == LineFormat::Full ? ParseLeadingUnsigned(f[4])
+                                                     : static_cast<std::uint16_t>(ParseLeadingInt(f[4]));
+    for (std::size_t i = 5; i < f.size() && i - 5 < count; ++i)
+      links.push_back(static_cast<std::uint16_t>(ParseLeadingInt(f[i])));
+  }
+  Insert(number, name, width, colorNo, links);
+}
+
+int CPenNameWidthNoKikai::FromText(const std::string& text) {
+  if (text.empty()) return -1;
+  std::vector<std::string> pieces;
+  SplitByDelimiter(text, "\n", pieces);
+  if (pieces.empty()) return 0;
+  LineFormat format;
+  if (pieces[0] == kTags[0]) {
+    format = LineFormat::Short;
+  } else if (pieces[0] == kTags[1] || pieces[0] == kTags[2] || pieces[0] == kTags[3]) {
+    format = LineFormat::Full;
+  } else {
+    return static_cast<int>(pieces.size());
+  }
+  entries_.clear();
+  for (std::size_t i = 1; i < pieces.size(); ++i) InsertLine(pieces[i], format);
+  return static_cast<int>(pieces.size());
+}
+
+bool CPenNameWidthNoKikai::SaveFile() const {
+  std::string path = GetSettingsFilePath(kFileName);
+  if (path.empty()) {
+    MessagePrintf("pipwidno.txtの保存に失敗しました");
+    return false;
+  }
+  return SaveFile(path);
+}
+
+bool CPenNameWidthNoKikai::SaveFile(const std::string& path, std::string* error) const {
+  std::vector<std::string> lines;
+  lines.reserve(entries_.size());
+  for (const auto& [number, entry] : entries_) lines.push_back(EntryLine(number, entry));
+  return catalog::WriteTextLines(path, lines, error);
+}
+
+int CPenNameWidthNoKikai::LoadFile() {
+  std::string path = GetSettingsFilePath(kFileName);
+  if (path.empty()) {
+    MessagePrintf("pipwidno.txtの読み込みに失敗しました");
+    return 0;
+  }
+  return LoadFile(path);
+}
+
+int CPenNameWidthNoKikai::LoadFile(const std::string& path, std::string* error) {
+  // A missing file is not an error; the owner's next save creates it (a
+  // load never writes, so a table built for one operation leaves the
+  // user's file alone).
+  if (!FileExists(path)) return 1;
+  std::vector<std::string> lines;
+  if (!catalog::ReadTextLines(path, lines, error)) return 0;
+  entries_.clear();
+  for (const auto& line : lines) InsertLine(line, LineFormat::SettingsFile);
+  return 1;
+}
+
+void CPenNameWidthNoKikai::ConvertRefrigerantNames(std::string& name) {
+  static const std::unordered_map<std::string, std::string> longNames = [] {
+    std::unordered_map<std::string, std::string> m;
+    for (std::size_t i = 0; i < catalog::builtin::kRefrigerantPairsCount; ++i) {
+      const auto& p = catalog::builtin::kRefrigerantPairs[i];
+      m.emplace(std::string(p.liquid) + "x" + p.gas, std::string("L") + p.liquid + "×G" + p.gas);
+    }
+    return m;
+  }();
+  auto it = longNames.find(name);
+  if (it != longNames.end()) name = it->second;
+}
+
+CPenNameWidthNoKikai CPenNameWidthNoKikai::ForOpenedDrawing(const std::string& memoText, CPenMergeResult* merge) {
+  CPenNameWidthNoKikai drawing;
+  drawing.FromText(memoText);
+  CPenNameWidthNoKikai table;
+  CPenMergeResult result = table.MergeByName(drawing);
+  table.InsertAll(drawing);
+  if (merge) *merge = std::move(result);
+  return table;
+}

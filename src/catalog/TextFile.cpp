@@ -1,0 +1,95 @@
+#include "catalog/TextFile.h"
+
+#include "geometry/util/Messages.h"
+#include "geometry/util/Paths.h"
+#include "platform/Cp932.h"
+#include "platform/FileIo.h"
+
+namespace catalog {
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                   std::size_t maxBytes) {
+  lines.clear();
+  std::string bytes, why;
+  if (!ReadWholeFile(path, &bytes, &why, maxBytes)) {
+    if (error) *error = why;
+    return false;
+  }
+  if (bytes.find('\0') != std::string::npos) {
+    if (error) *error = "not a text file: " + path;
+    return false;
+  }
+  std::string text = Cp932ToUtf8(bytes);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.emplace_back(text, start, stop - start);
+    start = end + 1;
+  }
+  return true;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
+  std::string drive, dir, name, ext, folder;
+  SplitPathWide(path, drive, dir, name, ext, folder);
+  if (!CreateDirectoryTree(folder)) {
+    ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", folder.c_str());
+    if (error) *error = "cannot create the folder " + folder;
+    return false;
+  }
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return WriteFileAtomic(path, Utf8ToCp932(text), error);
+}
+
+std::string CsvQuoted(std::string_view field) {
+  std::string out = "\"";
+  for (char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string CsvField(std::string_view field) {
+  if (field.find_first_of(",\"") == std::string_view::npos) return std::string(field);
+  return CsvQuoted(field);
+}
+
+void TrimSpaces(std::string& text) {
+  static constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
+  auto blankAt = [&](std::size_t pos) -> std::size_t {  // length of the blank at pos, 0 when none
+    if (pos < text.size() && std::string_view(" \t\r\n\v\f").find(text[pos]) != std::string_view::npos) return 1;
+    if (std::string_view(text).substr(pos, 3) == kFullWidthBlank) return 3;
+    return 0;
+  };
+  std::size_t begin = 0;
+  while (std::size_t n = blankAt(begin)) begin += n;
+  std::size_t end = text.size();
+  while (end > begin) {
+    if (std::string_view(" \t\r\n\v\f").find(text[end - 1]) != std::string_view::npos) {
+      --end;
+    } else if (end - begin >= 3 && std::string_view(text).substr(end - 3, 3) == kFullWidthBlank) {
+      end -= 3;
+    } else {
+      break;
+    }
+  }
+  text = text.substr(begin, end - begin);
+}
+
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+}  // namespace catalog

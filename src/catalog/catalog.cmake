@@ -1,0 +1,1 @@
+takeoff_library(catalog DEPS util platform palette)

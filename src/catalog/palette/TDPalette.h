@@ -1,0 +1,88 @@
+#pragma once
+/// The named colour palette: colour numbers to named colours.
+///
+/// Entity pen colours, pen-number entries, sub-items and catalogue entries
+/// give colours as numbers; the palette turns a number into a name and a
+/// colour in the Windows form 0x00BBGGRR (COLORREF).  Number 0 is the
+/// background, 1 to 9 the standard pen colours.  A palette holds the 878
+/// built-in entries, optionally overwritten entry by entry from the user's
+/// palette file; it never grows or shrinks after that except through `Add`.
+///
+/// The palette file is "<program base name>.rgb" in the settings folder,
+/// code page 932, one line "name,%8d" per entry in index order.  It is
+/// written only by an explicit `SavePaletteFile` (never when a palette is
+/// destroyed), so a palette that still holds the colours it read at
+/// start-up can never overwrite what the palette editor saved.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TDPaletteEntry {
+  std::string Name;         ///< UTF-8; shown in the palette dialogs and written to the file
+  std::uint32_t Color = 0;  ///< COLORREF 0x00BBGGRR
+};
+
+class TDPalette {
+ public:
+  /// The built-in entries; with `load`, the user's palette file read over
+  /// them (see `LoadPaletteFile`).
+  explicit TDPalette(bool load);
+  TDPalette(const TDPalette&) = default;
+  TDPalette& operator=(const TDPalette&) = default;
+  /// Writes nothing.
+  ~TDPalette() = default;
+
+  /// A copy on the heap.
+  std::unique_ptr<TDPalette> Clone() const { return std::make_unique<TDPalette>(*this); }
+
+  int GetCount() const { return static_cast<int>(entries_.size()); }
+  /// The colour of entry `index`; white 0x00FFFFFF outside the palette.
+  std::uint32_t GetColor(int index) const;
+  /// The name of entry `index`; "" outside the palette.
+  std::string GetName(int index) const;
+  /// The smallest index from 1 upward whose colour equals `color`; -1 when
+  /// none does.  Entry 0, the background, is never found.
+  int FindColor(std::uint32_t color) const;
+
+  /// Appends an entry.
+  void Add(std::string name, std::uint32_t color);
+  /// Overwrites entry `index` (name and colour together); false, nothing
+  /// changed, for an index outside the palette.
+  bool SetEntry(int index, std::string name, std::uint32_t color);
+  /// Appends the 878 built-in entries.
+  void LoadBuiltIn();
+
+  /// Path of the user's palette file; "" when the settings folder or the
+  /// program name is unknown.
+  static std::string PaletteFilePath();
+
+  /// Reads the user's palette file over the entries.  1 when read, also
+  /// when there is no file (the entries then stay as they are; nothing is
+  /// written); 0 with the message "パレットファイルの読み込みに失敗しました"
+  /// when the file's path cannot be formed or the file cannot be read.
+  int LoadPaletteFile();
+  /// Writes every entry to the user's palette file, creating the settings
+  /// folder when needed.  False with the message
+  /// "パレットファイルの保存に失敗しました" when it cannot be written (the
+  /// previous file is then left intact).
+  bool SavePaletteFile() const;
+
+  /// Reads a palette file at `path` over the entries: line n overwrites
+  /// entry n where both exist; lines with fewer than two fields are passed
+  /// over.  False when the file cannot be read.
+  bool ReadFile(const std::string& path, std::string* error = nullptr);
+  /// Writes the entries to `path` through a temporary file.
+  bool WriteFile(const std::string& path, std::string* error = nullptr) const;
+
+  /// The file form of the entries: code page 932, CR LF lines.
+  std::string ToFileText() const;
+  /// Overwrites entries from the file form (code page 932).
+  void FromFileText(std::string_view cp932);
+
+  const std::vector<TDPaletteEntry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<TDPaletteEntry> entries_;
+};

@@ -1,0 +1,261 @@
+// Lines, wave lines, arcs, dots and fills.
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <new>
+
+#include "geometry/EllipseArc.h"
+#include "geometry/SegmentOps.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+
+namespace {
+
+// An arc runs from start to end: an end before the start gains full turns.
+// False for angles that are not finite (nothing is drawn for them).
+bool AdvanceEnd(double start, double& end) {
+  if (!std::isfinite(start) || !std::isfinite(end)) return false;
+  if (start > end) {
+    end += std::ceil((start - end) / kGeoFullTurn) * kGeoFullTurn;
+    while (start > end) end += kGeoFullTurn;
+  }
+  return true;
+}
+
+// The outer samples run clockwise (a mirrored ellipse): the inner arc is
+// then sampled mirrored too.
+double InnerYSign(const std::vector<GeoPoint2>& outer, double cx, double cy) {
+  if (outer.size() < 2) return 1.0;
+  const GeoPoint2& p0 = outer[0];
+  const GeoPoint2& p1 = outer[1];
+  return (p1.y - cy) * (p0.x - cx) - (p1.x - cx) * (p0.y - cy) < 0 ? -1.0 : 1.0;
+}
+
+// The band polygon: outer samples in order, then the inner ones backward,
+// or the centre when there is no inner arc.
+std::vector<GeoPoint2> BandPolygon(std::vector<GeoPoint2> outer, const std::vector<GeoPoint2>& inner, double cx,
+                                   double cy) {
+  if (inner.empty())
+    outer.push_back({cx, cy});
+  else
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+  return outer;
+}
+
+}  // namespace
+
+double TDPrnCanvas2d::OutputRadius(double radius) const {
+  double h = std::abs(scaleY_ * radius * outputZoom);
+  if (printing) h *= printResolution;
+  return h;
+}
+
+void TDPrnCanvas2d::DrawPolyline(QPainter& painter, const std::vector<QPointF>& points) {
+  if (points.size() < 2) return;
+  painter.setPen(pen_);
+  painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void TDPrnCanvas2d::FillPolygon(QPainter& painter, const std::vector<QPointF>& points) {
+  if (points.size() < 3) return;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(brushColor_);
+  painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+}
+
+void TDPrnCanvas2d::DrawLine(QPainter& painter, double x1, double y1, double x2, double y2) {
+  painter.setPen(pen_);
+  painter.drawLine(WorldToOutput(x1, y1), WorldToOutput(x2, y2));
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+std::vector<QPointF> TDPrnCanvas2d::WaveLinePoints(double x1, double y1, double x2, double y2) const {
+  std::vector<QPointF> out;
+  try {
+    std::vector<CGeoPoint> nodes;
+    if (!SampleWaveLine(CGeoLine(x1, y1, x2, y2), &nodes, wavePitch)) return out;
+    out.reserve(nodes.size());
+    for (const auto& p : nodes) out.push_back(WorldToOutput(p.x, p.y));
+  } catch (const std::bad_alloc&) {
+    out.clear();
+  }
+  return out;
+}
+
+void TDPrnCanvas2d::DrawWaveLine(QPainter& painter, double x1, double y1, double x2, double y2) {
+  const std::vector<QPointF> nodes = WaveLinePoints(x1, y1, x2, y2);
+  if (!nodes.empty()) {
+    dashArray_.clear();  // the wave is always solid, and the pen stays so
+    SyncPenDashes();
+    std::vector<GeoPoint2> pts;
+    pts.reserve(nodes.size());
+    for (const QPointF& p : nodes) pts.push_back({p.x(), p.y()});
+    const std::vector<GeoPoint2> bezier = CardinalSplineBezier(pts);
+    QPainterPath path;
+    path.moveTo(bezier[0].x, bezier[0].y);
+    for (std::size_t i = 1; i + 2 < bezier.size(); i += 3)
+      path.cubicTo(bezier[i].x, bezier[i].y, bezier[i + 1].x, bezier[i + 1].y, bezier[i + 2].x, bezier[i + 2].y);
+    painter.setPen(pen_);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+  }
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+std::vector<QPointF> TDPrnCanvas2d::ArcPoints(double cx, double cy, double radius, double flatness, double start,
+                                              double end, double tilt) const {
+  if (radius < 1e-6) return {};
+  const int n = ArcLineSegments(OutputRadius(radius));
+  if (n == 0 || !AdvanceEnd(start, end)) return {};
+  try {
+    std::vector<GeoPoint2> samples;
+    SampleEllipticArc(n, &samples, cx, cy, radius, flatness, start, end, tilt, 1.0);
+    // Two samples are a single chord, which is drawn too.
+    if (samples.size() < 2) return {};
+    return ToOutput(samples);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void TDPrnCanvas2d::DrawArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
+                            double end, double tilt) {
+  DrawPolyline(painter, ArcPoints(cx, cy, radius, flatness, start, end, tilt));
+}
+
+void TDPrnCanvas2d::DrawWaveArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
+                                double end, double tilt) {
+  if (radius < 1e-6) return;
+  const int n = ArcLineSegments(OutputRadius(radius));
+  if (n == 0 || !AdvanceEnd(start, end)) return;
+  std::vector<GeoPoint2> samples;
+  try {
+    SampleEllipticArc(n, &samples, cx, cy, radius, flatness, start, end, tilt, 1.0);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  for (std::size_t i = 0; i + 1 < samples.size(); ++i)
+    DrawWaveLine(painter, samples[i].x, samples[i].y, samples[i + 1].x, samples[i + 1].y);
+}
+
+void TDPrnCanvas2d::FillDot(QPainter& painter, double x, double y, double diameterOut) {
+  currentX_ = x;
+  currentY_ = y;
+  if (std::abs(scaleY_) < 0.1 || !(diameterOut > 0)) return;
+  if (monochrome) brushColor_ = QColor::fromRgba(0xFF000000);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(brushColor_);
+  const double r = static_cast<float>(diameterOut) / 2;
+  painter.drawEllipse(WorldToOutput(x, y), r, r);
+}
+
+void TDPrnCanvas2d::FillQuad(QPainter& painter, double x1, double y1, double x2, double y2, double x3, double y3,
+                             double x4, double y4) {
+  FillPolygon(painter, {WorldToOutput(x1, y1), WorldToOutput(x2, y2), WorldToOutput(x3, y3), WorldToOutput(x4, y4)});
+}
+
+std::vector<QPointF> TDPrnCanvas2d::ArcSectorPoints(int mode, double cx, double cy, double radius, double flatness,
+                                                    double start, double end, double tilt) const {
+  if (radius < 1e-6) return {};
+  const int n = ArcFillSegments(OutputRadius(radius));
+  if (n == 0 || !AdvanceEnd(start, end)) return {};
+  try {
+    std::vector<GeoPoint2> polygon;
+    if (mode != 100) polygon.push_back({cx, cy});
+    SampleEllipticArc(n, &polygon, cx, cy, radius, flatness, start, end, tilt, 1.0);
+    if (polygon.size() < 3) return {};
+    return ToOutput(polygon);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void TDPrnCanvas2d::FillArcSector(QPainter& painter, int mode, double cx, double cy, double radius, double flatness,
+                                  double start, double end, double tilt) {
+  FillPolygon(painter, ArcSectorPoints(mode, cx, cy, radius, flatness, start, end, tilt));
+}
+
+void TDPrnCanvas2d::FillArcSegment(QPainter& painter, double cx, double cy, double radius, double flatness,
+                                   double start, double end, double tilt) {
+  FillPolygon(painter, ArcSectorPoints(100, cx, cy, radius, flatness, start, end, tilt));
+}
+
+std::vector<QPointF> TDPrnCanvas2d::ArcBandPoints(double cx, double cy, double outerRadius, double innerRadius,
+                                                  double flatness, double start, double end, double tilt) const {
+  if (outerRadius < 1e-6) return {};
+  const int n = ArcFillSegments(OutputRadius(outerRadius));
+  if (n == 0 || !AdvanceEnd(start, end)) return {};
+  try {
+    std::vector<GeoPoint2> outer, inner;
+    SampleEllipticArc(n, &outer, cx, cy, outerRadius, flatness, start, end, tilt, 1.0);
+    SampleEllipticArc(n, &inner, cx, cy, innerRadius, flatness, start, end, tilt, InnerYSign(outer, cx, cy));
+    std::vector<GeoPoint2> polygon = BandPolygon(std::move(outer), inner, cx, cy);
+    if (polygon.size() < 3) return {};
+    return ToOutput(polygon);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void TDPrnCanvas2d::FillArcBand(QPainter& painter, double cx, double cy, double outerRadius, double innerRadius,
+                                double flatness, double start, double end, double tilt) {
+  FillPolygon(painter, ArcBandPoints(cx, cy, outerRadius, innerRadius, flatness, start, end, tilt));
+}
+
+std::vector<QPointF> TDPrnCanvas2d::ArcBandConstantWidthPoints(double cx, double cy, double outerRadius,
+                                                               double innerRadius, double flatness, double start,
+                                                               double end, double tilt) const {
+  if (outerRadius < 1e-6 || innerRadius < 1e-6) return {};
+  const int n = ArcFillSegments(OutputRadius(outerRadius));
+  if (n == 0 || !AdvanceEnd(start, end)) return {};
+  try {
+    std::vector<GeoPoint2> outer, inner;
+    SampleEllipticArc(n, &outer, cx, cy, outerRadius, flatness, start, end, tilt, 1.0);
+    // The inner second semi-axis keeps the band's width along that axis
+    // too; a band wider than the outer second semi-axis has no inner arc.
+    const double second = outerRadius * flatness - (outerRadius - innerRadius);
+    if (second > 0)
+      SampleEllipticArc(n, &inner, cx, cy, innerRadius, second / innerRadius, start, end, tilt,
+                        InnerYSign(outer, cx, cy));
+    std::vector<GeoPoint2> polygon = BandPolygon(std::move(outer), inner, cx, cy);
+    if (polygon.size() < 3) return {};
+    return ToOutput(polygon);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void TDPrnCanvas2d::FillArcBandConstantWidth(QPainter& painter, double cx, double cy, double outerRadius,
+                                             double innerRadius, double flatness, double start, double end,
+                                             double tilt) {
+  FillPolygon(painter, ArcBandConstantWidthPoints(cx, cy, outerRadius, innerRadius, flatness, start, end, tilt));
+}
+
+std::vector<QPointF> TDPrnCanvas2d::ArcTangentAreaPoints(double cx, double cy, double radius, double flatness,
+                                                         double start, double end, double tilt) const {
+  if (!AdvanceEnd(start, end)) return {};
+  // Only arcs of at most a half turn have an area between them and their
+  // end tangents (the sweep rounded to whole turns, halves to even, is 0).
+  if (std::nearbyint((end - start) / kGeoFullTurn) != 0) return {};
+  if (OutputRadius(radius) < 1) return {};
+  try {
+    std::vector<GeoPoint2> samples;
+    SampleEllipticArc(kTangentAreaSegments, &samples, cx, cy, radius, flatness, start, end, tilt, 1.0);
+    GeoPoint2 s, e, apex;
+    if (!ArcTangentApex(&s, &e, &apex, cx, cy, radius, flatness, start, end, tilt, 1.0)) return {};
+    std::vector<GeoPoint2> polygon;
+    polygon.reserve(samples.size() + 1);
+    polygon.push_back(apex);
+    polygon.insert(polygon.end(), samples.begin(), samples.end());
+    if (polygon.size() < 3) return {};
+    return ToOutput(polygon);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void TDPrnCanvas2d::FillArcTangentArea(QPainter& painter, double cx, double cy, double radius, double flatness,
+                                       double start, double end, double tilt) {
+  FillPolygon(painter, ArcTangentAreaPoints(cx, cy, radius, flatness, start, end, tilt));
+}

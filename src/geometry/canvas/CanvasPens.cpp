@@ -1,0 +1,111 @@
+// Pens and brushes: colours, widths and line types.
+#include <QList>
+#include <cmath>
+
+#include "geometry/canvas/TDPrnCanvas2d.h"
+
+namespace {
+
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
+constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
+
+// COLORREF 0x00BBGGRR to opaque ARGB 0xFFRRGGBB.
+std::uint32_t ColorRefToArgb(std::uint32_t c) {
+  const std::uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  return 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+std::uint32_t InvertColorRef(std::uint32_t c) {
+  const std::uint32_t r = 255 - (c & 0xFF), g = 255 - ((c >> 8) & 0xFF), b = 255 - ((c >> 16) & 0xFF);
+  return r | g << 8 | b << 16;
+}
+
+}  // namespace
+
+std::uint32_t TDPrnCanvas2d::BackgroundColor() const { return palette_->GetColor(0); }
+
+std::uint32_t TDPrnCanvas2d::PaletteArgb(int colorNo) const { return ColorRefToArgb(palette_->GetColor(colorNo)); }
+
+void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) { pen_.setColor(QColor::fromRgba(argb)); }
+
+void TDPrnCanvas2d::SetPenArgb(std::uint32_t& argb) {
+  if (monochrome) {
+    SetPenColorArgb(kOpaqueBlack);
+  } else if (printing && argb == kOpaqueWhite) {
+    argb = kOpaqueBlack;
+    SetPenColorArgb(kOpaqueBlack);
+  } else {
+    SetPenColorArgb(argb);
+  }
+}
+
+void TDPrnCanvas2d::SetPenColorIndex(int colorNo) {
+  std::uint32_t c = palette_->GetColor(colorNo);
+  if (monochrome) {
+    SetPenColorArgb(kOpaqueBlack);
+    return;
+  }
+  if (c == BackgroundColor()) c = InvertColorRef(c);
+  SetPenColorArgb(ColorRefToArgb(c));
+}
+
+void TDPrnCanvas2d::SetBrushColorIndex(int colorNo) {
+  std::uint32_t c = palette_->GetColor(colorNo);
+  if (monochrome) {
+    brushColor_ = QColor::fromRgba(kOpaqueBlack);
+    return;
+  }
+  if (!printing && c == BackgroundColor()) c = InvertColorRef(c);
+  brushColor_ = QColor::fromRgba(ColorRefToArgb(c));
+}
+
+void TDPrnCanvas2d::SetBrushArgb(std::uint32_t argb) { brushColor_ = QColor::fromRgba(argb); }
+
+void TDPrnCanvas2d::SetPenWidth(double widthMm) {
+  currentPenWidth_ = widthMm;
+  float p;
+  if (printing) {
+    p = std::fabs(static_cast<float>(widthMm) * static_cast<float>(printResolutionFactor) *
+                  static_cast<float>(printWidthFactor));
+    if (!(p > 0) || p > 100) p = 0.18f;
+  } else {
+    p = std::max(1.0f, std::fabs(static_cast<float>(widthMm) * static_cast<float>(scaleY_)));
+  }
+  penWidthOut_ = p;
+  pen_.setWidthF(p);
+  SyncPenDashes();
+}
+
+void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
+  float unit;
+  if (!printing) {
+    unit = 96.0f / 25.4f;
+  } else {
+    if (!(currentPenWidth_ > 0)) currentPenWidth_ = 0.18;
+    unit = static_cast<float>(dashScale * lineTypeScale / currentPenWidth_);
+    if (!(unit > 0) || unit > 1000) unit = 1.0f;
+  }
+  std::span<const double> pattern = LineTypePattern(lineType);
+  dashArray_.clear();
+  for (double v : pattern) dashArray_.push_back(static_cast<float>(v * unit));
+  SyncPenDashes();
+}
+
+void TDPrnCanvas2d::SyncPenDashes() {
+  if (dashArray_.empty()) {
+    pen_.setStyle(Qt::SolidLine);
+    pen_.setCapStyle(Qt::RoundCap);
+    return;
+  }
+  // Dash lengths are in pen widths.  The painter measures them in at least
+  // one unit for pens thinner than one unit, so those get a pattern scaled
+  // down by the width: every dash stays pattern × width long.
+  const double k = penWidthOut_ < 1 ? penWidthOut_ : 1.0;
+  QList<qreal> pattern;
+  pattern.reserve(static_cast<qsizetype>(dashArray_.size()));
+  for (double v : dashArray_) pattern.push_back(v * k);
+  pen_.setDashPattern(pattern);
+  // Every dash of a dashed line ends flat; only solid lines have round
+  // ends.
+  pen_.setCapStyle(Qt::FlatCap);
+}

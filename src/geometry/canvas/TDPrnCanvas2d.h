@@ -1,0 +1,302 @@
+#pragma once
+/// The drawing canvas: the one object through which all drawing and every
+/// screen-to-drawing conversion go.
+///
+/// World coordinates are paper millimetres with y upward.  Device
+/// coordinates are pixels on screen (y downward); while printing or
+/// exporting the owner makes the device rectangle the printable area in
+/// millimetres and sets `outputZoom` to the output's pixels per millimetre.
+/// Output coordinates, what the painter receives, are device coordinates
+/// times the output zoom (single precision).
+///
+/// A canvas does not own its output: every drawing call takes the
+/// `QPainter` to draw into (on an image, a widget, a printer or an SVG
+/// generator), and the output's resolution is the painter device's logical
+/// dots per inch.  The canvas keeps one pen and one brush for its whole
+/// life; drawing operations change them as they need and never restore
+/// them.  The painter's own pen and brush are set for each call.
+///
+/// Texts are painted only while a `QGuiApplication` exists (fonts need
+/// one); everything else works without.
+///
+/// The point lists behind the drawing (arc chords, wave-line nodes, fill
+/// polygons, grid lines, text layouts) are available through the
+/// `...Points` and `...Layout` functions, which the drawing calls use too.
+
+#include <QColor>
+#include <QPen>
+#include <QPointF>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/palette/TDPalette.h"
+#include "geometry/canvas/CanvasGeometry.h"
+#include "geometry/canvas/CanvasImageCache.h"
+#include "geometry/canvas/CanvasTextStyle.h"
+#include "geometry/text/TextLayout.h"
+
+class CArchive;
+class QPainter;
+class QPainterPath;
+class CanvasGlyphCache;
+
+class TDPrnCanvas2d {
+ public:
+  /// Device 640 × 400, world window (-320, -200)-(320, 200), black pen 1.0
+  /// wide, black brush, and a palette with the user's palette file read
+  /// over the built-in list.
+  TDPrnCanvas2d();
+  /// Frees the palette, the cached pictures and fonts.  Writes no file.
+  ~TDPrnCanvas2d();
+  TDPrnCanvas2d(const TDPrnCanvas2d&) = delete;
+  TDPrnCanvas2d& operator=(const TDPrnCanvas2d&) = delete;
+
+  // --- mapping ---------------------------------------------------------------
+
+  /// Device rectangle (0, 0, width, height).  Call `SetWorldWindow` after
+  /// it: the scales follow only then.
+  void SetDeviceSize(int width, int height);
+  /// Makes the world window from two corners.  The window takes the
+  /// device's aspect ratio: left is the smaller x, the width follows from
+  /// the height, top the larger y.  Nothing changes on a device smaller
+  /// than 1 × 1; a height below 1e-6 gives scales of 1.  A window whose
+  /// scale would fall outside [0.001, 2000) device units per millimetre is
+  /// refused: the previous window and scales stay as they were.  Returns
+  /// false when refused or when the device is too small.
+  bool SetWorldWindow(double x1, double y1, double x2, double y2);
+  /// World to device coordinates, in place.
+  void WorldToDevice(double& x, double& y) const;
+  /// Device (a mouse position) to world coordinates, in place.
+  void DeviceToWorld(double& x, double& y) const;
+  /// World point to output coordinates (device × output zoom, single
+  /// precision).
+  QPointF WorldToOutput(double x, double y) const;
+
+  int DeviceWidth() const { return deviceWidth_; }
+  int DeviceHeight() const { return deviceHeight_; }
+  double ScaleX() const { return scaleX_; }
+  double ScaleY() const { return scaleY_; }
+  double WindowLeft() const { return windowLeft_; }
+  double WindowTop() const { return windowTop_; }
+  double WindowRight() const { return windowRight_; }
+  double WindowBottom() const { return windowBottom_; }
+  /// World end point of the last line drawn (lines, wave lines, dots and
+  /// the grid set it).
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+
+  /// Stores or loads the mapping and the factors as 312 raw little-endian
+  /// bytes: saved windows A and B, world window, device rectangle as
+  /// doubles, the device rectangle as integers, scales, current point, the
+  /// reserved rectangles, then entity width factor, current pen width,
+  /// print resolution, print resolution factor, print width factor, wave
+  /// pitch, the two export resolutions and the line-type scale.  Flags,
+  /// output zoom, grid, pen, brush, palette, text styles and images are
+  /// not part of it.  Loading throws `CArchiveException` on short data.
+  void Serialize(CArchive& ar);
+
+  // --- settings the owners assign directly ------------------------------------
+
+  double outputZoom = 1.0;       ///< output units per device unit
+  bool monochrome = false;       ///< every pen, brush and glyph colour becomes opaque black
+  bool printing = false;         ///< output for paper or an export file
+  bool skipAuxiliary = true;     ///< while printing, entity drawing leaves out line type 9 and pen colour 9
+  bool gridShown = false;        ///< `DrawGrid` draws only when set
+  bool metafile = false;         ///< glyphs sit a tenth of a font height lower
+  double gridOriginX = 0.0, gridOriginY = 0.0;  ///< world millimetres
+  double gridPitchX = 10.0, gridPitchY = 10.0;  ///< distance of the major lines
+  int gridSubdivision = 5;                      ///< lines per pitch
+  /// Stored and serialised; the point search takes the corners of the
+  /// rectangle (x, y, height, width) of the first four as snap points.
+  double reservedRects[8] = {0, 0, 400, 640, 0, 0, 400, 640};
+  double entityWidthFactor = 0.01;    ///< while printing, entity pen widths are multiplied by it
+  double printResolution = 2540.0;    ///< dots per inch of the output while printing
+  double printResolutionFactor = 1.0;  ///< output units per millimetre for print pen widths
+  double printWidthFactor = 1.0;      ///< the print magnification of pen widths
+  double wavePitch = 5.0;             ///< world length of one wave step
+  double exportResolution[2] = {100.0, 100.0};
+  double lineTypeScale = 1.0;  ///< multiplies the print dash unit
+  std::uint32_t gridAxisArgb = 0xFF3C3C3C;
+  std::uint32_t gridMajorArgb = 0xFF1E1E1E;
+  std::uint32_t gridMinorArgb = 0xFF0F0F0F;
+  /// Windows kept for the owner (x1, y1, x2, y2): the last paper fit.
+  double savedWindowA[4] = {-320, -200, 320, 200};
+  double savedWindowB[4] = {-320, -200, 320, 200};
+
+  // --- grid ------------------------------------------------------------------
+
+  /// Draws the grid and its two axes when the grid is shown and the smaller
+  /// major pitch is at least 8 millimetres on the output.
+  void DrawGrid(QPainter& painter);
+  /// The grid lines `DrawGrid` would draw for an output of `dpiY` dots per
+  /// inch (empty when it would draw none).
+  std::vector<GridLine> GridLines(double dpiY) const;
+
+  // --- pens and brushes --------------------------------------------------------
+
+  /// Pen colour from ARGB.  Monochrome: black.  Printing: opaque white
+  /// becomes black, also in the caller's variable.
+  void SetPenArgb(std::uint32_t& argb);
+  /// Pen colour from a palette colour number; a colour equal to the
+  /// background (entry 0) is inverted; monochrome: black.
+  void SetPenColorIndex(int colorNo);
+  /// Brush colour from a palette colour number; as the pen, except that
+  /// while printing a colour equal to the background is kept.
+  void SetBrushColorIndex(int colorNo);
+  /// Brush colour from ARGB, unchanged in every mode.
+  void SetBrushArgb(std::uint32_t argb);
+  /// Pen width from world millimetres: on screen |w × scale y| pixels, at
+  /// least 1; printing |w × print resolution factor × print width factor|
+  /// output units, 0.18 when that is not in (0, 100].
+  void SetPenWidth(double widthMm);
+  /// Dash pattern of a line type.  The dash unit is 96 / 25.4 pen widths on
+  /// screen; while printing scale × line-type scale / current pen width
+  /// (1 when outside (0, 1000]).  Types without a pattern are solid.
+  void SetLineType(double dashScale, int lineType);
+
+  /// The pen as the painter gets it (dashed pens have flat caps, solid
+  /// ones round caps).
+  const QPen& Pen() const { return pen_; }
+  /// The dash array in pen widths (empty while solid).
+  const std::vector<double>& DashArray() const { return dashArray_; }
+  QColor BrushColor() const { return brushColor_; }
+  /// The width last given to `SetPenWidth`, in world units.
+  double CurrentPenWidth() const { return currentPenWidth_; }
+
+  /// The palette through which colour numbers become colours.
+  TDPalette& Palette() { return *palette_; }
+  const TDPalette& Palette() const { return *palette_; }
+  /// The colour of a number (white outside the palette) as opaque ARGB.
+  std::uint32_t PaletteArgb(int colorNo) const;
+
+  // --- lines, curves and fills (world coordinates, radians) ---------------------
+
+  /// One line with the pen; the current point becomes (x2, y2).
+  void DrawLine(QPainter& painter, double x1, double y1, double x2, double y2);
+  /// A zigzag smoothed into a curve, solid (the pen stays solid); nothing
+  /// for a segment shorter than the wave pitch.  The current point becomes
+  /// (x2, y2).
+  void DrawWaveLine(QPainter& painter, double x1, double y1, double x2, double y2);
+  /// An elliptic arc as a polyline; nothing below a radius of 1e-6 or
+  /// smaller than one output unit.
+  void DrawArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start, double end,
+               double tilt);
+  /// An arc whose every chord carries its own wave; the current point ends
+  /// at the last sample.
+  void DrawWaveArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start, double end,
+                   double tilt);
+  /// A filled circle of `diameterOut` output units centred on (x, y); the
+  /// current point becomes (x, y).  Monochrome: the brush becomes black.
+  void FillDot(QPainter& painter, double x, double y, double diameterOut);
+  /// The quadrilateral of the four corners in order, filled even-odd.
+  void FillQuad(QPainter& painter, double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4);
+  /// Sector (centre and arc); mode 100 gives the segment (arc closed by
+  /// its chord).
+  void FillArcSector(QPainter& painter, int mode, double cx, double cy, double radius, double flatness, double start,
+                     double end, double tilt);
+  void FillArcSegment(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
+                      double end, double tilt);
+  /// The area between an arc of at most a half turn and its end tangents.
+  void FillArcTangentArea(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
+                          double end, double tilt);
+  /// The band between two concentric arcs of the same flatness.
+  void FillArcBand(QPainter& painter, double cx, double cy, double outerRadius, double innerRadius, double flatness,
+                   double start, double end, double tilt);
+  /// A band whose width is the same along both axes of the ellipse.
+  void FillArcBandConstantWidth(QPainter& painter, double cx, double cy, double outerRadius, double innerRadius,
+                                double flatness, double start, double end, double tilt);
+
+  /// Radius of an arc on the output (printing: times the print resolution).
+  double OutputRadius(double radius) const;
+  /// Output points of `DrawArc`; an arc of two samples is its chord.
+  std::vector<QPointF> ArcPoints(double cx, double cy, double radius, double flatness, double start, double end,
+                                 double tilt) const;
+  /// Output nodes of the curve of `DrawWaveLine`; empty when it draws
+  /// nothing.
+  std::vector<QPointF> WaveLinePoints(double x1, double y1, double x2, double y2) const;
+  /// Output polygons of the fills; empty when nothing is filled.
+  std::vector<QPointF> ArcSectorPoints(int mode, double cx, double cy, double radius, double flatness, double start,
+                                       double end, double tilt) const;
+  std::vector<QPointF> ArcTangentAreaPoints(double cx, double cy, double radius, double flatness, double start,
+                                            double end, double tilt) const;
+  std::vector<QPointF> ArcBandPoints(double cx, double cy, double outerRadius, double innerRadius, double flatness,
+                                     double start, double end, double tilt) const;
+  std::vector<QPointF> ArcBandConstantWidthPoints(double cx, double cy, double outerRadius, double innerRadius,
+                                                  double flatness, double start, double end, double tilt) const;
+
+  // --- texts -------------------------------------------------------------------
+
+  /// Draws a text cell by cell from (x, y) along the direction of the
+  /// text angle.  (x2, y2) is a second world point along the text that
+  /// sets the glyph angle; width, height and spacing are world lengths.
+  /// `styleCode` is the text kind: code / 10000 is 1 italic, 2 bold, 3 both.
+  /// `vertical` draws the glyphs in vertical writing.  On return (outX,
+  /// outY) is the output position of the last glyph drawn, or (0, 0).
+  void DrawText(QPainter& painter, double x, double y, double x2, double y2, double charWidth, double charHeight,
+                double spacing, double angleDeg, const std::string& text, const std::string& face,
+                std::uint32_t styleCode, bool vertical, double* outX = nullptr, double* outY = nullptr);
+  /// The frame `DrawText` lays a text out in (output coordinates).
+  TextFrame TextFrameFor(double x, double y, double charWidth, double charHeight, double spacing,
+                         double angleDeg) const;
+  /// Draws one glyph string at an output position, turned by `angleDeg`,
+  /// in a cell of the given world width and height.
+  void DrawTextPath(QPainter& painter, double px, double py, double angleDeg, double cellWidth, double cellHeight,
+                    const std::string& glyphs, const std::string& face, bool vertical);
+  /// The path `DrawTextPath` fills (output coordinates); empty when the
+  /// glyphs are smaller than one output unit.  `dpiY` is the output's
+  /// vertical resolution.
+  QPainterPath TextPath(double px, double py, double angleDeg, double cellWidth, double cellHeight,
+                        const std::string& glyphs, const std::string& face, bool vertical, double dpiY);
+
+  /// The style becomes the face (the default face when empty) with bold,
+  /// italic, underline and strikeout off.
+  void SetTextFace(const std::string& face);
+  void SaveTextStyle() { savedTextStyle_ = textStyle_; }
+  void RestoreTextStyle() { textStyle_ = savedTextStyle_; }
+  const CanvasTextStyle& TextStyle() const { return textStyle_; }
+  CanvasTextStyle& TextStyle() { return textStyle_; }
+  const CanvasTextStyle& SavedTextStyle() const { return savedTextStyle_; }
+
+  // --- images --------------------------------------------------------------------
+
+  /// Draws the picture of the file at `path` with its lower left corner at
+  /// (x, y), width × height world units, turned by `angleDeg`
+  /// counter-clockwise; crop and scale choose the part shown (see
+  /// `PlanImageDraw`).  Pictures are kept in a cache of ten slots.
+  void DrawImage(QPainter& painter, double x, double y, double angleDeg, double width, double height, double cropX,
+                 double cropY, double scale, const std::string& path);
+  /// Deletes every cached picture (the next slot stays where it is).
+  void ClearImageCache() { images_.Clear(); }
+  const CanvasImageCache& ImageCache() const { return images_; }
+
+ private:
+  void SetPenColorArgb(std::uint32_t argb);
+  void SyncPenDashes();
+  void DrawPolyline(QPainter& painter, const std::vector<QPointF>& points);
+  void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
+  std::vector<QPointF> ToOutput(const std::vector<GeoPoint2>& world) const;
+  std::uint32_t BackgroundColor() const;
+
+  // Mapping.
+  int deviceLeft_ = 0, deviceTop_ = 0, deviceWidth_ = 640, deviceHeight_ = 400;
+  double scaleX_ = 1.0, scaleY_ = -1.0;
+  double windowLeft_ = -320, windowTop_ = 200, windowRight_ = 320, windowBottom_ = -200;
+  double deviceLeftF_ = 0, deviceTopF_ = 0, deviceRightF_ = 640, deviceBottomF_ = 400;
+  double currentX_ = 0, currentY_ = 0;
+  double currentPenWidth_ = 0.01;
+
+  // Pen and brush.
+  QPen pen_;
+  double penWidthOut_ = 1.0;  // output units
+  std::vector<double> dashArray_;
+  QColor brushColor_ = QColor::fromRgba(0xFF000000);
+
+  std::unique_ptr<TDPalette> palette_;
+  CanvasTextStyle textStyle_;
+  CanvasTextStyle savedTextStyle_;
+  std::unique_ptr<CanvasGlyphCache> glyphs_;
+  CanvasImageCache images_;
+};

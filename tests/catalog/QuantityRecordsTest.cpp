@@ -1,0 +1,215 @@
+// Quantity records of the wiring summary and their derived lists.
+#include <gtest/gtest.h>
+
+#include "catalog/ElDataList.h"
+#include "catalog/KNoList.h"
+#include "platform/Archive.h"
+
+namespace {
+
+CIndexString E(std::uint16_t number, const char* name = "", std::uint8_t group = 0) {
+  return CIndexString(number, group, name, 200, 15, {});
+}
+
+// A wiring record: power source, circuit, cable, conduit, work form.
+struct Wiring {
+  const char* name;
+  const char* spec;
+  CIndexString source, circuit, cable, conduit, form;
+  std::string t1, t2, t3;
+  int subKey = 0;
+};
+
+void Add(CElDataList& list, const Wiring& w, int index = 0) {
+  list.AddRecord(index, w.name, w.spec, w.source, w.circuit, w.cable, w.conduit, w.form, w.t1, w.t2, w.t3, w.subKey,
+                 0, 0, 0, 0);
+}
+
+TEST(QuantityRecord, KeysAndValues) {
+  CElData r(0, "A", "B", E(1), E(2), E(20102), E(10101), E(30000), "2+3", "", "1.5", 2, 0, 0, 0, 0);
+  EXPECT_EQ(r.GetKey1(), "AB000001000002020102010101030000002");
+  EXPECT_EQ(r.GetKey2(), "AB000001000002020102010101030000");
+  EXPECT_EQ(r.GetKey3(), "020102010101030000");
+  EXPECT_EQ(r.GetKey4(), "020102030000");
+  EXPECT_DOUBLE_EQ(r.GetValue1(), 5);
+  EXPECT_DOUBLE_EQ(r.GetValue2(), 0);
+  EXPECT_DOUBLE_EQ(r.GetValue3(), 1.5);
+
+  CElData digits(0, "", "", E(1), E(2), E(3), E(4), E(5), "", "", "", 0, 0, 0, 0, 0);
+  EXPECT_EQ(digits.GetKey1().size(), 33u);
+  EXPECT_EQ(digits.GetKey2().size(), 30u);
+  CElData big(0, "", "", E(1), E(2), E(3), E(4), E(5), "", "", "", 1000, 0, 0, 0, 0);
+  EXPECT_EQ(big.GetKey1().size(), 34u);
+  CElData negative(0, "", "", E(1), E(2), E(3), E(4), E(5), "", "", "", -5, 0, 0, 0, 0);
+  EXPECT_EQ(negative.GetKey1().substr(30), "-05");
+
+  // Copies keep the keys; replacing a text evaluates it but keeps the keys.
+  CElData copy = r;
+  copy.SetSizeText(1, "7*2");
+  EXPECT_DOUBLE_EQ(copy.GetValue1(), 14);
+  EXPECT_EQ(copy.GetKey1(), r.GetKey1());
+}
+
+TEST(QuantityRecord, StoredFormKeepsKeysOneAndThree) {
+  CElData r(7, "名前", "仕様", CIndexString(1, 1, "単相", 211, 15, {}), E(2), CIndexString(20221, 1, "IE", 1, 2, {20102, 20102}),
+            E(10101), E(30000), "1+1", "2", "", 3, 1.5, 2.5, 3.5, 4.5);
+  CArchive ar;
+  r.Store(ar);
+  CArchive in(ar.Data());
+  CElData back;
+  back.Load(in);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(back.GetSourceIndex(), 7);
+  EXPECT_EQ(back.GetName(), "名前");
+  EXPECT_EQ(back.GetIndex3(), r.GetIndex3());
+  EXPECT_EQ(back.GetSizeText1(), "1+1");
+  EXPECT_DOUBLE_EQ(back.GetValue1(), 2);
+  EXPECT_EQ(back.GetKey1(), r.GetKey1());
+  EXPECT_EQ(back.GetKey3(), r.GetKey3());
+  EXPECT_EQ(back.GetKey2(), "");
+  EXPECT_EQ(back.GetKey4(), "");
+  EXPECT_DOUBLE_EQ(back.GetExtra(4), 4.5);
+}
+
+TEST(QuantityRecordList, EmptyAndUnusableRecords) {
+  CElDataList list;
+  list.AddCopy(CElData());  // empty key 1: left out of every derived list
+  list.SortByKey1();
+  list.SortByKey3();
+  list.MergeByKey2();
+  list.MergeByKey3();
+  list.ExpandCompositeCables();
+  CMaterialList names;
+  CElDataList pairs;
+  list.CollectNamePairs(names, pairs);
+  EXPECT_EQ(list.Records().size(), 1u);
+  EXPECT_TRUE(list.SortedByKey1().empty());
+  EXPECT_TRUE(list.SortedByKey3().empty());
+  EXPECT_TRUE(list.MergedByKey2().empty());
+  EXPECT_TRUE(list.MergedByKey3().empty());
+  EXPECT_TRUE(list.Expanded().empty());
+  EXPECT_EQ(names.GetCount(), 0u);
+  EXPECT_TRUE(pairs.Records().empty());
+}
+
+TEST(QuantityRecordList, SortOrderIsCodePage932CharacterOrder) {
+  // Byte order would put half-width "ｱ" (A1) after "亜" (88 9F); character
+  // order puts it before (0xA1 < 0x889F).
+  CElDataList list;
+  for (const char* name : {"亜", "ｱ", "B", "A"}) Add(list, {name, "", E(1), E(2), E(3), E(4), E(5), "1", "", ""});
+  list.SortByKey1();
+  std::vector<std::string> order;
+  for (const auto& r : list.SortedByKey1()) order.push_back(r.GetName());
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "ｱ", "亜"}));
+  list.SortByKey1();  // again: the same list
+  EXPECT_EQ(list.SortedByKey1().size(), 4u);
+  EXPECT_EQ(list.SortedByKey1()[2].GetName(), "ｱ");
+}
+
+TEST(QuantityRecordList, MergeJoinsQuantityTexts) {
+  CElDataList list;
+  Wiring w{"G", "L", E(1), E(2), E(20101), E(10100, "PF16", 4), E(30100, "", 1), "12.5", "12.5", "", 1};
+  Add(list, w, 0);
+  w.t1 = "3", w.t2 = "", w.t3 = "2H", w.subKey = 2;
+  Add(list, w, 1);
+  w.t1 = "4+1", w.t2 = "4+1", w.t3 = "", w.subKey = 1;
+  Add(list, w, 2);
+  Wiring other{"G", "L", E(1), E(3), E(20101), E(10100, "PF16", 4), E(30100, "", 1), "", "", "", 0};
+  Add(list, other, 3);
+  list.SortByKey1();
+  ASSERT_EQ(list.SortedByKey1().size(), 4u);
+  list.MergeByKey2();
+  ASSERT_EQ(list.MergedByKey2().size(), 2u);
+  const CElData& m = list.MergedByKey2()[0];
+  EXPECT_EQ(m.GetSizeText1(), "12.5+4+1+3");  // key-1 order: sub-keys 1, 1, 2
+  EXPECT_DOUBLE_EQ(m.GetValue1(), 20.5);
+  EXPECT_EQ(m.GetSizeText2(), "12.5+4+1");
+  EXPECT_EQ(m.GetSizeText3(), "2H");
+  EXPECT_EQ(m.GetSourceIndex(), 0);
+  EXPECT_EQ(list.MergedByKey2()[1].GetSizeText1(), "");
+  EXPECT_DOUBLE_EQ(list.MergedByKey2()[1].GetValue1(), 0);
+
+  list.SortByKey3();
+  list.MergeByKey3();
+  ASSERT_EQ(list.MergedByKey3().size(), 1u);
+  EXPECT_EQ(list.MergedByKey3()[0].GetSizeText1(), "12.5+3+4+1+");  // the empty text joins too
+  EXPECT_DOUBLE_EQ(list.MergedByKey3()[0].GetValue1(), 20.5);
+}
+
+TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
+  CElDataList list;
+  // Composite 20221 (two IE1.6mm) in a PF conduit, 15 long.
+  Add(list, {"", "", E(1), E(2), CIndexString(20221, 1, "IE1.6mm×2", 123, 15, {20102, 20102}),
+             E(10100, "PF16", 4), E(30100, "", 1), "15", "", ""});
+  // A plain cable in a bare place of group 0 gives no wire record.
+  Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10000, "", 0), E(30100, "", 1), "9", "", ""});
+  // A plain cable in a bare place of group 6 gives its own entry.
+  Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30200, "", 2), "1234567.5", "", ""});
+  // A value joins with all its digits.
+  Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30300, "", 3), "12.3456789", "", ""});
+  list.SortByKey3();
+  list.MergeByKey3();
+  list.ExpandCompositeCables();
+  const auto& x = list.Expanded();
+  ASSERT_EQ(x.size(), 3u);
+  // In key-3 order: the conduit 10100 with the work form of group 1.
+  EXPECT_EQ(x[0].GetIndex3().number, 10100);
+  EXPECT_EQ(x[0].GetIndex5().name, "隠ぺい");
+  EXPECT_EQ(x[0].GetSizeText1(), "15");
+  // The plain cable keeps its record's entry (name included), at "管内".
+  EXPECT_EQ(x[1].GetIndex3().name, "renamed");
+  EXPECT_EQ(x[1].GetIndex5().name, "管内");
+  EXPECT_EQ(x[1].GetSizeText1(), "1234567.5+12.3456789");
+  EXPECT_DOUBLE_EQ(x[1].GetValue1(), 1234567.5 + 12.3456789);
+  // Wire 20102 at "PF内", from the built-in cables, once per link.
+  EXPECT_EQ(x[2].GetIndex3().number, 20102);
+  EXPECT_EQ(x[2].GetIndex3().name, "IE1.6mm");
+  EXPECT_EQ(x[2].GetIndex5().name, "PF内");
+  EXPECT_EQ(x[2].GetSizeText1(), "15+15");
+  EXPECT_DOUBLE_EQ(x[2].GetValue1(), 30);
+
+  EXPECT_EQ(CElDataList::FormatJoinedValue(1e6), "1000000");
+  EXPECT_EQ(CElDataList::FormatJoinedValue(0.1), "0.1");
+}
+
+TEST(QuantityRecordList, NamePairsAndStoredForm) {
+  CKNoList circuits;
+  CElDataList list;
+  CIndexString source(1, 1, "単相100V(L1)", 211, 15, {});
+  for (int c : {10, 10, 11}) {
+    Add(list, {"G", "L", source, *circuits.FindByNo(static_cast<std::uint16_t>(c)), E(20101), E(10100, "", 4),
+               E(30100, "", 1), "1", "", ""});
+  }
+  list.SortByKey1();
+  CMaterialList names;
+  names.AddEntry(10, 0, "present", 0, 0, {});
+  CElDataList pairs;
+  list.CollectNamePairs(names, pairs);
+  ASSERT_EQ(names.GetCount(), 3u);
+  EXPECT_EQ(names.GetAt(1).name, "01");
+  EXPECT_EQ(names.GetAt(2).name, "02");
+  ASSERT_EQ(pairs.Records().size(), 2u);
+  EXPECT_EQ(pairs.Records()[0].GetName(), "単相100V(L1)01");
+
+  list.MergeByKey2();
+  CArchive ar;
+  list.Serialize(ar);
+  CArchive in(ar.Data());
+  CElDataList back;
+  back.Serialize(in);
+  EXPECT_EQ(back.Records().size(), 3u);
+  EXPECT_EQ(back.SortedByKey1().size(), 3u);
+  EXPECT_EQ(back.MergedByKey2().size(), 2u);
+  EXPECT_EQ(back.MergedByKey2()[0].GetSizeText1(), "1+1");
+
+  // A damaged stored form throws and leaves the lists as they were.
+  for (std::size_t n : {std::size_t{0}, std::size_t{2}, ar.Data().size() / 2, ar.Data().size() - 1}) {
+    SCOPED_TRACE(n);
+    std::string cut = ar.Data().substr(0, n);
+    CArchive bad(cut);
+    EXPECT_THROW(back.Serialize(bad), CArchiveException);
+    EXPECT_EQ(back.Records().size(), 3u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QPainterPath>
+
+#include "CanvasTestEnv.h"
+#include "geometry/canvas/CanvasGlyphCache.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/text/TextLayout.h"
+
+namespace {
+
+bool HaveNoto() { return QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK JP")); }
+
+TEST(CanvasTextPlacement, LayoutOriginFromDesignMetrics) {
+  const FaceMetrics m{880, 120, 1000, 1000};
+  GlyphOrigin o = ComputeGlyphOrigin(m, 11, 96, false, false);
+  EXPECT_NEAR(o.x0, -1.87, 1e-9);
+  EXPECT_NEAR(o.y0, 0.64 * 11 * 25.4 / 96, 1e-9);
+  EXPECT_NEAR(o.y0, 1.8627, 1e-4);
+  o = ComputeGlyphOrigin(m, 11, 96, true, false);
+  EXPECT_NEAR(o.y0, 2.9627, 1e-4);
+  o = ComputeGlyphOrigin(m, 11, 96, false, true);
+  EXPECT_EQ(o.y0, 0);
+  EXPECT_NEAR(o.x0, -1.87, 1e-9);
+  EXPECT_NEAR(ComputeGlyphOrigin(m, 11, 96, true, true).y0, 1.1, 1e-9);
+  EXPECT_EQ(ComputeGlyphOrigin(FaceMetrics{}, 11, 96, false, false).fontHeight, 0);
+}
+
+TEST(CanvasTextPlacement, FacesMapToInstalledFamilies) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  EXPECT_EQ(SubstituteFontFamily("ＭＳ ゴシック"), "Noto Sans CJK JP");
+  EXPECT_EQ(SubstituteFontFamily(""), "Noto Sans CJK JP");
+  EXPECT_EQ(SubstituteFontFamily("@ＭＳ ゴシック"), "Noto Sans CJK JP");
+  EXPECT_EQ(SubstituteFontFamily("ＭＳ 明朝"), "Noto Serif CJK JP");
+  EXPECT_EQ(SubstituteFontFamily("ＭＳ Ｐ明朝"), "Noto Serif CJK JP");
+  EXPECT_EQ(SubstituteFontFamily("HG丸ｺﾞｼｯｸM-PRO"), "Noto Sans CJK JP");
+  EXPECT_EQ(SubstituteFontFamily("Noto Serif CJK JP"), "Noto Serif CJK JP");
+  CanvasGlyphCache cache;
+  const FaceMetrics& m = cache.Metrics("Noto Sans CJK JP");
+  EXPECT_EQ(m.ascent, 880);
+  EXPECT_EQ(m.descent, 120);
+  EXPECT_EQ(m.emHeight, 1000);
+  EXPECT_EQ(m.lineSpacing, 1000);
+}
+
+// A canvas of scales 1 and -1: a half-width character advances half of
+// width plus spacing.
+TEST(CanvasText, CellsAdvanceAsMeasured) {
+  TDPrnCanvas2d c;
+  const TextFrame f = c.TextFrameFor(0, 0, 2, 4, 1, 0);
+  EXPECT_EQ(f.originX, 320);
+  EXPECT_EQ(f.originY, 200);
+  EXPECT_DOUBLE_EQ(f.stepX, 3);
+  EXPECT_DOUBLE_EQ(f.upY, -4);
+  std::vector<TextLayoutItem> items;
+  LayoutText("AB", f, &items);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_DOUBLE_EQ(items[1].x - items[0].x, 1.5);
+  EXPECT_EQ(MeasureText(2, "AB", 1, 0), 3);
+
+  QImage image = canvastest::WhiteImage(640, 400);
+  QPainter p(&image);
+  double outX = -1, outY = -1;
+  c.DrawText(p, 0, 0, 10, 0, 2, 4, 1, 0, "AB", "", 0, false, &outX, &outY);
+  EXPECT_DOUBLE_EQ(outX, 321.5);
+  EXPECT_DOUBLE_EQ(outY, 200);
+  c.DrawText(p, 0, 0, 10, 0, 2, 4, 1, 0, "", "", 0, false, &outX, &outY);
+  EXPECT_EQ(outX, 0);
+  EXPECT_EQ(outY, 0);
+  const TextFrame up = c.TextFrameFor(0, 0, 2, 4, 1, 90);
+  EXPECT_NEAR(up.stepX, 0, 1e-12);
+  EXPECT_DOUBLE_EQ(up.stepY, -3);
+}
+
+TEST(CanvasText, EscapesChangeStyleAndBrush) {
+  TDPrnCanvas2d c;
+  QImage image = canvastest::WhiteImage(640, 400);
+  QPainter p(&image);
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "^!bold^&", "ＭＳ 明朝", 0, false);
+  EXPECT_FALSE(c.TextStyle().bold);
+  EXPECT_EQ(c.TextStyle().face, "ＭＳ ゴシック");
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "^_x^/y", "", 0, false);
+  EXPECT_TRUE(c.TextStyle().underline);
+  EXPECT_TRUE(c.TextStyle().italic);
+  EXPECT_FALSE(c.SavedTextStyle().italic);
+  EXPECT_TRUE(c.SavedTextStyle().underline);
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "x", "", 30000, false);
+  EXPECT_TRUE(c.TextStyle().bold);
+  EXPECT_TRUE(c.TextStyle().italic);
+  EXPECT_FALSE(c.TextStyle().underline);
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "^#x^%", "", 20000, false);
+  EXPECT_TRUE(c.TextStyle().bold);
+  EXPECT_FALSE(c.TextStyle().italic);
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "^*^!x", "", 0, false);
+  EXPECT_FALSE(c.TextStyle().bold);
+
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "^$3abc", "", 0, false);
+  EXPECT_EQ(c.BrushColor().rgba(), c.PaletteArgb(3));
+  c.DrawText(p, 0, 0, 1, 0, 5, 5, 0, 0, "^$9abc", "", 0, false);
+  EXPECT_EQ(c.BrushColor().rgba(), c.PaletteArgb(1));
+}
+
+TEST(CanvasText, GlyphsFillTheirCell) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  TDPrnCanvas2d c;  // scales 1, -1
+  // A full-width character in a 40 × 40 cell standing on (100, 200).
+  QRectF box = c.TextPath(100, 200, 0, 40, 40, "日", "", false, 96).boundingRect();
+  EXPECT_GT(box.left(), 100);
+  EXPECT_LT(box.right(), 140);
+  EXPECT_GT(box.top(), 160);
+  EXPECT_LT(box.bottom(), 206);  // the baseline lies 2 px below the cell point
+  EXPECT_GT(box.width(), 25);
+  // Half the cell width squeezes the glyph.
+  QRectF narrow = c.TextPath(100, 200, 0, 20, 40, "日", "", false, 96).boundingRect();
+  EXPECT_NEAR(narrow.width(), box.width() / 2, 0.5);
+  // Turned a quarter (upward on the output), the glyph lies to the right
+  // of its start... rotated about the cell point.
+  QRectF turned = c.TextPath(100, 200, 270, 40, 40, "日", "", false, 96).boundingRect();
+  EXPECT_NEAR(turned.width(), box.height(), 0.5);
+  EXPECT_LT(turned.bottom(), 202);
+  // Below one output pixel nothing is drawn.
+  EXPECT_TRUE(c.TextPath(100, 200, 0, 0.9, 0.9, "日", "", false, 96).isEmpty());
+}
+
+TEST(CanvasText, VerticalWritingKeepsCjkUprightAndTurnsLatin) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  TDPrnCanvas2d c;
+  // Text running down the output: glyph angle 90.
+  QRectF dash = c.TextPath(100, 100, 90, 40, 40, "-", "", true, 96).boundingRect();
+  EXPECT_GT(dash.height(), 2 * dash.width());
+  QRectF flatDash = c.TextPath(100, 100, 0, 40, 40, "-", "", false, 96).boundingRect();
+  EXPECT_GT(flatDash.width(), 2 * flatDash.height());
+  QRectF kanji = c.TextPath(100, 100, 90, 40, 40, "一", "", true, 96).boundingRect();
+  EXPECT_GT(kanji.width(), 5 * kanji.height());  // 一 stays horizontal
+  EXPECT_GT(kanji.top(), 100);                   // below the start of the cell
+  EXPECT_LT(kanji.bottom(), 150);
+}
+
+TEST(CanvasText, ItalicSlantsTheGlyphs) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  TDPrnCanvas2d c;
+  const QRectF upright = c.TextPath(100, 200, 0, 40, 40, "I", "", false, 96).boundingRect();
+  c.TextStyle().italic = true;
+  const QRectF slanted = c.TextPath(100, 200, 0, 40, 40, "I", "", false, 96).boundingRect();
+  EXPECT_GT(slanted.width(), upright.width() + 4);
+}
+
+int CountPixels(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+  return n;
+}
+
+TEST(CanvasText, PrintHaloMonochromeAndInvertedBrush) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  auto draw = [](TDPrnCanvas2d& c) {
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(qRgb(128, 128, 128));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    c.SetDeviceSize(64, 64);
+    c.SetWorldWindow(0, 0, 0, 64);
+    c.DrawText(p, 4, 10, 60, 10, 40, 40, 0, 0, "田", "", 0, false);
+    return image;
+  };
+  // Pixels lighter than the grey background: only a white halo makes them.
+  auto lighter = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += qGreen(image.pixel(x, y)) > 140;
+    return n;
+  };
+  TDPrnCanvas2d screen;
+  screen.SetBrushArgb(0xFFFF0000);
+  QImage onScreen = draw(screen);
+  EXPECT_EQ(lighter(onScreen), 0);
+  EXPECT_GT(CountPixels(onScreen, qRgb(255, 0, 0)), 100);
+
+  TDPrnCanvas2d print;
+  print.printing = true;
+  print.SetBrushArgb(0xFFFF0000);
+  QImage printed = draw(print);
+  EXPECT_GT(lighter(printed), 20);  // the halo around each glyph
+  EXPECT_GT(CountPixels(printed, qRgb(255, 0, 0)), 100);
+
+  TDPrnCanvas2d mono;
+  mono.printing = true;
+  mono.monochrome = true;
+  mono.SetBrushArgb(0xFFFF0000);
+  QImage black = draw(mono);
+  EXPECT_GT(CountPixels(black, qRgb(0, 0, 0)), 100);
+  EXPECT_EQ(CountPixels(black, qRgb(255, 0, 0)), 0);
+
+  // A brush of the background colour (black) is inverted on screen, and
+  // stays so.
+  TDPrnCanvas2d inverted;
+  inverted.SetBrushArgb(0xFF000000);
+  QImage white = draw(inverted);
+  EXPECT_GT(CountPixels(white, qRgb(255, 255, 255)), 100);
+  EXPECT_EQ(inverted.BrushColor().rgba(), 0xFFFFFFFFu);
+}
+
+}  // namespace
