@@ -6,4 +6,4 @@ root="$(cd "$(dirname "$0")" && pwd)"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAKEOFF_TESTS=OFF -DTAKEOFF_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
-exec "$build/src/takeoff" "$@"
+exec "$build/bin/takeoff" "$@"

@@ -10,6 +10,7 @@ CJwwDoc::~CJwwDoc() = default;
 void CJwwDoc::ResetToNewDrawing() {
   ResetHeaderToDefaults(700);
   DeleteAllEntities();
+  drawingExtent = EntityBox{DBL_MAX, DBL_MAX, 0.0, 0.0};
 }
 
 void CJwwDoc::DeleteAllEntities() {

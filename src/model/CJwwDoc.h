@@ -7,15 +7,32 @@
 /// The operations are grouped by topic; each topic's definitions live in
 /// one Doc<Topic>.cpp file.
 
+#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "model/DateVariables.h"
 #include "model/EntityTypes.h"
 #include "model/JwwHeader.h"
+#include "model/LayerStateSnapshot.h"
 
 class CArchive;
+class CData;
+class CGeoPoint;
+class CHitList;
+class CPickCandidates;
+class PickIndex;
+struct PickView;
+class CDataMoji;
+class CDataSunpou;
+class CGeoLine;
+class QPainter;
+class TDPrnCanvas2d;
+struct DrawColourMode;
 
 class CJwwDoc : public CJwwHeader {
  public:
@@ -47,12 +64,288 @@ class CJwwDoc : public CJwwHeader {
   // --- the file (DocSerialize.cpp) ------------------------------------------
   /// Reads or writes the whole drawing: signature, header, entity list,
   /// block-definition list and, when the image-section flag is set and the
-  /// version is at least 700, the image section.  Reading fails with a
-  /// CArchiveException (or the document's own error) and leaves what was
-  /// read so far; callers that must not lose a drawing read into a fresh
-  /// document first.
+  /// version is at least 700, the image section.  Every call clears the
+  /// image-section flag.  Writing writes version 700 and raises `jwwVersion`
+  /// to at least 700.  Reading replaces the header settings the file holds
+  /// and both lists, and only when the whole file was read: on a failure it
+  /// throws a CArchiveException (CJwwSignatureException for a wrong
+  /// signature) naming the offset and leaves the document as it was.
   void Serialize(CArchive& ar);
+
+  /// Reads a drawing from bytes (`sourceName` names them in messages).
+  /// Pictures are unpacked when the image-section flag is set.  Returns 1;
+  /// on failure 0 with "<sourceName>: <what> at offset <n>" in `error`, the
+  /// document unchanged.  A wrong signature also shows the error box
+  /// "JW_CAD のファイルではありません".
+  int ReadJwwBytes(std::string_view bytes, const std::string& sourceName, std::string* error = nullptr);
+  /// Reads a drawing file with its embedded pictures (into `imageFolder`);
+  /// 1, or 0 with the reason in `error` (as `ReadJwwBytes`).
+  int ReadJwwFile(const std::string& path, std::string* error = nullptr);
+  /// The drawing as a version 700 file; with `withImages` the pictures in
+  /// `imageFolder` are embedded.
+  std::string WriteJwwBytes(bool withImages);
+  /// Writes the drawing with its pictures through a temporary file that
+  /// replaces `path` only when complete; 1, or 0 with the reason in `error`.
+  int WriteJwwFile(const std::string& path, std::string* error = nullptr);
+  /// What the last image section read or written dropped, one line per
+  /// picture; empty when every picture went through.
+  std::vector<std::string> imageSectionProblems;
 
   // --- document operations by topic ------------------------------------------
   // Each block below is filled in by the topic's own file.
+
+  // --- layer state (DocLayers.cpp) --------------------------------------------
+  // Group and layer arguments name a group or layer by their low 4 bits.
+  /// The layer group of new entities: `WriteGroup` mod 16.
+  std::uint16_t WriteLayerGroup() const;
+  /// The layer of new entities: the write layer of that group, mod 16.
+  std::uint16_t WriteLayer() const;
+  /// Makes layer l of group g the write layer: every other group and layer
+  /// in state 3 drops to 2; the group and the layer get state 3;
+  /// `GroupWriteLayer`[g] := 16·g + l.
+  void SetWriteLayer(int group, int layer);
+  /// Presets: every unprotected group to state 2, 1 or 0 (layer states
+  /// untouched), then group g and its layer l become the write layer in
+  /// state 3, even when protected.
+  void SetWriteLayerGroupsEditable(int group, int layer);
+  void SetWriteLayerGroupsShown(int group, int layer);
+  void SetWriteLayerGroupsHidden(int group, int layer);
+  /// Presets: every unprotected layer of group g to state 2, 1 or 0 (other
+  /// groups untouched), then layer l of group g becomes the write layer.
+  void SetWriteLayerLayersEditable(int group, int layer);
+  void SetWriteLayerLayersShown(int group, int layer);
+  void SetWriteLayerLayersHidden(int group, int layer);
+  /// Makes group n the write group: the group in state 3 drops to 2, group
+  /// n gets state 3; layer states and write layers are untouched.  The
+  /// application document's write-group command adds the undo snapshot.
+  void SelectWriteGroup(int group);
+  /// Every state, protect flag, write layer, scale and name of the groups
+  /// and layers, and the write group.
+  LayerStateSnapshot SaveLayerState() const;
+  void RestoreLayerState(const LayerStateSnapshot& snapshot);
+
+  // --- selection, drawing order, numbers (DocSelection.cpp) ---------------------
+  /// Clears the selected flag of every entity and block definition.
+  void ClearSelection();
+  /// Whether any entity of the entity list is selected.
+  bool HasSelection() const;
+  /// Deletes every selected entity that is on neither a protected group nor
+  /// a protected layer; those stay, still selected.
+  void DeleteSelection();
+  /// The drawing order chosen by the tens digit of `DrawOptions`[2]: 0 by
+  /// layer, 1 by pen colour then layer, any other the file order.
+  void ReorderForDrawing();
+  /// Descending pen colour, equal colours in the reverse of their order.
+  void SortByPenColor();
+  /// Descending layer (low byte of the layer word), equal layers in the
+  /// reverse of their order.
+  void SortByLayer();
+  /// The largest curve number of the entities and definitions; 0 for none.
+  std::uint32_t MaxCurveNumber() const;
+
+  // --- copies (DocCopy.cpp) ------------------------------------------------------
+  /// Makes this document a deep copy of the source: header settings under
+  /// the source's version rules, clones of every entity and definition in
+  /// list order, the image folder.
+  void CopySettings(const CJwwDoc& source);
+  /// A new document that is a deep copy of this one.
+  std::unique_ptr<CJwwDoc> Clone() const;
+
+  // --- transform (DocTransform.cpp) ----------------------------------------------
+  /// `CData::Transform` on every entity, whatever its layer state.
+  void TransformAll(double baseX, double baseY, double offsetX, double offsetY, double factorX, double factorY,
+                    double angleRad);
+  /// `CData::Transform` on every entity whose layer-group word equals
+  /// `group` (a group scale change passes both factors old / new scale).
+  void TransformGroupOf(int group, double baseX, double baseY, double offsetX, double offsetY, double factorX,
+                        double factorY, double angleRad);
+
+  // --- queries for the summaries (DocQueries.cpp) -----------------------------------
+  // Every entity, whatever its layer state; the sum of the entity results.
+  void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts);
+  int CollectFontNames(std::vector<std::string>& names) const;
+  int CollectTexts(std::vector<std::string>& texts) const;
+  int CollectImagePaths(std::vector<std::string>& folders, std::vector<std::string>& paths) const;
+  int CollectDimensionTexts(int groupNo, int layerNo, std::uint32_t textCode, std::uint32_t lineCode,
+                            std::vector<std::string>& texts) const;
+  int CollectDimensionTextsBySubcode(int groupNo, int layerNo, std::uint32_t textCode, std::uint32_t lineCode,
+                                     std::uint32_t pointCode, std::vector<std::string>& texts) const;
+  int CollectTextCodesBySubcode(int groupNo, int layerNo, std::uint32_t lineCode, std::uint32_t pointCode,
+                                std::vector<std::uint32_t>& codes) const;
+  int CollectTextCodes(int groupNo, int layerNo, std::uint32_t lineCode, std::vector<std::uint32_t>& codes) const;
+  int CollectLineCodes(int groupNo, int layerNo, std::vector<std::uint32_t>& codes) const;
+  int CollectLineWidths(int groupNo, int layerNo, std::vector<std::uint32_t>& widths) const;
+  int CollectLineWidthsByColour(int groupNo, int layerNo, int lineColour, std::vector<std::uint32_t>& widths) const;
+  int CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions) const;
+  /// Pairs of (line code, point code) with the line code in the range.
+  int CollectCodePairs(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,
+                       std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) const;
+  int CollectCodesInRange(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,
+                          std::vector<std::uint32_t>& codes, std::vector<std::uint32_t>& pointCodes) const;
+  /// Adds to `counter` the insertions on the layer of the block named so.
+  int CountBlockInstances(int groupNo, int layerNo, const std::string& blockName, int& counter) const;
+  void CollectSegments(std::vector<CGeoLine>& segments) const;
+  void CollectSelectedSegments(std::vector<CGeoLine>& segments) const;
+
+  // --- extents (DocExtent.cpp) ------------------------------------------------------
+  /// Box of the whole drawing, from `ComputeExtent`; (DBL_MAX, DBL_MAX, 0,
+  /// 0) in a new drawing.
+  EntityBox drawingExtent{DBL_MAX, DBL_MAX, 0.0, 0.0};
+  /// Box of the selection, from `ComputeSelectionExtent`.
+  EntityBox selectionExtent{DBL_MAX, DBL_MAX, 0.0, 0.0};
+  /// Unites the extents of every entity.  Nothing to unite gives (DBL_MAX,
+  /// DBL_MAX, -inf, -inf): test before use.
+  const EntityBox& ComputeExtent();
+  /// Unites the selection extents of every selected entity.
+  const EntityBox& ComputeSelectionExtent();
+
+  // --- group and layer moves (DocMoves.cpp) --------------------------------------------
+  // Positions 0 to 15; a move to the same position changes nothing.  The
+  // caller takes the undo snapshot.
+  /// Group a moves to position b with its entities and settings.
+  void MoveGroup(int a, int b);
+  /// Layer a of the write group moves to position b.
+  void MoveLayer(int a, int b);
+  void MoveGroupSettings(int a, int b);
+  void MoveLayerSettings(int group, int a, int b);
+
+  // --- drawing (DocDraw.cpp) -----------------------------------------------------
+  // Every drawing operation paints with `canvas` into `painter` (it binds
+  // them with a `CanvasPaintScope` for its duration).  `outputFlag` is 0 for
+  // the view on screen and 1 for print and export renderings (the canvas's
+  // printing flag decides the rules; the flag is only passed on).
+  // `blockFrames` is the view's block frame display setting; `colourMode`
+  // the print colour mode, or null in the normal mode and on screen.
+  /// Draws the whole drawing in five passes over the entity list: image
+  /// texts, then solids, then every other entity except dimensions, then
+  /// dimensions, then the dimensions of editable layers again undimmed.
+  /// Only entities on shown layers (group and layer state non-zero) are
+  /// drawn; those on layers below state 2 are dimmed.
+  void DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
+               const DrawColourMode* colourMode);
+  /// Draws the entities of one layer group (`DrawGroup`) or one layer of a
+  /// group (`DrawLayer`) in list order, whatever the layer states, undimmed.
+  void DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
+                 const DrawColourMode* colourMode);
+  void DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
+                 const DrawColourMode* colourMode);
+  /// Draws the selected entities of shown layers in their own palette
+  /// colours (the picture of the selection).
+  void DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag);
+  /// Marks every block insertion on a shown layer with two circles, a
+  /// leader and the label "<definition position>-<instance count>".
+  void DrawBlockInstances(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag);
+  /// Clears the drawn flag and the draw counter of every block definition.
+  void ResetBlockDrawFlags();
+  /// A copy of the folder the drawing's pictures are read from.
+  std::string GetImageFolder() const { return imageFolder; }
+  /// The clock that date variables print by; empty: the system clock.
+  LocalClock dateClock;
+
+  // --- picking and selection (DocPick.cpp) ------------------------------------------
+  // Layer rules: an entity is shown when the states of its group and layer
+  // (low 4 bits of its words) are both 1 or more, editable when both are 2
+  // or more; protection is the protect flag of its group or its layer.
+  // Rectangles may come with either corner first.  Point operations take a
+  // drawing point and a tolerance in millimetres (pixels / |scale y|, see
+  // PickView.h).  Key flags: `kKeyShift` 4, `kKeyControl` 8 (HitList.h).
+  /// Editable entities decide with `CData::SelectInsideRect`; protected ones
+  /// are counted, not tested, and reported on the status line.  Returns the
+  /// number selected.
+  int SelectInsideRect(double x1, double y1, double x2, double y2);
+  /// As `SelectInsideRect` with `CData::AddTouchingRect` (crossing window).
+  int AddTouchingRect(double x1, double y1, double x2, double y2);
+  /// As `SelectInsideRect` with `CData::AddTouchingCircle`.
+  int AddTouchingCircle(double centreX, double centreY, double radius);
+  /// Takeoff dimensions whose line code lies in [lowest, highest] (unsigned).
+  int SelectDimensionsInRect(double x1, double y1, double x2, double y2, std::uint32_t lowestCode,
+                             std::uint32_t highestCode);
+  /// Quantity texts and area solids.
+  int SelectQuantityInRect(double x1, double y1, double x2, double y2);
+  /// The first unprotected entity (shown with Shift, else editable) whose
+  /// `CData::HitTest` reports a hit; its result, with a status text.
+  int PickAtPoint(int keyFlags, CHitList& hits, double x, double y, double tolerance, bool append);
+  /// The first editable, unprotected text hit; 0 when none.
+  int PickTextAtPoint(CHitList& hits, double x, double y, double tolerance, bool append);
+  /// The first takeoff dimension on an editable layer hit; 0 when none.
+  int PickDimensionAtPoint(CHitList& hits, double x, double y, double tolerance, bool append);
+  /// `CData::SelectAtPoint` on the editable, unprotected entities up to the
+  /// first hit: lines and arcs before it end deselected, the hit one
+  /// selected.  0 with a status text when none hits.
+  int SelectLineAtPoint(CHitList& hits, double x, double y, double tolerance, bool append);
+  /// Every entity takes the value when editable and 0 otherwise, then every
+  /// block definition takes the value; nothing on an empty drawing.
+  void SelectAll(int value);
+  /// Every entity that is not editable is deselected.
+  void DeselectUneditable();
+  /// Insertions of the block become selected with `value`; without
+  /// `keepOthers` every other editable insertion is deselected.  Returns the
+  /// number that matched.
+  int SelectBlocksByNumber(std::uint32_t number, int value, int keepOthers);
+  /// Takeoff dimensions of editable layers by text code and the lowest 20
+  /// bits of the line code; returns the number of dimensions visited.
+  int SelectDimensionsByCode(std::uint32_t textCode, std::uint32_t lineCode, int value, int enable);
+  /// Every takeoff dimension of editable layers when `code` is -1; returns
+  /// the number of dimensions visited.
+  int SelectAllDimensions(std::int32_t code, int value, int enable);
+  /// `CData::HitTest` with the append flag on every editable, unprotected
+  /// entity, tail to head when `backwards`; returns the size of the list
+  /// afterwards (0 when collecting failed).
+  int CollectHitsAtPoint(int keyFlags, CHitList& hits, double x, double y, double tolerance, bool backwards);
+  /// `CData::HitTestTakeoff` with the append flag on every takeoff
+  /// dimension whose line code lies in [lowest, highest], whatever its
+  /// layer; returns the size of the list afterwards.
+  int CollectDimensionHitsInRange(CHitList& hits, double x, double y, double tolerance, std::uint32_t lowestCode,
+                                  std::uint32_t highestCode);
+  /// Marks the entities' geometry as changed: the spatial index behind the
+  /// point operations is rebuilt before its next use.  The commit step,
+  /// undo, redo and every operation that moves entities in place call it;
+  /// adding, removing, replacing and reordering entities or block
+  /// definitions is noticed without it.
+  void InvalidatePickIndex() { ++pickGeneration_; }
+
+  // --- snapping and point search (DocSnap.cpp) -----------------------------------------
+  // Point entities are searched on shown layers, protection aside.  The
+  // holder collects the candidates; the caller clears it after each search.
+  /// `CData::CollectSnapCandidates` of the shown entities in list order up
+  /// to the first that returns non-null, which is returned.
+  CData* CollectSnapCandidates(CPickCandidates& candidates, double x, double y, double tolerance);
+  /// The search point near (x, y): a point entity, else a grid node, else
+  /// the nearest of line and arc ends, reserved-rectangle corners, the
+  /// command's `extraPoints`, and intersections of the segments (grid lines
+  /// included) and arcs near the point, all within the tolerance.
+  bool FindSearchPoint(CPickCandidates& candidates, const PickView& view, double x, double y, double tolerance,
+                       const std::vector<CGeoPoint>& extraPoints, double* outX, double* outY);
+  /// The nearest of the end points near (x, y), the command's points, the
+  /// midpoints of the segments and the centres of the arcs near it.
+  bool FindNearestCandidate(CPickCandidates& candidates, double x, double y, double tolerance,
+                            const std::vector<CGeoPoint>& extraPoints, double* outX, double* outY);
+  /// As `FindNearestCandidate` without the midpoints.
+  bool FindNearestPoint(CPickCandidates& candidates, double x, double y, double tolerance,
+                        const std::vector<CGeoPoint>& extraPoints, double* outX, double* outY);
+
+ private:
+  struct PickIndexDeleter {
+    void operator()(PickIndex* index) const;
+  };
+  /// The spatial index, current for the lists and the generation.
+  const PickIndex& CurrentPickIndex() const;
+  /// Positions, ascending, of the entities that may answer a point test
+  /// at (x, y) within the tolerance.
+  std::vector<std::uint32_t> PickCandidatesAt(double x, double y, double tolerance) const;
+  mutable std::unique_ptr<PickIndex, PickIndexDeleter> pickIndex_;
+  std::uint64_t pickGeneration_ = 0;
+  // --- end of picking and selection ----------------------------------------------------
+
+ private:
+  void MarkWriteLayer(std::uint32_t g, std::uint32_t l);
+  void SetGroupsThenWriteLayer(int group, int layer, std::uint32_t state);
+  void SetLayersThenWriteLayer(int group, int layer, std::uint32_t state);
+
+ public:
 };
+
+// --- block numbers (DocSelection.cpp) -----------------------------------------
+/// The smallest block number of the definitions (compared unsigned); 0 for
+/// an empty list.
+std::uint32_t MinBlockNumber(const BlockList& blocks);

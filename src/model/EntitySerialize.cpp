@@ -1,5 +1,8 @@
-// The JWW record of every entity class.
+// The JWW record of every entity class: the entity header, then the class's
+// own fields, some of them only from a file version on.
 
+#include "geometry/GeoPrimitives.h"
+#include "geometry/text/TextLayout.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
 #include "model/CDataList.h"
@@ -8,21 +11,131 @@
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
+#include "model/EntityListIo.h"
+#include "model/ImageText.h"
+#include "platform/Archive.h"
 
-void CData::Serialize(CArchive& /*ar*/) {}
+namespace {
 
-void CDataTen::Serialize(CArchive& /*ar*/) {}
+// Versions from which a record holds a field.
+constexpr std::uint32_t kPenWidthVersion = 351;
+constexpr std::uint32_t kPointCodeVersion = 252;
+constexpr std::uint32_t kDimensionPartsVersion = 420;
 
-void CDataSen::Serialize(CArchive& /*ar*/) {}
+// Pen style of a point whose code, angle and scale follow in the record.
+constexpr std::uint8_t kSpecialPointStyle = 100;
+// Pen colour of a solid drawn in its own RGB colour.
+constexpr std::uint16_t kSolidRgbColour = 10;
 
-void CDataEnko::Serialize(CArchive& /*ar*/) {}
+// Lays a text read from a file out again: the image-text values, the flag
+// and the box corners.  Start and end points stay as the file has them, so
+// a drawing read and written again keeps its texts' end points unchanged.
+void LayOutAfterReading(CDataMoji& t) {
+  double angleDeg = 0.0;
+  if (ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues)) {
+    t.angle = t.imageValues[5];
+    t.isImageText = 1;
+    angleDeg = t.angle;
+  } else {
+    t.isImageText = 0;
+  }
+  const double width = MeasureText(t.sizeX, t.text, t.spacing, angleDeg);
+  RectCornersByBasePoint(t.corners.data(), 0, t.startX, t.startY, width, t.sizeY, t.angle * kGeoPi / 180.0, 0.0,
+                         0.0);
+}
 
-void CDataMoji::Serialize(CArchive& /*ar*/) {}
+}  // namespace
 
-void CDataSunpou::Serialize(CArchive& /*ar*/) {}
+void CData::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << curveNumber << penStyle << penColour;
+    if (ar.jwwVersion >= kPenWidthVersion) ar << penWidth;
+    ar << layer << layerGroup << flags;
+  } else {
+    ar >> curveNumber >> penStyle >> penColour;
+    if (ar.jwwVersion >= kPenWidthVersion) ar >> penWidth;
+    ar >> layer >> layerGroup >> flags;
+  }
+}
 
-void CDataSolid::Serialize(CArchive& /*ar*/) {}
+void CDataTen::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    penStyle = (ar.jwwVersion >= kPointCodeVersion && pointCode != 0) ? kSpecialPointStyle : 1;
+    CData::Serialize(ar);
+    ar << x << y << temporary;
+    if (penStyle == kSpecialPointStyle) ar << pointCode << angle << scale;
+  } else {
+    CData::Serialize(ar);
+    ar >> x >> y >> temporary;
+    if (ar.jwwVersion >= kPointCodeVersion && penStyle == kSpecialPointStyle) ar >> pointCode >> angle >> scale;
+  }
+}
 
-void CDataBlock::Serialize(CArchive& /*ar*/) {}
+void CDataSen::Serialize(CArchive& ar) {
+  CData::Serialize(ar);
+  if (ar.IsStoring())
+    ar << startX << startY << endX << endY;
+  else
+    ar >> startX >> startY >> endX >> endY;
+}
 
-void CDataList::Serialize(CArchive& /*ar*/) {}
+void CDataEnko::Serialize(CArchive& ar) {
+  CData::Serialize(ar);
+  if (ar.IsStoring())
+    ar << centreX << centreY << radius << startAngle << arcAngle << tiltAngle << flatness << fullCircle;
+  else
+    ar >> centreX >> centreY >> radius >> startAngle >> arcAngle >> tiltAngle >> flatness >> fullCircle;
+}
+
+void CDataMoji::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    // A text keeps its own value in the header's pen-width place.
+    penWidth = textHeaderValue;
+    CData::Serialize(ar);
+    penWidth = 1;
+    ar << startX << startY << endX << endY << textKind << sizeX << sizeY << spacing << angle << fontName << text;
+  } else {
+    CData::Serialize(ar);
+    textHeaderValue = penWidth;
+    penWidth = 1;
+    ar >> startX >> startY >> endX >> endY >> textKind >> sizeX >> sizeY >> spacing >> angle >> fontName >> text;
+    LayOutAfterReading(*this);
+  }
+}
+
+void CDataSunpou::Serialize(CArchive& ar) {
+  CData::Serialize(ar);
+  line.Serialize(ar);
+  text.Serialize(ar);
+  if (ar.jwwVersion < kDimensionPartsVersion) return;
+  ArchiveIo(ar, sxfMode);
+  auxLine1.Serialize(ar);
+  auxLine2.Serialize(ar);
+  for (CDataTen& point : points) point.Serialize(ar);
+}
+
+void CDataSolid::Serialize(CArchive& ar) {
+  CData::Serialize(ar);
+  for (GeoPoint2& corner : corners) {
+    ArchiveIo(ar, corner.x);
+    ArchiveIo(ar, corner.y);
+  }
+  if (penColour == kSolidRgbColour) ArchiveIo(ar, rgb);
+}
+
+void CDataBlock::Serialize(CArchive& ar) {
+  CData::Serialize(ar);
+  if (ar.IsStoring())
+    ar << insertX << insertY << scaleX << scaleY << angle << blockNumber;
+  else
+    ar >> insertX >> insertY >> scaleX >> scaleY >> angle >> blockNumber;
+}
+
+void CDataList::Serialize(CArchive& ar) {
+  CData::Serialize(ar);
+  if (ar.IsStoring())
+    ar << blockNumber << drawnFlag << timeStamp << name;
+  else
+    ar >> blockNumber >> drawnFlag >> timeStamp >> name;
+  SerializeEntityList(ar, members);
+}

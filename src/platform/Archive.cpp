@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Cp932.h"
@@ -45,6 +46,13 @@ std::string Utf16ToUtf8(const unsigned char* p, std::size_t chars) {
   return out;
 }
 
+bool IsAscii(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
@@ -60,48 +68,25 @@ void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) con
   throw CArchiveException(cause, Offset(), what);
 }
 
-CArchive& CArchive::PutRaw(const void* data, std::size_t size) {
-  out_.append(static_cast<const char*>(data), size);
-  return *this;
-}
-
-CArchive& CArchive::GetRaw(void* data, std::size_t size) {
-  Need(size);
-  std::memcpy(data, in_.data() + pos_, size);
-  pos_ += size;
-  return *this;
-}
-
-CArchive& CArchive::operator<<(std::uint16_t v) {
-  unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
-  return PutRaw(b, 2);
-}
-
-CArchive& CArchive::operator<<(std::uint32_t v) {
-  unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-  return PutRaw(b, 4);
-}
-
-CArchive& CArchive::operator<<(double v) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, 8);
-  unsigned char b[8];
-  for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(bits >> (8 * i));
-  return PutRaw(b, 8);
+void CArchive::GrowOutput(std::size_t size) {
+  // Lengthen the buffer in steps, within the reserved capacity when there
+  // is room, so that pages reserved but never needed stay untouched.
+  constexpr std::size_t kStep = 64 * 1024;
+  const std::size_t needed = outSize_ + size;
+  std::size_t length = std::max(needed, out_.size() + kStep);
+  if (length > out_.capacity()) {
+    if (needed <= out_.capacity())
+      length = out_.capacity();
+    else
+      out_.reserve(std::max(needed, 2 * out_.capacity()));
+  }
+  out_.resize(length);
 }
 
 CArchive& CArchive::operator<<(float v) {
   std::uint32_t bits;
   std::memcpy(&bits, &v, 4);
   return *this << bits;
-}
-
-CArchive& CArchive::operator>>(std::uint16_t& v) {
-  unsigned char b[2];
-  GetRaw(b, 2);
-  v = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-  return *this;
 }
 
 CArchive& CArchive::operator>>(std::int16_t& v) {
@@ -111,27 +96,10 @@ CArchive& CArchive::operator>>(std::int16_t& v) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(std::uint32_t& v) {
-  unsigned char b[4];
-  GetRaw(b, 4);
-  v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-      (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-  return *this;
-}
-
 CArchive& CArchive::operator>>(std::int32_t& v) {
   std::uint32_t u;
   *this >> u;
   v = static_cast<std::int32_t>(u);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(double& v) {
-  unsigned char b[8];
-  GetRaw(b, 8);
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
-  std::memcpy(&v, &bits, 8);
   return *this;
 }
 
@@ -155,7 +123,11 @@ void CArchive::WriteStringBytes(std::string_view s) {
 }
 
 CArchive& CArchive::operator<<(const std::string& utf8) {
-  WriteStringBytes(Utf8ToCp932(utf8));
+  // ASCII is the same in both encodings; most strings of a drawing are.
+  if (IsAscii(utf8))
+    WriteStringBytes(utf8);
+  else
+    WriteStringBytes(Utf8ToCp932(utf8));
   return *this;
 }
 
@@ -205,7 +177,12 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   }
   const char* p = in_.data() + pos_;
   pos_ += bytes;
-  utf8 = utf16 ? Utf16ToUtf8(reinterpret_cast<const unsigned char*>(p), n) : Cp932ToUtf8(std::string_view(p, n));
+  if (utf16)
+    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(p), n);
+  else if (IsAscii(std::string_view(p, n)))
+    utf8.assign(p, n);
+  else
+    utf8 = Cp932ToUtf8(std::string_view(p, n));
   return *this;
 }
 
@@ -239,15 +216,26 @@ void CArchive::WriteIndexTag(std::uint32_t index, bool isClass) {
 }
 
 void CArchive::WriteObjectTag(const char* className, std::uint16_t schema) {
+  for (std::size_t i = 0; i < classCacheSize_; ++i) {
+    if (classCache_[i].name == className) {
+      WriteIndexTag(classCache_[i].index, true);
+      ++mapCount_;  // the object itself
+      return;
+    }
+  }
+  std::uint32_t index = 0;
   auto it = storedClasses_.find(className);
   if (it != storedClasses_.end()) {
-    WriteIndexTag(it->second, true);
+    index = it->second;
+    WriteIndexTag(index, true);
   } else {
     std::size_t len = std::strlen(className);
     *this << kNewClassTag << schema << static_cast<std::uint16_t>(len);
     PutRaw(className, len);
-    storedClasses_.emplace(className, mapCount_++);
+    index = mapCount_++;
+    storedClasses_.emplace(className, index);
   }
+  if (classCacheSize_ < std::size(classCache_)) classCache_[classCacheSize_++] = CachedClass{className, index};
   ++mapCount_;  // the object itself
 }
 

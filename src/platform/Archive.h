@@ -14,6 +14,7 @@
 /// in a `CArchiveException` naming the byte offset, never in a crash.
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,11 +65,24 @@ class CArchive {
   // --- scalars -----------------------------------------------------------
   CArchive& operator<<(std::uint8_t v) { return PutRaw(&v, 1); }
   CArchive& operator<<(std::int8_t v) { return PutRaw(&v, 1); }
-  CArchive& operator<<(std::uint16_t v);
+  CArchive& operator<<(std::uint16_t v) {
+    const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+    return PutRaw(b, 2);
+  }
   CArchive& operator<<(std::int16_t v) { return *this << static_cast<std::uint16_t>(v); }
-  CArchive& operator<<(std::uint32_t v);
+  CArchive& operator<<(std::uint32_t v) {
+    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    return PutRaw(b, 4);
+  }
   CArchive& operator<<(std::int32_t v) { return *this << static_cast<std::uint32_t>(v); }
-  CArchive& operator<<(double v);
+  CArchive& operator<<(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    unsigned char b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(bits >> (8 * i));
+    return PutRaw(b, 8);
+  }
   CArchive& operator<<(float v);
   /// A string in the framework's form, encoded in code page 932.
   CArchive& operator<<(const std::string& utf8);
@@ -77,11 +91,29 @@ class CArchive {
 
   CArchive& operator>>(std::uint8_t& v) { return GetRaw(&v, 1); }
   CArchive& operator>>(std::int8_t& v) { return GetRaw(&v, 1); }
-  CArchive& operator>>(std::uint16_t& v);
+  CArchive& operator>>(std::uint16_t& v) {
+    unsigned char b[2];
+    GetRaw(b, 2);
+    v = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    return *this;
+  }
   CArchive& operator>>(std::int16_t& v);
-  CArchive& operator>>(std::uint32_t& v);
+  CArchive& operator>>(std::uint32_t& v) {
+    unsigned char b[4];
+    GetRaw(b, 4);
+    v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+        (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return *this;
+  }
   CArchive& operator>>(std::int32_t& v);
-  CArchive& operator>>(double& v);
+  CArchive& operator>>(double& v) {
+    unsigned char b[8];
+    GetRaw(b, 8);
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
+    std::memcpy(&v, &bits, 8);
+    return *this;
+  }
   CArchive& operator>>(float& v);
   /// A string in the framework's form, 8-bit (code page 932) or UTF-16,
   /// returned as UTF-8.
@@ -119,12 +151,19 @@ class CArchive {
   void SetObjectSchema(std::uint16_t schema) { objectSchema_ = schema; }
 
   // --- position and data --------------------------------------------------
-  std::size_t Offset() const { return IsStoring() ? out_.size() : pos_; }
+  std::size_t Offset() const { return IsStoring() ? outSize_ : pos_; }
   std::size_t Remaining() const { return in_.size() - pos_; }
   bool AtEnd() const { return pos_ >= in_.size(); }
   /// The bytes written so far.
-  const std::string& Data() const { return out_; }
-  std::string TakeData() { return std::move(out_); }
+  const std::string& Data() const {
+    out_.resize(outSize_);
+    return out_;
+  }
+  std::string TakeData() {
+    out_.resize(outSize_);
+    outSize_ = 0;
+    return std::move(out_);
+  }
   /// Reserves room for a large write.
   void Reserve(std::size_t bytes) { out_.reserve(bytes); }
 
@@ -137,19 +176,41 @@ class CArchive {
   }
 
  private:
-  CArchive& PutRaw(const void* data, std::size_t size);
-  CArchive& GetRaw(void* data, std::size_t size);
+  // The output buffer is kept longer than the bytes written (`outSize_`),
+  // so that a value is one copy into it rather than a call to append.
+  CArchive& PutRaw(const void* data, std::size_t size) {
+    if (size > out_.size() - outSize_) GrowOutput(size);
+    std::memcpy(out_.data() + outSize_, data, size);
+    outSize_ += size;
+    return *this;
+  }
+  CArchive& GetRaw(void* data, std::size_t size) {
+    Need(size);
+    std::memcpy(data, in_.data() + pos_, size);
+    pos_ += size;
+    return *this;
+  }
+  void GrowOutput(std::size_t size);
   std::size_t ReadStringLength(bool* utf16);
   void WriteIndexTag(std::uint32_t index, bool isClass);
 
   Mode mode_;
-  std::string out_;
+  mutable std::string out_;
+  std::size_t outSize_ = 0;
   std::string_view in_;
   std::size_t pos_ = 0;
   std::uint32_t mapCount_ = 1;  // next class or object index
   std::uint16_t objectSchema_ = 0xFFFF;
   // Storing: class name -> index.
   std::unordered_map<std::string, std::uint32_t> storedClasses_;
+  // Storing: the first class names met, by the address of the caller's
+  // name (callers pass the same literal every time), to skip the hashing.
+  struct CachedClass {
+    const char* name = nullptr;
+    std::uint32_t index = 0;
+  };
+  CachedClass classCache_[16];
+  std::size_t classCacheSize_ = 0;
   // Loading: class index -> class name and schema.  Objects only advance
   // the numbering.
   struct LoadedClass {

@@ -1,0 +1,68 @@
+#include "model/CJwfText.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "geometry/util/Messages.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+// An environment file is a few kilobytes; anything near this is not one.
+constexpr std::size_t kMaxJwfBytes = std::size_t{16} << 20;
+
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(kBlanks);
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void CJwfText::ReadText(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto equals = line.find('=');
+    if (line.empty() || equals == std::string_view::npos) continue;
+    lines.emplace_back(std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1))));
+  }
+}
+
+bool CJwfText::ReadFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::string bytes;
+  char buffer[8192];
+  int error = 0;
+  for (;;) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    bytes.append(buffer, got);
+    if (bytes.size() > kMaxJwfBytes) {
+      error = EFBIG;
+      break;
+    }
+    if (got < sizeof buffer) {
+      if (std::ferror(file)) error = errno != 0 ? errno : EIO;
+      break;
+    }
+  }
+  std::fclose(file);
+  if (error != 0) {
+    // Only whole lines of what was read count.
+    const auto lastBreak = bytes.rfind('\n');
+    bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    ReadText(Cp932ToUtf8(bytes));
+    MessagePrintf("File could not be opened %d", error);
+    return false;
+  }
+  ReadText(Cp932ToUtf8(bytes));
+  return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+/// A figure of the outside CAD program's figure library (JWS file): a few
+/// header values kept as they are, the group scales, an entity list and a
+/// block-definition list.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/EntityTypes.h"
+
+class CArchive;
+
+class CJwsDoc {
+ public:
+  static constexpr std::size_t kHeaderBytes = 192;
+
+  /// An empty figure with the defaults of `Reset`.
+  CJwsDoc();
+  ~CJwsDoc();
+  CJwsDoc(const CJwsDoc&) = delete;
+  CJwsDoc& operator=(const CJwsDoc&) = delete;
+
+  /// Bytes after the signature whose meaning the program does not use;
+  /// written back byte for byte.
+  std::array<char, kHeaderBytes> FigureHeaderBytes{};
+  /// The version of the file last read (700 once written).
+  std::uint32_t Version = 700;
+  /// Kept and written back: [0..1], [2..7] and [8..11] in three places.
+  std::array<double, 12> FigureValue{};
+  std::array<double, 16> FigureGroupDrawScale{};
+  std::array<std::uint32_t, 6> FigureWord{};
+  EntityList entities;
+  BlockList blocks;
+
+  /// Deletes every entity and definition and sets the defaults: 192 "."
+  /// header bytes, scales 1.0, words and values 0.
+  void Reset();
+
+  /// Reads or writes the whole figure file.  Reading uses the file's
+  /// version for the records of this archive only; it replaces the figure
+  /// only when the whole file was read, and otherwise throws a
+  /// CArchiveException (a CJwwSignatureException for a wrong signature)
+  /// naming the offset.
+  /// Writing writes version 700.
+  void Serialize(CArchive& ar);
+
+  /// Reads a figure from bytes; 1, or 0 with "<sourceName>: <what> at offset
+  /// <n>" in `error` and the figure unchanged.  A wrong signature also shows
+  /// the error box "JW_CAD の図形ファイル(JWS)ではありません".
+  int ReadJwsBytes(std::string_view bytes, const std::string& sourceName, std::string* error = nullptr);
+  int ReadJwsFile(const std::string& path, std::string* error = nullptr);
+  std::string WriteJwsBytes();
+  /// Writes through a temporary file that replaces `path` only when
+  /// complete; 1, or 0 with the reason in `error`.
+  int WriteJwsFile(const std::string& path, std::string* error = nullptr);
+};

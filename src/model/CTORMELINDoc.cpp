@@ -1,0 +1,186 @@
+#include "model/CTORMELINDoc.h"
+
+#include <exception>
+
+#include "geometry/util/Messages.h"
+#include "model/CData.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+
+namespace {
+
+/// The pen colour that draws a solid in its own RGB colour.
+constexpr std::uint16_t kOwnColourPen = 10;
+
+}  // namespace
+
+CTORMELINDoc::CTORMELINDoc(DocumentHost* host) : host_(host), undo_(*this) { undo_.CheckPoint(); }
+
+CTORMELINDoc::~CTORMELINDoc() = default;
+
+// --- the commit path -------------------------------------------------------------
+
+void CTORMELINDoc::CommitEdit(ViewUpdate hint) {
+  try {
+    undo_.CheckPoint();
+  } catch (...) {
+    // The drawing has changed all the same.
+    modified_ = true;
+    if (host_) host_->UpdateAllViews(hint);
+    throw;
+  }
+  modified_ = true;
+  if (host_) host_->UpdateAllViews(hint);
+}
+
+void CTORMELINDoc::NoteChange() {
+  if (scopeDepth_ > 0)
+    scopeChanged_ = true;
+  else
+    CommitEdit(ViewUpdate::Render);
+}
+
+CTORMELINDoc::EditScope::EditScope(CTORMELINDoc& doc, ViewUpdate hint) : doc_(&doc) {
+  if (doc.scopeDepth_++ == 0) {
+    doc.scopeChanged_ = false;
+    doc.scopeHint_ = hint;
+  }
+}
+
+void CTORMELINDoc::EditScope::MarkChanged() {
+  if (doc_) doc_->scopeChanged_ = true;
+}
+
+void CTORMELINDoc::EditScope::Commit() {
+  if (!doc_) return;
+  CTORMELINDoc& doc = *doc_;
+  doc_ = nullptr;
+  if (--doc.scopeDepth_ > 0 || !doc.scopeChanged_) return;
+  doc.scopeChanged_ = false;
+  doc.CommitEdit(doc.scopeHint_);
+}
+
+CTORMELINDoc::EditScope::~EditScope() {
+  try {
+    Commit();
+  } catch (const std::exception& e) {
+    ErrorPrintf("%s", e.what());
+  } catch (...) {
+    ErrorPrintf("%s", "undo snapshot failed");
+  }
+}
+
+bool CTORMELINDoc::Undo() {
+  if (!undo_.Undo()) return false;
+  modified_ = true;
+  if (host_) host_->UpdateAllViews(ViewUpdate::Render);
+  return true;
+}
+
+bool CTORMELINDoc::Redo() {
+  if (!undo_.Redo()) return false;
+  modified_ = true;
+  if (host_) host_->UpdateAllViews(ViewUpdate::Render);
+  return true;
+}
+
+void CTORMELINDoc::ResetHistory() {
+  undo_.Clear();
+  undo_.CheckPoint();
+}
+
+void CTORMELINDoc::SetWriteGroup(int group) {
+  SelectWriteGroup(group);
+  NoteChange();
+}
+
+// --- insertion ------------------------------------------------------------------------
+
+void CTORMELINDoc::Place(CData& entity, double x, double y, double angleRad, double factorX, double factorY) {
+  entity.Transform(0.0, 0.0, -x, -y, factorX, factorY, angleRad);
+}
+
+void CTORMELINDoc::PutOnWriteLayer(CData& entity) const {
+  entity.layerGroup = WriteLayerGroup();
+  entity.layer = WriteLayer();
+}
+
+CData* CTORMELINDoc::Append(std::unique_ptr<CData> entity) {
+  CData* raw = entity.get();
+  entities.push_back(std::move(entity));
+  NoteChange();
+  return raw;
+}
+
+CData* CTORMELINDoc::AddEntity(std::unique_ptr<CData> entity, double x, double y, double angleRad) {
+  if (!entity) return nullptr;
+  Place(*entity, x, y, angleRad, 1.0, 1.0);
+  return Append(std::move(entity));
+}
+
+CData* CTORMELINDoc::AddEntityWithCurrentPen(std::unique_ptr<CData> entity, double x, double y, double angleRad,
+                                             double factorX, double factorY) {
+  if (!entity || !host_) return nullptr;
+  entity->CopyAttributes(host_->PenTemplate());
+  PutOnWriteLayer(*entity);
+  Place(*entity, x, y, angleRad, factorX, factorY);
+  return Append(std::move(entity));
+}
+
+CData* CTORMELINDoc::AddSolidEntity(std::unique_ptr<CData> entity, double x, double y, double angleRad,
+                                    double factorX, double factorY) {
+  if (!entity || !host_) return nullptr;
+  entity->CopyAttributes(host_->PenTemplate());
+  entity->penColour = kOwnColourPen;
+  PutOnWriteLayer(*entity);
+  Place(*entity, x, y, angleRad, factorX, factorY);
+  return Append(std::move(entity));
+}
+
+CDataMoji* CTORMELINDoc::AddTextWithCurrentStyle(std::unique_ptr<CDataMoji> text, double x, double y,
+                                                 double angleRad) {
+  if (!text || !host_) return nullptr;
+  CDataMoji& t = *text;
+  const CDataMoji caller = t;
+  t.Assign(host_->TextTemplate());
+
+  int kind = host_->TextKindNumber() % 10000;
+  if (kind > 10) kind = 1;
+  if (kind >= 1) {
+    const auto k = static_cast<std::size_t>(kind);
+    t.sizeX = TextKindWidth[k];
+    t.sizeY = TextKindHeight[k];
+    t.spacing = TextKindSpacing[k];
+    t.penColour = static_cast<std::uint16_t>(TextKindColor[k]);
+  }
+  PutOnWriteLayer(t);
+  t.startX = caller.startX;
+  t.startY = caller.startY;
+  t.endX = caller.endX;
+  t.endY = caller.endY;
+  t.text = caller.text;
+  t.ComputeExtent(blocks, nullptr);
+  Place(t, x, y, angleRad, 1.0, 1.0);
+  Append(std::move(text));
+  return &t;
+}
+
+CData* CTORMELINDoc::AddEntityToWriteLayer(std::unique_ptr<CData> entity) {
+  if (!entity) return nullptr;
+  PutOnWriteLayer(*entity);
+  return Append(std::move(entity));
+}
+
+CData* CTORMELINDoc::AddRectangle(double x1, double y1, double x2, double y2, double x, double y, double angleRad) {
+  if (!host_) return nullptr;
+  // One undo level for the four sides.
+  EditScope edit(*this);
+  const double corners[5][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
+  CData* last = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    auto side = std::make_unique<CDataSen>(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1]);
+    last = AddEntityWithCurrentPen(std::move(side), x, y, angleRad);
+  }
+  edit.Commit();
+  return last;
+}

@@ -1,0 +1,141 @@
+// The JWW drawing file as a whole: signature, version, header, the two
+// lists and the image section, and the file-level read and write.
+
+#include <algorithm>
+#include <utility>
+
+#include "geometry/util/Messages.h"
+#include "model/CDataList.h"
+#include "model/CJwwDoc.h"
+#include "model/EntityListIo.h"
+#include "model/JwwFile.h"
+#include "platform/Archive.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+// The version every drawing is written as; the first with an image section.
+constexpr std::uint32_t kWriteVersion = 700;
+constexpr std::uint32_t kImageSectionVersion = 700;
+
+// Sizes for reserving the output buffer: a version 700 header with long
+// names, and a line record with its tag (a text or a dimension is longer,
+// a point shorter).
+constexpr std::size_t kHeaderBytesEstimate = 64 * 1024;
+constexpr std::size_t kRecordBytesEstimate = 96;
+
+// Largest drawing file read; a real one is far below it.
+constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 31;
+
+std::string ReadFailure(const std::string& sourceName, const std::exception& e) {
+  return sourceName + ": " + e.what();
+}
+
+}  // namespace
+
+void CJwwDoc::Serialize(CArchive& ar) {
+  // The flag asks for one section; it is clear again whatever happens.
+  const bool withImages = imageSectionFlag == 1;
+  imageSectionFlag = 0;
+
+  if (ar.IsStoring()) {
+    ar.Write(kJwwSignature, 8);
+    jwwVersion = std::max(jwwVersion, kWriteVersion);
+    ar.jwwVersion = kWriteVersion;
+    ar << kWriteVersion;
+    SerializeHeaderFields(ar);
+    WriteEntityList(ar, entities);
+    WriteBlockList(ar, blocks);
+    if (withImages) {
+      std::vector<std::string> problems;
+      WriteJwwImages(ar, entities, imageFolder, &problems);
+      imageSectionProblems = std::move(problems);
+    }
+    return;
+  }
+
+  const std::string signature = ReadJwwSignature(ar);
+  if (signature != kJwwSignature) throw CJwwSignatureException(signature, kJwwSignature);
+  std::uint32_t version = 0;
+  ar >> version;
+  ar.jwwVersion = version;
+
+  // Everything is read aside and taken over only once the file has been
+  // read to the end of its lists.  Settings that an older version lacks keep
+  // the document's values.
+  CJwwHeader header = *this;
+  header.Version = version;
+  header.SerializeHeaderFields(ar);
+  EntityList newEntities;
+  BlockList newBlocks;
+  ReadEntityList(ar, newEntities);
+  ReadBlockList(ar, newBlocks);
+
+  static_cast<CJwwHeader&>(*this) = std::move(header);
+  entities = std::move(newEntities);
+  blocks = std::move(newBlocks);
+  jwwVersion = version;
+
+  if (withImages && version >= kImageSectionVersion) {
+    std::vector<std::string> problems;
+    ReadJwwImages(ar, imageFolder, &problems);
+    imageSectionProblems = std::move(problems);
+  }
+}
+
+int CJwwDoc::ReadJwwBytes(std::string_view bytes, const std::string& sourceName, std::string* error) {
+  try {
+    CArchive ar(bytes);
+    Serialize(ar);
+    return 1;
+  } catch (const CJwwSignatureException& e) {
+    ErrorPrintf("JW_CAD のファイルではありません");
+    if (error) *error = ReadFailure(sourceName, e);
+  } catch (const CArchiveException& e) {
+    if (error) *error = ReadFailure(sourceName, e);
+  } catch (const std::bad_alloc&) {
+    if (error) *error = sourceName + ": not enough memory to read the drawing";
+  }
+  imageSectionFlag = 0;
+  return 0;
+}
+
+int CJwwDoc::ReadJwwFile(const std::string& path, std::string* error) {
+  std::string bytes;
+  std::string reason;
+  if (!ReadWholeFile(path, &bytes, &reason, kMaxDrawingFileBytes)) {
+    if (error) *error = reason;
+    return 0;
+  }
+  imageSectionFlag = 1;
+  return ReadJwwBytes(bytes, path, error);
+}
+
+std::string CJwwDoc::WriteJwwBytes(bool withImages) {
+  CArchive ar;
+  // Room for the header and a typical record per entity, so the buffer is
+  // not copied again and again while it grows; pages never written cost no
+  // memory.
+  std::size_t records = entities.size();
+  for (const auto& block : blocks) records += 1 + block->members.size();
+  ar.Reserve(kHeaderBytesEstimate + records * kRecordBytesEstimate);
+  imageSectionFlag = withImages ? 1 : 0;
+  Serialize(ar);
+  return ar.TakeData();
+}
+
+int CJwwDoc::WriteJwwFile(const std::string& path, std::string* error) {
+  std::string bytes;
+  try {
+    bytes = WriteJwwBytes(true);
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": " + e.what();
+    return 0;
+  }
+  std::string reason;
+  if (!WriteFileAtomic(path, bytes, &reason)) {
+    if (error) *error = reason;
+    return 0;
+  }
+  return 1;
+}

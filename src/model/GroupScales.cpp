@@ -1,0 +1,33 @@
+#include "model/GroupScales.h"
+
+#include <string>
+
+#include "geometry/util/IniFile.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/Settings.h"
+
+namespace {
+
+constexpr const char* kFileName = "JwwAttr.txt";
+constexpr const char* kSection = "用紙";
+
+std::string ScaleKey(int group) { return FormatString("Scale%02d", group); }
+
+}  // namespace
+
+int LoadScalesOfGroups(GroupScaleTable& scales) {
+  const std::string path = GetSettingsFilePath(kFileName);
+  if (path.empty() || !FileExists(path)) return 0;
+  for (int i = 0; i < 16; ++i) scales[static_cast<std::size_t>(i)] = ReadIniDouble(path, kSection, ScaleKey(i), 1.0);
+  return 1;
+}
+
+int SaveScalesOfGroups(const GroupScaleTable& scales) {
+  const std::string folder = GetSettingsFolder();
+  if (folder.empty() || !CreateDirectoryTree(folder)) return 0;
+  const std::string path = folder + kFileName;
+  for (int i = 0; i < 16; ++i)
+    if (!WriteIniDouble(path, kSection, ScaleKey(i), scales[static_cast<std::size_t>(i)])) return 0;
+  return 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+/// The scale of each of the 16 layer groups that the main frame keeps from
+/// one run to the next, in "JwwAttr.txt" in the settings folder (section
+/// "用紙", keys "Scale00" to "Scale15", written "%f").
+
+#include <array>
+
+using GroupScaleTable = std::array<double, 16>;
+
+/// Reads the 16 scales.  0 with the table unchanged when the file does not
+/// exist; else 1, a missing key giving 1.0 for its group.
+int LoadScalesOfGroups(GroupScaleTable& scales);
+
+/// Writes the 16 scales; 1 when written, 0 when the settings folder cannot
+/// be made or the file cannot be written.
+int SaveScalesOfGroups(const GroupScaleTable& scales);

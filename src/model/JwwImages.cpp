@@ -1,0 +1,174 @@
+// The signature and the image section of JWW files.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <typeinfo>
+
+#include "geometry/util/Gzip.h"
+#include "model/CDataMoji.h"
+#include "model/ImageText.h"
+#include "model/JwwFile.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+// An image path in the drawing's own image folder begins with this.
+constexpr std::string_view kImageFolderPrefix = "%temp%";
+constexpr std::string_view kPackedSuffix = ".gz";
+constexpr std::string_view kBitmapSuffix = ".bmp";
+
+std::string Printable(std::string_view bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+std::string JoinFolder(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
+  return folder + "/" + name;
+}
+
+void RemoveQuietly(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
+// Writes one entry's bytes into the image folder; false with a line in
+// `problems` when the entry is dropped.
+bool StoreImageEntry(const std::string& imageFolder, const std::string& name, std::string_view bytes,
+                     std::uint64_t maxImageBytes, std::vector<std::string>* problems) {
+  auto drop = [&](const std::string& why) {
+    if (problems) problems->push_back("embedded picture \"" + Printable(name) + "\" dropped: " + why);
+    return false;
+  };
+  if (!IsPlainImageFileName(name)) return drop("not a plain file name");
+  if (bytes.size() > maxImageBytes) return drop("larger than the limit");
+  const bool packed = name.ends_with(kPackedSuffix);
+  if (!packed && !name.ends_with(kBitmapSuffix)) return drop("neither a packed picture nor a bitmap");
+  if (imageFolder.empty()) return drop("the drawing has no image folder");
+  std::string unpackedName;
+  if (packed) {
+    unpackedName = name.substr(0, name.size() - kPackedSuffix.size());
+    if (!IsPlainImageFileName(unpackedName)) return drop("not a plain file name");
+  }
+  const std::string target = JoinFolder(imageFolder, name);
+  std::string error;
+  if (!WriteFileAtomic(target, bytes, &error)) return drop(error);
+  if (!packed) return true;
+  GzipStatus status = GzipStatus::Ok;
+  if (GunzipFile(target, JoinFolder(imageFolder, unpackedName), maxImageBytes, &status) != 0) {
+    RemoveQuietly(target);
+    return drop(status == GzipStatus::TooLarge ? "unpacks beyond the limit" : "cannot be unpacked");
+  }
+  return true;
+}
+
+}  // namespace
+
+CJwwSignatureException::CJwwSignatureException(std::string_view found, std::string_view expected)
+    : CArchiveException(Cause::Refused, 0,
+                        "not a \"" + std::string(expected) + "\" file (it begins \"" + Printable(found) + "\")") {}
+
+std::string ReadJwwSignature(CArchive& ar) {
+  std::string signature(std::min<std::size_t>(8, ar.Remaining()), '\0');
+  ar.Read(signature.data(), signature.size());
+  return signature;
+}
+
+bool IsPlainImageFileName(std::string_view name) {
+  if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+bool PackImageFile(const std::string& source, std::string* packedPath) {
+  *packedPath = source + std::string(kPackedSuffix);
+  return GzipFile(source, *packedPath) == 0;
+}
+
+void WriteJwwImages(CArchive& ar, const EntityList& entities, const std::string& imageFolder,
+                    std::vector<std::string>* problems) {
+  struct Entry {
+    std::string name;
+    std::string bytes;
+  };
+  std::vector<Entry> packedFiles;
+  auto leaveOut = [&](const std::string& name, const std::string& why) {
+    if (problems) problems->push_back("picture \"" + Printable(name) + "\" not embedded: " + why);
+  };
+  for (const auto& entity : entities) {
+    // Only texts can be image texts (typeid is cheaper than a cast here,
+    // which runs for every entity of the drawing).
+    if (typeid(*entity) != typeid(CDataMoji)) continue;
+    const auto* text = static_cast<const CDataMoji*>(entity.get());
+    std::string folder, path;
+    std::array<double, 8> values{};
+    if (!ParseImageText(text->text, folder, path, values) || !path.starts_with(kImageFolderPrefix)) continue;
+    const std::string name = path.substr(kImageFolderPrefix.size());
+    if (!IsPlainImageFileName(name)) {
+      leaveOut(name, "not a plain file name");
+      continue;
+    }
+    if (imageFolder.empty()) {
+      leaveOut(name, "the drawing has no image folder");
+      continue;
+    }
+    std::string packedPath;
+    if (!PackImageFile(JoinFolder(imageFolder, name), &packedPath)) {
+      leaveOut(name, "cannot be packed");
+      continue;
+    }
+    Entry entry{name + std::string(kPackedSuffix), {}};
+    std::string error;
+    if (!ReadWholeFile(packedPath, &entry.bytes, &error, kMaxEmbeddedImageBytes)) {
+      leaveOut(name, error);
+      continue;
+    }
+    if (entry.bytes.empty()) {
+      leaveOut(name, "packed file is empty");
+      continue;
+    }
+    packedFiles.push_back(std::move(entry));
+  }
+  ar << static_cast<std::uint32_t>(packedFiles.size());
+  for (const Entry& entry : packedFiles) {
+    ar << entry.name << static_cast<std::uint32_t>(entry.bytes.size());
+    ar.Write(entry.bytes.data(), entry.bytes.size());
+  }
+}
+
+void ReadJwwImages(CArchive& ar, const std::string& imageFolder, std::vector<std::string>* problems,
+                   std::uint64_t maxImageBytes) {
+  // A file that ends with its lists has no section (as written without one).
+  if (ar.AtEnd()) return;
+  try {
+    std::uint32_t count = 0;
+    ar >> count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      std::string name;
+      std::uint32_t size = 0;
+      ar >> name >> size;
+      ar.Need(size);
+      std::string bytes(size, '\0');
+      ar.Read(bytes.data(), size);
+      if (name.empty() || size < 1) continue;  // an entry without a picture
+      StoreImageEntry(imageFolder, name, bytes, maxImageBytes, problems);
+    }
+  } catch (const CArchiveException& e) {
+    // The drawing itself is complete; the pictures after the damage are lost.
+    if (problems) problems->push_back(std::string("image section damaged: ") + e.what());
+  }
+}

@@ -1,0 +1,66 @@
+// jwwdump FILE [--save OUT]
+//
+// Reads a JWW drawing and prints its version, header summary, entity counts
+// and one line per entity.  With --save the drawing is written back to OUT
+// as version 700 with its embedded pictures (unpacked into a temporary
+// image folder that is removed at the end).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/CJwwDoc.h"
+#include "model/JwwDump.h"
+
+int main(int argc, char** argv) {
+  std::string input, output;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--save" && i + 1 < argc) {
+      output = argv[++i];
+    } else if (input.empty() && !arg.starts_with("--")) {
+      input = arg;
+    } else {
+      input.clear();
+      break;
+    }
+  }
+  if (input.empty()) {
+    std::fprintf(stderr, "usage: jwwdump FILE [--save OUT]\n");
+    return 2;
+  }
+  std::string folder = (std::filesystem::temp_directory_path() / "jwwdump-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) folder.clear();
+  struct RemoveFolder {
+    std::string path;
+    ~RemoveFolder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  } removeFolder{folder};
+
+  CJwwDoc doc;
+  doc.imageFolder = folder;
+  std::string error;
+  if (!doc.ReadJwwFile(input, &error)) {
+    std::fprintf(stderr, "jwwdump: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("file: %s\n", input.c_str());
+  std::fputs(DumpJwwDocument(doc).c_str(), stdout);
+  if (!folder.empty()) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".gz") std::printf("picture: %s\n", entry.path().filename().c_str());
+    }
+  }
+  for (const std::string& problem : doc.imageSectionProblems) std::printf("picture problem: %s\n", problem.c_str());
+  if (!output.empty()) {
+    if (!doc.WriteJwwFile(output, &error)) {
+      std::fprintf(stderr, "jwwdump: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("saved: %s (version 700)\n", output.c_str());
+  }
+  return 0;
+}
