@@ -16,4 +16,5 @@ void CJwwDoc::ResetToNewDrawing() {
 void CJwwDoc::DeleteAllEntities() {
   entities.clear();
   blocks.clear();
+  InvalidatePickIndex();
 }

@@ -305,8 +305,8 @@ class CJwwDoc : public CJwwHeader {
   void InvalidatePickIndex() { ++pickGeneration_; }
 
   // --- snapping and point search (DocSnap.cpp) -----------------------------------------
-  // Point entities are searched on shown layers, protection aside.  The
-  // holder collects the candidates; the caller clears it after each search.
+  // Candidates come from the entities on shown layers; protection plays no
+  // part.  The holder collects them; the caller clears it after each search.
   /// `CData::CollectSnapCandidates` of the shown entities in list order up
   /// to the first that returns non-null, which is returned.
   CData* CollectSnapCandidates(CPickCandidates& candidates, double x, double y, double tolerance);
@@ -343,6 +343,26 @@ class CJwwDoc : public CJwwHeader {
   void SetLayersThenWriteLayer(int group, int layer, std::uint32_t state);
 
  public:
+  // --- block definitions, attribute tags, image texts (DocFiles.cpp) -------------------
+  /// Drops the definitions no insertion refers to and numbers the rest 0
+  /// to n - 1, the insertions following (see BlockNumbers.h).  Run after
+  /// every open and before every save.
+  void PurgeUnusedBlocks();
+  /// Brings a drawing of an earlier generation to the current one: a memo
+  /// beginning "<VESKAR3>" becomes "<VESKAR4>" with the sub-item codes
+  /// re-spread from 43 to 45 items per place; one beginning "<VESKAR4>"
+  /// becomes "<VESKAR5>" with the codes re-spread from `subItemRows` / 8
+  /// items per place (only when that gives 1 to 44 items).  The code is the
+  /// curve number of a dimension's text part in the entity list; codes
+  /// outside the old sub-item range stay as they are.  1 when converted,
+  /// else 0 (nothing changed).
+  int ConvertAttributeTags(int subItemRows);
+  /// Image texts of the entity list whose picture path has a folder lose
+  /// that leading folder (the picture is then found beside the drawing);
+  /// pictures embedded in the drawing ("%temp%") are left alone.  Returns
+  /// the number of texts changed.
+  int StripImageTextFolders();
+  // --- end of block definitions, attribute tags, image texts -----------------------------
 };
 
 // --- block numbers (DocSelection.cpp) -----------------------------------------

@@ -21,6 +21,9 @@ CTORMELINDoc::~CTORMELINDoc() = default;
 // --- the commit path -------------------------------------------------------------
 
 void CTORMELINDoc::CommitEdit(ViewUpdate hint) {
+  // Entities may have changed in place; the picking index must not trust
+  // its boxes any more.
+  InvalidatePickIndex();
   try {
     undo_.CheckPoint();
   } catch (...) {
@@ -72,6 +75,7 @@ CTORMELINDoc::EditScope::~EditScope() {
 
 bool CTORMELINDoc::Undo() {
   if (!undo_.Undo()) return false;
+  InvalidatePickIndex();
   modified_ = true;
   if (host_) host_->UpdateAllViews(ViewUpdate::Render);
   return true;
@@ -79,12 +83,14 @@ bool CTORMELINDoc::Undo() {
 
 bool CTORMELINDoc::Redo() {
   if (!undo_.Redo()) return false;
+  InvalidatePickIndex();
   modified_ = true;
   if (host_) host_->UpdateAllViews(ViewUpdate::Render);
   return true;
 }
 
 void CTORMELINDoc::ResetHistory() {
+  InvalidatePickIndex();
   undo_.Clear();
   undo_.CheckPoint();
 }

@@ -75,6 +75,8 @@ void CJwwDoc::Serialize(CArchive& ar) {
   entities = std::move(newEntities);
   blocks = std::move(newBlocks);
   jwwVersion = version;
+  // New entities may sit at the addresses of the old ones.
+  InvalidatePickIndex();
 
   if (withImages && version >= kImageSectionVersion) {
     std::vector<std::string> problems;
