@@ -1,0 +1,213 @@
+// links: model
+// A full redraw of a drawing of 100,000 mixed entities (lines, arcs,
+// points, texts, dimensions, solids and block insertions) into a
+// 1920 × 1080 image through `CJwwDoc::DrawAll`, as the view renders after
+// every edit, pan and zoom:
+//   - BM_RenderFitted: the whole A1 paper in the image (everything visible);
+//   - BM_RenderZoomed: a window of a sixteenth of the paper's area (most of
+//     the drawing lies outside and is culled).
+// Both without antialiasing (as the view renders) and with it.  A redraw
+// should stay well under 100 ms, so that panning shows no lag.
+//   - BM_RenderNoRaster: the fitted redraw into a paint device that
+//     rasterises nothing: what entity drawing and the canvas's geometry
+//     (arc samples, glyph outlines) cost before any pixel is touched.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/CDataBlock.h"
+#include "model/CDataEnko.h"
+#include "model/CDataList.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSolid.h"
+#include "model/CDataSunpou.h"
+#include "model/CDataTen.h"
+#include "model/CJwwDoc.h"
+
+namespace {
+
+constexpr int kEntities = 100000;
+// A1 landscape, centred on the origin.
+constexpr double kHalfWidth = 420.5, kHalfHeight = 297.0;
+
+std::unique_ptr<CJwwDoc> MakeDrawing() {
+  auto doc = std::make_unique<CJwwDoc>();
+  doc->PaperSize = 1;
+  std::mt19937 rng(20240309);
+  std::uniform_real_distribution<double> ux(-kHalfWidth, kHalfWidth), uy(-kHalfHeight, kHalfHeight);
+  std::uniform_real_distribution<double> small(1.0, 12.0), unit(0.0, 1.0);
+
+  // Two definitions: a fitting symbol, and one that places the first twice.
+  auto symbol = std::make_unique<CDataList>();
+  symbol->blockNumber = 1;
+  symbol->members.push_back(std::make_unique<CDataSen>(0, 0, 6, 0));
+  symbol->members.push_back(std::make_unique<CDataSen>(6, 0, 6, 4));
+  symbol->members.push_back(std::make_unique<CDataEnko>(3, 2, 1.5));
+  symbol->members.push_back(std::make_unique<CDataMoji>("V1", 0, 0, 5, 2, 2, 0, 0, 0));
+  doc->blocks.push_back(std::move(symbol));
+  auto pair = std::make_unique<CDataList>();
+  pair->blockNumber = 2;
+  for (int i = 0; i < 2; ++i) {
+    auto b = std::make_unique<CDataBlock>();
+    b->blockNumber = 1;
+    b->insertX = i * 8;
+    pair->members.push_back(std::move(b));
+  }
+  doc->blocks.push_back(std::move(pair));
+
+  const char* words[] = {"配管 20A", "VP50", "給水", "ダクト 300x200", "No.12", "排水 100A"};
+  for (int i = 0; i < kEntities; ++i) {
+    const double x = ux(rng), y = uy(rng);
+    const int pick = i % 20;
+    const auto colour = static_cast<std::uint16_t>(1 + i % 9);
+    const auto layer = static_cast<std::uint16_t>(i % 16);
+    std::unique_ptr<CData> e;
+    if (pick < 9) {  // 45 % lines, some dashed
+      const double a = unit(rng) * kGeoFullTurn, len = small(rng) * 4;
+      auto l = std::make_unique<CDataSen>(x, y, x + len * std::cos(a), y + len * std::sin(a));
+      l->penStyle = static_cast<std::uint8_t>(i % 7 == 0 ? 2 : 1);
+      e = std::move(l);
+    } else if (pick < 12) {  // 15 % circles and arcs
+      auto c = std::make_unique<CDataEnko>(x, y, small(rng));
+      if (i % 2) c->arcAngle = 2.0;
+      e = std::move(c);
+    } else if (pick < 13) {  // 5 % points
+      auto p = std::make_unique<CDataTen>();
+      p->x = x;
+      p->y = y;
+      e = std::move(p);
+    } else if (pick < 16) {  // 15 % texts
+      e = std::make_unique<CDataMoji>(words[i % 6], 0, x, y, 2.5, 2.5, (i % 4 == 0) ? 90.0 : 0.0, 0, 0);
+    } else if (pick < 18) {  // 10 % dimensions
+      auto d = std::make_unique<CDataSunpou>();
+      d->line = CDataSen(x, y, x + 20, y);
+      d->auxLine1 = CDataSen(x, y - 3, x, y);
+      d->auxLine2 = CDataSen(x + 20, y - 3, x + 20, y);
+      d->text = CDataMoji("2000", 0, x + 7, y + 0.5, 2, 2, 0, 0, 0);
+      e = std::move(d);
+    } else if (pick < 19) {  // 5 % solids
+      auto s = std::make_unique<CDataSolid>(CGeoPoint(x, y), CGeoPoint(x + 5, y), CGeoPoint(x + 5, y + 3),
+                                            CGeoPoint(x, y + 3), 0x80C08040, 1);
+      s->penColour = static_cast<std::uint16_t>(i % 3 ? 10 : 5);
+      e = std::move(s);
+      e->layer = layer;
+      doc->entities.push_back(std::move(e));
+      continue;
+    } else {  // 5 % block insertions
+      auto b = std::make_unique<CDataBlock>();
+      b->blockNumber = i % 4 ? 1 : 2;
+      b->insertX = x;
+      b->insertY = y;
+      b->angle = unit(rng);
+      e = std::move(b);
+    }
+    e->penColour = colour;
+    e->layer = layer;
+    doc->entities.push_back(std::move(e));
+  }
+  // Some layers shown only (dimmed), one hidden.
+  doc->LayerState[0][3] = 1;
+  doc->LayerState[0][7] = 1;
+  doc->LayerState[0][11] = 0;
+  return doc;
+}
+
+void Render(benchmark::State& state, double zoom) {
+  const bool antialias = state.range(0) != 0;
+  const std::unique_ptr<CJwwDoc> doc = MakeDrawing();
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(1920, 1080);
+  const double hy = kHalfHeight / zoom;
+  canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
+  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialias);
+    doc->DrawAll(painter, canvas, 0, 0, nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+/// A 1920 × 1080 device at 96 dots per inch whose engine draws nothing.
+class NullDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return 1920;
+      case PdmHeight:
+        return 1080;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default:
+        return 32;
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawEllipse(const QRectF&) override {}
+    Type type() const override { return QPaintEngine::User; }
+  };
+  mutable Engine engine_;
+};
+
+void BM_RenderNoRaster(benchmark::State& state) {
+  const std::unique_ptr<CJwwDoc> doc = MakeDrawing();
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(1920, 1080);
+  canvas.SetWorldWindow(-kHalfHeight * 1920 / 1080, -kHalfHeight, kHalfHeight * 1920 / 1080, kHalfHeight);
+  NullDevice device;
+  for (auto _ : state) {
+    QPainter painter(&device);
+    doc->DrawAll(painter, canvas, 0, 0, nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_RenderNoRaster)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RenderFitted(benchmark::State& state) { Render(state, 1.0); }
+BENCHMARK(BM_RenderFitted)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RenderZoomed(benchmark::State& state) { Render(state, 4.0); }
+BENCHMARK(BM_RenderZoomed)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
