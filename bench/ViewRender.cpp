@@ -1,0 +1,126 @@
+// links: shell
+// One view update of a full-HD drawing view on a drawing of 100,000
+// entities (90,000 lines, 5,000 arcs, 5,000 texts on an A1 sheet): the
+// rendering into the cached picture, the repaint from that cache, and one
+// wheel notch (zoom and rendering).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "geometry/util/Settings.h"
+#include "model/CDataEnko.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CTORMELINView.h"
+#include "shell/protocol/MouseListener.h"
+
+namespace {
+
+void FillDrawing(CTORMELINDoc& doc) {
+  std::mt19937 rng(1);
+  std::uniform_real_distribution<double> x(-420, 420), y(-297, 297), d(-30, 30), r(1, 20);
+  std::uniform_int_distribution<int> colour(1, 9), type(1, 9);
+  doc.PaperSize = 1;  // A1
+  for (int i = 0; i < 90000; ++i) {
+    auto line = std::make_unique<CDataSen>();
+    line->startX = x(rng);
+    line->startY = y(rng);
+    line->endX = line->startX + d(rng);
+    line->endY = line->startY + d(rng);
+    line->penColour = static_cast<std::uint16_t>(colour(rng));
+    line->penStyle = static_cast<std::uint8_t>(type(rng));
+    doc.entities.push_back(std::move(line));
+  }
+  for (int i = 0; i < 5000; ++i) {
+    doc.entities.push_back(std::make_unique<CDataEnko>(x(rng), y(rng), r(rng)));
+  }
+  for (int i = 0; i < 5000; ++i) {
+    auto text = std::make_unique<CDataMoji>();
+    text->startX = x(rng);
+    text->startY = y(rng);
+    text->endX = text->startX + 12;
+    text->endY = text->startY;
+    text->text = "配管 20A " + std::to_string(i);
+    doc.entities.push_back(std::move(text));
+  }
+}
+
+struct Fixture {
+  Fixture() {
+    FillDrawing(doc);
+    view.SetDocument(&doc);
+    view.resize(1920, 1080);
+    view.OnInitialUpdate();
+  }
+  CTORMELINDoc doc;
+  CTORMELINView view;
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void BM_RenderView(benchmark::State& state) {
+  Fixture& f = Shared();
+  f.view.OnUpdate(1);
+  for (auto _ : state) {
+    f.view.RenderView();
+    benchmark::DoNotOptimize(f.view.CachedBitmap().constBits());
+  }
+}
+BENCHMARK(BM_RenderView)->Unit(benchmark::kMillisecond);
+
+// What every repaint without a change of the drawing costs: the cached
+// picture with the prompt box and a rubber band over it.
+void BM_RepaintFromCache(benchmark::State& state) {
+  Fixture& f = Shared();
+  f.view.OnUpdate(1);
+  PreviewOverlay band;
+  band.polylines.push_back({{{100, 100}, {100, 600}, {900, 600}, {900, 100}, {100, 100}}, 0xFFC88040, 2.0, false});
+  f.view.SetOverlay(band);
+  for (auto _ : state) {
+    QImage shown = f.view.ComposedImage();
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+  f.view.ClearOverlay();
+}
+BENCHMARK(BM_RepaintFromCache)->Unit(benchmark::kMillisecond);
+
+// One wheel notch: the zoom about the pointer and the rendering it asks
+// for; alternately in and out so that the window stays on the sheet.
+void BM_WheelNotch(benchmark::State& state) {
+  Fixture& f = Shared();
+  f.view.OnUpdate(1);
+  std::uint32_t now = 0;
+  f.view.SetClock([&now] { return now; });
+  MouseListener* command = f.view.CurrentCommand();
+  command->OnMouseMove(0, 960, 540);
+  bool in = true;
+  for (auto _ : state) {
+    now += 1000;
+    command->OnMouseWheel(0, in ? -120 : 120, 960, 540);
+    in = !in;
+    QImage shown = f.view.ComposedImage();
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+}
+BENCHMARK(BM_WheelNotch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir settings;
+  SetSettingsRootOverride(settings.path().toStdString());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+/// Drawing: arc by centre, start and end.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddEnko : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddEnko;
+
+  CommandAddEnko(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

@@ -1,0 +1,7 @@
+#include "commands/CommandAddKeikouEn.h"
+
+CommandAddKeikouEn::CommandAddKeikouEn(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {
+  // The prompts come from the builder that also replaces them at run time.
+  SetCornerPromptsNoMidpoint();
+}

@@ -1,0 +1,16 @@
+#pragma once
+/// Drawing: translucent circle or ellipse.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddKeikouEn : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddKeikouEn;
+
+  CommandAddKeikouEn(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

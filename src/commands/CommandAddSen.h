@@ -1,0 +1,16 @@
+#pragma once
+/// Drawing: line by two points.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSen : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSen;
+
+  CommandAddSen(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

@@ -1,0 +1,13 @@
+#pragma once
+/// Editing: pick a text and edit it.
+/// Started as a temporary command, it hands control back to the command
+/// that was current before it.
+
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandEditText : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::EditText;
+
+  CommandEditText(ViewHost* view, TDPrnCanvas2d* canvas);
+};

@@ -1,0 +1,3 @@
+#include "commands/CommandEditTrimV.h"
+
+CommandEditTrimV::CommandEditTrimV(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}

@@ -1,0 +1,16 @@
+#pragma once
+/// Editing: join two lines at their corner.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandEditTrimV : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::EditTrimV;
+
+  CommandEditTrimV(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

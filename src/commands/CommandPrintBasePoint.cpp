@@ -1,0 +1,4 @@
+#include "commands/CommandPrintBasePoint.h"
+
+CommandPrintBasePoint::CommandPrintBasePoint(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {}

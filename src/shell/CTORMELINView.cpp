@@ -1,0 +1,414 @@
+// The drawing view: rendering into the cached picture, the paper fit, the
+// update hints and the routing of input to the current command.
+#include "shell/CTORMELINView.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextOption>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "geometry/util/IniFile.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/Settings.h"
+#include "model/CTORMELINDoc.h"
+#include "model/DocumentHost.h"
+#include "model/PaperSize.h"
+#include "shell/QtInput.h"
+#include "shell/ViewCommands.h"
+#include "shell/protocol/MouseListener.h"
+
+namespace {
+
+/// The window is fitted by its width while it is less than this many times
+/// as wide as high, whatever the paper's own aspect.
+constexpr double kFitAspect = 1.4;
+
+std::uint32_t SteadyTickMs() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+QColor FromCOLORREF(std::uint32_t colorRef) {
+  return QColor(static_cast<int>(colorRef & 0xFF), static_cast<int>((colorRef >> 8) & 0xFF),
+                static_cast<int>((colorRef >> 16) & 0xFF));
+}
+
+struct GridColours {
+  std::uint32_t axes, major, minor;
+};
+
+/// Grid colours that stay faint on the background: light on light, dark
+/// on dark.
+GridColours GridColoursFor(QColor background) {
+  const double luminance =
+      0.299 * background.red() / 255.0 + 0.587 * background.green() / 255.0 + 0.114 * background.blue() / 255.0;
+  if (luminance > 0.9) return {0xFFC3C3C3, 0xFFE1E1E1, 0xFFF0F0F0};
+  if (luminance > 0.1) return {0xFFB4B4B4, 0xFF9B9B9B, 0xFF7D7D7D};
+  return {0xFF3C3C3C, 0xFF1E1E1E, 0xFF0F0F0F};
+}
+
+QPointF ToDevice(const TDPrnCanvas2d& canvas, double x, double y) {
+  canvas.WorldToDevice(x, y);
+  return {x, y};
+}
+
+/// A circle 6 pixels across whose bounding square starts 3 pixels left of
+/// and above the point.
+void DrawMarker(QPainter& painter, QPointF at, std::uint32_t argb) {
+  painter.setPen(QPen(QColor::fromRgba(argb), 1.0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QRectF(at.x() - 3, at.y() - 3, 6, 6));
+}
+
+}  // namespace
+
+CTORMELINView::CTORMELINView(QWidget* parent) : QWidget(parent), clock_(SteadyTickMs) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  ReadViewSettings();
+  commands_ = std::make_unique<ViewCommands>(this, &canvas_);
+  current_ = &commands_->Get(CommandKind::EditSelectArea);
+  current_->SetStep(0);
+  promptText_ = current_->GetTitle() + current_->GetPrompt(0);
+}
+
+CTORMELINView::~CTORMELINView() {
+  while (busyDepth_ > 0) SetBusyCursor(false);
+}
+
+void CTORMELINView::ReadViewSettings() {
+  const std::string path = GetSettingsFilePath("view.txt");
+  if (path.empty() || !FileExists(path)) return;
+  MouseWheelDelta = ReadIniInt(path, "マウスホイールの向き", "MouseWheelDelta", 1);
+  // Only the two directions mean anything: 0 would make every notch zoom
+  // out and larger factors overflow the 16-bit delta.
+  if (MouseWheelDelta != 1 && MouseWheelDelta != -1) MouseWheelDelta = 1;
+  BackFindShapes = ReadIniInt(path, "逆順検索", "BackFindShapes", -1);
+}
+
+// --- document and updates ---------------------------------------------------------------
+
+void CTORMELINView::SetDocument(CTORMELINDoc* document) {
+  document_ = document;
+  InvalidateView();
+}
+
+void CTORMELINView::OnInitialUpdate() {
+  if (document_) OnUpdate(1);
+}
+
+void CTORMELINView::OnUpdate(int hint) {
+  if (!document_) return;
+  switch (hint) {
+    case 0:
+      // The cached picture at once (wiping previews), the fresh rendering
+      // at the next paint.
+      overlay_.polylines.clear();
+      InvalidateView();
+      break;
+    case 1:
+    case 21:
+      FitPaper();
+      break;
+    case 20:
+      RenderView();
+      update();
+      break;
+    case 22:
+      document_->ReorderForDrawing();
+      FitPaper();
+      break;
+    default:
+      InvalidateView();
+      break;
+  }
+}
+
+void CTORMELINView::UpdateAllViews(int hint) {
+  if (!document_) return;
+  if (DocumentHost* host = document_->Host()) {
+    host->UpdateAllViews(static_cast<ViewUpdate>(hint));
+  } else {
+    OnUpdate(hint);
+  }
+}
+
+void CTORMELINView::FitPaper() {
+  if (!document_) return;
+  std::string name;
+  double shortSide = 0, longSide = 0;
+  GetPaperSize(document_->PaperSize, name, shortSide, longSide);
+  // Landscape, centred on the drawing's origin.
+  double hx = std::max(shortSide, longSide) / 2;
+  double hy = std::min(shortSide, longSide) / 2;
+  const int w = width(), h = height();
+  if (w < 1 || h < 1) return;
+  if (h * kFitAspect > w) {
+    hy = hx * h / w;
+  } else {
+    hx = hy * w / h;
+  }
+  canvas_.SetDeviceSize(w, h);
+  canvas_.SetWorldWindow(-hx, -hy, hx, hy);
+  const double window[4] = {-hx, -hy, hx, hy};
+  std::copy(std::begin(window), std::end(window), canvas_.savedWindowA);
+  std::copy(std::begin(window), std::end(window), canvas_.savedWindowB);
+  document_->ComputeExtent();
+  RenderView();
+  update();
+  current_->OnViewRefit();
+  current_->SkipEraseCount = 0;
+}
+
+// --- rendering ----------------------------------------------------------------------------
+
+void CTORMELINView::RenderView() {
+  renderPending_ = false;
+  const QSize size(std::max(1, width()), std::max(1, height()));
+  canvas_.outputZoom = 1.0;
+  canvas_.printWidthFactor = 1.0;
+  canvas_.printing = false;
+  if (cache_.size() != size) cache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+
+  const TDPalette& palette = canvas_.Palette();
+  const QColor background = FromCOLORREF(palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF);
+  cache_.fill(background);
+  QPainter painter(&cache_);
+  painter.setClipRect(0, 0, size.width() + 1, size.height() + 1);
+  if (canvas_.gridShown) {
+    const GridColours grid = GridColoursFor(background);
+    canvas_.gridAxisArgb = grid.axes;
+    canvas_.gridMajorArgb = grid.major;
+    canvas_.gridMinorArgb = grid.minor;
+    canvas_.DrawGrid(painter);
+  }
+  if (!document_) return;
+  document_->DrawAll(painter, canvas_, 0, ShowBlockFrames, nullptr);
+  if (canvas_.ScaleY() != 0) DrawMarkers(painter);
+}
+
+void CTORMELINView::DrawMarkers(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QPointF printOrigin = ToDevice(canvas_, document_->PrintOriginX, document_->PrintOriginY);
+  if (PrintFrameShown == 1) {
+    const double x = document_->PrintOriginX, y = document_->PrintOriginY;
+    const double hw = PrintFrameWidth / 2, hh = PrintFrameHeight / 2;
+    const QPolygonF frame({ToDevice(canvas_, x - hw, y - hh), ToDevice(canvas_, x + hw, y - hh),
+                           ToDevice(canvas_, x + hw, y + hh), ToDevice(canvas_, x - hw, y + hh),
+                           ToDevice(canvas_, x - hw, y - hh)});
+    painter.setPen(QPen(QColor::fromRgba(0xFFFF0000), 1.0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(frame);
+  } else {
+    DrawMarker(painter, ToDevice(canvas_, document_->editBaseX, document_->editBaseY), 0xFFFFFF00);
+  }
+  DrawMarker(painter, printOrigin, 0xFFFF0000);
+}
+
+QImage CTORMELINView::ComposedImage() {
+  if (renderPending_ || cache_.size() != size()) RenderView();
+  QImage image = cache_.copy();
+  QPainter painter(&image);
+  PaintOver(painter);
+  return image;
+}
+
+void CTORMELINView::PaintOver(QPainter& painter) {
+  DrawPromptBox(painter);
+  DrawOverlay(painter);
+}
+
+void CTORMELINView::DrawPromptBox(QPainter& painter) {
+  if (promptText_.empty()) return;
+  const double scaleX = logicalDpiX() / 96.0, scaleY = logicalDpiY() / 96.0;
+  int fontPx = 12;
+  int maxWidth = 1000, maxHeight = 40;
+  if (scaleX > 1) {
+    fontPx = static_cast<int>(12 * scaleX);
+    maxWidth = static_cast<int>(1000 * scaleX);
+    maxHeight = static_cast<int>(40 * scaleY);
+  }
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("monospace")});
+  font.setPixelSize(fontPx);
+  const QString text = QString::fromStdString(promptText_);
+  // Wrapped at blanks where possible, inside a word where it must be.
+  QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  const QRectF layout(5, 5, maxWidth, maxHeight);
+  painter.save();
+  painter.setFont(font);
+  const QRectF box = painter.boundingRect(layout, text, option).intersected(layout).toAlignedRect();
+  // Black box with white text, or white on black when the background is
+  // white (or there is no palette).
+  const TDPalette& palette = canvas_.Palette();
+  const bool whiteBox = palette.GetCount() == 0 || (palette.GetColor(0) & 0xFFFFFF) == 0xFFFFFF;
+  painter.setClipRect(box);
+  painter.fillRect(box, whiteBox ? Qt::white : Qt::black);
+  painter.setPen(whiteBox ? Qt::black : Qt::white);
+  painter.drawText(box.translated(0, 1), text, option);
+  painter.restore();
+}
+
+void CTORMELINView::DrawOverlay(QPainter& painter) {
+  for (const OverlayPolyline& line : overlay_.polylines) {
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(line.pointsPx.size()));
+    for (const GeoPoint2& p : line.pointsPx) points.append(QPointF(p.x, p.y));
+    painter.setPen(QPen(QColor::fromRgba(line.argb), line.widthPx, line.dotted ? Qt::DotLine : Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(points);
+  }
+}
+
+void CTORMELINView::paintEvent(QPaintEvent*) {
+  if (renderPending_ || cache_.size() != size()) RenderView();
+  QPainter painter(this);
+  painter.drawImage(0, 0, cache_);
+  PaintOver(painter);
+}
+
+void CTORMELINView::resizeEvent(QResizeEvent*) {
+  // The scale and the window's top left corner stay; the window grows or
+  // shrinks with the client area.
+  const double left = canvas_.WindowLeft(), top = canvas_.WindowTop();
+  const double scale = std::abs(canvas_.ScaleY());
+  const int w = width(), h = height();
+  if (w >= 1 && h >= 1 && scale > 0) {
+    canvas_.SetDeviceSize(w, h);
+    canvas_.SetWorldWindow(left, top - h / scale, left + w / scale, top);
+  }
+  InvalidateView();
+}
+
+// --- ViewHost ----------------------------------------------------------------------------
+
+void CTORMELINView::SetPromptText(const std::string& text) { promptText_ = text; }
+
+void CTORMELINView::InvalidateView() {
+  renderPending_ = true;
+  update();
+}
+
+void CTORMELINView::RepaintFromCache() {
+  overlay_.polylines.clear();
+  update();
+}
+
+void CTORMELINView::SetCurrentCommand(MouseListener* command) {
+  if (command) current_ = command;
+}
+
+std::uint32_t CTORMELINView::TickCountMs() { return clock_(); }
+
+void CTORMELINView::SetBusyCursor(bool busy) {
+  if (busy) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++busyDepth_;
+  } else if (busyDepth_ > 0) {
+    QGuiApplication::restoreOverrideCursor();
+    --busyDepth_;
+  }
+}
+
+void CTORMELINView::SetOverlay(PreviewOverlay overlay) {
+  overlay_ = std::move(overlay);
+  update();
+}
+
+void CTORMELINView::ClearOverlay() {
+  if (overlay_.empty()) return;
+  overlay_.polylines.clear();
+  update();
+}
+
+// --- command activation ---------------------------------------------------------------------
+
+void CTORMELINView::RestartCommand(MouseListener& command) {
+  current_ = &command;
+  command.Begin();
+}
+
+void CTORMELINView::ResetCommandStep(MouseListener& command) {
+  current_ = &command;
+  command.SetStep(0);
+}
+
+void CTORMELINView::StartTemporaryCommand(MouseListener& command, bool begin) {
+  previous_ = current_;
+  current_ = &command;
+  if (begin) command.Begin();
+  command.SetStep(0);
+  command.SetReturnCommand(previous_, previous_->GetStep());
+}
+
+// --- input ---------------------------------------------------------------------------------
+
+void CTORMELINView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (!rect().contains(at)) return;
+  const unsigned flags = MouseFlagsFromQt(event->buttons(), event->modifiers());
+  if (event->button() == Qt::LeftButton) {
+    current_->OnLButtonDown(flags, at.x(), at.y());
+  } else if (event->button() == Qt::RightButton) {
+    current_->OnRButtonDown(flags, at.x(), at.y());
+  }
+  event->accept();
+}
+
+void CTORMELINView::mouseReleaseEvent(QMouseEvent* event) {
+  // The widget holds the mouse from the press on, so a release outside the
+  // window arrives here too; it is delivered, or the command would keep a
+  // button down and a drag running.
+  const QPoint at = event->position().toPoint();
+  const unsigned flags = MouseFlagsFromQt(event->buttons(), event->modifiers());
+  if (event->button() == Qt::LeftButton) {
+    current_->OnLButtonUp(flags, at.x(), at.y());
+  } else if (event->button() == Qt::RightButton) {
+    current_->OnRButtonUp(flags, at.x(), at.y());
+  }
+  event->accept();
+}
+
+void CTORMELINView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (!rect().contains(at)) return;
+  const unsigned flags = MouseFlagsFromQt(event->buttons(), event->modifiers());
+  current_->OnMouseMove(flags, at.x(), at.y());
+  current_->DrawPreview(flags, at.x(), at.y());
+  if (!current_->OnSetCursor()) unsetCursor();
+  event->accept();
+}
+
+void CTORMELINView::wheelEvent(QWheelEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const int notch = event->angleDelta().y();
+  // A horizontal wheel carries no vertical delta; it is not a zoom.
+  if (!rect().contains(at) || notch == 0) {
+    event->ignore();
+    return;
+  }
+  const unsigned flags = MouseFlagsFromQt(event->buttons(), event->modifiers());
+  current_->OnMouseWheel(flags, WheelDeltaForCommands(notch, MouseWheelDelta), at.x(), at.y());
+  event->accept();
+}
+
+void CTORMELINView::keyPressEvent(QKeyEvent* event) {
+  const unsigned key = VirtualKeyFromQt(event->key());
+  if (key == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  current_->OnKeyDown(key, 1, 0);
+  event->accept();
+}

@@ -1,0 +1,143 @@
+#pragma once
+/// The one view of the drawing window.
+///
+/// It renders the document through its canvas into a cached picture (the
+/// background from the palette, the grid, the entities, the base-point
+/// markers or the print frame), shows that picture with the current
+/// command's prompt box and the preview overlay painted over it, fits the
+/// paper into the window on request, and routes mouse, wheel and keys to
+/// the current command.
+///
+/// Rendering happens once per change of the drawing or of the window
+/// (`InvalidateView`, the update hints, a resize); every other repaint
+/// (prompt changes, rubber bands, exposes) copies the cached picture.
+///
+/// The view owns one instance of every command class for its whole life
+/// and starts with `CommandEditSelectArea` current.  Commands become
+/// current in one of three ways: `RestartCommand` (menu commands),
+/// `ResetCommandStep`, or `StartTemporaryCommand` (the command hands control
+/// back to the one that was current when its job is done).
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "shell/protocol/PreviewOverlay.h"
+#include "shell/protocol/ViewHost.h"
+
+class CTORMELINDoc;
+class ViewCommands;
+
+class CTORMELINView : public QWidget, public ViewHost {
+ public:
+  /// Reads the wheel direction and the search order from "view.txt" in the
+  /// settings folder, creates every command, and makes the window-select
+  /// command current at step 0.
+  explicit CTORMELINView(QWidget* parent = nullptr);
+  ~CTORMELINView() override;
+
+  // --- document ----------------------------------------------------------------------
+  /// The document shown; null for none (then nothing is rendered but the
+  /// background, and updates and fits do nothing).
+  void SetDocument(CTORMELINDoc* document);
+  /// The framework's first update: fits the paper when there is a
+  /// document.
+  void OnInitialUpdate();
+
+  // --- updates and rendering -----------------------------------------------------------------
+  /// 0: show the cache, render at the next paint; 1 and 21: fit the paper;
+  /// 20: render now without a new fit; 22: re-sort the entities for
+  /// drawing, then fit; any other: invalidate.  Nothing without a
+  /// document.
+  void OnUpdate(int hint);
+  /// Fits the landscape paper, centred on the drawing's origin, into the
+  /// window: the long side spans the width when the window is less than 1.4
+  /// times as wide as high, otherwise the short side spans the height.  The
+  /// window becomes the home and the previous window; renders; tells the
+  /// current command.  Nothing without a document or for an empty window.
+  void FitPaper();
+  /// Renders the drawing into the cached picture now.
+  void RenderView();
+  /// The last rendered picture (without prompt box and overlay).
+  const QImage& CachedBitmap() const { return cache_; }
+  /// What the window shows: the cached picture with the prompt box and the
+  /// overlay (rendering first when a render is pending).
+  QImage ComposedImage();
+
+  // --- commands ----------------------------------------------------------------------------
+  ViewCommands& Commands() { return *commands_; }
+  /// Restart: the command becomes current and begins at step 0.
+  void RestartCommand(MouseListener& command);
+  /// Step reset: the command becomes current at step 0; nothing else of
+  /// it is cleared.
+  void ResetCommandStep(MouseListener& command);
+  /// Temporary: the current command becomes the previous one, the command
+  /// becomes current (begun first when `begin`), goes to step 0 and is
+  /// given the previous command and its step as its return target.
+  void StartTemporaryCommand(MouseListener& command, bool begin = false);
+  MouseListener* PreviousCommand() const { return previous_; }
+
+  // --- settings ------------------------------------------------------------------------------
+  TDPrnCanvas2d& Canvas() { return canvas_; }
+  /// 1 keeps the wheel's direction, -1 reverses it.
+  int MouseWheelDelta = 1;
+  /// Non-zero: the text-move command searches from the end of the list.
+  int BackFindShapes = -1;
+  /// 1: the document draws a frame around every block insertion.
+  int ShowBlockFrames = 0;
+  /// 1: the print frame is drawn instead of the base-point markers.
+  int PrintFrameShown = 0;
+  double PrintFrameWidth = 0.0;
+  double PrintFrameHeight = 0.0;
+  double PrintScale = 0.5;
+  /// Replaces the clock of the wheel's rate limit (tests).
+  void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
+  const PreviewOverlay& Overlay() const { return overlay_; }
+  bool RenderPending() const { return renderPending_; }
+
+  // --- ViewHost ------------------------------------------------------------------------------
+  void SetPromptText(const std::string& text) override;
+  std::string PromptText() const override { return promptText_; }
+  void InvalidateView() override;
+  void RepaintFromCache() override;
+  void UpdateAllViews(int hint) override;
+  CTORMELINDoc* Document() override { return document_; }
+  MouseListener* CurrentCommand() override { return current_; }
+  void SetCurrentCommand(MouseListener* command) override;
+  std::uint32_t TickCountMs() override;
+  void SetBusyCursor(bool busy) override;
+  void SetOverlay(PreviewOverlay overlay) override;
+  void ClearOverlay() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ReadViewSettings();
+  void PaintOver(QPainter& painter);
+  void DrawMarkers(QPainter& painter);
+  void DrawPromptBox(QPainter& painter);
+  void DrawOverlay(QPainter& painter);
+
+  TDPrnCanvas2d canvas_;
+  QImage cache_;
+  bool renderPending_ = true;
+  std::string promptText_;
+  PreviewOverlay overlay_;
+  CTORMELINDoc* document_ = nullptr;
+  std::unique_ptr<ViewCommands> commands_;
+  MouseListener* current_ = nullptr;
+  MouseListener* previous_ = nullptr;
+  std::function<std::uint32_t()> clock_;
+  int busyDepth_ = 0;
+};

@@ -1,0 +1,178 @@
+#pragma once
+/// The root of every interactive command: the operations the view calls
+/// with mouse, wheel and key events, the numbered steps with their prompts,
+/// the return target of temporary commands, and the snapping, picking and
+/// selection operations through which commands search the drawing at the
+/// cursor.
+///
+/// A command works in steps 0 .. GetStepCount() - 1; the title and the
+/// prompt of the current step are shown in the view's prompt box.  A
+/// command never ends by itself: it goes back to step 0, or a temporary
+/// command hands control back to its return target.
+///
+/// Mouse operations take the mouse-key mask (`mouse_flags`) and a client
+/// position in pixels (y downward); key operations a virtual key code
+/// (`vkey`), a repeat count and flags.  The root answers every operation
+/// neutrally; `CommandBaseEditer` adds button tracking and navigation.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CData;
+class CTORMELINDoc;
+class TDPrnCanvas2d;
+class ViewHost;
+struct CommandCatalogueEntry;
+
+class MouseListener {
+ public:
+  /// Title "【ﾚﾃﾞｨ】", step 0, eight prompts "コマンドを選択してください．．．".
+  /// The command keeps both pointers for its life and owns neither; either
+  /// may be null (then nothing is shown, or the mouse handlers do nothing).
+  MouseListener(ViewHost* view, TDPrnCanvas2d* canvas);
+  virtual ~MouseListener() = default;
+  MouseListener(const MouseListener&) = delete;
+  MouseListener& operator=(const MouseListener&) = delete;
+
+  // --- steps and prompts -------------------------------------------------------
+  /// The number of prompts.
+  virtual int GetStepCount() const;
+  /// A copy of the prompt of that step; "" beyond the list.
+  virtual std::string GetPrompt(int index) const;
+
+  // --- mouse -------------------------------------------------------------------------
+  virtual void OnMouseMove(unsigned flags, int x, int y);
+  /// The command's rubber band at the cursor (the view calls it after
+  /// every move).  A preview replaces the view's whole overlay
+  /// (`ViewHost::SetOverlay`); while a both-button drag runs
+  /// (`CommandBaseEditer::DragActive`) the overlay shows the drag
+  /// rectangle and previews leave it alone.
+  virtual void DrawPreview(unsigned flags, int x, int y);
+  virtual void OnLButtonDown(unsigned flags, int x, int y);
+  virtual void OnRButtonDown(unsigned flags, int x, int y);
+  /// Commands take their steps on button-up.
+  virtual void OnLButtonUp(unsigned flags, int x, int y);
+  virtual void OnRButtonUp(unsigned flags, int x, int y);
+  /// Never called by the view.
+  virtual void ReservedButtonHandler1(unsigned flags, int x, int y);
+  virtual void ReservedButtonHandler2(unsigned flags, int x, int y);
+
+  // --- keys, wheel, cursor ---------------------------------------------------------------
+  /// Every key the view does not take itself, Escape included.
+  virtual void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+  /// Never called by the view.
+  virtual void ReservedKeyHandler(unsigned key, unsigned repeat, unsigned flags);
+  /// `delta` is the wheel delta already multiplied by the user's wheel
+  /// direction.  The root returns 0.
+  virtual int OnMouseWheel(unsigned flags, std::int16_t delta, int x, int y);
+  /// Non-zero when the command has set a cursor of its own.
+  virtual int OnSetCursor();
+  virtual void ReservedNotify1();
+
+  // --- life cycle -----------------------------------------------------------------------
+  /// Starts or restarts the command: no preview, step 0 (through the
+  /// virtual `SetStep`), buttons up, no return target.  Every command that
+  /// overrides it calls its base first.
+  virtual void Begin();
+  virtual int GetStep() const;
+  virtual std::string GetTitle() const;
+  /// Goes to the step (0 when outside the prompt list) and shows "title
+  /// prompt" in the view's prompt box over the cached picture, which drops
+  /// every rubber band.
+  virtual void SetStep(int step);
+  virtual void ReservedNotify2();
+
+  // --- the view ---------------------------------------------------------------------------
+  /// The drawing is rendered again at the next paint; nothing without a
+  /// view.
+  virtual void InvalidateView();
+  /// The view shows its cached picture again, which wipes every preview.
+  virtual void RepaintFromCache();
+  /// Called after the view has fitted the paper into the window.
+  virtual void OnViewRefit();
+  /// Shows the title and the current prompt again.
+  virtual void ShowPrompt();
+
+  // --- snapping, picking and selection (client position in, drawing out) -------------------
+  // Each converts its screen tolerance with the canvas's |y scale|, asks
+  // the active document to search, and shows the busy cursor meanwhile.
+  // Without a view, document or canvas, or at a zero scale, the result is
+  // false, 0 or null.
+
+  /// The nearest end point, intersection or arc point within 15 pixels;
+  /// with none, the nearest grid point when the grid is shown.  The
+  /// outputs are left unchanged when nothing is found.
+  virtual bool SnapToPoint(unsigned flags, int x, int y, double& worldX, double& worldY, bool& found);
+  /// The midpoint of the nearest segment within 10 pixels.
+  virtual bool SnapToMidpoint(unsigned flags, int x, int y, double& worldX, double& worldY, bool& found);
+  /// The centre of the nearest circle or arc within 10 pixels.
+  virtual bool SnapToCircleCentre(unsigned flags, int x, int y, double& worldX, double& worldY, bool& found);
+  /// The first line or arc hit within 6 pixels (its selected flag is set to
+  /// its hit result); null with the status text
+  /// "<<検索対象要素はありませんでした>>" when none.
+  virtual CData* PickNearestEntity(unsigned flags, int x, int y, int kind);
+  /// Toggles the selection of hits within 6 pixels: mode 1 non-texts, mode
+  /// 2 texts; the first hit, with Shift the last, with Ctrl all.  Returns
+  /// the number of hits.  Nothing is redrawn.
+  virtual int PickIntoSelection(unsigned flags, int x, int y, int mode);
+  /// As `PickIntoSelection` over the dimensions whose line code lies in
+  /// [lowestCode, highestCode].
+  virtual int PickIntoSelectionFiltered(unsigned flags, int x, int y, int mode, std::uint32_t lowestCode,
+                                        std::uint32_t highestCode, int kind);
+
+  // --- return target ------------------------------------------------------------------------
+  /// Temporary commands store the command and step to hand control back
+  /// to; every other command ignores the call.
+  virtual void SetReturnCommand(MouseListener* command, int step);
+
+  /// The first (which 1) or last (which 2) entity hit within 6 pixels; the
+  /// document reports the count in the status line.
+  virtual CData* PickFirstHit(unsigned flags, int x, int y, int which);
+  /// The first (which 1) or last (which 2) takeoff dimension hit.
+  virtual CData* PickDimensionHit(unsigned flags, int x, int y, int which);
+
+  // --- helpers (not part of the event protocol) -------------------------------------------------
+  /// Makes the stored return target the view's current command again at
+  /// its stored step.  False, nothing changed, when none is stored.
+  bool HandBackToReturnCommand();
+  /// The catalogue entry of the command's class; null for the two bare
+  /// base commands.
+  const CommandCatalogueEntry* CatalogueEntry() const { return catalogueEntry_; }
+
+  // --- state ----------------------------------------------------------------------------------
+  ViewHost* View = nullptr;
+  std::string Title;
+  std::int32_t Step = 0;
+  /// One prompt per step; its size is the number of steps.
+  std::vector<std::string> Prompts;
+  TDPrnCanvas2d* Canvas = nullptr;
+  /// Both buttons went down: a both-button drag runs.
+  bool Dragging = false;
+  bool LeftDown = false;
+  bool RightDown = false;
+  MouseListener* ReturnCommand = nullptr;
+  std::int32_t ReturnStep = 0;
+  /// Pointer movements between press and release longer than this (in
+  /// pixels) are drag gestures.
+  std::int32_t DragThreshold = 50;
+  /// The step for which the command's preview was last drawn.
+  std::int32_t PreviewStep = 0;
+  /// Coming previews that must not erase the previous one because the
+  /// view was redrawn under it; counted down, never below 0.
+  std::int32_t SkipEraseCount = 0;
+
+ protected:
+  /// The active document, or null without a view.
+  CTORMELINDoc* ActiveDocument() const;
+  /// Shows "title prompt" when the step lies within the prompts.
+  void ShowStepPrompt();
+  /// Title and prompts from the catalogue; remembered for the family.
+  void ApplyCatalogueEntry(const CommandCatalogueEntry& entry);
+  /// The searches' common frame: the tolerance in drawing units, or a
+  /// negative value when no search may run.
+  double ToleranceMm(double pixels) const;
+
+ private:
+  const CommandCatalogueEntry* catalogueEntry_ = nullptr;
+};

@@ -1,0 +1,71 @@
+#pragma once
+/// What a command needs of the view that feeds it: the prompt box, the
+/// repaints, the update of all views, the document, the current-command
+/// slot, a clock, the busy cursor and the preview overlay.  The drawing
+/// view implements it over its widget; tests use a fake, so that every
+/// gesture runs without a window.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/protocol/PreviewOverlay.h"
+
+class CTORMELINDoc;
+class MouseListener;
+
+class ViewHost {
+ public:
+  virtual ~ViewHost() = default;
+
+  /// Stores the text of the prompt box and shows it at the next repaint.
+  virtual void SetPromptText(const std::string& text) = 0;
+  virtual std::string PromptText() const = 0;
+
+  /// The drawing must be rendered again: the next paint draws the
+  /// document anew (zoom, pan, edits).
+  virtual void InvalidateView() = 0;
+  /// Shows the last rendered picture again without asking the document;
+  /// the preview overlay is dropped.
+  virtual void RepaintFromCache() = 0;
+  /// Updates every view of the active document with a hint (0 show the
+  /// cache then render, 1 fit the paper, 20 render, 21 fit, 22 re-sort
+  /// and fit, anything else invalidate).  Nothing without a document.
+  virtual void UpdateAllViews(int hint) = 0;
+
+  /// The active document; null when there is none.
+  virtual CTORMELINDoc* Document() = 0;
+
+  /// The command that receives mouse and keys.
+  virtual MouseListener* CurrentCommand() = 0;
+  /// Only stores the command as current (the caller restarts it or sets
+  /// its step as the activation requires).
+  virtual void SetCurrentCommand(MouseListener* command) = 0;
+
+  /// Milliseconds of a monotonic clock, wrapping at 2^32 (the wheel's rate
+  /// limit compares differences only).
+  virtual std::uint32_t TickCountMs() = 0;
+
+  /// Shows or restores the busy cursor around a search.
+  virtual void SetBusyCursor(bool busy) = 0;
+
+  /// Replaces the rubber bands drawn over the cached picture.
+  virtual void SetOverlay(PreviewOverlay overlay) = 0;
+  /// Drops the rubber bands.
+  virtual void ClearOverlay() = 0;
+};
+
+/// Shows the busy cursor for the lifetime of the object.
+class BusyCursorScope {
+ public:
+  explicit BusyCursorScope(ViewHost* host) : host_(host) {
+    if (host_) host_->SetBusyCursor(true);
+  }
+  ~BusyCursorScope() {
+    if (host_) host_->SetBusyCursor(false);
+  }
+  BusyCursorScope(const BusyCursorScope&) = delete;
+  BusyCursorScope& operator=(const BusyCursorScope&) = delete;
+
+ private:
+  ViewHost* host_;
+};

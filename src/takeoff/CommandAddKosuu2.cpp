@@ -1,0 +1,3 @@
+#include "takeoff/CommandAddKosuu2.h"
+
+CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}

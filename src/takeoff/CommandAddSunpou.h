@@ -1,0 +1,16 @@
+#pragma once
+/// Pipe takeoff: length between a start and an end point.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSunpou : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSunpou;
+
+  CommandAddSunpou(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

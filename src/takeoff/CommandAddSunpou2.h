@@ -1,0 +1,16 @@
+#pragma once
+/// Pipe takeoff: continuous run through successive points.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSunpou2 : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSunpou2;
+
+  CommandAddSunpou2(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

@@ -1,0 +1,16 @@
+#pragma once
+/// Pipe takeoff: accessory at a point.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSunpou3 : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSunpou3;
+
+  CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

@@ -1,0 +1,16 @@
+#pragma once
+/// Wiring takeoff: length between two points.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSunpouE1 : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSunpouE1;
+
+  CommandAddSunpouE1(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

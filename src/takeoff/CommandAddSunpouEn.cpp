@@ -1,0 +1,7 @@
+#include "takeoff/CommandAddSunpouEn.h"
+
+CommandAddSunpouEn::CommandAddSunpouEn(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {
+  // The prompts come from the builder that also replaces them at run time.
+  SetAreaCornerPrompts();
+}

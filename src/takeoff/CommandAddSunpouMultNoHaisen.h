@@ -1,0 +1,13 @@
+#pragma once
+/// Wiring takeoff: copy a wiring run for several circuit numbers.
+/// Started as a temporary command, it hands control back to the command
+/// that was current before it.
+
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSunpouMultNoHaisen : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSunpouMultNoHaisen;
+
+  CommandAddSunpouMultNoHaisen(ViewHost* view, TDPrnCanvas2d* canvas);
+};

@@ -1,0 +1,16 @@
+#pragma once
+/// Duct-fitting takeoff: fitting at a point.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandAddSunpou_dfuzoku : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::AddSunpou_dfuzoku;
+
+  CommandAddSunpou_dfuzoku(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

@@ -1,0 +1,4 @@
+#include "takeoff/CommandAddSunpou_dm.h"
+
+CommandAddSunpou_dm::CommandAddSunpou_dm(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {}

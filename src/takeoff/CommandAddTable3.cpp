@@ -1,0 +1,3 @@
+#include "takeoff/CommandAddTable3.h"
+
+CommandAddTable3::CommandAddTable3(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}

@@ -1,0 +1,3 @@
+#include "takeoff/CommandAddTable4.h"
+
+CommandAddTable4::CommandAddTable4(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}

@@ -1,0 +1,4 @@
+#include "takeoff/CommandEditDelHaisenLine.h"
+
+CommandEditDelHaisenLine::CommandEditDelHaisenLine(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {}

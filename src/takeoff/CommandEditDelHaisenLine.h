@@ -1,0 +1,20 @@
+#pragma once
+/// Wiring takeoff: cut a piece out of a wiring line.
+
+#include "model/CDataSunpou.h"
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandEditDelHaisenLine : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::EditDelHaisenLine;
+
+  CommandEditDelHaisenLine(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+
+  /// The working copy of the dimension being cut.
+  CDataSunpou WorkDimension;
+};

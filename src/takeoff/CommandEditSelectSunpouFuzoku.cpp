@@ -1,0 +1,4 @@
+#include "takeoff/CommandEditSelectSunpouFuzoku.h"
+
+CommandEditSelectSunpouFuzoku::CommandEditSelectSunpouFuzoku(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {}

@@ -1,0 +1,16 @@
+#pragma once
+/// Pipe takeoff: stretch a pipe line and measure again.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandEditTrim : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::EditTrim;
+
+  CommandEditTrim(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

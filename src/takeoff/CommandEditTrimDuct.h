@@ -1,0 +1,16 @@
+#pragma once
+/// Duct takeoff: stretch a duct line.
+
+#include "model/CSunpouZokusei.h"
+#include "shell/protocol/CommandBaseEditer.h"
+
+class CommandEditTrimDuct : public CommandBaseEditer {
+ public:
+  static constexpr CommandKind kKind = CommandKind::EditTrimDuct;
+
+  CommandEditTrimDuct(ViewHost* view, TDPrnCanvas2d* canvas);
+
+  /// Its own takeoff attribute record, filled from the current records
+  /// when the command works; kept between activations.
+  CSunpouZokusei Zokusei;
+};

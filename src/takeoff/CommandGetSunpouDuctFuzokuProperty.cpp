@@ -1,0 +1,4 @@
+#include "takeoff/CommandGetSunpouDuctFuzokuProperty.h"
+
+CommandGetSunpouDuctFuzokuProperty::CommandGetSunpouDuctFuzokuProperty(ViewHost* view, TDPrnCanvas2d* canvas)
+    : CommandBaseEditer(view, canvas, kKind) {}
