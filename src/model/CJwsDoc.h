@@ -55,4 +55,18 @@ class CJwsDoc {
   /// Writes through a temporary file that replaces `path` only when
   /// complete; 1, or 0 with the reason in `error`.
   int WriteJwsFile(const std::string& path, std::string* error = nullptr);
+
+  // --- block definitions (FigureBlocks.cpp) ----------------------------------
+  /// Drops the definitions no insertion refers to and numbers the rest 0
+  /// to n - 1 (see BlockNumbers.h).
+  void PurgeUnusedBlocks();
+  /// Moves every entity into one new definition named "<name>(<number>)"
+  /// on layer `layer` of group `group` and places one insertion of it at
+  /// the origin.  Each entity first takes the pen style, pen colour, layer,
+  /// layer group and pen width given, where the value is not negative; a
+  /// negative group or layer puts the definition and the insertion on 0.
+  /// The definition's number follows the numbers in use.  False, with the
+  /// entity list emptied and nothing added, when there was no entity.
+  bool WrapAllInBlock(int group, const std::string& name, int layer, int penColour, int penStyle, int penWidth);
+  // --- end of block definitions ----------------------------------------------
 };

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "model/CJwwDoc.h"
+#include "model/CopyBuffer.h"
 #include "model/CUndo.h"
 #include "model/DocumentHost.h"
 
@@ -106,6 +107,31 @@ class CTORMELINDoc : public CJwwDoc {
   /// (x1,y1)-(x1,y2), (x1,y2)-(x2,y2), (x2,y2)-(x2,y1), (x2,y1)-(x1,y1),
   /// placed with scale 1; returns the last.
   CData* AddRectangle(double x1, double y1, double x2, double y2, double x, double y, double angleRad);
+
+  // --- copy buffer and edit base point (DocPaste.cpp) ------------------------------------
+  /// The point that copies and figure placements are relative to; the
+  /// selection commands set it.
+  double editBaseX = 0.0;
+  double editBaseY = 0.0;
+  /// What the last copy made or the last paste read.
+  CopyBufferContents copyBuffer;
+  /// Appends a copy of every buffer entity, placed at (x, y) as the options
+  /// say and selected, in one undo level.  The block definitions its
+  /// insertions refer to (directly or through other definitions) are added
+  /// under numbers no definition of the drawing has, and the copies refer
+  /// to them; a later placement of the same buffer uses them again while
+  /// they are still there.  An insertion whose definition the buffer lacks
+  /// refers to a number no definition has.  Returns the number of entities
+  /// placed.
+  int PlaceCopyBuffer(double x, double y, const PasteOptions& options);
+
+  /// Lengthens every selected line of the entity list by one paper
+  /// millimetre at each end along its own direction (lines shorter than
+  /// 0.01 stay), with the status text "線変形"; the lines' extents follow.
+  /// One undo level; the views are fitted again.  Returns the number of
+  /// lines changed.
+  int LengthenSelectedLines();
+  // --- end of copy buffer and edit base point ---------------------------------------------
 
  private:
   /// The one commit step: snapshot, modified flag, views.

@@ -1,0 +1,77 @@
+#include "model/BlockNumbers.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "model/CData.h"
+#include "model/CDataList.h"
+
+std::vector<std::uint32_t> CollectBlockNumbers(const EntityList& entities, const BlockList& blocks) {
+  std::vector<std::uint32_t> numbers;
+  for (const auto& entity : entities) entity->CollectBlockNumbers(numbers, blocks);
+  for (const auto& definition : blocks) definition->CollectBlockNumbers(numbers, blocks);
+  return numbers;
+}
+
+void CopyReferencedBlocks(const BlockList& blocks, const std::vector<std::uint32_t>& numbers, BlockList& target) {
+  for (const auto& definition : blocks) definition->CopyIfReferenced(numbers, target, blocks);
+}
+
+void RenumberBlocks(EntityList& entities, BlockList& blocks, const std::vector<BlockRenumbering>& table) {
+  for (const auto& entity : entities) entity->RenumberBlocks(table, blocks);
+  for (const auto& definition : blocks) definition->RenumberBlocks(table, blocks);
+}
+
+void PurgeUnusedBlocks(EntityList& entities, BlockList& blocks) {
+  if (blocks.empty()) return;
+  std::vector<std::uint32_t> used = CollectBlockNumbers(entities, blocks);
+  std::sort(used.begin(), used.end());
+  std::unordered_set<std::uint32_t> defined;
+  for (const auto& definition : blocks) defined.insert(definition->blockNumber);
+
+  // The kept definitions are moved rather than cloned; the order stays.
+  BlockList kept;
+  kept.reserve(blocks.size());
+  for (auto& definition : blocks)
+    if (std::binary_search(used.begin(), used.end(), definition->blockNumber)) kept.push_back(std::move(definition));
+  blocks = std::move(kept);
+
+  // Every old number is replaced at once through one table, so a new number
+  // that equals a later old one is never replaced a second time.
+  std::vector<BlockRenumbering> table;
+  table.reserve(blocks.size());
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    table.push_back(BlockRenumbering{static_cast<std::uint32_t>(i), blocks[i]->blockNumber});
+  // A number no definition had must not come to name a kept one.
+  for (std::uint32_t number : used)
+    if (!defined.contains(number)) table.push_back(BlockRenumbering{kNoBlockNumber, number});
+  RenumberBlocks(entities, blocks, table);
+}
+
+std::vector<std::uint32_t> FreeBlockNumbers(const BlockList& blocks, std::size_t count) {
+  std::vector<std::uint32_t> numbers;
+  numbers.reserve(count);
+  std::uint64_t next = 0;
+  std::uint32_t largest = 0;
+  if (!blocks.empty()) {
+    for (const auto& definition : blocks) largest = std::max(largest, definition->blockNumber);
+    next = std::uint64_t{largest} + 1;
+  }
+  constexpr std::uint64_t kLast = kNoBlockNumber - 1;
+  while (numbers.size() < count && next <= kLast) numbers.push_back(static_cast<std::uint32_t>(next++));
+  if (numbers.size() == count) return numbers;
+
+  // A file used numbers up to the top of the range: take the gaps below.
+  std::unordered_set<std::uint32_t> inUse;
+  for (const auto& definition : blocks) inUse.insert(definition->blockNumber);
+  std::vector<std::uint32_t> low;
+  for (std::uint64_t n = 0; n < largest && low.size() + numbers.size() < count; ++n)
+    if (!inUse.contains(static_cast<std::uint32_t>(n))) low.push_back(static_cast<std::uint32_t>(n));
+  low.insert(low.end(), numbers.begin(), numbers.end());
+  return low;
+}
+
+std::uint32_t NextFreeBlockNumber(const BlockList& blocks) {
+  const std::vector<std::uint32_t> numbers = FreeBlockNumbers(blocks, 1);
+  return numbers.empty() ? 0 : numbers.front();
+}

@@ -1,0 +1,46 @@
+#pragma once
+/// Block numbers over a pair of lists (entities and definitions) as both
+/// document classes hold them: which numbers are referred to, the purge
+/// that drops unused definitions and numbers the rest from 0, and numbers
+/// for new definitions.
+///
+/// Invariant kept by every operation here: an insertion refers to the same
+/// definition (the first one with its number) before and after.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/EntityTypes.h"
+
+/// The number that insertions without a definition are given, so that no
+/// definition added later is shown in their place; never handed out for a
+/// new definition.
+inline constexpr std::uint32_t kNoBlockNumber = 0xFFFFFFFFu;
+
+/// Every block number that an insertion refers to, in the entity list or
+/// among the members of any definition, each once, in the order met.
+std::vector<std::uint32_t> CollectBlockNumbers(const EntityList& entities, const BlockList& blocks);
+
+/// Appends to `target` a clone of every definition whose number is in
+/// `numbers`, in the order of `blocks`.
+void CopyReferencedBlocks(const BlockList& blocks, const std::vector<std::uint32_t>& numbers, BlockList& target);
+
+/// `CData::RenumberBlocks` on every entity, then on every definition.
+void RenumberBlocks(EntityList& entities, BlockList& blocks, const std::vector<BlockRenumbering>& table);
+
+/// Drops every definition that no insertion refers to (a definition used
+/// only from inside an unused one stays) and numbers the rest 0 to n - 1
+/// in list order, the insertions following.  An insertion whose number no
+/// definition has is given `kNoBlockNumber`.  Nothing happens without
+/// definitions.
+void PurgeUnusedBlocks(EntityList& entities, BlockList& blocks);
+
+/// `count` numbers that no definition of `blocks` has and that are not
+/// `kNoBlockNumber`, ascending: above the largest number in use, or, when
+/// the range above it is too small, the lowest unused ones.
+std::vector<std::uint32_t> FreeBlockNumbers(const BlockList& blocks, std::size_t count);
+
+/// The first number of `FreeBlockNumbers(blocks, 1)`: the largest number in
+/// use + 1, 0 for no definitions.
+std::uint32_t NextFreeBlockNumber(const BlockList& blocks);

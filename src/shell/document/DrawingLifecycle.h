@@ -1,0 +1,175 @@
+#pragma once
+/// The life cycle of the one drawing document: a new drawing, opening and
+/// saving a drawing, the modified mark in the title, the per-drawing image
+/// folders and the state that belongs to the open document but not to the
+/// drawing (path, document id, remembered folders).
+///
+/// Opening: the drawing is read aside and takes the document's place only
+/// when the whole file was read; a failed or refused open leaves the
+/// current drawing, its path and its image folder as they were.  The
+/// pen-number table of the drawing's memo is merged into the frame's table
+/// and the merge applied to the drawing's dimensions; the wiring attribute
+/// file ("<title>.es1") beside the drawing is loaded when it exists.
+///
+/// Saving: the frame's pen-number table goes into the memo, the cable
+/// catalogue into "<title>.es1", then the drawing (version 700 with its
+/// pictures) is written through a temporary file that replaces the target
+/// only when complete; a failed save says so and keeps the previous file.
+///
+///   DrawingLifecycle life(document, &frame, &prompts);
+///   life.NewDocument();          // at start-up (or OpenDocument(path))
+///   life.OpenDocument(path);     // menu Open, recent files, dropped files
+///   life.Save();                 // menu Save (asks for a name when unnamed)
+///   if (life.CloseDocument()) ...  // at exit: asks to save changes
+
+#include <string>
+#include <vector>
+
+#include "shell/document/DocumentPrompts.h"
+
+class CJwwDoc;
+struct CJwwHeader;
+class CTORMELINDoc;
+class DocumentFilesHost;
+class TDPalette;
+
+/// Folders the file commands remember while the document is open.
+struct DocumentFolderSettings {
+  /// The folder of the last figure-file dialog (figure import and figure
+  /// conversion).
+  std::string figureFolder;
+  /// The folder of the last compression dialog.
+  std::string compressFolder;
+  /// The folder of the last picture conversion (also where the
+  /// relative-path command starts).
+  std::string imageFolder;
+  /// The folder of the last relative-path conversion.
+  std::string relativePathFolder;
+};
+
+/// What the figure conversion remembers until the program ends.
+struct FigureConversionDefaults {
+  int layerGroup = 0;
+  int layer = 0;
+  double scale = 1.0;
+};
+
+class DrawingLifecycle {
+ public:
+  /// The file name of a drawing without a path, in the save question.
+  static constexpr const char* kUntitled = "無題";
+
+  /// `host` and `prompts` may be null: without a host there is no main
+  /// window (opening refuses); without prompts every question is answered
+  /// Cancel and every dialog cancelled.
+  DrawingLifecycle(CTORMELINDoc& document, DocumentFilesHost* host, DocumentPrompts* prompts);
+  /// Deletes the image folders of the document (see DeleteImageTempFolders).
+  ~DrawingLifecycle();
+  DrawingLifecycle(const DrawingLifecycle&) = delete;
+  DrawingLifecycle& operator=(const DrawingLifecycle&) = delete;
+
+  CTORMELINDoc& Document() { return doc_; }
+  DocumentFilesHost* Host() { return host_; }
+  DocumentPrompts* Prompts() { return prompts_; }
+
+  // --- the commands -------------------------------------------------------------------
+  /// Menu New: the save question for a modified drawing, then a new drawing.
+  bool NewDocument();
+  /// Menu Open (also recent files, dropped files, the command line).
+  bool OpenDocument(const std::string& path) { return OnOpenDocument(path); }
+  /// Menu Save: under the document's path, or through `SaveAs` when it has
+  /// none.  False when cancelled or failed.
+  bool Save();
+  /// Menu Save As: asks for a path, then saves there.
+  bool SaveAs();
+  /// Before the document closes (exit, a new drawing): a modified drawing
+  /// asks "%1 への変更を保存しますか?" with the file name; Yes saves (a
+  /// failed or cancelled save keeps the document open), No discards,
+  /// Cancel keeps it open.  True when the document may close.
+  bool SaveModified();
+  /// The document closes: `SaveModified`, then the image folders go.
+  bool CloseDocument();
+
+  // --- the steps -------------------------------------------------------------------------
+  /// A new drawing: defaults, a new document id, the built-in pen-number
+  /// table, the frame's group scales, a fitted view, one undo snapshot,
+  /// not modified, no path.  The image folder of the previous drawing
+  /// stays the document's image folder.
+  bool OnNewDocument();
+  /// Opens the drawing at `path`.  A modified drawing first asks
+  /// "データが変更されています。保存しますか？": Yes saves it (a cancelled
+  /// or failed save cancels the open), No goes on without saving, Cancel
+  /// cancels the open.  False, with the failure reported and the current
+  /// drawing unchanged, when the file cannot be read.
+  bool OnOpenDocument(const std::string& path);
+  /// Saves to `path`; see the class comment.  False (the document stays
+  /// modified) when the drawing could not be written.
+  bool OnSaveDocument(const std::string& path);
+  /// Writes the drawing as it is (version 700, pictures embedded) through
+  /// a temporary file; 1, or 0 with the reason in `error`.
+  int WriteDrawingFile(const std::string& path, std::string* error);
+
+  // --- modified mark ------------------------------------------------------------------------
+  /// Sets the document's modified flag and the title's mark.
+  void SetModifiedFlag(bool modified);
+  /// Brings the title's mark in line with the document's flag (the shell
+  /// calls it after the views were updated for an edit).
+  void RefreshModifiedMark();
+
+  // --- image folders ---------------------------------------------------------------------------
+  /// Makes a new image folder "<drawing folder>/<id>/" with a new document
+  /// id (or, where the drawing's folder cannot take one, in the temporary
+  /// folder) after deleting the document's earlier ones, and makes it the
+  /// drawing's image folder.  "" when no folder could be made (reported).
+  std::string CreateImageTempFolder(const std::string& drawingPath);
+  /// Deletes every image folder made for this document; those that cannot
+  /// be deleted go to the frame's list of left-over folders.
+  void DeleteImageTempFolders();
+  const std::vector<std::string>& ImageFolders() const { return imageFolders_; }
+
+  /// The extended pens 100 to 356 of the drawing take the colours of the
+  /// view's palette (names for 100 to 255); nothing without a view.
+  void CopyPaletteToExtendedPens();
+
+  // --- state ------------------------------------------------------------------------------------
+  /// The drawing's path; "" for a new drawing.
+  const std::string& PathName() const { return pathName_; }
+  /// "TORM%Y%m%d%H%M%S": names the image folder and travels in the copy
+  /// buffer.
+  const std::string& DocumentId() const { return documentId_; }
+  DocumentFolderSettings folders;
+  FigureConversionDefaults figureConversion;
+
+ private:
+  /// Makes the folder for `drawingPath` without touching the current ones;
+  /// "" (reported) when none can be made.  `id` receives its id.
+  std::string MakeImageFolder(const std::string& drawingPath, std::string* id);
+  /// Merges the memo's pen-number table into the frame's; true when a
+  /// dimension changed.
+  bool MergePenTable();
+  void LoadWiringFile();
+  void TakePath(const std::string& path);
+  /// The status line after an open (`opened`) or a save.
+  void ShowDrawingStatus(bool opened);
+
+  CTORMELINDoc& doc_;
+  DocumentFilesHost* host_;
+  DocumentPrompts* prompts_;
+  std::string pathName_;
+  std::string documentId_;
+  std::vector<std::string> imageFolders_;
+};
+
+/// The title with a trailing "*" when modified, without one otherwise (at
+/// most one is added or removed).
+std::string ApplyModifiedMark(const std::string& title, bool modified);
+
+/// The extended pens of the header take the palette's colours and names:
+/// screen and print colours of 100 to 356 where the palette has the
+/// entry, print pen names of 100 to 255 ("" where it has none).
+void CopyPaletteToExtendedPens(CJwwHeader& header, const TDPalette& palette);
+
+/// Replaces the target's drawing (header settings, lists, version, image
+/// folder and what its image section dropped) by the source's, which is
+/// left empty.
+void AdoptDrawing(CJwwDoc& target, CJwwDoc& source);
