@@ -1,8 +1,4 @@
-#include <cstdio>
+// takeoff [drawing.jww]: opens the drawing named, or a new drawing.
+#include "shell/CTORMELINApp.h"
 
-int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fputs("takeoff: the program window is not built yet.\n", stderr);
-  return 0;
-}
+int main(int argc, char** argv) { return RunTakeoff(argc, argv); }

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "geometry/util/IniFile.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
@@ -21,6 +20,7 @@
 #include "model/PaperSize.h"
 #include "shell/QtInput.h"
 #include "shell/ViewCommands.h"
+#include "shell/ViewSettings.h"
 #include "shell/protocol/MouseListener.h"
 
 namespace {
@@ -85,13 +85,27 @@ CTORMELINView::~CTORMELINView() {
 }
 
 void CTORMELINView::ReadViewSettings() {
-  const std::string path = GetSettingsFilePath("view.txt");
-  if (path.empty() || !FileExists(path)) return;
-  MouseWheelDelta = ReadIniInt(path, "マウスホイールの向き", "MouseWheelDelta", 1);
-  // Only the two directions mean anything: 0 would make every notch zoom
-  // out and larger factors overflow the 16-bit delta.
-  if (MouseWheelDelta != 1 && MouseWheelDelta != -1) MouseWheelDelta = 1;
-  BackFindShapes = ReadIniInt(path, "逆順検索", "BackFindShapes", -1);
+  ViewSettings settings;
+  LoadViewSettings(settings);
+  MouseWheelDelta = settings.MouseWheelDelta;
+  BackFindShapes = settings.BackFindShapes;
+  BlockListX = settings.BlockListX;
+  BlockListY = settings.BlockListY;
+  HeaderFooterTexts = settings.HeaderFooterTexts;
+  HeaderFooterFonts = settings.HeaderFooterFonts;
+  HeaderFooterSizes = settings.HeaderFooterSizes;
+}
+
+bool CTORMELINView::SaveViewSettings() const {
+  ViewSettings settings;
+  settings.MouseWheelDelta = MouseWheelDelta;
+  settings.BackFindShapes = BackFindShapes;
+  settings.BlockListX = BlockListX;
+  settings.BlockListY = BlockListY;
+  settings.HeaderFooterTexts = HeaderFooterTexts;
+  settings.HeaderFooterFonts = HeaderFooterFonts;
+  settings.HeaderFooterSizes = HeaderFooterSizes;
+  return ::SaveViewSettings(settings);
 }
 
 // --- document and updates ---------------------------------------------------------------

@@ -19,6 +19,7 @@
 /// back to the one that was current when its job is done).
 
 #include <QImage>
+#include <array>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -34,9 +35,8 @@ class ViewCommands;
 
 class CTORMELINView : public QWidget, public ViewHost {
  public:
-  /// Reads the wheel direction and the search order from "view.txt" in the
-  /// settings folder, creates every command, and makes the window-select
-  /// command current at step 0.
+  /// Reads "HFText.txt" and "view.txt" in the settings folder, creates every
+  /// command, and makes the window-select command current at step 0.
   explicit CTORMELINView(QWidget* parent = nullptr);
   ~CTORMELINView() override;
 
@@ -87,6 +87,17 @@ class CTORMELINView : public QWidget, public ViewHost {
   int MouseWheelDelta = 1;
   /// Non-zero: the text-move command searches from the end of the list.
   int BackFindShapes = -1;
+  /// Screen position of the block list dialog.
+  int BlockListX = 0;
+  int BlockListY = 0;
+  /// The page header and footer texts of printing with their fonts and
+  /// sizes (three header positions, then three footer positions).
+  std::array<std::string, 6> HeaderFooterTexts{};
+  std::array<std::string, 6> HeaderFooterFonts{};
+  std::array<double, 6> HeaderFooterSizes{};
+  /// Writes "view.txt" and "HFText.txt" (the main window does when it
+  /// closes; never the destructor).  False when either was not written.
+  bool SaveViewSettings() const;
   /// 1: the document draws a frame around every block insertion.
   int ShowBlockFrames = 0;
   /// 1: the print frame is drawn instead of the base-point markers.

@@ -1,8 +1,10 @@
-// main() of the widget tests: a QApplication and an empty settings folder,
-// so that no user file ("view.txt", the palette) changes what is tested.
+// main() of the widget tests: a QApplication and an empty settings folder
+// and profile, so that no user file ("view.txt", the palette, the window
+// rectangle) changes what is tested or is changed by it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 
 #include "geometry/util/Settings.h"
 #include "support/TestSupport.h"
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   testsupport::TempDir settings;
   SetSettingsRootOverride(settings.path().string());
+  // The program's profile (recent files, window rectangle) goes there too.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.path().string()));
   const int result = RUN_ALL_TESTS();
   SetSettingsRootOverride("");
   return result;

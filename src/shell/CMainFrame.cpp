@@ -1,0 +1,298 @@
+// The main window: construction, the document host, files, the window
+// rectangle and closing.  The window's bars are in MainFrameWindow.cpp, the
+// commands in MainFrameCommands.cpp.
+#include "shell/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QUrl>
+#include <filesystem>
+
+#include "catalog/palette/TDPalette.h"
+#include "geometry/util/Paths.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CStatusBar2.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameDialogs.h"
+#include "shell/FrameIds.h"
+#include "shell/QtDocumentPrompts.h"
+#include "shell/ShellProfile.h"
+#include "shell/ViewCommands.h"
+#include "shell/document/ClipboardSink.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "shell/document/LeftoverFolders.h"
+
+namespace {
+
+constexpr const char* kAppTitle = "VESKAR";
+constexpr const char* kWindowSection = "Window";
+constexpr const char* kRecentSection = "Recent File List";
+
+std::string TitleFor(const std::string& path) {
+  const std::string name =
+      path.empty() ? std::string(DrawingLifecycle::kUntitled) : std::filesystem::path(path).filename().string();
+  return name + " - " + kAppTitle;
+}
+
+/// The first ".jww" file among dropped URLs; empty when none.
+QString DroppedDrawing(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString file = url.toLocalFile();
+    if (file.endsWith(QStringLiteral(".jww"), Qt::CaseInsensitive)) return file;
+  }
+  return {};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("MainFrame"));
+  Records.Load();
+
+  actions_ = std::make_unique<CommandActions>(this, [this](int command) { OnCommand(command); });
+  qtPrompts_ = std::make_unique<QtDocumentPrompts>(this);
+  prompts_ = std::make_unique<PromptsRelay>();
+  prompts_->target = qtPrompts_.get();
+  qtDialogs_ = std::make_unique<QtFrameDialogs>(this);
+  dialogs_ = qtDialogs_.get();
+  clipboard_ = std::make_unique<QtClipboardSink>();
+
+  CreateWindowParts();
+
+  document_ = std::make_unique<CTORMELINDoc>(this);
+  view_ = new CTORMELINView(this);
+  view_->setObjectName(QStringLiteral("DrawingView"));
+  setCentralWidget(view_);
+  view_->SetDocument(document_.get());
+  lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());
+
+  setAcceptDrops(true);
+  setWindowTitle(QString::fromStdString(TitleFor("")));
+  RefreshRecentFilesMenu();
+  UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+  // The view and its commands must not see the document go.
+  if (view_) view_->SetDocument(nullptr);
+  lifecycle_.reset();
+  delete view_;
+  view_ = nullptr;
+}
+
+void CMainFrame::SetDocumentPrompts(DocumentPrompts* prompts) {
+  prompts_->target = prompts ? prompts : qtPrompts_.get();
+}
+
+void CMainFrame::SetFrameDialogs(FrameDialogs* dialogs) { dialogs_ = dialogs ? dialogs : qtDialogs_.get(); }
+
+// --- DocumentHost and DocumentFilesHost ------------------------------------------------------
+
+void CMainFrame::UpdateAllViews(ViewUpdate hint) {
+  if (view_) view_->OnUpdate(static_cast<int>(hint));
+  if (lifecycle_) lifecycle_->RefreshModifiedMark();
+  RefreshPanes();
+  UpdateCommandStates();
+}
+
+void CMainFrame::ClearImageCache() {
+  if (view_) view_->Canvas().ClearImageCache();
+}
+
+void CMainFrame::InvalidateView() {
+  if (view_) view_->InvalidateView();
+}
+
+void CMainFrame::MakeDefaultCommandCurrent() {
+  if (view_) view_->ResetCommandStep(view_->Commands().Get(CommandKind::EditSelectArea));
+}
+
+void CMainFrame::MakePasteCommandCurrent() {
+  if (view_) view_->ResetCommandStep(view_->Commands().Get(CommandKind::EditPaste));
+}
+
+void CMainFrame::RestartCurrentCommand() {
+  if (view_ && view_->CurrentCommand()) view_->CurrentCommand()->Begin();
+}
+
+const TDPalette* CMainFrame::ViewPalette() const { return view_ ? &view_->Canvas().Palette() : nullptr; }
+
+std::string CMainFrame::WindowTitle() const { return windowTitle().toStdString(); }
+
+void CMainFrame::SetWindowTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+void CMainFrame::DocumentPathChanged(const std::string& path) {
+  documentReady_ = true;
+  setWindowTitle(QString::fromStdString(TitleFor(path)));
+  if (!path.empty()) AddRecentFile(path);
+}
+
+void CMainFrame::AddLeftoverFolder(const std::string& folder) {
+  if (leftovers_) leftovers_->Add(folder);
+}
+
+ClipboardSink* CMainFrame::Clipboard() { return clipboard_.get(); }
+
+// --- files ------------------------------------------------------------------------------------
+
+bool CMainFrame::OpenDrawing(const std::string& path) { return lifecycle_->OpenDocument(path); }
+
+std::vector<std::string> CMainFrame::RecentFiles() const {
+  std::vector<std::string> files;
+  auto profile = OpenProfile();
+  profile->beginGroup(QString::fromUtf8(kRecentSection));
+  for (int i = 1; i <= frame_id::kRecentCount; ++i) {
+    const QString file = profile->value(QStringLiteral("File%1").arg(i)).toString();
+    if (!file.isEmpty()) files.push_back(QFile::encodeName(file).toStdString());
+  }
+  return files;
+}
+
+void CMainFrame::AddRecentFile(const std::string& path) {
+  std::vector<std::string> files = RecentFiles();
+  std::erase(files, path);
+  files.insert(files.begin(), path);
+  if (files.size() > static_cast<std::size_t>(frame_id::kRecentCount)) files.resize(frame_id::kRecentCount);
+  auto profile = OpenProfile();
+  profile->beginGroup(QString::fromUtf8(kRecentSection));
+  for (int i = 0; i < frame_id::kRecentCount; ++i) {
+    const QString key = QStringLiteral("File%1").arg(i + 1);
+    if (static_cast<std::size_t>(i) < files.size())
+      profile->setValue(key, QFile::decodeName(QByteArray::fromStdString(files[static_cast<std::size_t>(i)])));
+    else
+      profile->remove(key);
+  }
+  profile->endGroup();
+  profile->sync();
+  RefreshRecentFilesMenu();
+}
+
+void CMainFrame::RefreshRecentFilesMenu() {
+  if (!fileMenu_ || !exitAction_) return;
+  if (recentActions_.empty()) {
+    for (int i = 0; i < frame_id::kRecentCount; ++i) {
+      QAction* action = actions_->Get(frame_id::kRecentFirst + i, QString());
+      fileMenu_->insertAction(exitAction_, action);
+      recentActions_.push_back(action);
+    }
+    recentSeparator_ = fileMenu_->insertSeparator(exitAction_);
+  }
+  const std::vector<std::string> files = RecentFiles();
+  for (std::size_t i = 0; i < recentActions_.size(); ++i) {
+    QAction* action = recentActions_[i];
+    if (i < files.size()) {
+      QString shown = QFile::decodeName(QByteArray::fromStdString(files[i]));
+      shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+      action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+      action->setVisible(true);
+    } else {
+      action->setVisible(false);
+    }
+  }
+  recentSeparator_->setVisible(!files.empty());
+}
+
+// --- settings files and the window rectangle ----------------------------------------------------------
+
+bool CMainFrame::SaveSettingsFiles() {
+  bool saved = Records.Save();
+  if (view_) {
+    // The palette file is made from the palette in use when it is missing;
+    // an existing one is the palette editor's and is left as it is.
+    const std::string paletteFile = TDPalette::PaletteFilePath();
+    if (!paletteFile.empty() && !FileExists(paletteFile)) saved = view_->Canvas().Palette().SavePaletteFile() && saved;
+    saved = view_->SaveViewSettings() && saved;
+  }
+  return saved;
+}
+
+void CMainFrame::SaveWindowRect() {
+  const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
+  const QRect rect = normal ? geometry() : normalGeometry();
+  if (!rect.isValid()) return;
+  auto profile = OpenProfile();
+  profile->beginGroup(QString::fromUtf8(kWindowSection));
+  profile->setValue(QStringLiteral("left"), rect.left());
+  profile->setValue(QStringLiteral("top"), rect.top());
+  profile->setValue(QStringLiteral("right"), rect.left() + rect.width());
+  profile->setValue(QStringLiteral("bottom"), rect.top() + rect.height());
+  profile->endGroup();
+  profile->sync();
+}
+
+void CMainFrame::RestoreWindowRect() {
+  auto profile = OpenProfile();
+  profile->beginGroup(QString::fromUtf8(kWindowSection));
+  const int left = profile->value(QStringLiteral("left"), 0).toInt();
+  const int top = profile->value(QStringLiteral("top"), 0).toInt();
+  const int right = profile->value(QStringLiteral("right"), 0).toInt();
+  const int bottom = profile->value(QStringLiteral("bottom"), 0).toInt();
+  profile->endGroup();
+  QRect rect(left, top, right - left, bottom - top);
+  if (right <= left || bottom <= top) {
+    // No saved rectangle: three quarters of the screen, centred.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+      const QRect area = primary->availableGeometry();
+      rect = QRect(0, 0, area.width() * 3 / 4, area.height() * 3 / 4);
+      rect.moveCenter(area.center());
+      resize(rect.size());
+      move(rect.topLeft());
+    }
+    return;
+  }
+
+  // A rectangle saved on a screen that is gone (a second monitor, a larger
+  // resolution) would put the window where nobody can reach it.
+  bool onScreen = false;
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().intersects(rect)) onScreen = true;
+  if (!onScreen) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+      const QRect area = primary->availableGeometry();
+      rect.setWidth(std::min(rect.width(), area.width()));
+      rect.setHeight(std::min(rect.height(), area.height()));
+      rect.moveCenter(area.center());
+    }
+  }
+  setGeometry(rect);
+}
+
+// --- closing and dropping ---------------------------------------------------------------------------
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The folder deletion dialog for BatchCopyFolders comes with the batch
+  // commands; nothing adds to the list yet.
+  if (!lifecycle_->CloseDocument()) {
+    event->ignore();
+    return;
+  }
+  SaveWindowRect();
+  SaveSettingsFiles();
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDrawing(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QString file = DroppedDrawing(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  activateWindow();
+  OpenDrawing(QFile::encodeName(file).toStdString());
+}

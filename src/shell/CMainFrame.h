@@ -1,0 +1,227 @@
+#pragma once
+/// The main window and the owner of everything that is current whatever
+/// drawing is open: the current pen and text styles, the three takeoff
+/// attribute records, the catalogues, the pen-number and sub-item tables,
+/// the equipment texts, the wiring and duct templates and the scales handed
+/// to new drawings; and of the window's menu, tool bars, status bar and
+/// dock areas.  It also owns the one document with its file life cycle and
+/// the one view.
+///
+/// Construction reads the per-user settings files; nothing is written by
+/// a destructor.  `SaveSettingsFiles` writes them all back, and the window
+/// calls it when it closes (after the save question of a modified drawing
+/// was answered): "saimoku1.txt", "JwwAttr.txt" (the group scales),
+/// "pipwidno.txt", the palette file when missing, "view.txt" and
+/// "HFText.txt", and the window rectangle to the profile.
+///
+/// The drawing settings reach the document through `DocumentHost`, the
+/// file commands' needs through `DocumentFilesHost`.  Other parts read and
+/// write the public records in place.
+
+#include <QFont>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/MainFrameRecords.h"
+#include "model/DocumentHost.h"
+#include "shell/document/DocumentFilesHost.h"
+
+class CommandActions;
+class CStatusBar2;
+class CTORMELINDoc;
+class CTORMELINView;
+class DrawingLifecycle;
+class DocumentPrompts;
+class FrameDialogs;
+class LeftoverFolders;
+class PromptsRelay;
+class QDockWidget;
+class QMenu;
+class QSettings;
+class QToolBar;
+class QtClipboardSink;
+class QtDocumentPrompts;
+
+class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFilesHost {
+ public:
+  /// Builds the records (reading the settings files), the window with its
+  /// bars and menu, the document and the view, and restores the window
+  /// rectangle from the profile.  The document starts as an empty drawing
+  /// that is not yet initialised: the application makes it a new drawing or
+  /// opens one.
+  explicit CMainFrame(QWidget* parent = nullptr);
+  ~CMainFrame() override;
+  CMainFrame(const CMainFrame&) = delete;
+  CMainFrame& operator=(const CMainFrame&) = delete;
+
+  /// Everything current whatever drawing is open (see MainFrameRecords).
+  MainFrameRecords Records;
+  /// Pixels per logical inch / 96, set when the window is made.
+  double DpiScaleX = 1.0;
+  double DpiScaleY = 1.0;
+  /// Bar font 13 px and small font 12 px, both times DpiScaleY.
+  QFont BarFont;
+  QFont SmallFont;
+  /// Folders offered for deletion when the window closes.
+  std::vector<std::string> BatchCopyFolders;
+
+  // --- parts ------------------------------------------------------------------------------
+  CTORMELINDoc& Document() { return *document_; }
+  CTORMELINView& View() { return *view_; }
+  DrawingLifecycle& Lifecycle() { return *lifecycle_; }
+  CStatusBar2& StatusBar() { return *statusBar_; }
+  CommandActions& Actions() { return *actions_; }
+  QToolBar* FileEditToolBar = nullptr;
+  QToolBar* DrawingToolBar = nullptr;
+  QToolBar* MeasureToolBar = nullptr;
+  QDockWidget* ToolDialogBar = nullptr;
+  QDockWidget* LengthBar = nullptr;
+  QDockWidget* QuantityBar = nullptr;
+  QDockWidget* WiringBar = nullptr;
+  QDockWidget* DuctBar = nullptr;
+
+  /// Replaces the answers of the file questions and dialogs (null: the Qt
+  /// dialogs again).
+  void SetDocumentPrompts(DocumentPrompts* prompts);
+  /// Replaces the frame's own dialogs (null: the Qt dialogs again).
+  void SetFrameDialogs(FrameDialogs* dialogs);
+  /// Where folders that could not be deleted are handed for deletion at
+  /// exit; null drops them.
+  void SetLeftoverFolders(LeftoverFolders* folders) { leftovers_ = folders; }
+
+  // --- settings files and the window rectangle ------------------------------------------------
+  /// Writes every settings file (see the class comment); false when one of
+  /// them could not be written.
+  bool SaveSettingsFiles();
+  /// Writes the normal (not maximised) window rectangle to the profile
+  /// section "Window".
+  void SaveWindowRect();
+  /// Moves the window to the rectangle of the profile section "Window"
+  /// when it is not empty, moved onto a screen when it lies off every
+  /// screen and shrunk to fit that screen.
+  void RestoreWindowRect();
+
+  // --- files ------------------------------------------------------------------------------------
+  /// Opens a drawing (menu, recent files, dropped files, command line).
+  bool OpenDrawing(const std::string& path);
+  /// The recent files, newest first.
+  std::vector<std::string> RecentFiles() const;
+
+  // --- commands (menus, tool bars, status-bar popups) ----------------------------------------------
+  /// Runs a command by its number; false when the number is not one of
+  /// this build's commands.
+  bool OnCommand(int command);
+  /// A click on a status-bar pane that its flags allowed.
+  void OnPaneCommand(int indicator, int mouseMessage);
+  /// Sets the enabled and checked states of the commands from the
+  /// document and the bars (before menus open and after every change).
+  void UpdateCommandStates();
+  /// Refreshes the four drawing panes (and `ScalesOfGroups` from the
+  /// document).
+  void RefreshPanes();
+
+  void SetPaperSize(std::uint32_t paperIndex);
+  void SelectWriteGroup(int group);
+  void SelectWriteLayer(int layer);
+  /// Sets the write group's scale; when `transformEntities` the group's
+  /// entities are scaled by old / new about the paper origin so that their
+  /// real sizes stay.  A scale of 0 or below is refused with a message.
+  void CheckScale(double scale, bool transformEntities);
+  void OnScaleDialog();
+  void OnGroupNamePane();
+  void OnLayerNamePane();
+  void OnTableFactor();
+  void OnWriteTextSize();
+  void OnRiserFactor();
+
+  /// The popups of the panes, filled from the document (tests inspect
+  /// them without showing them).
+  void FillPaperPopup(QMenu& menu);
+  void FillScalePopup(QMenu& menu);
+  void FillGroupListPopup(QMenu& menu);
+  void FillLayerListPopup(QMenu& menu);
+
+  // --- page methods: the summary bar that goes with a tool family -------------------------------------
+  void ShowDrawingTools();
+  void ShowPipeTools();
+  void ShowDuctTools();
+  void ShowDuctFittingTools();
+  void ShowWiringTools();
+  void ShowQuantityTools();
+  void ShowAreaTools();
+  void ShowCountTools();
+  void ShowQuantityLengthTools();
+  void ShowPrintTools();
+
+  // --- DocumentHost -------------------------------------------------------------------------------
+  const CData& PenTemplate() const override { return Records.PenTemplate(); }
+  const CDataMoji& TextTemplate() const override { return Records.TextTemplate; }
+  int TextKindNumber() const override { return Records.TextKindNumber; }
+  CPenNameWidthNoKikai* PenNumberTable() override { return &Records.PenNumberTable; }
+  const CSunpouZokusei& PipeAttributes() const override { return Records.PipeAttributes; }
+  const CSunpouZokusei& DuctAttributes() const override { return Records.DuctAttributes; }
+  const CSunpouZokusei& WiringAttributes() const override { return Records.WiringAttributes; }
+  const std::array<double, 16>& GroupScales() const override { return Records.ScalesOfGroups; }
+  std::uint32_t CurrentDuctPenNumber() const override { return Records.DuctPenNumber(); }
+  void UpdateAllViews(ViewUpdate hint) override;
+
+  // --- DocumentFilesHost --------------------------------------------------------------------------
+  bool HasActiveView() const override { return view_ != nullptr; }
+  void ClearImageCache() override;
+  void InvalidateView() override;
+  void MakeDefaultCommandCurrent() override;
+  void MakePasteCommandCurrent() override;
+  void RestartCurrentCommand() override;
+  const TDPalette* ViewPalette() const override;
+  CCableList* CableCatalogue() override { return &Records.Cables; }
+  void PenTableChanged(bool) override {}
+  void CableCatalogueChanged() override {}
+  int SavedSubItemRowCount() const override { return Records.SubItemRowCount; }
+  std::string WindowTitle() const override;
+  void SetWindowTitle(const std::string& title) override;
+  void DocumentPathChanged(const std::string& path) override;
+  void AddLeftoverFolder(const std::string& folder) override;
+  std::optional<ExportPage> PrinterPage() override { return std::nullopt; }
+  ClipboardSink* Clipboard() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void CreateWindowParts();
+  void CreateToolBars();
+  QToolBar* MakeToolBar(const char* title, const char* objectName, const std::vector<int>& buttons);
+  QDockWidget* MakeDock(const char* title, const char* objectName, int barId, Qt::DockWidgetArea area);
+  void ShowOnlySummaryBar(QDockWidget* bar);
+  void ToggleBar(QWidget* bar);
+  void RefreshRecentFilesMenu();
+  void AddRecentFile(const std::string& path);
+  void ShowAbout();
+  void DispatchPopup(QMenu& menu, int indicator);
+  bool FactorInput(const char* title, const char* prompt, const std::vector<std::string>& presets, double current,
+                   double low, double high, double* value);
+
+  std::unique_ptr<CommandActions> actions_;
+  std::unique_ptr<QtDocumentPrompts> qtPrompts_;
+  std::unique_ptr<PromptsRelay> prompts_;
+  std::unique_ptr<FrameDialogs> qtDialogs_;
+  FrameDialogs* dialogs_ = nullptr;
+  std::unique_ptr<QtClipboardSink> clipboard_;
+  std::unique_ptr<CTORMELINDoc> document_;
+  std::unique_ptr<DrawingLifecycle> lifecycle_;
+  CTORMELINView* view_ = nullptr;
+  CStatusBar2* statusBar_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  std::vector<QAction*> recentActions_;
+  QAction* recentSeparator_ = nullptr;
+  LeftoverFolders* leftovers_ = nullptr;
+  /// A drawing has been made or opened: the panes may show it.
+  bool documentReady_ = false;
+};

@@ -1,0 +1,178 @@
+#include "shell/CStatusBar2.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "shell/FrameIds.h"
+
+namespace {
+
+struct PaneSpec {
+  int indicator;
+  const char* tooltip;
+  unsigned flags;
+  const char* initialText;
+};
+
+/// The eight panes in their order.
+constexpr PaneSpec kPaneTable[CStatusBar2::kPaneCount] = {
+    {frame_id::kPaneMessage, "情報", 0x1206, ""},
+    {frame_id::kPanePaper, "用紙サイズ. \n左クリックで用紙サイズを変更", 0x1207, "A-1[841×594]  "},
+    {frame_id::kPaneGroup, "グループ番号と名前. \n左クリックでグループを変更. \n右クリックでグループ一覧表示.", 0x3207,
+     "[0]グループ名          "},
+    {frame_id::kPaneScale, "グループの縮尺. \n左クリックで縮尺の変更", 0x1207, "S=1/ 1      "},
+    {frame_id::kPaneLayer, "レイヤ番号と名前. \n左クリックでレイヤの変更. \n右クリックで書き込みグループ内レイヤ一覧表示.",
+     0x3207, "[0]レイヤ名　       "},
+    {frame_id::kPaneCapsLock, "Caps Lock. \n左クリックで状態反転", 0x1206, "CAP"},
+    {frame_id::kPaneNumLock, "Num Lock. \n左クリックで状態反転", 0x1206, "NUM"},
+    {frame_id::kPaneScrollLock, "Scroll Lock. \n左クリックで状態反転", 0x1206, "SCRL"},
+};
+
+int MouseMessage(Qt::MouseButton button, bool doubleClick) {
+  switch (button) {
+    case Qt::LeftButton:
+      return doubleClick ? frame_id::kLeftDoubleClick : frame_id::kLeftPress;
+    case Qt::RightButton:
+      return doubleClick ? frame_id::kRightDoubleClick : frame_id::kRightPress;
+    case Qt::MiddleButton:
+      return doubleClick ? frame_id::kMiddleDoubleClick : frame_id::kMiddlePress;
+    default:
+      return 0;
+  }
+}
+
+unsigned ButtonFlag(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return pane_flag::kLeft;
+    case Qt::RightButton:
+      return pane_flag::kRight;
+    case Qt::MiddleButton:
+      return pane_flag::kMiddle;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+/// A pane: a label that reports presses and double clicks to its bar.
+class CStatusBar2::PaneLabel : public QLabel {
+ public:
+  PaneLabel(CStatusBar2* bar, int position) : QLabel(bar), bar_(bar), position_(position) {
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!bar_->OnPaneClick(position_, event->button(), false)) QLabel::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (!bar_->OnPaneClick(position_, event->button(), true)) QLabel::mouseDoubleClickEvent(event);
+  }
+
+ private:
+  CStatusBar2* bar_;
+  int position_;
+};
+
+CStatusBar2::CStatusBar2(QWidget* parent) : QStatusBar(parent) { setObjectName("StatusBar"); }
+
+CStatusBar2::~CStatusBar2() = default;
+
+bool CStatusBar2::SetupPanes() {
+  if (!panes_.empty()) return true;
+  for (int i = 0; i < kPaneCount; ++i) {
+    const PaneSpec& spec = kPaneTable[i];
+    Pane pane;
+    pane.indicator = spec.indicator;
+    pane.label = new PaneLabel(this, i);
+    pane.label->setText(QString::fromUtf8(spec.initialText));
+    if (i == 0) {
+      // The message line takes the width the other panes leave.
+      pane.label->setMinimumWidth(1);
+      addWidget(pane.label, 1);
+    } else {
+      pane.label->setFrameShape(QFrame::StyledPanel);
+      addPermanentWidget(pane.label);
+    }
+    panes_.push_back(pane);
+    SetPaneTooltip(i, spec.tooltip);
+    SetPaneFlags(i, spec.flags);
+  }
+  return true;
+}
+
+int CStatusBar2::IndicatorAt(int position) const {
+  if (position < 0 || position >= PaneCount()) return -1;
+  return panes_[static_cast<std::size_t>(position)].indicator;
+}
+
+int CStatusBar2::PositionOf(int indicator) const {
+  for (int i = 0; i < PaneCount(); ++i)
+    if (panes_[static_cast<std::size_t>(i)].indicator == indicator) return i;
+  return -1;
+}
+
+void CStatusBar2::SetPaneText(int position, const std::string& text) {
+  if (position < 0 || position >= PaneCount()) return;
+  const std::size_t feed = text.find('\n');
+  QLabel* label = panes_[static_cast<std::size_t>(position)].label;
+  label->setText(QString::fromStdString(text.substr(0, feed)));
+  if (feed != std::string::npos) SetPaneTooltip(position, text.substr(feed + 1));
+}
+
+std::string CStatusBar2::PaneText(int position) const {
+  if (position < 0 || position >= PaneCount()) return {};
+  return panes_[static_cast<std::size_t>(position)].label->text().toStdString();
+}
+
+std::string CStatusBar2::PaneTooltip(int position) const {
+  if (position < 0 || position >= PaneCount()) return {};
+  return panes_[static_cast<std::size_t>(position)].label->toolTip().toStdString();
+}
+
+void CStatusBar2::SetPaneTooltip(int position, const std::string& text) {
+  if (position < 0 || position >= PaneCount()) return;
+  panes_[static_cast<std::size_t>(position)].label->setToolTip(QString::fromStdString(text));
+}
+
+void CStatusBar2::SetPaneFlags(int position, unsigned flags) {
+  if (position < 0 || position >= PaneCount()) return;
+  if ((flags & 0x0F00) == 0) flags |= pane_flag::kDoubleClick;
+  if ((flags & 0xF000) == 0) flags |= pane_flag::kLeft;
+  panes_[static_cast<std::size_t>(position)].flags = flags;
+}
+
+unsigned CStatusBar2::GetPaneFlags(int position) const {
+  if (position < 0 || position >= PaneCount()) return 0;
+  return panes_[static_cast<std::size_t>(position)].flags;
+}
+
+int CStatusBar2::HitTestPane(QPoint point) const {
+  for (int i = 0; i < PaneCount(); ++i)
+    if (PaneRect(i).contains(point)) return i;
+  return -1;
+}
+
+QRect CStatusBar2::PaneRect(int position) const {
+  QLabel* label = PaneWidget(position);
+  return label ? label->geometry() : QRect();
+}
+
+QLabel* CStatusBar2::PaneWidget(int position) const {
+  if (position < 0 || position >= PaneCount()) return nullptr;
+  return panes_[static_cast<std::size_t>(position)].label;
+}
+
+bool CStatusBar2::OnPaneClick(int position, Qt::MouseButton button, bool doubleClick) {
+  if (position < 0 || position >= PaneCount() || !onPaneCommand) return false;
+  const Pane& pane = panes_[static_cast<std::size_t>(position)];
+  if ((pane.flags & pane_flag::kClickable) == 0) return false;
+  if ((pane.flags & (doubleClick ? pane_flag::kDoubleClick : pane_flag::kPress)) == 0) return false;
+  if ((pane.flags & ButtonFlag(button)) == 0) return false;
+  const int message = MouseMessage(button, doubleClick);
+  if (message == 0) return false;
+  onPaneCommand(pane.indicator, message);
+  return true;
+}

@@ -1,0 +1,87 @@
+#include "shell/CTORMELINApp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <clocale>
+
+#include "geometry/util/Messages.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellProfile.h"
+#include "shell/document/DrawingLifecycle.h"
+
+CTORMELINApp::CTORMELINApp(bool installSink) : installSink_(installSink) {
+  if (installSink_) previousSink_ = SetMessageSink(&sink_);
+}
+
+CTORMELINApp::~CTORMELINApp() {
+  frame_.reset();
+  leftovers_.DeleteAll();
+  if (installSink_) SetMessageSink(previousSink_);
+}
+
+bool CTORMELINApp::InitInstance(const QStringList& arguments, bool show) {
+  frame_ = std::make_unique<CMainFrame>();
+  sink_.SetStatusBar(&frame_->StatusBar());
+  sink_.SetDialogParent(frame_.get());
+  frame_->SetLeftoverFolders(&leftovers_);
+
+  const std::string path = DrawingArgument(arguments);
+  if (!path.empty()) {
+    if (!frame_->OpenDrawing(path)) {
+      sink_.SetStatusBar(nullptr);
+      sink_.SetDialogParent(nullptr);
+      frame_.reset();
+      // The path is data: shown as it is, never used as a format.
+      MessagePrintf("%s", path.c_str());
+      return false;
+    }
+  } else if (!frame_->Lifecycle().NewDocument()) {
+    frame_.reset();
+    return false;
+  }
+
+  if (show) {
+    frame_->show();
+    // The window has its final size only once it is on the screen: the
+    // paper is fitted then.
+    CMainFrame* frame = frame_.get();
+    QTimer::singleShot(0, frame, [frame] { frame->View().OnInitialUpdate(); });
+  } else {
+    frame_->View().OnInitialUpdate();
+  }
+  return true;
+}
+
+std::string DrawingArgument(const QStringList& arguments) {
+  bool filesOnly = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (!filesOnly && argument == QStringLiteral("--")) {
+      filesOnly = true;
+      continue;
+    }
+    if (!filesOnly && argument.startsWith(QLatin1Char('-'))) continue;
+    if (argument.isEmpty()) continue;
+    return QFile::encodeName(argument).toStdString();
+  }
+  return {};
+}
+
+int RunTakeoff(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Numbers in files and texts are written with a decimal point whatever
+  // the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  QCoreApplication::setOrganizationName(QString::fromUtf8(kProfileOrganisation));
+  QCoreApplication::setApplicationName(QString::fromUtf8(kProfileApplication));
+
+  CTORMELINApp takeoff;
+  if (!takeoff.InitInstance(QCoreApplication::arguments())) return 1;
+  QtMessageSink* sink = dynamic_cast<QtMessageSink*>(GetMessageSink());
+  QObject::connect(&application, &QApplication::lastWindowClosed, [sink] {
+    if (sink) sink->RequestQuit();
+  });
+  return application.exec();
+}

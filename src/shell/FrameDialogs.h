@@ -1,0 +1,44 @@
+#pragma once
+/// The small dialogs of the main frame's own commands: the input box with
+/// preset texts (names, factors) and the group name and scale dialog.  The
+/// frame asks through this interface, so tests answer without windows.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+class QWidget;
+
+/// The values of the dialog "グループ名と縮尺".
+struct GroupScaleDialogValues {
+  std::string name;
+  /// The text after "1 /"; an arithmetic expression.
+  std::string scaleText;
+  /// "図寸固定(データの大きさは変化しません)": ticked when the dialog opens.
+  bool keepPaperSize = true;
+};
+
+class FrameDialogs {
+ public:
+  virtual ~FrameDialogs() = default;
+  /// An input box: title, prompt, an editable list of presets and the
+  /// starting text.  The text as typed, or nothing on Cancel.
+  virtual std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
+                                               const std::vector<std::string>& presets, const std::string& text) = 0;
+  /// The group name and scale dialog; false on Cancel.
+  virtual bool EditGroupScale(GroupScaleDialogValues& values) = 0;
+};
+
+/// The dialogs as Qt windows.
+class QtFrameDialogs : public FrameDialogs {
+ public:
+  explicit QtFrameDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
+                                       const std::vector<std::string>& presets, const std::string& text) override;
+  bool EditGroupScale(GroupScaleDialogValues& values) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};

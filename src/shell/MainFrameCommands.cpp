@@ -1,0 +1,367 @@
+// The main frame's own commands: files, paper, write group and layer,
+// scales, names, factors, bar toggles, and the status-bar panes' clicks and
+// popups.
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolBar>
+#include <cmath>
+
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CStatusBar2.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameDialogs.h"
+#include "shell/FrameIds.h"
+#include "shell/NamePresets.h"
+#include "shell/QtDocumentPrompts.h"
+#include "shell/StatusPaneTexts.h"
+#include "shell/document/DrawingLifecycle.h"
+
+namespace {
+
+constexpr const char* kDrawingFilter = "Jwwファイル(*.jww)|*.jww||";
+
+std::vector<std::string> FactorPresets() {
+  std::vector<std::string> presets;
+  for (int tenths = 2; tenths <= 20; ++tenths) presets.push_back(FormatString("%.1f", tenths / 10.0));
+  return presets;
+}
+
+int PaperIndexOf(int command) {
+  for (const PaperChoice& choice : kPaperChoices)
+    if (choice.command == command) return static_cast<int>(choice.paperIndex);
+  return -1;
+}
+
+/// Entities on layer `layer` of group `group`, the stored words compared
+/// whole (an entity with a group or layer word of 16 or more is on none).
+int CountEntitiesOnLayer(const CTORMELINDoc& doc, int group, int layer) {
+  int count = 0;
+  for (const auto& entity : doc.entities)
+    if (entity->layerGroup == group && entity->layer == layer) ++count;
+  return count;
+}
+
+QAction* AddPopupItem(QMenu& menu, int command, const QString& text) {
+  QAction* action = menu.addAction(text);
+  action->setData(command);
+  return action;
+}
+
+}  // namespace
+
+bool CMainFrame::OnCommand(int command) {
+  using namespace frame_id;
+  if (command == kFileNew) {
+    lifecycle_->NewDocument();
+  } else if (command == kFileOpen) {
+    FileDialogRequest request;
+    request.filter = kDrawingFilter;
+    request.defaultExtension = "jww";
+    const std::vector<std::string> files = prompts_->ChooseFilesToOpen(request, false);
+    if (!files.empty()) OpenDrawing(files.front());
+  } else if (command == kFileSave) {
+    lifecycle_->Save();
+  } else if (command == kFileSaveAs) {
+    lifecycle_->SaveAs();
+  } else if (command >= kRecentFirst && command < kRecentFirst + kRecentCount) {
+    const std::vector<std::string> files = RecentFiles();
+    const auto index = static_cast<std::size_t>(command - kRecentFirst);
+    if (index < files.size()) OpenDrawing(files[index]);
+  } else if (command == kAppExit) {
+    close();
+  } else if (command == kAppAbout) {
+    ShowAbout();
+  } else if (PaperIndexOf(command) >= 0) {
+    SetPaperSize(static_cast<std::uint32_t>(PaperIndexOf(command)));
+  } else if (command >= kWriteGroupFirst && command < kWriteGroupFirst + 16) {
+    SelectWriteGroup(command - kWriteGroupFirst);
+  } else if (command >= kWriteLayerFirst && command < kWriteLayerFirst + 16) {
+    SelectWriteLayer(command - kWriteLayerFirst);
+  } else if (command >= kScaleFirst && command < kScaleFirst + kScaleCount) {
+    CheckScale(kScaleValues[command - kScaleFirst], false);
+  } else if (command == kScaleCustom) {
+    OnScaleDialog();
+  } else if (command == kToggleFileEditBar) {
+    ToggleBar(FileEditToolBar);
+  } else if (command == kToggleDrawingBar) {
+    ToggleBar(DrawingToolBar);
+  } else if (command == kToggleMeasureBar) {
+    ToggleBar(MeasureToolBar);
+  } else if (command == kToggleQuantityBarLayout) {
+    // This toggle has no bar of its own; the layout is renewed anyway.
+    UpdateCommandStates();
+  } else if (command == kToggleLengthSummary) {
+    ToggleBar(LengthBar);
+  } else if (command == kToggleQuantitySummary) {
+    ToggleBar(QuantityBar);
+  } else if (command == kLengthSummaryBar) {
+    ToggleBar(LengthBar);
+    QuantityBar->setVisible(LengthBar->isHidden());
+    UpdateCommandStates();
+  } else if (command == kQuantitySummaryBar) {
+    ToggleBar(QuantityBar);
+    LengthBar->setVisible(QuantityBar->isHidden());
+    UpdateCommandStates();
+  } else if (command == kTableFactor) {
+    OnTableFactor();
+  } else if (command == kWriteTextSize) {
+    OnWriteTextSize();
+  } else if (command == kRiserFactor) {
+    OnRiserFactor();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// --- status-bar panes ----------------------------------------------------------------------------
+
+void CMainFrame::OnPaneCommand(int indicator, int mouseMessage) {
+  using namespace frame_id;
+  if (!documentReady_) return;
+  if (indicator == kPanePaper) {
+    QMenu menu(this);
+    FillPaperPopup(menu);
+    DispatchPopup(menu, indicator);
+  } else if (indicator == kPaneScale) {
+    QMenu menu(this);
+    FillScalePopup(menu);
+    DispatchPopup(menu, indicator);
+  } else if (indicator == kPaneGroup) {
+    if (mouseMessage == kLeftPress) {
+      OnGroupNamePane();
+    } else if (mouseMessage == kRightPress) {
+      QMenu menu(this);
+      FillGroupListPopup(menu);
+      DispatchPopup(menu, indicator);
+    }
+  } else if (indicator == kPaneLayer) {
+    if (mouseMessage == kLeftPress) {
+      OnLayerNamePane();
+    } else if (mouseMessage == kRightPress) {
+      QMenu menu(this);
+      FillLayerListPopup(menu);
+      DispatchPopup(menu, indicator);
+    }
+  }
+  // The lock-key panes: no portable way to read or set those states.
+}
+
+void CMainFrame::DispatchPopup(QMenu& menu, int indicator) {
+  QLabel* pane = statusBar_->PaneWidget(statusBar_->PositionOf(indicator));
+  const QPoint at = pane ? pane->mapToGlobal(QPoint(0, 0)) : QCursor::pos();
+  QAction* chosen = menu.exec(at);
+  if (chosen && chosen->isEnabled() && chosen->data().isValid()) OnCommand(chosen->data().toInt());
+}
+
+void CMainFrame::FillPaperPopup(QMenu& menu) {
+  const int checked = PaperPopupCheckedPosition(document_->PaperSize);
+  for (int position = 0; position < 12; ++position) {
+    const PaperChoice& choice = kPaperChoices[position];
+    QAction* action = AddPopupItem(menu, choice.command, QString::fromUtf8(choice.name));
+    action->setCheckable(true);
+    action->setChecked(position == checked);
+  }
+}
+
+void CMainFrame::FillScalePopup(QMenu& menu) {
+  const double scale = document_->GroupDrawScale[document_->WriteLayerGroup()];
+  bool listed = false;
+  for (int i = 0; i < frame_id::kScaleCount; ++i) {
+    QAction* action = AddPopupItem(menu, frame_id::kScaleFirst + i, QStringLiteral("1 / %1").arg(kScaleValues[i]));
+    action->setCheckable(true);
+    action->setChecked(scale == kScaleValues[i]);
+    listed = listed || scale == kScaleValues[i];
+  }
+  QAction* custom = AddPopupItem(menu, frame_id::kScaleCustom, QStringLiteral("カスタム"));
+  custom->setCheckable(true);
+  custom->setChecked(!listed);
+}
+
+void CMainFrame::FillGroupListPopup(QMenu& menu) {
+  const CTORMELINDoc& doc = *document_;
+  const int writeGroup = doc.WriteLayerGroup();
+  for (int g = 0; g < 16; ++g) {
+    QAction* action =
+        AddPopupItem(menu, frame_id::kWriteGroupFirst + g, QString::fromStdString(GroupListItemText(doc, g)));
+    action->setCheckable(true);
+    action->setChecked(g == writeGroup);
+    // A protected group cannot become the write group.
+    action->setEnabled(doc.GroupProtect[static_cast<std::size_t>(g)] == 0);
+  }
+  menu.addSeparator();
+  // The group and layer dialogs come with the layer panels.
+  AddPopupItem(menu, frame_id::kGroupSettings, QStringLiteral("0 ～ Fｸﾞﾙｰﾌﾟ ..."))->setEnabled(false);
+  AddPopupItem(menu, frame_id::kGroupOverview, QStringLiteral("ｸﾞﾙｰﾌﾟ一覧表示 ..."))->setEnabled(false);
+}
+
+void CMainFrame::FillLayerListPopup(QMenu& menu) {
+  const CTORMELINDoc& doc = *document_;
+  const int group = doc.WriteLayerGroup();
+  const int writeLayer = doc.WriteLayer();
+  for (int l = 0; l < 16; ++l) {
+    const std::string text = LayerListItemText(doc, group, l, CountEntitiesOnLayer(doc, group, l));
+    QAction* action = AddPopupItem(menu, frame_id::kWriteLayerFirst + l, QString::fromStdString(text));
+    action->setCheckable(true);
+    action->setChecked(l == writeLayer);
+    action->setEnabled(doc.LayerProtect[static_cast<std::size_t>(group)][static_cast<std::size_t>(l)] == 0);
+  }
+  menu.addSeparator();
+  AddPopupItem(menu, frame_id::kLayerSettings, QStringLiteral("0 ～ Fﾚｲﾔ ..."))->setEnabled(false);
+  AddPopupItem(menu, frame_id::kLayerOverview, QStringLiteral("書込グループ内一覧表示 ..."))->setEnabled(false);
+}
+
+// --- paper, write group and layer, scale -------------------------------------------------------------
+
+void CMainFrame::SetPaperSize(std::uint32_t paperIndex) {
+  if (!documentReady_) return;
+  CTORMELINDoc::EditScope edit(*document_, ViewUpdate::FitPaper);
+  document_->PaperSize = paperIndex;
+  edit.MarkChanged();
+}
+
+void CMainFrame::SelectWriteGroup(int group) {
+  if (!documentReady_ || group < 0 || group > 15) return;
+  if (document_->GroupProtect[static_cast<std::size_t>(group)] != 0) return;
+  document_->WriteGroup = static_cast<std::uint32_t>(group);
+  document_->SetWriteGroup(group);
+}
+
+void CMainFrame::SelectWriteLayer(int layer) {
+  if (!documentReady_ || layer < 0 || layer > 15) return;
+  CTORMELINDoc& doc = *document_;
+  const auto g = static_cast<std::size_t>(doc.WriteLayerGroup());
+  if (doc.LayerProtect[g][static_cast<std::size_t>(layer)] != 0) return;
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
+  doc.GroupWriteLayer[g] = static_cast<std::uint32_t>(g * 16 + static_cast<std::size_t>(layer));
+  for (std::uint32_t& state : doc.LayerState[g])
+    if (state == 3) state = 2;
+  doc.LayerState[g][static_cast<std::size_t>(layer)] = 3;
+  edit.MarkChanged();
+}
+
+void CMainFrame::CheckScale(double scale, bool transformEntities) {
+  if (!documentReady_) return;
+  CTORMELINDoc& doc = *document_;
+  const int group = doc.WriteLayerGroup();
+  const double old = doc.GroupDrawScale[static_cast<std::size_t>(group)];
+  if (scale == old) return;
+  if (!(scale > 0) || !std::isfinite(scale)) {
+    MessagePrintf("%s", "縮尺が不正です。元の縮尺に戻します");
+    return;
+  }
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::FitPaper);
+  doc.GroupDrawScale[static_cast<std::size_t>(group)] = scale;
+  if (transformEntities) {
+    // A scale that is not positive counts as 1.
+    const double factor = (old > 0 ? old : 1.0) / scale;
+    doc.TransformGroupOf(group, 0.0, 0.0, 0.0, 0.0, factor, factor, 0.0);
+  }
+  edit.MarkChanged();
+}
+
+void CMainFrame::OnScaleDialog() {
+  if (!documentReady_) return;
+  CTORMELINDoc& doc = *document_;
+  const auto g = static_cast<std::size_t>(doc.WriteLayerGroup());
+  const double old = doc.GroupDrawScale[g];
+  GroupScaleDialogValues values;
+  values.name = doc.GroupName[g];
+  values.scaleText = FormatScaleForEdit(old);
+  const std::string shownScale = values.scaleText;
+  if (!dialogs_->EditGroupScale(values)) return;
+  // The name and the scale change in one undo step.
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::FitPaper);
+  if (values.name != doc.GroupName[g]) {
+    doc.GroupName[g] = values.name;
+    edit.MarkChanged();
+  }
+  // An untouched scale keeps its exact value.
+  const double scale = values.scaleText == shownScale ? old : EvaluateExpression(values.scaleText);
+  CheckScale(scale, values.keepPaperSize);
+}
+
+// --- names ----------------------------------------------------------------------------------------
+
+void CMainFrame::OnGroupNamePane() {
+  if (!documentReady_) return;
+  CTORMELINDoc& doc = *document_;
+  const auto g = static_cast<std::size_t>(doc.WriteLayerGroup());
+  const auto name = dialogs_->InputText(kGroupNameTitle, kGroupNamePrompt, GroupNamePresets(), doc.GroupName[g]);
+  if (!name) return;
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
+  doc.GroupName[g] = *name;
+  edit.MarkChanged();
+}
+
+void CMainFrame::OnLayerNamePane() {
+  if (!documentReady_) return;
+  CTORMELINDoc& doc = *document_;
+  const auto g = static_cast<std::size_t>(doc.WriteLayerGroup());
+  const auto l = static_cast<std::size_t>(doc.WriteLayer());
+  const auto name = dialogs_->InputText(kLayerNameTitle, kLayerNamePrompt, LayerNamePresets(), doc.LayerName[g][l]);
+  if (!name) return;
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
+  doc.LayerName[g][l] = *name;
+  edit.MarkChanged();
+}
+
+// --- factors of the attribute records ----------------------------------------------------------------
+
+bool CMainFrame::FactorInput(const char* title, const char* prompt, const std::vector<std::string>& presets,
+                             double current, double low, double high, double* value) {
+  const auto text = dialogs_->InputText(title, prompt, presets, FormatString("%.1f", current));
+  if (!text) return false;
+  const double entered = EvaluateExpression(*text);
+  // Outside the range (an invalid expression gives 0) the value stays.
+  if (!(entered >= low && entered <= high)) return false;
+  *value = entered;
+  return true;
+}
+
+void CMainFrame::OnTableFactor() {
+  double value = 0;
+  if (FactorInput("集計表の倍率設定", "倍率は 0.2～2.0 を設定してください", FactorPresets(),
+                  Records.PipeAttributes.HyouBairitsu, 0.2, 2.0, &value))
+    Records.PipeAttributes.HyouBairitsu = value;
+}
+
+void CMainFrame::OnWriteTextSize() {
+  static const std::vector<std::string> presets = {"1.5", "2", "2.5", "3", "4", "5", "6", "7", "8", "9", "10"};
+  double value = 0;
+  if (!FactorInput("書込文字のサイズ設定", "サイズは 1～10 を設定してください", presets,
+                   Records.PipeAttributes.SunpouMojitaka1, 1.0, 10.0, &value))
+    return;
+  for (CSunpouZokusei* record : {&Records.PipeAttributes, &Records.DuctAttributes, &Records.WiringAttributes}) {
+    record->Mojihaba = value;
+    record->Mojitaka = value;
+    record->SunpouMojihaba1 = value;
+    record->SunpouMojitaka1 = value;
+  }
+}
+
+void CMainFrame::OnRiserFactor() {
+  double value = 0;
+  if (FactorInput("立ち上げ線の倍率設定", "倍率は 0.2～2.0 を設定してください。(基準サイズX=10.0,Y=17.3)",
+                  FactorPresets(), Records.PipeAttributes.TachiagariBairitsu, 0.2, 2.0, &value))
+    Records.PipeAttributes.TachiagariBairitsu = value;
+}
+
+// --- about ----------------------------------------------------------------------------------------
+
+void CMainFrame::ShowAbout() {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報 VESKAR"),
+                  QStringLiteral("VESKAR for Jww v20220606\n\n"
+                                 "JＷＷデータの長さ、面積、個数を拾い出します。拾い出しデータを元に集計表を作成し、書き込みます。\n\n"
+                                 "その他注意事項は、同梱する VESKAR.txt を参照してください."),
+                  QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}

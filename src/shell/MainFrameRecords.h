@@ -1,0 +1,101 @@
+#pragma once
+/// What the main frame keeps current whatever drawing is open: the pen and
+/// text templates, the three takeoff attribute records, the catalogues,
+/// the pen-number and sub-item tables, the equipment texts, the wiring and
+/// duct templates and the scales handed to new drawings.  Other parts read
+/// and write these members in place.
+///
+/// `Load` reads the per-user settings files in the order of start-up;
+/// `Save` writes them back.  Nothing is read or written by a constructor or
+/// destructor, so temporary records never touch the user's files.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "catalog/CableList.h"
+#include "catalog/DengenList.h"
+#include "catalog/KNoList.h"
+#include "catalog/Kouudata.h"
+#include "catalog/PenNameColorNoKikai.h"
+#include "catalog/PenNameWidthNoKikai.h"
+#include "catalog/PipeList.h"
+#include "catalog/WorkFormList.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
+#include "model/CSunpouZokusei.h"
+
+struct MainFrameRecords {
+  /// The number of rows of the current sub-item table; a saved table with
+  /// fewer rows is out of date.
+  static constexpr int kSubItemRows = 360;
+
+  /// The defaults of every record (no file is read).
+  MainFrameRecords();
+
+  /// Line templates: [0] the current pen (line type, colour number, width;
+  /// its curve number holds the pen number of the current pipe size), [1]
+  /// the duct template whose curve number is the current duct pen number,
+  /// [2] and [3] unused.
+  std::array<CDataSen, 4> LineTemplates;
+  CDataSen& PenTemplate() { return LineTemplates[0]; }
+  const CDataSen& PenTemplate() const { return LineTemplates[0]; }
+  std::uint32_t DuctPenNumber() const { return LineTemplates[1].curveNumber; }
+  /// Alpha of new translucent solids, kept shifted into the top byte.
+  std::uint32_t SolidAlpha = 0;
+  /// The current text style; its text kind is the current style number.
+  CDataMoji TextTemplate;
+  /// Style of the quantity texts of the count, length and area commands.
+  CDataMoji QuantityTextTemplate;
+  /// The text kind chosen on the text option page (0: the template's own).
+  int TextKindNumber = 0;
+  /// The block definition last chosen in the block list; -1 for none.
+  int CurrentBlockNumber = -1;
+  CPenNameWidthNoKikai PenNumberTable;
+  CPenNameColorNoKikai SubItemTable;
+  /// Pipe, quantity and area tools.
+  CSunpouZokusei PipeAttributes;
+  /// Ducts and duct fittings.
+  CSunpouZokusei DuctAttributes;
+  /// Wiring, with the circuit flags.
+  CSunpouZokusei WiringAttributes;
+  CKouudata EquipmentTexts;
+  /// Which option page receives a name from the name reference (1 count,
+  /// 2 quantity length, 3 area; -1 none).
+  int NameReferenceTarget = -1;
+  /// 1 when the wiring page opened the reuse selection.
+  int ReuseSelectionTarget = -1;
+  CDengenList PowerSources;
+  CKNoList CircuitNumbers;
+  CCableList Cables;
+  CPipeList Conduits;
+  CWorkFormList WorkForms;
+  /// The wiring and the duct dimension last picked as models.
+  CDataSunpou WiringTemplate;
+  CDataSunpou DuctTemplate;
+  /// Rows of the saved "saimoku1.txt" when the program started (360 when
+  /// there was none).
+  int SubItemRowCount = kSubItemRows;
+  /// Scales handed to every new drawing.
+  std::array<double, 16> ScalesOfGroups{};
+
+  /// Reads the settings: "pipwidno.txt" (written from the built-in table
+  /// when missing), counts the rows of "saimoku1.txt" and warns "現在の寸法
+  /// 属性は、最新ではありません。(%d) \nデータファイル読み込み時に更新されます"
+  /// when it has fewer than 360 (the built-in rows stay in use), reads
+  /// "kikai2.csv" from the data folder, bounds the general record's text
+  /// size, gives the quantity-text and wiring templates the records'
+  /// values and reads the group scales from "JwwAttr.txt".
+  void Load();
+  /// Writes "saimoku1.txt", "JwwAttr.txt" and "pipwidno.txt" in that order;
+  /// false when one of them was not written.
+  bool Save() const;
+
+  /// Copies the picked wiring dimension in; its line-part and text-part
+  /// curve numbers become the wiring record's two wiring codes.
+  void SetWiringTemplate(const CDataSunpou& dimension);
+  /// Copies the picked duct dimension in; its line-part, text-part and
+  /// first-point curve numbers become the duct record's codes.
+  void SetDuctTemplate(const CDataSunpou& dimension);
+};

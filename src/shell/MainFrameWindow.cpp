@@ -1,0 +1,220 @@
+// The main window's parts: DPI factors and fonts, the status bar, the three
+// tool bars, the dock areas of the option bar and the summary bars, the
+// menu; the pane texts, the command states and the page methods.
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <cmath>
+
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CStatusBar2.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameIds.h"
+#include "shell/MainMenu.h"
+#include "shell/StatusPaneTexts.h"
+#include "shell/ToolIcons.h"
+
+namespace {
+
+constexpr int kSep = -1;
+
+// The buttons of the three tool bars in their order; kSep is a separator.
+const std::vector<int> kFileEditButtons = {57600, 57601, 57603, 33382, kSep,  57643, 57644, kSep,  118,
+                                           57638, kSep,  57635, 57634, 57637, kSep,  57632, kSep,  33324,
+                                           33326, kSep,  33310, 33311, 33312, kSep,  33315, 33316, 33317,
+                                           kSep,  33033, 33072, kSep,  123,   40110};
+const std::vector<int> kDrawingButtons = {33343, 33346, 33348, 33331, 33401, 33402, 33403,
+                                          33410, 33411, kSep,  36011, 36012, 33344};
+const std::vector<int> kMeasureButtons = {33086, kSep,  33375, 33023, 33024, 33075, 33460, 33468, kSep,  33376,
+                                          33087, kSep,  33380, 33478, 33479, kSep,  33472, 33444, 33447, 33457,
+                                          kSep,  33086, 33379, 33476, 33477, 33461, 33462, kSep,  33086, 33377,
+                                          33076, 33025, 34447, 34448, kSep,  33378, 33077, kSep};
+
+QFont MakeBarFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
+  font.setPixelSize(std::max(1, pixelSize));
+  return font;
+}
+
+}  // namespace
+
+void CMainFrame::CreateWindowParts() {
+  DpiScaleX = logicalDpiX() / 96.0;
+  DpiScaleY = logicalDpiY() / 96.0;
+  BarFont = MakeBarFont(static_cast<int>(13 * DpiScaleY));
+  SmallFont = MakeBarFont(static_cast<int>(12 * DpiScaleY));
+
+  statusBar_ = new CStatusBar2(this);
+  statusBar_->SetupPanes();
+  statusBar_->setFont(BarFont);
+  // The lock-key states can be neither read nor set portably: the panes
+  // stay as labels and their clicks do nothing.
+  for (int indicator : {frame_id::kPaneCapsLock, frame_id::kPaneNumLock, frame_id::kPaneScrollLock})
+    if (QWidget* pane = statusBar_->PaneWidget(statusBar_->PositionOf(indicator)))
+      pane->setStyleSheet(QStringLiteral("color: gray"));
+  statusBar_->onPaneCommand = [this](int indicator, int message) { OnPaneCommand(indicator, message); };
+  setStatusBar(statusBar_);
+
+  fileMenu_ = BuildMainMenu(*menuBar(), *actions_);
+  exitAction_ = actions_->Find(frame_id::kAppExit);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+  actions_->Find(frame_id::kFileNew)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  actions_->Find(frame_id::kFileOpen)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  actions_->Find(frame_id::kFileSave)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+
+  CreateToolBars();
+
+  ToolDialogBar = MakeDock("ツールバー", "ToolDialogBar", 59392, Qt::TopDockWidgetArea);
+  ToolDialogBar->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+  LengthBar = MakeDock("長さ集計", "LengthBar", 213, Qt::RightDockWidgetArea);
+  QuantityBar = MakeDock("数量集計", "QuantityBar", 259, Qt::RightDockWidgetArea);
+  WiringBar = MakeDock("配線集計", "WiringBar", 320, Qt::RightDockWidgetArea);
+  DuctBar = MakeDock("ダクト付属集計", "DuctBar", 321, Qt::RightDockWidgetArea);
+
+  for (int command : {frame_id::kToggleFileEditBar, frame_id::kToggleDrawingBar, frame_id::kToggleMeasureBar,
+                      frame_id::kToggleLengthSummary, frame_id::kToggleQuantitySummary, frame_id::kLengthSummaryBar,
+                      frame_id::kQuantitySummaryBar})
+    actions_->Find(command)->setCheckable(true);
+  const int iconSize = DpiScaleX > 1 ? 32 : 16;
+  const std::set<int>& implemented = ImplementedCommands();
+  for (const auto& [command, action] : actions_->All()) {
+    const QIcon icon = MakeToolIcon(command, iconSize);
+    if (!icon.isNull()) action->setIcon(icon);
+    if (!implemented.contains(command)) action->setEnabled(false);
+  }
+
+  ShowDrawingTools();
+  RestoreWindowRect();
+}
+
+void CMainFrame::CreateToolBars() {
+  FileEditToolBar = MakeToolBar("ファイル・編集", "FileEditToolBar", kFileEditButtons);
+  FileEditToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  DrawingToolBar = MakeToolBar("作図", "DrawingToolBar", kDrawingButtons);
+  DrawingToolBar->setFont(BarFont);
+  MeasureToolBar = MakeToolBar("数量・長さ・面積ツール", "MeasureToolBar", kMeasureButtons);
+  MeasureToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  MeasureToolBar->setFont(BarFont);
+  // The file bar on its own row; the measuring bar just right of the
+  // drawing bar on the next.
+  addToolBar(Qt::TopToolBarArea, FileEditToolBar);
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, DrawingToolBar);
+  addToolBar(Qt::TopToolBarArea, MeasureToolBar);
+}
+
+QToolBar* CMainFrame::MakeToolBar(const char* title, const char* objectName, const std::vector<int>& buttons) {
+  auto* bar = new QToolBar(QString::fromUtf8(title), this);
+  bar->setObjectName(QString::fromUtf8(objectName));
+  const int iconSize = DpiScaleX > 1 ? 32 : 16;
+  bar->setIconSize(QSize(iconSize, iconSize));
+  for (int command : buttons) {
+    if (command == kSep) {
+      bar->addSeparator();
+      continue;
+    }
+    // Buttons without a menu item are named here.
+    QString text;
+    if (command == 33376) text = QStringLiteral("配管付属品選択");
+    bar->addAction(actions_->Get(command, text));
+  }
+  return bar;
+}
+
+QDockWidget* CMainFrame::MakeDock(const char* title, const char* objectName, int barId, Qt::DockWidgetArea area) {
+  auto* dock = new QDockWidget(QString::fromUtf8(title), this);
+  dock->setObjectName(QString::fromUtf8(objectName));
+  dock->setProperty("barId", barId);
+  // The contents come with the option pages and the summary bars.
+  dock->setWidget(new QWidget(dock));
+  addDockWidget(area, dock);
+  dock->hide();
+  return dock;
+}
+
+// --- panes and command states --------------------------------------------------------------------
+
+void CMainFrame::RefreshPanes() {
+  if (!documentReady_ || !statusBar_ || !document_) return;
+  const CTORMELINDoc& doc = *document_;
+  statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPanePaper), PaperPaneText(doc));
+  statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPaneGroup), GroupPaneText(doc));
+  statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPaneScale), ScalePaneText(doc));
+  statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPaneLayer), LayerPaneText(doc));
+  // The scales of the drawing on screen are the ones the next new drawing
+  // starts with.
+  Records.ScalesOfGroups = doc.GroupDrawScale;
+}
+
+void CMainFrame::UpdateCommandStates() {
+  if (!actions_) return;
+  auto set = [this](int command, bool enabled, bool checked) {
+    if (QAction* action = actions_->Find(command)) {
+      action->setEnabled(enabled);
+      if (action->isCheckable()) action->setChecked(checked);
+    }
+  };
+  auto shown = [](const QWidget* bar) { return bar && !bar->isHidden(); };
+  set(frame_id::kToggleFileEditBar, true, shown(FileEditToolBar));
+  set(frame_id::kToggleDrawingBar, true, shown(DrawingToolBar));
+  set(frame_id::kToggleMeasureBar, true, shown(MeasureToolBar));
+  set(frame_id::kToggleLengthSummary, true, shown(LengthBar));
+  set(frame_id::kToggleQuantitySummary, true, shown(QuantityBar));
+  set(frame_id::kLengthSummaryBar, true, shown(LengthBar));
+  set(frame_id::kQuantitySummaryBar, true, shown(QuantityBar));
+  if (!document_) return;
+
+  const CTORMELINDoc& doc = *document_;
+  const int group = doc.WriteLayerGroup();
+  const int layer = doc.WriteLayer();
+  for (int n = 0; n < 16; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    set(frame_id::kWriteGroupFirst + n, doc.GroupProtect[i] == 0, n == group);
+    set(frame_id::kWriteLayerFirst + n, doc.LayerProtect[static_cast<std::size_t>(group)][i] == 0, n == layer);
+  }
+  const int paper = PaperPopupCheckedPosition(doc.PaperSize);
+  for (int position = 0; position < 12; ++position)
+    set(kPaperChoices[position].command, true, position == paper);
+  const double scale = doc.GroupDrawScale[static_cast<std::size_t>(group)];
+  bool listed = false;
+  for (int i = 0; i < frame_id::kScaleCount; ++i) {
+    const bool same = scale == kScaleValues[i];
+    listed = listed || same;
+    set(frame_id::kScaleFirst + i, true, same);
+  }
+  set(frame_id::kScaleCustom, true, !listed);
+}
+
+// --- bars ---------------------------------------------------------------------------------------
+
+void CMainFrame::ToggleBar(QWidget* bar) {
+  if (bar) bar->setVisible(bar->isHidden());
+  UpdateCommandStates();
+}
+
+void CMainFrame::ShowOnlySummaryBar(QDockWidget* bar) {
+  for (QDockWidget* other : {LengthBar, QuantityBar, WiringBar, DuctBar})
+    if (other && other != bar) other->hide();
+  if (bar) bar->show();
+  UpdateCommandStates();
+}
+
+// The option pages of each tool family come with the option bar; these
+// methods show the summary bar that goes with the family.
+void CMainFrame::ShowDrawingTools() {}
+void CMainFrame::ShowPipeTools() { ShowOnlySummaryBar(LengthBar); }
+void CMainFrame::ShowDuctTools() { ShowOnlySummaryBar(DuctBar); }
+void CMainFrame::ShowDuctFittingTools() { ShowOnlySummaryBar(DuctBar); }
+void CMainFrame::ShowWiringTools() { ShowOnlySummaryBar(WiringBar); }
+void CMainFrame::ShowQuantityTools() { ShowOnlySummaryBar(QuantityBar); }
+void CMainFrame::ShowAreaTools() { ShowOnlySummaryBar(QuantityBar); }
+void CMainFrame::ShowCountTools() { ShowOnlySummaryBar(QuantityBar); }
+void CMainFrame::ShowQuantityLengthTools() { ShowOnlySummaryBar(QuantityBar); }
+void CMainFrame::ShowPrintTools() { ShowOnlySummaryBar(nullptr); }

@@ -1,0 +1,97 @@
+#include "shell/QtDocumentPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+constexpr const char* kCaption = "VESKAR";
+
+QString StartPath(const FileDialogRequest& request) {
+  QString folder = QFile::decodeName(QByteArray::fromStdString(request.initialFolder));
+  const QString name = QFile::decodeName(QByteArray::fromStdString(request.initialName));
+  if (folder.isEmpty()) return name;
+  return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
+void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
+  if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
+  const QStringList filters = ToQtNameFilters(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+}
+
+std::string ToPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kCaption), QString::fromStdString(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec();
+}
+
+}  // namespace
+
+QStringList ToQtNameFilters(const std::string& filter) {
+  QStringList result;
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = parts[i];
+    QString patterns = parts[i + 1];
+    if (description.isEmpty()) break;
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    result << description + QStringLiteral(" (") + patterns.simplified() + QStringLiteral(")");
+  }
+  return result;
+}
+
+PromptAnswer QtDocumentPrompts::AskYesNoCancel(const std::string& text) {
+  switch (AskBox(parent_, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return PromptAnswer::Yes;
+    case QMessageBox::No:
+      return PromptAnswer::No;
+    default:
+      return PromptAnswer::Cancel;
+  }
+}
+
+bool QtDocumentPrompts::AskYesNo(const std::string& text) {
+  return AskBox(parent_, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::vector<std::string> QtDocumentPrompts::ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) {
+  QFileDialog dialog(parent_);
+  SetUp(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  const QString start = StartPath(request);
+  if (!start.isEmpty()) {
+    const QFileInfo info(start);
+    dialog.setDirectory(info.isDir() ? start : info.absolutePath());
+    if (!info.isDir()) dialog.selectFile(info.fileName());
+  }
+  std::vector<std::string> paths;
+  if (dialog.exec() != QDialog::Accepted) return paths;
+  for (const QString& file : dialog.selectedFiles()) paths.push_back(ToPath(file));
+  return paths;
+}
+
+std::string QtDocumentPrompts::ChooseFileToSave(const FileDialogRequest& request) {
+  QFileDialog dialog(parent_);
+  SetUp(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QString start = StartPath(request);
+  if (!start.isEmpty()) {
+    const QFileInfo info(start);
+    dialog.setDirectory(info.isDir() ? start : info.absolutePath());
+    if (!info.isDir()) dialog.selectFile(info.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return ToPath(dialog.selectedFiles().front());
+}
+
+bool QtDocumentPrompts::EditFigureFileSettings(FigureFileSettings&) { return false; }

@@ -1,0 +1,434 @@
+// The main window: start-up from the command line, the status panes, the
+// frame's commands on the document, closing with the save question, the
+// window rectangle and the settings files written at close.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QToolBar>
+#include <QMenu>
+#include <QScreen>
+#include <QGuiApplication>
+#include <filesystem>
+
+#include "geometry/util/Paths.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CStatusBar2.h"
+#include "shell/CTORMELINApp.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameIds.h"
+#include "shell/StatusPaneTexts.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "shell/ShellTestSupport.h"
+
+namespace {
+
+using shelltest::ScriptedDialogs;
+using shelltest::ScriptedPrompts;
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { shelltest::ClearSettings(); }
+  void TearDown() override { shelltest::ClearSettings(); }
+
+  std::string PaneText(CMainFrame& frame, int indicator) {
+    return frame.StatusBar().PaneText(frame.StatusBar().PositionOf(indicator));
+  }
+
+  /// A frame with a new drawing, answering through scripted prompts.
+  std::unique_ptr<CMainFrame> NewFrame() {
+    auto frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->SetFrameDialogs(&dialogs);
+    EXPECT_TRUE(frame->Lifecycle().NewDocument());
+    return frame;
+  }
+
+  testsupport::RecordingSink sink;
+  ScriptedPrompts prompts;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(MainFrameTest, CommandLineDrawingOpensAndThePanesShowIt) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  // A copy, so that the drawing's image folder is made beside the copy.
+  testsupport::TempDir dir;
+  const auto drawing = dir / "図面 1.jww";
+  std::filesystem::copy_file(testsupport::FixtureDir() / "template-v700-cp932.jww", drawing);
+
+  CTORMELINApp app(false);
+  ASSERT_TRUE(app.InitInstance({"takeoff", QString::fromStdString(drawing.string())}, false));
+  CMainFrame& frame = *app.MainFrame();
+  EXPECT_EQ(PaneText(frame, frame_id::kPanePaper), "A3-420x297 ");
+  EXPECT_EQ(PaneText(frame, frame_id::kPaneScale), "S=1/50 ");
+  EXPECT_EQ(PaneText(frame, frame_id::kPaneGroup), "G 0- ");
+  EXPECT_EQ(PaneText(frame, frame_id::kPaneLayer), "L 0- ");
+  EXPECT_EQ(frame.WindowTitle(), "図面 1.jww - VESKAR");
+  EXPECT_FALSE(frame.Document().IsModified());
+  // The scales of the drawing shown are those the next new drawing takes.
+  EXPECT_EQ(frame.Records.ScalesOfGroups[0], 50.0);
+  ASSERT_FALSE(frame.RecentFiles().empty());
+  EXPECT_EQ(frame.RecentFiles().front(), std::filesystem::absolute(drawing).lexically_normal().string());
+}
+
+TEST_F(MainFrameTest, TheShippedSampleDrawingOpens) {
+  const auto sample = testsupport::DataDir() / ".." / ".." / "samples" / "floor-plan.jww";
+  ASSERT_TRUE(std::filesystem::exists(sample));
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  std::filesystem::copy_file(sample, drawing);
+  auto frame = NewFrame();
+  ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+  EXPECT_EQ(PaneText(*frame, frame_id::kPanePaper), "A3-420x297 ");
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneScale), "S=1/50 ");
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneGroup), "G 0-拾図01-1F平面図 ");
+  int takeoffs = 0;
+  for (const auto& entity : frame->Document().entities)
+    if (std::string_view(entity->ClassName()) == "CDataSunpou") ++takeoffs;
+  EXPECT_EQ(takeoffs, 6);
+  EXPECT_EQ(frame->Document().blocks.size(), 1u);
+  EXPECT_FALSE(frame->Document().IsModified());
+}
+
+TEST_F(MainFrameTest, StartUpWithAMissingDrawingShowsThePathAndEnds) {
+  // A path with a format directive: shown as it is.
+  const std::string path = "/nonexistent/%s %d 図面.jww";
+  CTORMELINApp app(false);
+  EXPECT_FALSE(app.InitInstance({"takeoff", QString::fromStdString(path)}, false));
+  EXPECT_EQ(app.MainFrame(), nullptr);
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), path);
+}
+
+TEST_F(MainFrameTest, StartUpWithoutArgumentsMakesANewDrawing) {
+  CTORMELINApp app(false);
+  ASSERT_TRUE(app.InitInstance({"takeoff", "-x"}, false));
+  CMainFrame& frame = *app.MainFrame();
+  EXPECT_EQ(frame.WindowTitle(), "無題 - VESKAR");
+  EXPECT_EQ(PaneText(frame, frame_id::kPanePaper), "A4-297x210 ");
+  EXPECT_EQ(PaneText(frame, frame_id::kPaneScale), "S=1/1 ");
+  EXPECT_TRUE(frame.Document().entities.empty());
+  EXPECT_FALSE(frame.Document().IsModified());
+}
+
+TEST(DrawingArgumentTest, FirstNonOptionArgument) {
+  EXPECT_EQ(DrawingArgument({"takeoff"}), "");
+  EXPECT_EQ(DrawingArgument({"takeoff", "a.jww", "b.jww"}), "a.jww");
+  EXPECT_EQ(DrawingArgument({"takeoff", "-x", "a.jww"}), "a.jww");
+  EXPECT_EQ(DrawingArgument({"takeoff", "--", "-a.jww"}), "-a.jww");
+  EXPECT_EQ(DrawingArgument({"takeoff", "/tmp/配管 図.jww"}), "/tmp/配管 図.jww");
+}
+
+TEST_F(MainFrameTest, CheckScaleKeepsOrScalesTheWriteGroupsEntities) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  doc.entities.push_back(std::make_unique<CDataSen>(0.0, 0.0, 40.0, 20.0));
+  doc.ResetHistory();
+  const auto& line = static_cast<const CDataSen&>(*doc.entities.front());
+
+  frame->CheckScale(100, false);
+  EXPECT_EQ(doc.GroupDrawScale[0], 100.0);
+  EXPECT_EQ(line.endX, 40.0);
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneScale), "S=1/100 ");
+
+  const std::size_t levels = doc.History().UndoCount();
+  frame->CheckScale(200, true);
+  EXPECT_EQ(doc.GroupDrawScale[0], 200.0);
+  EXPECT_DOUBLE_EQ(line.endX, 20.0);
+  EXPECT_DOUBLE_EQ(line.endY, 10.0);
+  EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+  EXPECT_TRUE(doc.IsModified());
+
+  // The same scale again changes nothing; 0 and below are refused.
+  frame->CheckScale(200, true);
+  EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+  frame->CheckScale(0, true);
+  frame->CheckScale(-5, true);
+  EXPECT_EQ(doc.GroupDrawScale[0], 200.0);
+  EXPECT_DOUBLE_EQ(line.endX, 20.0);
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_EQ(sink.messages[0], "縮尺が不正です。元の縮尺に戻します");
+}
+
+TEST_F(MainFrameTest, ScaleDialogKeepsAnUntouchedScaleExactlyAndSnapshotsOnce) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  frame->CheckScale(12.5, false);
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneScale), "S=1/12.5 ");
+
+  // Only the name changes; the scale text is confirmed as shown.
+  const std::size_t levels = doc.History().UndoCount();
+  dialogs.scale = GroupScaleDialogValues{"拾図-配置図", "12.5", true};
+  frame->OnCommand(frame_id::kScaleCustom);
+  EXPECT_EQ(dialogs.shownScale.scaleText, "12.5");
+  EXPECT_TRUE(dialogs.shownScale.keepPaperSize);
+  EXPECT_EQ(doc.GroupDrawScale[0], 12.5);
+  EXPECT_EQ(doc.GroupName[0], "拾図-配置図");
+  EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+
+  // Name and scale change in one undo level; an expression is evaluated.
+  dialogs.scale = GroupScaleDialogValues{"拾図01-1F平面図", "100*2", false};
+  frame->OnCommand(frame_id::kScaleCustom);
+  EXPECT_EQ(doc.GroupDrawScale[0], 200.0);
+  EXPECT_EQ(doc.History().UndoCount(), levels + 2);
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneGroup), "G 0-拾図01-1F平面図 ");
+
+  // 0 keeps the scale with the message; the name is still taken.
+  dialogs.scale = GroupScaleDialogValues{"B", "0", true};
+  frame->OnCommand(frame_id::kScaleCustom);
+  EXPECT_EQ(doc.GroupDrawScale[0], 200.0);
+  EXPECT_EQ(doc.GroupName[0], "B");
+  EXPECT_EQ(sink.messages.back(), "縮尺が不正です。元の縮尺に戻します");
+}
+
+TEST_F(MainFrameTest, PaperWriteLayerAndNamesChangeTheDocument) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  frame->OnCommand(frame_id::kPaperA2);
+  EXPECT_EQ(doc.PaperSize, 2u);
+  EXPECT_EQ(PaneText(*frame, frame_id::kPanePaper), "A2-594x420 ");
+  frame->OnCommand(frame_id::kPaper3A);
+  EXPECT_EQ(doc.PaperSize, 9u);
+
+  frame->OnCommand(frame_id::kWriteLayerFirst + 5);
+  EXPECT_EQ(doc.GroupWriteLayer[0], 5u);
+  EXPECT_EQ(doc.LayerState[0][5], 3u);
+  EXPECT_EQ(doc.LayerState[0][0], 2u);
+
+  dialogs.text = "給水-屋内-SUS";
+  frame->OnLayerNamePane();
+  EXPECT_EQ(dialogs.titles.back(), "レイヤ名の入力");
+  EXPECT_EQ(doc.LayerName[0][5], "給水-屋内-SUS");
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneLayer), "L 5-給水-屋内-SUS ");
+  dialogs.text.reset();  // Cancel
+  frame->OnGroupNamePane();
+  EXPECT_EQ(dialogs.titles.back(), "グループレイヤ名の入力");
+  EXPECT_EQ(doc.GroupName[0], "Group00");
+}
+
+TEST_F(MainFrameTest, ProtectedGroupsAndLayersCannotBecomeTheWriteTarget) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  doc.GroupProtect[5] = 1;
+  doc.GroupProtect[6] = 2;
+  doc.LayerProtect[0][3] = 1;
+  frame->UpdateCommandStates();
+  EXPECT_FALSE(frame->Actions().Find(frame_id::kWriteGroupFirst + 5)->isEnabled());
+  EXPECT_TRUE(frame->Actions().Find(frame_id::kWriteGroupFirst + 4)->isEnabled());
+  EXPECT_FALSE(frame->Actions().Find(frame_id::kWriteLayerFirst + 3)->isEnabled());
+  frame->SelectWriteGroup(5);
+  frame->SelectWriteLayer(3);
+  EXPECT_EQ(doc.WriteLayerGroup(), 0);
+  EXPECT_EQ(doc.WriteLayer(), 0);
+
+  QMenu groups;
+  frame->FillGroupListPopup(groups);
+  const QList<QAction*> items = groups.actions();
+  ASSERT_GE(items.size(), 16);
+  EXPECT_FALSE(items[5]->isEnabled());
+  EXPECT_FALSE(items[6]->isEnabled());
+  EXPECT_TRUE(items[4]->isEnabled());
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_TRUE(items[5]->text().contains(QStringLiteral(" P(変更可)")));
+  EXPECT_TRUE(items[6]->text().contains(QStringLiteral(" P(固定)")));
+  EXPECT_TRUE(items[4]->text().contains(QStringLiteral(" P(無)")));
+
+  frame->SelectWriteGroup(4);
+  EXPECT_EQ(doc.WriteLayerGroup(), 4);
+  EXPECT_EQ(PaneText(*frame, frame_id::kPaneGroup), "G 4-Group04 ");
+}
+
+TEST_F(MainFrameTest, PopupsCheckThePaperAndTheScale) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  struct Case {
+    std::uint32_t paper;
+    const char* checked;
+  } cases[] = {{4, "A4"}, {14, "100m"}, {8, "2A"}, {99, "A1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.checked);
+    doc.PaperSize = c.paper;
+    QMenu menu;
+    frame->FillPaperPopup(menu);
+    int checked = 0;
+    for (QAction* action : menu.actions())
+      if (action->isChecked()) {
+        ++checked;
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.checked));
+      }
+    EXPECT_EQ(checked, 1);
+  }
+  frame->CheckScale(12.5, false);
+  QMenu scales;
+  frame->FillScalePopup(scales);
+  EXPECT_TRUE(scales.actions().back()->isChecked());  // カスタム
+  EXPECT_EQ(scales.actions().back()->text(), QStringLiteral("カスタム"));
+}
+
+TEST_F(MainFrameTest, PaneClicksFollowTheirFlags) {
+  CStatusBar2 bar;
+  bar.SetupPanes();
+  std::vector<std::pair<int, int>> clicks;
+  bar.onPaneCommand = [&](int indicator, int message) { clicks.emplace_back(indicator, message); };
+  const int paper = bar.PositionOf(frame_id::kPanePaper);
+  const int group = bar.PositionOf(frame_id::kPaneGroup);
+  EXPECT_TRUE(bar.OnPaneClick(paper, Qt::LeftButton, false));
+  EXPECT_FALSE(bar.OnPaneClick(paper, Qt::LeftButton, true));
+  EXPECT_FALSE(bar.OnPaneClick(paper, Qt::RightButton, false));
+  EXPECT_TRUE(bar.OnPaneClick(group, Qt::RightButton, false));
+  EXPECT_FALSE(bar.OnPaneClick(-1, Qt::LeftButton, false));
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0], std::make_pair(frame_id::kPanePaper, frame_id::kLeftPress));
+  EXPECT_EQ(clicks[1], std::make_pair(frame_id::kPaneGroup, frame_id::kRightPress));
+
+  // A text with a line feed: the first line in the pane, the rest its tip.
+  bar.SetPaneText(0, "一行目\n二行目");
+  EXPECT_EQ(bar.PaneText(0), "一行目");
+  EXPECT_EQ(bar.PaneTooltip(0), "二行目");
+  bar.SetPaneText(0, "三行目");
+  EXPECT_EQ(bar.PaneTooltip(0), "二行目");
+}
+
+TEST_F(MainFrameTest, ClosingAModifiedDrawingAsksToSaveIt) {
+  auto frame = NewFrame();
+  frame->Document().SetModifiedFlag(true);
+  prompts.answer = PromptAnswer::Cancel;
+  EXPECT_FALSE(frame->close());
+  ASSERT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(prompts.questions[0], "無題 への変更を保存しますか?");
+
+  // Saved under a name, the question names the file.
+  testsupport::TempDir dir;
+  prompts.answer = PromptAnswer::Yes;
+  prompts.saveAs = (dir / "plan.jww").string();
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(prompts.questions.back(), "無題 への変更を保存しますか?");
+  EXPECT_TRUE(FileExists((dir / "plan.jww").string()));
+
+  auto second = NewFrame();
+  ASSERT_TRUE(second->OpenDrawing((dir / "plan.jww").string()));
+  second->Document().SetModifiedFlag(true);
+  prompts.answer = PromptAnswer::No;
+  EXPECT_TRUE(second->close());
+  EXPECT_EQ(prompts.questions.back(), "plan.jww への変更を保存しますか?");
+}
+
+TEST_F(MainFrameTest, CloseWritesTheSettingsFilesAndTheScales) {
+  auto frame = NewFrame();
+  frame->CheckScale(30, false);
+  ASSERT_TRUE(frame->close());
+  for (const char* file : {"saimoku1.txt", "JwwAttr.txt", "pipwidno.txt", "view.txt", "HFText.txt"}) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(FileExists(GetSettingsFilePath(file)));
+  }
+  frame.reset();
+  // The next new drawing starts with the scale last shown.
+  auto next = NewFrame();
+  EXPECT_EQ(next->Document().GroupDrawScale[0], 30.0);
+  EXPECT_EQ(PaneText(*next, frame_id::kPaneScale), "S=1/30 ");
+}
+
+TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {
+  {
+    CMainFrame frame;
+    frame.setGeometry(40, 50, 420, 310);
+    frame.SaveWindowRect();
+  }
+  {
+    CMainFrame frame;
+    EXPECT_EQ(frame.geometry(), QRect(40, 50, 420, 310));
+  }
+  {
+    auto profile = OpenProfile();
+    profile->setValue("Window/left", 30000);
+    profile->setValue("Window/top", 30000);
+    profile->setValue("Window/right", 30500);
+    profile->setValue("Window/bottom", 30400);
+    profile->sync();
+  }
+  CMainFrame frame;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
+  EXPECT_EQ(frame.geometry().size(), QSize(500, 400));
+}
+
+TEST_F(MainFrameTest, AnOutdatedSubItemTableIsReported) {
+  {
+    MainFrameRecords records;
+    records.Load();
+    EXPECT_EQ(records.SubItemRowCount, 360);
+    EXPECT_TRUE(sink.messages.empty());
+  }
+  std::string rows;
+  for (int i = 0; i < 359; ++i) rows += "01,屋内,01,配管," + std::to_string(142 + i) + ",142\r\n";
+  ASSERT_TRUE(CreateDirectoryTree(GetSettingsFolder()));
+  testsupport::WriteFileBytes(GetSettingsFilePath("saimoku1.txt"), rows);
+  MainFrameRecords records;
+  records.Load();
+  EXPECT_EQ(records.SubItemRowCount, 359);
+  EXPECT_EQ(records.SubItemTable.GetRowCount(), 360);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0], "現在の寸法属性は、最新ではありません。(359) \nデータファイル読み込み時に更新されます");
+}
+
+TEST_F(MainFrameTest, SmallTextSizesOfTheGeneralRecordAreRaised) {
+  MainFrameRecords records;
+  records.PipeAttributes.Mojihaba = 1.5;
+  records.PipeAttributes.Mojitaka = 1.5;
+  records.Load();
+  EXPECT_EQ(records.PipeAttributes.Mojihaba, 2.0);
+  EXPECT_EQ(records.PipeAttributes.Mojitaka, 4.0);
+  EXPECT_EQ(records.QuantityTextTemplate.sizeX, 2.0);
+  EXPECT_EQ(records.QuantityTextTemplate.sizeY, 4.0);
+}
+
+TEST_F(MainFrameTest, FactorsAreTakenOnlyInsideTheirRanges) {
+  auto frame = NewFrame();
+  MainFrameRecords& r = frame->Records;
+  dialogs.text = "2.5";
+  frame->OnCommand(frame_id::kTableFactor);
+  EXPECT_EQ(r.PipeAttributes.HyouBairitsu, 1.0);
+  EXPECT_EQ(dialogs.shownText, "1.0");
+  dialogs.text = "2.0";
+  frame->OnCommand(frame_id::kTableFactor);
+  EXPECT_EQ(r.PipeAttributes.HyouBairitsu, 2.0);
+  dialogs.text = "1+2";
+  frame->OnCommand(frame_id::kWriteTextSize);
+  for (const CSunpouZokusei* record : {&r.PipeAttributes, &r.DuctAttributes, &r.WiringAttributes}) {
+    EXPECT_EQ(record->Mojihaba, 3.0);
+    EXPECT_EQ(record->Mojitaka, 3.0);
+    EXPECT_EQ(record->SunpouMojihaba1, 3.0);
+    EXPECT_EQ(record->SunpouMojitaka1, 3.0);
+  }
+}
+
+TEST_F(MainFrameTest, BarTogglesAndPagesShowTheirBars) {
+  auto frame = NewFrame();
+  EXPECT_TRUE(frame->LengthBar->isHidden());
+  EXPECT_EQ(frame->LengthBar->windowTitle(), QStringLiteral("長さ集計"));
+  EXPECT_EQ(frame->DuctBar->property("barId").toInt(), 321);
+  frame->OnCommand(frame_id::kLengthSummaryBar);
+  EXPECT_FALSE(frame->LengthBar->isHidden());
+  EXPECT_TRUE(frame->QuantityBar->isHidden());
+  EXPECT_TRUE(frame->Actions().Find(frame_id::kLengthSummaryBar)->isChecked());
+  frame->OnCommand(frame_id::kQuantitySummaryBar);
+  EXPECT_FALSE(frame->QuantityBar->isHidden());
+  EXPECT_TRUE(frame->LengthBar->isHidden());
+  frame->ShowWiringTools();
+  EXPECT_FALSE(frame->WiringBar->isHidden());
+  EXPECT_TRUE(frame->QuantityBar->isHidden());
+  frame->ShowPrintTools();
+  EXPECT_TRUE(frame->WiringBar->isHidden());
+  frame->OnCommand(frame_id::kToggleFileEditBar);
+  EXPECT_TRUE(frame->FileEditToolBar->isHidden());
+  // A command of a later part is shown, disabled.
+  ASSERT_NE(frame->Actions().Find(33023), nullptr);
+  EXPECT_FALSE(frame->Actions().Find(33023)->isEnabled());
+  EXPECT_EQ(frame->Actions().Find(33023)->text(), QStringLiteral("配管 始点・終点指示 (&1)"));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Scripted answers for the main frame's questions and dialogs, and a clean
+// settings folder and profile for each test.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/util/Settings.h"
+#include "shell/FrameDialogs.h"
+#include "shell/ShellProfile.h"
+#include "shell/document/DocumentPrompts.h"
+
+namespace shelltest {
+
+/// Answers every question with `answer` and records the texts.
+class ScriptedPrompts : public DocumentPrompts {
+ public:
+  PromptAnswer answer = PromptAnswer::No;
+  std::string saveAs;
+  std::vector<std::string> questions;
+
+  PromptAnswer AskYesNoCancel(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answer == PromptAnswer::Yes;
+  }
+  std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest&, bool) override { return {}; }
+  std::string ChooseFileToSave(const FileDialogRequest&) override { return saveAs; }
+  bool EditFigureFileSettings(FigureFileSettings&) override { return false; }
+};
+
+/// Records what the dialogs were given and answers with scripted values;
+/// an unset answer is Cancel.
+class ScriptedDialogs : public FrameDialogs {
+ public:
+  std::optional<std::string> text;
+  std::optional<GroupScaleDialogValues> scale;
+  std::vector<std::string> titles;
+  std::string shownText;
+  GroupScaleDialogValues shownScale;
+
+  std::optional<std::string> InputText(const std::string& title, const std::string&, const std::vector<std::string>&,
+                                       const std::string& current) override {
+    titles.push_back(title);
+    shownText = current;
+    return text;
+  }
+  bool EditGroupScale(GroupScaleDialogValues& values) override {
+    shownScale = values;
+    if (!scale) return false;
+    values = *scale;
+    return true;
+  }
+};
+
+/// Empties the settings folder and the profile.
+inline void ClearSettings() {
+  const std::string folder = GetSettingsFolder();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  auto profile = OpenProfile();
+  profile->clear();
+  profile->sync();
+}
+
+}  // namespace shelltest
