@@ -1,13 +1,19 @@
 #include "platform/FileIo.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
 namespace {
+
+std::atomic<unsigned> g_tempCounter{0};
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -57,46 +63,91 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
-  std::string tmp = path + ".tmpXXXXXX";
-  int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    if (error) *error = ErrnoText("cannot create", tmp);
-    return false;
+// --- AtomicFileWriter ------------------------------------------------------------
+
+AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Fail(const char* what, const std::string& path) {
+  if (!failed_) error_ = ErrnoText(what, path);
+  failed_ = true;
+}
+
+bool AtomicFileWriter::Open() {
+  if (fd_ >= 0 || target_.empty()) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp_ = target_ + ".~tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
+    // O_EXCL: never write into a file (or through a link) that is already there.
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return true;
+    if (errno != EEXIST) break;
   }
-  // Keep the permissions of the file being replaced; a new file gets the
-  // usual 0666 less the umask instead of mkstemp's 0600.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+  Fail("cannot create", temp_);
+  temp_.clear();
+  return false;
+}
+
+bool AtomicFileWriter::Write(const void* data, std::size_t size) {
+  if (fd_ < 0 || failed_) return false;
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd_, p, size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (error) *error = ErrnoText("cannot write", path);
-      ::close(fd);
-      ::unlink(tmp.c_str());
+      Fail("cannot write", target_);
       return false;
     }
     p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    if (error) *error = ErrnoText("cannot write", path);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    if (error) *error = ErrnoText("cannot replace", path);
-    ::unlink(tmp.c_str());
-    return false;
+    size -= static_cast<std::size_t>(n);
+    written_ += static_cast<std::uint64_t>(n);
   }
   return true;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (fd_ < 0 || failed_) {
+    Discard();
+    return false;
+  }
+  struct stat st {};
+  if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+  if (::fsync(fd_) != 0) Fail("cannot write", target_);
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) Fail("cannot write", target_);
+  if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail("cannot replace", target_);
+  if (failed_) {
+    Discard();
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+void AtomicFileWriter::Discard() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+  AtomicFileWriter writer(path);
+  if (writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit()) return true;
+  if (error) *error = writer.Error().empty() ? "cannot write " + path : writer.Error();
+  return false;
+}
+
+// --- ScratchFolder ---------------------------------------------------------------
+
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  if (ec) return;
+  std::string pattern = (temp / (prefix + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data())) path_ = pattern + "/";
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }

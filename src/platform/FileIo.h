@@ -1,7 +1,8 @@
 #pragma once
-/// Whole-file reading and safe writing.
+/// Whole-file reading, safe writing and scratch folders.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,64 @@
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
                    std::size_t maxBytes = std::size_t{1} << 31);
 
-/// Writes a file through a temporary file in the same folder that is then
-/// renamed over the target, so a failed write never destroys the previous
-/// file.  False with a message in `error` on failure (the temporary file is
-/// removed).
+/// Writes to a temporary file beside the target and renames it over the
+/// target on Commit, so that a failed write never destroys the previous
+/// file.  Until then (and when anything fails) the target is untouched; an
+/// uncommitted temporary file is removed by the destructor.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(std::string target);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  /// Creates the temporary file; false when it cannot be created (for
+  /// example when the folder does not exist or is not writable).
+  bool Open();
+
+  /// Appends bytes; false (and the writer failed) on any write error.
+  bool Write(const void* data, std::size_t size);
+
+  /// Flushes and closes the temporary file and renames it over the target
+  /// (which takes over the permissions of the file it replaces).  False
+  /// when any write, the flush, the close or the rename failed; the target
+  /// is then as it was.
+  bool Commit();
+
+  std::uint64_t BytesWritten() const { return written_; }
+  const std::string& TempPath() const { return temp_; }
+  /// What went wrong, for the user ("cannot write <path>: <reason>").
+  const std::string& Error() const { return error_; }
+
+ private:
+  void Fail(const char* what, const std::string& path);
+  void Discard();
+
+  std::string target_;
+  std::string temp_;
+  std::string error_;
+  int fd_ = -1;
+  bool failed_ = false;
+  std::uint64_t written_ = 0;
+};
+
+/// Writes a whole file through an `AtomicFileWriter`.  False with a message
+/// in `error` on failure; the previous file then stays as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);
+
+/// A fresh folder of our own in the temporary directory, removed with
+/// everything in it (links removed as links, never followed) when the
+/// object goes away.
+class ScratchFolder {
+ public:
+  /// `prefix` names the folder ("<prefix>-XXXXXX").
+  explicit ScratchFolder(const std::string& prefix);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  /// Ends in "/"; "" when no folder could be made.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};

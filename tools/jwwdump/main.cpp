@@ -12,6 +12,7 @@
 
 #include "model/CJwwDoc.h"
 #include "model/JwwDump.h"
+#include "platform/FileIo.h"
 
 int main(int argc, char** argv) {
   std::string input, output;
@@ -30,15 +31,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: jwwdump FILE [--save OUT]\n");
     return 2;
   }
-  std::string folder = (std::filesystem::temp_directory_path() / "jwwdump-XXXXXX").string();
-  if (!::mkdtemp(folder.data())) folder.clear();
-  struct RemoveFolder {
-    std::string path;
-    ~RemoveFolder() {
-      std::error_code ignored;
-      if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-  } removeFolder{folder};
+  ScratchFolder scratch("jwwdump");
+  const std::string& folder = scratch.Path();
 
   CJwwDoc doc;
   doc.imageFolder = folder;

@@ -21,6 +21,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
 #include "model/PaperSize.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -84,15 +85,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
 
-  std::string folder = (std::filesystem::temp_directory_path() / "jwwrender-XXXXXX").string();
-  if (!::mkdtemp(folder.data())) folder.clear();
-  struct RemoveFolder {
-    std::string path;
-    ~RemoveFolder() {
-      std::error_code ignored;
-      if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-  } removeFolder{folder};
+  ScratchFolder scratch("jwwrender");
+  const std::string& folder = scratch.Path();
 
   CJwwDoc doc;
   doc.imageFolder = folder;

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "geometry/util/AtomicFile.h"
+#include "platform/FileIo.h"
 #include "geometry/util/Messages.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/util/AtomicFile.h"
+#include "platform/FileIo.h"
 #include "geometry/util/NumberFormat.h"
 #include "platform/Cp932.h"
 

@@ -56,18 +56,6 @@ class Progress {
 
 // --- helpers ------------------------------------------------------------------------------
 
-ScratchImageFolder::ScratchImageFolder() {
-  std::error_code ec;
-  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  if (ec) return;
-  std::string pattern = (temp / "takeoff-images-XXXXXX").string();
-  if (::mkdtemp(pattern.data())) path_ = pattern + "/";
-}
-
-ScratchImageFolder::~ScratchImageFolder() {
-  if (!path_.empty()) DeleteFolderTree(path_);
-}
-
 bool ReadJwwFileForBatch(CJwwDoc& doc, const std::string& path, std::string* error) {
   return doc.ReadJwwFile(path, error) == 1;
 }

@@ -12,23 +12,16 @@
 
 #include <string>
 
+#include "platform/FileIo.h"
+
 class CJwwDoc;
 class DrawingLifecycle;
 
-/// A folder in the temporary folder, only the user's, deleted with its
-/// contents when the object goes away: where the pictures of a drawing
-/// read for a batch conversion wait until it is written back.
-class ScratchImageFolder {
- public:
-  ScratchImageFolder();
-  ~ScratchImageFolder();
-  ScratchImageFolder(const ScratchImageFolder&) = delete;
-  ScratchImageFolder& operator=(const ScratchImageFolder&) = delete;
-  /// Ends in "/"; "" when none could be made.
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
+/// Where the pictures of a drawing read for a batch conversion wait until it
+/// is written back: a scratch folder of the user's, deleted with its
+/// contents when the object goes away.
+struct ScratchImageFolder : ScratchFolder {
+  ScratchImageFolder() : ScratchFolder("takeoff-images") {}
 };
 
 /// Reads a drawing with its pictures (into the document's image folder,
