@@ -46,21 +46,39 @@ void SampleEllipticArc(int n, std::vector<GeoPoint2>* out, double cx, double cy,
   if (!(radius >= 1e-4) || !Finite(start) || !Finite(end)) return;
   const double step = kGeoPi / std::max(n, 1);
   end = NormalisedEnd(start, end);
+  // The point of angle a is C + M·(cos a, sin a), M the tilted and
+  // flattened axes.
   const double ct = std::cos(tilt), st = std::sin(tilt);
-  auto point = [&](double a) {
-    const double ca = std::cos(a), sa = std::sin(a);
-    return GeoPoint2{cx + radius * ca * ct - radius * flatness * sa * st,
-                     cy + ySign * (radius * flatness * sa * ct + radius * ca * st)};
-  };
+  const double mxc = radius * ct, mxs = -radius * flatness * st;
+  const double myc = ySign * radius * st, mys = ySign * radius * flatness * ct;
+  auto point = [&](double c, double s) { return GeoPoint2{cx + mxc * c + mxs * s, cy + myc * c + mys * s}; };
+  // cos and sin of the sample angles by turning through the step: one
+  // rotation per sample instead of a cosine and a sine.  They are taken
+  // afresh every few dozen steps, so rounding cannot pile up.
+  constexpr long kFreshEvery = 64;
+  const double cs = std::cos(step), ss = std::sin(step);
+  double c = std::cos(start), s = std::sin(start);
   try {
-    out->push_back(point(start));
+    out->push_back(point(c, s));
     // Angles counted from the start rather than summed, and an end within a
     // rounding error of the last step taken as reached, so that n steps per
     // half turn give exactly n chords and no sliver.
     const double slack = step * 1e-9;
     for (long k = 1; start + static_cast<double>(k - 1) * step < end - slack; ++k) {
       const double a = start + static_cast<double>(k) * step;
-      out->push_back(point(a >= end - slack ? end : a));
+      if (a >= end - slack) {
+        out->push_back(point(std::cos(end), std::sin(end)));
+        break;
+      }
+      if (k % kFreshEvery == 0) {
+        c = std::cos(a);
+        s = std::sin(a);
+      } else {
+        const double turned = c * cs - s * ss;
+        s = s * cs + c * ss;
+        c = turned;
+      }
+      out->push_back(point(c, s));
     }
   } catch (const std::bad_alloc&) {
     // The points appended so far stay: a partial outline beats none.

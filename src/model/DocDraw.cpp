@@ -1,6 +1,9 @@
 // Drawing the document: the passes over the entity list and the per-entity
 // layer state.
 
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <typeinfo>
 #include <vector>
 
@@ -42,6 +45,34 @@ LayerStates StatesOf(const CJwwDoc& doc, const CData& entity) {
   return LayerStates{doc.GroupState[g], doc.LayerState[g][l]};
 }
 
+/// While a document draws into a raster image, the painter is clipped to
+/// the image.  The raster engine writes the pixels of thin lines straight
+/// into the image only under a rectangular clip; without one each pixel
+/// goes through the general span filler, three to four times slower.  The
+/// clip is intersected with the caller's own, so nothing drawn changes;
+/// the painter's state is restored afterwards.
+class RasterClipScope {
+ public:
+  explicit RasterClipScope(QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform& world = painter.worldTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || world.type() > QTransform::TxScale) return;
+    painter_ = &painter;
+    painter.save();
+    const QRectF image(0, 0, device->width(), device->height());
+    painter.setClipRect(world.inverted().mapRect(image), Qt::IntersectClip);
+  }
+  ~RasterClipScope() {
+    if (painter_) painter_->restore();
+  }
+  RasterClipScope(const RasterClipScope&) = delete;
+  RasterClipScope& operator=(const RasterClipScope&) = delete;
+
+ private:
+  QPainter* painter_ = nullptr;
+};
+
 }  // namespace
 
 void CJwwDoc::ResetBlockDrawFlags() {
@@ -54,6 +85,7 @@ void CJwwDoc::ResetBlockDrawFlags() {
 void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                       const DrawColourMode* colourMode) {
   if (entities.empty()) return;
+  RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   ResetBlockDrawFlags();
@@ -93,6 +125,7 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
 
 void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                         const DrawColourMode* colourMode) {
+  RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   ResetBlockDrawFlags();
@@ -105,6 +138,7 @@ void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int
 
 void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag,
                         int blockFrames, const DrawColourMode* colourMode) {
+  RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   ResetBlockDrawFlags();
@@ -117,6 +151,7 @@ void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& 
 
 void CJwwDoc::DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag) {
   if (entities.empty()) return;
+  RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   ResetBlockDrawFlags();
   for (const auto& entity : entities) {
@@ -128,6 +163,7 @@ void CJwwDoc::DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outpu
 }
 
 void CJwwDoc::DrawBlockInstances(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag) {
+  RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   ResetBlockDrawFlags();
   // Every marker counts as drawn at top level, undimmed, so the labels

@@ -371,7 +371,7 @@ void CDataEnko::Draw(TDPrnCanvas2d& canvas, BlockList& /*blocks*/, const CJwwDoc
                                  {centreX - reach, centreY + reach},
                                  {centreX + reach, centreY + reach},
                                  {centreX + reach, centreY - reach}};
-    if (!QuadTouchesRect(WorldWindowRect(canvas), square)) return;
+    if (!QuadTouchesWindow(canvas, square)) return;
   }
   double start = startAngle, end = startAngle + arcAngle;
   if (arcAngle < 0) std::swap(start, end);
@@ -414,7 +414,7 @@ void CDataSolid::Draw(TDPrnCanvas2d& canvas, BlockList& /*blocks*/, const CJwwDo
   const bool printing = canvas.printing;
   if (printing && canvas.skipAuxiliary && penColour == kAuxiliaryColour) return;
   // Arc kinds are not culled.
-  if (!printing && penStyle <= 100 && !QuadTouchesRect(WorldWindowRect(canvas), corners.data())) return;
+  if (!printing && penStyle <= 100 && !QuadTouchesWindow(canvas, corners.data())) return;
 
   canvas.SetPenWidth(printing ? penWidth * canvas.entityWidthFactor : penWidth / 96.0);
   if (selected != 0) {

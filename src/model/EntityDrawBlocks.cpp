@@ -140,7 +140,7 @@ void CDataBlock::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& d
     if (const std::optional<DefinitionReach> reach = BlockReachScope::Find(blocks, *definition)) {
       GeoPoint2 square[4];
       PlacedReach(*reach, insertX, insertY, sx, sy, turn, square);
-      if (!QuadTouchesRect(WorldWindowRect(canvas), square)) return;
+      if (!QuadTouchesWindow(canvas, square)) return;
       inside = QuadInsideWindow(canvas, square);
     }
   }

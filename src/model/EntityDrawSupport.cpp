@@ -1,5 +1,6 @@
 #include "model/EntityDrawSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/SegmentOps.h"
@@ -32,6 +33,20 @@ CGeoLine WorldWindowRect(const TDPrnCanvas2d& canvas) {
 bool BoxTouchesWindow(const TDPrnCanvas2d& canvas, const EntityBox& box) {
   GeoPoint2 quad[4];
   BoxCorners(box, quad);
+  return QuadTouchesWindow(canvas, quad);
+}
+
+bool QuadTouchesWindow(const TDPrnCanvas2d& canvas, const GeoPoint2 quad[4]) {
+  double minX = quad[0].x, maxX = quad[0].x, minY = quad[0].y, maxY = quad[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, quad[i].x);
+    maxX = std::max(maxX, quad[i].x);
+    minY = std::min(minY, quad[i].y);
+    maxY = std::max(maxY, quad[i].y);
+  }
+  if (maxX < canvas.WindowLeft() || minX > canvas.WindowRight() || maxY < canvas.WindowBottom() ||
+      minY > canvas.WindowTop())
+    return false;
   return QuadTouchesRect(WorldWindowRect(canvas), quad);
 }
 

@@ -44,6 +44,11 @@ CGeoLine WorldWindowRect(const TDPrnCanvas2d& canvas);
 /// True when the box (minimum corner and size) reaches into the window.
 bool BoxTouchesWindow(const TDPrnCanvas2d& canvas, const EntityBox& box);
 
+/// True when the four-corner shape reaches into the window
+/// (`QuadTouchesRect` with the window); a shape whose bounds lie apart from
+/// the window, as most do when zoomed in, is answered from the bounds.
+bool QuadTouchesWindow(const TDPrnCanvas2d& canvas, const GeoPoint2 quad[4]);
+
 /// Opaque ARGB of the print colour table entry of a colour.
 std::uint32_t PrintArgb(const CJwwDoc& doc, int colour);
 

@@ -120,7 +120,7 @@ void CDataMoji::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& do
   const bool imageText = isImageText == 1;
   GeoPoint2 imageQuad[4];
   if (imageText) ImageCorners(*this, imageQuad);
-  if (!printing && !QuadTouchesRect(WorldWindowRect(canvas), imageText ? imageQuad : corners.data())) return;
+  if (!printing && !QuadTouchesWindow(canvas, imageText ? imageQuad : corners.data())) return;
 
   if (selected != 0 && imageText && !printing) {
     // A selected picture shows as its red frame with both diagonals.

@@ -63,6 +63,21 @@ TEST(EllipseArc, SampleEllipticArc) {
   EXPECT_EQ(pts.size(), 13u);
 }
 
+// Samples turn from one to the next: over the longest sampling (a tilted,
+// flattened full turn in the finest steps) every sample stays on its point
+// of the ellipse.
+TEST(EllipseArc, SamplesOfAFineFullTurnStayOnTheEllipse) {
+  std::vector<GeoPoint2> pts;
+  const double start = 0.3, cx = 120, cy = -40, r = 5000, f = 0.4, tilt = 0.7;
+  SampleEllipticArc(500, &pts, cx, cy, r, f, start, start + kGeoFullTurn, tilt, 1);
+  ASSERT_EQ(pts.size(), 1001u);
+  for (std::size_t k = 0; k < pts.size(); ++k) {
+    const GeoPoint2 e = EllipsePoint(cx, cy, r, f, start + static_cast<double>(k) * kGeoPi / 500, tilt);
+    ASSERT_NEAR(pts[k].x, e.x, 1e-8) << k;
+    ASSERT_NEAR(pts[k].y, e.y, 1e-8) << k;
+  }
+}
+
 TEST(EllipseArc, PointNearArc) {
   CGeoCircle arc(0, 0, 10, 1, 0);
   arc.start = 0;

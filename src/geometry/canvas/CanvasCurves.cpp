@@ -30,17 +30,6 @@ double InnerYSign(const std::vector<GeoPoint2>& outer, double cx, double cy) {
   return (p1.y - cy) * (p0.x - cx) - (p1.x - cx) * (p0.y - cy) < 0 ? -1.0 : 1.0;
 }
 
-// The band polygon: outer samples in order, then the inner ones backward,
-// or the centre when there is no inner arc.
-std::vector<GeoPoint2> BandPolygon(std::vector<GeoPoint2> outer, const std::vector<GeoPoint2>& inner, double cx,
-                                   double cy) {
-  if (inner.empty())
-    outer.push_back({cx, cy});
-  else
-    outer.insert(outer.end(), inner.rbegin(), inner.rend());
-  return outer;
-}
-
 }  // namespace
 
 double TDPrnCanvas2d::OutputRadius(double radius) const {
@@ -103,38 +92,43 @@ void TDPrnCanvas2d::DrawWaveLine(QPainter& painter, double x1, double y1, double
   currentY_ = y2;
 }
 
+void TDPrnCanvas2d::BuildArc(CurveScratch& s, double cx, double cy, double radius, double flatness, double start,
+                             double end, double tilt) const {
+  s.out.clear();
+  if (radius < 1e-6) return;
+  const int n = ArcLineSegments(OutputRadius(radius));
+  if (n == 0 || !AdvanceEnd(start, end)) return;
+  try {
+    s.outer.clear();
+    SampleEllipticArc(n, &s.outer, cx, cy, radius, flatness, start, end, tilt, 1.0);
+    // Two samples are a single chord, which is drawn too.
+    if (s.outer.size() < 2) return;
+    AppendOutput(s.outer, s.out);
+  } catch (const std::bad_alloc&) {
+    s.out.clear();
+  }
+}
+
 std::vector<QPointF> TDPrnCanvas2d::ArcPoints(double cx, double cy, double radius, double flatness, double start,
                                               double end, double tilt) const {
-  if (radius < 1e-6) return {};
-  const int n = ArcLineSegments(OutputRadius(radius));
-  if (n == 0 || !AdvanceEnd(start, end)) return {};
-  try {
-    std::vector<GeoPoint2> samples;
-    SampleEllipticArc(n, &samples, cx, cy, radius, flatness, start, end, tilt, 1.0);
-    // Two samples are a single chord, which is drawn too.
-    if (samples.size() < 2) return {};
-    return ToOutput(samples);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  CurveScratch s;
+  BuildArc(s, cx, cy, radius, flatness, start, end, tilt);
+  return std::move(s.out);
 }
 
 void TDPrnCanvas2d::DrawArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
                             double end, double tilt) {
-  DrawPolyline(painter, ArcPoints(cx, cy, radius, flatness, start, end, tilt));
+  BuildArc(curves_, cx, cy, radius, flatness, start, end, tilt);
+  DrawPolyline(painter, curves_.out);
 }
 
 void TDPrnCanvas2d::DrawWaveArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
                                 double end, double tilt) {
-  if (radius < 1e-6) return;
-  const int n = ArcLineSegments(OutputRadius(radius));
-  if (n == 0 || !AdvanceEnd(start, end)) return;
-  std::vector<GeoPoint2> samples;
-  try {
-    SampleEllipticArc(n, &samples, cx, cy, radius, flatness, start, end, tilt, 1.0);
-  } catch (const std::bad_alloc&) {
-    return;
-  }
+  // The chords of `DrawArc`, each drawn as a wave from its world samples
+  // (wave lines leave the curve buffers alone).
+  BuildArc(curves_, cx, cy, radius, flatness, start, end, tilt);
+  if (curves_.out.empty()) return;
+  const std::vector<GeoPoint2>& samples = curves_.outer;
   for (std::size_t i = 0; i + 1 < samples.size(); ++i)
     DrawWaveLine(painter, samples[i].x, samples[i].y, samples[i + 1].x, samples[i + 1].y);
 }
@@ -152,110 +146,138 @@ void TDPrnCanvas2d::FillDot(QPainter& painter, double x, double y, double diamet
 
 void TDPrnCanvas2d::FillQuad(QPainter& painter, double x1, double y1, double x2, double y2, double x3, double y3,
                              double x4, double y4) {
-  FillPolygon(painter, {WorldToOutput(x1, y1), WorldToOutput(x2, y2), WorldToOutput(x3, y3), WorldToOutput(x4, y4)});
+  std::vector<QPointF>& quad = curves_.out;
+  quad.assign({WorldToOutput(x1, y1), WorldToOutput(x2, y2), WorldToOutput(x3, y3), WorldToOutput(x4, y4)});
+  FillPolygon(painter, quad);
+}
+
+void TDPrnCanvas2d::BuildArcSector(CurveScratch& s, int mode, double cx, double cy, double radius, double flatness,
+                                   double start, double end, double tilt) const {
+  s.out.clear();
+  if (radius < 1e-6) return;
+  const int n = ArcFillSegments(OutputRadius(radius));
+  if (n == 0 || !AdvanceEnd(start, end)) return;
+  try {
+    std::vector<GeoPoint2>& polygon = s.outer;
+    polygon.clear();
+    if (mode != 100) polygon.push_back({cx, cy});
+    SampleEllipticArc(n, &polygon, cx, cy, radius, flatness, start, end, tilt, 1.0);
+    if (polygon.size() < 3) return;
+    AppendOutput(polygon, s.out);
+  } catch (const std::bad_alloc&) {
+    s.out.clear();
+  }
 }
 
 std::vector<QPointF> TDPrnCanvas2d::ArcSectorPoints(int mode, double cx, double cy, double radius, double flatness,
                                                     double start, double end, double tilt) const {
-  if (radius < 1e-6) return {};
-  const int n = ArcFillSegments(OutputRadius(radius));
-  if (n == 0 || !AdvanceEnd(start, end)) return {};
-  try {
-    std::vector<GeoPoint2> polygon;
-    if (mode != 100) polygon.push_back({cx, cy});
-    SampleEllipticArc(n, &polygon, cx, cy, radius, flatness, start, end, tilt, 1.0);
-    if (polygon.size() < 3) return {};
-    return ToOutput(polygon);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  CurveScratch s;
+  BuildArcSector(s, mode, cx, cy, radius, flatness, start, end, tilt);
+  return std::move(s.out);
 }
 
 void TDPrnCanvas2d::FillArcSector(QPainter& painter, int mode, double cx, double cy, double radius, double flatness,
                                   double start, double end, double tilt) {
-  FillPolygon(painter, ArcSectorPoints(mode, cx, cy, radius, flatness, start, end, tilt));
+  BuildArcSector(curves_, mode, cx, cy, radius, flatness, start, end, tilt);
+  FillPolygon(painter, curves_.out);
 }
 
 void TDPrnCanvas2d::FillArcSegment(QPainter& painter, double cx, double cy, double radius, double flatness,
                                    double start, double end, double tilt) {
-  FillPolygon(painter, ArcSectorPoints(100, cx, cy, radius, flatness, start, end, tilt));
+  FillArcSector(painter, 100, cx, cy, radius, flatness, start, end, tilt);
+}
+
+void TDPrnCanvas2d::BuildArcBand(CurveScratch& s, bool constantWidth, double cx, double cy, double outerRadius,
+                                 double innerRadius, double flatness, double start, double end, double tilt) const {
+  s.out.clear();
+  if (outerRadius < 1e-6 || (constantWidth && innerRadius < 1e-6)) return;
+  const int n = ArcFillSegments(OutputRadius(outerRadius));
+  if (n == 0 || !AdvanceEnd(start, end)) return;
+  try {
+    s.outer.clear();
+    s.inner.clear();
+    SampleEllipticArc(n, &s.outer, cx, cy, outerRadius, flatness, start, end, tilt, 1.0);
+    const double ySign = InnerYSign(s.outer, cx, cy);
+    if (!constantWidth) {
+      SampleEllipticArc(n, &s.inner, cx, cy, innerRadius, flatness, start, end, tilt, ySign);
+    } else {
+      // The inner second semi-axis keeps the band's width along that axis
+      // too; a band wider than the outer second semi-axis has no inner arc.
+      const double second = outerRadius * flatness - (outerRadius - innerRadius);
+      if (second > 0)
+        SampleEllipticArc(n, &s.inner, cx, cy, innerRadius, second / innerRadius, start, end, tilt, ySign);
+    }
+    // The polygon: outer samples in order, then the inner ones backward,
+    // or the centre when there is no inner arc.
+    if (s.inner.empty())
+      s.outer.push_back({cx, cy});
+    else
+      s.outer.insert(s.outer.end(), s.inner.rbegin(), s.inner.rend());
+    if (s.outer.size() < 3) return;
+    AppendOutput(s.outer, s.out);
+  } catch (const std::bad_alloc&) {
+    s.out.clear();
+  }
 }
 
 std::vector<QPointF> TDPrnCanvas2d::ArcBandPoints(double cx, double cy, double outerRadius, double innerRadius,
                                                   double flatness, double start, double end, double tilt) const {
-  if (outerRadius < 1e-6) return {};
-  const int n = ArcFillSegments(OutputRadius(outerRadius));
-  if (n == 0 || !AdvanceEnd(start, end)) return {};
-  try {
-    std::vector<GeoPoint2> outer, inner;
-    SampleEllipticArc(n, &outer, cx, cy, outerRadius, flatness, start, end, tilt, 1.0);
-    SampleEllipticArc(n, &inner, cx, cy, innerRadius, flatness, start, end, tilt, InnerYSign(outer, cx, cy));
-    std::vector<GeoPoint2> polygon = BandPolygon(std::move(outer), inner, cx, cy);
-    if (polygon.size() < 3) return {};
-    return ToOutput(polygon);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  CurveScratch s;
+  BuildArcBand(s, false, cx, cy, outerRadius, innerRadius, flatness, start, end, tilt);
+  return std::move(s.out);
 }
 
 void TDPrnCanvas2d::FillArcBand(QPainter& painter, double cx, double cy, double outerRadius, double innerRadius,
                                 double flatness, double start, double end, double tilt) {
-  FillPolygon(painter, ArcBandPoints(cx, cy, outerRadius, innerRadius, flatness, start, end, tilt));
+  BuildArcBand(curves_, false, cx, cy, outerRadius, innerRadius, flatness, start, end, tilt);
+  FillPolygon(painter, curves_.out);
 }
 
 std::vector<QPointF> TDPrnCanvas2d::ArcBandConstantWidthPoints(double cx, double cy, double outerRadius,
                                                                double innerRadius, double flatness, double start,
                                                                double end, double tilt) const {
-  if (outerRadius < 1e-6 || innerRadius < 1e-6) return {};
-  const int n = ArcFillSegments(OutputRadius(outerRadius));
-  if (n == 0 || !AdvanceEnd(start, end)) return {};
-  try {
-    std::vector<GeoPoint2> outer, inner;
-    SampleEllipticArc(n, &outer, cx, cy, outerRadius, flatness, start, end, tilt, 1.0);
-    // The inner second semi-axis keeps the band's width along that axis
-    // too; a band wider than the outer second semi-axis has no inner arc.
-    const double second = outerRadius * flatness - (outerRadius - innerRadius);
-    if (second > 0)
-      SampleEllipticArc(n, &inner, cx, cy, innerRadius, second / innerRadius, start, end, tilt,
-                        InnerYSign(outer, cx, cy));
-    std::vector<GeoPoint2> polygon = BandPolygon(std::move(outer), inner, cx, cy);
-    if (polygon.size() < 3) return {};
-    return ToOutput(polygon);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  CurveScratch s;
+  BuildArcBand(s, true, cx, cy, outerRadius, innerRadius, flatness, start, end, tilt);
+  return std::move(s.out);
 }
 
 void TDPrnCanvas2d::FillArcBandConstantWidth(QPainter& painter, double cx, double cy, double outerRadius,
                                              double innerRadius, double flatness, double start, double end,
                                              double tilt) {
-  FillPolygon(painter, ArcBandConstantWidthPoints(cx, cy, outerRadius, innerRadius, flatness, start, end, tilt));
+  BuildArcBand(curves_, true, cx, cy, outerRadius, innerRadius, flatness, start, end, tilt);
+  FillPolygon(painter, curves_.out);
+}
+
+void TDPrnCanvas2d::BuildArcTangentArea(CurveScratch& s, double cx, double cy, double radius, double flatness,
+                                        double start, double end, double tilt) const {
+  s.out.clear();
+  if (!AdvanceEnd(start, end)) return;
+  // Only arcs of at most a half turn have an area between them and their
+  // end tangents (the sweep rounded to whole turns, halves to even, is 0).
+  if (std::nearbyint((end - start) / kGeoFullTurn) != 0) return;
+  if (OutputRadius(radius) < 1) return;
+  try {
+    GeoPoint2 startPoint, endPoint, apex;
+    if (!ArcTangentApex(&startPoint, &endPoint, &apex, cx, cy, radius, flatness, start, end, tilt, 1.0)) return;
+    std::vector<GeoPoint2>& polygon = s.outer;
+    polygon.assign(1, apex);
+    SampleEllipticArc(kTangentAreaSegments, &polygon, cx, cy, radius, flatness, start, end, tilt, 1.0);
+    if (polygon.size() < 3) return;
+    AppendOutput(polygon, s.out);
+  } catch (const std::bad_alloc&) {
+    s.out.clear();
+  }
 }
 
 std::vector<QPointF> TDPrnCanvas2d::ArcTangentAreaPoints(double cx, double cy, double radius, double flatness,
                                                          double start, double end, double tilt) const {
-  if (!AdvanceEnd(start, end)) return {};
-  // Only arcs of at most a half turn have an area between them and their
-  // end tangents (the sweep rounded to whole turns, halves to even, is 0).
-  if (std::nearbyint((end - start) / kGeoFullTurn) != 0) return {};
-  if (OutputRadius(radius) < 1) return {};
-  try {
-    std::vector<GeoPoint2> samples;
-    SampleEllipticArc(kTangentAreaSegments, &samples, cx, cy, radius, flatness, start, end, tilt, 1.0);
-    GeoPoint2 s, e, apex;
-    if (!ArcTangentApex(&s, &e, &apex, cx, cy, radius, flatness, start, end, tilt, 1.0)) return {};
-    std::vector<GeoPoint2> polygon;
-    polygon.reserve(samples.size() + 1);
-    polygon.push_back(apex);
-    polygon.insert(polygon.end(), samples.begin(), samples.end());
-    if (polygon.size() < 3) return {};
-    return ToOutput(polygon);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  CurveScratch s;
+  BuildArcTangentArea(s, cx, cy, radius, flatness, start, end, tilt);
+  return std::move(s.out);
 }
 
 void TDPrnCanvas2d::FillArcTangentArea(QPainter& painter, double cx, double cy, double radius, double flatness,
                                        double start, double end, double tilt) {
-  FillPolygon(painter, ArcTangentAreaPoints(cx, cy, radius, flatness, start, end, tilt));
+  BuildArcTangentArea(curves_, cx, cy, radius, flatness, start, end, tilt);
+  FillPolygon(painter, curves_.out);
 }

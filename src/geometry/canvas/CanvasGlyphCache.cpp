@@ -4,15 +4,32 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRawFont>
-#include <QTransform>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
 
 // Beyond this many cached outlines the cache starts afresh: a drawing
 // uses a few thousand distinct characters at most.
-constexpr qsizetype kMaxOutlines = 50000;
+constexpr std::size_t kMaxOutlines = 50000;
+
+// Beyond this many bytes of glyph pictures they start afresh: enough for
+// every character of a page in a dozen sizes and colours.
+constexpr std::size_t kMaxSpriteBytes = std::size_t{32} << 20;
+// What a placement costs before it has a picture (its slots and record).
+constexpr std::size_t kEntryBytes = 128;
+
+// Positions are kept to an eighth of a pixel: a picture is then at most a
+// sixteenth of a pixel off in each direction, which changes the coverage of
+// an antialiased edge pixel by at most an eighth.
+constexpr double kSubpixelSteps = 8.0;
+
+// The linear part of a placement in steps of 2^-20: placements computed
+// from the same sizes and angle (up to rounding) share their pictures,
+// while the reference outline (256 units) moves by under 1/4000 of a pixel.
+constexpr double kLinearSteps = 1048576.0;
 
 // The slant of a synthesised italic (tan 12°), for families without an
 // italic face.
@@ -28,6 +45,47 @@ bool IsSerifFace(const QString& face) {
          face.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) ||
          face.contains(QStringLiteral("Times"), Qt::CaseInsensitive) ||
          face.contains(QStringLiteral("Century"), Qt::CaseInsensitive);
+}
+
+FaceMetrics ReadMetrics(const QString& family) {
+  FaceMetrics m;
+  QFont font(family);
+  font.setPixelSize(static_cast<int>(CanvasGlyphCache::kReferenceEm));
+  QRawFont raw = QRawFont::fromFont(font);
+  if (raw.isValid() && raw.unitsPerEm() > 0) {
+    m.emHeight = raw.unitsPerEm();
+    // The typographic ascent and descent are the font's design values for
+    // the em box; the Windows cell metrics of the faces that drawings name
+    // ("ＭＳ ゴシック": 0.86 / 0.14 of the em, no gap) agree with them,
+    // whereas the clipping ascent of the CJK substitutes is far larger.
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 74) {
+      m.ascent = ReadInt16(os2, 68);
+      m.descent = -ReadInt16(os2, 70);
+      m.lineSpacing = m.ascent + m.descent + ReadInt16(os2, 72);
+    }
+    if (!(m.ascent + m.descent > 0) || !(m.lineSpacing > 0)) {
+      const double k = m.emHeight / raw.pixelSize();
+      m.ascent = raw.ascent() * k;
+      m.descent = raw.descent() * k;
+      m.lineSpacing = (raw.ascent() + raw.descent() + raw.leading()) * k;
+    }
+    if (!(m.lineSpacing > 0)) m = FaceMetrics{};
+  }
+  return m;
+}
+
+bool HasItalicStyle(const QString& family) {
+  for (const QString& s : QFontDatabase::styles(family))
+    if (s.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ||
+        s.contains(QStringLiteral("Oblique"), Qt::CaseInsensitive))
+      return true;
+  return false;
+}
+
+std::int32_t LinearStep(double v) {
+  const double q = std::round(v * kLinearSteps);
+  return q > 2e9 || q < -2e9 ? 0 : static_cast<std::int32_t>(q);
 }
 
 }  // namespace
@@ -70,51 +128,39 @@ QString SubstituteFontFamily(const std::string& face) {
   return family;
 }
 
-const FaceMetrics& CanvasGlyphCache::Metrics(const QString& family) {
-  auto it = metrics_.find(family);
-  if (it != metrics_.end()) return *it;
-  FaceMetrics m;
-  QFont font(family);
-  font.setPixelSize(static_cast<int>(kReferenceEm));
-  QRawFont raw = QRawFont::fromFont(font);
-  if (raw.isValid() && raw.unitsPerEm() > 0) {
-    m.emHeight = raw.unitsPerEm();
-    // The typographic ascent and descent are the font's design values for
-    // the em box; the Windows cell metrics of the faces that drawings name
-    // ("ＭＳ ゴシック": 0.86 / 0.14 of the em, no gap) agree with them,
-    // whereas the clipping ascent of the CJK substitutes is far larger.
-    const QByteArray os2 = raw.fontTable("OS/2");
-    if (os2.size() >= 74) {
-      m.ascent = ReadInt16(os2, 68);
-      m.descent = -ReadInt16(os2, 70);
-      m.lineSpacing = m.ascent + m.descent + ReadInt16(os2, 72);
-    }
-    if (!(m.ascent + m.descent > 0) || !(m.lineSpacing > 0)) {
-      const double k = m.emHeight / raw.pixelSize();
-      m.ascent = raw.ascent() * k;
-      m.descent = raw.descent() * k;
-      m.lineSpacing = (raw.ascent() + raw.descent() + raw.leading()) * k;
-    }
-    if (!(m.lineSpacing > 0)) m = FaceMetrics{};
-  }
-  return *metrics_.insert(family, m);
+CanvasGlyphCache::CanvasGlyphCache() = default;
+
+CanvasGlyphCache::~CanvasGlyphCache() {
+  // The painter ends before the image it paints on goes.
+  scratchPainter_.reset();
 }
 
-bool CanvasGlyphCache::HasItalicFace(const QString& family) {
-  auto it = italicFaces_.find(family);
-  if (it != italicFaces_.end()) return *it;
-  bool found = false;
-  for (const QString& s : QFontDatabase::styles(family))
-    if (s.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ||
-        s.contains(QStringLiteral("Oblique"), Qt::CaseInsensitive))
-      found = true;
-  return *italicFaces_.insert(family, found);
+GlyphFamily& CanvasGlyphCache::FamilyNamed(const QString& name) {
+  for (const auto& f : families_)
+    if (f->name == name) return *f;
+  auto family = std::make_unique<GlyphFamily>();
+  family->name = name;
+  family->metrics = ReadMetrics(name);
+  family->hasItalicFace = HasItalicStyle(name);
+  family->index = static_cast<std::uint16_t>(families_.size());
+  families_.push_back(std::move(family));
+  return *families_.back();
 }
 
-QFont CanvasGlyphCache::MakeFont(const QString& family, const CanvasTextStyle& style) const {
-  QFont font(family);
+const FaceMetrics& CanvasGlyphCache::Metrics(const QString& family) { return FamilyNamed(family).metrics; }
+
+const GlyphFamily& CanvasGlyphCache::Family(const std::string& face) {
+  if (auto it = byFace_.find(face); it != byFace_.end()) return *it->second;
+  GlyphFamily& family = FamilyNamed(SubstituteFontFamily(face));
+  byFace_.emplace(face, &family);
+  return family;
+}
+
+QFont CanvasGlyphCache::MakeFont(const GlyphFamily& family, const CanvasTextStyle& style) const {
+  QFont font(family.name);
   font.setPixelSize(static_cast<int>(kReferenceEm));
   font.setBold(style.bold);
+  font.setItalic(style.italic && family.hasItalicFace);
   font.setUnderline(style.underline);
   font.setStrikeOut(style.strikeout);
   font.setKerning(false);
@@ -123,21 +169,11 @@ QFont CanvasGlyphCache::MakeFont(const QString& family, const CanvasTextStyle& s
   return font;
 }
 
-const QPainterPath& CanvasGlyphCache::Outline(const QString& family, const CanvasTextStyle& style,
-                                              const QString& glyphs, bool vertical) {
-  const QString key = family + QLatin1Char('\x1f') +
-                      QString::number((style.bold ? 1 : 0) | (style.italic ? 2 : 0) | (style.underline ? 4 : 0) |
-                                      (style.strikeout ? 8 : 0) | (vertical ? 16 : 0)) +
-                      QLatin1Char('\x1f') + glyphs;
-  auto it = outlines_.find(key);
-  if (it != outlines_.end()) return *it;
-  if (outlines_.size() >= kMaxOutlines) outlines_.clear();
-
-  QFont font = MakeFont(family, style);
-  const bool realItalic = style.italic && HasItalicFace(family);
-  font.setItalic(realItalic);
+QPainterPath CanvasGlyphCache::Shape(const GlyphFamily& family, const CanvasTextStyle& style, const QString& glyphs,
+                                     bool vertical) const {
+  const QFont font = MakeFont(family, style);
   QTransform slant;
-  if (style.italic && !realItalic) slant = QTransform(1, 0, -kItalicSlant, 1, 0, 0);
+  if (style.italic && !family.hasItalicFace) slant = QTransform(1, 0, -kItalicSlant, 1, 0, 0);
 
   QPainterPath path;
   if (!vertical) {
@@ -145,7 +181,7 @@ const QPainterPath& CanvasGlyphCache::Outline(const QString& family, const Canva
     g.addText(0, 0, font, glyphs);
     path = slant.map(g);
   } else {
-    const FaceMetrics& m = Metrics(family);
+    const FaceMetrics& m = family.metrics;
     const double r = kReferenceEm;
     const double column = m.emHeight > 0 ? r * m.lineSpacing / m.emHeight : r;
     const double ascent = m.emHeight > 0 ? r * m.ascent / m.emHeight : r * 0.88;
@@ -173,5 +209,141 @@ const QPainterPath& CanvasGlyphCache::Outline(const QString& family, const Canva
     }
   }
   path.setFillRule(Qt::WindingFill);
-  return *outlines_.insert(key, path);
+  return path;
+}
+
+const GlyphOutline& CanvasGlyphCache::Outline(const GlyphFamily& family, const CanvasTextStyle& style,
+                                              std::string_view glyphs, bool vertical) {
+  // Key: family index (two bytes), style and direction bits, the glyphs.
+  const char bits = static_cast<char>((style.bold ? 1 : 0) | (style.italic ? 2 : 0) | (style.underline ? 4 : 0) |
+                                      (style.strikeout ? 8 : 0) | (vertical ? 16 : 0));
+  key_.assign({static_cast<char>(family.index & 0xFF), static_cast<char>(family.index >> 8), bits});
+  key_.append(glyphs);
+  if (auto it = outlines_.find(key_); it != outlines_.end()) return it->second;
+  if (outlines_.size() >= kMaxOutlines) outlines_.clear();
+
+  GlyphOutline outline;
+  outline.path = Shape(family, style, QString::fromUtf8(glyphs.data(), static_cast<qsizetype>(glyphs.size())),
+                       vertical);
+  outline.bounds = outline.path.controlPointRect();
+  if (nextSerial_ == 0) {
+    // Serials wrapped round: no picture may outlive its outline's number.
+    ClearPlacements();
+    nextSerial_ = 1;
+  }
+  outline.serial = nextSerial_++;
+  return outlines_.emplace(key_, std::move(outline)).first->second;
+}
+
+std::uint64_t CanvasGlyphCache::HashOf(const SpriteKey& k) {
+  auto word = [](std::int32_t a, std::int32_t b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
+  };
+  const std::uint64_t rest =
+      k.argb | std::uint64_t{k.subX} << 32 | std::uint64_t{k.subY} << 40 | std::uint64_t{k.antialias} << 48;
+  std::uint64_t h = 0;
+  for (std::uint64_t w : {std::uint64_t{k.outline}, word(k.m11, k.m12), word(k.m21, k.m22), rest}) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+  }
+  return h;
+}
+
+std::pair<CanvasGlyphCache::SpritePicture*, bool> CanvasGlyphCache::FindOrAddPlacement(const SpriteKey& key) {
+  if (pictures_.size() + 1 > slots_.size() / 2) {
+    // Grow: twice the slots, every placement placed again.
+    std::vector<SpriteSlot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(1024, old.size() * 2), SpriteSlot{SpriteKey{}, kFreeSlot});
+    const std::size_t mask = slots_.size() - 1;
+    for (const SpriteSlot& slot : old) {
+      if (slot.picture == kFreeSlot) continue;
+      std::size_t i = HashOf(slot.key) & mask;
+      while (slots_[i].picture != kFreeSlot) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+    SpriteSlot& slot = slots_[i];
+    if (slot.picture == kFreeSlot) {
+      slot.key = key;
+      slot.picture = static_cast<std::uint32_t>(pictures_.size());
+      pictures_.emplace_back();
+      return {&pictures_.back(), true};
+    }
+    if (slot.key == key) return {&pictures_[slot.picture], false};
+  }
+}
+
+void CanvasGlyphCache::ClearPlacements() {
+  slots_.clear();
+  pictures_.clear();
+  spriteBytes_ = 0;
+}
+
+GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransform& toDevice, std::uint32_t argb,
+                                     bool antialias) {
+  // The placement's pixel and its position within it, in eighths.
+  const double qx = std::round(toDevice.dx() * kSubpixelSteps) / kSubpixelSteps;
+  const double qy = std::round(toDevice.dy() * kSubpixelSteps) / kSubpixelSteps;
+  if (!(std::abs(qx) < 1e9) || !(std::abs(qy) < 1e9)) return {};
+  const double px = std::floor(qx), py = std::floor(qy);
+  const double subX = qx - px, subY = qy - py;
+  const SpriteKey key{outline.serial,
+                      LinearStep(toDevice.m11()),
+                      LinearStep(toDevice.m12()),
+                      LinearStep(toDevice.m21()),
+                      LinearStep(toDevice.m22()),
+                      argb,
+                      static_cast<std::uint8_t>(subX * kSubpixelSteps),
+                      static_cast<std::uint8_t>(subY * kSubpixelSteps),
+                      antialias};
+  auto [picture, added] = FindOrAddPlacement(key);
+  if (added) {
+    // Seen once: filled in place.  The placement's own size counts too,
+    // so placements that never repeat (texts at many angles) stay bounded.
+    spriteBytes_ += kEntryBytes;
+    if (spriteBytes_ > kMaxSpriteBytes) ClearPlacements();
+    return {};
+  }
+  if (picture->image.isNull()) {
+    if (picture->tooLarge) return {};
+    const QTransform linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
+    if (!RenderSprite(outline, linear, subX, subY, argb, antialias, *picture)) {
+      picture->tooLarge = true;
+      return {};
+    }
+    spriteBytes_ += static_cast<std::size_t>(picture->image.sizeInBytes());
+  }
+  return GlyphSprite{&picture->image, QPoint(static_cast<int>(px), static_cast<int>(py)) + picture->offset};
+}
+
+bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY,
+                                    std::uint32_t argb, bool antialias, SpritePicture& picture) {
+  // The pixels the glyph can touch: its control points placed, and one
+  // pixel more on every side for the antialiased edge.
+  const QRectF box = linear.mapRect(outline.bounds).translated(subX, subY);
+  if (!(box.width() < kMaxSpritePx - 4) || !(box.height() < kMaxSpritePx - 4) || !(std::abs(box.left()) < 1e6) ||
+      !(std::abs(box.top()) < 1e6))
+    return false;
+  const QPoint topLeft(static_cast<int>(std::floor(box.left())) - 1, static_cast<int>(std::floor(box.top())) - 1);
+  const QRect area(0, 0, static_cast<int>(std::ceil(box.right())) + 1 - topLeft.x(),
+                   static_cast<int>(std::ceil(box.bottom())) + 1 - topLeft.y());
+
+  if (!scratchPainter_) {
+    scratch_ = QImage(kMaxSpritePx, kMaxSpritePx, QImage::Format_ARGB32_Premultiplied);
+    scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+  }
+  QPainter& p = *scratchPainter_;
+  p.resetTransform();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(area, Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setRenderHint(QPainter::Antialiasing, antialias);
+  p.setTransform(linear * QTransform::fromTranslate(subX - topLeft.x(), subY - topLeft.y()));
+  p.fillPath(outline.path, QColor::fromRgba(argb));
+  picture.image = scratch_.copy(area);
+  picture.offset = topLeft;
+  return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// Fonts for canvas texts: which installed family paints a stored face
-/// name, the family's design metrics, and glyph outlines.
+/// name, the family's design metrics, glyph outlines, and raster pictures
+/// of glyphs for painting on screen.
 ///
 /// Drawings name Windows faces ("ＭＳ ゴシック", "ＭＳ 明朝", ...).  The
 /// name stays as it is in files and styles; only painting maps it to an
@@ -10,13 +11,31 @@
 /// family).
 ///
 /// Outlines are made once per family, style and string at a reference em
-/// of `kReferenceEm` pixels and scaled to each cell, so a page of texts
-/// does not shape the same character again and again.
+/// of `kReferenceEm` pixels and placed on each cell by a transform, so a
+/// page of texts does not shape the same character again and again.
+///
+/// A page of texts repeats the same few characters in the same few sizes
+/// and colours.  On a raster output each placement of an outline (its
+/// scale, turn and colour, and its position to an eighth of a pixel) is
+/// therefore kept as a small picture, filled once by the same rasteriser
+/// and then copied: the picture differs from filling the outline in place
+/// by at most a sixteenth of a pixel of position in each direction.
 
-#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "geometry/canvas/CanvasTextStyle.h"
 
@@ -44,24 +63,107 @@ GlyphOrigin ComputeGlyphOrigin(const FaceMetrics& m, double em, double dpiY, boo
 /// The installed family that paints a face name.
 QString SubstituteFontFamily(const std::string& face);
 
+/// An installed family as texts paint it.  `index` is its place in the
+/// cache, part of the outline keys.
+struct GlyphFamily {
+  QString name;
+  FaceMetrics metrics;
+  bool hasItalicFace = false;
+  std::uint16_t index = 0;
+};
+
+/// A glyph string's outline at the reference em, with its serial number
+/// (not reused while pictures of it may be kept).
+struct GlyphOutline {
+  QPainterPath path;
+  QRectF bounds;  ///< control-point rectangle of the path
+  std::uint32_t serial = 0;
+};
+
+/// A raster picture of one placement of an outline: the glyph's coverage
+/// times its colour (premultiplied ARGB), to be drawn with its top left
+/// corner at `origin` in device pixels.
+struct GlyphSprite {
+  const QImage* image = nullptr;
+  QPoint origin;
+};
+
 class CanvasGlyphCache {
  public:
   static constexpr double kReferenceEm = 256.0;
 
+  CanvasGlyphCache();
+  ~CanvasGlyphCache();
+  CanvasGlyphCache(const CanvasGlyphCache&) = delete;
+  CanvasGlyphCache& operator=(const CanvasGlyphCache&) = delete;
+
   /// Metrics of the family's regular style (cached).
   const FaceMetrics& Metrics(const QString& family);
+  /// The family that paints a stored face name (cached by name).  The
+  /// reference stays valid for the life of the cache.
+  const GlyphFamily& Family(const std::string& face);
   /// The outline of a glyph string at the reference em.  Horizontal: pen
   /// at (0, 0) on the baseline.  Vertical: the characters stacked
   /// downward from y = 0 in a column from x = 0 to the font height, CJK
-  /// characters upright, ASCII turned a quarter clockwise.
-  const QPainterPath& Outline(const QString& family, const CanvasTextStyle& style, const QString& glyphs,
+  /// characters upright, ASCII turned a quarter clockwise.  The reference
+  /// is valid until the next call.
+  const GlyphOutline& Outline(const GlyphFamily& family, const CanvasTextStyle& style, std::string_view glyphs,
                               bool vertical);
+  /// The picture of `outline` placed by `toDevice` (reference em to device
+  /// pixels) in an opaque or translucent colour, or none when the outline
+  /// is to be filled in place: the first time a placement is seen (most
+  /// placements seen once are never seen again), and for glyphs larger
+  /// than `kMaxSpritePx`.  The picture is valid until the next call.
+  GlyphSprite Sprite(const GlyphOutline& outline, const QTransform& toDevice, std::uint32_t argb, bool antialias);
+
+  /// Largest picture side kept, in pixels.
+  static constexpr int kMaxSpritePx = 64;
 
  private:
-  QFont MakeFont(const QString& family, const CanvasTextStyle& style) const;
-  bool HasItalicFace(const QString& family);
+  struct SpriteKey {
+    std::uint32_t outline;
+    std::int32_t m11, m12, m21, m22;  // the linear part in steps of 2^-20
+    std::uint32_t argb;
+    std::uint8_t subX, subY;  // position within the pixel in eighths
+    bool antialias;
+    bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpritePicture {
+    QImage image;   // null until the placement is seen a second time
+    QPoint offset;  // top left of the picture from the placement's pixel
+    bool tooLarge = false;
+  };
+  /// A slot of the placement table; `picture` indexes `pictures_`.
+  struct SpriteSlot {
+    SpriteKey key;
+    std::uint32_t picture;
+  };
+  static constexpr std::uint32_t kFreeSlot = 0xFFFFFFFF;
 
-  QHash<QString, FaceMetrics> metrics_;
-  QHash<QString, bool> italicFaces_;
-  QHash<QString, QPainterPath> outlines_;
+  GlyphFamily& FamilyNamed(const QString& name);
+  QFont MakeFont(const GlyphFamily& family, const CanvasTextStyle& style) const;
+  QPainterPath Shape(const GlyphFamily& family, const CanvasTextStyle& style, const QString& glyphs,
+                     bool vertical) const;
+  static std::uint64_t HashOf(const SpriteKey& key);
+  /// The picture of a placement, and whether it was added by this call.
+  std::pair<SpritePicture*, bool> FindOrAddPlacement(const SpriteKey& key);
+  void ClearPlacements();
+  /// Fills the picture of a placement; false when the glyph is too large.
+  bool RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY,
+                    std::uint32_t argb, bool antialias, SpritePicture& picture);
+
+  std::vector<std::unique_ptr<GlyphFamily>> families_;
+  std::unordered_map<std::string, GlyphFamily*> byFace_;
+  std::unordered_map<std::string, GlyphOutline> outlines_;
+  std::string key_;  // scratch for outline keys
+  std::uint32_t nextSerial_ = 1;
+  // Placements live in an open-addressed table of small slots (a lookup
+  // is then mostly one read of memory that stays in cache), their
+  // pictures apart.  Nothing is removed but all at once.
+  std::vector<SpriteSlot> slots_;  // a power of two, at most half used
+  std::vector<SpritePicture> pictures_;
+  std::size_t spriteBytes_ = 0;
+  // Pictures are filled on one scratch image whose painter stays open.
+  QImage scratch_;
+  std::unique_ptr<QPainter> scratchPainter_;
 };

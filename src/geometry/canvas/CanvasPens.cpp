@@ -26,7 +26,13 @@ std::uint32_t TDPrnCanvas2d::BackgroundColor() const { return palette_->GetColor
 
 std::uint32_t TDPrnCanvas2d::PaletteArgb(int colorNo) const { return ColorRefToArgb(palette_->GetColor(colorNo)); }
 
-void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) { pen_.setColor(QColor::fromRgba(argb)); }
+// The pen is changed only when a value really changes: the painter holds
+// the pen it was last given, so every change copies it, and the next line
+// makes the paint engine set it up again.  Entities of one colour and
+// line type in a row then share one pen.
+void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) {
+  if (pen_.color().rgba() != argb) pen_.setColor(QColor::fromRgba(argb));
+}
 
 void TDPrnCanvas2d::SetPenArgb(std::uint32_t& argb) {
   if (monochrome) {
@@ -71,9 +77,12 @@ void TDPrnCanvas2d::SetPenWidth(double widthMm) {
   } else {
     p = std::max(1.0f, std::fabs(static_cast<float>(widthMm) * static_cast<float>(scaleY_)));
   }
+  if (p == penWidthOut_) return;
+  // The dashes of pens thinner than one unit follow the width.
+  const bool dashesFollow = !dashArray_.empty() && (p < 1 || penWidthOut_ < 1);
   penWidthOut_ = p;
   pen_.setWidthF(p);
-  SyncPenDashes();
+  if (dashesFollow) SyncPenDashes();
 }
 
 void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
@@ -85,7 +94,11 @@ void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
     unit = static_cast<float>(dashScale * lineTypeScale / currentPenWidth_);
     if (!(unit > 0) || unit > 1000) unit = 1.0f;
   }
-  std::span<const double> pattern = LineTypePattern(lineType);
+  const std::span<const double> pattern = LineTypePattern(lineType);
+  bool same = pattern.size() == dashArray_.size();
+  for (std::size_t i = 0; same && i < pattern.size(); ++i)
+    same = dashArray_[i] == static_cast<float>(pattern[i] * unit);
+  if (same) return;
   dashArray_.clear();
   for (double v : pattern) dashArray_.push_back(static_cast<float>(v * unit));
   SyncPenDashes();

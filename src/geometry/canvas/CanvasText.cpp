@@ -1,20 +1,75 @@
 // Texts: cell layout, escapes and glyph painting.
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 #include <cmath>
+#include <optional>
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/CanvasGlyphCache.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 
+/// What painting glyphs on one output needs to know of it.
+struct TDPrnCanvas2d::GlyphTarget {
+  double dpiY = 96.0;
+  /// Glyph pictures may stand for fills: screen output on a raster device,
+  /// painted source-over with no transform but a translation.
+  bool pictures = false;
+  bool antialias = false;
+  /// The painter's translation from output to device pixels.
+  double deviceDx = 0, deviceDy = 0;
+};
+
 namespace {
 
-double OutputDpiY(const QPainter& painter) {
-  const QPaintDevice* device = painter.device();
-  return device ? device->logicalDpiY() : 96.0;
+// Fonts exist only within a graphical application; without one (a
+// command-line tool) texts are not painted.
+bool FontsAvailable() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// The transform from a glyph outline (reference em) to output coordinates
+// for a cell at the output origin turned by `angleDeg`; none when nothing
+// is drawn (an em below one output unit, or a family without metrics).
+// It is the same for every cell of a size in a text.
+std::optional<QTransform> CellTransform(const FaceMetrics& metrics, double scaleY, double zoom, bool metafile,
+                                        double angleDeg, double cellWidth, double cellHeight, bool vertical,
+                                        double dpiY) {
+  if (zoom != 1.0) {
+    cellWidth *= zoom;
+    cellHeight *= zoom;
+  }
+  const float em = static_cast<float>(std::abs(scaleY * cellHeight));
+  if (!(em >= 1) || !std::isfinite(em) || !(std::abs(cellHeight) > 0)) return std::nullopt;
+  if (!(metrics.emHeight > 0)) return std::nullopt;
+  const GlyphOrigin origin = ComputeGlyphOrigin(metrics, em, dpiY, metafile, vertical);
+
+  // Where the outline's own origin goes in the layout, in output pixels.
+  // The layout box starts at (x0, y0); a glyph string starts a sixth of an
+  // em after the box's start, as the layout of the system's graphics
+  // library pads it, which x0 was made to take back.  Horizontally the box
+  // stands on y0 (its bottom) and the outline's origin is its baseline.
+  double ox, oy;
+  if (vertical) {
+    ox = origin.x0;
+    oy = origin.y0 + em / 6.0;
+  } else {
+    ox = origin.x0 + em / 6.0;
+    oy = origin.y0 - origin.fontHeight + em * metrics.ascent / metrics.emHeight;
+  }
+
+  QTransform t;
+  t.rotate(angleDeg - (vertical ? 90.0 : 0.0));
+  t.scale(cellWidth / cellHeight, 1.0);
+  t.translate(ox, oy);
+  t.scale(em / CanvasGlyphCache::kReferenceEm, em / CanvasGlyphCache::kReferenceEm);
+  return t;
+}
+
+// A cell transform moved to the cell point (px, py).
+QTransform AtCellPoint(const QTransform& cell, double px, double py) {
+  return QTransform(cell.m11(), cell.m12(), cell.m21(), cell.m22(), cell.dx() + px, cell.dy() + py);
 }
 
 }  // namespace
@@ -61,16 +116,37 @@ void TDPrnCanvas2d::DrawText(QPainter& painter, double x, double y, double x2, d
   SetTextFace("");
   styleFromCode();
   std::string drawingFace = face;
+  // The face is resolved once per text and again only where an escape
+  // changes it.
+  const bool fonts = FontsAvailable();
+  const GlyphTarget target = GlyphTargetOf(painter);
+  const GlyphFamily* family = fonts ? &glyphs_->Family(drawingFace) : nullptr;
+  // The cell transforms of full and half cells, made on first use, again
+  // after a change of face.
+  std::optional<QTransform> cells[2];
+  bool cellsMade[2] = {false, false};
+  auto changeFace = [&] {
+    if (fonts) family = &glyphs_->Family(drawingFace);
+    cellsMade[0] = cellsMade[1] = false;
+  };
 
-  std::vector<TextLayoutItem> items;
+  std::vector<TextLayoutItem>& items = layoutItems_;
+  items.clear();
   LayoutText(text, frame, &items);
   double lastX = 0, lastY = 0;
   for (const TextLayoutItem& item : items) {
     switch (item.kind) {
       case TextLayoutItem::Kind::Glyph: {
-        const double w = item.halfCell ? charWidth / 2 : charWidth;
-        const double h = item.halfCell ? charHeight / 2 : charHeight;
-        DrawTextPath(painter, item.x, item.y, glyphAngle, w, h, item.glyphs, drawingFace, vertical);
+        const int k = item.halfCell ? 1 : 0;
+        if (family && !cellsMade[k]) {
+          const double w = item.halfCell ? charWidth / 2 : charWidth;
+          const double h = item.halfCell ? charHeight / 2 : charHeight;
+          cells[k] = CellTransform(family->metrics, scaleY_, outputZoom, metafile, glyphAngle, w, h, vertical,
+                                   target.dpiY);
+          cellsMade[k] = true;
+        }
+        if (family && cells[k])
+          PaintGlyphs(painter, target, *family, AtCellPoint(*cells[k], item.x, item.y), item.glyphs, vertical);
         lastX = item.x;
         lastY = item.y;
         break;
@@ -101,10 +177,12 @@ void TDPrnCanvas2d::DrawText(QPainter& painter, double x, double y, double x2, d
             SaveTextStyle();
             textStyle_.face = kDefaultTextFace;
             drawingFace = kDefaultTextFace;
+            changeFace();
             break;
           case TextStyleOp::Restore:
             RestoreTextStyle();
             drawingFace = textStyle_.face;
+            changeFace();
             break;
           case TextStyleOp::ResetFromCode:
             styleFromCode();
@@ -120,45 +198,30 @@ void TDPrnCanvas2d::DrawText(QPainter& painter, double x, double y, double x2, d
   if (outY) *outY = lastY;
 }
 
+TDPrnCanvas2d::GlyphTarget TDPrnCanvas2d::GlyphTargetOf(QPainter& painter) const {
+  GlyphTarget target;
+  const QPaintDevice* device = painter.device();
+  target.dpiY = device ? device->logicalDpiY() : 96.0;
+  const QPaintEngine* engine = painter.paintEngine();
+  const QTransform& toDevice = painter.deviceTransform();
+  // Printed glyphs carry a halo and go to vector outputs as outlines.
+  target.pictures = !printing && engine && engine->type() == QPaintEngine::Raster &&
+                    toDevice.type() <= QTransform::TxTranslate &&
+                    painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+  target.antialias = painter.testRenderHint(QPainter::Antialiasing);
+  target.deviceDx = toDevice.dx();
+  target.deviceDy = toDevice.dy();
+  return target;
+}
+
 QPainterPath TDPrnCanvas2d::TextPath(double px, double py, double angleDeg, double cellWidth, double cellHeight,
                                      const std::string& glyphs, const std::string& face, bool vertical, double dpiY) {
-  if (outputZoom != 1.0) {
-    cellWidth *= outputZoom;
-    cellHeight *= outputZoom;
-  }
-  const float em = static_cast<float>(std::abs(scaleY_ * cellHeight));
-  if (!(em >= 1) || !std::isfinite(em) || glyphs.empty() || !(std::abs(cellHeight) > 0)) return {};
-
-  // Fonts exist only within a graphical application; without one (a
-  // command-line tool) texts are not painted.
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-  const QString family = SubstituteFontFamily(face);
-  const FaceMetrics& metrics = glyphs_->Metrics(family);
-  if (!(metrics.emHeight > 0)) return {};
-  const GlyphOrigin origin = ComputeGlyphOrigin(metrics, em, dpiY, metafile, vertical);
-
-  // Where the outline's own origin goes in the layout, in output pixels.
-  // The layout box starts at (x0, y0); a glyph string starts a sixth of an
-  // em after the box's start, as the layout of the system's graphics
-  // library pads it, which x0 was made to take back.  Horizontally the box
-  // stands on y0 (its bottom) and the outline's origin is its baseline.
-  double ox, oy;
-  if (vertical) {
-    ox = origin.x0;
-    oy = origin.y0 + em / 6.0;
-  } else {
-    ox = origin.x0 + em / 6.0;
-    oy = origin.y0 - origin.fontHeight + em * metrics.ascent / metrics.emHeight;
-  }
-
-  QTransform t;
-  t.translate(px, py);
-  t.rotate(angleDeg - (vertical ? 90.0 : 0.0));
-  t.scale(cellWidth / cellHeight, 1.0);
-  t.translate(ox, oy);
-  t.scale(em / CanvasGlyphCache::kReferenceEm, em / CanvasGlyphCache::kReferenceEm);
-  const QPainterPath& outline = glyphs_->Outline(family, textStyle_, QString::fromStdString(glyphs), vertical);
-  QPainterPath path = t.map(outline);
+  if (glyphs.empty() || !FontsAvailable()) return {};
+  const GlyphFamily& family = glyphs_->Family(face);
+  const std::optional<QTransform> cell =
+      CellTransform(family.metrics, scaleY_, outputZoom, metafile, angleDeg, cellWidth, cellHeight, vertical, dpiY);
+  if (!cell) return {};
+  QPainterPath path = AtCellPoint(*cell, px, py).map(glyphs_->Outline(family, textStyle_, glyphs, vertical).path);
   path.setFillRule(Qt::WindingFill);
   return path;
 }
@@ -166,8 +229,19 @@ QPainterPath TDPrnCanvas2d::TextPath(double px, double py, double angleDeg, doub
 void TDPrnCanvas2d::DrawTextPath(QPainter& painter, double px, double py, double angleDeg, double cellWidth,
                                  double cellHeight, const std::string& glyphs, const std::string& face,
                                  bool vertical) {
-  const QPainterPath path = TextPath(px, py, angleDeg, cellWidth, cellHeight, glyphs, face, vertical, OutputDpiY(painter));
-  if (path.isEmpty()) return;
+  if (!FontsAvailable()) return;
+  const GlyphTarget target = GlyphTargetOf(painter);
+  const GlyphFamily& family = glyphs_->Family(face);
+  const std::optional<QTransform> cell = CellTransform(family.metrics, scaleY_, outputZoom, metafile, angleDeg,
+                                                       cellWidth, cellHeight, vertical, target.dpiY);
+  if (cell) PaintGlyphs(painter, target, family, AtCellPoint(*cell, px, py), glyphs, vertical);
+}
+
+void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, const GlyphFamily& family,
+                                const QTransform& toOutput, std::string_view glyphs, bool vertical) {
+  if (glyphs.empty()) return;
+  const GlyphOutline& outline = glyphs_->Outline(family, textStyle_, glyphs, vertical);
+  if (outline.path.isEmpty()) return;
 
   if (monochrome) brushColor_ = QColor::fromRgba(0xFF000000);
   const QRgb rgb = brushColor_.rgb();
@@ -178,10 +252,27 @@ void TDPrnCanvas2d::DrawTextPath(QPainter& painter, double px, double py, double
     brushColor_ = QColor(255 - qRed(rgb), 255 - qGreen(rgb), 255 - qBlue(rgb), brushColor_.alpha());
 
   if (printing) {
-    // A white halo keeps printed texts readable over lines and fills.
+    // A white halo keeps printed texts readable over lines and fills; its
+    // width is in output units, so the outline is placed first.
+    QPainterPath path = toOutput.map(outline.path);
+    path.setFillRule(Qt::WindingFill);
     QPen halo(QColor::fromRgba(0xFFFFFFFF));
     halo.setWidthF(0.3);
     painter.strokePath(path, halo);
+    painter.fillPath(path, brushColor_);
+    return;
   }
-  painter.fillPath(path, brushColor_);
+  if (target.pictures) {
+    const QTransform toDevice = toOutput * QTransform::fromTranslate(target.deviceDx, target.deviceDy);
+    const GlyphSprite sprite = glyphs_->Sprite(outline, toDevice, brushColor_.rgba(), target.antialias);
+    if (sprite.image) {
+      painter.drawImage(QPointF(sprite.origin.x() - target.deviceDx, sprite.origin.y() - target.deviceDy),
+                        *sprite.image);
+      return;
+    }
+  }
+  const QTransform saved = painter.worldTransform();
+  painter.setWorldTransform(toOutput, true);
+  painter.fillPath(outline.path, brushColor_);
+  painter.setWorldTransform(saved);
 }

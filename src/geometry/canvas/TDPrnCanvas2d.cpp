@@ -82,11 +82,9 @@ QPointF TDPrnCanvas2d::WorldToOutput(double x, double y) const {
   return QPointF(static_cast<float>(x), static_cast<float>(y));
 }
 
-std::vector<QPointF> TDPrnCanvas2d::ToOutput(const std::vector<GeoPoint2>& world) const {
-  std::vector<QPointF> out;
-  out.reserve(world.size());
+void TDPrnCanvas2d::AppendOutput(const std::vector<GeoPoint2>& world, std::vector<QPointF>& out) const {
+  out.reserve(out.size() + world.size());
   for (const auto& p : world) out.push_back(WorldToOutput(p.x, p.y));
-  return out;
 }
 
 std::vector<GridLine> TDPrnCanvas2d::GridLines(double dpiY) const {

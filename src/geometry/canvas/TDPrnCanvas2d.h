@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/palette/TDPalette.h"
@@ -40,7 +41,9 @@
 class CArchive;
 class QPainter;
 class QPainterPath;
+class QTransform;
 class CanvasGlyphCache;
+struct GlyphFamily;
 
 class TDPrnCanvas2d {
  public:
@@ -273,11 +276,33 @@ class TDPrnCanvas2d {
   const CanvasImageCache& ImageCache() const { return images_; }
 
  private:
+  struct GlyphTarget;
+  GlyphTarget GlyphTargetOf(QPainter& painter) const;
+  /// Fills one glyph string in the current brush, its outline placed on
+  /// the output by `toOutput` (`DrawTextPath` with the face resolved).
+  void PaintGlyphs(QPainter& painter, const GlyphTarget& target, const GlyphFamily& family, const QTransform& toOutput,
+                   std::string_view glyphs, bool vertical);
   void SetPenColorArgb(std::uint32_t argb);
   void SyncPenDashes();
   void DrawPolyline(QPainter& painter, const std::vector<QPointF>& points);
   void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
-  std::vector<QPointF> ToOutput(const std::vector<GeoPoint2>& world) const;
+  void AppendOutput(const std::vector<GeoPoint2>& world, std::vector<QPointF>& out) const;
+
+  /// Buffers of the curve builders: drawing reuses one set, so arcs and
+  /// fills allocate nothing once the buffers have grown.
+  struct CurveScratch {
+    std::vector<GeoPoint2> outer;  ///< world samples of the (outer) arc, then the polygon
+    std::vector<GeoPoint2> inner;  ///< world samples of a band's inner arc
+    std::vector<QPointF> out;      ///< the result: output points
+  };
+  void BuildArc(CurveScratch& s, double cx, double cy, double radius, double flatness, double start, double end,
+                double tilt) const;
+  void BuildArcSector(CurveScratch& s, int mode, double cx, double cy, double radius, double flatness, double start,
+                      double end, double tilt) const;
+  void BuildArcBand(CurveScratch& s, bool constantWidth, double cx, double cy, double outerRadius, double innerRadius,
+                    double flatness, double start, double end, double tilt) const;
+  void BuildArcTangentArea(CurveScratch& s, double cx, double cy, double radius, double flatness, double start,
+                           double end, double tilt) const;
   std::uint32_t BackgroundColor() const;
 
   // Mapping.
@@ -298,5 +323,7 @@ class TDPrnCanvas2d {
   CanvasTextStyle textStyle_;
   CanvasTextStyle savedTextStyle_;
   std::unique_ptr<CanvasGlyphCache> glyphs_;
+  std::vector<TextLayoutItem> layoutItems_;  // scratch of DrawText
+  CurveScratch curves_;
   CanvasImageCache images_;
 };

@@ -2,8 +2,12 @@
 
 #include <QFontDatabase>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "CanvasTestEnv.h"
+#include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/CanvasGlyphCache.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/text/TextLayout.h"
@@ -202,6 +206,79 @@ TEST(CanvasText, PrintHaloMonochromeAndInvertedBrush) {
   QImage white = draw(inverted);
   EXPECT_GT(CountPixels(white, qRgb(255, 255, 255)), 100);
   EXPECT_EQ(inverted.BrushColor().rgba(), 0xFFFFFFFFu);
+}
+
+// Glyphs placed again on a raster image come from pictures of their
+// first placement, kept to an eighth of a pixel: they differ from glyphs
+// filled in place as little as glyphs moved by a sixteenth of a pixel do.
+// A page of the same text at many sub-pixel positions (every placement
+// seen more than once) against the same page drawn by canvases that never
+// saw a placement before.
+TEST(CanvasText, RepeatedGlyphsMatchGlyphsFilledInPlace) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  struct Case {
+    const char* name;
+    bool antialias;
+    QPointF shift;  // the painter's own translation
+    double angle;
+  };
+  const Case cases[] = {
+      {"antialiased", true, {0, 0}, 0},
+      {"antialiased, painter moved by a fraction", true, {0.3, 0.45}, 0},
+      {"antialiased, turned", true, {0, 0}, 90},
+      {"aliased", false, {0, 0}, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // The page; `nudge` moves every text by that many pixels.
+    auto page = [&](bool oneCanvas, double nudge) {
+      QImage image = canvastest::WhiteImage(200, 200);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing, k.antialias);
+      p.translate(k.shift);
+      auto shared = std::make_unique<TDPrnCanvas2d>();
+      for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 12; ++i) {
+          std::unique_ptr<TDPrnCanvas2d> fresh;
+          TDPrnCanvas2d& c = oneCanvas ? *shared : *(fresh = std::make_unique<TDPrnCanvas2d>());
+          c.SetDeviceSize(200, 200);
+          c.SetWorldWindow(0, 0, 0, 100);  // 2 pixels per millimetre
+          c.SetBrushColorIndex(1 + i % 3);
+          // Rows a twentieth of a pixel apart, so that neighbouring rows
+          // share pictures.
+          const double x = 4 + 0.77 * (i % 4) + (k.angle == 0 ? 0 : 40 * pass) + nudge / 2;
+          const double y = 90 - 7.0 * i - 0.025 * (i % 5) - (k.angle == 0 ? 3.5 * pass : 0) - nudge / 2;
+          const double rad = k.angle * kGeoPi / 180;
+          c.DrawText(p, x, y, x + std::cos(rad), y + std::sin(rad), 3, 3, 0.3, k.angle, "配管 20A 配管", "", 0,
+                     false);
+        }
+      return image;
+    };
+    struct Difference {
+      int inked = 0, differing = 0, worst = 0;
+    };
+    auto compare = [](const QImage& a, const QImage& b) {
+      Difference d;
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+          const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+          d.inked += qGray(q) < 250;
+          const int c = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+          d.differing += c > 0;
+          d.worst = std::max(d.worst, c);
+        }
+      return d;
+    };
+    const QImage filled = page(false, 0);
+    const Difference pictures = compare(page(true, 0), filled);
+    const Difference moved = compare(page(false, 1.0 / 16), filled);
+    ASSERT_GT(pictures.inked, 500);
+    if (k.antialias) {
+      EXPECT_LE(pictures.worst, 34);  // an eighth of a pixel of coverage, and rounding
+    }
+    EXPECT_LE(pictures.differing, moved.differing);
+  }
 }
 
 }  // namespace

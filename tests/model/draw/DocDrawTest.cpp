@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DrawTestEnv.h"
+#include "geometry/SegmentOps.h"
 #include "model/BlockDrawTransform.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
@@ -16,6 +17,7 @@
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CanvasPaintScope.h"
+#include "model/EntityDrawSupport.h"
 #include "model/ImageText.h"
 #include "support/TestSupport.h"
 
@@ -392,6 +394,58 @@ namespace {
 // Within a document pass insertions are culled by their definition's reach
 // before they are copied; what is drawn must be what the exact test (the
 // placed copy's extent) draws, texts laid out the same way included.
+// Culling of circles, texts and solids first looks at the bounds of their
+// four corners; its answer is the exact test's.
+TEST(DocDraw, QuadCullingAgreesWithTheExactTest) {
+  Recorder r;  // window (-100, -100)-(100, 100)
+  struct Case {
+    const char* name;
+    GeoPoint2 quad[4];
+  };
+  const Case cases[] = {
+      {"inside", {{-5, -5}, {-5, 5}, {5, 5}, {5, -5}}},
+      {"beyond the right edge", {{101, 0}, {101, 5}, {110, 5}, {110, 0}}},
+      {"below the window", {{0, -120}, {0, -101}, {5, -101}, {5, -120}}},
+      {"across the left edge", {{-110, 0}, {-110, 5}, {-90, 5}, {-90, 0}}},
+      {"around the whole window", {{-300, -300}, {-300, 300}, {300, 300}, {300, -300}}},
+      {"touching the top edge", {{0, 100}, {0, 110}, {5, 110}, {5, 100}}},
+      {"a turned square round a corner, apart from it", {{108, 96}, {104, 100}, {108, 104}, {112, 100}}},
+      {"a thin diagonal sliver across a corner", {{90, 112}, {91, 112}, {112, 91}, {112, 90}}},
+      {"a single point outside", {{150, 150}, {150, 150}, {150, 150}, {150, 150}}},
+  };
+  const CGeoLine window = entitydraw::WorldWindowRect(r.canvas);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(entitydraw::QuadTouchesWindow(r.canvas, k.quad), QuadTouchesRect(window, k.quad));
+  }
+}
+
+// On a raster image a document draws clipped to the image (the fast way for
+// thin lines); a clip of the caller's still holds, and the painter is left
+// as it was given.
+TEST(DocDraw, RasterDrawingKeepsTheCallersClipAndPainter) {
+  Recorder r;
+  r.doc.entities.push_back(Line(-90, 0, 90, 0, 1));
+  r.doc.entities.push_back(Line(0, -90, 0, 90, 1));
+  QImage image = drawtest::WhiteImage(200, 200);
+  QPainter painter(&image);
+  painter.setClipRect(QRect(0, 0, 100, 200));  // the left half
+  const QPen pen(Qt::green);
+  painter.setPen(pen);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  r.doc.DrawAll(painter, r.canvas, 0, 0, nullptr);
+  EXPECT_EQ(painter.clipBoundingRect(), QRectF(0, 0, 100, 200));
+  EXPECT_EQ(painter.pen(), pen);
+  EXPECT_TRUE(painter.testRenderHint(QPainter::SmoothPixmapTransform));
+  painter.end();
+  int left = 0, right = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (qGray(image.pixel(x, y)) < 200) ++(x < 100 ? left : right);
+  EXPECT_GT(left, 80);
+  EXPECT_EQ(right, 0);
+}
+
 TEST(BlockDraw, CullingByReachDrawsWhatTheExactTestDraws) {
   Recorder r;
   CDataList& def = AddDefinition(r.doc, 1);
