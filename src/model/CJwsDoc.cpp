@@ -105,17 +105,5 @@ std::string CJwsDoc::WriteJwsBytes() {
 }
 
 int CJwsDoc::WriteJwsFile(const std::string& path, std::string* error) {
-  std::string bytes;
-  try {
-    bytes = WriteJwsBytes();
-  } catch (const std::exception& e) {
-    if (error) *error = path + ": " + e.what();
-    return 0;
-  }
-  std::string reason;
-  if (!WriteFileAtomic(path, bytes, &reason)) {
-    if (error) *error = reason;
-    return 0;
-  }
-  return 1;
+  return WriteSerialisedFile(path, [&] { return WriteJwsBytes(); }, error);
 }

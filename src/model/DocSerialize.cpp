@@ -127,17 +127,5 @@ std::string CJwwDoc::WriteJwwBytes(bool withImages) {
 }
 
 int CJwwDoc::WriteJwwFile(const std::string& path, std::string* error) {
-  std::string bytes;
-  try {
-    bytes = WriteJwwBytes(true);
-  } catch (const std::exception& e) {
-    if (error) *error = path + ": " + e.what();
-    return 0;
-  }
-  std::string reason;
-  if (!WriteFileAtomic(path, bytes, &reason)) {
-    if (error) *error = reason;
-    return 0;
-  }
-  return 1;
+  return WriteSerialisedFile(path, [&] { return WriteJwwBytes(true); }, error);
 }

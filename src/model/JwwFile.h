@@ -9,6 +9,7 @@
 /// and only for a wrong signature.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ class CJwwSignatureException : public CArchiveException {
  public:
   CJwwSignatureException(std::string_view found, std::string_view expected);
 };
+
+/// Writes the bytes that `produce` serialises to `path` through a temporary
+/// file; 1, or 0 with a message in `error` when serialising or writing
+/// failed (the previous file then stays as it was).
+int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error);
 
 /// Reads up to 8 bytes (fewer when the data ends) and returns them, so a
 /// short file compares unequal to a signature rather than failing.

@@ -80,6 +80,22 @@ CJwwSignatureException::CJwwSignatureException(std::string_view found, std::stri
     : CArchiveException(Cause::Refused, 0,
                         "not a \"" + std::string(expected) + "\" file (it begins \"" + Printable(found) + "\")") {}
 
+int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error) {
+  std::string bytes;
+  try {
+    bytes = produce();
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": " + e.what();
+    return 0;
+  }
+  std::string reason;
+  if (!WriteFileAtomic(path, bytes, &reason)) {
+    if (error) *error = reason;
+    return 0;
+  }
+  return 1;
+}
+
 std::string ReadJwwSignature(CArchive& ar) {
   std::string signature(std::min<std::size_t>(8, ar.Remaining()), '\0');
   ar.Read(signature.data(), signature.size());

@@ -151,38 +151,38 @@ std::size_t CArchive::ReadStringLength(bool* utf16) {
   return d;
 }
 
-std::string CArchive::ReadStringBytes() {
+std::string_view CArchive::ReadStringData(bool* utf16, std::size_t* chars) {
   std::size_t start = pos_;
-  bool utf16 = false;
-  std::size_t n = ReadStringLength(&utf16);
-  std::size_t bytes = utf16 ? n * 2 : n;
+  std::size_t n = ReadStringLength(utf16);
+  std::size_t bytes = *utf16 ? n * 2 : n;
   if (bytes > Remaining()) {
     pos_ = start;
     Fail(CArchiveException::Cause::TooLarge, "string length " + std::to_string(n) + " beyond the data");
   }
-  const char* p = in_.data() + pos_;
+  std::string_view data = in_.substr(pos_, bytes);
   pos_ += bytes;
-  if (!utf16) return std::string(p, n);
-  return Utf8ToCp932(Utf16ToUtf8(reinterpret_cast<const unsigned char*>(p), n));
+  *chars = n;
+  return data;
+}
+
+std::string CArchive::ReadStringBytes() {
+  bool utf16 = false;
+  std::size_t n = 0;
+  std::string_view data = ReadStringData(&utf16, &n);
+  if (!utf16) return std::string(data);
+  return Utf8ToCp932(Utf16ToUtf8(reinterpret_cast<const unsigned char*>(data.data()), n));
 }
 
 CArchive& CArchive::operator>>(std::string& utf8) {
-  std::size_t start = pos_;
   bool utf16 = false;
-  std::size_t n = ReadStringLength(&utf16);
-  std::size_t bytes = utf16 ? n * 2 : n;
-  if (bytes > Remaining()) {
-    pos_ = start;
-    Fail(CArchiveException::Cause::TooLarge, "string length " + std::to_string(n) + " beyond the data");
-  }
-  const char* p = in_.data() + pos_;
-  pos_ += bytes;
+  std::size_t n = 0;
+  std::string_view data = ReadStringData(&utf16, &n);
   if (utf16)
-    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(p), n);
-  else if (IsAscii(std::string_view(p, n)))
-    utf8.assign(p, n);
+    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(data.data()), n);
+  else if (IsAscii(data))
+    utf8.assign(data);
   else
-    utf8 = Cp932ToUtf8(std::string_view(p, n));
+    utf8 = Cp932ToUtf8(data);
   return *this;
 }
 

@@ -192,6 +192,8 @@ class CArchive {
   }
   void GrowOutput(std::size_t size);
   std::size_t ReadStringLength(bool* utf16);
+  /// The bytes of a string (2 per character when `utf16`), bounds-checked.
+  std::string_view ReadStringData(bool* utf16, std::size_t* chars);
   void WriteIndexTag(std::uint32_t index, bool isClass);
 
   Mode mode_;
