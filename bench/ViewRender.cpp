@@ -1,8 +1,10 @@
 // links: shell
 // One view update of a full-HD drawing view on a drawing of 100,000
 // entities (90,000 lines, 5,000 arcs, 5,000 texts on an A1 sheet): the
-// rendering into the cached picture, the repaint from that cache, and one
-// wheel notch (zoom and rendering).
+// rendering into the cached picture, the repaint from that cache, one
+// wheel notch (zoom and rendering), the rendering of a window of a
+// sixteenth of the sheet, and one arrow-key pan (a quarter of the view)
+// with the whole sheet and with a sixteenth of it in the window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CTORMELINView.h"
+#include "shell/protocol/InputCodes.h"
 #include "shell/protocol/MouseListener.h"
 
 namespace {
@@ -111,6 +114,50 @@ void BM_WheelNotch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WheelNotch)->Unit(benchmark::kMillisecond);
+
+/// The window of a sixteenth of the fitted sheet (a quarter of its width
+/// and height) about the sheet's centre.
+void ZoomToASixteenth(Fixture& f) {
+  f.view.OnUpdate(1);
+  TDPrnCanvas2d& canvas = f.view.Canvas();
+  const double cx = (canvas.WindowLeft() + canvas.WindowRight()) / 2;
+  const double cy = (canvas.WindowBottom() + canvas.WindowTop()) / 2;
+  const double hw = (canvas.WindowRight() - canvas.WindowLeft()) / 8;
+  const double hh = (canvas.WindowTop() - canvas.WindowBottom()) / 8;
+  canvas.SetWorldWindow(cx - hw, cy - hh, cx + hw, cy + hh);
+  f.view.RenderView();
+}
+
+void BM_RenderZoomed(benchmark::State& state) {
+  Fixture& f = Shared();
+  ZoomToASixteenth(f);
+  for (auto _ : state) {
+    f.view.RenderView();
+    benchmark::DoNotOptimize(f.view.CachedBitmap().constBits());
+  }
+}
+BENCHMARK(BM_RenderZoomed)->Unit(benchmark::kMillisecond);
+
+// One arrow key and the picture the window then shows; alternately right
+// and left, so that the window stays where it is.  Argument 0: the whole
+// sheet in the window; 1: a sixteenth of it.
+void BM_ArrowPan(benchmark::State& state) {
+  Fixture& f = Shared();
+  if (state.range(0) == 0) {
+    f.view.OnUpdate(1);
+  } else {
+    ZoomToASixteenth(f);
+  }
+  MouseListener* command = f.view.CurrentCommand();
+  bool right = true;
+  for (auto _ : state) {
+    command->OnKeyDown(right ? vkey::kRight : vkey::kLeft, 1, 0);
+    right = !right;
+    QImage shown = f.view.ComposedImage();
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+}
+BENCHMARK(BM_ArrowPan)->Arg(0)->Arg(1)->ArgName("zoomed")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 /// The operations are grouped by topic; each topic's definitions live in
 /// one Doc<Topic>.cpp file.
 
+#include <QRectF>
 #include <cfloat>
 #include <cstdint>
 #include <memory>
@@ -221,8 +222,36 @@ class CJwwDoc : public CJwwHeader {
   /// dimensions, then the dimensions of editable layers again undimmed.
   /// Only entities on shown layers (group and layer state non-zero) are
   /// drawn; those on layers below state 2 are dimmed.
+  ///
+  /// On screen only the entities that can paint in the part of the window
+  /// that the painter may change (its clip) are visited, found through the
+  /// spatial index; the others would paint nothing there.  They are drawn
+  /// in the same passes and order as when every entity is visited, so the
+  /// picture is the same.  One difference remains when the clip leaves part
+  /// of the window out: an entity that draws with a pen the entity drawn
+  /// before it left (the width for point marks and the frames of selected
+  /// texts and missing pictures, the colour for the outlines of solids in
+  /// palette colours below 10) may find another pen when that entity lies
+  /// outside the clip.  Such a partial redraw keeps the drawn flags of the
+  /// block definitions as the earlier passes left them and adds those it
+  /// draws.
   void DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                const DrawColourMode* colourMode);
+  /// False makes the screen drawing of `DrawAll` visit every entity (for
+  /// comparisons).
+  bool drawThroughIndex = true;
+  /// Where, within the device rectangle `within`, the screen drawings of
+  /// the entities near both the device rectangle `edge` (a line) and one of
+  /// `changed` may paint beyond the geometry that their window tests look
+  /// at (the dots of points, pens, glyphs beyond a text's box, point
+  /// marks): for each such entity, the part of its box within that reach of
+  /// the edge; rectangles along the edge that overlap are merged.  A view
+  /// that moves its earlier picture by a pan renders these parts of the
+  /// picture kept again: an entity in the parts that the pan uncovers or
+  /// moves out, but not in the part kept, may paint there in one window
+  /// and not in the other.
+  std::vector<QRectF> DrawingReachNear(const TDPrnCanvas2d& canvas, const QRectF& edge,
+                                       const std::vector<QRectF>& changed, const QRectF& within) const;
   /// Draws the entities of one layer group (`DrawGroup`) or one layer of a
   /// group (`DrawLayer`) in list order, whatever the layer states, undimmed.
   void DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,

@@ -4,18 +4,25 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
+#include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/BlockDrawTransform.h"
+#include "model/BlockReachScope.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CanvasPaintScope.h"
-#include "model/BlockReachScope.h"
 #include "model/EntityDrawSupport.h"
+#include "model/PickIndex.h"
 
 namespace {
 
@@ -73,7 +80,150 @@ class RasterClipScope {
   QPainter* painter_ = nullptr;
 };
 
+/// How far, in device pixels, a screen drawing may reach beyond the box the
+/// index gives its entity whatever the scale: the dots of points (4 pixels
+/// across), the thinnest pens (1 pixel), rounding.
+constexpr double kDrawReachPx = 4.0;
+
+/// Parts that a view redraws are merged when that adds no more than this
+/// many square pixels: each drawing pass costs about as much as painting
+/// that much more.
+constexpr double kMergeSlackPx2 = 16384.0;
+
+/// How far, in millimetres, a screen drawing may reach beyond its entity's
+/// box by the document's settings: pens from the width table (w / 96
+/// millimetres, twice the half width at a mitred join) and the waves of
+/// the wave line types the drawing uses (one pitch across).
+double SettingsReachMm(const CJwwDoc& doc, const PickIndex& index) {
+  const std::uint32_t widest = *std::max_element(doc.ScreenPenWidth.begin(), doc.ScreenPenWidth.end());
+  std::uint32_t pitch = 0;
+  for (int type = 10; type <= 15; ++type)
+    if ((index.WaveLineTypes() >> type) & 1u) pitch = std::max(pitch, doc.RandomLinePrintAmplitude[type]);
+  return widest / 96.0 + pitch;
+}
+
+PickBox Grown(const PickBox& b, double by) { return PickBox{b.minX - by, b.minY - by, b.maxX + by, b.maxY + by}; }
+
+bool Meets(const PickBox& a, const PickBox& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+/// True when `a` lies within `b`, off its edges.
+bool Inside(const PickBox& a, const PickBox& b) {
+  return a.minX > b.minX && a.maxX < b.maxX && a.minY > b.minY && a.maxY < b.maxY;
+}
+
+PickBox Cut(const PickBox& a, const PickBox& b) {
+  return PickBox{std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX),
+                 std::min(a.maxY, b.maxY)};
+}
+
+/// The world box of the device rectangle (x1, y1)-(x2, y2).
+PickBox WorldBoxOf(const TDPrnCanvas2d& canvas, double x1, double y1, double x2, double y2) {
+  canvas.DeviceToWorld(x1, y1);
+  canvas.DeviceToWorld(x2, y2);
+  return PickBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+/// The device rectangle that a screen drawing pass can change: the
+/// canvas's device (the world window) cut to the painter's clip; partial
+/// when the clip leaves part of the window out.
+struct PaintedPart {
+  QRectF device;
+  bool partial = false;
+};
+
+PaintedPart PaintedPartOf(const QPainter& painter, const TDPrnCanvas2d& canvas) {
+  PaintedPart part{QRectF(0, 0, canvas.DeviceWidth(), canvas.DeviceHeight())};
+  if (painter.hasClipping() && canvas.outputZoom > 0) {
+    // The painter works in output units, device pixels times the zoom.
+    const QRectF clip = painter.clipBoundingRect();
+    const double z = canvas.outputZoom;
+    const QRectF clipped =
+        part.device.intersected(QRectF(clip.x() / z, clip.y() / z, clip.width() / z, clip.height() / z));
+    part.partial = clipped != part.device;
+    part.device = clipped;
+  }
+  return part;
+}
+
+/// Positions, ascending, of the entities that a screen drawing of the
+/// device rectangle `device` must visit: those whose box meets it (grown by
+/// what the boxes leave out), and the solids that are never culled; none
+/// when every entity must be visited.
+std::optional<std::vector<std::uint32_t>> ScreenCandidates(const CJwwDoc& doc, const PickIndex& index,
+                                                           const TDPrnCanvas2d& canvas, const QRectF& device) {
+  const PickBox region = Grown(WorldBoxOf(canvas, device.left(), device.top(), device.right(), device.bottom()),
+                               SettingsReachMm(doc, index) + kDrawReachPx / std::fabs(canvas.ScaleY()));
+  if (index.Covers(region)) return std::nullopt;
+  std::vector<std::uint32_t> found;
+  index.QueryBox(region, found);
+  const std::vector<std::uint32_t>& unculled = index.UnculledPositions();
+  if (unculled.empty()) return found;
+  std::vector<std::uint32_t> merged;
+  merged.reserve(found.size() + unculled.size());
+  std::set_union(found.begin(), found.end(), unculled.begin(), unculled.end(), std::back_inserter(merged));
+  return merged;
+}
+
 }  // namespace
+
+std::vector<QRectF> CJwwDoc::DrawingReachNear(const TDPrnCanvas2d& canvas, const QRectF& edge,
+                                              const std::vector<QRectF>& changed, const QRectF& within) const {
+  const double scale = std::fabs(canvas.ScaleY());
+  if (!(scale > 0.0) || !std::isfinite(scale)) return {};
+  const PickIndex& index = CurrentPickIndex();
+  // Near: within what the boxes leave out.
+  const double near = SettingsReachMm(*this, index) + kDrawReachPx / scale;
+  auto world = [&](const QRectF& r) { return WorldBoxOf(canvas, r.left(), r.top(), r.right(), r.bottom()); };
+  std::vector<PickBox> changedBoxes;
+  for (const QRectF& r : changed) changedBoxes.push_back(world(r));
+  const PickBox edgeBox = world(edge), withinBox = world(within);
+  const PickBox nearEdge = Grown(edgeBox, near);
+
+  // An entity may paint differently in the two windows only when its
+  // geometry reaches into a changed part and not wholly into the part kept;
+  // it paints within its box grown by `near`, no farther from its geometry
+  // than its halo and `near`.  Its part: that, near the edge.
+  std::vector<QRectF> parts;
+  auto consider = [&](const PickBox& box, const PickBox& geometry, double halo) {
+    if (!Meets(box, nearEdge) || Inside(geometry, withinBox) ||
+        std::none_of(changedBoxes.begin(), changedBoxes.end(), [&](const PickBox& c) { return Meets(box, c); }))
+      return;
+    const PickBox part = Cut(Grown(box, near), Grown(edgeBox, near + halo));
+    if (!Meets(part, part)) return;
+    double x1 = part.minX, y1 = part.maxY, x2 = part.maxX, y2 = part.minY;
+    canvas.WorldToDevice(x1, y1);
+    canvas.WorldToDevice(x2, y2);
+    const QRectF device = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().intersected(within);
+    if (!device.isEmpty()) parts.push_back(device);
+  };
+  std::vector<std::uint32_t> positions;
+  index.BoxesIn(nearEdge, positions);
+  for (const std::uint32_t p : positions) consider(index.Box(p), index.Geometry(p), index.Halo(p));
+  for (const PickIndex::Spot& s : index.Spots()) {
+    const PickBox at{s.spot.at.x, s.spot.at.y, s.spot.at.x, s.spot.at.y};
+    consider(Grown(at, s.spot.halo), at, s.spot.halo);
+  }
+
+  // Neighbours along the edge merged where that adds little area.
+  const bool alongY = edge.width() <= edge.height();
+  std::sort(parts.begin(), parts.end(),
+            [&](const QRectF& a, const QRectF& b) { return alongY ? a.top() < b.top() : a.left() < b.left(); });
+  auto area = [](const QRectF& r) { return r.width() * r.height(); };
+  std::vector<QRectF> merged;
+  for (const QRectF& part : parts) {
+    if (!merged.empty()) {
+      const QRectF both = merged.back().united(part);
+      if (area(both) <= area(merged.back()) + area(part) + kMergeSlackPx2) {
+        merged.back() = both;
+        continue;
+      }
+    }
+    merged.push_back(part);
+  }
+  return merged;
+}
 
 void CJwwDoc::ResetBlockDrawFlags() {
   for (const auto& block : blocks) {
@@ -88,7 +238,16 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
-  ResetBlockDrawFlags();
+
+  // On screen every entity culls itself against the window, so only those
+  // whose box meets the painted part of the window can paint: the index
+  // names them in list order.
+  const double scale = std::fabs(canvas.ScaleY());
+  const bool onScreen = !canvas.printing && std::isfinite(scale) && scale > 0.0;
+  const PaintedPart part = onScreen ? PaintedPartOf(painter, canvas) : PaintedPart{};
+  std::optional<std::vector<std::uint32_t>> candidates;
+  if (onScreen && drawThroughIndex) candidates = ScreenCandidates(*this, CurrentPickIndex(), canvas, part.device);
+  if (!part.partial) ResetBlockDrawFlags();
 
   // One look at each entity sorts the shown ones into the passes:
   // pictures lie under solids, solids under lines and texts, dimensions on
@@ -99,14 +258,18 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
   };
   std::vector<Item> passes[4];
   std::vector<std::uint32_t> editableDimensions;
-  for (std::size_t i = 0; i < entities.size(); ++i) {
-    const CData& entity = *entities[i];
+  auto sort = [&](std::uint32_t position) {
+    const CData& entity = *entities[position];
     const LayerStates states = StatesOf(*this, entity);
-    if (!states.Shown()) continue;
+    if (!states.Shown()) return;
     const PassKind kind = KindOf(entity);
-    const auto position = static_cast<std::uint32_t>(i);
     passes[static_cast<int>(kind)].push_back(Item{position, states.Dimmed() ? 1 : 0});
     if (kind == PassKind::Dimension && states.Editable()) editableDimensions.push_back(position);
+  };
+  if (candidates) {
+    for (const std::uint32_t position : *candidates) sort(position);
+  } else {
+    for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i));
   }
   auto pass = [&](PassKind kind, const BlockDrawTransform* transform) {
     for (const Item& item : passes[static_cast<int>(kind)])

@@ -27,30 +27,94 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMaxCell = 1073741824.0;
 constexpr int kMaxLevel = 62;
 
-/// Collects the union of the places an entity's tests can reach.
+/// The most a point mark reaches from its point, in units of its scale
+/// (arrows three quarters of ten times the scale long) plus the fixed half
+/// width of the arrow heads.
+constexpr double kMarkReachPerScale = 7.5;
+constexpr double kMarkArrowHalfWidth = 1.25;
+/// How far glyphs stand out of a text's box, in text heights (or widths):
+/// descenders and slant; glyphs turned in their cells (a glyph angle other
+/// than the text's, writing top to bottom) reach across the whole cell.
+constexpr double kGlyphOverhang = 0.5;
+constexpr double kTurnedGlyphOverhang = 1.5;
+constexpr double kSmallGlyphTurnRad = 0.05;
+/// Texts written top to bottom (a flag of the entity header).
+constexpr std::uint16_t kVerticalTextFlag = 0x20;
+/// The pen of the frame around block insertions.
+constexpr double kBlockFramePenMm = 0.1;
+
+/// On screen a pen of width w is w / 96 millimetres wide; a stroke reaches
+/// half of that beyond its centre line, twice as far at a mitred join of
+/// the flat angles that arcs and waves make.
+double StrokeReach(std::uint16_t penWidth) { return penWidth / 96.0; }
+
+void Unite(PickBox& box, const PickBox& other) {
+  box.minX = std::min(box.minX, other.minX);
+  box.minY = std::min(box.minY, other.minY);
+  box.maxX = std::max(box.maxX, other.maxX);
+  box.maxY = std::max(box.maxY, other.maxY);
+}
+
+/// Collects the union of the places an entity's tests can reach and its
+/// drawing can paint, and the largest halo.
 struct Reach {
   double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
+  /// The box of the geometry alone, without the halos.
+  PickBox geometry{kInf, kInf, -kInf, -kInf};
+  double halo = 0.0;
+  std::uint32_t waveLineTypes = 0;
   bool everywhere = false;
+  /// Where the spots go; null puts them into the box.
+  std::vector<EntityReach::Spot>* spots = nullptr;
 
-  void Add(double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) {
+  /// A line type (waves reach beyond the box by the document's pitch).
+  void AddLineType(int type) {
+    if (type >= 10 && type <= 15) waveLineTypes |= 1u << type;
+  }
+  /// A point of the geometry whose drawing reaches `around` beyond it.
+  void Add(double x, double y, double around = 0.0) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(around)) {
       everywhere = true;
       return;
     }
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
+    minX = std::min(minX, x - around);
+    minY = std::min(minY, y - around);
+    maxX = std::max(maxX, x + around);
+    maxY = std::max(maxY, y + around);
+    halo = std::max(halo, around);
+    Unite(geometry, PickBox{x, y, x, y});
   }
   /// The box of a circle or ellipse of any tilt.
-  void AddEllipse(double cx, double cy, double radius, double flatness) {
+  void AddEllipse(double cx, double cy, double radius, double flatness, double around = 0.0) {
     const double r = std::fabs(radius) * std::max(1.0, std::fabs(flatness));
     if (!std::isfinite(r)) {
       everywhere = true;
       return;
     }
-    Add(cx - r, cy - r);
-    Add(cx + r, cy + r);
+    Add(cx - r, cy - r, around);
+    Add(cx + r, cy + r, around);
+  }
+  /// A dot of a pen at a point apart from the entity's shape.
+  void AddSpot(double x, double y, double around) {
+    if (spots && std::isfinite(x) && std::isfinite(y) && std::isfinite(around))
+      spots->push_back(EntityReach::Spot{GeoPoint2{x, y}, around});
+    else
+      Add(x, y, around);
+  }
+  /// Another reach, grown by `extra` all round.
+  void Add(const Reach& other, double extra) {
+    if (other.everywhere) {
+      everywhere = true;
+      return;
+    }
+    if (other.Empty()) return;
+    minX = std::min(minX, other.minX - extra);
+    minY = std::min(minY, other.minY - extra);
+    maxX = std::max(maxX, other.maxX + extra);
+    maxY = std::max(maxY, other.maxY + extra);
+    halo = std::max(halo, other.halo + extra);
+    waveLineTypes |= other.waveLineTypes;
+    Unite(geometry, other.geometry);
   }
   bool Empty() const { return !(minX <= maxX); }
 };
@@ -60,32 +124,71 @@ void AddEntity(Reach& reach, const CData& e, const BlockList& blocks);
 /// The text box from the start towards the end, as the hit test takes it,
 /// and the box a new layout of the text (as the extent computation makes)
 /// would give it, so that the box stays valid when the end point moves.
+/// The glyphs may stand out of their cells (descenders, slant, a glyph
+/// turned in its cell: a glyph angle other than the text's, writing top to
+/// bottom).  A picture text adds the picture's rectangle.
 void AddText(Reach& reach, const CDataMoji& t) {
-  reach.Add(t.startX, t.startY);
-  reach.Add(t.endX, t.endY);
+  const double length = PointDistance(t.startX, t.startY, t.endX, t.endY);
+  const double direction = DirectionAngleRad(t.startX, t.startY, t.endX, t.endY);
+  const double angle = t.angle * kGeoPi / 180.0;
+  // The glyphs turn by the direction from the start to the end point; a
+  // turn of a few degrees stays within the overhang's margin.
+  const bool turned = (t.flags & kVerticalTextFlag) != 0 ||
+                      !(std::fabs(std::remainder(direction - angle, 2 * kGeoPi)) <= kSmallGlyphTurnRad);
+  const double around =
+      (turned ? kTurnedGlyphOverhang : kGlyphOverhang) * std::max(std::fabs(t.sizeX), std::fabs(t.sizeY));
+  reach.Add(t.startX, t.startY, around);
+  reach.Add(t.endX, t.endY, around);
   GeoPoint2 box[4];
-  RectCornersByBasePoint(box, 0, t.startX, t.startY, PointDistance(t.startX, t.startY, t.endX, t.endY), t.sizeY,
-                         DirectionAngleRad(t.startX, t.startY, t.endX, t.endY), 0.0, 0.0);
-  for (const GeoPoint2& c : box) reach.Add(c.x, c.y);
+  RectCornersByBasePoint(box, 0, t.startX, t.startY, length, t.sizeY, direction, 0.0, 0.0);
+  for (const GeoPoint2& c : box) reach.Add(c.x, c.y, around);
   const double width = MeasureText(t.sizeX, t.text, t.spacing, 0.0);
-  RectCornersByBasePoint(box, 0, t.startX, t.startY, width, t.sizeY, t.angle * kGeoPi / 180.0, 0.0, 0.0);
-  for (const GeoPoint2& c : box) reach.Add(c.x, c.y);
+  RectCornersByBasePoint(box, 0, t.startX, t.startY, width, t.sizeY, angle, 0.0, 0.0);
+  for (const GeoPoint2& c : box) reach.Add(c.x, c.y, around);
+  if (t.isImageText == 1) {
+    // The picture's rectangle, turned with the text; a missing picture
+    // shows as the rectangle's frame unturned.
+    RectCornersByBasePoint(box, 0, t.startX, t.startY, t.imageValues[0], t.imageValues[1], angle, 0.0, 0.0);
+    for (const GeoPoint2& c : box) reach.Add(c.x, c.y);
+    reach.Add(t.startX + t.imageValues[0], t.startY + t.imageValues[1]);
+  }
 }
 
+void AddPoint(Reach& reach, const CDataTen& p) {
+  // Marks (pen style 100) reach out from their point by their scale.
+  const double around = p.penStyle == 100 ? kMarkReachPerScale * std::fabs(p.scale) + kMarkArrowHalfWidth : 0.0;
+  reach.Add(p.x, p.y, around);
+}
+
+/// Four-corner solids are filled (or drawn as a line); the arc kinds fill or
+/// draw within their ellipse, bands out to the sum of both radii.  Kinds
+/// without a shape neither answer nor paint.
 void AddSolid(Reach& reach, const CDataSolid& s) {
+  const double stroke = StrokeReach(s.penWidth);
   if (s.penStyle < 101) {
-    for (const GeoPoint2& c : s.corners) reach.Add(c.x, c.y);
+    for (const GeoPoint2& c : s.corners) reach.Add(c.x, c.y, stroke);
     return;
   }
+  const double radius = s.corners[1].x, flatness = s.corners[1].y, mode = s.corners[3].y;
   switch (s.penStyle) {
     case 101:
+      // The area between an arc and its end tangents reaches as far as the
+      // tangents meet, without bound near a half turn.
+      if (mode == -1.0) {
+        reach.everywhere = true;
+        return;
+      }
+      reach.AddEllipse(s.corners[0].x, s.corners[0].y, radius, flatness, stroke);
+      return;
     case 105:
     case 106:
+      reach.AddEllipse(s.corners[0].x, s.corners[0].y, std::fabs(radius) + std::fabs(mode), flatness, stroke);
+      return;
     case 111:
-      reach.AddEllipse(s.corners[0].x, s.corners[0].y, s.corners[1].x, s.corners[1].y);
+      reach.AddEllipse(s.corners[0].x, s.corners[0].y, radius, flatness, stroke);
       return;
     default:
-      return;  // never answers
+      return;  // neither answers nor paints
   }
 }
 
@@ -97,7 +200,9 @@ void AddBlock(Reach& reach, const CDataBlock& insertion, const BlockList& blocks
     CDataList placed(*definition);
     placed.Transform(0.0, 0.0, insertion.insertX, insertion.insertY, insertion.scaleX, insertion.scaleY,
                      insertion.angle);
-    for (const auto& member : placed.members) AddEntity(reach, *member, blocks);
+    Reach members;
+    for (const auto& member : placed.members) AddEntity(members, *member, blocks);
+    reach.Add(members, kBlockFramePenMm);
   }
 }
 
@@ -105,20 +210,31 @@ void AddEntity(Reach& reach, const CData& e, const BlockList& blocks) {
   const std::type_info& type = typeid(e);
   if (type == typeid(CDataSen)) {
     const auto& s = static_cast<const CDataSen&>(e);
-    reach.Add(s.startX, s.startY);
-    reach.Add(s.endX, s.endY);
+    reach.Add(s.startX, s.startY, StrokeReach(s.penWidth));
+    reach.Add(s.endX, s.endY, StrokeReach(s.penWidth));
+    reach.AddLineType(s.penStyle);
   } else if (type == typeid(CDataMoji)) {
     AddText(reach, static_cast<const CDataMoji&>(e));
   } else if (type == typeid(CDataEnko)) {
     const auto& a = static_cast<const CDataEnko&>(e);
-    reach.AddEllipse(a.centreX, a.centreY, a.radius, a.flatness);
+    reach.AddEllipse(a.centreX, a.centreY, a.radius, a.flatness, StrokeReach(a.penWidth));
+    reach.AddLineType(a.penStyle);
   } else if (type == typeid(CDataTen)) {
-    const auto& p = static_cast<const CDataTen&>(e);
-    reach.Add(p.x, p.y);
+    AddPoint(reach, static_cast<const CDataTen&>(e));
   } else if (type == typeid(CDataSunpou)) {
     const auto& d = static_cast<const CDataSunpou&>(e);
     AddEntity(reach, d.line, blocks);
     AddEntity(reach, d.text, blocks);
+    // Auxiliary lines of length 0 (all at the origin in drawings without
+    // them) paint a dot where they are; end points of scale 0 nothing.
+    for (const CDataSen* aux : {&d.auxLine1, &d.auxLine2}) {
+      if (aux->startX == aux->endX && aux->startY == aux->endY)
+        reach.AddSpot(aux->startX, aux->startY, StrokeReach(aux->penWidth));
+      else
+        AddEntity(reach, *aux, blocks);
+    }
+    for (const int k : {2, 3})
+      if (d.points[k].scale > 0.0) AddEntity(reach, d.points[k], blocks);
   } else if (type == typeid(CDataSolid)) {
     AddSolid(reach, static_cast<const CDataSolid&>(e));
   } else if (type == typeid(CDataBlock)) {
@@ -167,13 +283,28 @@ void RadixSort(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& pos
 
 }  // namespace
 
-PickReach PickBounds(const CData& entity, const BlockList& blocks, PickBox* box) {
+EntityReach ReachOf(const CData& entity, const BlockList& blocks) {
+  EntityReach out;
   Reach reach;
+  reach.spots = &out.spots;
   AddEntity(reach, entity, blocks);
-  if (reach.everywhere) return PickReach::Everywhere;
-  if (reach.Empty()) return PickReach::Nowhere;
-  *box = PickBox{reach.minX, reach.minY, reach.maxX, reach.maxY};
-  return PickReach::InBox;
+  out.waveLineTypes = reach.waveLineTypes;
+  if (reach.everywhere) {
+    out.where = PickReach::Everywhere;
+    out.spots.clear();
+  } else if (!reach.Empty()) {
+    out.where = PickReach::InBox;
+    out.box = PickBox{reach.minX, reach.minY, reach.maxX, reach.maxY};
+    out.geometry = reach.geometry;
+    out.halo = reach.halo;
+  }
+  return out;
+}
+
+PickReach PickBounds(const CData& entity, const BlockList& blocks, PickBox* box) {
+  const EntityReach reach = ReachOf(entity, blocks);
+  if (reach.where == PickReach::InBox) *box = reach.box;
+  return reach.where;
 }
 
 bool PickIndex::IsCurrent(const EntityList& entities, const BlockList& blocks, std::uint64_t generation) const {
@@ -205,9 +336,15 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
   blockPointers_.resize(blocks.size());
   for (std::size_t i = 0; i < blocks.size(); ++i) blockPointers_[i] = blocks[i].get();
   boxes_.assign(n, PickBox{});
+  geometries_.assign(n, PickBox{});
+  halos_.assign(n, 0.0f);
+  bounds_ = PickBox{kInf, kInf, -kInf, -kInf};
   levels_.clear();
   unbounded_.clear();
   lineAndArcPositions_.clear();
+  unculledPositions_.clear();
+  spots_.clear();
+  waveLineTypes_ = 0;
 
   std::vector<std::uint32_t> boxed;
   boxed.reserve(n);
@@ -215,11 +352,19 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
     const CData& e = *entities[i];
     const auto position = static_cast<std::uint32_t>(i);
     if (typeid(e) == typeid(CDataSen) || typeid(e) == typeid(CDataEnko)) lineAndArcPositions_.push_back(position);
-    switch (PickBounds(e, blocks, &boxes_[i])) {
+    if (typeid(e) == typeid(CDataSolid) && e.penStyle > 100) unculledPositions_.push_back(position);
+    const EntityReach reach = ReachOf(e, blocks);
+    waveLineTypes_ |= reach.waveLineTypes;
+    for (const EntityReach::Spot& spot : reach.spots) spots_.push_back(Spot{position, spot});
+    switch (reach.where) {
       case PickReach::Nowhere:
         break;
       case PickReach::InBox:
         boxed.push_back(position);
+        boxes_[i] = reach.box;
+        geometries_[i] = reach.geometry;
+        // Rounded up, so that the stored halo never falls short.
+        halos_[i] = std::nextafter(static_cast<float>(reach.halo), std::numeric_limits<float>::infinity());
         break;
       case PickReach::Everywhere:
         unbounded_.push_back(position);
@@ -276,6 +421,10 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
       continue;
     }
     placed.push_back({static_cast<std::int64_t>(ix), static_cast<std::int64_t>(iy), p, level});
+    bounds_.minX = std::min(bounds_.minX, b.minX);
+    bounds_.minY = std::min(bounds_.minY, b.minY);
+    bounds_.maxX = std::max(bounds_.maxX, b.maxX);
+    bounds_.maxY = std::max(bounds_.maxY, b.maxY);
     if (perLevel.size() <= static_cast<std::size_t>(level)) perLevel.resize(static_cast<std::size_t>(level) + 1, 0);
     ++perLevel[static_cast<std::size_t>(level)];
   }
@@ -371,4 +520,42 @@ void PickIndex::Query(double x, double y, double tolerance, std::vector<std::uin
   for (const Level& level : levels_) QueryLevel(level, query, positions);
   positions.insert(positions.end(), unbounded_.begin(), unbounded_.end());
   std::sort(positions.begin(), positions.end());
+}
+
+void PickIndex::QueryBox(const PickBox& box, std::vector<std::uint32_t>& positions) const {
+  positions.clear();
+  if (std::isnan(box.minX) || std::isnan(box.minY) || std::isnan(box.maxX) || std::isnan(box.maxY)) {
+    // Nothing meets a box that is not one; the unbounded entities may.
+    positions = unbounded_;
+    return;
+  }
+  for (const Level& level : levels_) QueryLevel(level, box, positions);
+  positions.insert(positions.end(), unbounded_.begin(), unbounded_.end());
+  for (const Spot& s : spots_) {
+    const GeoPoint2& at = s.spot.at;
+    const double r = s.spot.halo;
+    if (Overlaps(PickBox{at.x - r, at.y - r, at.x + r, at.y + r}, box)) positions.push_back(s.position);
+  }
+  const std::size_t n = entityPointers_.size();
+  if (positions.size() < n / 16) {
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return;
+  }
+  // Many: put in order by marking them, in time linear in the list.
+  std::vector<unsigned char> marked(n, 0);
+  for (const std::uint32_t p : positions) marked[p] = 1;
+  positions.clear();
+  for (std::size_t p = 0; p < n; ++p)
+    if (marked[p]) positions.push_back(static_cast<std::uint32_t>(p));
+}
+
+void PickIndex::BoxesIn(const PickBox& box, std::vector<std::uint32_t>& positions) const {
+  positions.clear();
+  for (const Level& level : levels_) QueryLevel(level, box, positions);
+}
+
+bool PickIndex::Covers(const PickBox& box) const {
+  return !(bounds_.minX <= bounds_.maxX) || (box.minX <= bounds_.minX && box.minY <= bounds_.minY &&
+                                             box.maxX >= bounds_.maxX && box.maxY >= bounds_.maxY);
 }

@@ -1,15 +1,25 @@
 #pragma once
 /// A spatial index over the document's entity list for the point
-/// operations (picking, hit collection, snapping), so that a search near the
-/// cursor tests the few entities that can answer instead of every entity.
+/// operations (picking, hit collection, snapping) and for drawing on
+/// screen, so that a search near the cursor, or the drawing of part of the
+/// window, visits the few entities that can answer or paint there instead
+/// of every entity.
 ///
-/// Each entity gets a box that holds every place where one of its point
-/// tests can succeed (`PickBounds`); block insertions are boxed through a
-/// placed copy of their definitions.  A query returns, in list order, the
-/// positions of the entities whose box meets the square of the tolerance
-/// around the point (never fewer than the tests would find), plus the
-/// entities that have no finite box.  Layer states and selected flags are
-/// not part of the index; the callers read them live.
+/// Each entity gets a box (`PickBounds`) that holds every place where one
+/// of its point tests can succeed and every place its drawing on screen can
+/// paint, apart from what is measured in pixels or set by the document
+/// (dots, the thinnest pens, pen-width tables, wave lines; see
+/// `CJwwDoc::DrawAll`) and the width of a pen that the entity drawn before
+/// it left (point marks and frames draw with it).  Block insertions are
+/// boxed through a placed copy of their definitions.  A query returns, in
+/// list order, the positions of the entities whose box meets the query,
+/// plus the entities that have no finite box.  Layer states and selected
+/// flags are not part of the index; the callers read them live.
+///
+/// Each box also records its halo: how far the drawing may reach beyond
+/// the geometry that the entity's own window test looks at (a text's
+/// glyphs beyond its box, a point mark beyond its point, a wide pen beyond
+/// its line).
 ///
 /// Boxes sit in a hierarchy of grids: a box goes to the finest level whose
 /// cell is at least as large as the box, stored in the cell of its minimum
@@ -24,6 +34,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/GeoRecords.h"
 #include "model/EntityTypes.h"
 
 /// An axis-parallel box, minimum and maximum corners.
@@ -34,15 +45,39 @@ struct PickBox {
   double maxY = 0.0;
 };
 
-/// Where the point tests of an entity can succeed.
+/// Where the point tests of an entity can succeed or its drawing paint.
 enum class PickReach {
-  /// The entity never answers (an empty block, a solid kind without a test).
+  /// The entity never answers nor paints (an empty block, a solid kind
+  /// without a shape).
   Nowhere,
   /// Only within the box written.
   InBox,
   /// No finite box holds it (non-finite coordinates, classes not known here).
   Everywhere,
 };
+/// What the index keeps of an entity.
+struct EntityReach {
+  PickReach where = PickReach::Nowhere;
+  /// Where it answers and paints (when `where` is `InBox`).
+  PickBox box;
+  /// The box of its geometry without the halos: it holds what the entity's
+  /// window tests look at.
+  PickBox geometry;
+  /// How far its drawing reaches beyond its geometry, in millimetres.
+  double halo = 0.0;
+  /// The wave line types it draws with (bit t for type t).
+  std::uint32_t waveLineTypes = 0;
+  /// Points outside the box where it paints no more than a dot of a pen
+  /// (`halo` across): the auxiliary lines of length 0 of a dimension (at
+  /// the origin in drawings that have none).
+  struct Spot {
+    GeoPoint2 at;
+    double halo = 0.0;
+  };
+  std::vector<Spot> spots;
+};
+EntityReach ReachOf(const CData& entity, const BlockList& blocks);
+/// The entity's box (`ReachOf`).
 PickReach PickBounds(const CData& entity, const BlockList& blocks, PickBox* box);
 
 class PickIndex {
@@ -55,6 +90,36 @@ class PickIndex {
   /// Positions, ascending, of the entities whose test at (x, y) within the
   /// tolerance may succeed.  `positions` is replaced.
   void Query(double x, double y, double tolerance, std::vector<std::uint32_t>& positions) const;
+
+  /// Positions, ascending, of the entities whose box meets `box`.
+  /// `positions` is replaced.
+  void QueryBox(const PickBox& box, std::vector<std::uint32_t>& positions) const;
+  /// Positions, in no order, of the finite boxes that meet `box`.
+  /// `positions` is replaced.
+  void BoxesIn(const PickBox& box, std::vector<std::uint32_t>& positions) const;
+  /// The spots of the entities (`EntityReach::spots`) with their positions.
+  struct Spot {
+    std::uint32_t position;
+    EntityReach::Spot spot;
+  };
+  const std::vector<Spot>& Spots() const { return spots_; }
+  /// The box, the geometry's box and the halo of a position that
+  /// `BoxesIn` gave.
+  const PickBox& Box(std::uint32_t position) const { return boxes_[position]; }
+  const PickBox& Geometry(std::uint32_t position) const { return geometries_[position]; }
+  double Halo(std::uint32_t position) const { return halos_[position]; }
+  /// True when every finite box lies within `box` (nothing to leave out).
+  bool Covers(const PickBox& box) const;
+
+  /// Positions, ascending, of the solids of the arc kinds, which screen
+  /// drawing never leaves out by the window: they set the pen even where
+  /// they paint nothing, and the entities after them may draw with it.
+  const std::vector<std::uint32_t>& UnculledPositions() const { return unculledPositions_; }
+
+  /// Bit t is set when a line or arc (block members and dimension parts
+  /// included) has the wave line type t (10 to 15), whose waves reach as
+  /// far as the document's wave pitch of that type.
+  std::uint32_t WaveLineTypes() const { return waveLineTypes_; }
 
   /// Positions, ascending, of the lines and arcs of the list.
   const std::vector<std::uint32_t>& LineAndArcPositions() const { return lineAndArcPositions_; }
@@ -81,12 +146,20 @@ class PickIndex {
   bool built_ = false;
   std::vector<const CData*> entityPointers_;
   std::vector<const CDataList*> blockPointers_;
-  /// Box per position (meaningful for positions stored in a level).
+  /// Box, geometry box and halo per position (meaningful for positions
+  /// stored in a level).
   std::vector<PickBox> boxes_;
+  std::vector<PickBox> geometries_;
+  std::vector<float> halos_;
+  /// The union of the boxes stored in the levels.
+  PickBox bounds_;
   std::vector<Level> levels_;
   /// Positions without a finite box: candidates of every query.
   std::vector<std::uint32_t> unbounded_;
   std::vector<std::uint32_t> lineAndArcPositions_;
+  std::vector<std::uint32_t> unculledPositions_;
+  std::vector<Spot> spots_;
+  std::uint32_t waveLineTypes_ = 0;
   double originX_ = 0.0;
   double originY_ = 0.0;
 };

@@ -1,5 +1,6 @@
-// The drawing view: rendering into the cached picture, the paper fit, the
-// update hints and the routing of input to the current command.
+// The drawing view: the paper fit, the update hints, the markers, the
+// prompt box and the overlay, and the routing of input to the current
+// command.
 #include "shell/CTORMELINView.h"
 
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QTextOption>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
@@ -32,25 +34,6 @@ constexpr double kFitAspect = 1.4;
 std::uint32_t SteadyTickMs() {
   using namespace std::chrono;
   return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-QColor FromCOLORREF(std::uint32_t colorRef) {
-  return QColor(static_cast<int>(colorRef & 0xFF), static_cast<int>((colorRef >> 8) & 0xFF),
-                static_cast<int>((colorRef >> 16) & 0xFF));
-}
-
-struct GridColours {
-  std::uint32_t axes, major, minor;
-};
-
-/// Grid colours that stay faint on the background: light on light, dark
-/// on dark.
-GridColours GridColoursFor(QColor background) {
-  const double luminance =
-      0.299 * background.red() / 255.0 + 0.587 * background.green() / 255.0 + 0.114 * background.blue() / 255.0;
-  if (luminance > 0.9) return {0xFFC3C3C3, 0xFFE1E1E1, 0xFFF0F0F0};
-  if (luminance > 0.1) return {0xFFB4B4B4, 0xFF9B9B9B, 0xFF7D7D7D};
-  return {0xFF3C3C3C, 0xFF1E1E1E, 0xFF0F0F0F};
 }
 
 QPointF ToDevice(const TDPrnCanvas2d& canvas, double x, double y) {
@@ -182,32 +165,7 @@ void CTORMELINView::FitPaper() {
   current_->SkipEraseCount = 0;
 }
 
-// --- rendering ----------------------------------------------------------------------------
-
-void CTORMELINView::RenderView() {
-  renderPending_ = false;
-  const QSize size(std::max(1, width()), std::max(1, height()));
-  canvas_.outputZoom = 1.0;
-  canvas_.printWidthFactor = 1.0;
-  canvas_.printing = false;
-  if (cache_.size() != size) cache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-
-  const TDPalette& palette = canvas_.Palette();
-  const QColor background = FromCOLORREF(palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF);
-  cache_.fill(background);
-  QPainter painter(&cache_);
-  painter.setClipRect(0, 0, size.width() + 1, size.height() + 1);
-  if (canvas_.gridShown) {
-    const GridColours grid = GridColoursFor(background);
-    canvas_.gridAxisArgb = grid.axes;
-    canvas_.gridMajorArgb = grid.major;
-    canvas_.gridMinorArgb = grid.minor;
-    canvas_.DrawGrid(painter);
-  }
-  if (!document_) return;
-  document_->DrawAll(painter, canvas_, 0, ShowBlockFrames, nullptr);
-  if (canvas_.ScaleY() != 0) DrawMarkers(painter);
-}
+// --- markers, prompt box, overlay (the cached picture: CTORMELINViewCache.cpp) ------------
 
 void CTORMELINView::DrawMarkers(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -228,7 +186,7 @@ void CTORMELINView::DrawMarkers(QPainter& painter) {
 }
 
 QImage CTORMELINView::ComposedImage() {
-  if (renderPending_ || cache_.size() != size()) RenderView();
+  BringCacheUpToDate();
   QImage image = cache_.copy();
   QPainter painter(&image);
   PaintOver(painter);
@@ -286,8 +244,18 @@ void CTORMELINView::DrawOverlay(QPainter& painter) {
 }
 
 void CTORMELINView::paintEvent(QPaintEvent*) {
-  if (renderPending_ || cache_.size() != size()) RenderView();
   QPainter painter(this);
+  if (PaintZoomPreview(painter)) {
+    // The exact picture follows as soon as this one is on the screen.
+    PaintOver(painter);
+    QTimer::singleShot(0, this, [this] {
+      if (!RenderPending()) return;
+      BringCacheUpToDate();
+      update();
+    });
+    return;
+  }
+  BringCacheUpToDate();
   painter.drawImage(0, 0, cache_);
   PaintOver(painter);
 }
@@ -313,6 +281,8 @@ void CTORMELINView::InvalidateView() {
   renderPending_ = true;
   update();
 }
+
+void CTORMELINView::WindowChanged() { update(); }
 
 void CTORMELINView::RepaintFromCache() {
   overlay_.polylines.clear();

@@ -12,6 +12,15 @@
 /// (`InvalidateView`, the update hints, a resize); every other repaint
 /// (prompt changes, rubber bands, exposes) copies the cached picture.
 ///
+/// A pan (`WindowChanged` with the scale kept and a shift of whole
+/// pixels) moves the cached picture instead and renders only the strips
+/// it uncovers, together with a margin along every edge of the part kept:
+/// there an entity that the earlier window left out may paint in the new
+/// one (`CJwwDoc::DrawingReachNear`).  A zoom shows the cached picture
+/// scaled at once and renders the exact picture right after that paint;
+/// the picture that `ComposedImage` and the cache hold is always the exact
+/// one.
+///
 /// The view owns one instance of every command class for its whole life
 /// and starts with `CommandEditSelectArea` current.  Commands become
 /// current in one of three ways: `RestartCommand` (menu commands),
@@ -60,12 +69,12 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// window becomes the home and the previous window; renders; tells the
   /// current command.  Nothing without a document or for an empty window.
   void FitPaper();
-  /// Renders the drawing into the cached picture now.
+  /// Renders the whole drawing into the cached picture now.
   void RenderView();
   /// The last rendered picture (without prompt box and overlay).
   const QImage& CachedBitmap() const { return cache_; }
   /// What the window shows: the cached picture with the prompt box and the
-  /// overlay (rendering first when a render is pending).
+  /// overlay (bringing the picture up to date first).
   QImage ComposedImage();
 
   // --- commands ----------------------------------------------------------------------------
@@ -108,12 +117,18 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// Replaces the clock of the wheel's rate limit (tests).
   void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
   const PreviewOverlay& Overlay() const { return overlay_; }
-  bool RenderPending() const { return renderPending_; }
+  /// True while the cached picture does not show the drawing in the
+  /// current window.
+  bool RenderPending() const { return renderPending_ || !CacheShowsWindow(); }
+  /// How the cached picture was last brought up to date.
+  enum class CacheUpdate { None, Render, Scroll };
+  CacheUpdate LastCacheUpdate() const { return lastUpdate_; }
 
   // --- ViewHost ------------------------------------------------------------------------------
   void SetPromptText(const std::string& text) override;
   std::string PromptText() const override { return promptText_; }
   void InvalidateView() override;
+  void WindowChanged() override;
   void RepaintFromCache() override;
   void UpdateAllViews(int hint) override;
   CTORMELINDoc* Document() override { return document_; }
@@ -134,6 +149,25 @@ class CTORMELINView : public QWidget, public ViewHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// The canvas's world window and scales, with the client size.
+  struct WindowState {
+    double left = 0.0, top = 0.0, scaleX = 0.0, scaleY = 0.0;
+    QSize size;
+  };
+  WindowState CurrentWindowState() const;
+  /// Equal scales, but for the last bits a pan may change.
+  static bool SameScale(const WindowState& a, const WindowState& b);
+  bool CacheShowsWindow() const;
+  /// Renders the whole picture, or moves it and renders what a pan
+  /// uncovers, when the cache does not show the current window.
+  void BringCacheUpToDate();
+  bool ScrollCache();
+  /// Renders the part of the picture inside `part`, as a full rendering
+  /// paints it there: background, grid, entities, markers.
+  void RenderPart(QPainter& painter, const QRect& part);
+  /// The cached picture placed for a window of another scale, and true;
+  /// false when the cache cannot stand in for it.
+  bool PaintZoomPreview(QPainter& painter);
   void ReadViewSettings();
   void PaintOver(QPainter& painter);
   void DrawMarkers(QPainter& painter);
@@ -142,7 +176,11 @@ class CTORMELINView : public QWidget, public ViewHost {
 
   TDPrnCanvas2d canvas_;
   QImage cache_;
+  /// The window the cached picture shows.
+  WindowState cacheWindow_;
+  /// The drawing changed since the last rendering.
   bool renderPending_ = true;
+  CacheUpdate lastUpdate_ = CacheUpdate::None;
   std::string promptText_;
   PreviewOverlay overlay_;
   CTORMELINDoc* document_ = nullptr;

@@ -33,6 +33,14 @@ GeoPoint3 ToWorld(const TDPrnCanvas2d& canvas, int x, int y) {
   return {wx, wy, 0.0};
 }
 
+/// A pan moves the picture by whole device pixels, so that the view can
+/// move its last picture instead of rendering it anew: the length in
+/// drawing units rounded to the nearest whole number of pixels.
+double WholePixels(double lengthMm, double pxPerMm) {
+  if (!(pxPerMm > 0.0) || !std::isfinite(pxPerMm)) return lengthMm;
+  return std::round(lengthMm * pxPerMm) / pxPerMm;
+}
+
 }  // namespace
 
 CommandBaseEditer::CommandBaseEditer(ViewHost* view, TDPrnCanvas2d* canvas) : MouseListener(view, canvas) {
@@ -131,12 +139,20 @@ void CommandBaseEditer::EndBothButtonDrag() {
   const double length = square < 0.0001 ? 0.0 : std::sqrt(square);
   bool hadDocument = true;
   if (length <= DragThreshold) {
-    // Recentre on the release point at the same scale.
-    const GeoPoint3 centre = ToWorld(*Canvas, DragPos.x, DragPos.y);
+    // Recentre on the release point at the same scale, moving by whole
+    // pixels: to the nearest point of the pixel grid of the window's
+    // centre.
     const double halfW = (Canvas->WindowRight() - Canvas->WindowLeft()) / 2;
     const double halfH = (Canvas->WindowTop() - Canvas->WindowBottom()) / 2;
-    SetWindow(centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH);
-    InvalidateView();
+    const double scale = std::abs(Canvas->ScaleX());
+    const double shiftX = WholePixels((DragPos.x - Canvas->DeviceWidth() / 2.0) / scale, scale);
+    const double shiftY = WholePixels((Canvas->DeviceHeight() / 2.0 - DragPos.y) / scale, scale);
+    const double cx = Canvas->WindowLeft() + halfW + shiftX, cy = Canvas->WindowBottom() + halfH + shiftY;
+    if (SetWindow(cx - halfW, cy - halfH, cx + halfW, cy + halfH)) {
+      WindowChanged();
+    } else {
+      InvalidateView();
+    }
   } else {
     CurrentWorld = ToWorld(*Canvas, DragPos.x, DragPos.y);
     // dy < 0 is upwards on the screen.
@@ -161,6 +177,10 @@ bool CommandBaseEditer::SetWindow(double x1, double y1, double x2, double y2) {
   return Canvas && Canvas->SetWorldWindow(x1, y1, x2, y2);
 }
 
+void CommandBaseEditer::WindowChanged() {
+  if (View) View->WindowChanged();
+}
+
 void CommandBaseEditer::ShowAreaScreen(double x1, double y1, double x2, double y2) {
   if (!Canvas) return;
   if (std::abs(x1 - x2) <= 0.000001 && std::abs(y1 - y2) <= 0.000001) return;
@@ -182,8 +202,10 @@ void CommandBaseEditer::ShowAreaScreen(double x1, double y1, double x2, double y
     // The window before this zoom is the target of the left-and-down drag;
     // a refused zoom keeps the earlier one.
     std::copy(std::begin(oldWindow), std::end(oldWindow), Canvas->savedWindowB);
+    WindowChanged();
+  } else {
+    InvalidateView();
   }
-  InvalidateView();
 }
 
 double CommandBaseEditer::NavigationLimitMm() const {
@@ -200,23 +222,25 @@ bool CommandBaseEditer::ShowAreaByStep(double fraction, double factor, StepKind 
   double left = Canvas->WindowLeft(), right = Canvas->WindowRight();
   double bottom = Canvas->WindowBottom(), top = Canvas->WindowTop();
   const double width = right - left, height = top - bottom;
+  const double panX = WholePixels(fraction * width, std::abs(Canvas->ScaleX()));
+  const double panY = WholePixels(fraction * height, std::abs(Canvas->ScaleY()));
   bool shrinks = false;
   switch (kind) {
     case StepKind::PanLeft:
-      left -= fraction * width;
-      right -= fraction * width;
+      left -= panX;
+      right -= panX;
       break;
     case StepKind::PanRight:
-      left += fraction * width;
-      right += fraction * width;
+      left += panX;
+      right += panX;
       break;
     case StepKind::PanDown:
-      bottom -= fraction * height;
-      top -= fraction * height;
+      bottom -= panY;
+      top -= panY;
       break;
     case StepKind::PanUp:
-      bottom += fraction * height;
-      top += fraction * height;
+      bottom += panY;
+      top += panY;
       break;
     case StepKind::Zoom: {
       const GeoPoint3 p = ToWorld(*Canvas, LastMove.x, LastMove.y);
@@ -236,7 +260,7 @@ bool CommandBaseEditer::ShowAreaByStep(double fraction, double factor, StepKind 
     InvalidateView();
     return false;
   }
-  InvalidateView();
+  WindowChanged();
   return true;
 }
 

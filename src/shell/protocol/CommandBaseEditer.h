@@ -17,6 +17,11 @@
 /// - Page Up / Page Down zoom in / out by 2 about the last pointer
 ///   position; the arrow keys move the window by a quarter of its size.
 ///
+/// Pans (the arrow keys, the recentring) move the window by whole device
+/// pixels, rounding the shift to the nearest pixel, so that the view can
+/// move its last picture; every window change is reported to the view as
+/// `ViewHost::WindowChanged`.
+///
 /// Convention of every command's button-up handler: call the base first;
 /// then, when `DragActive` or `DragEnded` is set, clear `DragEnded` and take
 /// no step (see `ReleaseBelongsToDrag`).
@@ -121,4 +126,6 @@ class CommandBaseEditer : public MouseListener {
   void ShowDragRectangle();
   /// Sets the window; false when the canvas refused it.
   bool SetWindow(double x1, double y1, double x2, double y2);
+  /// Tells the view that only the window changed.
+  void WindowChanged();
 };

@@ -22,8 +22,11 @@ class ViewHost {
   virtual std::string PromptText() const = 0;
 
   /// The drawing must be rendered again: the next paint draws the
-  /// document anew (zoom, pan, edits).
+  /// document anew (edits, settings).
   virtual void InvalidateView() = 0;
+  /// Only the canvas's world window changed (pan, zoom): the next paint
+  /// shows the drawing in it, reusing what it can of the last picture.
+  virtual void WindowChanged() { InvalidateView(); }
   /// Shows the last rendered picture again without asking the document;
   /// the preview overlay is dropped.
   virtual void RepaintFromCache() = 0;

@@ -14,6 +14,7 @@ class FakeViewHost : public ViewHost {
   void SetPromptText(const std::string& text) override { prompt = text; }
   std::string PromptText() const override { return prompt; }
   void InvalidateView() override { ++invalidations; }
+  void WindowChanged() override { ++windowChanges; }
   void RepaintFromCache() override {
     ++cacheRepaints;
     overlay = {};
@@ -34,6 +35,7 @@ class FakeViewHost : public ViewHost {
 
   std::string prompt;
   int invalidations = 0;
+  int windowChanges = 0;
   int cacheRepaints = 0;
   std::vector<int> hints;
   CTORMELINDoc* document = nullptr;

@@ -268,6 +268,39 @@ TEST_F(NavigationTest, ArrowKeysMoveTheWindowByAQuarter) {
   EXPECT_NEAR(Win().left, -200, 1e-9);
 }
 
+// Pans move the picture by whole pixels, so that the view can move its last
+// picture: a quarter of 801 × 601 pixels is rounded to 200 × 150, and the
+// recentring of a window whose centre falls between pixels moves it to the
+// nearest whole-pixel shift.  Each pan tells the view that only the window
+// changed.
+TEST_F(NavigationTest, PansMoveByWholePixels) {
+  struct Case {
+    const char* name;
+    unsigned key;  // 0: recentre on (420, 280)
+    double dxPx, dyPx;
+  };
+  const Case cases[] = {{"right", vkey::kRight, 200, 0},  {"left", vkey::kLeft, -200, 0},
+                        {"up", vkey::kUp, 0, 150},        {"down", vkey::kDown, 0, -150},
+                        {"recentre", 0, 20, 21}};  // from the centre (400.5, 300.5): 19.5 and 20.5 rounded away from 0
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas.SetDeviceSize(801, 601);
+    ASSERT_TRUE(canvas.SetWorldWindow(-200, -150, 200, 150));
+    const double scale = canvas.ScaleX();
+    const Window before = Win();
+    host.invalidations = host.windowChanges = 0;
+    if (c.key != 0)
+      command.OnKeyDown(c.key, 1, 0);
+    else
+      BothButtonDrag({420, 280}, {420, 280});
+    EXPECT_NEAR((Win().left - before.left) * scale, c.dxPx, 1e-6);
+    EXPECT_NEAR((Win().top - before.top) * scale, c.dyPx, 1e-6);
+    EXPECT_NEAR(Win().Width(), before.Width(), 1e-9);
+    EXPECT_EQ(host.windowChanges, 1);
+    EXPECT_EQ(host.invalidations, 0) << "the drawing did not change";
+  }
+}
+
 TEST_F(NavigationTest, StepsBeyondTheLimitAreRefused) {
   doc.PaperSize = 4;  // A4: the limit is 6000
   SetWindow(-4000, -3000, 4000, 3000);

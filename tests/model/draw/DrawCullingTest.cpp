@@ -1,0 +1,370 @@
+// The document's screen drawing through the spatial index: it must paint
+// exactly what the walk over every entity paints, whether the window shows
+// the whole drawing, a small part of it, or the painter is clipped to a
+// strip of it; and it must leave out the entities that paint nowhere near.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeinfo>
+
+#include "../PickTestEntities.h"
+#include "DrawTestEnv.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/CJwwDoc.h"
+#include "model/ImageText.h"
+#include "model/PickIndex.h"
+
+using namespace picktest;
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 360;
+
+struct Window {
+  double left, bottom, right, top;
+};
+
+/// Everything that draws on screen, at random places and sizes, several
+/// pens and line types (dashed, waves), texts at angles and top to bottom,
+/// point marks, pictures, solids of every kind, dimensions with end marks,
+/// nested blocks, selected entities, dimmed and hidden layers, and entities
+/// that draw with their own wide pen.  For clipped passes the mix leaves
+/// out the entities that draw with a pen the entity before them left
+/// (marks, selected texts, the frames of missing pictures, arc solids in
+/// colours below 10) and the wave lines, whose document-wide reach would
+/// hide how far the boxes reach.
+enum class Mix { Everything, ForClippedPasses };
+
+void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
+  const bool inheritingPens = mix == Mix::Everything;
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> pos(-200, 200), angle(-3.2, 3.2), unit(0, 1);
+  auto size = [&] { return std::pow(10.0, 2.5 * unit(rng) - 0.5); };  // 0.3 to 100
+  doc.EntityWidthFlag = 1;
+  doc.LayerState[0][3] = 1;  // dimmed
+  doc.LayerState[0][5] = 0;  // hidden
+
+  auto def = Definition(1);
+  def->members.push_back(Line(0, 0, 6, 0));
+  def->members.push_back(Circle(3, 2, 1.5));
+  def->members.push_back(std::make_unique<CDataMoji>("V1", 0, 0, 4, 2, 2, 0, 0, 0));
+  def->members.push_back(Insertion(2, 8, 0, 0.5));
+  doc.blocks.push_back(std::move(def));
+  auto inner = Definition(2);
+  inner->members.push_back(Solid({0, 0}, {3, 0}, {3, 2}, {0, 2}));
+  inner->members.push_back(Point(4, 4));
+  doc.blocks.push_back(std::move(inner));
+
+  const char* words[] = {"配管 20A", "gypjQ", "No.12", "給水ダクト"};
+  for (int i = 0; i < count; ++i) {
+    const double x = pos(rng), y = pos(rng), s = size();
+    std::unique_ptr<CData> e;
+    bool colour = true;
+    switch (i % 12) {
+      case 0:
+      case 1: {
+        auto l = Line(x, y, x + s * std::cos(angle(rng)), y + s * std::sin(angle(rng)));
+        l->penStyle = static_cast<std::uint8_t>(1 + i % 16);  // solid, dashed and wave types
+        if (mix == Mix::ForClippedPasses && l->penStyle >= 10 && l->penStyle <= 15) l->penStyle = 2;
+        if (i % 24 == 1) {
+          l->penStyle = 31;  // draws with its own width
+          l->penWidth = 96 * 2;
+        }
+        e = std::move(l);
+        break;
+      }
+      case 2: {
+        auto a = Arc(x, y, s, angle(rng), angle(rng), 0.3 + unit(rng), angle(rng));
+        a->penStyle = static_cast<std::uint8_t>(1 + i % 13);
+        if (mix == Mix::ForClippedPasses && a->penStyle >= 10) a->penStyle = 3;
+        e = std::move(a);
+        break;
+      }
+      case 3: {
+        auto p = Point(x, y);
+        if (inheritingPens && (i / 12) % 2 == 0) {
+          p->penStyle = 100;  // a mark
+          p->pointCode = 1 + (i / 12) % 11;
+          p->scale = 0.2 + unit(rng);
+          p->angle = angle(rng);
+        }
+        e = std::move(p);
+        break;
+      }
+      case 4:
+      case 5: {
+        auto t = std::make_unique<CDataMoji>(words[i % 4], 0, x, y, s / 8, s / 6, angle(rng) * 57, 0, 0);
+        t->textKind = 10000u * static_cast<std::uint32_t>(i % 3);
+        if (i % 5 == 0) t->flags = 0x20;  // top to bottom
+        if (inheritingPens && i % 7 == 0) t->selected = 1;
+        e = std::move(t);
+        break;
+      }
+      case 6: {
+        // Every other one without auxiliary lines and end points: those lie
+        // at the origin, the auxiliary lines of length 0 painting a dot.
+        auto d = Dimension(x, y, x + s, y + s / 3);
+        if ((i / 12) % 2 == 0) {
+          d->auxLine1 = CDataSen(x, y - 3, x, y);
+          d->auxLine2 = CDataSen(x + s, y + s / 3 - 3, x + s, y + s / 3);
+          for (int k : {2, 3}) {
+            d->points[k].x = k == 2 ? x : x + s;
+            d->points[k].y = k == 2 ? y : y + s / 3;
+            d->points[k].scale = 1.0;
+            if (inheritingPens) {
+              d->points[k].penStyle = 100;
+              d->points[k].pointCode = 1;
+            }
+          }
+        }
+        e = std::move(d);
+        break;
+      }
+      case 7:
+        e = Solid({x, y}, {x + s, y}, {x + s, y + s / 2}, {x - s / 4, y + s});
+        break;
+      case 8: {
+        const std::uint8_t kinds[] = {101, 105, 106, 111};
+        auto c = CircleSolid(kinds[(i / 12) % 4], x, y, s / 4, 0.5 + unit(rng), angle(rng), angle(rng), 2.0);
+        c->corners[3].y = (i / 48) % 2 == 0 ? s / 8 : 100.0;  // band width, or the segment mode
+        e = std::move(c);
+        if (!inheritingPens) {
+          e->penColour = static_cast<std::uint16_t>(11 + i % 5);  // palette colours that set the pen too
+          colour = false;
+        }
+        break;
+      }
+      case 9:
+        e = Insertion(1 + i % 2, x, y, s / 10, angle(rng));
+        break;
+      case 10: {
+        if (!inheritingPens) {
+          e = Circle(x, y, s / 3);
+          break;
+        }
+        // A picture whose file is missing shows where it would be.
+        auto t = std::make_unique<CDataMoji>("^@BMC:\\none\\pic" + std::to_string(i) + ".bmp," +
+                                                 std::to_string(s) + "," + std::to_string(s / 2),
+                                             0, x, y, 2, 2, angle(rng) * 57, 0, 0);
+        t->isImageText = ParseImageText(t->text, t->imageFolder, t->imagePath, t->imageValues) ? 1 : 0;
+        e = std::move(t);
+        break;
+      }
+      default:
+        e = Circle(x, y, s);
+        break;
+    }
+    if (colour) e->penColour = static_cast<std::uint16_t>(1 + i % 12);
+    e->layer = static_cast<std::uint16_t>(i % 8);
+    if (i % 31 == 0 && (inheritingPens || typeid(*e) != typeid(CDataMoji))) e->selected = 1;
+    doc.entities.push_back(std::move(e));
+  }
+}
+
+/// A canvas showing the window.
+std::unique_ptr<TDPrnCanvas2d> CanvasFor(const Window& w) {
+  auto canvas = std::make_unique<TDPrnCanvas2d>();
+  canvas->SetDeviceSize(kWidth, kHeight);
+  EXPECT_TRUE(canvas->SetWorldWindow(w.left, w.bottom, w.right, w.top));
+  return canvas;
+}
+
+/// The drawing through `canvas`, with the painter clipped to `clip` when it
+/// is not empty.
+QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRect& clip = QRect(),
+              int blockFrames = 0) {
+  QImage image = drawtest::WhiteImage(kWidth, kHeight);
+  QPainter painter(&image);
+  if (!clip.isEmpty()) painter.setClipRect(clip);
+  doc.drawThroughIndex = throughIndex;
+  doc.DrawAll(painter, canvas, 0, blockFrames, nullptr);
+  doc.drawThroughIndex = true;
+  return image;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+/// Windows of the drawing's 400 × 300 aspect: the whole drawing, quarters
+/// and sixteenths of it at several places, and a window beside it.
+std::vector<std::pair<std::string, Window>> Windows() {
+  std::vector<std::pair<std::string, Window>> out = {{"whole", {-240, -180, 240, 180}}};
+  for (const double zoom : {4.0, 16.0, 64.0}) {
+    const double hw = 240 / zoom, hh = 180 / zoom;
+    for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, {-150.0, 120.0}, {170.0, -90.0}, {33.3, 77.7}})
+      out.push_back({"zoom " + std::to_string(zoom) + " at " + std::to_string(cx) + "," + std::to_string(cy),
+                     {cx - hw, cy - hh, cx + hw, cy + hh}});
+  }
+  out.push_back({"beside the drawing", {300, -50, 400, 25}});
+  return out;
+}
+
+// Each picture through a canvas of its own: both passes draw the same
+// entities in the same order, so even the glyph pictures the canvas keeps
+// come out the same.
+TEST(DrawCulling, ThroughTheIndexPaintsWhatTheWalkPaints) {
+  CJwwDoc doc;
+  FillVaried(doc, Mix::Everything, 7);
+  for (const auto& [name, window] : Windows()) {
+    for (const int frames : {0, 1}) {
+      SCOPED_TRACE(name + (frames ? " with block frames" : ""));
+      const QImage walk = Render(doc, *CanvasFor(window), false, QRect(), frames);
+      const QImage indexed = Render(doc, *CanvasFor(window), true, QRect(), frames);
+      EXPECT_EQ(DifferingPixels(walk, indexed), 0);
+    }
+  }
+}
+
+// A clipped pass paints only inside its clip, where it must paint what the
+// full pass paints.  The canvas has seen every text once before, so that
+// both passes take the glyphs from its pictures.  (Entities that take over
+// a pen of the entity drawn before them are left out: that entity may lie
+// outside the clip.)
+TEST(DrawCulling, ClippedPassesPaintWhatTheFullPassPaintsThere) {
+  CJwwDoc doc;
+  FillVaried(doc, Mix::ForClippedPasses, 11);
+  const QRect clips[] = {{0, 0, 120, kHeight},         {kWidth - 97, 0, 97, kHeight}, {0, 0, kWidth, 90},
+                         {0, kHeight - 4, kWidth, 4}, {200, 150, 30, 20},            {kWidth - 4, 0, 4, kHeight}};
+  for (const auto& [name, window] : Windows()) {
+    const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
+    Render(doc, *canvas, false);
+    const QImage full = Render(doc, *canvas, false);
+    for (const QRect& clip : clips) {
+      SCOPED_TRACE(name + " clipped to " + std::to_string(clip.x()) + "," + std::to_string(clip.y()) + " " +
+                   std::to_string(clip.width()) + "x" + std::to_string(clip.height()));
+      const QImage part = Render(doc, *canvas, true, clip);
+      int differing = 0, outside = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          if (clip.contains(x, y))
+            differing += full.pixel(x, y) != part.pixel(x, y);
+          else
+            outside += part.pixel(x, y) != 0xFFFFFFFFu;
+        }
+      }
+      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(outside, 0);
+    }
+  }
+}
+
+// A dimension without auxiliary lines (a drawing of an older version, or a
+// takeoff dimension) has them at the origin, where their length of 0
+// paints a dot however far the dimension lies.
+TEST(DrawCulling, AuxiliaryLinesAtTheOriginPaintThere) {
+  CJwwDoc doc;
+  doc.entities.push_back(Dimension(100, 100, 120, 100));
+  const Window aroundOrigin{-24, -18, 24, 18};
+  const QImage walk = Render(doc, *CanvasFor(aroundOrigin), false);
+  const QImage indexed = Render(doc, *CanvasFor(aroundOrigin), true);
+  EXPECT_NE(walk.pixel(kWidth / 2, kHeight / 2), 0xFFFFFFFFu);
+  EXPECT_EQ(DifferingPixels(walk, indexed), 0);
+}
+
+// A clipped pass visits only the entities near its clip; the drawn flags
+// of the block definitions tell which insertions it drew, and it keeps
+// those of the earlier passes.
+TEST(DrawCulling, ClippedPassesVisitOnlyTheEntitiesNearTheClip) {
+  CJwwDoc doc;
+  for (std::uint32_t number : {1u, 2u}) {
+    doc.blocks.push_back(Definition(number));
+    doc.blocks.back()->members.push_back(Line(0, 0, 10, 0));
+  }
+  doc.entities.push_back(Insertion(1, -150, 0));
+  doc.entities.push_back(Insertion(2, 150, 0));
+  const Window whole{-240, -180, 240, 180};
+  const QRect right(360, 0, 120, kHeight);
+  for (const bool throughIndex : {false, true}) {
+    SCOPED_TRACE(throughIndex ? "through the index" : "every entity");
+    doc.ResetBlockDrawFlags();
+    Render(doc, *CanvasFor(whole), throughIndex, right);
+    EXPECT_EQ(doc.blocks[0]->drawnFlag, throughIndex ? 0 : 1);
+    EXPECT_EQ(doc.blocks[1]->drawnFlag, 1);
+    doc.blocks[0]->drawnFlag = 1;
+    Render(doc, *CanvasFor(whole), throughIndex, right);
+    EXPECT_EQ(doc.blocks[0]->drawnFlag, 1) << "kept";
+  }
+}
+
+// Each entity alone, in a window a little larger than its box: everything
+// it paints lies in its box, grown by what the box cannot know (the dots
+// of points, the thinnest pens, the document's pen table and waves).
+TEST(DrawCulling, BoxesHoldWhatEachEntityPaints) {
+  CJwwDoc doc;
+  FillVaried(doc, Mix::Everything, 3, 480);
+  for (std::size_t i = 0; i < doc.entities.size(); ++i) {
+    const EntityReach reach = ReachOf(*doc.entities[i], doc.blocks);
+    if (reach.where != PickReach::InBox || !reach.spots.empty()) continue;
+    const PickBox& box = reach.box;
+    const std::uint32_t waves = reach.waveLineTypes;
+    // The widest pen of the table, the waves of the entity's wave types.
+    double settingsMm = 1.0 / 96;
+    for (int type = 10; type <= 15; ++type)
+      if ((waves >> type) & 1u) settingsMm = std::max(settingsMm, 1.0 / 96 + doc.RandomLinePrintAmplitude[type]);
+    for (const double share : {0.55, 2.0}) {
+      const double cx = (box.minX + box.maxX) / 2, cy = (box.minY + box.maxY) / 2;
+      const double hw = std::max({(box.maxX - box.minX) * share, (box.maxY - box.minY) * share * 4 / 3, 0.25});
+      const Window window{cx - hw, cy - hw * 3 / 4, cx + hw, cy + hw * 3 / 4};
+      CJwwDoc one;
+      one.EntityWidthFlag = doc.EntityWidthFlag;
+      for (const auto& b : doc.blocks) one.blocks.push_back(std::make_unique<CDataList>(*b));
+      one.entities.push_back(doc.entities[i]->Clone());
+      const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
+      const QImage image = Render(one, *canvas, false);
+      double x1 = box.minX, y1 = box.maxY, x2 = box.maxX, y2 = box.minY;
+      canvas->WorldToDevice(x1, y1);
+      canvas->WorldToDevice(x2, y2);
+      const double grow = 4.0 + settingsMm * std::fabs(canvas->ScaleY());
+      const QRectF allowed(QPointF(x1 - grow, y1 - grow), QPointF(x2 + grow, y2 + grow));
+      int outside = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+          if (image.pixel(x, y) != 0xFFFFFFFFu && !allowed.contains(QPointF(x + 0.5, y + 0.5))) ++outside;
+      EXPECT_EQ(outside, 0) << "entity " << i << " (" << typeid(*doc.entities[i]).name() << ", style "
+                            << int(doc.entities[i]->penStyle) << ") at share " << share;
+    }
+  }
+}
+
+// Where a view redraws into a picture it moves: the parts of the picture
+// kept, along its edge, that entities near the changed parts may paint;
+// as far as what the index cannot know (dots, the document's pens and
+// waves) and the glyphs of texts beyond their box reach.
+TEST(DrawCulling, DrawingReachCoversDotsPensAndGlyphs) {
+  CJwwDoc doc;
+  doc.ScreenPenWidth.fill(0);
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(400, 300);
+  canvas.SetWorldWindow(0, 0, 200, 150);  // 2 px/mm
+  const QRectF kept(0, 0, 300, 300), edge(299, 0, 1, 300);
+  const std::vector<QRectF> strip = {QRectF(300, 0, 100, 300)};
+  const std::vector<QRectF> corner = {QRectF(0, 0, 10, 10)};
+  auto parts = [&](const std::vector<QRectF>& changed) { return doc.DrawingReachNear(canvas, edge, changed, kept); };
+  EXPECT_TRUE(parts(strip).empty()) << "nothing near";
+
+  doc.entities.push_back(Point(151, 75));  // (302, 150), its dot reaching into the part kept
+  ASSERT_EQ(parts(strip).size(), 1u);
+  EXPECT_TRUE(parts(strip)[0].contains(QRectF(298, 148, 2, 4))) << parts(strip)[0].left();
+  EXPECT_GE(parts(strip)[0].left(), 290) << "no farther than a dot";
+  doc.ScreenPenWidth[1] = 96 * 3;  // 3 mm
+  EXPECT_LE(parts(strip)[0].left(), 300 - 2 * 3.0) << "the document's pens";
+
+  doc.entities.push_back(std::make_unique<CDataMoji>("gypjQ", 0, 130, 60, 10, 10, 0, 0, 0));  // from (260, 180) across
+  const std::vector<QRectF> withText = parts(strip);
+  ASSERT_EQ(withText.size(), 1u) << "overlapping parts merged";
+  EXPECT_LE(withText[0].left(), 300 - 2 * (3.0 + 10.0 / 3)) << "the descenders of a text 10 mm high";
+  EXPECT_GE(withText[0].bottom(), 180 + 2 * 10.0 / 3);
+  EXPECT_TRUE(parts(corner).empty()) << "nothing near the changed part";
+}
+
+}  // namespace
