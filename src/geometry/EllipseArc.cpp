@@ -88,16 +88,17 @@ void SampleEllipticArc(int n, std::vector<GeoPoint2>* out, double cx, double cy,
 bool PointNearArc(const CGeoPoint& p, const CGeoCircle& arc, double tol) {
   if (!(arc.radius >= 1e-6) || !Finite(arc.start) || !Finite(arc.end)) return false;
   const double end = NormalisedEnd(arc.start, arc.end);
-  double a0 = arc.start;
   double q0x = 0.0, q0y = 0.0;
-  PointOnEllipse(&q0x, &q0y, arc.cx, arc.cy, arc.radius, arc.flatness, a0, arc.tilt);
-  for (;;) {
-    const double a1 = std::min(a0 + kNearChord, end);
+  PointOnEllipse(&q0x, &q0y, arc.cx, arc.cy, arc.radius, arc.flatness, arc.start, arc.tilt);
+  // Chord ends counted from the start rather than summed: on a start angle
+  // so large that adding one chord does not change it (a damaged file), a
+  // sum would never reach the end.
+  for (long k = 1;; ++k) {
+    const double a1 = std::min(arc.start + static_cast<double>(k) * kNearChord, end);
     double q1x = 0.0, q1y = 0.0;
     PointOnEllipse(&q1x, &q1y, arc.cx, arc.cy, arc.radius, arc.flatness, a1, arc.tilt);
     if (ClassifyPointOnSegment(p.x, p.y, q0x, q0y, q1x, q1y, tol) > 0) return true;
     if (!(a1 < end)) return false;
-    a0 = a1;
     q0x = q1x;
     q0y = q1y;
   }

@@ -23,7 +23,9 @@ std::string ErrnoText(const std::string& what, const std::string& path) {
 
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error, std::size_t maxBytes) {
   out->clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a named pipe must not wait for a writer (it is then
+  // refused below as not a regular file); regular files ignore the flag.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = ErrnoText("cannot open", path);
     return false;

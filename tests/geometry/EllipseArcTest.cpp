@@ -107,6 +107,15 @@ TEST(EllipseArc, PointNearArc) {
   EXPECT_TRUE(PointNearArc(CGeoPoint(on.x, on.y), ell, 0.05));
   const GeoPoint2 off = EllipsePoint(3, 4, 10, 0.5, 4.0, 0.6);
   EXPECT_FALSE(PointNearArc(CGeoPoint(off.x, off.y), ell, 0.05));
+  // Angles from a damaged file so large that one chord does not change
+  // them: the walk still ends (it never did when chords were summed).
+  for (const double start : {1e15, -1e15, 1e17}) {
+    SCOPED_TRACE(start);
+    CGeoCircle huge(0, 0, 10, 1, 0);
+    huge.start = start;
+    huge.end = start + 6.0;
+    EXPECT_FALSE(PointNearArc(CGeoPoint(100, 100), huge, 0.1));
+  }
 }
 
 TEST(EllipseArc, ArcTangentApex) {

@@ -61,6 +61,11 @@ TEST(FileIo, ReadRefusesMissingFoldersAndOversizedFiles) {
   EXPECT_FALSE(ReadWholeFile(path, &out, &err, 99));
   EXPECT_NE(err.find("too large"), std::string::npos);
   EXPECT_TRUE(ReadWholeFile(path, &out, &err, 100));
+  // A named pipe is refused at once instead of waiting for a writer.
+  const std::string pipe = (dir / "pipe.jww").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(ReadWholeFile(pipe, &out, &err));
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <filesystem>
 
 #include "geometry/util/Paths.h"
 
 bool ConvertImageToBmp(const std::string& path) {
   const std::string target = ReplaceExtension(path, ".bmp");
   if (target.empty()) return false;
+  // Only a regular file: reading a named pipe would wait for a writer.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   QImageReader reader(QString::fromStdString(path));
   const QSize size = reader.size();  // from the header, before decoding
   if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxImagePixels) return false;

@@ -21,9 +21,10 @@ int Finish(GzipStatus result, GzipStatus* status) {
   return result == GzipStatus::Ok ? 0 : -1;
 }
 
-/// Opens a regular file for reading; -1 otherwise.
+/// Opens a regular file for reading; -1 otherwise (a named pipe is refused
+/// without waiting for a writer: regular files ignore O_NONBLOCK).
 int OpenRegularFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

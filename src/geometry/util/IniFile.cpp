@@ -23,7 +23,9 @@ enum class ReadResult { Ok, Missing, Unreadable };
 /// Reads a whole regular file of at most kMaxIniFileBytes.
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a named pipe must not block the open (it is refused below);
+  // regular files ignore the flag.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxIniFileBytes) {

@@ -1,6 +1,7 @@
 #include "geometry/image/ImageFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -82,6 +83,9 @@ TEST(ImageFiles, ConvertImageToBmpRefusesWhatIsNoUsableImage) {
   EXPECT_FALSE(std::filesystem::exists(dir / "huge.bmp"));
   EXPECT_FALSE(ConvertImageToBmp((dir / "missing.png").string()));
   EXPECT_FALSE(ConvertImageToBmp((dir / "good.png").string() + "/../no/such/folder/x.png"));
+  // A named pipe is refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  EXPECT_FALSE(ConvertImageToBmp((dir / "pipe.png").string()));
 }
 
 TEST(ImageFiles, JpegCanBeWritten) {

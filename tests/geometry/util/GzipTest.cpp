@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -103,6 +104,12 @@ TEST_F(Gzip, FailuresLeaveTheTargetAsItWas) {
   EXPECT_EQ(GzipFile(Path("in"), Path("no/such/folder.gz"), &status), -1);
   EXPECT_EQ(status, GzipStatus::OpenFailed);
   EXPECT_EQ(GzipFile(dir.path().string(), Path("out.gz"), &status), -1);  // a folder is no source
+  // A named pipe is no source either, refused without waiting for a writer.
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(GunzipFile(Path("pipe"), Path("out"), kNoOutputLimit, &status), -1);
+  EXPECT_EQ(status, GzipStatus::OpenFailed);
+  EXPECT_EQ(GzipFile(Path("pipe"), Path("out.gz"), &status), -1);
+  EXPECT_EQ(status, GzipStatus::OpenFailed);
 }
 
 TEST_F(Gzip, UnpackedSizeIsBoundedByTheCallersLimit) {

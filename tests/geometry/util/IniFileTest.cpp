@@ -1,6 +1,7 @@
 #include "geometry/util/IniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -108,6 +109,13 @@ TEST_F(IniFile, UnreadableOrHostileFilesGiveDefaults) {
   EXPECT_EQ(ReadIniInt(dir.path().string(), "s", "k", 5), 5);  // a folder
   EXPECT_FALSE(WriteIniInt(dir.path().string(), "s", "k", 1));
   EXPECT_FALSE(WriteIniInt((dir / "missing" / "a.txt").string(), "s", "k", 1));
+
+  // A named pipe neither blocks the read nor is replaced by a write.
+  const std::string pipe = (dir / "pipe.txt").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ReadIniInt(pipe, "s", "k", 5), 5);
+  EXPECT_FALSE(WriteIniInt(pipe, "s", "k", 1));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(IniFile, NamesAndValuesCannotChangeTheFileStructure) {
