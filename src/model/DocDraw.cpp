@@ -15,6 +15,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/BlockDrawTransform.h"
 #include "model/BlockReachScope.h"
+#include "model/BlockVisitGuard.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
@@ -238,6 +239,7 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
+  BlockExpansionScope expansions;  // one budget for the whole pass
 
   // On screen every entity culls itself against the window, so only those
   // whose box meets the painted part of the window can paint: the index
@@ -291,6 +293,7 @@ void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
+  BlockExpansionScope expansions;  // one budget for the whole pass
   ResetBlockDrawFlags();
   const unsigned g = static_cast<unsigned>(group) & 0xFu;
   for (const auto& entity : entities) {
@@ -304,6 +307,7 @@ void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& 
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
+  BlockExpansionScope expansions;  // one budget for the whole pass
   ResetBlockDrawFlags();
   const unsigned g = static_cast<unsigned>(group) & 0xFu, l = static_cast<unsigned>(layer) & 0xFu;
   for (const auto& entity : entities) {

@@ -120,6 +120,7 @@ void CDataBlock::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& d
   if (!definition) return;
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return;  // already being drawn on this path
+  if (!guard.Charge(definition->members.size())) return;
 
   // The members get only the mirror signs of this insertion; its placement
   // is applied to the copy itself.
@@ -179,6 +180,7 @@ void CDataBlock::DrawHighlight(TDPrnCanvas2d& canvas, BlockList& blocks, const C
   }
   for (const auto& definition : blocks) {
     if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     CDataList placed(*definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.selected = selected;
@@ -198,6 +200,7 @@ void CDataBlock::DrawBlockInstance(TDPrnCanvas2d& canvas, BlockList& blocks, con
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     CDataList& definition = *blocks[k];
     if (definition.blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition.members.size())) break;
     CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, scaleX, scaleY, angle);
     NoteDrawn(definition, topLevel);

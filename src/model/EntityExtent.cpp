@@ -220,6 +220,7 @@ void CDataBlock::ComputeExtent(const BlockList& blocks, const BlockDrawTransform
   extent = kNothingBox;
   for (const auto& definition : blocks) {
     if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     CDataList placed(*definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.ComputeExtent(blocks, transform);
@@ -245,6 +246,7 @@ void CDataBlock::ComputeSelectionExtent(const BlockList& blocks, const BlockDraw
   selectionExtent = kNothingBox;
   for (const auto& definition : blocks) {
     if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     CDataList placed(*definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.ComputeSelectionExtent(blocks, &members);

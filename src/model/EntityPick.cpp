@@ -369,7 +369,7 @@ int CDataBlock::SelectInsideRect(double x1, double y1, double x2, double y2, con
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return 0;
   const CDataList* definition = FindDefinition(blocks, blockNumber);
-  if (definition == nullptr) return 0;
+  if (definition == nullptr || !guard.Charge(definition->members.size())) return 0;
   CDataList placed = PlacedCopy(*definition, *this);
   placed.ComputeExtent(blocks, nullptr);
   extent = placed.extent;
@@ -387,6 +387,7 @@ int CDataBlock::HitTest(int keyFlags, CHitList& hits, double px, double py, doub
   if (!guard) return 0;
   for (const auto& definition : blocks) {
     if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     CDataList placed = PlacedCopy(*definition, *this);
     if (placed.HitTest(keyFlags, hits, px, py, tolerance, blocks, false) > 0 && append) return Hit(*this, hits, true);
   }

@@ -258,8 +258,11 @@ int CDataBlock::CollectDimensions(int groupNo, int layerNo, std::vector<CDataSun
   // The definition's dimensions by their own layers, at their stored
   // coordinates, once per insertion.
   int sum = 0;
-  for (const auto& definition : blocks)
-    if (definition->blockNumber == blockNumber) sum += definition->CollectDimensions(groupNo, layerNo, dimensions, blocks);
+  for (const auto& definition : blocks) {
+    if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
+    sum += definition->CollectDimensions(groupNo, layerNo, dimensions, blocks);
+  }
   return sum;
 }
 int CDataBlock::CountBlockInstances(int groupNo, int layerNo, const std::string& blockName, int& counter,
@@ -269,6 +272,7 @@ int CDataBlock::CountBlockInstances(int groupNo, int layerNo, const std::string&
   if (!guard) return 0;
   for (const auto& definition : blocks) {
     if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     // Insertions nested in the definition count by their own layers.
     definition->CountBlockInstances(groupNo, layerNo, blockName, counter, blocks);
     if (definition->name == blockName) ++counter;

@@ -154,6 +154,7 @@ CData* CDataBlock::CollectSnapCandidates(CPickCandidates& candidates, double px,
   if (!guard) return nullptr;
   for (const auto& definition : blocks) {
     if (definition->blockNumber != blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     // Candidates in drawing coordinates of the placed block.
     CDataList placed(*definition);
     placed.Transform(0.0, 0.0, insertX, insertY, scaleX, scaleY, angle);

@@ -197,6 +197,7 @@ void AddBlock(Reach& reach, const CDataBlock& insertion, const BlockList& blocks
   if (!guard) return;
   for (const auto& definition : blocks) {
     if (definition->blockNumber != insertion.blockNumber) continue;
+    if (!guard.Charge(definition->members.size())) break;
     CDataList placed(*definition);
     placed.Transform(0.0, 0.0, insertion.insertX, insertion.insertY, insertion.scaleX, insertion.scaleY,
                      insertion.angle);
@@ -329,6 +330,7 @@ bool PickIndex::IsCurrent(const EntityList& entities, const BlockList& blocks, s
 
 void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::uint64_t generation) {
   const std::size_t n = entities.size();
+  BlockExpansionScope expansions;  // one budget for the whole index
   generation_ = generation;
   built_ = true;
   entityPointers_.resize(n);

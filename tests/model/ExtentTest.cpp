@@ -21,6 +21,9 @@
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
 #include "model/CJwwDoc.h"
+#include "model/HitList.h"
+#include "model/PickCandidates.h"
+#include "model/PickIndex.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -233,6 +236,67 @@ TEST(BlockGuard, DeepNestingFromAFileStopsAtTheLimitInsteadOfTheStack) {
   int count = 0;
   doc.CountBlockInstances(0, 0, "", count);
   EXPECT_EQ(count, BlockVisitGuard::kMaxBlockNesting);
+}
+
+// Forty definitions, each holding a line and two insertions of the next:
+// expanded in full, one insertion of the first would take 2^40 steps.
+void AddDoublingDefinitions(CJwwDoc& doc, std::uint32_t levels) {
+  for (std::uint32_t n = 0; n < levels; ++n) {
+    auto d = Definition(n, "D");
+    d->members.push_back(std::make_unique<CDataSen>(0, 0, 1, 0));
+    d->members.push_back(Insertion(n + 1, 0, 0));
+    d->members.push_back(Insertion(n + 1, 0, 1));
+    doc.blocks.push_back(std::move(d));
+  }
+}
+
+TEST(BlockGuard, DefinitionsThatMultiplyEndWithinTheBudget) {
+  constexpr std::size_t kBudget = 20'000;
+  CJwwDoc doc;
+  AddDoublingDefinitions(doc, 40);
+  doc.entities.push_back(Insertion(0));
+  doc.entities.push_back(Insertion(0, 100, 0));
+  CDataBlock& top = static_cast<CDataBlock&>(*doc.entities.front());
+
+  // Every walk ends, and what it finds is bounded by the budget.
+  {
+    BlockExpansionScope scope(kBudget);
+    int count = 0;
+    doc.CountBlockInstances(0, 0, "D", count);
+    EXPECT_GT(count, 0);
+    EXPECT_LE(static_cast<std::size_t>(count), kBudget);
+  }
+  {
+    BlockExpansionScope scope(kBudget);
+    EXPECT_TRUE(std::isfinite(doc.ComputeExtent().width));
+  }
+  {
+    BlockExpansionScope scope(kBudget);
+    CHitList hits;
+    (void)top.HitTest(0, hits, 0.5, 0, 0.1, doc.blocks, true);
+    CPickCandidates candidates;
+    (void)top.CollectSnapCandidates(candidates, 0.5, 0, 0.1, doc.blocks);
+  }
+  {
+    BlockExpansionScope scope(kBudget);
+    PickIndex index;
+    index.Build(doc.entities, doc.blocks, 1);
+  }
+  EXPECT_EQ(BlockVisitGuard::Depth(), 0);
+
+  // Once spent, a budget refuses every further expansion of its scope;
+  // the next walk outside it starts afresh.
+  {
+    BlockExpansionScope scope(3);
+    BlockVisitGuard first(doc.blocks, 0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first.Charge(3));
+    BlockVisitGuard second(doc.blocks, 1);
+    EXPECT_FALSE(second);
+  }
+  BlockVisitGuard fresh(doc.blocks, 1);
+  EXPECT_TRUE(fresh);
+  EXPECT_TRUE(fresh.Charge(3));
 }
 
 TEST(BlockGuard, GuardRefusesANumberAlreadyOnThePathOfTheSameList) {

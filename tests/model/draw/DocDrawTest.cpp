@@ -181,6 +181,26 @@ TEST(BlockDraw, SelfReferencingDefinitionsAreDrawnOnce) {
   }
 }
 
+TEST(BlockDraw, DefinitionsThatMultiplyDrawWithinTheBudget) {
+  // Forty levels, each inserting the next twice: 2^40 lines in full.  The
+  // drawing pass shares the scope's budget and ends within it.
+  constexpr std::size_t kBudget = 20'000;
+  Recorder r;
+  for (std::uint32_t k = 1; k <= 40; ++k) {
+    CDataList& d = AddDefinition(r.doc, k);
+    d.members.push_back(Line(0, 0, 10, 0, 3));
+    d.members.push_back(Insertion(k + 1, 0, 0));
+    d.members.push_back(Insertion(k + 1, 0, 1));
+  }
+  r.doc.entities.push_back(Insertion(1, 0, 0));
+  r.Print();
+  BlockExpansionScope scope(kBudget);
+  const auto ops = r.Record([&](QPainter& painter) { r.doc.DrawAll(painter, r.canvas, 0, 0, nullptr); });
+  EXPECT_GT(ops.size(), 0u);
+  EXPECT_LE(ops.size(), kBudget);
+  EXPECT_EQ(BlockVisitGuard::Depth(), 0);
+}
+
 // --- the document ----------------------------------------------------------------------
 
 CDataMoji MissingImageText(int colour) {
