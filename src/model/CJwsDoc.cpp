@@ -22,6 +22,10 @@ CJwsDoc::CJwsDoc() { Reset(); }
 
 CJwsDoc::~CJwsDoc() = default;
 
+void CJwsDoc::SetAllSelected(int value) {
+  for (const auto& entity : entities) entity->SetSelected(value);
+}
+
 void CJwsDoc::Reset() {
   entities.clear();
   blocks.clear();

@@ -56,6 +56,9 @@ class CJwsDoc {
   /// complete; 1, or 0 with the reason in `error`.
   int WriteJwsFile(const std::string& path, std::string* error = nullptr);
 
+  /// Sets the selected flag of every entity to `value`.
+  void SetAllSelected(int value);
+
   // --- block definitions (FigureBlocks.cpp) ----------------------------------
   /// Drops the definitions no insertion refers to and numbers the rest 0
   /// to n - 1 (see BlockNumbers.h).

@@ -52,6 +52,16 @@ TEST(JwsFile, NewFigureDefaults) {
   EXPECT_EQ(figure.FigureWord[2], 0u);
 }
 
+TEST(JwsFile, SetAllSelectedReachesEveryEntity) {
+  CJwsDoc figure;
+  figure.entities.push_back(std::make_unique<CDataSen>());
+  figure.entities.push_back(std::make_unique<CDataSunpou>());
+  for (int value : {1, 0}) {
+    figure.SetAllSelected(value);
+    for (const auto& e : figure.entities) EXPECT_EQ(e->selected, value);
+  }
+}
+
 TEST(JwsFile, OldFigureReadsWithItsVersionAndSavesAs700) {
   const std::string file = OldFigure(351);
   CJwsDoc figure;
