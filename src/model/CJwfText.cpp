@@ -1,5 +1,9 @@
 #include "model/CJwfText.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -37,8 +41,16 @@ void CJwfText::ReadText(std::string_view text) {
 }
 
 bool CJwfText::ReadFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
+  // Only a regular file; a named pipe is refused without waiting for a
+  // writer (regular files ignore O_NONBLOCK).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  std::FILE* file = nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (file = ::fdopen(fd, "rb")) == nullptr) {
+    ::close(fd);
+    return false;
+  }
   std::string bytes;
   char buffer[8192];
   int error = 0;

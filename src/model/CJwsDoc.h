@@ -33,6 +33,8 @@ class CJwsDoc {
   std::array<std::uint32_t, 6> FigureWord{};
   EntityList entities;
   BlockList blocks;
+  /// Box of the whole figure, from `ComputeExtent`.
+  EntityBox figureExtent{};
 
   /// Deletes every entity and definition and sets the defaults: 192 "."
   /// header bytes, scales 1.0, words and values 0.
@@ -55,6 +57,10 @@ class CJwsDoc {
   /// Writes through a temporary file that replaces `path` only when
   /// complete; 1, or 0 with the reason in `error`.
   int WriteJwsFile(const std::string& path, std::string* error = nullptr);
+
+  /// The figure extent over every entity, measured with the figure's own
+  /// definitions (the same rules as the drawing extent).
+  const EntityBox& ComputeExtent();
 
   /// Sets the selected flag of every entity to `value`.
   void SetAllSelected(int value);

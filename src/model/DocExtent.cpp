@@ -1,11 +1,17 @@
-// The drawing extent and the selection extent of the document.
+// The drawing extent and the selection extent of the document, and the
+// extent of a figure.
 
 #include "model/BlockDrawTransform.h"
 #include "model/CData.h"
+#include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
 #include "model/EntityBoxes.h"
 
-const EntityBox& CJwwDoc::ComputeExtent() {
+namespace {
+
+/// Every entity measured with the definitions (the first with no transform,
+/// every other with the identity) and united.
+EntityBox ExtentOf(const EntityList& entities, const BlockList& blocks) {
   ExtentAccumulator box;
   const BlockDrawTransform* transform = nullptr;
   for (const auto& e : entities) {
@@ -13,8 +19,19 @@ const EntityBox& CJwwDoc::ComputeExtent() {
     box.Add(e->extent);
     transform = &kIdentityBlockTransform;
   }
-  drawingExtent = box.Box();
+  return box.Box();
+}
+
+}  // namespace
+
+const EntityBox& CJwwDoc::ComputeExtent() {
+  drawingExtent = ExtentOf(entities, blocks);
   return drawingExtent;
+}
+
+const EntityBox& CJwsDoc::ComputeExtent() {
+  figureExtent = ExtentOf(entities, blocks);
+  return figureExtent;
 }
 
 const EntityBox& CJwwDoc::ComputeSelectionExtent() {

@@ -55,5 +55,6 @@ bool CJwsDoc::WrapAllInBlock(int group, const std::string& name, int layer, int 
   insertion->blockNumber = number;
   insertion->ComputeExtent(blocks, nullptr);
   entities.push_back(std::move(insertion));
+  ComputeExtent();
   return true;
 }

@@ -1,6 +1,7 @@
 // The JWF environment file reader and the group scale settings file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -69,6 +70,13 @@ TEST(JwfText, ReadFileDecodesCodePage932AndKeepsFileOrder) {
   EXPECT_FALSE(jwf.ReadFile((dir / "missing.jwf").string()));
   EXPECT_EQ(jwf.lines.size(), 3u);
   EXPECT_TRUE(sink.messages.empty()) << "a missing file is no error box";
+  // A folder or a named pipe is no environment file either; the pipe is
+  // refused without waiting for a writer.
+  EXPECT_FALSE(jwf.ReadFile(dir.path().string()));
+  const std::string pipe = (dir / "pipe.jwf").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(jwf.ReadFile(pipe));
+  EXPECT_EQ(jwf.lines.size(), 3u);
 }
 
 class GroupScalesTest : public ::testing::Test {

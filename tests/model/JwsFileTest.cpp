@@ -62,6 +62,22 @@ TEST(JwsFile, SetAllSelectedReachesEveryEntity) {
   }
 }
 
+TEST(JwsFile, FigureExtentCoversEntitiesAndWrappedBlocks) {
+  CJwsDoc figure;
+  figure.entities.push_back(std::make_unique<CDataSen>(-2, 1, 8, 6));
+  figure.entities.push_back(std::make_unique<CDataSen>(0, -3, 1, 0));
+  const EntityBox& box = figure.ComputeExtent();
+  EXPECT_DOUBLE_EQ(box.minX, -2);
+  EXPECT_DOUBLE_EQ(box.minY, -3);
+  EXPECT_DOUBLE_EQ(box.width, 10);
+  EXPECT_DOUBLE_EQ(box.height, 9);
+  // Wrapping measures the figure: one insertion, the same box.
+  figure.figureExtent = EntityBox{};
+  ASSERT_TRUE(figure.WrapAllInBlock(0, "w", 0, -1, -1, -1));
+  EXPECT_DOUBLE_EQ(figure.figureExtent.width, 10);
+  EXPECT_DOUBLE_EQ(figure.figureExtent.minY, -3);
+}
+
 TEST(JwsFile, OldFigureReadsWithItsVersionAndSavesAs700) {
   const std::string file = OldFigure(351);
   CJwsDoc figure;
