@@ -1,15 +1,56 @@
 #include "model/BlockNumbers.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "model/CData.h"
+#include "model/CDataBlock.h"
 #include "model/CDataList.h"
+
+namespace {
+
+// The walks over whole lists below do what the entities' own block-number
+// operations do, but look numbers up in hashed sets: a file may hold
+// hundreds of thousands of insertions of distinct numbers, and a linear
+// search per insertion would then take minutes.
+
+void CollectNumbers(const EntityList& list, std::vector<std::uint32_t>& numbers,
+                    std::unordered_set<std::uint32_t>& seen) {
+  for (const auto& entity : list) {
+    if (const auto* insertion = dynamic_cast<const CDataBlock*>(entity.get())) {
+      if (seen.insert(insertion->blockNumber).second) numbers.push_back(insertion->blockNumber);
+    } else if (const auto* definition = dynamic_cast<const CDataList*>(entity.get())) {
+      CollectNumbers(definition->members, numbers, seen);
+    }
+  }
+}
+
+using NumberMap = std::unordered_map<std::uint32_t, std::uint32_t>;
+
+void Renumber(std::uint32_t& number, const NumberMap& map) {
+  const auto it = map.find(number);
+  if (it != map.end()) number = it->second;
+}
+
+void RenumberList(const EntityList& list, const NumberMap& map) {
+  for (const auto& entity : list) {
+    if (auto* insertion = dynamic_cast<CDataBlock*>(entity.get())) {
+      Renumber(insertion->blockNumber, map);
+    } else if (auto* definition = dynamic_cast<CDataList*>(entity.get())) {
+      Renumber(definition->blockNumber, map);
+      RenumberList(definition->members, map);
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<std::uint32_t> CollectBlockNumbers(const EntityList& entities, const BlockList& blocks) {
   std::vector<std::uint32_t> numbers;
-  for (const auto& entity : entities) entity->CollectBlockNumbers(numbers, blocks);
-  for (const auto& definition : blocks) definition->CollectBlockNumbers(numbers, blocks);
+  std::unordered_set<std::uint32_t> seen;
+  CollectNumbers(entities, numbers, seen);
+  for (const auto& definition : blocks) CollectNumbers(definition->members, numbers, seen);
   return numbers;
 }
 
@@ -18,8 +59,15 @@ void CopyReferencedBlocks(const BlockList& blocks, const std::vector<std::uint32
 }
 
 void RenumberBlocks(EntityList& entities, BlockList& blocks, const std::vector<BlockRenumbering>& table) {
-  for (const auto& entity : entities) entity->RenumberBlocks(table, blocks);
-  for (const auto& definition : blocks) definition->RenumberBlocks(table, blocks);
+  // The first pair of a number wins, as in the entities' own renumbering.
+  NumberMap map;
+  map.reserve(table.size());
+  for (const BlockRenumbering& pair : table) map.emplace(pair.oldNumber, pair.newNumber);
+  RenumberList(entities, map);
+  for (const auto& definition : blocks) {
+    Renumber(definition->blockNumber, map);
+    RenumberList(definition->members, map);
+  }
 }
 
 void PurgeUnusedBlocks(EntityList& entities, BlockList& blocks) {

@@ -106,6 +106,32 @@ TEST(BlockPurge, WithoutDefinitionsChangesNothingAndDanglingNumbersNameNoDefinit
   EXPECT_EQ(NumberOf(*entities[1]), kNoBlockNumber);
 }
 
+TEST(BlockPurge, ManyDistinctNumbersFromAFileTakeLinearTime) {
+  // A file may hold any number of insertions, each of its own number;
+  // opening it purges.  Looking every number up in a list of the numbers
+  // met would take minutes here.
+  constexpr std::uint32_t kCount = 300'000;
+  EntityList entities;
+  BlockList blocks;
+  for (std::uint32_t n = 0; n < kCount; ++n) entities.push_back(Insertion(2 * n + 1));
+  blocks.push_back(Definition(kCount - 1, "used"));
+  blocks.push_back(Definition(4, "unused"));
+  blocks.push_back(Definition(2 * kCount + 1, "inner", 2 * kCount - 1));
+  blocks.push_back(Definition(kCount - 1, "same number"));
+  entities.push_back(Insertion(2 * kCount + 1));
+  PurgeUnusedBlocks(entities, blocks);
+  ASSERT_EQ(blocks.size(), 3u);
+  EXPECT_EQ(blocks[0]->name, "used");
+  EXPECT_EQ(blocks[1]->name, "inner");
+  EXPECT_EQ(blocks[2]->name, "same number");
+  EXPECT_EQ(NumberOf(*entities[(kCount - 1) / 2 - 1]), kNoBlockNumber);  // number kCount - 3
+  EXPECT_EQ(NumberOf(*entities[(kCount - 1) / 2]), 0u);                   // number kCount - 1
+  EXPECT_EQ(NumberOf(*entities[kCount - 1]), kNoBlockNumber);             // undefined, also inside "inner"
+  EXPECT_EQ(NumberOf(*entities[kCount]), 1u);
+  EXPECT_EQ(NumberOf(*blocks[1]->members.back()), kNoBlockNumber);
+  EXPECT_EQ(NumberOf(*entities[0]), kNoBlockNumber);
+}
+
 TEST(BlockNumbersFree, FollowTheLargestAndFillGapsAtTheTop) {
   BlockList blocks;
   EXPECT_EQ(NextFreeBlockNumber(blocks), 0u);
