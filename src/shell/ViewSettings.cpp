@@ -107,7 +107,8 @@ bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings
   for (const std::string& value : settings.HeaderFooterTexts) text += single(value) + "\n";
   for (const std::string& value : settings.HeaderFooterFonts) text += single(value) + "\n";
   for (double size : settings.HeaderFooterSizes) {
-    char buffer[64];
+    // Room for the largest double in fixed form with six decimals.
+    char buffer[512];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, size, std::chars_format::fixed, 6);
     text += std::string(buffer, result.ptr) + "\n";
   }

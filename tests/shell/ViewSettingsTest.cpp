@@ -1,6 +1,7 @@
 // The view's settings files "view.txt" and "HFText.txt".
 #include <gtest/gtest.h>
 
+#include "geometry/util/Messages.h"
 #include "platform/Cp932.h"
 #include "shell/ViewSettings.h"
 #include "support/TestSupport.h"
@@ -71,6 +72,27 @@ TEST(ViewSettingsTest, BadValuesFallBackToTheDefaults) {
   EXPECT_EQ(read.HeaderFooterFonts[0], "明朝");
   EXPECT_EQ(read.HeaderFooterFonts[1], "ＭＳ ゴシック");
   for (double size : read.HeaderFooterSizes) EXPECT_EQ(size, 9.0);
+}
+
+TEST(ViewSettingsTest, EveryReadSizeIsWrittenBackAsRead) {
+  testsupport::TempDir dir;
+  const std::string headerFooter = (dir / "HFText.txt").string();
+  // Sizes whose fixed form runs to hundreds of digits.
+  std::string sizeLines;
+  for (double size : {1e300, 1.7976931348623157e308, 123456789012345678901234567890.0})
+    sizeLines += FormatString("%f\n", size);
+  testsupport::WriteFileBytes(headerFooter, std::string(12, '\n') + sizeLines);
+  ViewSettings read;
+  ASSERT_TRUE(ReadHeaderFooterFile(headerFooter, read));
+  EXPECT_EQ(read.HeaderFooterSizes[0], 1e300);
+  ASSERT_TRUE(WriteHeaderFooterFile(headerFooter, read));
+  std::string fonts;
+  for (int i = 0; i < ViewSettings::kHeaderFooterCount; ++i) fonts += "ＭＳ ゴシック\n";
+  EXPECT_EQ(testsupport::ReadFileBytes(headerFooter),
+            std::string(6, '\n') + Utf8ToCp932(fonts) + sizeLines + "9.000000\n9.000000\n9.000000\n");
+  ViewSettings again;
+  ASSERT_TRUE(ReadHeaderFooterFile(headerFooter, again));
+  EXPECT_EQ(again.HeaderFooterSizes, read.HeaderFooterSizes);
 }
 
 }  // namespace
