@@ -57,7 +57,14 @@ class Progress {
 // --- helpers ------------------------------------------------------------------------------
 
 bool ReadJwwFileForBatch(CJwwDoc& doc, const std::string& path, std::string* error) {
-  return doc.ReadJwwFile(path, error) == 1;
+  if (doc.ReadJwwFile(path, error) != 1) return false;
+  // Written back, a drawing that dropped a picture on the way in would
+  // lose it for good.
+  if (!doc.imageSectionProblems.empty()) {
+    if (error) *error = path + ": " + doc.imageSectionProblems.front();
+    return false;
+  }
+  return true;
 }
 
 bool WriteJwwFileForBatch(CJwwDoc& doc, const std::string& path, std::string* error) {

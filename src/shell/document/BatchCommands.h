@@ -25,8 +25,10 @@ struct ScratchImageFolder : ScratchFolder {
 };
 
 /// Reads a drawing with its pictures (into the document's image folder,
-/// which should be a `ScratchImageFolder` when it is to be written back,
-/// or the pictures are dropped).  The document is unchanged when false.
+/// which should be a `ScratchImageFolder` when it is to be written back).
+/// False when the drawing cannot be read or one of its pictures could not
+/// be kept (no folder, no room, a damaged picture): such a drawing must
+/// not be written back.
 bool ReadJwwFileForBatch(CJwwDoc& doc, const std::string& path, std::string* error = nullptr);
 /// Writes the drawing (version 700, pictures from its image folder)
 /// through a temporary file.

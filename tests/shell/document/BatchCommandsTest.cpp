@@ -11,6 +11,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/document/BatchCommands.h"
 #include "shell/document/DrawingLifecycle.h"
+#include "shell/document/PictureCommands.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -110,6 +111,41 @@ TEST(BatchWorkForms, CancelDuringTheBackupEndsTheRunBeforeAnyConversion) {
   EXPECT_FALSE(fs::exists(dir / "TMP_FILE" / "b.jww"));
   EXPECT_EQ(ReadFileBytes(dir / "a.jww"), before);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"ファイルは変更されませんでした。"});
+}
+
+TEST(BatchWriteBack, ADrawingWhosePicturesCannotBeKeptIsLeftAlone) {
+  // Both commands would rewrite this drawing (an old memo tag, an image
+  // path with a folder), but with nowhere to unpack its picture the
+  // rewritten file would lose it.
+  struct Case {
+    const char* name;
+    void (*command)(DrawingLifecycle&);
+  };
+  for (const Case& c : {Case{"work forms", OnBatchConvertWorkForms},
+                        Case{"relative paths", OnImageTextsToRelativePaths}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteTakeoffDrawing(dir, "d.jww", "<VESKAR4>PenNameWidthNo\n", 233, true);
+    {
+      CJwwDoc doc;
+      doc.imageFolder = (dir / "pictures").string() + "/";
+      ASSERT_EQ(doc.ReadJwwFile((dir / "d.jww").string()), 1);
+      auto text = std::make_unique<CDataMoji>();
+      text->text = "^@BM/x/pics/p.bmp,10,10";
+      doc.entities.push_back(std::move(text));
+      ASSERT_EQ(doc.WriteJwwFile((dir / "d.jww").string()), 1);
+    }
+    const std::string before = ReadFileBytes(dir / "d.jww");
+
+    RecordingSink sink;
+    Session s;
+    s.prompts.openFiles.push_back({(dir / "d.jww").string()});
+    {
+      ScopedEnv noTemp("TMPDIR", (dir / "missing").string());
+      c.command(s.life);
+    }
+    EXPECT_TRUE(ReadFileBytes(dir / "d.jww") == before) << "the drawing was rewritten without its picture";
+  }
 }
 
 /// A figure with one used definition and a line.

@@ -3,6 +3,7 @@
 // small builders of drawings and figures.
 
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -158,6 +159,28 @@ class ScriptedPrompts : public DocumentPrompts {
     queue.pop_front();
     return value;
   }
+};
+
+/// Sets an environment variable for the scope ("" unsets it).
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    if (value.empty())
+      ::unsetenv(name);
+    else
+      ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (previous_)
+      ::setenv(name_, previous_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
 };
 
 // --- builders ----------------------------------------------------------------------
