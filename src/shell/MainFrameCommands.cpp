@@ -21,6 +21,7 @@
 #include "shell/NamePresets.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/StatusPaneTexts.h"
+#include "shell/document/DocumentCommandMap.h"
 #include "shell/document/DrawingLifecycle.h"
 
 namespace {
@@ -116,7 +117,7 @@ bool CMainFrame::OnCommand(int command) {
   } else if (command == kRiserFactor) {
     OnRiserFactor();
   } else {
-    return false;
+    return RunDocumentCommand(*lifecycle_, command);
   }
   return true;
 }

@@ -429,6 +429,11 @@ TEST_F(MainFrameTest, BarTogglesAndPagesShowTheirBars) {
   ASSERT_NE(frame->Actions().Find(33023), nullptr);
   EXPECT_FALSE(frame->Actions().Find(33023)->isEnabled());
   EXPECT_EQ(frame->Actions().Find(33023)->text(), QStringLiteral("配管 始点・終点指示 (&1)"));
+  // The document's own commands in the menus are enabled and handled.
+  for (int command : {117, 32933, 40123}) {
+    ASSERT_NE(frame->Actions().Find(command), nullptr) << command;
+    EXPECT_TRUE(frame->Actions().Find(command)->isEnabled()) << command;
+  }
 }
 
 }  // namespace

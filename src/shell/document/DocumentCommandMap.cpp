@@ -1,0 +1,49 @@
+#include "shell/document/DocumentCommandMap.h"
+
+#include "shell/document/AttributeTags.h"
+#include "shell/document/BatchCommands.h"
+#include "shell/document/FigureImport.h"
+#include "shell/document/PictureCommands.h"
+#include "shell/document/PictureExport.h"
+
+namespace {
+
+struct DocumentCommand {
+  int number;
+  void (*run)(DrawingLifecycle&);
+};
+
+// clang-format off
+const DocumentCommand kCommands[] = {
+    {117,   [](DrawingLifecycle& life) { OnInsertFigureFiles(life); }},
+    // Sent by no menu item; it runs the figure import again.
+    {33407, [](DrawingLifecycle& life) { OnInsertFigureFiles(life); }},
+    {119,   OnCreateMetafile},
+    {33485, [](DrawingLifecycle& life) { OnConvertAttributeTags(life); }},
+    {59150, OnBatchConvertWorkForms},
+    {32775, OnBatchConvertFigureFiles},
+    {33394, OnCompressFiles},
+    {32933, OnImagesToDrawings},
+    {40123, OnImageTextsToRelativePaths},
+};
+// clang-format on
+
+}  // namespace
+
+const std::set<int>& DocumentCommandNumbers() {
+  static const std::set<int> numbers = [] {
+    std::set<int> set;
+    for (const DocumentCommand& command : kCommands) set.insert(command.number);
+    return set;
+  }();
+  return numbers;
+}
+
+bool RunDocumentCommand(DrawingLifecycle& life, int command) {
+  for (const DocumentCommand& entry : kCommands) {
+    if (entry.number != command) continue;
+    entry.run(life);
+    return true;
+  }
+  return false;
+}

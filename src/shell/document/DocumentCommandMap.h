@@ -1,0 +1,15 @@
+#pragma once
+// The drawing document's own commands, by their command numbers: the menu,
+// the tool bars and the main frame send a number the frame does not handle
+// itself here.
+
+#include <set>
+
+class DrawingLifecycle;
+
+/// The numbers `RunDocumentCommand` handles.
+const std::set<int>& DocumentCommandNumbers();
+
+/// Runs the document command `command` on the drawing of `life`; false
+/// when the number is not one of the document's.
+bool RunDocumentCommand(DrawingLifecycle& life, int command);
