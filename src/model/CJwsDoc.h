@@ -11,6 +11,10 @@
 #include "model/EntityTypes.h"
 
 class CArchive;
+class CJwwDoc;
+class QPainter;
+class TDPrnCanvas2d;
+struct DrawColourMode;
 
 class CJwsDoc {
  public:
@@ -64,6 +68,13 @@ class CJwsDoc {
 
   /// Sets the selected flag of every entity to `value`.
   void SetAllSelected(int value);
+
+  /// Draws every entity in list order with the caller's values, the pen
+  /// tables and image folder of `tables` and no block transform; block
+  /// insertions expand from the figure's own definitions.  Nothing when
+  /// the figure has no entity.
+  void DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, const CJwwDoc& tables, int outputFlag, int topLevel,
+               int dimmed, int blockFrames, const DrawColourMode* colourMode);
 
   // --- block definitions (FigureBlocks.cpp) ----------------------------------
   /// Drops the definitions no insertion refers to and numbers the rest 0

@@ -20,6 +20,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
+#include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
 #include "model/CanvasPaintScope.h"
 #include "model/EntityDrawSupport.h"
@@ -314,6 +315,21 @@ void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& 
     if ((entity->layerGroup & 0xFu) != g || (entity->layer & 0xFu) != l) continue;
     entity->Draw(canvas, blocks, *this, outputFlag, 1, 0, blockFrames, colourMode, nullptr);
   }
+}
+
+void CJwsDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, const CJwwDoc& tables, int outputFlag,
+                      int topLevel, int dimmed, int blockFrames, const DrawColourMode* colourMode) {
+  if (entities.empty()) return;
+  RasterClipScope clip(painter);
+  CanvasPaintScope scope(canvas, painter);
+  entitydraw::BlockReachScope reaches(blocks);
+  BlockExpansionScope expansions;  // one budget for the whole pass
+  for (const auto& block : blocks) {
+    block->drawnFlag = 0;
+    block->drawCounter = 0;
+  }
+  for (const auto& entity : entities)
+    entity->Draw(canvas, blocks, tables, outputFlag, topLevel, dimmed, blockFrames, colourMode, nullptr);
 }
 
 void CJwwDoc::DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag) {

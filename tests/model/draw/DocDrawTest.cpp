@@ -16,6 +16,7 @@
 #include "model/CDataSen.h"
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
+#include "model/CJwsDoc.h"
 #include "model/CanvasPaintScope.h"
 #include "model/EntityDrawSupport.h"
 #include "model/ImageText.h"
@@ -307,6 +308,33 @@ TEST(DocDraw, GroupAndLayerIgnoreTheStates) {
   ops = r.Record([&](QPainter& painter) { r.doc.DrawLayer(1, 1, painter, r.canvas, 0, 0, nullptr); });
   ASSERT_EQ(ops.size(), 1u);
   EXPECT_NEAR(ops[0].points[0].y(), 100 - 11, 1e-3);
+}
+
+TEST(FigureDraw, EveryEntityWithTheCallersValuesAndTheFiguresOwnDefinitions) {
+  Recorder r;
+  CJwsDoc figure;
+  auto ops = r.Record([&](QPainter& painter) { figure.DrawAll(painter, r.canvas, r.doc, 0, 1, 0, 0, nullptr); });
+  EXPECT_TRUE(ops.empty());
+
+  // The drawing's own definition 1 must not stand in for the figure's.
+  AddDefinition(r.doc, 1).members.push_back(Line(0, 0, 0, 40, 5));
+  auto definition = std::make_unique<CDataList>();
+  definition->blockNumber = 1;
+  definition->members.push_back(Line(0, 0, 10, 0, 3));
+  definition->drawCounter = 4;
+  figure.blocks.push_back(std::move(definition));
+  auto hidden = Line(-50, 5, 50, 5, 3);
+  hidden->layerGroup = 2;  // layer states are the drawing's business, not the figure's
+  r.doc.GroupState[2] = 0;
+  figure.entities.push_back(std::move(hidden));
+  figure.entities.push_back(Insertion(1, 20, 30));
+  ops = r.Record([&](QPainter& painter) { figure.DrawAll(painter, r.canvas, r.doc, 0, 1, 1, 0, nullptr); });
+  ASSERT_EQ(ops.size(), 2u);
+  for (const PaintOp& op : ops) EXPECT_EQ(op.penColor.rgba(), kGrey) << "dimmed as the caller asked";
+  EXPECT_NEAR(ops[1].points[0].x(), 120, 1e-3);
+  EXPECT_NEAR(ops[1].points[1].x(), 130, 1e-3);
+  EXPECT_NEAR(ops[1].points[1].y(), ops[1].points[0].y(), 1e-3);
+  EXPECT_EQ(figure.blocks[0]->drawCounter, 1);
 }
 
 // --- the selection picture ---------------------------------------------------------------
