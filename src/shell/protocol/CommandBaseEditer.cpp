@@ -7,6 +7,7 @@
 #include <string>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "model/PaperSize.h"
 #include "shell/protocol/InputCodes.h"
@@ -204,6 +205,7 @@ void CommandBaseEditer::ShowAreaScreen(double x1, double y1, double x2, double y
     std::copy(std::begin(oldWindow), std::end(oldWindow), Canvas->savedWindowB);
     WindowChanged();
   } else {
+    MessagePrintf("ShowAreaScreen:sx %f, sy  %f, ex  %f, ey  %f", cx - hw, cy - hh, cx + hw, cy + hh);
     InvalidateView();
   }
 }

@@ -9,6 +9,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/CommandBaseEditer.h"
 #include "shell/protocol/InputCodes.h"
+#include "support/RecordingSink.h"
 
 namespace {
 
@@ -361,9 +362,12 @@ TEST_F(NavigationTest, ShowAreaScreenKeepsTheLargerExtent) {
   command.ShowAreaScreen(5, 5, 5, 5);
   EXPECT_NEAR(Win().Width(), 420, 1e-9);
   const double before = canvas.savedWindowB[0];
+  testsupport::RecordingSink sink;
   command.ShowAreaScreen(0, 0, 0.001, 0.001);  // beyond 2000 px/mm
   EXPECT_NEAR(Win().Width(), 420, 1e-9);
   EXPECT_EQ(canvas.savedWindowB[0], before);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0], "ShowAreaScreen:sx -0.000167, sy  0.000000, ex  0.001167, ey  0.001000");
 }
 
 TEST_F(NavigationTest, WithoutCanvasTheHandlersDoNothing) {
