@@ -49,6 +49,10 @@ class CJwwDoc : public CJwwHeader {
   /// The folder into which the drawing's embedded images are unpacked and
   /// from which image texts are drawn; empty when the drawing has none.
   std::string imageFolder;
+  /// The folder of the drawing file (empty for a drawing not yet saved):
+  /// image texts that name a picture by its file name alone find it there
+  /// first.
+  std::string drawingFolder;
   /// 1 asks the next `Serialize` to read or write the image section; the
   /// file-level readers and writers set it, `Serialize` clears it.
   std::uint8_t imageSectionFlag = 0;

@@ -20,6 +20,7 @@ void CJwwDoc::CopySettings(const CJwwDoc& source) {
   entities = std::move(copies);
   blocks = std::move(definitions);
   imageFolder = source.imageFolder;
+  drawingFolder = source.drawingFolder;
 }
 
 std::unique_ptr<CJwwDoc> CJwwDoc::Clone() const {

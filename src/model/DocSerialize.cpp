@@ -2,6 +2,8 @@
 // lists and the image section, and the file-level read and write.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "geometry/util/Messages.h"
@@ -13,6 +15,13 @@
 #include "platform/FileIo.h"
 
 namespace {
+
+/// The absolute folder of a drawing file ("" when it cannot be made).
+std::string FolderOfDrawing(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? std::string() : absolute.parent_path().string();
+}
 
 // The version every drawing is written as; the first with an image section.
 constexpr std::uint32_t kWriteVersion = 700;
@@ -110,7 +119,9 @@ int CJwwDoc::ReadJwwFile(const std::string& path, std::string* error) {
     return 0;
   }
   imageSectionFlag = 1;
-  return ReadJwwBytes(bytes, path, error);
+  if (ReadJwwBytes(bytes, path, error) != 1) return 0;
+  drawingFolder = FolderOfDrawing(path);
+  return 1;
 }
 
 std::string CJwwDoc::WriteJwwBytes(bool withImages) {
@@ -127,5 +138,7 @@ std::string CJwwDoc::WriteJwwBytes(bool withImages) {
 }
 
 int CJwwDoc::WriteJwwFile(const std::string& path, std::string* error) {
-  return WriteSerialisedFile(path, [&] { return WriteJwwBytes(true); }, error);
+  if (WriteSerialisedFile(path, [&] { return WriteJwwBytes(true); }, error) != 1) return 0;
+  drawingFolder = FolderOfDrawing(path);
+  return 1;
 }

@@ -185,8 +185,13 @@ void CDataMoji::DrawImageText(TDPrnCanvas2d& canvas, BlockList& /*blocks*/, cons
   QPainter* painter = CanvasPaintScope::PainterOf(canvas);
   if (!painter) return;
   if (canvas.printing && canvas.skipAuxiliary && penColour == kAuxiliaryColour) return;
-  const std::string file = ResolveDrawingImagePath(doc.GetImageFolder(), imagePath);
-  if (IsRegularFile(file)) {
+  std::string file;
+  for (std::string& candidate : DrawingImageCandidates(doc.GetImageFolder(), doc.drawingFolder, imagePath)) {
+    if (!IsRegularFile(candidate)) continue;
+    file = std::move(candidate);
+    break;
+  }
+  if (!file.empty()) {
     try {
       canvas.DrawImage(*painter, startX, startY, angle, imageValues[0], imageValues[1], imageValues[2],
                        imageValues[3], imageValues[4], file);

@@ -248,6 +248,7 @@ int DrawingLifecycle::WriteDrawingFile(const std::string& path, std::string* err
 
 void DrawingLifecycle::TakePath(const std::string& path) {
   pathName_ = path;
+  doc_.drawingFolder = path.empty() ? std::string() : std::filesystem::path(path).parent_path().string();
   if (host_) host_->DocumentPathChanged(path);
 }
 

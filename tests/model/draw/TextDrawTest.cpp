@@ -163,41 +163,52 @@ class ImageTextDraw : public ::testing::Test {
   }
 
   testsupport::TempDir folder;
+  testsupport::TempDir drawing;
   testsupport::TempDir outside;
   Recorder r;
 };
 
-TEST_F(ImageTextDraw, PicturesComeFromTheImageFolderOnly) {
+TEST_F(ImageTextDraw, PicturesComeFromTheDrawingsFoldersOnly) {
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(QString::fromStdString((drawing / "beside.png").string())));
+  r.doc.drawingFolder = drawing.path().string();
+  enum class Seen { Picture, Frame, Nothing };
   struct Case {
     const char* name;
     std::string path;
-    bool drawn;
+    Seen seen;
   };
   const Case cases[] = {
-      {"image folder", "%temp%pic.png", true},
-      {"bare name", "pic.png", true},
-      {"Windows absolute path falls back to its name", "C:\\work\\pic.png", true},
-      {"relative path with folders", "..\\..\\pic.png", true},
-      {"drive-relative path", "D:pic.png", true},
-      {"a file outside the folder is not read", (outside.path() / "secret.png").string(), false},
+      {"image folder", "%temp%pic.png", Seen::Picture},
+      {"bare name in the image folder", "pic.png", Seen::Picture},
+      {"bare name beside the drawing", "beside.png", Seen::Picture},
+      {"Windows absolute path falls back to the drawing's folder", "C:\\work\\beside.png", Seen::Picture},
+      {"Windows absolute path falls back to the image folder", "C:\\work\\pic.png", Seen::Picture},
+      {"relative path with folders", "..\\..\\pic.png", Seen::Picture},
+      {"drive-relative path", "D:pic.png", Seen::Picture},
+      {"an embedded picture is only looked for among the embedded", "%temp%beside.png", Seen::Nothing},
+      {"a file outside the folders is not read", (outside.path() / "secret.png").string(), Seen::Frame},
       {"climbing out of the folder is not possible", "../" + outside.path().filename().string() + "/secret.png",
-       false},
+       Seen::Frame},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CDataMoji t = ImageText(c.path);
     ASSERT_EQ(t.isImageText, 1);
     const auto ops = r.Draw(t);
-    if (c.drawn) {
+    if (c.seen == Seen::Picture) {
       ASSERT_EQ(ops.size(), 1u);
       EXPECT_EQ(ops[0].kind, PaintOp::Kind::Image);
       // 40 × 30 from (-20, -10): device (80, 80)-(120, 110).
       EXPECT_NEAR(ops[0].bounds.left(), 80, 0.5);
       EXPECT_NEAR(ops[0].bounds.bottom(), 110, 0.5);
       EXPECT_NEAR(ops[0].bounds.width(), 40, 0.5);
-    } else {
+    } else if (c.seen == Seen::Frame) {
       ASSERT_EQ(ops.size(), 4u);  // the placeholder frame
       for (const PaintOp& op : ops) EXPECT_EQ(op.kind, PaintOp::Kind::Line);
+    } else {
+      EXPECT_TRUE(ops.empty());
     }
   }
 }
@@ -416,7 +427,7 @@ TEST(SolidDraw, QuadsAreCulledArcsAreNot) {
 
 namespace {
 
-TEST(ImagePath, ConfinedToTheImageFolder) {
+TEST(ImagePath, ConfinedToTheDrawingsFolders) {
   struct Case {
     const char* name;
     std::string folder, path, expected;
@@ -441,6 +452,12 @@ TEST(ImagePath, ConfinedToTheImageFolder) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ResolveDrawingImagePath(c.folder, c.path), c.expected);
   }
+  using Files = std::vector<std::string>;
+  EXPECT_EQ(DrawingImageCandidates("/img", "/dwg", "C:\\x\\a.bmp"), (Files{"/dwg/a.bmp", "/img/a.bmp"}));
+  EXPECT_EQ(DrawingImageCandidates("/img", "/dwg", "%temp%a.bmp"), Files{"/img/a.bmp"});
+  EXPECT_EQ(DrawingImageCandidates("/img", "", "a.bmp"), Files{"/img/a.bmp"});
+  EXPECT_EQ(DrawingImageCandidates("", "/dwg", "a.bmp"), Files{"/dwg/a.bmp"});
+  EXPECT_TRUE(DrawingImageCandidates("/img", "/dwg", "..").empty());
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST(DrawingLifecycle, AFailedOpenReportsAndLeavesDrawingPathAndFileAlone) {
     EXPECT_EQ(sink.messages.size(), 1u) << "the failure is reported once";
     EXPECT_EQ(s.doc.entities.size(), 1u);
     EXPECT_EQ(s.life.PathName(), (dir / "good.jww").string());
+    EXPECT_EQ(s.doc.drawingFolder, dir.path().string()) << "pictures beside the drawing are still found";
     EXPECT_EQ(s.life.ImageFolders().at(0), folder);
     EXPECT_TRUE(fs::is_directory(folder)) << "the open drawing keeps its pictures";
     if (fs::exists(dir / bad)) {
@@ -306,6 +307,7 @@ TEST(DrawingLifecycle, ANewDrawingStartsCleanWithTheFramesScalesAndPens) {
   EXPECT_FALSE(s.doc.IsModified());
   EXPECT_EQ(s.frame.updates.back(), ViewUpdate::FitPaper);
   EXPECT_TRUE(sink.status.back().starts_with("【ﾄﾞｷｭﾒﾝﾄ】 TORM"));
+  EXPECT_EQ(s.doc.drawingFolder, "");
 
   s.doc.AddEntity(MakeLine(0, 0, 1, 1), 0, 0, 0);
   s.prompts.answers.push_back(PromptAnswer::Cancel);
