@@ -1,5 +1,6 @@
 #include "model/GroupScales.h"
 
+#include <cmath>
 #include <string>
 
 #include "geometry/util/IniFile.h"
@@ -19,7 +20,12 @@ std::string ScaleKey(int group) { return FormatString("Scale%02d", group); }
 int LoadScalesOfGroups(GroupScaleTable& scales) {
   const std::string path = GetSettingsFilePath(kFileName);
   if (path.empty() || !FileExists(path)) return 0;
-  for (int i = 0; i < 16; ++i) scales[static_cast<std::size_t>(i)] = ReadIniDouble(path, kSection, ScaleKey(i), 1.0);
+  for (int i = 0; i < 16; ++i) {
+    // Every new drawing takes these scales and divides by them: a value
+    // that is no positive finite number counts as missing.
+    const double scale = ReadIniDouble(path, kSection, ScaleKey(i), 1.0);
+    scales[static_cast<std::size_t>(i)] = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+  }
   return 1;
 }
 

@@ -8,7 +8,8 @@
 using GroupScaleTable = std::array<double, 16>;
 
 /// Reads the 16 scales.  0 with the table unchanged when the file does not
-/// exist; else 1, a missing key giving 1.0 for its group.
+/// exist; else 1, a missing key or a value that is no positive finite
+/// number giving 1.0 for its group.
 int LoadScalesOfGroups(GroupScaleTable& scales);
 
 /// Writes the 16 scales; 1 when written, 0 when the settings folder cannot

@@ -121,4 +121,20 @@ TEST_F(GroupScalesTest, MissingKeyGivesOneAndMissingFileLeavesTheTable) {
   EXPECT_EQ(scales[4], 200.0);
 }
 
+TEST_F(GroupScalesTest, AScaleThatIsNoPositiveNumberReadsAsOne) {
+  // Every new drawing takes these scales; an infinite one would send every
+  // entity of the group to infinity when the scale is next changed.
+  const char* values[] = {"nan", "inf", "-inf", "1e999", "0", "-30", "abc", "", "99999999999999999999", "0.5"};
+  std::string text = "[用紙]\r\n";
+  for (int i = 0; i < 10; ++i) text += "Scale0" + std::to_string(i) + "=" + values[i] + "\r\n";
+  std::filesystem::create_directories(std::filesystem::path(FilePath()).parent_path());
+  testsupport::WriteFileBytes(FilePath(), Utf8ToCp932(text));
+  GroupScaleTable scales{};
+  ASSERT_EQ(LoadScalesOfGroups(scales), 1);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(scales[i], 1.0) << values[i];
+  EXPECT_EQ(scales[8], 1e20);
+  EXPECT_EQ(scales[9], 0.5);
+  EXPECT_EQ(scales[10], 1.0) << "missing";
+}
+
 }  // namespace
