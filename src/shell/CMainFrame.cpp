@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 
 #include "catalog/palette/TDPalette.h"
@@ -241,18 +242,29 @@ void CMainFrame::RestoreWindowRect() {
   const int right = profile->value(QStringLiteral("right"), 0).toInt();
   const int bottom = profile->value(QStringLiteral("bottom"), 0).toInt();
   profile->endGroup();
-  QRect rect(left, top, right - left, bottom - top);
-  if (right <= left || bottom <= top) {
+  // In 64 bits: corners near both ends of the int range must not overflow.
+  const qint64 width = qint64{right} - left;
+  const qint64 height = qint64{bottom} - top;
+  if (width <= 0 || height <= 0) {
     // No saved rectangle: three quarters of the screen, centred.
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
       const QRect area = primary->availableGeometry();
-      rect = QRect(0, 0, area.width() * 3 / 4, area.height() * 3 / 4);
+      QRect rect(0, 0, area.width() * 3 / 4, area.height() * 3 / 4);
       rect.moveCenter(area.center());
       resize(rect.size());
       move(rect.topLeft());
     }
     return;
   }
+  // Never larger than all screens together: a damaged profile could ask for
+  // a window of a billion pixels.
+  QSize largest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) largest = primary->availableVirtualGeometry().size();
+  // A corner that far out is on no screen; brought nearer, Qt's rectangle
+  // arithmetic cannot overflow either.
+  QRect rect(std::clamp(left, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), std::clamp(top, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+             static_cast<int>(std::min<qint64>(width, largest.width())),
+             static_cast<int>(std::min<qint64>(height, largest.height())));
 
   // A rectangle saved on a screen that is gone (a second monitor, a larger
   // resolution) would put the window where nobody can reach it.

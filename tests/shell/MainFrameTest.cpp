@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QScreen>
 #include <QGuiApplication>
+#include <climits>
 #include <filesystem>
 
 #include "geometry/util/Paths.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINApp.h"
@@ -152,6 +154,18 @@ TEST_F(MainFrameTest, CheckScaleKeepsOrScalesTheWriteGroupsEntities) {
   EXPECT_DOUBLE_EQ(line.endX, 20.0);
   ASSERT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(sink.messages[0], "縮尺が不正です。元の縮尺に戻します");
+}
+
+TEST_F(MainFrameTest, AnInfiniteSavedScaleNeverReachesTheEntities) {
+  ASSERT_TRUE(CreateDirectoryTree(GetSettingsFolder()));
+  testsupport::WriteFileBytes(GetSettingsFilePath("JwwAttr.txt"), Utf8ToCp932("[用紙]\r\nScale00=1e999\r\n"));
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  EXPECT_EQ(doc.GroupDrawScale[0], 1.0);
+  doc.entities.push_back(std::make_unique<CDataSen>(0.0, 0.0, 40.0, 20.0));
+  frame->CheckScale(100, true);
+  const auto& line = static_cast<const CDataSen&>(*doc.entities.front());
+  EXPECT_DOUBLE_EQ(line.endX, 0.4);
 }
 
 TEST_F(MainFrameTest, ScaleDialogKeepsAnUntouchedScaleExactlyAndSnapshotsOnce) {
@@ -354,6 +368,38 @@ TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
   EXPECT_EQ(frame.geometry().size(), QSize(500, 400));
+}
+
+TEST_F(MainFrameTest, ADamagedWindowRectangleGivesAWindowOnTheScreen) {
+  struct Case {
+    const char* name;
+    QVariant left, top, right, bottom;
+  } cases[] = {
+      {"wider than the int range", -2000000000, -2000000000, 2000000000, 2000000000},
+      {"a billion pixels", 0, 0, 1000000000, 1000000000},
+      {"at the end of the int range", 2147483000, 2147483000, 2147483647, 2147483647},
+      {"at the start of the int range", INT_MIN, INT_MIN, INT_MIN + 500, INT_MIN + 400},
+      {"size 0", 100, 100, 100, 100},
+      {"too large for int", "99999999999999999999", "-2147483649", "99999999999999999999", "1e9"},
+      {"no numbers", "nan", "inf", "x", ""},
+  };
+  const QRect screens = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto profile = OpenProfile();
+      profile->setValue("Window/left", c.left);
+      profile->setValue("Window/top", c.top);
+      profile->setValue("Window/right", c.right);
+      profile->setValue("Window/bottom", c.bottom);
+      profile->sync();
+    }
+    CMainFrame frame;
+    const QRect shown = frame.geometry();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(screens.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                         << shown.height();
+  }
 }
 
 TEST_F(MainFrameTest, AnOutdatedSubItemTableIsReported) {
