@@ -97,8 +97,6 @@ double ClampInto(double v, double lo, double hi) {
   return v;
 }
 
-constexpr double kMaxWaveApexes = 1e6;
-
 }  // namespace
 
 bool TrimLineToFoot(const CGeoLine& line, CGeoLine* out, double rx, double ry, double qx, double qy) {

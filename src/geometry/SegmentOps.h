@@ -97,8 +97,12 @@ bool SnapPointToGrid(double* x, double* y, double maxDistance, double originX, d
 /// negative angle or a zero-length shaft.
 bool ArrowHeadPoints(GeoPoint3 out[3], double x0, double y0, double x1, double y1, double angle, double length);
 
+/// The most apexes one wave may have.
+inline constexpr double kMaxWaveApexes = 1e6;
+
 /// Appends the points through which a wave line along the segment is drawn
 /// as a smooth curve: P1, apexes at half a pitch alternately right and left
 /// of the line, P2.  False when the segment is shorter than the pitch, the
-/// pitch is not positive, or the wave would have more than a million apexes.
+/// pitch is not positive, or the wave would have more than `kMaxWaveApexes`
+/// apexes.
 bool SampleWaveLine(const CGeoLine& line, std::vector<CGeoPoint>* out, double pitch);

@@ -129,6 +129,16 @@ void TDPrnCanvas2d::DrawWaveArc(QPainter& painter, double cx, double cy, double 
   BuildArc(curves_, cx, cy, radius, flatness, start, end, tilt);
   if (curves_.out.empty()) return;
   const std::vector<GeoPoint2>& samples = curves_.outer;
+  // The waves of all chords together are held to the apexes of one wave,
+  // or a huge arc would make hundreds of the longest waves.
+  double apexes = 0;
+  for (std::size_t i = 0; i + 1 < samples.size(); ++i)
+    apexes += std::hypot(samples[i + 1].x - samples[i].x, samples[i + 1].y - samples[i].y) / wavePitch;
+  if (!(apexes <= kMaxWaveApexes)) {
+    currentX_ = samples.back().x;
+    currentY_ = samples.back().y;
+    return;
+  }
   for (std::size_t i = 0; i + 1 < samples.size(); ++i)
     DrawWaveLine(painter, samples[i].x, samples[i].y, samples[i + 1].x, samples[i + 1].y);
 }

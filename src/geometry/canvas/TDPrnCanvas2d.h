@@ -186,8 +186,9 @@ class TDPrnCanvas2d {
   /// smaller than one output unit.
   void DrawArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start, double end,
                double tilt);
-  /// An arc whose every chord carries its own wave; the current point ends
-  /// at the last sample.
+  /// An arc whose every chord carries its own wave; nothing when the waves
+  /// together would have more apexes than one wave line may have
+  /// (`kMaxWaveApexes`).  The current point ends at the last sample.
   void DrawWaveArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start, double end,
                    double tilt);
   /// A filled circle of `diameterOut` output units centred on (x, y); the
