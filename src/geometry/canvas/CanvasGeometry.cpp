@@ -100,9 +100,13 @@ void GridRun(double origin, double step, double sign, double limit, double visib
              MakeLine make) {
   double k0 = std::floor((visibleFrom - origin) * sign / step) - 1;
   if (!(k0 > 0)) k0 = 0;
+  // Past 2^53 steps from the origin k no longer counts by one, nor do the
+  // places of the lines move by a step: they would pile up on one place.
+  if (!(k0 < 0x1p53)) return;
   for (double k = k0, count = 0; count < kMaxGridLinesPerRun; k += 1, count += 1) {
     const double v = origin + sign * k * step;
-    if (sign > 0 ? !(v < limit) : (v < limit)) break;
+    // Written so that a line at no number ends the run either way.
+    if (sign > 0 ? !(v < limit) : !(v >= limit)) break;
     make(v, std::fmod(k, subdivision) == 0 ? GridLine::Kind::Major : GridLine::Kind::Minor);
   }
 }
@@ -112,7 +116,7 @@ void GridRun(double origin, double step, double sign, double limit, double visib
 std::vector<GridLine> ComputeGridLines(double originX, double originY, double pitchX, double pitchY, int subdivision,
                                        double left, double top, double right, double bottom) {
   std::vector<GridLine> lines;
-  if (pitchX < 0.001 || pitchY < 0.001) return lines;
+  if (!(pitchX >= 0.001) || !(pitchY >= 0.001)) return lines;
   if (subdivision < 1) subdivision = 5;
   const double stepX = pitchX / subdivision;
   const double stepY = pitchY / subdivision;

@@ -34,6 +34,9 @@ void TDPrnCanvas2d::SetDeviceSize(int width, int height) {
 
 bool TDPrnCanvas2d::SetWorldWindow(double x1, double y1, double x2, double y2) {
   if (deviceWidth_ < 1 || deviceHeight_ < 1) return false;
+  // A corner at no number or at an infinity maps nothing anywhere, and every
+  // zoom or pan from such a window would keep it.
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
   const double oldLeft = windowLeft_, oldTop = windowTop_, oldRight = windowRight_, oldBottom = windowBottom_;
   const double oldScaleX = scaleX_, oldScaleY = scaleY_;
 

@@ -66,8 +66,9 @@ class TDPrnCanvas2d {
   /// the height, top the larger y.  Nothing changes on a device smaller
   /// than 1 × 1; a height below 1e-6 gives scales of 1.  A window whose
   /// scale would fall outside [0.001, 2000) device units per millimetre is
-  /// refused: the previous window and scales stay as they were.  Returns
-  /// false when refused or when the device is too small.
+  /// refused, as is a corner that is no finite number: the previous window
+  /// and scales stay as they were.  Returns false when refused or when the
+  /// device is too small.
   bool SetWorldWindow(double x1, double y1, double x2, double y2);
   /// World to device coordinates, in place.
   void WorldToDevice(double& x, double& y) const;

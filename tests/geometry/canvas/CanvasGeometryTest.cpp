@@ -78,6 +78,33 @@ TEST(CanvasGrid, FarOriginListsOnlyVisibleLines) {
   EXPECT_EQ(ComputeGridLines(0, 0, 10, 10, 0, 0, 10, 20, 0).size(), ComputeGridLines(0, 0, 10, 10, 5, 0, 10, 20, 0).size());
 }
 
+// An origin or pitch at no number, or an origin so far off that the lines
+// can no longer be told apart, lists no more than the two axes, rather than
+// the bound's worth of lines on one place.
+TEST(CanvasGrid, OriginsAndPitchesAtNoNumberOrFarOffListNoPile) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* name;
+    double originX, originY, pitchX, pitchY;
+  };
+  const Case cases[] = {
+      {"pitch x at no number", 0, 0, nan, 10},    {"pitch y at no number", 0, 0, 10, nan},
+      {"origin x at no number", nan, 0, 10, 10},  {"origin y at no number", 0, nan, 10, 10},
+      {"origin 1e17 right", 1e17, 0, 10, 10},     {"origin 1e300 above", 0, 1e300, 10, 10},
+      {"origin -1e300 left", -1e300, 0, 10, 10},  {"pitch without end", 0, 0, HUGE_VAL, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto lines = ComputeGridLines(c.originX, c.originY, c.pitchX, c.pitchY, 5, -100, 75, 100, -75);
+    // The other direction's lines of a 200 × 150 window every 2, and the axes.
+    EXPECT_LE(lines.size(), 101u + 76u + 2u);
+    int unplaced = 0;
+    for (const GridLine& l : lines)
+      unplaced += l.kind != GridLine::Kind::Axis && !std::isfinite(l.x1 + l.y1 + l.x2 + l.y2);
+    EXPECT_EQ(unplaced, 0);
+  }
+}
+
 TEST(CanvasGrid, ShownOnlyFrom8MillimetresOnTheOutput) {
   TDPrnCanvas2d c;
   c.gridShown = true;

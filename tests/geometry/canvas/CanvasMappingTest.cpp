@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "platform/Archive.h"
@@ -56,16 +57,23 @@ TEST(CanvasMapping, WorldWindowTakesTheDeviceAspect) {
 
 // A refused zoom keeps the previous mapping whole: window and scales.
 TEST(CanvasMapping, RefusedWindowKeepsThePreviousMapping) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* name;
-    double height;
+    double x1, y1, x2, y2;
   };
-  const Case cases[] = {{"scale below 0.001", 500000}, {"scale of 2000", 0.2}, {"scale above 2000", 0.01}};
+  const Case cases[] = {{"scale below 0.001", 0, 0, 0, 500000},
+                        {"scale of 2000", 0, 0, 0, 0.2},
+                        {"scale above 2000", 0, 0, 0, 0.01},
+                        {"left at no number", nan, 0, 0, 100},
+                        {"left at minus infinity", -inf, 0, 0, 100},
+                        {"second y at no number", 0, 5, 0, nan},
+                        {"second x at no number", 0, 0, nan, 100}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     TDPrnCanvas2d c;
     c.SetWorldWindow(0, 0, 0, 100);
-    EXPECT_FALSE(c.SetWorldWindow(0, 0, 0, k.height));
+    EXPECT_FALSE(c.SetWorldWindow(k.x1, k.y1, k.x2, k.y2));
     ExpectWindow(c, {0, 100, 160, 0, 4, -4});
     double x = 80, y = 50;
     c.WorldToDevice(x, y);
