@@ -123,3 +123,32 @@ std::uint32_t NextFreeBlockNumber(const BlockList& blocks) {
   const std::vector<std::uint32_t> numbers = FreeBlockNumbers(blocks, 1);
   return numbers.empty() ? 0 : numbers.front();
 }
+
+namespace {
+
+std::vector<const BlockLookupScope*>& LookupScopes() {
+  thread_local std::vector<const BlockLookupScope*> scopes;
+  return scopes;
+}
+
+}  // namespace
+
+BlockLookupScope::BlockLookupScope(const BlockList& blocks) : blocks_(&blocks), size_(blocks.size()) {
+  byNumber_.reserve(blocks.size());
+  for (const auto& definition : blocks) byNumber_[definition->blockNumber].push_back(definition.get());
+  LookupScopes().push_back(this);
+}
+
+BlockLookupScope::~BlockLookupScope() { LookupScopes().pop_back(); }
+
+const std::vector<const CDataList*>* BlockLookupScope::Find(const BlockList& blocks, std::uint32_t number) {
+  static const std::vector<const CDataList*> kNone;
+  const auto& scopes = LookupScopes();
+  for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
+    const BlockLookupScope& scope = **it;
+    if (scope.blocks_ != &blocks || scope.size_ != blocks.size()) continue;
+    const auto found = scope.byNumber_.find(number);
+    return found == scope.byNumber_.end() ? &kNone : &found->second;
+  }
+  return nullptr;
+}

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/EntityTypes.h"
@@ -44,3 +45,27 @@ std::vector<std::uint32_t> FreeBlockNumbers(const BlockList& blocks, std::size_t
 /// The first number of `FreeBlockNumbers(blocks, 1)`: the largest number in
 /// use + 1, 0 for no definitions.
 std::uint32_t NextFreeBlockNumber(const BlockList& blocks);
+
+/// While it lives, an insertion measured against `blocks` on this thread
+/// finds the definitions of its number through a table rather than a walk
+/// over the whole list: placing or wrapping a figure of a hundred thousand
+/// definitions measures as many insertions.  Opened around such a batch of
+/// measurements; the list must keep its definitions and their numbers while
+/// the scope lives (a list whose length changed is walked again).  Scopes
+/// nest.
+class BlockLookupScope {
+ public:
+  explicit BlockLookupScope(const BlockList& blocks);
+  ~BlockLookupScope();
+  BlockLookupScope(const BlockLookupScope&) = delete;
+  BlockLookupScope& operator=(const BlockLookupScope&) = delete;
+
+  /// The definitions of `blocks` with the number, in list order; null when
+  /// no scope for `blocks` is open (the caller walks the list then).
+  static const std::vector<const CDataList*>* Find(const BlockList& blocks, std::uint32_t number);
+
+ private:
+  const BlockList* blocks_;
+  std::size_t size_;
+  std::unordered_map<std::uint32_t, std::vector<const CDataList*>> byNumber_;
+};

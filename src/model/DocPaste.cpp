@@ -1,45 +1,74 @@
 // Placing the copy buffer: the entities with the block definitions they
 // need, under block numbers of the drawing's own.
 
-#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/BlockNumbers.h"
+#include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CTORMELINDoc.h"
 
 namespace {
 
-const CDataList* FirstDefinition(const BlockList& blocks, std::uint32_t number) {
-  for (const auto& definition : blocks)
-    if (definition->blockNumber == number) return definition.get();
-  return nullptr;
+// A buffer may hold any number of definitions and insertions; every lookup
+// below goes through a table, so that a placement takes linear time.
+
+/// The first definition of every number.
+using FirstDefinitions = std::unordered_map<std::uint32_t, const CDataList*>;
+
+FirstDefinitions FirstOfEachNumber(const BlockList& blocks) {
+  FirstDefinitions first;
+  first.reserve(blocks.size());
+  for (const auto& definition : blocks) first.emplace(definition->blockNumber, definition.get());
+  return first;
+}
+
+const CDataList* Lookup(const FirstDefinitions& first, std::uint32_t number) {
+  const auto it = first.find(number);
+  return it == first.end() ? nullptr : it->second;
+}
+
+/// Appends every number an insertion of the list refers to (also inside
+/// definitions among the entities) that is not yet in `seen`.
+void CollectNew(const EntityList& list, std::vector<std::uint32_t>& numbers,
+                std::unordered_set<std::uint32_t>& seen) {
+  for (const auto& entity : list) {
+    if (const auto* insertion = dynamic_cast<const CDataBlock*>(entity.get())) {
+      if (seen.insert(insertion->blockNumber).second) numbers.push_back(insertion->blockNumber);
+    } else if (const auto* definition = dynamic_cast<const CDataList*>(entity.get())) {
+      CollectNew(definition->members, numbers, seen);
+    }
+  }
 }
 
 /// Every number the buffer's entities refer to, directly or through the
 /// buffer's definitions, in the order met.
-std::vector<std::uint32_t> ReferencedNumbers(const CopyBufferContents& buffer) {
+std::vector<std::uint32_t> ReferencedNumbers(const CopyBufferContents& buffer, const FirstDefinitions& first) {
   std::vector<std::uint32_t> numbers;
-  for (const auto& entity : buffer.entities) entity->CollectBlockNumbers(numbers, buffer.blocks);
+  std::unordered_set<std::uint32_t> seen;
+  CollectNew(buffer.entities, numbers, seen);
   // The list grows while it is walked: each definition adds what it uses.
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    if (const CDataList* definition = FirstDefinition(buffer.blocks, numbers[i]))
-      definition->CollectBlockNumbers(numbers, buffer.blocks);
+    if (const CDataList* definition = Lookup(first, numbers[i])) CollectNew(definition->members, numbers, seen);
   return numbers;
 }
 
 /// True when every definition an earlier placement added is still in the
 /// drawing under its number.
-bool ImportsStillThere(const CopyBufferContents& buffer, const BlockList& blocks,
-                       const std::vector<std::uint32_t>& needed) {
+bool ImportsStillThere(const CopyBufferContents& buffer, const FirstDefinitions& bufferFirst,
+                       const BlockList& blocks, const std::vector<std::uint32_t>& needed) {
   if (buffer.imported.empty()) return false;
+  std::unordered_map<std::uint32_t, const CopyBufferContents::ImportedBlock*> records;
+  for (const auto& record : buffer.imported) records.emplace(record.bufferNumber, &record);
+  const FirstDefinitions drawingFirst = FirstOfEachNumber(blocks);
   for (std::uint32_t number : needed) {
-    if (!FirstDefinition(buffer.blocks, number)) continue;  // dangling in the buffer itself
-    const auto record = std::find_if(buffer.imported.begin(), buffer.imported.end(),
-                                     [number](const auto& r) { return r.bufferNumber == number; });
-    if (record == buffer.imported.end()) return false;
-    const CDataList* there = FirstDefinition(blocks, record->documentNumber);
-    if (!there || there->name != record->name || there->timeStamp != record->timeStamp ||
-        there->members.size() != record->memberCount)
+    if (!Lookup(bufferFirst, number)) continue;  // dangling in the buffer itself
+    const auto record = records.find(number);
+    if (record == records.end()) return false;
+    const CDataList* there = Lookup(drawingFirst, record->second->documentNumber);
+    if (!there || there->name != record->second->name || there->timeStamp != record->second->timeStamp ||
+        there->members.size() != record->second->memberCount)
       return false;
   }
   return true;
@@ -59,12 +88,12 @@ int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& option
     if (options.penStyle >= 0) entity.penStyle = static_cast<std::uint8_t>(options.penStyle);
   };
 
-  const std::vector<std::uint32_t> needed = ReferencedNumbers(buffer);
+  const FirstDefinitions bufferFirst = FirstOfEachNumber(buffer.blocks);
+  const std::vector<std::uint32_t> needed = ReferencedNumbers(buffer, bufferFirst);
   std::vector<std::uint32_t> present, dangling;
-  for (std::uint32_t number : needed)
-    (FirstDefinition(buffer.blocks, number) ? present : dangling).push_back(number);
+  for (std::uint32_t number : needed) (Lookup(bufferFirst, number) ? present : dangling).push_back(number);
 
-  if (!ImportsStillThere(buffer, blocks, needed) && !present.empty()) {
+  if (!ImportsStillThere(buffer, bufferFirst, blocks, needed) && !present.empty()) {
     buffer.imported.clear();
     const std::vector<std::uint32_t> free = FreeBlockNumbers(blocks, present.size());
     std::vector<BlockRenumbering> table;
@@ -72,7 +101,7 @@ int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& option
       table.push_back(BlockRenumbering{free[i], present[i]});
     BlockList added;
     for (const BlockRenumbering& pair : table) {
-      auto copy = std::make_unique<CDataList>(*FirstDefinition(buffer.blocks, pair.oldNumber));
+      auto copy = std::make_unique<CDataList>(*Lookup(bufferFirst, pair.oldNumber));
       overrides(*copy);
       added.push_back(std::move(copy));
     }
@@ -80,7 +109,8 @@ int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& option
     // members that show a definition the buffer lacks show nothing.
     std::vector<BlockRenumbering> withDangling = table;
     for (std::uint32_t number : dangling) withDangling.push_back(BlockRenumbering{kNoBlockNumber, number});
-    for (const auto& definition : added) definition->RenumberBlocks(withDangling, added);
+    EntityList none;
+    RenumberBlocks(none, added, withDangling);
     for (std::size_t i = 0; i < added.size(); ++i) {
       const CDataList& definition = *added[i];
       buffer.imported.push_back(CopyBufferContents::ImportedBlock{table[i].oldNumber, definition.blockNumber,
@@ -97,11 +127,17 @@ int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& option
   // whatever definition of the drawing has their number.
   for (std::uint32_t number : dangling) table.push_back(BlockRenumbering{kNoBlockNumber, number});
 
+  EntityList copies;
+  copies.reserve(buffer.entities.size());
+  for (const auto& source : buffer.entities) copies.push_back(source->Clone());
+  BlockList noDefinitions;
+  RenumberBlocks(copies, noDefinitions, table);
+
   int placed = 0;
-  for (const auto& source : buffer.entities) {
-    std::unique_ptr<CData> entity = source->Clone();
+  entities.reserve(entities.size() + copies.size());
+  const BlockLookupScope lookup(blocks);
+  for (auto& entity : copies) {
     overrides(*entity);
-    entity->RenumberBlocks(table, blocks);
     entity->Transform(0.0, 0.0, x, y, options.scaleX, options.scaleY, options.angleRad);
     entity->SetSelected(1);
     entity->ComputeExtent(blocks, nullptr);

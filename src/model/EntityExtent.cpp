@@ -14,6 +14,7 @@
 #include "geometry/GeoRecords.h"
 #include "geometry/text/TextLayout.h"
 #include "model/BlockDrawTransform.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -218,14 +219,21 @@ void CDataBlock::ComputeExtent(const BlockList& blocks, const BlockDrawTransform
   // When several definitions carry the number, the last one decides; an
   // insertion of a missing definition shows nothing and measures nothing.
   extent = kNothingBox;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    CDataList placed(*definition);
+  auto measure = [&](const CDataList& definition) {
+    if (!guard.Charge(definition.members.size())) return false;
+    CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.ComputeExtent(blocks, transform);
     extent = placed.extent;
+    return true;
+  };
+  if (const auto* definitions = BlockLookupScope::Find(blocks, blockNumber)) {
+    for (const CDataList* definition : *definitions)
+      if (!measure(*definition)) break;
+    return;
   }
+  for (const auto& definition : blocks)
+    if (definition->blockNumber == blockNumber && !measure(*definition)) break;
 }
 void CDataBlock::ComputeSelectionExtent(const BlockList& blocks, const BlockDrawTransform* transform) {
   if (selected != 1) return;

@@ -46,13 +46,17 @@ bool CJwsDoc::WrapAllInBlock(int group, const std::string& name, int layer, int 
   definition->blockNumber = number;
   definition->timeStamp = TickCountMs();
   definition->name = FormatString("%s(%u)", name.c_str(), number);
-  definition->ComputeExtent(blocks, nullptr);
+  {
+    const BlockLookupScope lookup(blocks);
+    definition->ComputeExtent(blocks, nullptr);
+  }
   blocks.push_back(std::move(definition));
 
   auto insertion = std::make_unique<CDataBlock>();
   insertion->layer = LayerWord(layer);
   insertion->layerGroup = LayerWord(group);
   insertion->blockNumber = number;
+  const BlockLookupScope lookup(blocks);
   insertion->ComputeExtent(blocks, nullptr);
   entities.push_back(std::move(insertion));
   ComputeExtent();

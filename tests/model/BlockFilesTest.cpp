@@ -185,6 +185,25 @@ TEST(FigureWrap, WrapsEveryEntityIntoOneNamedBlockAtTheOrigin) {
   EXPECT_TRUE(empty.entities.empty());
 }
 
+TEST(FigureWrap, AFigureOfManyDefinitionsIsWrappedInLinearTime) {
+  // Every insertion of the wrapped figure is measured; looking each one's
+  // definition up in the whole list would take minutes here.
+  constexpr std::uint32_t kCount = 100'000;
+  CJwsDoc figure;
+  for (std::uint32_t n = 0; n < kCount; ++n) {
+    figure.blocks.push_back(Definition(n, "d"));
+    auto insertion = Insertion(n);
+    insertion->insertX = n;
+    figure.entities.push_back(std::move(insertion));
+  }
+  figure.PurgeUnusedBlocks();
+  ASSERT_TRUE(figure.WrapAllInBlock(0, "many", 0, -1, -1, -1));
+  ASSERT_EQ(figure.blocks.size(), kCount + 1);
+  EXPECT_EQ(figure.blocks.back()->members.size(), kCount);
+  EXPECT_DOUBLE_EQ(figure.blocks.back()->extent.width, kCount);
+  EXPECT_DOUBLE_EQ(figure.entities[0]->extent.width, kCount);
+}
+
 // --- copy-buffer placement -------------------------------------------------------------
 
 /// A buffer with an insertion of "door" (which holds an insertion of
@@ -247,6 +266,35 @@ TEST(CopyBufferPlacement, AfterAPurgeRenumberedTheDrawingTheDefinitionsComeAgain
   doc.PurgeUnusedBlocks();  // as a save does: "door" and "knob" move down
   ASSERT_EQ(doc.PlaceCopyBuffer(5, 5, {}), 1);
   for (const auto& entity : doc.entities) EXPECT_EQ(Shown(doc.blocks, *entity), "door");
+}
+
+TEST(CopyBufferPlacement, ABufferOfManyDefinitionsIsPlacedInLinearTime) {
+  // A buffer may hold any number of definitions, each inserted by its own
+  // entity; looking every number up in a list would take minutes here.
+  constexpr std::uint32_t kCount = 100'000;
+  FakeDocumentHost host;
+  CTORMELINDoc doc(&host);
+  doc.blocks.push_back(Definition(0, "own"));
+  doc.ResetHistory();
+  for (std::uint32_t n = 0; n < kCount; ++n) {
+    doc.copyBuffer.entities.push_back(Insertion(kCount - 1 - n));
+    doc.copyBuffer.blocks.push_back(Definition(n, std::to_string(n), n == 0 ? std::optional(1u) : std::nullopt));
+  }
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(doc.PlaceCopyBuffer(0, 0, {}), static_cast<int>(kCount));
+    EXPECT_EQ(doc.blocks.size(), kCount + 1) << "the second placement uses the definitions again";
+    const std::size_t first = doc.entities.size() - kCount;
+    for (std::uint32_t n : {0u, 1u, kCount / 2, kCount - 1})
+      EXPECT_EQ(Shown(doc.blocks, *doc.entities[first + kCount - 1 - n]), std::to_string(n));
+    const CDataList* inner = Find(doc.blocks, NumberOf(*doc.entities[first + kCount - 1]));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(Shown(doc.blocks, *inner->members.back()), "1");
+  }
+  ASSERT_TRUE(doc.Undo());
+  ASSERT_TRUE(doc.Redo());
+  EXPECT_EQ(doc.blocks.size(), kCount + 1);
+  EXPECT_EQ(doc.entities.size(), 2 * kCount);
 }
 
 TEST(CopyBufferPlacement, PasteModeSwitchesApplyToEntitiesAndDefinitions) {

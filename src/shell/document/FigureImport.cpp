@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
+#include <unordered_set>
 
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
@@ -29,15 +30,16 @@ std::uint32_t TickCountMs() {
 /// has, in their order, and the figure's insertions follow them.
 void NumberAfter(CJwsDoc& figure, const BlockList& drawingBlocks) {
   std::vector<std::uint32_t> olds;
+  std::unordered_set<std::uint32_t> defined;
   for (const auto& definition : figure.blocks)
-    if (std::find(olds.begin(), olds.end(), definition->blockNumber) == olds.end()) olds.push_back(definition->blockNumber);
+    if (defined.insert(definition->blockNumber).second) olds.push_back(definition->blockNumber);
   const std::vector<std::uint32_t> free = FreeBlockNumbers(drawingBlocks, olds.size());
   std::vector<BlockRenumbering> table;
   for (std::size_t i = 0; i < olds.size() && i < free.size(); ++i) table.push_back(BlockRenumbering{free[i], olds[i]});
   // An insertion whose definition the figure lacks must not show one of the
   // drawing's.
   for (std::uint32_t used : CollectBlockNumbers(figure.entities, figure.blocks))
-    if (std::find(olds.begin(), olds.end(), used) == olds.end()) table.push_back(BlockRenumbering{kNoBlockNumber, used});
+    if (!defined.contains(used)) table.push_back(BlockRenumbering{kNoBlockNumber, used});
   RenumberBlocks(figure.entities, figure.blocks, table);
 }
 
@@ -103,7 +105,10 @@ void AddFigureAsBlock(CTORMELINDoc& doc, const std::string& path, const EntityLi
   figure->layerGroup = doc.WriteLayerGroup();
   figure->layer = doc.WriteLayer();
   for (const auto& entity : entities) figure->members.push_back(entity->Clone());
-  figure->ComputeExtent(doc.blocks, nullptr);
+  {
+    const BlockLookupScope lookup(doc.blocks);
+    figure->ComputeExtent(doc.blocks, nullptr);
+  }
   figure->blockNumber = NextFreeBlockNumber(doc.blocks);
   figure->drawnFlag = 0;
   figure->timeStamp = TickCountMs();
@@ -113,6 +118,7 @@ void AddFigureAsBlock(CTORMELINDoc& doc, const std::string& path, const EntityLi
 
 void PlaceFigureEntities(CTORMELINDoc& doc, const EntityList& entities, double x, double y, double angleRad) {
   CTORMELINDoc::EditScope edit(doc);
+  const BlockLookupScope lookup(doc.blocks);
   for (const auto& entity : entities) {
     CData* placed = doc.AddEntity(entity->Clone(), x, y, angleRad);
     if (placed) placed->ComputeExtent(doc.blocks, nullptr);

@@ -99,6 +99,32 @@ TEST(FigureImport, TheCommandPlacesEveryChosenFigureInOneUndoLevel) {
   EXPECT_EQ(s.frame.restarts, 2) << "the command starts again either way";
 }
 
+TEST(FigureImport, AFigureOfManyDefinitionsIsPlacedInLinearTime) {
+  // Each definition inserted by its own entity, in reverse order: numbering
+  // and measuring through lookups in the whole list would take minutes.
+  constexpr std::uint32_t kCount = 100'000;
+  TempDir dir;
+  RecordingSink sink;
+  Session s;
+  CJwsDoc figure;
+  for (std::uint32_t n = 0; n < kCount; ++n) {
+    figure.blocks.push_back(MakeDefinition(n, std::to_string(n), 1));
+    figure.entities.push_back(MakeInsertion(kCount - 1 - n, n, 0));
+  }
+  const fs::path path = dir / "many.jws";
+  ASSERT_EQ(figure.WriteJwsFile(path.string()), 1);
+  ASSERT_EQ(PlaceFigureFile(s.doc, path.string(), 0, 0, 0), 1);
+
+  ASSERT_EQ(s.doc.blocks.size(), 3 + kCount + 1);
+  ASSERT_EQ(s.doc.entities.size(), kCount);
+  for (std::uint32_t n : {0u, 1u, kCount / 2, kCount - 1}) {
+    const auto& insertion = static_cast<const CDataBlock&>(*s.doc.entities[kCount - 1 - n]);
+    EXPECT_EQ(insertion.blockNumber, 3 + n);
+    EXPECT_EQ(DefinitionOf(s.doc.blocks, insertion.blockNumber)->name, std::to_string(n));
+  }
+  EXPECT_DOUBLE_EQ(s.doc.blocks.back()->extent.width, kCount - 1 + 10);
+}
+
 TEST(FigureImport, AFigureThatCannotBeReadAddsNothing) {
   TempDir dir;
   RecordingSink sink;
