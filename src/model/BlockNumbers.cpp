@@ -135,14 +135,14 @@ std::vector<const BlockLookupScope*>& LookupScopes() {
 
 BlockLookupScope::BlockLookupScope(const BlockList& blocks) : blocks_(&blocks), size_(blocks.size()) {
   byNumber_.reserve(blocks.size());
-  for (const auto& definition : blocks) byNumber_[definition->blockNumber].push_back(definition.get());
+  for (std::size_t k = 0; k < blocks.size(); ++k) byNumber_[blocks[k]->blockNumber].push_back(k);
   LookupScopes().push_back(this);
 }
 
 BlockLookupScope::~BlockLookupScope() { LookupScopes().pop_back(); }
 
-const std::vector<const CDataList*>* BlockLookupScope::Find(const BlockList& blocks, std::uint32_t number) {
-  static const std::vector<const CDataList*> kNone;
+const std::vector<std::size_t>* BlockLookupScope::Find(const BlockList& blocks, std::uint32_t number) {
+  static const std::vector<std::size_t> kNone;
   const auto& scopes = LookupScopes();
   for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
     const BlockLookupScope& scope = **it;
@@ -151,4 +151,8 @@ const std::vector<const CDataList*>* BlockLookupScope::Find(const BlockList& blo
     return found == scope.byNumber_.end() ? &kNone : &found->second;
   }
   return nullptr;
+}
+
+bool DefinitionHasNumber(const BlockList& blocks, std::size_t position, std::uint32_t number) {
+  return blocks[position]->blockNumber == number;
 }

@@ -46,13 +46,13 @@ std::vector<std::uint32_t> FreeBlockNumbers(const BlockList& blocks, std::size_t
 /// use + 1, 0 for no definitions.
 std::uint32_t NextFreeBlockNumber(const BlockList& blocks);
 
-/// While it lives, an insertion measured against `blocks` on this thread
-/// finds the definitions of its number through a table rather than a walk
-/// over the whole list: placing or wrapping a figure of a hundred thousand
-/// definitions measures as many insertions.  Opened around such a batch of
-/// measurements; the list must keep its definitions and their numbers while
-/// the scope lives (a list whose length changed is walked again).  Scopes
-/// nest.
+/// While it lives, an insertion drawn, measured, picked or queried against
+/// `blocks` on this thread finds the definitions of its number through a
+/// table rather than a walk over the whole list: a drawing of a hundred
+/// thousand definitions may hold as many insertions.  Opened around a pass
+/// over many insertions; the list must keep its definitions and their
+/// numbers while the scope lives (a list whose length changed is walked
+/// again).  Scopes nest.
 class BlockLookupScope {
  public:
   explicit BlockLookupScope(const BlockList& blocks);
@@ -60,12 +60,30 @@ class BlockLookupScope {
   BlockLookupScope(const BlockLookupScope&) = delete;
   BlockLookupScope& operator=(const BlockLookupScope&) = delete;
 
-  /// The definitions of `blocks` with the number, in list order; null when
-  /// no scope for `blocks` is open (the caller walks the list then).
-  static const std::vector<const CDataList*>* Find(const BlockList& blocks, std::uint32_t number);
+  /// The positions in `blocks` of the definitions with the number, in list
+  /// order; null when no scope for `blocks` is open (the caller walks the
+  /// list then).
+  static const std::vector<std::size_t>* Find(const BlockList& blocks, std::uint32_t number);
 
  private:
   const BlockList* blocks_;
   std::size_t size_;
-  std::unordered_map<std::uint32_t, std::vector<const CDataList*>> byNumber_;
+  std::unordered_map<std::uint32_t, std::vector<std::size_t>> byNumber_;
 };
+
+/// True when the definition at `position` of `blocks` has the number.
+bool DefinitionHasNumber(const BlockList& blocks, std::size_t position, std::uint32_t number);
+
+/// Calls `visit(position)` for each definition of `blocks` numbered
+/// `number`, in list order, until it returns false: through an open
+/// `BlockLookupScope` of the list, else by a walk over it.
+template <class Visit>
+void ForEachDefinitionNumbered(const BlockList& blocks, std::uint32_t number, Visit&& visit) {
+  if (const std::vector<std::size_t>* positions = BlockLookupScope::Find(blocks, number)) {
+    for (const std::size_t k : *positions)
+      if (!visit(k)) return;
+    return;
+  }
+  for (std::size_t k = 0; k < blocks.size(); ++k)
+    if (DefinitionHasNumber(blocks, k, number) && !visit(k)) return;
+}

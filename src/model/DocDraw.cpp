@@ -14,6 +14,7 @@
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/BlockDrawTransform.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockReachScope.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataList.h"
@@ -241,6 +242,7 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   BlockExpansionScope expansions;  // one budget for the whole pass
+  const BlockLookupScope lookup(blocks);
 
   // On screen every entity culls itself against the window, so only those
   // whose box meets the painted part of the window can paint: the index
@@ -295,6 +297,7 @@ void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   BlockExpansionScope expansions;  // one budget for the whole pass
+  const BlockLookupScope lookup(blocks);
   ResetBlockDrawFlags();
   const unsigned g = static_cast<unsigned>(group) & 0xFu;
   for (const auto& entity : entities) {
@@ -309,6 +312,7 @@ void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& 
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   BlockExpansionScope expansions;  // one budget for the whole pass
+  const BlockLookupScope lookup(blocks);
   ResetBlockDrawFlags();
   const unsigned g = static_cast<unsigned>(group) & 0xFu, l = static_cast<unsigned>(layer) & 0xFu;
   for (const auto& entity : entities) {
@@ -324,6 +328,7 @@ void CJwsDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, const CJwwDoc& t
   CanvasPaintScope scope(canvas, painter);
   entitydraw::BlockReachScope reaches(blocks);
   BlockExpansionScope expansions;  // one budget for the whole pass
+  const BlockLookupScope lookup(blocks);
   for (const auto& block : blocks) {
     block->drawnFlag = 0;
     block->drawCounter = 0;
@@ -336,6 +341,7 @@ void CJwwDoc::DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outpu
   if (entities.empty()) return;
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
+  const BlockLookupScope lookup(blocks);
   ResetBlockDrawFlags();
   for (const auto& entity : entities) {
     const LayerStates states = StatesOf(*this, *entity);
@@ -348,6 +354,7 @@ void CJwwDoc::DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outpu
 void CJwwDoc::DrawBlockInstances(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag) {
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);
+  const BlockLookupScope lookup(blocks);
   ResetBlockDrawFlags();
   // Every marker counts as drawn at top level, undimmed, so the labels
   // number the insertions of each definition 1, 2, ...

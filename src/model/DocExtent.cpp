@@ -2,6 +2,7 @@
 // extent of a figure.
 
 #include "model/BlockDrawTransform.h"
+#include "model/BlockNumbers.h"
 #include "model/CData.h"
 #include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
@@ -12,6 +13,7 @@ namespace {
 /// Every entity measured with the definitions (the first with no transform,
 /// every other with the identity) and united.
 EntityBox ExtentOf(const EntityList& entities, const BlockList& blocks) {
+  const BlockLookupScope lookup(blocks);
   ExtentAccumulator box;
   const BlockDrawTransform* transform = nullptr;
   for (const auto& e : entities) {
@@ -35,6 +37,7 @@ const EntityBox& CJwsDoc::ComputeExtent() {
 }
 
 const EntityBox& CJwwDoc::ComputeSelectionExtent() {
+  const BlockLookupScope lookup(blocks);
   ExtentAccumulator box;
   for (const auto& e : entities) {
     if (e->selected == 0) continue;

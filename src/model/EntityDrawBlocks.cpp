@@ -17,6 +17,7 @@
 #include "geometry/SegmentOps.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/BlockDrawTransform.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -111,12 +112,10 @@ void CDataBlock::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& d
   QPainter* painter = CanvasPaintScope::PainterOf(canvas);
   if (!painter) return;
   CDataList* definition = nullptr;
-  for (const auto& candidate : blocks) {
-    if (candidate->blockNumber == blockNumber) {
-      definition = candidate.get();
-      break;
-    }
-  }
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    definition = blocks[k].get();
+    return false;  // the first one shows
+  });
   if (!definition) return;
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return;  // already being drawn on this path
@@ -178,15 +177,16 @@ void CDataBlock::DrawHighlight(TDPrnCanvas2d& canvas, BlockList& blocks, const C
     sy *= blockTransform->scaleY;
     turn += blockTransform->angle;
   }
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    CDataList placed(*definition);
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
+    CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.selected = selected;
     placed.DrawHighlight(canvas, blocks, doc, outputFlag, 0, dimmed, blockFrames, colourMode, blockTransform);
-    NoteDrawn(*definition, topLevel);
-  }
+    NoteDrawn(definition, topLevel);
+    return true;
+  });
 }
 
 void CDataBlock::DrawBlockInstance(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& doc, int outputFlag,
@@ -197,10 +197,9 @@ void CDataBlock::DrawBlockInstance(TDPrnCanvas2d& canvas, BlockList& blocks, con
   // Marker colours: circles and leader in 25, labels 25 to 49 by the
   // definition's position.
   constexpr int kMarkerColour = 25;
-  for (std::size_t k = 0; k < blocks.size(); ++k) {
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
     CDataList& definition = *blocks[k];
-    if (definition.blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition.members.size())) break;
+    if (!guard.Charge(definition.members.size())) return false;
     CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, scaleX, scaleY, angle);
     NoteDrawn(definition, topLevel);
@@ -228,5 +227,6 @@ void CDataBlock::DrawBlockInstance(TDPrnCanvas2d& canvas, BlockList& blocks, con
     for (CData* part : {static_cast<CData*>(&outer), static_cast<CData*>(&inner), static_cast<CData*>(&leader),
                         static_cast<CData*>(&text)})
       part->Draw(canvas, blocks, doc, outputFlag, 0, dimmed, blockFrames, nullptr, nullptr);
-  }
+    return true;
+  });
 }

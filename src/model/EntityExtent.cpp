@@ -227,13 +227,7 @@ void CDataBlock::ComputeExtent(const BlockList& blocks, const BlockDrawTransform
     extent = placed.extent;
     return true;
   };
-  if (const auto* definitions = BlockLookupScope::Find(blocks, blockNumber)) {
-    for (const CDataList* definition : *definitions)
-      if (!measure(*definition)) break;
-    return;
-  }
-  for (const auto& definition : blocks)
-    if (definition->blockNumber == blockNumber && !measure(*definition)) break;
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) { return measure(*blocks[k]); });
 }
 void CDataBlock::ComputeSelectionExtent(const BlockList& blocks, const BlockDrawTransform* transform) {
   if (selected != 1) return;
@@ -252,12 +246,13 @@ void CDataBlock::ComputeSelectionExtent(const BlockList& blocks, const BlockDraw
     members.scaleY = scaleY < 0.0 ? -1.0 : 1.0;
   }
   selectionExtent = kNothingBox;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    CDataList placed(*definition);
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    const CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
+    CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.ComputeSelectionExtent(blocks, &members);
     selectionExtent = placed.selectionExtent;
-  }
+    return true;
+  });
 }

@@ -11,6 +11,7 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/GeoPrimitives.h"
 #include "geometry/GeoRecords.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -83,9 +84,12 @@ bool IsCircleSolid(std::uint8_t style) { return style == 101 || style == 105 || 
 
 /// The first definition of the number; null when there is none.
 const CDataList* FindDefinition(const BlockList& blocks, std::uint32_t number) {
-  for (const auto& definition : blocks)
-    if (definition->blockNumber == number) return definition.get();
-  return nullptr;
+  const CDataList* found = nullptr;
+  ForEachDefinitionNumbered(blocks, number, [&](std::size_t k) {
+    found = blocks[k].get();
+    return false;
+  });
+  return found;
 }
 
 /// A copy of the definition placed as the insertion shows it.
@@ -385,13 +389,18 @@ int CDataBlock::HitTest(int keyFlags, CHitList& hits, double px, double py, doub
                         bool append) {
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return 0;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    CDataList placed = PlacedCopy(*definition, *this);
-    if (placed.HitTest(keyFlags, hits, px, py, tolerance, blocks, false) > 0 && append) return Hit(*this, hits, true);
-  }
-  return 0;
+  int result = 0;
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    const CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
+    CDataList placed = PlacedCopy(definition, *this);
+    if (placed.HitTest(keyFlags, hits, px, py, tolerance, blocks, false) > 0 && append) {
+      result = Hit(*this, hits, true);
+      return false;
+    }
+    return true;
+  });
+  return result;
 }
 void CDataBlock::SetSelected(int value) { selected = value; }
 int CDataBlock::SelectBlocksByNumber(std::uint32_t number, int value, int keepOthers, bool enable) {

@@ -11,6 +11,7 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/GeoRecords.h"
 #include "geometry/SegmentOps.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -258,11 +259,12 @@ int CDataBlock::CollectDimensions(int groupNo, int layerNo, std::vector<CDataSun
   // The definition's dimensions by their own layers, at their stored
   // coordinates, once per insertion.
   int sum = 0;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    sum += definition->CollectDimensions(groupNo, layerNo, dimensions, blocks);
-  }
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    const CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
+    sum += definition.CollectDimensions(groupNo, layerNo, dimensions, blocks);
+    return true;
+  });
   return sum;
 }
 int CDataBlock::CountBlockInstances(int groupNo, int layerNo, const std::string& blockName, int& counter,
@@ -270,13 +272,14 @@ int CDataBlock::CountBlockInstances(int groupNo, int layerNo, const std::string&
   if (!OnLayer(*this, groupNo, layerNo)) return 0;
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return 0;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    const CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
     // Insertions nested in the definition count by their own layers.
-    definition->CountBlockInstances(groupNo, layerNo, blockName, counter, blocks);
-    if (definition->name == blockName) ++counter;
-  }
+    definition.CountBlockInstances(groupNo, layerNo, blockName, counter, blocks);
+    if (definition.name == blockName) ++counter;
+    return true;
+  });
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/GeoPrimitives.h"
 #include "geometry/GeoRecords.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -152,15 +153,18 @@ CData* CDataBlock::CollectSnapCandidates(CPickCandidates& candidates, double px,
                                          const BlockList& blocks) {
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return nullptr;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    // Candidates in drawing coordinates of the placed block.
-    CDataList placed(*definition);
+  CData* result = nullptr;
+  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
+    const CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
+    // Candidates in drawing coordinates of the placed block; the first
+    // definition of the number answers.
+    CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, scaleX, scaleY, angle);
-    return placed.CollectSnapCandidates(candidates, px, py, tolerance, blocks) != nullptr ? this : nullptr;
-  }
-  return nullptr;
+    result = placed.CollectSnapCandidates(candidates, px, py, tolerance, blocks) != nullptr ? this : nullptr;
+    return false;
+  });
+  return result;
 }
 
 // Every member adds its candidates; the result is the last member's.

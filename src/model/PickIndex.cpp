@@ -9,6 +9,7 @@
 #include "geometry/GeoPrimitives.h"
 #include "geometry/GeoRecords.h"
 #include "geometry/text/TextLayout.h"
+#include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -331,6 +332,7 @@ bool PickIndex::IsCurrent(const EntityList& entities, const BlockList& blocks, s
 void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::uint64_t generation) {
   const std::size_t n = entities.size();
   BlockExpansionScope expansions;  // one budget for the whole index
+  const BlockLookupScope lookup(blocks);
   generation_ = generation;
   built_ = true;
   entityPointers_.resize(n);

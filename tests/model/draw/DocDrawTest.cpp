@@ -310,6 +310,28 @@ TEST(DocDraw, GroupAndLayerIgnoreTheStates) {
   EXPECT_NEAR(ops[0].points[0].y(), 100 - 11, 1e-3);
 }
 
+TEST(BlockDraw, ADrawingOfManyDefinitionsIsDrawnAndMeasuredInLinearTime) {
+  // A file may hold any number of definitions, each shown by insertions of
+  // its own; finding each insertion's definition by a walk over all of them
+  // would take many minutes here.
+  constexpr std::uint32_t kCount = 100'000;
+  Recorder r;
+  r.Print();
+  for (std::uint32_t n = 0; n < kCount; ++n) {
+    AddDefinition(r.doc, n).members.push_back(Line(0, 0, 0.1, 0, 3));
+    r.doc.entities.push_back(Insertion(n, (n % 400) / 4.0 - 50, (n / 400) * 0.4 - 50));
+  }
+  const auto ops = r.Record([&](QPainter& painter) { r.doc.DrawAll(painter, r.canvas, 1, 0, nullptr); });
+  EXPECT_EQ(Strokes(ops).size(), kCount);
+  EXPECT_EQ(r.doc.blocks.front()->drawCounter, 1);
+  EXPECT_EQ(r.doc.blocks.back()->drawCounter, 1);
+  const EntityBox& box = r.doc.ComputeExtent();
+  EXPECT_NEAR(box.width, 99.75 + 0.1, 1e-6);
+  EXPECT_NEAR(box.height, 99.6, 1e-6);
+  r.doc.entities.back()->selected = 1;
+  EXPECT_NEAR(r.doc.ComputeSelectionExtent().width, 0.1, 1e-9);
+}
+
 TEST(FigureDraw, EveryEntityWithTheCallersValuesAndTheFiguresOwnDefinitions) {
   Recorder r;
   CJwsDoc figure;
