@@ -78,6 +78,13 @@ void AtomicFileWriter::Fail(const char* what, const std::string& path) {
 
 bool AtomicFileWriter::Open() {
   if (fd_ >= 0 || target_.empty()) return false;
+  // A target that is a link is written where the link points: replacing the
+  // link itself would leave the linked file as it was.
+  std::error_code ec;
+  if (std::filesystem::is_symlink(target_, ec)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
+    if (!ec) target_ = resolved.string();
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_ = target_ + ".~tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
     // O_EXCL: never write into a file (or through a link) that is already there.

@@ -22,6 +22,27 @@ TEST(FileIo, AtomicWriteReplacesAndReadsBack) {
   EXPECT_EQ(files, 1);
 }
 
+TEST(FileIo, SavingThroughALinkReplacesTheFileItPointsTo) {
+  // A drawing opened through a link is saved into the linked file, with its
+  // permissions; the link stays a link.
+  testsupport::TempDir dir;
+  std::filesystem::create_directory(dir / "project");
+  const auto real = dir / "project" / "plan.jww";
+  testsupport::WriteFileBytes(real, "old");
+  ::chmod(real.c_str(), 0640);
+  std::filesystem::create_symlink("project/plan.jww", dir / "current.jww");
+  std::string err;
+  ASSERT_TRUE(WriteFileAtomic((dir / "current.jww").string(), "new", &err)) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "current.jww"));
+  EXPECT_EQ(testsupport::ReadFileBytes(real), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir / "project")) entries += e.exists();
+  EXPECT_EQ(entries, 1) << "no temporary file is left beside the linked file";
+}
+
 TEST(FileIo, FailedWriteKeepsThePreviousFile) {
   testsupport::TempDir dir;
   std::string path = (dir / "keep.bin").string();
