@@ -88,7 +88,7 @@ void TrimSpaces(std::string& text) {
 std::string OneLine(std::string_view text) {
   std::string out(text);
   for (char& c : out)
-    if (c == '\r' || c == '\n') c = ' ';
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   return out;
 }
 

@@ -37,8 +37,9 @@ std::string CsvQuoted(std::string_view field);
 /// tab, form feed and the full-width blank U+3000) from a field.
 void TrimSpaces(std::string& text);
 
-/// The text with every CR and LF replaced by a blank: a line of a table
-/// file cannot hold a line end.
+/// The text with every CR, LF and NUL replaced by a blank: a line of a
+/// table file cannot hold a line end, and a NUL would make the whole file
+/// read as a binary one.
 std::string OneLine(std::string_view text);
 
 }  // namespace catalog

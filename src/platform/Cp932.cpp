@@ -222,6 +222,13 @@ std::string Utf8ToCp932(std::string_view utf8) {
   return out;
 }
 
+bool IsCp932SingleByte(char32_t cp) {
+  return cp <= 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) || (cp >= 0xF8F0 && cp <= 0xF8F3) ||
+         (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF);
+}
+
+bool IsCp932DuplicateTag(char32_t cp) { return cp >= kAlternateTag && cp < kAlternateTag + kMaxAlternates; }
+
 std::size_t Cp932Length(std::string_view utf8) {
   bool ascii = true;
   for (char c : utf8) {

@@ -29,6 +29,15 @@ std::size_t Cp932Length(std::string_view utf8);
 /// negative, zero or positive like strcmp.
 int Cp932Compare(std::string_view a, std::string_view b);
 
+/// True for a character that code page 932 holds in one byte: ASCII,
+/// half-width katakana and the characters that stand for a byte that is no
+/// character.  It takes one display column.
+bool IsCp932SingleByte(char32_t cp);
+
+/// True for the invisible tag that follows a character decoded from a
+/// duplicate code.  It belongs to that character and takes no column.
+bool IsCp932DuplicateTag(char32_t cp);
+
 /// True when the byte begins a double-byte character in code page 932
 /// (0x81-0x9F, 0xE0-0xFC).
 constexpr bool IsCp932LeadByte(unsigned char b) {

@@ -196,6 +196,28 @@ TEST_F(PenNumberFile, SaveAndLoad) {
   EXPECT_EQ(back.GetCount(), 0u);
 }
 
+// Names come from drawings too.  Every code page 932 byte of a name comes
+// back from the file as it was; a NUL, which no line of the file can hold,
+// comes back as a blank instead of making the whole file unreadable.
+TEST_F(PenNumberFile, NamesOfADrawingSurviveTheFile) {
+  const std::string names[] = {
+      "\x87\x90\x81\xBE\xED\x40\xFA\x5C\xB1\x81\x7C\x81\x60\x95\x5C,=\"]\x80\xA0\xFD\xFE\xFF\x81",
+      std::string("a\0b", 3),
+  };
+  CPenNameWidthNoKikai t = Empty();
+  std::uint32_t number = 7;
+  for (const std::string& name : names) t.Insert(number++, Cp932ToUtf8(name), 1, 2, {});
+  CPenNameWidthNoKikai drawing = Empty();
+  drawing.FromText(t.ToText());
+  ASSERT_TRUE(drawing.SaveFile());
+
+  CPenNameWidthNoKikai back = Empty();
+  EXPECT_EQ(back.LoadFile(), 1);
+  ASSERT_EQ(back.GetCount(), 2u);
+  EXPECT_EQ(Utf8ToCp932(back.GetName(7)), names[0]);
+  EXPECT_EQ(back.GetName(8), "a b");
+}
+
 TEST_F(PenNumberFile, TablesNeverSaveThemselves) {
   {
     CPenNameWidthNoKikai temporary;

@@ -89,19 +89,38 @@ std::string SplitBasePointSuffix(std::string_view text, int& code) {
   return std::string(text);
 }
 
-int CountWithoutTrailingMiddleDots(std::string_view text) {
-  std::u32string cps = ToCodePoints(text);
+namespace {
+
+/// The code points of the text before its trailing middle dots.
+std::size_t EndBeforeTrailingMiddleDots(const std::u32string& cps) {
   std::size_t n = cps.size();
   while (n > 0 && (cps[n - 1] == kMiddleDot || cps[n - 1] == kHalfWidthMiddleDot)) --n;
-  return static_cast<int>(n);
+  return n;
+}
+
+/// Characters among the first `n` code points; the tag of a duplicate code
+/// is part of the character before it.
+int CountCharacters(const std::u32string& cps, std::size_t n) {
+  int count = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!IsCp932DuplicateTag(cps[i])) ++count;
+  return count;
+}
+
+}  // namespace
+
+int CountWithoutTrailingMiddleDots(std::string_view text) {
+  const std::u32string cps = ToCodePoints(text);
+  return CountCharacters(cps, EndBeforeTrailingMiddleDots(cps));
 }
 
 std::string StripTrailingMiddleDots(std::string_view text, int& count) {
-  std::u32string cps = ToCodePoints(text);
-  std::size_t n = static_cast<std::size_t>(CountWithoutTrailingMiddleDots(text));
+  const std::u32string cps = ToCodePoints(text);
+  const std::size_t end = EndBeforeTrailingMiddleDots(cps);
+  const int n = CountCharacters(cps, end);
   if (n >= 2) {
-    count = static_cast<int>(n);
-    return FromCodePoints(std::u32string_view(cps).substr(0, n));
+    count = n;
+    return FromCodePoints(std::u32string_view(cps).substr(0, end));
   }
   count = 0;
   return std::string(text);

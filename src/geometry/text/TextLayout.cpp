@@ -4,6 +4,7 @@
 
 #include "geometry/text/TextHelpers.h"
 #include "geometry/util/TextHelpers.h"
+#include "platform/Cp932.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ class LayoutWalk {
     std::size_t i = 0;
     while (i < n) {
       const char32_t c = cps[i];
+      if (IsCp932DuplicateTag(c)) {  // part of the character before it
+        ++i;
+        continue;
+      }
       if (c != U'^') {
         Glyph(std::u32string(1, c), false, 0, 0);
         if (IsHalfWidthChar(c))

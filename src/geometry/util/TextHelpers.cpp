@@ -56,7 +56,7 @@ void SplitByDelimiter(std::string_view text, std::string_view delimiter, std::ve
   }
 }
 
-bool IsHalfWidthChar(char32_t ch) { return ch < 0x80 || (ch >= 0xFF61 && ch <= 0xFF9F); }
+bool IsHalfWidthChar(char32_t ch) { return IsCp932SingleByte(ch); }
 
 int WrapTextByColumns(std::string_view text, int columns, std::vector<std::string>& lines) {
   if (columns <= 0) return -1;
@@ -67,6 +67,9 @@ int WrapTextByColumns(std::string_view text, int columns, std::vector<std::strin
     const std::size_t start = pos;
     const char32_t ch = NextUtf8CodePoint(text, pos);
     width += IsHalfWidthChar(ch) ? 1 : 2;
+    // The tag of a duplicate code stays with its character.
+    for (std::size_t next = pos; next < text.size() && IsCp932DuplicateTag(NextUtf8CodePoint(text, next));)
+      pos = next;
     line.append(text.substr(start, pos - start));
     if (width >= columns) {
       lines.push_back(std::move(line));

@@ -22,8 +22,11 @@ void SplitString(std::string_view text, std::string_view separator, std::vector<
 /// whole (one piece, none when the text is empty).
 void SplitByDelimiter(std::string_view text, std::string_view delimiter, std::vector<std::string>& parts);
 
-/// Whether a character takes one display column: ASCII (below U+0080) or
-/// half-width katakana (U+FF61 to U+FF9F).  Every other character takes two.
+/// Whether a character takes one display column: one that code page 932
+/// holds in a single byte (ASCII, half-width katakana, a byte read from a
+/// file that is no character).  Every other character takes two; the tag
+/// that follows a character read from a duplicate code (IsCp932DuplicateTag)
+/// belongs to that character and adds no column.
 bool IsHalfWidthChar(char32_t ch);
 
 /// Appends `text` to `lines` cut into lines of `columns` display columns: a

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/Cp932.h"
+
 namespace {
 
 TEST(SplitBasePointSuffix, TakesATrailingDigit) {
@@ -42,6 +44,18 @@ TEST(MiddleDots, AreStrippedWhenTwoCharactersRemain) {
     EXPECT_EQ(CountWithoutTrailingMiddleDots(c.text), c.without);
     int count = -1;
     EXPECT_EQ(StripTrailingMiddleDots(c.text, count), c.result);
+    EXPECT_EQ(count, c.count);
+  }
+  // A character read from a duplicate code counts once.
+  const Case fileCases[] = {
+      {"\x87\x90\x81\x45\x81\x45", 1, "\x87\x90\x81\x45\x81\x45", 0},
+      {"\x87\x90\xED\x40\x81\x45", 2, "\x87\x90\xED\x40", 2},
+  };
+  for (const auto& c : fileCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CountWithoutTrailingMiddleDots(Cp932ToUtf8(c.text)), c.without);
+    int count = -1;
+    EXPECT_EQ(Utf8ToCp932(StripTrailingMiddleDots(Cp932ToUtf8(c.text), count)), c.result);
     EXPECT_EQ(count, c.count);
   }
 }

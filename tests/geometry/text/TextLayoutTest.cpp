@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cp932.h"
+
 namespace {
 
 struct MeasureCase {
@@ -40,6 +42,23 @@ TEST(MeasureText, AdvancesByCellsAndEscapes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_DOUBLE_EQ(MeasureText(2, c.text, 1, 0), c.expected);
+  }
+}
+
+// Texts read from a file take the columns of their code page 932 bytes:
+// a single byte that is no character half a pitch, the duplicate of a
+// character as much as the character.
+TEST(MeasureText, CountsTheColumnsOfFileBytes) {
+  const MeasureCase cases[] = {
+      {"NEC duplicate of a symbol", "\x87\x90", 3},
+      {"NEC-selected IBM duplicate", "\xED\x40", 3},
+      {"duplicate after a raised escape", "^u\x87\x90" "a", 1.5 + 1.5},
+      {"bytes that are no character", "\x80\xA0\xFD\xFE\xFF", 5 * 1.5},
+      {"lone first byte at the end", "A\x81", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(MeasureText(2, Cp932ToUtf8(c.text), 1, 0), c.expected);
   }
 }
 

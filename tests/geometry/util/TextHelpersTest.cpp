@@ -102,6 +102,22 @@ TEST(TextHelpers, WrapTextByColumns) {
     EXPECT_EQ(WrapTextByColumns(c.text, c.columns, lines), c.result);
     EXPECT_EQ(lines, c.expected);
   }
+  // Texts read from a file: columns as code page 932 bytes, and the
+  // duplicate of a character stays whole with its character.
+  const Case fileCases[] = {
+      {"\x87\x90\x87\x90", 4, {Cp932ToUtf8("\x87\x90\x87\x90")}, 1},
+      {"\xED\x40" "a", 2, {Cp932ToUtf8("\xED\x40"), "a"}, 2},
+      {"\x80\xA0\xFD\xFF", 2, {Cp932ToUtf8("\x80\xA0"), Cp932ToUtf8("\xFD\xFF")}, 2},
+  };
+  for (const Case& c : fileCases) {
+    SCOPED_TRACE(c.text);
+    Parts lines;
+    EXPECT_EQ(WrapTextByColumns(Cp932ToUtf8(c.text), c.columns, lines), c.result);
+    EXPECT_EQ(lines, c.expected);
+    std::string joined;
+    for (const auto& line : lines) joined += Utf8ToCp932(line);
+    EXPECT_EQ(joined, c.text);
+  }
   Parts lines{"earlier"};
   EXPECT_EQ(WrapTextByColumns("ab", 4, lines), 2);  // counts earlier elements
   EXPECT_TRUE(IsHalfWidthChar(U'a'));
