@@ -57,7 +57,7 @@ void CJwwDoc::Serialize(CArchive& ar) {
     WriteBlockList(ar, blocks);
     if (withImages) {
       std::vector<std::string> problems;
-      WriteJwwImages(ar, entities, imageFolder, &problems);
+      WriteJwwImages(ar, entities, blocks, imageFolder, &problems);
       imageSectionProblems = std::move(problems);
     }
     return;

@@ -51,11 +51,11 @@ bool IsPlainImageFileName(std::string_view name);
 bool PackImageFile(const std::string& source, std::string* packedPath);
 
 /// Writes the image section: every picture in `imageFolder` shown by an
-/// image text of `entities` through a "%temp%" path, packed.  A picture
-/// that cannot be packed or read is left out (with a line in `problems`);
-/// the others are written.
-void WriteJwwImages(CArchive& ar, const EntityList& entities, const std::string& imageFolder,
-                    std::vector<std::string>* problems);
+/// image text of `entities` or of a definition in `blocks` through a
+/// "%temp%" path, packed.  A picture that cannot be packed or read is left
+/// out (with a line in `problems`); the others are written.
+void WriteJwwImages(CArchive& ar, const EntityList& entities, const BlockList& blocks,
+                    const std::string& imageFolder, std::vector<std::string>* problems);
 
 /// Reads the image section and unpacks its pictures into `imageFolder`
 /// ("" reads the section and drops the pictures).  An entry with an unsafe

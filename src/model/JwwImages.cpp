@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "geometry/util/Gzip.h"
+#include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/ImageText.h"
 #include "model/JwwFile.h"
@@ -115,8 +116,8 @@ bool PackImageFile(const std::string& source, std::string* packedPath) {
   return GzipFile(source, *packedPath) == 0;
 }
 
-void WriteJwwImages(CArchive& ar, const EntityList& entities, const std::string& imageFolder,
-                    std::vector<std::string>* problems) {
+void WriteJwwImages(CArchive& ar, const EntityList& entities, const BlockList& blocks,
+                    const std::string& imageFolder, std::vector<std::string>* problems) {
   struct Entry {
     std::string name;
     std::string bytes;
@@ -125,40 +126,35 @@ void WriteJwwImages(CArchive& ar, const EntityList& entities, const std::string&
   auto leaveOut = [&](const std::string& name, const std::string& why) {
     if (problems) problems->push_back("picture \"" + Printable(name) + "\" not embedded: " + why);
   };
-  for (const auto& entity : entities) {
+  // `inDefinition`: a picture shown inside a block definition goes in once,
+  // however often the drawing shows it.
+  auto pack = [&](const CData& entity, bool inDefinition) {
     // Only texts can be image texts (typeid is cheaper than a cast here,
     // which runs for every entity of the drawing).
-    if (typeid(*entity) != typeid(CDataMoji)) continue;
-    const auto* text = static_cast<const CDataMoji*>(entity.get());
+    if (typeid(entity) != typeid(CDataMoji)) return;
+    const auto& text = static_cast<const CDataMoji&>(entity);
     std::string folder, path;
     std::array<double, 8> values{};
-    if (!ParseImageText(text->text, folder, path, values) || !path.starts_with(kImageFolderPrefix)) continue;
+    if (!ParseImageText(text.text, folder, path, values) || !path.starts_with(kImageFolderPrefix)) return;
     const std::string name = path.substr(kImageFolderPrefix.size());
-    if (!IsPlainImageFileName(name)) {
-      leaveOut(name, "not a plain file name");
-      continue;
-    }
-    if (imageFolder.empty()) {
-      leaveOut(name, "the drawing has no image folder");
-      continue;
-    }
+    if (inDefinition && std::any_of(packedFiles.begin(), packedFiles.end(), [&](const Entry& packed) {
+          return packed.name == name + std::string(kPackedSuffix);
+        }))
+      return;
+    if (!IsPlainImageFileName(name)) return leaveOut(name, "not a plain file name");
+    if (imageFolder.empty()) return leaveOut(name, "the drawing has no image folder");
     std::string packedPath;
-    if (!PackImageFile(JoinFolder(imageFolder, name), &packedPath)) {
-      leaveOut(name, "cannot be packed");
-      continue;
-    }
+    if (!PackImageFile(JoinFolder(imageFolder, name), &packedPath)) return leaveOut(name, "cannot be packed");
     Entry entry{name + std::string(kPackedSuffix), {}};
     std::string error;
-    if (!ReadWholeFile(packedPath, &entry.bytes, &error, kMaxEmbeddedImageBytes)) {
-      leaveOut(name, error);
-      continue;
-    }
-    if (entry.bytes.empty()) {
-      leaveOut(name, "packed file is empty");
-      continue;
-    }
+    if (!ReadWholeFile(packedPath, &entry.bytes, &error, kMaxEmbeddedImageBytes)) return leaveOut(name, error);
+    if (entry.bytes.empty()) return leaveOut(name, "packed file is empty");
     packedFiles.push_back(std::move(entry));
-  }
+  };
+  for (const auto& entity : entities) pack(*entity, false);
+  // Pictures shown only through block insertions live in the definitions.
+  for (const auto& definition : blocks)
+    for (const auto& member : definition->members) pack(*member, true);
   ar << static_cast<std::uint32_t>(packedFiles.size());
   for (const Entry& entry : packedFiles) {
     ar << entry.name << static_cast<std::uint32_t>(entry.bytes.size());

@@ -1,6 +1,7 @@
 #include "shell/document/DrawingLifecycle.h"
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -55,11 +56,15 @@ std::string MakeIdFolder(const std::string& parent, mode_t mode, std::string* id
   return {};
 }
 
-void ReportImageProblems(const std::vector<std::string>& problems) {
-  if (problems.empty()) return;
+std::string ProblemLines(const std::vector<std::string>& problems) {
   std::string lines;
   for (const std::string& line : problems) lines += line + "\n";
-  MessagePrintf("図面の画像のうち扱えなかったものがあります。\n%s", lines.c_str());
+  return lines;
+}
+
+void ReportImageProblems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  MessagePrintf("図面の画像のうち扱えなかったものがあります。\n%s", ProblemLines(problems).c_str());
 }
 
 }  // namespace
@@ -232,18 +237,40 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   doc_.PurgeUnusedBlocks();
   std::string error;
   if (!WriteDrawingFile(path, &error)) {
-    ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
+    // An empty reason: the user kept the previous file rather than lose pictures.
+    if (!error.empty()) ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
     return false;
   }
   TakePath(AbsolutePath(path));
   ShowDrawingStatus(false);
-  ReportImageProblems(doc_.imageSectionProblems);
   SetModifiedFlag(false);
   return true;
 }
 
 int DrawingLifecycle::WriteDrawingFile(const std::string& path, std::string* error) {
-  return doc_.WriteJwwFile(path, error);
+  std::string bytes;
+  try {
+    bytes = doc_.WriteJwwBytes(true);
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": " + e.what();
+    return 0;
+  }
+  // A picture left out of the file is lost for good once the file replaces
+  // the previous one (which may still hold it): only with the user's consent.
+  if (!doc_.imageSectionProblems.empty()) {
+    const std::string question = FormatString("図面の画像のうち保存できないものがあります。\n%s画像を除いて保存しますか？",
+                                              ProblemLines(doc_.imageSectionProblems).c_str());
+    if (!prompts_ || !prompts_->AskYesNo(question)) {
+      if (error) error->clear();
+      return 0;
+    }
+  }
+  std::string reason;
+  if (!WriteFileAtomic(path, bytes, &reason)) {
+    if (error) *error = reason;
+    return 0;
+  }
+  return 1;
 }
 
 void DrawingLifecycle::TakePath(const std::string& path) {

@@ -15,6 +15,7 @@
 /// catalogue into "<title>.es1", then the drawing (version 700 with its
 /// pictures) is written through a temporary file that replaces the target
 /// only when complete; a failed save says so and keeps the previous file.
+/// A save that would leave pictures out asks first; No keeps it as well.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))
@@ -106,7 +107,9 @@ class DrawingLifecycle {
   /// modified) when the drawing could not be written.
   bool OnSaveDocument(const std::string& path);
   /// Writes the drawing as it is (version 700, pictures embedded) through
-  /// a temporary file; 1, or 0 with the reason in `error`.
+  /// a temporary file; 1, or 0 with the reason in `error`.  Pictures that
+  /// cannot be embedded are listed in a question first: No (or no prompts)
+  /// writes nothing and gives 0 with an empty `error`.
   int WriteDrawingFile(const std::string& path, std::string* error);
 
   // --- modified mark ------------------------------------------------------------------------

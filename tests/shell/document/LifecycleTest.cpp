@@ -49,6 +49,42 @@ std::vector<std::string> Summary(const CJwwDoc& doc) {
   return lines;
 }
 
+/// The embedded picture `name` of the drawing at `path`, as a fresh read
+/// unpacks it ("" when the file carries none).
+std::string EmbeddedPicture(const fs::path& path, const std::string& name) {
+  TempDir folder;
+  CJwwDoc doc;
+  doc.imageFolder = folder.path().string();
+  if (doc.ReadJwwFile(path.string()) != 1 || !fs::exists(folder / name)) return {};
+  return ReadFileBytes(folder / name);
+}
+
+std::unique_ptr<CDataMoji> ImageText(const std::string& path) {
+  auto text = std::make_unique<CDataMoji>();
+  text->text = "^@BM" + path + ",100,80";
+  return text;
+}
+
+/// A drawing with one line and the embedded pictures `names` (each shown
+/// by an image text); returns the bytes of the pictures.
+std::vector<std::string> WriteDrawingWithPictures(const fs::path& path, const std::vector<std::string>& names) {
+  TempDir folder;
+  CJwwDoc doc;
+  doc.imageFolder = folder.path().string();
+  doc.entities.push_back(MakeLine(0, 0, 10, 10));
+  std::vector<std::string> pictures;
+  for (const std::string& name : names) {
+    std::string bytes(3000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + name.size()) % 251);
+    WriteFileBytes(folder / name, bytes);
+    doc.entities.push_back(ImageText("%temp%" + name));
+    pictures.push_back(bytes);
+  }
+  EXPECT_EQ(doc.WriteJwwFile(path.string()), 1);
+  EXPECT_TRUE(doc.imageSectionProblems.empty());
+  return pictures;
+}
+
 /// A drawing file written from a document built by the test.
 void WriteDrawing(CJwwDoc& doc, const fs::path& path) { ASSERT_EQ(doc.WriteJwwFile(path.string()), 1); }
 
@@ -75,6 +111,11 @@ TEST(DrawingLifecycle, FixturesKeepEveryEntityAndBlockThroughOpenSaveReopen) {
     EXPECT_EQ(Summary(first.doc), Summary(raw));
     EXPECT_FALSE(first.doc.IsModified());
     EXPECT_FALSE(first.doc.History().CanUndo()) << "an opened drawing has one snapshot";
+    // An edit taken back through undo, redo and undo again changes nothing.
+    first.doc.AddEntity(MakeLine(0, 0, 1, 1), 0, 0, 0);
+    ASSERT_TRUE(first.doc.Undo());
+    ASSERT_TRUE(first.doc.Redo());
+    ASSERT_TRUE(first.doc.Undo());
     const fs::path saved = dir / "saved.jww";
     ASSERT_TRUE(first.life.OnSaveDocument(saved.string()));
     EXPECT_TRUE(fs::exists(dir / "saved.es1"));
@@ -84,6 +125,16 @@ TEST(DrawingLifecycle, FixturesKeepEveryEntityAndBlockThroughOpenSaveReopen) {
     ASSERT_TRUE(second.life.OpenDocument(saved.string()));
     EXPECT_EQ(Summary(second.doc), Summary(raw));
     EXPECT_TRUE(second.doc.Memo.starts_with("<VESKAR5>PenNameWidthNo\n"));
+    CJwwDoc reread;
+    ASSERT_EQ(reread.ReadJwwFile(saved.string()), 1);
+    // By design the memo carries the pen table and the extended pens the
+    // view's palette.
+    reread.Memo = raw.Memo;
+    CopyPaletteToExtendedPens(raw, first.frame.palette);
+    raw.ReorderForDrawing();
+    raw.PurgeUnusedBlocks();
+    EXPECT_TRUE(reread.WriteJwwBytes(false) == raw.WriteJwwBytes(false))
+        << "every header value, entity and definition survives";
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
   }
 }
@@ -178,6 +229,152 @@ TEST(DrawingLifecycle, AFailedSaveSaysSoAndKeepsTheDrawingModified) {
   EXPECT_EQ(s.life.PathName(), "");
   ASSERT_EQ(sink.messages.size(), 1u);
   for (const std::string& status : sink.status) EXPECT_EQ(status.find("保存しました"), std::string::npos) << status;
+}
+
+TEST(DrawingLifecycle, EmbeddedPicturesSurviveEverySaveOfAnOpenedDrawing) {
+  // A folder and a file name with Japanese characters and spaces.
+  TempDir dir;
+  const fs::path folder = dir / "図面 フォルダ";
+  fs::create_directories(folder);
+  const fs::path plan = folder / "平面 図 1.jww";
+  const std::string picture = WriteDrawingWithPictures(plan, {"写真 1.bmp"}).at(0);
+
+  RecordingSink sink;
+  Session s;
+  ASSERT_TRUE(s.life.OpenDocument(plan.string()));
+  ASSERT_TRUE(ReadFileBytes(fs::path(s.doc.imageFolder) / "写真 1.bmp") == picture);
+  ASSERT_TRUE(s.life.Save());
+  EXPECT_TRUE(fs::exists(folder / "平面 図 1.es1"));
+  EXPECT_TRUE(EmbeddedPicture(plan, "写真 1.bmp") == picture) << "saved under its own name";
+
+  // Save as into another folder: the pictures still come from the image
+  // folder beside the first drawing.
+  const fs::path elsewhere = dir / "別の 場所" / "コピー.jww";
+  fs::create_directories(elsewhere.parent_path());
+  s.prompts.saveFiles.push_back(elsewhere.string());
+  ASSERT_TRUE(s.life.SaveAs());
+  EXPECT_EQ(s.life.PathName(), elsewhere.string());
+  EXPECT_TRUE(EmbeddedPicture(elsewhere, "写真 1.bmp") == picture) << "saved as elsewhere";
+
+  // An edit undone and redone, then saved.
+  s.doc.AddEntity(MakeLine(5, 5, 6, 6), 0, 0, 0);
+  ASSERT_TRUE(s.doc.Undo());
+  ASSERT_TRUE(s.doc.Redo());
+  ASSERT_TRUE(s.life.Save());
+  CJwwDoc reread;
+  ASSERT_EQ(reread.ReadJwwFile(elsewhere.string()), 1);
+  EXPECT_EQ(reread.entities.size(), 3u);
+  EXPECT_TRUE(EmbeddedPicture(elsewhere, "写真 1.bmp") == picture) << "after undo and redo";
+
+  // The same file opened again takes a new image folder with the picture.
+  const std::string oldFolder = s.doc.imageFolder;
+  ASSERT_TRUE(s.life.OpenDocument(elsewhere.string()));
+  EXPECT_NE(s.doc.imageFolder, oldFolder);
+  EXPECT_FALSE(fs::exists(oldFolder));
+  EXPECT_TRUE(ReadFileBytes(fs::path(s.doc.imageFolder) / "写真 1.bmp") == picture);
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+}
+
+TEST(DrawingLifecycle, ASaveThatWouldLeavePicturesOutAsksBeforeReplacingThePreviousFile) {
+  for (const bool agree : {false, true}) {
+    SCOPED_TRACE(agree ? "saved without the picture" : "previous file kept");
+    TempDir dir;
+    const fs::path plan = dir / "plan.jww";
+    const std::string picture = WriteDrawingWithPictures(plan, {"pic.bmp"}).at(0);
+    RecordingSink sink;
+    Session s;
+    ASSERT_TRUE(s.life.OpenDocument(plan.string()));
+    const std::string before = ReadFileBytes(plan);
+    s.doc.AddEntity(MakeLine(5, 5, 6, 6), 0, 0, 0);
+    // The image folder disappears while the drawing is open.
+    fs::remove_all(s.doc.imageFolder);
+    s.prompts.yesNo.push_back(agree);
+
+    EXPECT_EQ(s.life.Save(), agree);
+    ASSERT_EQ(s.prompts.questions.size(), 1u);
+    EXPECT_NE(s.prompts.questions[0].find("pic.bmp"), std::string::npos) << s.prompts.questions[0];
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    EXPECT_EQ(s.doc.IsModified(), !agree);
+    if (agree) {
+      EXPECT_EQ(EmbeddedPicture(plan, "pic.bmp"), "");
+      CJwwDoc reread;
+      ASSERT_EQ(reread.ReadJwwFile(plan.string()), 1);
+      EXPECT_EQ(reread.entities.size(), 3u);
+    } else {
+      EXPECT_TRUE(ReadFileBytes(plan) == before) << "the previous file keeps its picture";
+      EXPECT_TRUE(EmbeddedPicture(plan, "pic.bmp") == picture);
+    }
+  }
+}
+
+TEST(DrawingLifecycle, ADamagedEmbeddedPictureIsReportedAndTheRestKept) {
+  TempDir dir;
+  const fs::path plan = dir / "plan.jww";
+  const std::vector<std::string> pictures = WriteDrawingWithPictures(plan, {"good.bmp", "bad.bmp"});
+  // Spoil the middle of the packed "bad.bmp" (its size stays).
+  std::string bytes = ReadFileBytes(plan);
+  const std::size_t at = bytes.find("bad.bmp.gz");
+  ASSERT_NE(at, std::string::npos);
+  for (std::size_t i = at + 10 + 4 + 20; i < at + 10 + 4 + 40; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+  WriteFileBytes(plan, bytes);
+
+  RecordingSink sink;
+  Session s;
+  ASSERT_TRUE(s.life.OpenDocument(plan.string()));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].find("bad.bmp"), std::string::npos) << sink.messages[0];
+  EXPECT_EQ(s.doc.entities.size(), 3u) << "the image text of the damaged picture stays";
+
+  const fs::path saved = dir / "saved.jww";
+  s.prompts.saveFiles.push_back(saved.string());
+  s.prompts.yesNo.push_back(true);
+  ASSERT_TRUE(s.life.SaveAs());
+  ASSERT_EQ(s.prompts.questions.size(), 1u) << "saving without the damaged picture is asked first";
+  EXPECT_NE(s.prompts.questions[0].find("bad.bmp"), std::string::npos) << s.prompts.questions[0];
+  EXPECT_TRUE(EmbeddedPicture(saved, "good.bmp") == pictures[0]);
+  CJwwDoc reread;
+  ASSERT_EQ(reread.ReadJwwFile(saved.string()), 1);
+  EXPECT_EQ(reread.entities.size(), 3u);
+}
+
+TEST(DrawingLifecycle, APictureShownInsideABlockDefinitionIsSavedWithTheDrawing) {
+  // As another program writes it: the image text sits in a definition and
+  // the picture in the image section.
+  TempDir dir;
+  const fs::path carrier = dir / "carrier.jww";
+  const std::string picture = WriteDrawingWithPictures(carrier, {"logo.bmp"}).at(0);
+  CJwwDoc carried;
+  ASSERT_EQ(carried.ReadJwwFile(carrier.string()), 1);
+  const std::string section = ReadFileBytes(carrier).substr(carried.WriteJwwBytes(false).size());
+  CJwwDoc drawing;
+  drawing.entities.push_back(MakeInsertion(1));
+  auto definition = MakeDefinition(1, "logo block", 1);
+  definition->members.push_back(ImageText("%temp%logo.bmp"));
+  drawing.blocks.push_back(std::move(definition));
+  const fs::path plan = dir / "plan.jww";
+  WriteFileBytes(plan, drawing.WriteJwwBytes(false) + section);
+
+  RecordingSink sink;
+  Session s;
+  ASSERT_TRUE(s.life.OpenDocument(plan.string()));
+  ASSERT_TRUE(ReadFileBytes(fs::path(s.doc.imageFolder) / "logo.bmp") == picture);
+  ASSERT_TRUE(s.life.Save());
+  EXPECT_TRUE(s.prompts.questions.empty());
+  EXPECT_TRUE(EmbeddedPicture(plan, "logo.bmp") == picture);
+}
+
+TEST(DrawingLifecycle, AWiringFileThatCannotBeWrittenIsReportedAndTheDrawingStillSaved) {
+  TempDir dir;
+  fs::create_directory(dir / "plan.es1");  // a folder in the way of the file
+  RecordingSink sink;
+  Session s;
+  s.doc.AddEntity(MakeLine(0, 0, 1, 1), 0, 0, 0);
+  EXPECT_TRUE(s.life.OnSaveDocument((dir / "plan.jww").string()));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].find("配線属性ファイル"), std::string::npos) << sink.messages[0];
+  CJwwDoc reread;
+  ASSERT_EQ(reread.ReadJwwFile((dir / "plan.jww").string()), 1);
+  EXPECT_EQ(reread.entities.size(), 1u);
 }
 
 TEST(DrawingLifecycle, OpeningMergesTheMemoPenTableIntoTheDimensionsButNotIntoTheSettingsFile) {
