@@ -175,6 +175,28 @@ std::string Cp932ToUtf8(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+/// Characters that input methods outside Windows give where the code page
+/// has its own form ("〜" typed on Linux is U+301C, the code page's "～" is
+/// U+FF5E): written as that form instead of "?".  Reading gives the code
+/// page's own character, so texts read from files come back byte for byte.
+char32_t CodePageFormOf(char32_t cp) {
+  switch (cp) {
+    case 0x301C: return 0xFF5E;  // WAVE DASH
+    case 0x2212: return 0xFF0D;  // MINUS SIGN
+    case 0x2016: return 0x2225;  // DOUBLE VERTICAL LINE
+    case 0x2014: return 0x2015;  // EM DASH
+    case 0x00A2: return 0xFFE0;  // CENT SIGN
+    case 0x00A3: return 0xFFE1;  // POUND SIGN
+    case 0x00AC: return 0xFFE2;  // NOT SIGN
+    case 0x00A6: return 0xFFE4;  // BROKEN BAR
+    default: return cp;
+  }
+}
+
+}  // namespace
+
 std::string Utf8ToCp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -191,6 +213,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
       out.push_back('?');
       continue;
     }
+    if (cp < 0x10000 && !t.preferred[cp]) cp = CodePageFormOf(cp);
     if (cp == 0x80) {
       out.push_back(static_cast<char>(0x80));
     } else if (cp == 0xF8F0) {

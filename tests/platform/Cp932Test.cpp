@@ -103,6 +103,23 @@ TEST(Cp932, UnrepresentableTextBecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToCp932(Utf8(0x00E9)), "?");                  // é is not in the code page
 }
 
+TEST(Cp932, CharactersTypedOutsideWindowsTakeTheCodePagesForm) {
+  // Linux input methods give "〜" and "−" as U+301C and U+2212; the code
+  // page holds them as "～" (U+FF5E) and "－" (U+FF0D).
+  const struct {
+    char32_t typed;
+    const char* bytes;
+  } cases[] = {{0x301C, "\x81\x60"}, {0x2212, "\x81\x7C"}, {0x2016, "\x81\x61"}, {0x2014, "\x81\x5C"},
+               {0x00A2, "\x81\x91"}, {0x00A3, "\x81\x92"}, {0x00AC, "\x81\xCA"}, {0x00A6, "\xFA\x55"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.typed));
+    const std::string bytes = Utf8ToCp932(Utf8(c.typed));
+    EXPECT_EQ(bytes, c.bytes);
+    EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(bytes)), bytes);
+  }
+  EXPECT_EQ(Cp932ToUtf8(Bytes({0x81, 0x60})), Utf8(0xFF5E)) << "reading keeps the code page's character";
+}
+
 TEST(Cp932, LengthCountsDoubleByteCharactersAsTwo) {
   EXPECT_EQ(Cp932Length(""), 0u);
   EXPECT_EQ(Cp932Length("abc"), 3u);
