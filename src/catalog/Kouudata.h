@@ -19,7 +19,7 @@ class CKouudata {
   /// data folder cannot be named or ReadFile gave 0.
   int Load();
   /// Appends the records of a file: lines of at least 9 comma-separated
-  /// fields, field 1 unused, fields 2 to 9 code, name parts, specification
+  /// fields, field 1 unused, fields 2 to 9 code, name parts, size
   /// parts and unit; shorter lines are skipped.  Reports "機材文字データを
   /// 読み込み中です.(%d)" on the status line at records 0, 10, 20, ...
   /// 1 when the file was read; 0 when it is missing, unreadable, too large or

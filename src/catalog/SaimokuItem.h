@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-/// A sub-item: an installation place and an insulation or painting
-/// specification, with its colour number and the colour number of the same
-/// specification at the first place (the base colour number).
+/// A sub-item: an installation place and an insulation or painting kind,
+/// with its colour number and the colour number of the same kind
+/// at the first place (the base colour number).
 struct CSaimokuItem {
   std::string PlaceCode;  ///< "A" to "H" in the built-in rows
   std::string PlaceName;

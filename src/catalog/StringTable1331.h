@@ -7,7 +7,7 @@
 
 class CArchive;
 
-/// An equipment or material: its code, name, specification and unit as the
+/// An equipment or material: its code, name, size and unit as the
 /// count, length and area tools write them.  Stored in archives as the
 /// object class "CStringTable1331", schema 700.
 class CStringTable1331 {
@@ -17,7 +17,7 @@ class CStringTable1331 {
 
   CStringTable1331() = default;
   /// From the eight source texts and the record number; derives the unit
-  /// (trailing blanks removed), the name and the specification (the three
+  /// (trailing blanks removed), the name and the size text (the three
   /// parts each followed by a blank, runs of blanks shortened to their
   /// first), their concatenation, and the item number (the leading digits of
   /// code characters 3 to 8).
@@ -26,8 +26,8 @@ class CStringTable1331 {
 
   std::unique_ptr<CStringTable1331> Clone() const { return std::make_unique<CStringTable1331>(*this); }
 
-  /// Eleven texts (code, name parts, specification parts, unit, name,
-  /// specification, both joined), then the record and item numbers.
+  /// Eleven texts (code, name parts, size parts, unit, name, size text,
+  /// both joined), then the record and item numbers.
   void Serialize(CArchive& ar);
 
   bool operator==(const CStringTable1331&) const = default;
@@ -40,7 +40,7 @@ class CStringTable1331 {
   std::string Spec1, Spec2, Spec3;
   std::string Unit;
   std::string Name;       ///< "part1 part2 part3 " with blanks collapsed
-  std::string Spec;       ///< the same of the specification parts
+  std::string Spec;       ///< the same of the size parts (Spec1-3)
   std::string NameSpec;   ///< Name + Spec
   std::int32_t RecordNo = 0;  ///< position among the records of the file
   std::int32_t ItemNo = 0;
