@@ -15,17 +15,6 @@ namespace {
 // hundreds of thousands of insertions of distinct numbers, and a linear
 // search per insertion would then take minutes.
 
-void CollectNumbers(const EntityList& list, std::vector<std::uint32_t>& numbers,
-                    std::unordered_set<std::uint32_t>& seen) {
-  for (const auto& entity : list) {
-    if (const auto* insertion = dynamic_cast<const CDataBlock*>(entity.get())) {
-      if (seen.insert(insertion->blockNumber).second) numbers.push_back(insertion->blockNumber);
-    } else if (const auto* definition = dynamic_cast<const CDataList*>(entity.get())) {
-      CollectNumbers(definition->members, numbers, seen);
-    }
-  }
-}
-
 using NumberMap = std::unordered_map<std::uint32_t, std::uint32_t>;
 
 void Renumber(std::uint32_t& number, const NumberMap& map) {
@@ -46,11 +35,22 @@ void RenumberList(const EntityList& list, const NumberMap& map) {
 
 }  // namespace
 
+void CollectNewBlockNumbers(const EntityList& list, std::vector<std::uint32_t>& numbers,
+                            std::unordered_set<std::uint32_t>& seen) {
+  for (const auto& entity : list) {
+    if (const auto* insertion = dynamic_cast<const CDataBlock*>(entity.get())) {
+      if (seen.insert(insertion->blockNumber).second) numbers.push_back(insertion->blockNumber);
+    } else if (const auto* definition = dynamic_cast<const CDataList*>(entity.get())) {
+      CollectNewBlockNumbers(definition->members, numbers, seen);
+    }
+  }
+}
+
 std::vector<std::uint32_t> CollectBlockNumbers(const EntityList& entities, const BlockList& blocks) {
   std::vector<std::uint32_t> numbers;
   std::unordered_set<std::uint32_t> seen;
-  CollectNumbers(entities, numbers, seen);
-  for (const auto& definition : blocks) CollectNumbers(definition->members, numbers, seen);
+  CollectNewBlockNumbers(entities, numbers, seen);
+  for (const auto& definition : blocks) CollectNewBlockNumbers(definition->members, numbers, seen);
   return numbers;
 }
 
@@ -155,4 +155,13 @@ const std::vector<std::size_t>* BlockLookupScope::Find(const BlockList& blocks, 
 
 bool DefinitionHasNumber(const BlockList& blocks, std::size_t position, std::uint32_t number) {
   return blocks[position]->blockNumber == number;
+}
+
+CDataList* FirstDefinitionNumbered(const BlockList& blocks, std::uint32_t number) {
+  CDataList* found = nullptr;
+  ForEachDefinitionNumbered(blocks, number, [&](std::size_t k) {
+    found = blocks[k].get();
+    return false;
+  });
+  return found;
 }

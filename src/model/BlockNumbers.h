@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/EntityTypes.h"
@@ -22,6 +23,12 @@ inline constexpr std::uint32_t kNoBlockNumber = 0xFFFFFFFFu;
 /// Every block number that an insertion refers to, in the entity list or
 /// among the members of any definition, each once, in the order met.
 std::vector<std::uint32_t> CollectBlockNumbers(const EntityList& entities, const BlockList& blocks);
+
+/// Appends to `numbers` every number an insertion of `list` refers to (also
+/// inside definitions among the entities) that `seen` does not hold yet,
+/// in the order met, and adds it to `seen`.
+void CollectNewBlockNumbers(const EntityList& list, std::vector<std::uint32_t>& numbers,
+                            std::unordered_set<std::uint32_t>& seen);
 
 /// Appends to `target` a clone of every definition whose number is in
 /// `numbers`, in the order of `blocks`.
@@ -87,3 +94,7 @@ void ForEachDefinitionNumbered(const BlockList& blocks, std::uint32_t number, Vi
   for (std::size_t k = 0; k < blocks.size(); ++k)
     if (DefinitionHasNumber(blocks, k, number) && !visit(k)) return;
 }
+
+/// The first definition of `blocks` with the number (the one an insertion
+/// shows); null when there is none.
+CDataList* FirstDefinitionNumbered(const BlockList& blocks, std::uint32_t number);

@@ -83,6 +83,28 @@ class RasterClipScope {
   QPainter* painter_ = nullptr;
 };
 
+/// What a drawing pass over a whole list holds while it draws: the
+/// painter's clip kept, the canvas bound to the painter, the reaches of the
+/// definitions measured once, one expansion budget and the definitions
+/// found by number.
+struct DrawPassScopes {
+  DrawPassScopes(QPainter& painter, TDPrnCanvas2d& canvas, const BlockList& blocks)
+      : clip(painter), paint(canvas, painter), reaches(blocks), lookup(blocks) {}
+  RasterClipScope clip;
+  CanvasPaintScope paint;
+  entitydraw::BlockReachScope reaches;
+  BlockExpansionScope expansions;
+  BlockLookupScope lookup;
+};
+
+/// Clears the drawn flag and the draw counter of every definition.
+void ClearDrawFlags(const BlockList& blocks) {
+  for (const auto& block : blocks) {
+    block->drawnFlag = 0;
+    block->drawCounter = 0;
+  }
+}
+
 /// How far, in device pixels, a screen drawing may reach beyond the box the
 /// index gives its entity whatever the scale: the dots of points (4 pixels
 /// across), the thinnest pens (1 pixel), rounding.
@@ -228,21 +250,12 @@ std::vector<QRectF> CJwwDoc::DrawingReachNear(const TDPrnCanvas2d& canvas, const
   return merged;
 }
 
-void CJwwDoc::ResetBlockDrawFlags() {
-  for (const auto& block : blocks) {
-    block->drawnFlag = 0;
-    block->drawCounter = 0;
-  }
-}
+void CJwwDoc::ResetBlockDrawFlags() { ClearDrawFlags(blocks); }
 
 void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                       const DrawColourMode* colourMode) {
   if (entities.empty()) return;
-  RasterClipScope clip(painter);
-  CanvasPaintScope scope(canvas, painter);
-  entitydraw::BlockReachScope reaches(blocks);
-  BlockExpansionScope expansions;  // one budget for the whole pass
-  const BlockLookupScope lookup(blocks);
+  const DrawPassScopes scopes(painter, canvas, blocks);
 
   // On screen every entity culls itself against the window, so only those
   // whose box meets the painted part of the window can paint: the index
@@ -293,11 +306,7 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
 
 void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                         const DrawColourMode* colourMode) {
-  RasterClipScope clip(painter);
-  CanvasPaintScope scope(canvas, painter);
-  entitydraw::BlockReachScope reaches(blocks);
-  BlockExpansionScope expansions;  // one budget for the whole pass
-  const BlockLookupScope lookup(blocks);
+  const DrawPassScopes scopes(painter, canvas, blocks);
   ResetBlockDrawFlags();
   const unsigned g = static_cast<unsigned>(group) & 0xFu;
   for (const auto& entity : entities) {
@@ -308,11 +317,7 @@ void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int
 
 void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag,
                         int blockFrames, const DrawColourMode* colourMode) {
-  RasterClipScope clip(painter);
-  CanvasPaintScope scope(canvas, painter);
-  entitydraw::BlockReachScope reaches(blocks);
-  BlockExpansionScope expansions;  // one budget for the whole pass
-  const BlockLookupScope lookup(blocks);
+  const DrawPassScopes scopes(painter, canvas, blocks);
   ResetBlockDrawFlags();
   const unsigned g = static_cast<unsigned>(group) & 0xFu, l = static_cast<unsigned>(layer) & 0xFu;
   for (const auto& entity : entities) {
@@ -324,15 +329,8 @@ void CJwwDoc::DrawLayer(int group, int layer, QPainter& painter, TDPrnCanvas2d& 
 void CJwsDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, const CJwwDoc& tables, int outputFlag,
                       int topLevel, int dimmed, int blockFrames, const DrawColourMode* colourMode) {
   if (entities.empty()) return;
-  RasterClipScope clip(painter);
-  CanvasPaintScope scope(canvas, painter);
-  entitydraw::BlockReachScope reaches(blocks);
-  BlockExpansionScope expansions;  // one budget for the whole pass
-  const BlockLookupScope lookup(blocks);
-  for (const auto& block : blocks) {
-    block->drawnFlag = 0;
-    block->drawCounter = 0;
-  }
+  const DrawPassScopes scopes(painter, canvas, blocks);
+  ClearDrawFlags(blocks);
   for (const auto& entity : entities)
     entity->Draw(canvas, blocks, tables, outputFlag, topLevel, dimmed, blockFrames, colourMode, nullptr);
 }

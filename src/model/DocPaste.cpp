@@ -11,62 +11,35 @@
 
 namespace {
 
-// A buffer may hold any number of definitions and insertions; every lookup
-// below goes through a table, so that a placement takes linear time.
-
-/// The first definition of every number.
-using FirstDefinitions = std::unordered_map<std::uint32_t, const CDataList*>;
-
-FirstDefinitions FirstOfEachNumber(const BlockList& blocks) {
-  FirstDefinitions first;
-  first.reserve(blocks.size());
-  for (const auto& definition : blocks) first.emplace(definition->blockNumber, definition.get());
-  return first;
-}
-
-const CDataList* Lookup(const FirstDefinitions& first, std::uint32_t number) {
-  const auto it = first.find(number);
-  return it == first.end() ? nullptr : it->second;
-}
-
-/// Appends every number an insertion of the list refers to (also inside
-/// definitions among the entities) that is not yet in `seen`.
-void CollectNew(const EntityList& list, std::vector<std::uint32_t>& numbers,
-                std::unordered_set<std::uint32_t>& seen) {
-  for (const auto& entity : list) {
-    if (const auto* insertion = dynamic_cast<const CDataBlock*>(entity.get())) {
-      if (seen.insert(insertion->blockNumber).second) numbers.push_back(insertion->blockNumber);
-    } else if (const auto* definition = dynamic_cast<const CDataList*>(entity.get())) {
-      CollectNew(definition->members, numbers, seen);
-    }
-  }
-}
+// A buffer may hold any number of definitions and insertions; definitions
+// are found through lookup scopes, so that a placement takes linear time.
 
 /// Every number the buffer's entities refer to, directly or through the
 /// buffer's definitions, in the order met.
-std::vector<std::uint32_t> ReferencedNumbers(const CopyBufferContents& buffer, const FirstDefinitions& first) {
+std::vector<std::uint32_t> ReferencedNumbers(const CopyBufferContents& buffer) {
   std::vector<std::uint32_t> numbers;
   std::unordered_set<std::uint32_t> seen;
-  CollectNew(buffer.entities, numbers, seen);
+  CollectNewBlockNumbers(buffer.entities, numbers, seen);
   // The list grows while it is walked: each definition adds what it uses.
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    if (const CDataList* definition = Lookup(first, numbers[i])) CollectNew(definition->members, numbers, seen);
+    if (const CDataList* definition = FirstDefinitionNumbered(buffer.blocks, numbers[i]))
+      CollectNewBlockNumbers(definition->members, numbers, seen);
   return numbers;
 }
 
 /// True when every definition an earlier placement added is still in the
 /// drawing under its number.
-bool ImportsStillThere(const CopyBufferContents& buffer, const FirstDefinitions& bufferFirst,
-                       const BlockList& blocks, const std::vector<std::uint32_t>& needed) {
+bool ImportsStillThere(const CopyBufferContents& buffer, const BlockList& blocks,
+                       const std::vector<std::uint32_t>& needed) {
   if (buffer.imported.empty()) return false;
   std::unordered_map<std::uint32_t, const CopyBufferContents::ImportedBlock*> records;
   for (const auto& record : buffer.imported) records.emplace(record.bufferNumber, &record);
-  const FirstDefinitions drawingFirst = FirstOfEachNumber(blocks);
+  const BlockLookupScope lookup(blocks);
   for (std::uint32_t number : needed) {
-    if (!Lookup(bufferFirst, number)) continue;  // dangling in the buffer itself
+    if (!FirstDefinitionNumbered(buffer.blocks, number)) continue;  // dangling in the buffer itself
     const auto record = records.find(number);
     if (record == records.end()) return false;
-    const CDataList* there = Lookup(drawingFirst, record->second->documentNumber);
+    const CDataList* there = FirstDefinitionNumbered(blocks, record->second->documentNumber);
     if (!there || there->name != record->second->name || there->timeStamp != record->second->timeStamp ||
         there->members.size() != record->second->memberCount)
       return false;
@@ -88,12 +61,13 @@ int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& option
     if (options.penStyle >= 0) entity.penStyle = static_cast<std::uint8_t>(options.penStyle);
   };
 
-  const FirstDefinitions bufferFirst = FirstOfEachNumber(buffer.blocks);
-  const std::vector<std::uint32_t> needed = ReferencedNumbers(buffer, bufferFirst);
+  const BlockLookupScope bufferLookup(buffer.blocks);
+  const std::vector<std::uint32_t> needed = ReferencedNumbers(buffer);
   std::vector<std::uint32_t> present, dangling;
-  for (std::uint32_t number : needed) (Lookup(bufferFirst, number) ? present : dangling).push_back(number);
+  for (std::uint32_t number : needed)
+    (FirstDefinitionNumbered(buffer.blocks, number) ? present : dangling).push_back(number);
 
-  if (!ImportsStillThere(buffer, bufferFirst, blocks, needed) && !present.empty()) {
+  if (!ImportsStillThere(buffer, blocks, needed) && !present.empty()) {
     buffer.imported.clear();
     const std::vector<std::uint32_t> free = FreeBlockNumbers(blocks, present.size());
     std::vector<BlockRenumbering> table;
@@ -101,7 +75,7 @@ int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& option
       table.push_back(BlockRenumbering{free[i], present[i]});
     BlockList added;
     for (const BlockRenumbering& pair : table) {
-      auto copy = std::make_unique<CDataList>(*Lookup(bufferFirst, pair.oldNumber));
+      auto copy = std::make_unique<CDataList>(*FirstDefinitionNumbered(buffer.blocks, pair.oldNumber));
       overrides(*copy);
       added.push_back(std::move(copy));
     }

@@ -111,11 +111,7 @@ void CDataBlock::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& d
                       const BlockDrawTransform* blockTransform) {
   QPainter* painter = CanvasPaintScope::PainterOf(canvas);
   if (!painter) return;
-  CDataList* definition = nullptr;
-  ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
-    definition = blocks[k].get();
-    return false;  // the first one shows
-  });
+  CDataList* definition = FirstDefinitionNumbered(blocks, blockNumber);
   if (!definition) return;
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return;  // already being drawn on this path

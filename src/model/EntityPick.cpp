@@ -82,15 +82,6 @@ bool NearSegment(double px, double py, double x1, double y1, double x2, double y
 
 bool IsCircleSolid(std::uint8_t style) { return style == 101 || style == 105 || style == 106 || style == 111; }
 
-/// The first definition of the number; null when there is none.
-const CDataList* FindDefinition(const BlockList& blocks, std::uint32_t number) {
-  const CDataList* found = nullptr;
-  ForEachDefinitionNumbered(blocks, number, [&](std::size_t k) {
-    found = blocks[k].get();
-    return false;
-  });
-  return found;
-}
 
 /// A copy of the definition placed as the insertion shows it.
 CDataList PlacedCopy(const CDataList& definition, const CDataBlock& insertion) {
@@ -372,7 +363,7 @@ void CDataSolid::SetSelected(int value) { selected = value; }
 int CDataBlock::SelectInsideRect(double x1, double y1, double x2, double y2, const BlockList& blocks) {
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return 0;
-  const CDataList* definition = FindDefinition(blocks, blockNumber);
+  const CDataList* definition = FirstDefinitionNumbered(blocks, blockNumber);
   if (definition == nullptr || !guard.Charge(definition->members.size())) return 0;
   CDataList placed = PlacedCopy(*definition, *this);
   placed.ComputeExtent(blocks, nullptr);

@@ -33,8 +33,11 @@ class CJwwSignatureException : public CArchiveException {
 
 /// Writes the bytes that `produce` serialises to `path` through a temporary
 /// file; 1, or 0 with a message in `error` when serialising or writing
-/// failed (the previous file then stays as it was).
-int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error);
+/// failed (the previous file then stays as it was).  When given,
+/// `mayReplace` is asked once the bytes are made: false writes nothing and
+/// returns 0 with an empty `error`.
+int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error,
+                        const std::function<bool()>& mayReplace = {});
 
 /// Reads up to 8 bytes (fewer when the data ends) and returns them, so a
 /// short file compares unequal to a signature rather than failing.

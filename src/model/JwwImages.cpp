@@ -81,12 +81,17 @@ CJwwSignatureException::CJwwSignatureException(std::string_view found, std::stri
     : CArchiveException(Cause::Refused, 0,
                         "not a \"" + std::string(expected) + "\" file (it begins \"" + Printable(found) + "\")") {}
 
-int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error) {
+int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error,
+                        const std::function<bool()>& mayReplace) {
   std::string bytes;
   try {
     bytes = produce();
   } catch (const std::exception& e) {
     if (error) *error = path + ": " + e.what();
+    return 0;
+  }
+  if (mayReplace && !mayReplace()) {
+    if (error) error->clear();
     return 0;
   }
   std::string reason;

@@ -1,7 +1,6 @@
 #include "shell/document/DrawingLifecycle.h"
 
 #include <cerrno>
-#include <exception>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "geometry/util/TimeStampId.h"
 #include "model/CDataList.h"
 #include "model/CTORMELINDoc.h"
+#include "model/JwwFile.h"
 #include "model/JwwHeader.h"
 #include "model/PaperSize.h"
 #include "platform/FileIo.h"
@@ -248,29 +248,15 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
 }
 
 int DrawingLifecycle::WriteDrawingFile(const std::string& path, std::string* error) {
-  std::string bytes;
-  try {
-    bytes = doc_.WriteJwwBytes(true);
-  } catch (const std::exception& e) {
-    if (error) *error = path + ": " + e.what();
-    return 0;
-  }
   // A picture left out of the file is lost for good once the file replaces
   // the previous one (which may still hold it): only with the user's consent.
-  if (!doc_.imageSectionProblems.empty()) {
+  auto mayReplace = [&] {
+    if (doc_.imageSectionProblems.empty()) return true;
     const std::string question = FormatString("図面の画像のうち保存できないものがあります。\n%s画像を除いて保存しますか？",
                                               ProblemLines(doc_.imageSectionProblems).c_str());
-    if (!prompts_ || !prompts_->AskYesNo(question)) {
-      if (error) error->clear();
-      return 0;
-    }
-  }
-  std::string reason;
-  if (!WriteFileAtomic(path, bytes, &reason)) {
-    if (error) *error = reason;
-    return 0;
-  }
-  return 1;
+    return prompts_ && prompts_->AskYesNo(question);
+  };
+  return WriteSerialisedFile(path, [&] { return doc_.WriteJwwBytes(true); }, error, mayReplace);
 }
 
 void DrawingLifecycle::TakePath(const std::string& path) {

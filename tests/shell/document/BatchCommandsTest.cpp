@@ -45,12 +45,7 @@ void WriteTakeoffDrawing(const TempDir& dir, const std::string& name, const std:
   ASSERT_EQ(doc.WriteJwwFile((dir / name).string()), 1);
 }
 
-struct Session {
-  FakeFrame frame;
-  ScriptedPrompts prompts;
-  CTORMELINDoc doc{&frame};
-  DrawingLifecycle life{doc, &frame, &prompts};
-};
+using Session = DocumentSession;
 
 TEST(BatchWorkForms, ConvertsOnlyReadableOldDrawingsAfterBackingThemUp) {
   TempDir dir;

@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestSupport.h"
-#include "model/CDataSunpou.h"
-#include "model/CTORMELINDoc.h"
 #include "shell/document/DocumentCommandMap.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 
 using testsupport::RecordingSink;
 
 namespace {
-
-struct Session {
-  FakeFrame frame;
-  ScriptedPrompts prompts;
-  CTORMELINDoc doc{&frame};
-  DrawingLifecycle life{doc, &frame, &prompts};
-};
 
 TEST(DocumentCommandMap, EachNumberRunsItsCommand) {
   // Every dialog is cancelled; what each command asks first tells which
@@ -44,12 +34,8 @@ TEST(DocumentCommandMap, EachNumberRunsItsCommand) {
     SCOPED_TRACE(c.command);
     EXPECT_TRUE(DocumentCommandNumbers().contains(c.command));
     RecordingSink sink;
-    Session s;
-    s.frame.subItemRows = 344;
-    s.doc.Memo = "<VESKAR4>PenNameWidthNo\n";
-    auto dimension = std::make_unique<CDataSunpou>();
-    dimension->text.curveNumber = 233;
-    s.doc.entities.push_back(std::move(dimension));
+    DocumentSession s;
+    MakeOldAttributeDrawing(s);
     s.frame.page = ExportPage{};
     s.frame.page->widthMm = 200;
     s.frame.page->heightMm = 287;
@@ -67,7 +53,7 @@ TEST(DocumentCommandMap, EachNumberRunsItsCommand) {
       EXPECT_EQ(sink.messages.front(), c.message);
     }
   }
-  Session s;
+  DocumentSession s;
   EXPECT_FALSE(RunDocumentCommand(s.life, 57600)) << "a frame command";
   EXPECT_FALSE(DocumentCommandNumbers().contains(57600));
 }

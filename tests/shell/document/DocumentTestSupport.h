@@ -21,11 +21,14 @@
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
+#include "model/CTORMELINDoc.h"
 #include "model/DocumentHost.h"
 #include "shell/document/ClipboardSink.h"
 #include "shell/document/DocumentFilesHost.h"
 #include "shell/document/DocumentPrompts.h"
+#include "shell/document/DrawingLifecycle.h"
 
 /// The environment variables of a child test process: its parent's
 /// copy-buffer folder, and the drawing it writes after pasting the buffer.
@@ -160,6 +163,26 @@ class ScriptedPrompts : public DocumentPrompts {
     return value;
   }
 };
+
+/// A drawing document with its life cycle on a fake frame, answering from
+/// scripted prompts.
+struct DocumentSession {
+  FakeFrame frame;
+  ScriptedPrompts prompts;
+  CTORMELINDoc doc{&frame};
+  DrawingLifecycle life{doc, &frame, &prompts};
+};
+
+/// Makes the session's drawing one whose takeoff attributes still follow
+/// the older sub-item layout: an old memo tag and a dimension of sub-item
+/// code 233, on a frame of 344 sub-item rows.
+inline void MakeOldAttributeDrawing(DocumentSession& s) {
+  s.frame.subItemRows = 344;
+  s.doc.Memo = "<VESKAR4>PenNameWidthNo\n";
+  auto dimension = std::make_unique<CDataSunpou>();
+  dimension->text.curveNumber = 233;
+  s.doc.entities.push_back(std::move(dimension));
+}
 
 /// Sets an environment variable for the scope ("" unsets it).
 class ScopedEnv {

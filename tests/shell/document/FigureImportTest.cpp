@@ -34,12 +34,7 @@ fs::path WriteFigure(const TempDir& dir, const std::string& name) {
   return path;
 }
 
-struct Session {
-  FakeFrame frame;
-  ScriptedPrompts prompts;
-  CTORMELINDoc doc{&frame};
-  DrawingLifecycle life{doc, &frame, &prompts};
-
+struct Session : DocumentSession {
   /// A drawing with definitions 0, 1 and 2 as its base state.
   Session() {
     for (std::uint32_t n = 0; n < 3; ++n) doc.blocks.push_back(MakeDefinition(n, "own" + std::to_string(n), 1));

@@ -88,12 +88,7 @@ std::vector<std::string> WriteDrawingWithPictures(const fs::path& path, const st
 /// A drawing file written from a document built by the test.
 void WriteDrawing(CJwwDoc& doc, const fs::path& path) { ASSERT_EQ(doc.WriteJwwFile(path.string()), 1); }
 
-struct Session {
-  FakeFrame frame;
-  ScriptedPrompts prompts;
-  CTORMELINDoc doc{&frame};
-  DrawingLifecycle life{doc, &frame, &prompts};
-};
+using Session = DocumentSession;
 
 TEST(DrawingLifecycle, FixturesKeepEveryEntityAndBlockThroughOpenSaveReopen) {
   TAKEOFF_REQUIRE_FIXTURES();
@@ -548,11 +543,7 @@ TEST(DrawingLifecycle, SavingTakesTheExtendedPensFromTheViewsPalette) {
 TEST(AttributeTagCommand, ConvertsInOneUndoLevelAndSaysSo) {
   RecordingSink sink;
   Session s;
-  s.frame.subItemRows = 344;
-  s.doc.Memo = "<VESKAR4>PenNameWidthNo\n";
-  auto dimension = std::make_unique<CDataSunpou>();
-  dimension->text.curveNumber = 233;
-  s.doc.entities.push_back(std::move(dimension));
+  MakeOldAttributeDrawing(s);
   const std::size_t snapshots = s.doc.History().UndoCount();
   EXPECT_EQ(OnConvertAttributeTags(s.life), 1);
   EXPECT_EQ(static_cast<const CDataSunpou&>(*s.doc.entities[0]).text.curveNumber, 237u);

@@ -20,12 +20,7 @@ using testsupport::WriteFileBytes;
 
 namespace {
 
-struct Session {
-  FakeFrame frame;
-  ScriptedPrompts prompts;
-  CTORMELINDoc doc{&frame};
-  DrawingLifecycle life{doc, &frame, &prompts};
-};
+using Session = DocumentSession;
 
 void WritePicture(const fs::path& path) {
   QImage image(20, 10, QImage::Format_RGB32);

@@ -19,12 +19,7 @@ using testsupport::TempDir;
 
 namespace {
 
-struct Session {
-  FakeFrame frame;
-  ScriptedPrompts prompts;
-  CTORMELINDoc doc{&frame};
-  DrawingLifecycle life{doc, &frame, &prompts};
-
+struct Session : DocumentSession {
   Session() {
     auto selected = MakeLine(0, 0, 100, 50);
     selected->selected = 1;
