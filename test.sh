@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+# Paths in the compiler cache are kept relative to the checkout, so another
+# checkout of the project on this machine shares the cached objects.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd "$(dirname "$0")" && pwd)}"
+export CCACHE_NOHASHDIR=1
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
