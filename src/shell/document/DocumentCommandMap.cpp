@@ -1,7 +1,9 @@
 #include "shell/document/DocumentCommandMap.h"
 
+#include "psychro/PsychrometricChartCommand.h"
 #include "shell/document/AttributeTags.h"
 #include "shell/document/BatchCommands.h"
+#include "shell/document/DrawingLifecycle.h"
 #include "shell/document/FigureImport.h"
 #include "shell/document/PictureCommands.h"
 #include "shell/document/PictureExport.h"
@@ -25,6 +27,7 @@ const DocumentCommand kCommands[] = {
     {33394, OnCompressFiles},
     {32933, OnImagesToDrawings},
     {40123, OnImageTextsToRelativePaths},
+    {40100, [](DrawingLifecycle& life) { OnDrawPsychrometricChart(life.Document()); }},
 };
 // clang-format on
 
