@@ -27,6 +27,7 @@
 #include "shell/CommandActions.h"
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/ShellProfile.h"
 #include "shell/ViewCommands.h"
@@ -70,6 +71,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   qtDialogs_ = std::make_unique<QtFrameDialogs>(this);
   dialogs_ = qtDialogs_.get();
   clipboard_ = std::make_unique<QtClipboardSink>();
+  summaryBars_ = std::make_unique<FrameSummaryBars>(*this);
 
   CreateWindowParts();
 
@@ -78,6 +80,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   view_->setObjectName(QStringLiteral("DrawingView"));
   setCentralWidget(view_);
   view_->SetDocument(document_.get());
+  summaryBars_->ConnectTableCommands(*view_);
   lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());
 
   setAcceptDrops(true);
@@ -97,6 +100,8 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::SetDocumentPrompts(DocumentPrompts* prompts) {
   prompts_->target = prompts ? prompts : qtPrompts_.get();
 }
+
+DocumentPrompts& CMainFrame::Prompts() { return *prompts_; }
 
 void CMainFrame::SetFrameDialogs(FrameDialogs* dialogs) { dialogs_ = dialogs ? dialogs : qtDialogs_.get(); }
 

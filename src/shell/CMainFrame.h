@@ -35,6 +35,7 @@ class CStatusBar2;
 class CTORMELINDoc;
 class CTORMELINView;
 class DrawingLifecycle;
+class FrameSummaryBars;
 class DocumentPrompts;
 class FrameDialogs;
 class LeftoverFolders;
@@ -75,6 +76,9 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   DrawingLifecycle& Lifecycle() { return *lifecycle_; }
   CStatusBar2& StatusBar() { return *statusBar_; }
   CommandActions& Actions() { return *actions_; }
+  FrameSummaryBars& SummaryBars() { return *summaryBars_; }
+  /// The questions and file dialogs (the scripted ones while set).
+  DocumentPrompts& Prompts();
   QToolBar* FileEditToolBar = nullptr;
   QToolBar* DrawingToolBar = nullptr;
   QToolBar* MeasureToolBar = nullptr;
@@ -208,6 +212,7 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
                    double low, double high, double* value);
 
   std::unique_ptr<CommandActions> actions_;
+  std::unique_ptr<FrameSummaryBars> summaryBars_;
   std::unique_ptr<QtDocumentPrompts> qtPrompts_;
   std::unique_ptr<PromptsRelay> prompts_;
   std::unique_ptr<FrameDialogs> qtDialogs_;

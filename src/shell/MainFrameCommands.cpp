@@ -18,6 +18,7 @@
 #include "shell/CommandActions.h"
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/NamePresets.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/StatusPaneTexts.h"
@@ -116,6 +117,7 @@ bool CMainFrame::OnCommand(int command) {
     OnWriteTextSize();
   } else if (command == kRiserFactor) {
     OnRiserFactor();
+  } else if (summaryBars_->RunCommand(command)) {
   } else {
     return RunDocumentCommand(*lifecycle_, command);
   }

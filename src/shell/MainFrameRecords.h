@@ -50,6 +50,9 @@ struct MainFrameRecords {
   CDataMoji QuantityTextTemplate;
   /// The text kind chosen on the text option page (0: the template's own).
   int TextKindNumber = 0;
+  /// 1 while the fitting takeoff command was the last length takeoff
+  /// command made current: the length bar heads its sizes "名称".
+  int NameModeFlag = 0;
   /// The block definition last chosen in the block list; -1 for none.
   int CurrentBlockNumber = -1;
   CPenNameWidthNoKikai PenNumberTable;

@@ -14,6 +14,7 @@
 #include "shell/CStatusBar2.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/MainMenu.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/ToolIcons.h"
@@ -73,7 +74,7 @@ void CMainFrame::CreateWindowParts() {
 
   ToolDialogBar = MakeDock("ツールバー", "ToolDialogBar", 59392, Qt::TopDockWidgetArea);
   ToolDialogBar->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
-  LengthBar = MakeDock("長さ集計", "LengthBar", 213, Qt::RightDockWidgetArea);
+  LengthBar = summaryBars_->CreateLengthBar();
   QuantityBar = MakeDock("数量集計", "QuantityBar", 259, Qt::RightDockWidgetArea);
   WiringBar = MakeDock("配線集計", "WiringBar", 320, Qt::RightDockWidgetArea);
   DuctBar = MakeDock("ダクト付属集計", "DuctBar", 321, Qt::RightDockWidgetArea);

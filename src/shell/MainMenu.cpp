@@ -7,6 +7,7 @@
 
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/document/DocumentCommandMap.h"
 
@@ -273,6 +274,7 @@ const std::set<int>& ImplementedCommands() {
                          frame_id::kWriteTextSize,
                          frame_id::kRiserFactor};
     ids.insert(DocumentCommandNumbers().begin(), DocumentCommandNumbers().end());
+    ids.insert(FrameSummaryBars::CommandNumbers().begin(), FrameSummaryBars::CommandNumbers().end());
     for (int i = 0; i < frame_id::kRecentCount; ++i) ids.insert(frame_id::kRecentFirst + i);
     for (const PaperChoice& choice : kPaperChoices) ids.insert(choice.command);
     for (int i = 0; i < frame_id::kScaleCount; ++i) ids.insert(frame_id::kScaleFirst + i);

@@ -1,10 +1,10 @@
 #pragma once
-/// Summary table: length summary table.
+/// Places the length summary bar's table at a clicked point.
 
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/SummaryTableCommand.h"
 
-class CommandAddTable1 : public CommandBaseEditer {
+class CommandAddTable1 : public SummaryTableCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddTable1;
 

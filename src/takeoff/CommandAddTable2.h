@@ -1,10 +1,10 @@
 #pragma once
-/// Summary table: quantity-text summary table.
+/// Places the quantity-text summary bar's table at a clicked point.
 
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/SummaryTableCommand.h"
 
-class CommandAddTable2 : public CommandBaseEditer {
+class CommandAddTable2 : public SummaryTableCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddTable2;
 

@@ -1,3 +1,3 @@
 #include "takeoff/CommandAddTable3.h"
 
-CommandAddTable3::CommandAddTable3(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
+CommandAddTable3::CommandAddTable3(ViewHost* view, TDPrnCanvas2d* canvas) : SummaryTableCommand(view, canvas, kKind) {}

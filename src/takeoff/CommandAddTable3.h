@@ -1,10 +1,10 @@
 #pragma once
-/// Summary table: wiring summary table.
+/// Places the wiring summary bar's table at a clicked point.
 
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/SummaryTableCommand.h"
 
-class CommandAddTable3 : public CommandBaseEditer {
+class CommandAddTable3 : public SummaryTableCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddTable3;
 

@@ -1,10 +1,10 @@
 #pragma once
-/// Summary table: duct and duct-fitting summary table.
+/// Places the duct summary bar's table at a clicked point.
 
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/SummaryTableCommand.h"
 
-class CommandAddTable4 : public CommandBaseEditer {
+class CommandAddTable4 : public SummaryTableCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddTable4;
 

@@ -1,0 +1,365 @@
+#include "summary/LengthSummary.h"
+
+#include <algorithm>
+
+#include "catalog/PenNameColorNoKikai.h"
+#include "catalog/PenNameWidthNoKikai.h"
+#include "geometry/util/Csv.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
+#include "geometry/util/meStringArray.h"
+#include "model/CJwwDoc.h"
+#include "model/CSunpouZokusei.h"
+#include "summary/DimensionGroups.h"
+#include "summary/SubtotalRules.h"
+#include "summary/SummaryFiles.h"
+#include "summary/SummarySources.h"
+#include "summary/SummaryText.h"
+
+namespace {
+
+const std::vector<std::string> kHeaders = {"", "名称", "摘要", "計算", "数量"};
+constexpr int kDataRowHeight = 50;
+
+}  // namespace
+
+LengthSummary::LengthSummary() {
+  WidthTables[0] = {20, 45, 70, 185, 50};
+  WidthTables[1] = {20, 140, 45, 115, 50};
+  WidthTables[2] = {20, 45, 70, 185, 50};
+}
+
+void LengthSummary::ResetTables() {
+  for (std::size_t i = 0; i < 2; ++i)
+    if (grids_[i].ColumnCount() > 0) WidthTables[i] = grids_[i].ColumnWidths();
+  for (std::size_t i = 0; i < grids_.size(); ++i) grids_[i].Reset(kHeaders, WidthTables[i]);
+  Edited = 0;
+}
+
+std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, bool pipePageShown) {
+  if (!sources.Complete()) return {};
+  SummaryGrid& grid = Grid(kPickupView);
+  if (grid.ColumnCount() == 0) ResetTables();
+  grid.DeleteDataRows();
+  const CSunpouZokusei& record = *sources.attributes;
+  const auto [first, second] = sources.Names();
+  const std::string title = "積算数量算出表 [" + record.Tani + "] " + first + "-" + second;
+  if (!pipePageShown) {
+    StatusPrintf("【長さ集計】配管のツールを選んでから集計してください");
+    return title;
+  }
+
+  DimensionGroupQuery query;
+  query.group = sources.doc->WriteLayerGroup();
+  query.layer = sources.doc->WriteLayer();
+  query.lowestCode = kPipeLowest;
+  query.highestCode = kFittingHighest;
+  query.listByNonWiring = true;
+  for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
+    const std::string size = sources.pens->GetName(group.lineCode);
+    for (const DimensionTextGroup& texts : group.textGroups) {
+      const int r = grid.AppendRow();
+      grid.SetText(r, 1, size);
+      grid.SetData(r, 1, group.lineCode);
+      grid.SetText(r, 2, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
+      std::string calculation = BuildCalculation(texts.texts, record.XyzWay != 0);
+      grid.SetText(r, 4, FormatDecimals(EvaluateExpression(calculation), record.Shousuten));
+      grid.SetText(r, 3, std::move(calculation));
+    }
+  }
+  for (std::size_t c = 0; c < WidthTables[0].size() && c < grid.ColumnWidths().size(); ++c) {
+    if (WidthTables[0][c] < 0) break;
+    grid.ColumnWidths()[c] = WidthTables[0][c];
+  }
+  SortPickupRows(sources);
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    const std::uint32_t pen = grid.Data(r, 1);
+    const int penColour = sources.pens->GetColorNo(pen);
+    grid.SetBackground(r, 1, penColour != 0 ? std::optional(sources.Colour(penColour)) : std::nullopt);
+    grid.SetBackground(r, 2, sources.SubItemColour(grid.Text(r, 2)));
+    grid.SetFormat(r, 3, kCellWordBreak);
+    grid.SetRowHeight(r, kDataRowHeight);
+  }
+  grid.SetText(0, 0, sources.CornerText());
+  ViewIndex = kPickupView;
+  Edited = 0;
+  return title;
+}
+
+void LengthSummary::SortPickupRows(const SummarySources& sources) {
+  if (!sources.Complete()) return;
+  SummaryGrid& grid = Grid(kPickupView);
+  if (grid.ColumnCount() == 0) return;
+  grid.SetText(0, 1, std::string(sources.nameMode ? "名称" : "ｻｲｽﾞ") + (SortDescending ? "▽" : "△"));
+  std::vector<CTable4> rows;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    rows.emplace_back(grid.Text(r, 2), grid.Text(r, 1), grid.Text(r, 3), EvaluateExpression(grid.Text(r, 4)),
+                      static_cast<std::int32_t>(grid.Data(r, 1)));
+    rows.back().Descending = SortDescending;
+  }
+  std::stable_sort(rows.begin(), rows.end());
+  int r = grid.FixedRows();
+  for (const CTable4& row : rows) {
+    grid.SetText(r, 1, row.Size);
+    grid.SetData(r, 1, static_cast<std::uint32_t>(row.OrderCode));
+    grid.SetText(r, 2, row.Name);
+    grid.SetText(r, 3, row.Spec);
+    grid.SetText(r, 4, FormatDecimals(row.Quantity, sources.attributes->Shousuten));
+    ++r;
+  }
+}
+
+void LengthSummary::FlipSortDirection(const SummarySources& sources) {
+  SortDescending = SortDescending ? 0 : 1;
+  SortPickupRows(sources);
+}
+
+void LengthSummary::AddSubtotalRow(const SummarySources& sources, std::uint32_t pen, const std::string& label,
+                                   const std::string& calculation, double sum) {
+  SummaryGrid& grid = Grid(kSubtotalView);
+  const int r = grid.AppendRow();
+  grid.SetText(r, 1, label);
+  grid.SetText(r, 2, sources.pens->GetName(pen));
+  grid.SetData(r, 2, pen);
+  if (const int colour = sources.pens->GetColorNo(pen); colour != 0) grid.SetBackground(r, 2, sources.Colour(colour));
+  grid.SetText(r, 3, calculation);
+  grid.SetText(r, 4, FormatDecimals(sum, sources.attributes->Shousuten));
+}
+
+void LengthSummary::BuildSubtotals(const SummarySources& sources) {
+  if (!sources.Complete()) return;
+  const CSunpouZokusei& record = *sources.attributes;
+  const CPenNameWidthNoKikai& pens = *sources.pens;
+  const SummaryGrid& pickup = Grid(kPickupView);
+  SummaryGrid& grid = Grid(kSubtotalView);
+  if (grid.ColumnCount() == 0) ResetTables();
+  SubtotalRows.clear();
+  grid.DeleteDataRows();
+
+  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
+    const double quantity = EvaluateExpression(pickup.Text(r, 4));
+    const std::uint32_t pen = pickup.Data(r, 1);
+    if (record.SplitAB != 0) {
+      std::vector<std::string> names;
+      pens.FormatTextWithLinks(names, pen, "[", "]");
+      for (const std::string& name : names)
+        SubtotalRows.emplace_back(name, pickup.Text(r, 2), pickup.Text(r, 3), quantity,
+                                  static_cast<std::int32_t>(pens.FindNoByText(name, "[", "]")));
+    } else {
+      SubtotalRows.emplace_back(pens.FormatText(pen, "[", "]"), pickup.Text(r, 2), pickup.Text(r, 3), quantity,
+                                static_cast<std::int32_t>(pen));
+    }
+  }
+
+  meStringArray names, itemCodes;
+  for (const CTable4& row : SubtotalRows) {
+    AddDistinct(names, row.Name);
+    // A row without a sub-item has no item code: it belongs to no item block.
+    if (const std::string code = LastChar(row.Size); !code.empty()) AddDistinct(itemCodes, code);
+  }
+  SortDistinct(names);
+  SortDistinct(itemCodes);
+  // The pen number of each name, looked up once (the search builds every
+  // entry's text).
+  std::vector<std::uint32_t> namePens;
+  for (const std::string& name : names) namePens.push_back(pens.FindNoByText(name, "[", "]"));
+
+  const std::vector<PlaceGroup> groups = SubtotalPlaceGroups(record.SumWay != 0);
+  const std::string fileTag = sources.drawingBaseName + "]--";
+
+  struct Category {
+    const char* name;
+    std::uint32_t lowest, highest;
+  };
+  for (const Category& category : {Category{"配管", kPipeLowest, kPipeHighest},
+                                   Category{"付属品", kFittingLowest, kFittingHighest}}) {
+    const int start = grid.RowCount();
+    for (const PlaceGroup& group : groups) {
+      for (const std::uint32_t pen : namePens) {
+        if (pen < category.lowest || pen > category.highest) continue;
+        JoinedQuantities joined;
+        for (const CTable4& row : SubtotalRows)
+          if (row.OrderCode == static_cast<std::int32_t>(pen) && InPlaceGroup(FirstChar(row.Size), group))
+            joined.Add(row.Quantity, record.Shousuten);
+        if (!joined.text.empty()) AddSubtotalRow(sources, pen, group.label, joined.text, joined.sum);
+      }
+    }
+    if (grid.RowCount() > start) {
+      grid.InsertRow(start);
+      grid.SetText(start, 1, std::string("--") + category.name + "小計[" + fileTag);
+    }
+  }
+
+  for (const ItemBlock& block : kItemBlocks) {
+    const int start = grid.RowCount();
+    const bool insulation = block.letters == kItemBlocks[0].letters;
+    for (const std::string& code : itemCodes) {
+      if (block.letters.find(code) == std::string_view::npos) continue;
+      for (const std::uint32_t pen : namePens) {
+        if (insulation && record.Hoon65upOnly == 1 && pen >= 20001 && pen <= 21998 && pens.GetWidth(pen) <= 50)
+          continue;
+        const std::string text = pens.FormatText(pen, "[", "]");
+        JoinedQuantities joined;
+        for (const CTable4& row : SubtotalRows)
+          if (row.Name == text && LastChar(row.Size) == code) joined.Add(row.Quantity, record.Shousuten);
+        if (!joined.text.empty())
+          AddSubtotalRow(sources, pen, code + "." + sources.subItems->GetItemName(code) + " 計", joined.text,
+                         joined.sum);
+      }
+    }
+    if (grid.RowCount() > start) {
+      grid.InsertRow(start);
+      grid.SetText(start, 1, block.heading + fileTag);
+    }
+  }
+  grid.SetText(0, 0, sources.CornerText());
+  ViewIndex = kSubtotalView;
+  Totals = 0;
+}
+
+void LengthSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
+  if (column != 3 || !sources.attributes) return;
+  SummaryGrid& grid = Grid(view);
+  grid.SetText(row, 4, FormatDecimals(EvaluateExpression(grid.Text(row, 3)), sources.attributes->Shousuten));
+  Edited = 1;
+}
+
+int LengthSummary::WriteSummaryFile(const std::string& path, int view) const {
+  const SummaryGrid& grid = Grid(view);
+  if (grid.DataRowCount() < 1) return 0;
+  const std::string corner = QuoteField(grid.Text(0, 0), ',');
+  std::vector<std::string> lines;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::string line = corner;
+    for (int c = 1; c < grid.ColumnCount(); ++c) {
+      line += "," + QuoteField(grid.Text(r, c), ',');
+      if (c == 2) line += "," + std::to_string(static_cast<std::int32_t>(grid.Data(r, 2)));
+    }
+    lines.push_back(std::move(line));
+  }
+  if (WriteSummaryLines(path, lines)) return 1;
+  MessagePrintf("Unable to save data");
+  return 0;
+}
+
+int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
+  std::vector<std::string> lines;
+  if (!ReadSummaryLines(path, lines)) {
+    MessagePrintf("Unable to load data");
+    return 0;
+  }
+  SummaryGrid& grid = Grid(view);
+  if (grid.ColumnCount() == 0) ResetTables();
+  const std::string label = SummaryFileLabel(path, 48);
+  grid.SetText(grid.AppendRow(), 1, "--");
+  std::vector<std::string> fields;
+  for (const std::string& line : lines) {
+    SplitCsvLine(line, fields);
+    // Blank and short lines (no label, size and pen number) are no rows.
+    if (fields.size() < 4) continue;
+    const int r = grid.AppendRow();
+    grid.SetText(r, 1, fields[1]);
+    grid.SetText(r, 2, fields[2]);
+    grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
+    if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
+    if (fields.size() > 5 && EvaluateExpression(fields[5]) != 0.0) grid.SetText(r, 4, fields[5]);
+  }
+  return 1;
+}
+
+void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
+  static const char* const kMarkers[] = {"--配管", "--付属品", "--保温", "--塗装", "--防錆", "--掘削"};
+  SummaryGrid& grid = Grid(kSubtotalView);
+  for (auto& list : TotalLists) list.clear();
+  auto cellText = [&](int r, int c) {
+    std::string text = grid.Text(r, c);
+    return text.empty() ? std::string(" ") : text;
+  };
+  for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
+    const std::string prefix = FirstChars(kMarkers[i], 4);
+    std::vector<CStringTable2>& list = TotalLists[i];
+    bool inside = false;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+      const std::string label = cellText(r, 1);
+      if (label.starts_with("--")) inside = false;
+      if (!inside && label.starts_with(prefix)) {
+        inside = true;
+        list.emplace_back(kMarkers[i], " ", " ", 0.0, 0);
+      } else if (inside) {
+        list.emplace_back(label, cellText(r, 2), cellText(r, 3), EvaluateExpression(cellText(r, 4)),
+                          static_cast<std::int32_t>(grid.Data(r, 2)));
+      }
+    }
+    std::stable_sort(list.begin(), list.end());
+  }
+
+  grid.DeleteDataRows();
+  for (const std::vector<CStringTable2>& list : TotalLists) {
+    std::vector<std::string> labels;
+    std::vector<std::pair<std::string, std::int32_t>> sizes;
+    for (const CStringTable2& row : list) {
+      if (std::find(labels.begin(), labels.end(), row.Name) == labels.end()) labels.push_back(row.Name);
+      if (std::none_of(sizes.begin(), sizes.end(), [&](const auto& s) { return s.first == row.Spec; }))
+        sizes.emplace_back(row.Spec, row.Code);
+    }
+    for (const std::string& label : labels) {
+      for (const auto& [size, pen] : sizes) {
+        std::string joined;
+        double sum = 0.0;
+        for (const CStringTable2& row : list) {
+          if (row.Name != label || row.Spec != size) continue;
+          if (!joined.empty()) joined += "+";
+          joined += row.Calculation;
+          sum += row.Value;
+        }
+        if (joined.empty()) continue;
+        const int r = grid.AppendRow();
+        grid.SetText(r, 1, label);
+        grid.SetText(r, 2, size);
+        // The pen number travels on, so that a saved total loads again.
+        grid.SetData(r, 2, static_cast<std::uint32_t>(pen));
+        if (sum != 0.0) {
+          grid.SetText(r, 3, joined);
+          grid.SetText(r, 4, FormatPlainNumber(sum));
+          grid.SetRowHeight(r, kDataRowHeight);
+        }
+        if (sources.pens)
+          if (const int colour = sources.pens->GetColorNo(static_cast<std::uint32_t>(pen)); colour != 0)
+            grid.SetBackground(r, 2, sources.Colour(colour));
+      }
+    }
+  }
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetFormat(r, 3, kCellWordBreak);
+  Totals = 1;
+  Edited = 1;
+  ViewIndex = kSubtotalView;
+}
+
+std::pair<std::uint32_t, std::int32_t> LengthSummary::RowCodes(int row, const SummarySources& sources) const {
+  if (!sources.Complete()) return {0, -1};
+  const SummaryGrid& grid = Grid(kPickupView);
+  const std::string text = "[" + std::to_string(grid.Data(row, 1)) + "]" + grid.Text(row, 1);
+  return {sources.pens->FindNoByText(text, "[", "]"), sources.subItems->FindColorNoByCodes(grid.Text(row, 2), "-")};
+}
+
+SummaryTableLayout LengthSummary::TableLayout(const SummarySources& sources) const {
+  SummaryTableLayout layout;
+  layout.lastColumn = 4;
+  if (ViewIndex == kSubtotalView) {
+    layout.widthsMm = {28, 20, 64, 20};
+    layout.wraps = {14, 10, 32, 10};
+  } else {
+    layout.widthsMm = {20, 20, 72, 20};
+    layout.wraps = {10, 10, 36, 10};
+  }
+  layout.bandColumns = {1, 2};
+  layout.rightRuleFromColumn = 4;
+  layout.markerRowsBelow = 3.0;
+  const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Totals ? "(合計)" : "(小計)";
+  layout.title = "積算数量算出表 " + suffix + " [" + (sources.attributes ? sources.attributes->Tani : "") + "]";
+  const auto [first, second] = sources.Names();
+  layout.subtitle = "『" + first + "-" + second + "』";
+  layout.blockNameSuffix = "@@SfigorgFlag@@4";
+  return layout;
+}

@@ -1,0 +1,93 @@
+#pragma once
+/// The length bar's results: the pick-up of pipe and pipe-fitting
+/// dimensions of the write layer, its subtotals by place group and item
+/// code, the ".ss0" summary files and the totals of loaded files, and the
+/// table drawn from the view on show.  No widgets: the bar shows the grids
+/// and forwards its buttons, clicks and edits here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "summary/CStringTable2.h"
+#include "summary/CTable4.h"
+#include "summary/SummaryGrid.h"
+#include "summary/SummaryTable.h"
+
+struct SummarySources;
+
+class LengthSummary {
+ public:
+  enum View { kPickupView = 0, kSubtotalView = 1, kTotalView = 2 };
+  /// Pen numbers of the subtotal categories (both ends included).
+  static constexpr std::uint32_t kPipeLowest = 1, kPipeHighest = 19999;
+  static constexpr std::uint32_t kFittingLowest = 20000, kFittingHighest = 29999;
+
+  LengthSummary();
+
+  /// Empties the three grids with the headers "", "名称", "摘要", "計算",
+  /// "数量"; the widths of the pick-up and subtotal grids are kept (taken
+  /// from the grids before they are emptied); clears the edited flag.
+  void ResetTables();
+
+  /// The pick-up (see the class comment of the bar): one row per pen
+  /// number and sub-item of the write layer.  With `pipePageShown` false
+  /// only the data rows are removed.  Returns the bar's title
+  /// "積算数量算出表 [unit] first-second".
+  std::string CollectLengthTakeoff(const SummarySources& sources, bool pipePageShown);
+  /// Sorts the pick-up rows by pen number in the bar's direction.
+  void SortPickupRows(const SummarySources& sources);
+  /// Flips the direction and sorts again (a click on the name header).
+  void FlipSortDirection(const SummarySources& sources);
+  /// The subtotal grid from the pick-up rows; shows the subtotal view.
+  void BuildSubtotals(const SummarySources& sources);
+
+  /// A calculation cell (column 3) of grid `view` was edited: its quantity
+  /// follows and the tables count as edited.  Other columns change only
+  /// their cell.
+  void CellEdited(int view, int row, int column, const SummarySources& sources);
+
+  /// Writes grid `view` as a ".ss0" file.  0 when the grid has no data
+  /// row (nothing is written) or the file could not be written.
+  int WriteSummaryFile(const std::string& path, int view) const;
+  /// Appends a "--" row, then one row per line of the file.  0 when it
+  /// could not be read.
+  int ReadSummaryFile(const std::string& path, int view);
+  /// The loaded rows of the subtotal grid become one total row per label
+  /// and size of each category; shows the subtotal view.
+  void TotalLoadedRows(const SummarySources& sources);
+
+  /// Pen number and sub-item colour number of a pick-up row, as the
+  /// drawing's dimensions carry them (0 and -1 when unknown).
+  std::pair<std::uint32_t, std::int32_t> RowCodes(int row, const SummarySources& sources) const;
+
+  /// The table of the view on show.
+  SummaryTableLayout TableLayout(const SummarySources& sources) const;
+
+  const SummaryGrid& Grid(int view) const { return grids_[static_cast<std::size_t>(view)]; }
+  SummaryGrid& Grid(int view) { return grids_[static_cast<std::size_t>(view)]; }
+  const SummaryGrid& CurrentGrid() const { return Grid(ViewIndex); }
+
+  /// 0 pick-up, 1 subtotal (2, the total grid, is never shown).
+  int ViewIndex = kPickupView;
+  /// The tables hold edits or loaded totals that a reset would lose.
+  int Edited = 0;
+  /// The subtotal grid holds the totals of loaded files.
+  int Totals = 0;
+  /// 0 ascending, 1 descending.
+  int SortDescending = 0;
+  /// The preset column widths of the three grids.
+  std::array<std::vector<int>, 3> WidthTables;
+  /// The rows the last subtotal run worked on.
+  std::vector<CTable4> SubtotalRows;
+  /// Total rows per category of the last totalling.
+  std::array<std::vector<CStringTable2>, 20> TotalLists;
+
+ private:
+  void AddSubtotalRow(const SummarySources& sources, std::uint32_t pen, const std::string& label,
+                      const std::string& calculation, double sum);
+
+  std::array<SummaryGrid, 3> grids_;
+};

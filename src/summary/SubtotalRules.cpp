@@ -1,0 +1,45 @@
+#include "summary/SubtotalRules.h"
+
+#include "geometry/util/Messages.h"
+#include "summary/SummaryText.h"
+
+const ItemBlock kItemBlocks[4] = {
+    {"--保温小計[", "abcdefghABCDEFGHIJKLMNOPｷｸｹｺｻｼ"},
+    {"--塗装小計[", "ｶｷｸｹｺ"},
+    {"--防錆小計[", "34"},
+    {"--掘削長小計[", "125678"},
+};
+
+std::vector<PlaceGroup> SubtotalPlaceGroups(bool fIndoor) {
+  StatusPrintf(fIndoor ? "作業場所[F.屋上・外壁]を屋内一般として集計(設定ボタンで変更できます)"
+                       : "作業場所[F.屋上・外壁]を屋外架空として集計(設定ボタンで変更できます)");
+  std::vector<PlaceGroup> groups = {{"ABC", "機械室･便所"},
+                                    {fIndoor ? "DEF" : "DE", "一般"},
+                                    {"G", "屋外土中"},
+                                    {fIndoor ? "H" : "FH", "屋外架空"}};
+  for (PlaceGroup& group : groups) group.label = group.letters + "." + group.label + " 計";
+  groups.push_back({"", "摘要なし 計"});
+  return groups;
+}
+
+bool InPlaceGroup(std::string_view place, const PlaceGroup& group) {
+  if (group.letters.empty()) return place.empty();
+  return !place.empty() && group.letters.find(place) != std::string::npos;
+}
+
+void AddDistinct(meStringArray& list, const std::string& text) {
+  if (list.FindContaining(text) < 0) list.push_back(text);
+}
+
+void SortDistinct(meStringArray& list) {
+  for (bool swapped = true; swapped && list.size() > 1;) {
+    swapped = false;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) swapped = list.SwapIfGreater(i) || swapped;
+  }
+}
+
+void JoinedQuantities::Add(double value, std::string_view decimalsSetting) {
+  if (!text.empty()) text += "+";
+  text += FormatDecimals(value, decimalsSetting);
+  sum += value;
+}

@@ -1,0 +1,45 @@
+#pragma once
+/// The grouping rules that the length and duct bars' subtotals share: the
+/// place groups, the item-code blocks, the distinct-key lists and the
+/// joined quantities.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/util/meStringArray.h"
+
+struct PlaceGroup {
+  /// Place codes of the group; empty for the rows without a sub-item.
+  std::string letters;
+  /// Column 1 of the group's rows ("ABC.機械室･便所 計").
+  std::string label;
+};
+
+/// "ABC", "DE(F)", "G", "(F)H" and, last, the rows without a sub-item
+/// (counted there once).  With `fIndoor` (the `SumWay` option) place F
+/// counts as indoor.  Shows which in the status line.
+std::vector<PlaceGroup> SubtotalPlaceGroups(bool fIndoor);
+
+/// Whether a row's place code (first character of its sub-item code text)
+/// belongs to the group.
+bool InPlaceGroup(std::string_view place, const PlaceGroup& group);
+
+struct ItemBlock {
+  const char* heading;
+  std::string_view letters;
+};
+/// Insulation, painting, corrosion-proofing and excavation, in this order.
+extern const ItemBlock kItemBlocks[4];
+
+/// Adds the text unless an element already contains it.
+void AddDistinct(meStringArray& list, const std::string& text);
+/// Bubble-sorts without regard to case until a pass swaps nothing.
+void SortDistinct(meStringArray& list);
+
+/// Quantities joined by "+" in a decimals format, and their sum.
+struct JoinedQuantities {
+  std::string text;
+  double sum = 0.0;
+  void Add(double value, std::string_view decimalsSetting);
+};

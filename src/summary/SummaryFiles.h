@@ -1,0 +1,48 @@
+#pragma once
+/// What the summary files of every bar share: their names made from the
+/// write group and layer, the folder they go to, the checks of a name and
+/// the messages, reading and writing their lines.
+///
+/// Files are code page 932 text with CR LF line ends.  A write goes
+/// through a temporary file, so a failed save never destroys the previous
+/// file.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CJwwDoc;
+
+/// The write group's and its write layer's names: layer first when
+/// `layerFirst` (the `LGShowWay` option is not 0), else group first.
+std::pair<std::string, std::string> GroupLayerNames(const CJwwDoc& doc, bool layerFirst);
+
+/// The folder of the drawing; the desktop (else the home folder) while
+/// the drawing has none.
+std::string SummaryFolder(const std::string& drawingFolder);
+
+/// The name of a file as it is written: half-width (`ToHalfWidth`).
+/// `check` receives the result of `ValidateFileName` on that form, so that
+/// no name can leave the folder or name a device.
+std::string SummaryFileName(const std::string& name, int* check);
+
+/// The message for a failed name check ("" for 0).
+std::string SummaryNameMessage(int check, const std::string& name);
+
+/// Writes the lines, each ended by CR LF, in code page 932.  False when
+/// the file could not be written (the previous file then stays).
+bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines);
+
+/// Reads the lines of a file (CR LF or LF; code page 932 to UTF-8).  False
+/// when it cannot be read.
+bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines);
+
+/// The label of a loaded file's rows: its name without folder and
+/// extension, cut to `maxChars` characters (0: whole); square brackets
+/// become parentheses, since the label is read inside "[" "]".
+std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
+
+/// The separator row's, heading's and label's calculation prefix:
+/// "[" + label + "] " + text + " ", or "" when the text evaluates to 0.
+std::string LabelledCalculation(const std::string& label, const std::string& text);

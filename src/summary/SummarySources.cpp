@@ -1,0 +1,50 @@
+#include "summary/SummarySources.h"
+
+#include "catalog/PenNameColorNoKikai.h"
+#include "catalog/palette/TDPalette.h"
+#include "geometry/util/DigitWidth.h"
+#include "geometry/util/TextHelpers.h"
+#include "model/CJwwDoc.h"
+#include "model/CSunpouZokusei.h"
+#include "summary/SummaryFiles.h"
+
+std::uint32_t SummarySources::Colour(int colourNo) const {
+  return palette ? palette->GetColor(colourNo) : 0x00FFFFFFu;
+}
+
+std::uint32_t SummarySources::SubItemColour(const std::string& codeText) const {
+  const std::int32_t base = subItems ? subItems->GetBaseColorNo(subItems->FindColorNoByCodes(codeText, "-")) : -1;
+  return base < 0 ? 0x00FFFFFFu : Colour(base);
+}
+
+std::pair<std::string, std::string> SummarySources::Names() const {
+  if (!doc) return {};
+  return GroupLayerNames(*doc, !attributes || attributes->LGShowWay != 0);
+}
+
+std::string SummarySources::CornerText() const {
+  const auto [first, second] = Names();
+  return "－" + first + "－" + second;
+}
+
+std::string SummarySources::FileBaseName() const {
+  const auto [first, second] = Names();
+  return first + "－" + second;
+}
+
+std::string BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser) {
+  std::string calculation, plan, riser;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::string s = RemoveEnclosedPart(texts[i], U'[', U']');
+    std::string half;
+    if (DigitsToHalfWidth(s, {}, half) != 0) s = std::move(half);
+    std::string& part = s.find('H', 1) != std::string::npos ? riser : plan;
+    part += s + "+";
+    calculation += s;
+    if (i + 1 < texts.size()) calculation += "+";
+  }
+  if (!splitPlanAndRiser) return calculation;
+  if (plan.empty()) return "[立上]" + riser;
+  if (riser.empty()) return "[平面]" + plan;
+  return "[平面]" + plan + " [立上]" + riser;
+}

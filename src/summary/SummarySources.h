@@ -1,0 +1,51 @@
+#pragma once
+/// What the summary computations read of the program: the drawing, the
+/// pen-number and sub-item tables, the palette and the general takeoff
+/// attribute record.  The bars fill it from the main frame; tests fill it
+/// directly.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CJwwDoc;
+class CPenNameColorNoKikai;
+class CPenNameWidthNoKikai;
+class CSunpouZokusei;
+class TDPalette;
+
+struct SummarySources {
+  const CJwwDoc* doc = nullptr;
+  const CPenNameWidthNoKikai* pens = nullptr;
+  const CPenNameColorNoKikai* subItems = nullptr;
+  /// Null: every colour is white.
+  const TDPalette* palette = nullptr;
+  const CSunpouZokusei* attributes = nullptr;
+  /// The drawing's file name without folder and extension ("" before the
+  /// first save) and its folder.
+  std::string drawingBaseName;
+  std::string drawingFolder;
+  /// Set while the fitting takeoff command was the last length command.
+  bool nameMode = false;
+
+  /// The document, both tables and the record are there.
+  bool Complete() const { return doc && pens && subItems && attributes; }
+  /// The palette colour of a colour number; white outside the palette.
+  std::uint32_t Colour(int colourNo) const;
+  /// The colour of the item of the sub-item whose code text ("A-a") is
+  /// given; white when the table has no such row.
+  std::uint32_t SubItemColour(const std::string& codeText) const;
+  /// The write group's and layer's names in the order of `LGShowWay`.
+  std::pair<std::string, std::string> Names() const;
+  /// "－first－second" (corner cells and subtitles).
+  std::string CornerText() const;
+  /// "%s－%s" of the names: the base of the summary file names.
+  std::string FileBaseName() const;
+};
+
+/// The calculation of one group of dimension texts: each text without its
+/// bracketed part, with half-width digits; joined by "+"; with the split
+/// option "[平面]" plan texts and "[立上]" riser texts (those with "H"
+/// after their first character), each followed by "+".
+std::string BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser);

@@ -1,0 +1,162 @@
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+
+#include <QAbstractButton>
+#include <QMetaObject>
+
+#include "geometry/util/Messages.h"
+#include "model/CSunpouZokusei.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/document/DocumentPrompts.h"
+#include "summary/SummaryFiles.h"
+#include "summary/ui/SummaryBarHost.h"
+#include "summary/ui/SummaryGridView.h"
+
+namespace {
+
+constexpr int kCollect = 1710, kSave = 1712, kLoad = 1713, kDraw = 1714, kSettings = 1715;
+constexpr int kPickupButton = 1716, kSubtotalButton = 1717;
+}  // namespace
+
+CAtaiShuukei1Dlgbar::CAtaiShuukei1Dlgbar(SummaryBarHost& host, QWidget* parent)
+    : SummaryBar("長さ集計", "LengthBar", 213, host, parent) {
+  AddCommandButton(kCollect, "集計+", 276, "図形の集計", [this] { OnCollect(); });
+  AddCommandButton(kSave, "保存", 378, "表の保存", [this] { OnSave(); });
+  AddCommandButton(kLoad, "読込", 380, "表の読込み合計", [this] { OnLoad(); });
+  AddCommandButton(kDraw, "作図", 280, "表の作図", [this] { OnDrawTableButton(); });
+  AddCommandButton(kSettings, "設定", 297, "ﾜｰｸｼｰﾄの作成", [this] { OnSettings(); });
+  AddViewButton(kPickupButton, "小計", "小計の表示", [this] { ShowPickupView(); });
+  AddViewButton(kSubtotalButton, "合計", "合計の表示", [this] { ShowSubtotalView(); });
+  for (int view = 0; view < 3; ++view) {
+    SummaryGridView* grid = AddGrid(summary_.Grid(view));
+    grid->onClick = [this](int r, int c, Qt::KeyboardModifiers m) { OnGridClick(r, c, m); };
+    grid->onEdited = [this, view](int r, int c) { OnGridEdited(view, r, c); };
+  }
+  ShowPickupView();
+}
+
+SummaryGridView* CAtaiShuukei1Dlgbar::CurrentGridView() const { return GridView(summary_.ViewIndex); }
+
+void CAtaiShuukei1Dlgbar::ShowPickupView() {
+  summary_.ViewIndex = LengthSummary::kPickupView;
+  ShowView();
+}
+
+void CAtaiShuukei1Dlgbar::ShowSubtotalView() {
+  summary_.ViewIndex = LengthSummary::kSubtotalView;
+  ShowView();
+}
+
+void CAtaiShuukei1Dlgbar::ShowView() {
+  const bool pickup = summary_.ViewIndex == LengthSummary::kPickupView;
+  ShowGridView(summary_.ViewIndex, {kPickupButton, kSubtotalButton},
+               pickup ? std::vector<std::string>{"[小計]", "合計"} : std::vector<std::string>{"小計", "[合計]"},
+               pickup ? 0 : 1);
+  Button(kSave)->setEnabled(!pickup);
+  Button(kLoad)->setEnabled(true);
+  RefreshGrids();
+}
+
+int CAtaiShuukei1Dlgbar::ResetTables() {
+  if (!ConfirmReset(summary_.Edited)) return 0;
+  summary_.ResetTables();
+  RefreshGrids();
+  return 1;
+}
+
+void CAtaiShuukei1Dlgbar::CollectLengthTakeoff() {
+  const SummarySources sources = host_.Sources();
+  if (!sources.Complete()) return;
+  const std::string title = summary_.CollectLengthTakeoff(sources, host_.PipePageShown());
+  setWindowTitle(QString::fromStdString(title));
+  ShowView();
+}
+
+void CAtaiShuukei1Dlgbar::BuildSubtotals() {
+  const SummarySources sources = host_.Sources();
+  if (!sources.Complete()) return;
+  summary_.BuildSubtotals(sources);
+  ShowView();
+}
+
+int CAtaiShuukei1Dlgbar::AutoSave() {
+  if (summary_.Grid(LengthSummary::kSubtotalView).DataRowCount() < 1) return 0;
+  const std::string path = AutoSavePath("ss0");
+  return path.empty() ? 0 : summary_.WriteSummaryFile(path, LengthSummary::kSubtotalView);
+}
+
+void CAtaiShuukei1Dlgbar::OnCollect() {
+  if (!host_.Document()) return;
+  if (ResetTables() == 1) CollectLengthTakeoff();
+  BuildSubtotals();
+  AutoSave();
+  ShowPickupView();
+}
+
+void CAtaiShuukei1Dlgbar::OnSave() {
+  if (summary_.ViewIndex == LengthSummary::kPickupView) {
+    MessagePrintf("集計データーは保存できません。小計を実行してください。");
+    return;
+  }
+  if (summary_.ViewIndex != LengthSummary::kSubtotalView) return;
+  const SummarySources sources = host_.Sources();
+  if (!sources.Complete()) return;
+  const std::string path = ChooseSummaryFileToSave(sources.CornerText(), "ss0");
+  if (!path.empty()) summary_.WriteSummaryFile(path, LengthSummary::kSubtotalView);
+}
+
+void CAtaiShuukei1Dlgbar::OnLoad() {
+  ShowSubtotalView();
+  if (ResetTables() != 1) return;
+  ShowPickupView();
+  const std::vector<std::string> files = ChooseSummaryFiles("ss0");
+  if (files.empty()) return;
+  LoadAndTotal(files);
+}
+
+void CAtaiShuukei1Dlgbar::LoadAndTotal(const std::vector<std::string>& files) {
+  for (const std::string& file : files) summary_.ReadSummaryFile(file, LengthSummary::kSubtotalView);
+  summary_.TotalLoadedRows(host_.Sources());
+  ShowView();
+}
+
+void CAtaiShuukei1Dlgbar::OnDrawTableButton() { host_.MakeTableCommandCurrent(1); }
+
+int CAtaiShuukei1Dlgbar::DrawTable(double x, double y) {
+  return PlaceTable(summary_.CurrentGrid(), summary_.TableLayout(host_.Sources()), x, y, "まだ計算されていません");
+}
+
+void CAtaiShuukei1Dlgbar::OnSettings() {
+  CSunpouZokusei& record = host_.Attributes();
+  CSunpouZokusei edited = record;
+  if (!host_.EditSummaryOptions(edited)) return;
+  record.SumWay = edited.SumWay;
+  record.XyzWay = edited.XyzWay;
+  record.LGShowWay = edited.LGShowWay;
+  record.SplitAB = edited.SplitAB;
+  record.DeleteKK = edited.DeleteKK;
+  record.Hoon65upOnly = edited.Hoon65upOnly;
+  host_.AttributesChanged();
+}
+
+void CAtaiShuukei1Dlgbar::OnGridClick(int row, int column, Qt::KeyboardModifiers /*modifiers*/) {
+  const SummarySources sources = host_.Sources();
+  if (!sources.Complete()) return;
+  if (row == 0 && column == 1) {
+    summary_.FlipSortDirection(sources);
+    RefreshGrids();
+  }
+  if (summary_.ViewIndex == LengthSummary::kPickupView && row > 0 && column == 0) {
+    CTORMELINDoc* doc = host_.Document();
+    const auto [pen, colour] = summary_.RowCodes(row, sources);
+    doc->SelectAll(0);
+    doc->SelectDimensionsByCode(static_cast<std::uint32_t>(colour), pen, 1, 1);
+    host_.UpdateAllViews();
+  }
+  if (row == 0 && column == 0 && summary_.CurrentGrid().RowCount() > 1) CurrentGridView()->FocusCell(1, 1);
+}
+
+void CAtaiShuukei1Dlgbar::OnGridEdited(int view, int row, int column) {
+  summary_.CellEdited(view, row, column, host_.Sources());
+  // The editor is still closing: the grid is shown anew afterwards.
+  if (SummaryGridView* grid = GridView(view)) QMetaObject::invokeMethod(grid, [grid] { grid->Refresh(); }, Qt::QueuedConnection);
+}

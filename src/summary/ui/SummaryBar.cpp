@@ -1,0 +1,240 @@
+#include "summary/ui/SummaryBar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "geometry/util/Messages.h"
+#include "model/CSunpouZokusei.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/document/DocumentPrompts.h"
+#include "summary/SummaryFiles.h"
+#include "summary/ui/SummaryBarHost.h"
+#include "summary/SummaryGrid.h"
+#include "summary/ui/SummaryGridView.h"
+
+namespace {
+
+QIcon IconFor(int resource, const QStyle* style) {
+  switch (resource) {
+    case 276:
+      return style->standardIcon(QStyle::SP_BrowserReload);
+    case 378:
+      return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case 380:
+      return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case 280:
+      return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case 297:
+      return style->standardIcon(QStyle::SP_FileDialogInfoView);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+int CopyTextToClipboard(const std::string& text) {
+  if (text.empty()) return 0;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return 0;
+  clipboard->setText(QString::fromStdString(text));
+  return 1;
+}
+
+SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, SummaryBarHost& host, QWidget* parent)
+    : QDockWidget(QString::fromUtf8(title), parent), host_(host) {
+  setObjectName(QString::fromUtf8(objectName));
+  setProperty("barId", barId);
+  setAllowedAreas(Qt::AllDockWidgetAreas);
+  body_ = new QWidget(this);
+  auto* column = new QVBoxLayout(body_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(1);
+  topRow_ = new QHBoxLayout;
+  topRow_->setSpacing(0);
+  stack_ = new QStackedWidget(body_);
+  bottomRow_ = new QHBoxLayout;
+  bottomRow_->setSpacing(0);
+  column->addLayout(topRow_);
+  column->addWidget(stack_, 1);
+  column->addLayout(bottomRow_);
+  topRow_->addStretch(1);
+  auto* frame = new QFrame(body_);
+  frame->setObjectName(QStringLiteral("SunkenFrame"));
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bottomRow_->addWidget(frame, 1);
+  setWidget(body_);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QAbstractButton* SummaryBar::AddCommandButton(int id, const char* caption, int icon, const char* tooltip,
+                                              std::function<void()> handler) {
+  auto* button = new QToolButton(body_);
+  button->setObjectName(QStringLiteral("Button%1").arg(id));
+  button->setText(QString::fromUtf8(caption));
+  button->setToolTip(QString::fromUtf8(tooltip));
+  button->setIcon(IconFor(icon, style()));
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setMinimumWidth(60);
+  connect(button, &QToolButton::clicked, this, [handler = std::move(handler)] { handler(); });
+  topRow_->insertWidget(topRow_->count() - 1, button);
+  buttons_[id] = button;
+  return button;
+}
+
+QAbstractButton* SummaryBar::AddViewButton(int id, const char* caption, const char* tooltip,
+                                           std::function<void()> handler) {
+  auto* button = new QToolButton(body_);
+  button->setObjectName(QStringLiteral("Button%1").arg(id));
+  button->setText(QString::fromUtf8(caption));
+  button->setToolTip(QString::fromUtf8(tooltip));
+  button->setCheckable(true);
+  button->setMinimumWidth(60);
+  connect(button, &QToolButton::clicked, this, [handler = std::move(handler)] { handler(); });
+  bottomRow_->insertWidget(bottomRow_->count() - 1, button);
+  buttons_[id] = button;
+  return button;
+}
+
+SummaryGridView* SummaryBar::AddGrid(SummaryGrid& grid) {
+  auto* view = new SummaryGridView(grid, stack_);
+  view->setObjectName(QStringLiteral("Grid%1").arg(views_.size()));
+  view->onRightClick = [this](int, int, const QPoint& pos) { ShowCopyMenu(pos); };
+  stack_->addWidget(view);
+  views_.push_back(view);
+  return view;
+}
+
+QAbstractButton* SummaryBar::Button(int id) const {
+  const auto it = buttons_.find(id);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+SummaryGridView* SummaryBar::GridView(int view) const {
+  return view >= 0 && static_cast<std::size_t>(view) < views_.size() ? views_[static_cast<std::size_t>(view)] : nullptr;
+}
+
+void SummaryBar::ShowGridView(int view, const std::vector<int>& viewButtons, const std::vector<std::string>& captions,
+                              int raisedButton) {
+  for (std::size_t i = 0; i < viewButtons.size(); ++i) {
+    if (QAbstractButton* button = Button(viewButtons[i])) {
+      if (i < captions.size()) button->setText(QString::fromStdString(captions[i]));
+      button->setChecked(static_cast<int>(i) != raisedButton);
+    }
+  }
+  if (SummaryGridView* shown = GridView(view)) stack_->setCurrentWidget(shown);
+}
+
+void SummaryBar::RefreshGrids() {
+  for (SummaryGridView* view : views_) view->Refresh();
+}
+
+bool SummaryBar::ConfirmReset(int edited) {
+  return edited == 0 || host_.Prompts().AskYesNo(kResetQuestion);
+}
+
+std::string SummaryBar::CopyText(int command) const {
+  const SummaryGridView* view = CurrentGridView();
+  if (!view) return {};
+  const SummaryGrid& grid = const_cast<SummaryGridView*>(view)->Grid();
+  auto selected = [view](int r, int c) { return view->IsSelected(r, c); };
+  switch (command) {
+    case kCopyAll:
+      return CopyAllText(grid);
+    case kCopy:
+      return CopySelectionText(grid, selected, plainCopyStyle_);
+    case kCopyWrapped:
+      return CopySelectionText(grid, selected, CopyStyle::Wrapped);
+    default:
+      return {};
+  }
+}
+
+void SummaryBar::OnCopy() { CopyTextToClipboard(CopyText(kCopy)); }
+void SummaryBar::OnCopyWrapped() { CopyTextToClipboard(CopyText(kCopyWrapped)); }
+void SummaryBar::OnCopyAll() { CopyTextToClipboard(CopyText(kCopyAll)); }
+
+bool SummaryBar::RunCopyCommand(int command) {
+  if (command != kCopy && command != kCopyWrapped && command != kCopyAll) return false;
+  CopyTextToClipboard(CopyText(command));
+  return true;
+}
+
+void SummaryBar::ShowCopyMenu(const QPoint& globalPos) {
+  // The bar that opened the menu copies (not every visible bar).
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("コピー (&C)"), this, [this] { OnCopy(); });
+  menu.addAction(QStringLiteral("折り返しコピー (&R)"), this, [this] { OnCopyWrapped(); });
+  menu.addAction(QStringLiteral("すべてコピー (&A)"), this, [this] { OnCopyAll(); });
+  menu.exec(globalPos);
+}
+
+void SummaryBar::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (event->key() == Qt::Key_C) {
+      OnCopy();
+      return;
+    }
+    if (event->key() == Qt::Key_R) {
+      OnCopyWrapped();
+      return;
+    }
+  }
+  QDockWidget::keyPressEvent(event);
+}
+
+std::string SummaryBar::AutoSavePath(const char* extension) {
+  const SummarySources sources = host_.Sources();
+  if (!sources.doc) return {};
+  const std::string name = sources.FileBaseName();
+  int check = 0;
+  const std::string fileName = SummaryFileName(name, &check);
+  if (check != 0) {
+    MessagePrintf("%s", SummaryNameMessage(check, name).c_str());
+    return {};
+  }
+  return SummaryFolder(sources.drawingFolder) + "/" + fileName + "." + extension;
+}
+
+std::vector<std::string> SummaryBar::ChooseSummaryFiles(const char* extension) {
+  FileDialogRequest request;
+  request.title = "合計対象の集計ファイル を選択してください...(複数選択は Shift Key と Ctrl Key の組み合わせで)";
+  request.filter = std::string("集計テキストデータファイル(*.") + extension + ")|*." + extension + "||";
+  request.defaultExtension = extension;
+  request.initialFolder = SummaryFolder(host_.Sources().drawingFolder);
+  return host_.Prompts().ChooseFilesToOpen(request, true);
+}
+
+std::string SummaryBar::ChooseSummaryFileToSave(const std::string& name, const char* extension) {
+  int check = 0;
+  const std::string fileName = SummaryFileName(name, &check);
+  if (check != 0) {
+    MessagePrintf("%s", SummaryNameMessage(check, name).c_str());
+    return {};
+  }
+  FileDialogRequest request;
+  request.filter = std::string("小計テキストデータファイル(*.") + extension + ")|*." + extension + "||";
+  request.defaultExtension = extension;
+  request.initialName = fileName;
+  request.initialFolder = SummaryFolder(host_.Sources().drawingFolder);
+  return host_.Prompts().ChooseFileToSave(request);
+}
+
+int SummaryBar::PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
+                           const char* emptyMessage) {
+  CTORMELINDoc* doc = host_.Document();
+  if (!doc) return 0;
+  if (grid.DataRowCount() < 1) {
+    MessagePrintf("%s", emptyMessage);
+    return 0;
+  }
+  return PlaceSummaryTable(*doc, grid, layout, x, y, host_.Attributes().HyouBairitsu);
+}

@@ -1,0 +1,96 @@
+#pragma once
+/// The window that the four summary bars share: a dockable bar with a row
+/// of command buttons along its top, the grids of its views in the middle
+/// (one shown at a time), and a row of push-like view buttons with a
+/// sunken frame along its bottom.  It copies the grid on show to the
+/// clipboard (right-click menu, Ctrl+C, Ctrl+R) and asks before a reset
+/// discards edits.
+
+#include <QDockWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "summary/SummaryTable.h"
+#include "summary/SummaryText.h"
+
+class QAbstractButton;
+class QHBoxLayout;
+class QStackedWidget;
+class SummaryBarHost;
+class SummaryGrid;
+class SummaryGridView;
+
+/// Puts the text on the clipboard; 0 (the clipboard unchanged) for an
+/// empty text.
+int CopyTextToClipboard(const std::string& text);
+
+class SummaryBar : public QDockWidget {
+ public:
+  /// Menu command numbers of the copy menu.
+  static constexpr int kCopy = 33111, kCopyWrapped = 33112, kCopyAll = 59156;
+  static constexpr const char* kResetQuestion = "表は編集されています。データから表を初期化しますか？";
+
+  SummaryBar(const char* title, const char* objectName, int barId, SummaryBarHost& host, QWidget* parent);
+
+  /// The button with the control id; null when none.
+  QAbstractButton* Button(int id) const;
+  /// The grid view of view index `view`.
+  SummaryGridView* GridView(int view) const;
+  /// The grid view on show.
+  virtual SummaryGridView* CurrentGridView() const = 0;
+
+  // --- the copy commands on the grid on show --------------------------------------------------
+  void OnCopy();
+  void OnCopyWrapped();
+  void OnCopyAll();
+  /// Builds the text of a copy command (what `OnCopy` and its twins put
+  /// on the clipboard).
+  std::string CopyText(int command) const;
+  /// Runs a copy command by its number; false for another number.
+  bool RunCopyCommand(int command);
+
+  /// Pops up the copy menu at a screen position; its commands copy from
+  /// this bar.
+  void ShowCopyMenu(const QPoint& globalPos);
+
+ protected:
+  QAbstractButton* AddCommandButton(int id, const char* caption, int icon, const char* tooltip,
+                                    std::function<void()> handler);
+  QAbstractButton* AddViewButton(int id, const char* caption, const char* tooltip, std::function<void()> handler);
+  SummaryGridView* AddGrid(SummaryGrid& grid);
+  /// Shows grid `view`; the view buttons get `captions`, the one at
+  /// `pressed` positions checked.
+  void ShowGridView(int view, const std::vector<int>& viewButtons, const std::vector<std::string>& captions,
+                    int raisedButton);
+  void RefreshGrids();
+  /// Draws the grid as a table at (x, y), scaled by the table factor;
+  /// shows `emptyMessage` and returns 0 while it has no data row.
+  int PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
+                 const char* emptyMessage);
+  /// "<folder>/<group>-<layer>.<extension>" of the automatic save, the name
+  /// checked in its half-width form; "" (with the message) when refused.
+  std::string AutoSavePath(const char* extension);
+  /// The open dialog of the load button: several files of the extension.
+  std::vector<std::string> ChooseSummaryFiles(const char* extension);
+  /// The save dialog of the save button for `name` (checked first, with
+  /// the message when refused); "" when refused or cancelled.
+  std::string ChooseSummaryFileToSave(const std::string& name, const char* extension);
+  /// True when the tables may be reset: not edited, or Yes to the question.
+  bool ConfirmReset(int edited);
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+  SummaryBarHost& host_;
+  /// How "コピー" writes the cells of this bar.
+  CopyStyle plainCopyStyle_ = CopyStyle::Plain;
+
+ private:
+  QWidget* body_ = nullptr;
+  QHBoxLayout* topRow_ = nullptr;
+  QHBoxLayout* bottomRow_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  std::map<int, QAbstractButton*> buttons_;
+  std::vector<SummaryGridView*> views_;
+};

@@ -1,0 +1,272 @@
+#include "summary/ui/SummaryGridView.h"
+
+#include <QAbstractButton>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "geometry/util/TextHelpers.h"
+#include "summary/SummaryGrid.h"
+
+namespace {
+
+QColor FromColorRef(std::uint32_t colour) {
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+/// Data cells of the grid; the header rows and column 0 are the headers.
+class SummaryGridModel : public QAbstractTableModel {
+ public:
+  explicit SummaryGridModel(SummaryGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, grid_.DataRowCount());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, grid_.ColumnCount() - 1);
+  }
+  int GridRow(int modelRow) const { return modelRow + grid_.FixedRows(); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const SummaryCell* cell = grid_.Cell(GridRow(index.row()), index.column() + 1);
+    if (!cell) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return Q(cell->text);
+      case Qt::BackgroundRole:
+        return cell->background ? QVariant(FromColorRef(*cell->background)) : QVariant();
+      case Qt::TextAlignmentRole:
+        if (cell->format & kCellRightAlign) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (cell->format & kCellCentre) return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+      case Qt::UserRole:
+        return (cell->format & kCellWordBreak) != 0;
+      default:
+        return {};
+    }
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole) return false;
+    const int row = GridRow(index.row()), column = index.column() + 1;
+    grid_.SetText(row, column, value.toString().toStdString());
+    emit dataChanged(index, index);
+    if (onEdited) onEdited(row, column);
+    return true;
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return Q(grid_.Text(GridRow(section), 0));
+    QStringList lines;
+    for (int r = 0; r < grid_.FixedRows(); ++r) lines << Q(grid_.Text(r, section + 1));
+    while (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+  }
+
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  std::function<void(int, int)> onEdited;
+
+ private:
+  SummaryGrid& grid_;
+};
+
+namespace {
+
+/// Paints word-break cells line by line; every other cell as usual.
+class WordBreakDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!index.data(Qt::UserRole).toBool()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    const QString text = plain.text;
+    plain.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
+
+    const QRect rect = option.rect.adjusted(2, 1, -1, 0);
+    const QFontMetrics metrics(plain.font);
+    const int lineHeight = metrics.height();
+    int overflow = -1;
+    const std::vector<std::string> lines =
+        WordBreakLines(text.toStdString(), rect.width(), rect.height(), lineHeight, &overflow);
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(plain.font);
+    painter->setPen(plain.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
+    const int h = lineHeight > 0 ? lineHeight : 11;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      painter->drawText(QRect(rect.left(), rect.top() + static_cast<int>(i) * h, rect.width(), h),
+                        Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(lines[i]));
+    if (overflow >= 0) {
+      const int mw = metrics.horizontalAdvance(QLatin1Char('M'));
+      painter->drawText(QPoint(rect.right() - mw, rect.top() + overflow * h + metrics.ascent()),
+                        QStringLiteral("..."));
+    }
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> WordBreakLines(const std::string& text, int widthPx, int heightPx, int lineHeightPx,
+                                        int* overflowLine) {
+  const int h = lineHeightPx > 0 ? lineHeightPx : 11;
+  const int columns = static_cast<int>(widthPx * 2.45 / h);
+  std::vector<std::string> lines;
+  if (WrapTextByColumns(text, columns, lines) < 0) lines = {text};
+  *overflowLine = -1;
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (static_cast<int>(i + 1) * h > heightPx) {
+      *overflowLine = static_cast<int>(i) - 1;
+      break;
+    }
+    shown.push_back(lines[i]);
+  }
+  return shown;
+}
+
+SummaryGridView::SummaryGridView(SummaryGrid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new SummaryGridModel(grid, this)) {
+  setModel(model_);
+  setItemDelegate(new WordBreakDelegate(this));
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setWordWrap(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setSectionsClickable(true);
+  verticalHeader()->setSectionsClickable(true);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  model_->onEdited = [this](int row, int column) {
+    if (onEdited) onEdited(row, column);
+  };
+  connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    ReportClick(model_->GridRow(index.row()), index.column() + 1);
+  });
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (onDoubleClick) onDoubleClick(model_->GridRow(index.row()), index.column() + 1);
+  });
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { ReportClick(0, section + 1); });
+  connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { ReportClick(model_->GridRow(section), 0); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (applying_) return;
+    auto& widths = grid_.ColumnWidths();
+    if (static_cast<std::size_t>(section + 1) < widths.size()) widths[static_cast<std::size_t>(section + 1)] = size;
+  });
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QModelIndex index = indexAt(pos);
+    if (index.isValid()) ReportRightClick(model_->GridRow(index.row()), index.column() + 1, viewport()->mapToGlobal(pos));
+  });
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& pos) {
+      const int section = header->logicalIndexAt(pos);
+      if (header->orientation() == Qt::Horizontal)
+        ReportRightClick(0, section + 1, header->mapToGlobal(pos));
+      else if (section >= 0)
+        ReportRightClick(model_->GridRow(section), 0, header->mapToGlobal(pos));
+    });
+  }
+  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  Refresh();
+}
+
+SummaryGridView::~SummaryGridView() = default;
+
+void SummaryGridView::Refresh() {
+  applying_ = true;
+  model_->Reset();
+  const auto& widths = grid_.ColumnWidths();
+  for (int c = 1; c < grid_.ColumnCount(); ++c)
+    if (static_cast<std::size_t>(c) < widths.size()) horizontalHeader()->resizeSection(c - 1, widths[static_cast<std::size_t>(c)]);
+  if (!widths.empty()) verticalHeader()->setFixedWidth(std::max(widths[0], 20));
+  for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
+    verticalHeader()->resizeSection(r - grid_.FixedRows(), grid_.RowHeight(r));
+  const QFontMetrics metrics(horizontalHeader()->font());
+  horizontalHeader()->setMinimumHeight(metrics.height() * grid_.FixedRows() + 6);
+  if (auto* corner = findChild<QAbstractButton*>()) {
+    corner->setToolTip(QString::fromStdString(grid_.Text(0, 0)));
+    corner->update();
+  }
+  applying_ = false;
+}
+
+bool SummaryGridView::eventFilter(QObject* watched, QEvent* event) {
+  auto* corner = qobject_cast<QAbstractButton*>(watched);
+  if (corner && event->type() == QEvent::Paint) {
+    // The corner cell shows its text (the layer's subtitle).
+    QPainter painter(corner);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.text = QString::fromStdString(grid_.Text(0, 0));
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    return true;
+  }
+  if (corner && event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) ReportClick(0, 0);
+    if (mouse->button() == Qt::RightButton) ReportRightClick(0, 0, mouse->globalPosition().toPoint());
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+void SummaryGridView::ReportClick(int row, int column) {
+  if (onClick) onClick(row, column, QApplication::keyboardModifiers());
+}
+
+void SummaryGridView::ReportRightClick(int row, int column, const QPoint& pos) {
+  if (onRightClick) onRightClick(row, column, pos);
+}
+
+QModelIndex SummaryGridView::IndexOf(int row, int column) const {
+  if (row < grid_.FixedRows() || column < 1) return {};
+  return model_->index(row - grid_.FixedRows(), column - 1);
+}
+
+bool SummaryGridView::IsSelected(int row, int column) const {
+  const QModelIndex index = IndexOf(row, column);
+  return index.isValid() && selectionModel()->isSelected(index);
+}
+
+void SummaryGridView::SelectAllData() {
+  selectAll();
+  FocusCell(grid_.FixedRows(), 1);
+}
+
+void SummaryGridView::FocusCell(int row, int column) {
+  setFocus();
+  const QModelIndex index = IndexOf(row, column);
+  if (index.isValid()) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}

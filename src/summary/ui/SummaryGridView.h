@@ -1,0 +1,59 @@
+#pragma once
+/// A grid of a summary bar on screen: shows a `SummaryGrid`, its header
+/// rows frozen as the column headers (several header rows as several
+/// lines), column 0 as the row headers and the corner cell on the corner.
+/// Word-break cells wrap by display columns.  Clicks, right clicks and
+/// edits are reported in grid coordinates; the user's column widths go
+/// back into the grid.
+
+#include <QTableView>
+#include <functional>
+#include <string>
+
+class SummaryGrid;
+class SummaryGridModel;
+
+class SummaryGridView : public QTableView {
+ public:
+  SummaryGridView(SummaryGrid& grid, QWidget* parent);
+  ~SummaryGridView() override;
+
+  /// Shows the grid's present cells, heights and widths.
+  void Refresh();
+  SummaryGrid& Grid() { return grid_; }
+
+  /// Whether grid cell (row, column) is selected.
+  bool IsSelected(int row, int column) const;
+  /// Selects every data cell and makes (first data row, 1) current.
+  void SelectAllData();
+  /// Focus to the grid and its current cell to grid cell (row, column).
+  void FocusCell(int row, int column);
+
+  /// Model index of grid cell (row, column); invalid for a header cell.
+  QModelIndex IndexOf(int row, int column) const;
+
+  std::function<void(int row, int column, Qt::KeyboardModifiers)> onClick;
+  std::function<void(int row, int column)> onDoubleClick;
+  std::function<void(int row, int column, const QPoint& globalPos)> onRightClick;
+  std::function<void(int row, int column)> onEdited;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ReportClick(int row, int column);
+  void ReportRightClick(int row, int column, const QPoint& pos);
+
+  SummaryGrid& grid_;
+  SummaryGridModel* model_;
+  bool applying_ = false;
+};
+
+/// The lines a word-break cell shows: the text wrapped to
+/// trunc(width × 2.45 / lineHeight) display columns (11 for a line height
+/// that is not positive); when the last line that fits is followed by
+/// more, "..." stands over its end.  `overflowLine` receives the index of
+/// the line "..." is drawn over (-1 when all fit; -1 also when not even
+/// the first line fits, so the cell shows nothing).
+std::vector<std::string> WordBreakLines(const std::string& text, int widthPx, int heightPx, int lineHeightPx,
+                                        int* overflowLine);

@@ -1,0 +1,170 @@
+// The length summary bar in the main window: "集計+" on the write layer,
+// the ".ss0" file beside the drawing, loading it back, and the table
+// placed with the "作図" button and a click, kept in the saved drawing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <algorithm>
+#include <QTest>
+#include <filesystem>
+
+#include "model/CDataBlock.h"
+#include "model/CDataList.h"
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameSummaryBars.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "summary/ui/SummaryGridView.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "takeoff/CommandAddTable1.h"
+
+namespace {
+
+class FilePrompts : public shelltest::ScriptedPrompts {
+ public:
+  std::vector<std::string> files;
+  std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest&, bool) override { return files; }
+};
+
+class SummaryBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = (dir / "plan.jww").string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+    CTORMELINDoc& doc = frame->Document();
+    doc.GroupName[0] = "1F";
+    doc.LayerName[0][0] = "配管";
+    frame->Records.PipeAttributes.LGShowWay = 0;
+    const auto& pens = frame->Records.PenNumberTable.Entries();
+    pen = pens.lower_bound(1001)->first;
+    AddPipe("1.5", "A-a");
+    AddPipe("2.0", "A-a");
+    AddPipe("9", "A-a", 1);  // another layer
+    frame->ShowPipeTools();
+    bar = frame->SummaryBars().Length();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+
+  void AddPipe(const std::string& text, const std::string& subItem, int layer = 0) {
+    auto d = std::make_unique<CDataSunpou>();
+    d->layer = d->line.layer = d->text.layer = static_cast<std::uint16_t>(layer);
+    d->flags = 0x10;
+    d->line.curveNumber = pen;
+    d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes(subItem, "-"));
+    d->text.text = text;
+    frame->Document().entities.push_back(std::move(d));
+  }
+
+  void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  FilePrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+  CAtaiShuukei1Dlgbar* bar = nullptr;
+  std::uint32_t pen = 0;
+};
+
+TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
+  ASSERT_TRUE(bar->isVisible());
+  Click(1710);  // 集計+
+  const SummaryGrid& pickup = bar->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Text(1, 3), "1.5+2.0");
+  EXPECT_EQ(pickup.Text(1, 4), "3.5");
+  EXPECT_EQ(bar->CurrentGridView(), bar->GridView(0));
+  EXPECT_FALSE(bar->Button(1712)->isEnabled());
+  EXPECT_EQ(bar->windowTitle().toStdString(), "積算数量算出表 [ｍ] 1F-配管");
+  const auto file = dir / "1F-配管.ss0";
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  // Reloaded, the file totals to the same quantity.
+  prompts.files = {file.string()};
+  Click(1713);  // 読込
+  const SummaryGrid& totals = bar->Summary().Grid(1);
+  bool found = false;
+  for (int r = 1; r < totals.RowCount(); ++r)
+    if (totals.Text(r, 1) == "ABC.機械室･便所 計") {
+      found = true;
+      EXPECT_EQ(totals.Text(r, 4), "3.5");
+      EXPECT_EQ(totals.Text(r, 3), "[1F-配管] 3.5 ");
+    }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(bar->CurrentGridView(), bar->GridView(1));
+
+  // 作図, then a click in the drawing.
+  Click(1714);
+  CTORMELINView& view = frame->View();
+  auto& command = view.Commands().Get<CommandAddTable1>();
+  ASSERT_EQ(view.CurrentCommand(), &command);
+  const QPoint at(view.width() / 2, view.height() / 2);
+  double x = at.x(), y = at.y();
+  view.Canvas().DeviceToWorld(x, y);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+  ASSERT_EQ(frame->Document().blocks.size(), 1u);
+  EXPECT_TRUE(frame->Document().IsModified());
+  ASSERT_TRUE(frame->Lifecycle().Save());
+
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(saved.blocks.size(), 1u);
+  EXPECT_TRUE(saved.blocks[0]->name.starts_with("集計"));
+  const CDataBlock* insertion = nullptr;
+  for (const auto& e : saved.entities)
+    if (auto* b = dynamic_cast<const CDataBlock*>(e.get())) insertion = b;
+  ASSERT_NE(insertion, nullptr);
+  EXPECT_NEAR(insertion->insertX, x, 1e-6);
+  EXPECT_NEAR(insertion->insertY, y, 1e-6);
+  EXPECT_EQ(insertion->blockNumber, saved.blocks[0]->blockNumber);
+
+  // Esc takes the table back; the command stays.
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_TRUE(std::none_of(frame->Document().entities.begin(), frame->Document().entities.end(),
+                           [](const auto& e) { return dynamic_cast<const CDataBlock*>(e.get()) != nullptr; }));
+  EXPECT_EQ(view.CurrentCommand(), &command);
+}
+
+TEST_F(SummaryBarTest, EditedTablesAskBeforeAResetAndTheMenuRunsThePickupOnly) {
+  frame->Actions().Trigger(FrameSummaryBars::kLengthCollectTool);
+  EXPECT_EQ(bar->Summary().Grid(0).RowCount(), 2);
+  EXPECT_EQ(bar->Summary().Grid(1).RowCount(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "1F-配管.ss0"));
+
+  // An edited calculation is kept when the question is answered No, and
+  // "集計+" still subtotals and saves it.
+  SummaryGridView* grid = bar->GridView(0);
+  grid->model()->setData(grid->IndexOf(1, 3), QStringLiteral("10"));
+  EXPECT_EQ(bar->Summary().Grid(0).Text(1, 4), "10.0");
+  prompts.answer = PromptAnswer::No;
+  Click(1710);
+  ASSERT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(prompts.questions[0], "表は編集されています。データから表を初期化しますか？");
+  EXPECT_EQ(bar->Summary().Grid(0).Text(1, 3), "10");
+  EXPECT_TRUE(std::filesystem::exists(dir / "1F-配管.ss0"));
+
+  // A click on the row header selects the row's dimensions.
+  grid->onClick(1, 0, {});
+  int selected = 0;
+  for (const auto& e : frame->Document().entities) selected += e->layer == 0 && e->selected != 0;
+  EXPECT_EQ(selected, 2);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// ".ss0" files: names, writing, reading back, loading and totalling; the
+// table drawn into the drawing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/CDataBlock.h"
+#include "model/CDataList.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSolid.h"
+#include "model/CDataTen.h"
+#include "platform/Cp932.h"
+#include "platform/FileIo.h"
+#include "summary/LengthSummary.h"
+#include "summary/SummaryFiles.h"
+#include "summary/SummaryTable.h"
+#include "summary/SummaryTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using summarytest::Drawing;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::string bytes, error;
+  EXPECT_TRUE(ReadWholeFile(path.string(), &bytes, &error)) << error;
+  return bytes;
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(path.string(), bytes, &error)) << error;
+}
+
+TEST(SummaryFileNameTest, CheckedAfterTheHalfWidthForm) {
+  struct Case {
+    const char* name;
+    int check;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"1F－配管", 0, "1F-配管"},
+      {"配管－1F", 0, "配管-1F"},
+      {"1F－配管．", 3, "1F-配管."},   // a full-width stop is a final "."
+      {"上／下－配管", 2, "上/下-配管"},  // and a full-width slash a folder
+      {"．．", 3, ".."},
+      {"ＣＯＮ", 4, "CON"},
+      {"", 1, ""},
+  };
+  for (const Case& c : cases) {
+    int check = -1;
+    EXPECT_EQ(SummaryFileName(c.name, &check), c.file) << c.name;
+    EXPECT_EQ(check, c.check) << c.name;
+  }
+  EXPECT_EQ(SummaryNameMessage(3, "x."), "保存ファイル名[x.]が無効な終端です\nレイヤ名やグループ名を変更してください");
+}
+
+class Ss0FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    d.pens.Insert(1001, "15A", 50, 0, {});
+    d.pens.Insert(1002, "20A", 50, 0, {});
+  }
+  /// Subtotals of the drawing written to `name`.ss0.
+  std::filesystem::path Save(const std::string& name) {
+    summary.ResetTables();
+    summary.CollectLengthTakeoff(d.Sources(), true);
+    summary.BuildSubtotals(d.Sources());
+    const auto path = dir / (name + ".ss0");
+    EXPECT_EQ(summary.WriteSummaryFile(path.string(), 1), 1);
+    return path;
+  }
+
+  testsupport::TempDir dir;
+  Drawing d;
+  LengthSummary summary;
+};
+
+TEST_F(Ss0FileTest, WrittenInTheCodePageWithQuotesAndReadBack) {
+  d.doc.GroupName[0] = "1F,\"A\"";
+  d.AddPipe(1001, "A-a", "1.2");
+  d.AddPipe(1001, "B-a", "3.4");
+  const auto path = Save("x");
+  const std::string text = Cp932ToUtf8(ReadBytes(path));
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"－1F,\"\"A\"\"－配管\",--配管小計[plan]--,,0,,");
+  EXPECT_NE(text.find("\"－1F,\"\"A\"\"－配管\",ABC.機械室･便所 計,15A,1001,1.2+3.4,4.6\r\n"), std::string::npos);
+
+  LengthSummary loaded;
+  loaded.ResetTables();
+  ASSERT_EQ(loaded.ReadSummaryFile(path.string(), 1), 1);
+  const SummaryGrid& grid = loaded.Grid(1);
+  EXPECT_EQ(grid.Text(1, 1), "--");
+  EXPECT_EQ(grid.Text(2, 1), "--配管小計[plan]--");
+  EXPECT_EQ(grid.Text(2, 3), "");
+  EXPECT_EQ(grid.Text(3, 1), "ABC.機械室･便所 計");
+  EXPECT_EQ(grid.Data(3, 2), 1001u);
+  EXPECT_EQ(grid.Text(3, 3), "[x] 1.2+3.4 ");
+  EXPECT_EQ(grid.Text(3, 4), "4.6");
+}
+
+TEST_F(Ss0FileTest, HeaderOnlyGridLeavesTheEarlierFile) {
+  const auto path = dir / "keep.ss0";
+  WriteBytes(path, "old");
+  summary.ResetTables();
+  summary.BuildSubtotals(d.Sources());
+  EXPECT_EQ(summary.WriteSummaryFile(path.string(), 1), 0);
+  EXPECT_EQ(ReadBytes(path), "old");
+}
+
+TEST_F(Ss0FileTest, ReaderSkipsShortLinesAndCutsLongLabelsByCharacters) {
+  const std::string label = "配管" + std::string(50, 'y');  // 52 characters
+  const auto path = dir / (label + ".ss0");
+  WriteBytes(path, Utf8ToCp932("s,a,15A,1001,1.2+3.4,4.6\r\n\r\nshort,line\r\ns,b,20A,7,0,0\r\n"));
+  summary.ResetTables();
+  ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
+  const SummaryGrid& grid = summary.Grid(1);
+  ASSERT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.Text(2, 3), "[配管" + std::string(46, 'y') + "] 1.2+3.4 ");
+  // A quantity of 0 loads as empty cells.
+  EXPECT_EQ(grid.Text(3, 3), "");
+  EXPECT_EQ(grid.Text(3, 4), "");
+  EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
+}
+
+TEST_F(Ss0FileTest, LoadedFilesTotalPerLabelAndSize) {
+  d.AddPipe(1001, "A-a", "1000");
+  d.AddPipe(1001, "B-a", "234.5");
+  d.AddPipe(1002, "D-a", "2");
+  const auto first = Save("A[1F]");
+  d.doc.entities.clear();
+  d.AddPipe(1001, "C-a", "0.5");
+  const auto second = Save("A-2F");
+
+  LengthSummary totals;
+  totals.ResetTables();
+  totals.ReadSummaryFile(first.string(), 1);
+  totals.ReadSummaryFile(second.string(), 1);
+  totals.TotalLoadedRows(d.Sources());
+  const SummaryGrid& grid = totals.Grid(1);
+  EXPECT_EQ(totals.Totals, 1);
+  EXPECT_EQ(totals.Edited, 1);
+  std::vector<std::string> labels;
+  for (int r = 1; r < grid.RowCount(); ++r) labels.push_back(grid.Text(r, 1) + "|" + grid.Text(r, 2));
+  EXPECT_EQ(labels[0], "--配管| ");
+  int row = 0;
+  for (int r = 1; r < grid.RowCount(); ++r)
+    if (grid.Text(r, 1) == "ABC.機械室･便所 計" && grid.Text(r, 2) == "15A") row = r;
+  ASSERT_GT(row, 0);
+  // Brackets in a file name cannot reach the sum.
+  EXPECT_EQ(grid.Text(row, 3), "[A(1F)] 1000.0+234.5 +[A-2F] 0.5 ");
+  EXPECT_EQ(grid.Text(row, 4), "1235");
+  EXPECT_EQ(grid.Data(row, 2), 1001u);
+}
+
+class SummaryTableTest : public ::testing::Test {
+ protected:
+  SummaryGrid SubtotalGrid() {
+    SummaryGrid grid;
+    grid.Reset({"", "名称", "摘要", "計算", "数量"}, {});
+    grid.SetText(grid.AppendRow(), 1, "--配管小計[x]--");
+    const int r = grid.AppendRow();
+    grid.SetText(r, 1, "ABC.機械室･便所 計");
+    grid.SetText(r, 2, "15A");
+    grid.SetBackground(r, 2, 0x000000FF);
+    grid.SetText(r, 3, "1.2+3.4");
+    grid.SetText(r, 4, "4.6");
+    return grid;
+  }
+  template <class T>
+  static int Count(const CDataList& def) {
+    int n = 0;
+    for (const auto& e : def.members) n += dynamic_cast<const T*>(e.get()) != nullptr;
+    return n;
+  }
+  LengthSummary summary;
+  Drawing d;
+};
+
+TEST_F(SummaryTableTest, BlockOfTextsBandsRulesAndMarkers) {
+  summary.ViewIndex = LengthSummary::kSubtotalView;
+  const SummaryGrid grid = SubtotalGrid();
+  const auto def = BuildSummaryTable(grid, summary.TableLayout(d.Sources()), 0, 0);
+  // Title, subtitle, and one text per non-empty cell line.
+  // The heading and the label wrap into two lines at 14 columns.
+  EXPECT_EQ(Count<CDataMoji>(*def), 2 + 4 + 2 + (2 + 1 + 1 + 1));
+  EXPECT_EQ(Count<CDataSolid>(*def), 4);
+  EXPECT_EQ(Count<CDataSen>(*def), 3 * (4 * 3 + 1));
+  EXPECT_EQ(Count<CDataTen>(*def), 3 + 4);
+  const auto* title = dynamic_cast<const CDataMoji*>(def->members[0].get());
+  EXPECT_EQ(title->text, "積算数量算出表 (小計) [ｍ]");
+  EXPECT_EQ(dynamic_cast<const CDataMoji*>(def->members[1].get())->text, "『1F-配管』");
+  double lowest = 0;
+  for (const auto& e : def->members)
+    if (const auto* p = dynamic_cast<const CDataTen*>(e.get())) lowest = std::min(lowest, p->y);
+  EXPECT_DOUBLE_EQ(lowest, -16.0 - 3 * 8.0);  // three row heights below the last row's top
+}
+
+TEST_F(SummaryTableTest, LongCalculationsWrapAndRowsGrow) {
+  summary.ViewIndex = LengthSummary::kSubtotalView;
+  for (int length : {40, 70}) {
+    SummaryGrid grid = SubtotalGrid();
+    grid.SetText(2, 3, std::string(static_cast<std::size_t>(length), '1'));
+    const auto def = BuildSummaryTable(grid, summary.TableLayout(d.Sources()), 0, 0);
+    double bottom = 0;
+    for (const auto& e : def->members)
+      if (const auto* line = dynamic_cast<const CDataSen*>(e.get())) bottom = std::min(bottom, line->startY);
+    EXPECT_DOUBLE_EQ(bottom, length == 40 ? -24.0 : -27.5) << length;
+  }
+}
+
+TEST_F(SummaryTableTest, PlacedTablesAreInTheSavedDrawing) {
+  summary.ViewIndex = LengthSummary::kSubtotalView;
+  const SummaryGrid grid = SubtotalGrid();
+  SummaryGrid empty;
+  empty.Reset({"", "a", "b", "c", "d"}, {});
+  EXPECT_EQ(PlaceSummaryTable(d.doc, empty, summary.TableLayout(d.Sources()), 0, 0, 1), 0);
+  EXPECT_TRUE(d.doc.entities.empty());
+  const std::size_t undoLevels = d.doc.History().UndoCount();
+
+  EXPECT_EQ(PlaceSummaryTable(d.doc, grid, summary.TableLayout(d.Sources()), 10, 20, 2), 1);
+  EXPECT_EQ(PlaceSummaryTable(d.doc, grid, summary.TableLayout(d.Sources()), 10, 20, -1), 1);
+  EXPECT_EQ(d.doc.History().UndoCount(), undoLevels + 2);
+  ASSERT_EQ(d.doc.blocks.size(), 2u);
+  EXPECT_NE(d.doc.blocks[0]->blockNumber, d.doc.blocks[1]->blockNumber);
+  EXPECT_NE(d.doc.blocks[0]->name, d.doc.blocks[1]->name);
+  EXPECT_TRUE(d.doc.blocks[0]->name.starts_with("集計TORM"));
+  EXPECT_TRUE(d.doc.blocks[0]->name.ends_with(")@@SfigorgFlag@@4"));
+
+  CTORMELINDoc reread;
+  ASSERT_EQ(reread.ReadJwwBytes(d.doc.WriteJwwBytes(false), "table"), 1);
+  ASSERT_EQ(reread.blocks.size(), 2u);
+  const auto* insertion = dynamic_cast<const CDataBlock*>(reread.entities[0].get());
+  ASSERT_NE(insertion, nullptr);
+  EXPECT_EQ(insertion->scaleX, 2.0);  // 264 mm wide on paper
+  EXPECT_EQ(dynamic_cast<const CDataBlock*>(reread.entities[1].get())->scaleX, 1.0);
+  EXPECT_EQ(insertion->insertX, 10.0);
+  EXPECT_EQ(reread.blocks[0]->members.size(), d.doc.blocks[0]->members.size());
+}
+
+}  // namespace
