@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <algorithm>
 #include <QTest>
 #include <filesystem>
@@ -165,6 +168,40 @@ TEST_F(SummaryBarTest, EditedTablesAskBeforeAResetAndTheMenuRunsThePickupOnly) {
   int selected = 0;
   for (const auto& e : frame->Document().entities) selected += e->layer == 0 && e->selected != 0;
   EXPECT_EQ(selected, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryBarTest, CopyKeysPutTheSelectionOnTheClipboard) {
+  Click(1710);
+  SummaryGridView* grid = bar->GridView(0);
+  grid->selectionModel()->select(grid->IndexOf(1, 3), QItemSelectionModel::Select);
+  grid->selectionModel()->select(grid->IndexOf(1, 4), QItemSelectionModel::Select);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1.5+2.0\t3.5");
+  QTest::keyClick(grid, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\"1.5+2.0\"\t\"3.5\"");
+  bar->OnCopyAll();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "－1F－配管\tｻｲｽﾞ△\t摘要\t計算\t数量\r\n \t" + frame->Records.PenNumberTable.GetName(pen) +
+                "\tA-a\t1.5+2.0\t3.5");
+}
+
+TEST(WordBreakCellTest, LinesThatFitAndTheEllipsis) {
+  int overflow = 0;
+  // 40 pixels at a 10-pixel line: 9 columns per line.
+  auto lines = WordBreakLines("123456789012345678901234567", 40, 20, 10, &overflow);
+  EXPECT_EQ(lines, (std::vector<std::string>{"123456789", "012345678"}));
+  EXPECT_EQ(overflow, 1);  // "..." over the end of the second line
+  lines = WordBreakLines("1234", 40, 5, 10, &overflow);
+  EXPECT_TRUE(lines.empty());  // not even one line fits: the cell shows nothing
+  EXPECT_EQ(overflow, -1);
+  lines = WordBreakLines("1234", 40, 30, 0, &overflow);  // no line height: 11 pixels
+  EXPECT_EQ(lines, (std::vector<std::string>{"1234"}));
+  EXPECT_EQ(overflow, -1);
 }
 
 }  // namespace

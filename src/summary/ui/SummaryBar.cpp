@@ -108,6 +108,7 @@ SummaryGridView* SummaryBar::AddGrid(SummaryGrid& grid) {
   auto* view = new SummaryGridView(grid, stack_);
   view->setObjectName(QStringLiteral("Grid%1").arg(views_.size()));
   view->onRightClick = [this](int, int, const QPoint& pos) { ShowCopyMenu(pos); };
+  view->onCopyKey = [this](int command) { RunCopyCommand(command); };
   stack_->addWidget(view);
   views_.push_back(view);
   return view;

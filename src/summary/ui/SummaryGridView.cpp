@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -240,6 +241,15 @@ bool SummaryGridView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QTableView::eventFilter(watched, event);
+}
+
+void SummaryGridView::keyPressEvent(QKeyEvent* event) {
+  if (onCopyKey && (event->modifiers() & Qt::ControlModifier) &&
+      (event->key() == Qt::Key_C || event->key() == Qt::Key_R)) {
+    onCopyKey(event->key() == Qt::Key_C ? 33111 : 33112);
+    return;
+  }
+  QTableView::keyPressEvent(event);
 }
 
 void SummaryGridView::ReportClick(int row, int column) {

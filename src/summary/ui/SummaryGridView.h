@@ -36,9 +36,12 @@ class SummaryGridView : public QTableView {
   std::function<void(int row, int column)> onDoubleClick;
   std::function<void(int row, int column, const QPoint& globalPos)> onRightClick;
   std::function<void(int row, int column)> onEdited;
+  /// Ctrl+C (33111) and Ctrl+R (33112) go to the bar's copy commands.
+  std::function<void(int command)> onCopyKey;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ReportClick(int row, int column);
