@@ -9,6 +9,8 @@
 #include "shell/ViewCommands.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "summary/ui/CAtaiShuukei2Dlgbar.h"
+#include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
 #include "takeoff/CommandAddTable1.h"
 #include "takeoff/CommandAddTable2.h"
@@ -17,27 +19,56 @@
 
 FrameSummaryBars::FrameSummaryBars(CMainFrame& frame) : frame_(frame) {}
 
-QDockWidget* FrameSummaryBars::CreateLengthBar() {
-  length_ = new CAtaiShuukei1Dlgbar(*this, &frame_);
-  frame_.addDockWidget(Qt::RightDockWidgetArea, length_);
-  length_->hide();
-  return length_;
+namespace {
+
+template <class Bar>
+Bar* Docked(Bar* bar, CMainFrame& frame) {
+  frame.addDockWidget(Qt::RightDockWidgetArea, bar);
+  bar->hide();
+  return bar;
+}
+
+}  // namespace
+
+QDockWidget* FrameSummaryBars::CreateLengthBar() { return length_ = Docked(new CAtaiShuukei1Dlgbar(*this, &frame_), frame_); }
+
+QDockWidget* FrameSummaryBars::CreateQuantityBar() {
+  return quantity_ = Docked(new CAtaiShuukei2Dlgbar(*this, &frame_), frame_);
+}
+
+QDockWidget* FrameSummaryBars::CreateDuctBar() {
+  return duct_ = Docked(new CAtaiShuukeiDFuzokuDlgbar(*this, &frame_), frame_);
 }
 
 void FrameSummaryBars::ConnectTableCommands(CTORMELINView& view) {
   view.Commands().Get<CommandAddTable1>().PlaceTable = [this](double x, double y) {
     return length_ ? length_->DrawTable(x, y) : 0;
   };
+  view.Commands().Get<CommandAddTable2>().PlaceTable = [this](double x, double y) {
+    return quantity_ ? quantity_->DrawTable(x, y) : 0;
+  };
+  view.Commands().Get<CommandAddTable4>().PlaceTable = [this](double x, double y) {
+    return duct_ ? duct_->DrawTable(x, y) : 0;
+  };
 }
 
 const std::vector<int>& FrameSummaryBars::CommandNumbers() {
-  static const std::vector<int> numbers = {kLengthCollectTool};
+  static const std::vector<int> numbers = {kLengthCollectTool, kQuantityCollectTool, kDuctCollect};
   return numbers;
 }
 
 bool FrameSummaryBars::RunCommand(int command) {
   if (command == kLengthCollectTool) {
     if (length_ && length_->ResetTables() == 1) length_->CollectLengthTakeoff();
+    return true;
+  }
+  if (command == kQuantityCollectTool) {
+    if (quantity_ && quantity_->ResetTables() == 1) quantity_->CollectQuantityTexts();
+    return true;
+  }
+  if (command == kDuctCollect) {
+    // The menu item carries the id of the bar's "集計+".
+    if (duct_) duct_->OnCollect();
     return true;
   }
   return false;

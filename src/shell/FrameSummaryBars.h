@@ -9,6 +9,8 @@
 #include "summary/ui/SummaryBarHost.h"
 
 class CAtaiShuukei1Dlgbar;
+class CAtaiShuukei2Dlgbar;
+class CAtaiShuukeiDFuzokuDlgbar;
 class CMainFrame;
 class CTORMELINView;
 class QDockWidget;
@@ -22,8 +24,10 @@ class FrameSummaryBars : public SummaryBarHost {
 
   explicit FrameSummaryBars(CMainFrame& frame);
 
-  /// Makes the bars; each is docked right and hidden.
+  /// Make the bars; each is docked right and hidden.
   QDockWidget* CreateLengthBar();
+  QDockWidget* CreateQuantityBar();
+  QDockWidget* CreateDuctBar();
   /// The table commands of the view place the bars' tables.
   void ConnectTableCommands(CTORMELINView& view);
   /// Runs one of the bars' commands; false for any other number.
@@ -32,6 +36,8 @@ class FrameSummaryBars : public SummaryBarHost {
   static const std::vector<int>& CommandNumbers();
 
   CAtaiShuukei1Dlgbar* Length() const { return length_; }
+  CAtaiShuukei2Dlgbar* Quantity() const { return quantity_; }
+  CAtaiShuukeiDFuzokuDlgbar* Duct() const { return duct_; }
 
   /// Replaces the summary options dialog (tests); null: the dialog.
   std::function<bool(CSunpouZokusei&)> optionsEditor;
@@ -53,4 +59,6 @@ class FrameSummaryBars : public SummaryBarHost {
  private:
   CMainFrame& frame_;
   CAtaiShuukei1Dlgbar* length_ = nullptr;
+  CAtaiShuukei2Dlgbar* quantity_ = nullptr;
+  CAtaiShuukeiDFuzokuDlgbar* duct_ = nullptr;
 };

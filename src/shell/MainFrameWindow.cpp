@@ -75,9 +75,9 @@ void CMainFrame::CreateWindowParts() {
   ToolDialogBar = MakeDock("ツールバー", "ToolDialogBar", 59392, Qt::TopDockWidgetArea);
   ToolDialogBar->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
   LengthBar = summaryBars_->CreateLengthBar();
-  QuantityBar = MakeDock("数量集計", "QuantityBar", 259, Qt::RightDockWidgetArea);
+  QuantityBar = summaryBars_->CreateQuantityBar();
   WiringBar = MakeDock("配線集計", "WiringBar", 320, Qt::RightDockWidgetArea);
-  DuctBar = MakeDock("ダクト付属集計", "DuctBar", 321, Qt::RightDockWidgetArea);
+  DuctBar = summaryBars_->CreateDuctBar();
 
   for (int command : {frame_id::kToggleFileEditBar, frame_id::kToggleDrawingBar, frame_id::kToggleMeasureBar,
                       frame_id::kToggleLengthSummary, frame_id::kToggleQuantitySummary, frame_id::kLengthSummaryBar,

@@ -14,6 +14,7 @@
 
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
@@ -24,10 +25,13 @@
 #include "shell/ViewCommands.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "summary/ui/CAtaiShuukei2Dlgbar.h"
+#include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/SummaryGridView.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddTable1.h"
+#include "takeoff/CommandAddTable2.h"
 
 namespace {
 
@@ -202,6 +206,78 @@ TEST(WordBreakCellTest, LinesThatFitAndTheEllipsis) {
   lines = WordBreakLines("1234", 40, 30, 0, &overflow);  // no line height: 11 pixels
   EXPECT_EQ(lines, (std::vector<std::string>{"1234"}));
   EXPECT_EQ(overflow, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryBarTest, QuantityBarTotalsSavesAndPlacesItsTable) {
+  for (const char* text : {"弁－20A－2", "弁－20A－3"}) {
+    auto t = std::make_unique<CDataMoji>();
+    t->text = text;
+    t->flags = 0x4000;
+    t->curveNumber = 7;
+    frame->Document().entities.push_back(std::move(t));
+  }
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  ASSERT_TRUE(quantity->isVisible());
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
+  const SummaryGrid& totals = quantity->Summary().Grid(1);
+  ASSERT_EQ(totals.RowCount(), 2);
+  EXPECT_EQ(totals.Text(1, 3), "2+3");
+  EXPECT_EQ(totals.Text(1, 4), "5");
+  EXPECT_EQ(quantity->CurrentGridView(), quantity->GridView(1));
+  EXPECT_TRUE(std::filesystem::exists(dir / "1F-配管.ss2"));
+
+  QTest::mouseClick(quantity->Button(1724), Qt::LeftButton);
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddTable2>());
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(saved.blocks.size(), 1u);
+  EXPECT_TRUE(saved.blocks[0]->name.ends_with(")"));
+}
+
+TEST_F(SummaryBarTest, DuctMenuItemCollectsAndSavesTheDuctBar) {
+  frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
+  auto d = std::make_unique<CDataSunpou>();
+  d->flags = 0x10;
+  d->line.curveNumber = 1'040'030'000u;
+  d->points[0].curveNumber = 32001;
+  d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
+  d->text.text = "12.5";
+  frame->Document().entities.push_back(std::move(d));
+  ASSERT_TRUE(frame->Actions().Trigger(FrameSummaryBars::kDuctCollect));
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  const SummaryGrid& pickup = duct->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Text(1, 1), frame->Records.PenNumberTable.GetName(32001));
+  EXPECT_EQ(pickup.Text(1, 2), "400×300");
+  EXPECT_EQ(pickup.Text(1, 5), "12.5");
+  EXPECT_TRUE(std::filesystem::exists(dir / "1F-配管.ss4"));
+  EXPECT_EQ(duct->CurrentGridView(), duct->GridView(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryBarTest, ANameThatWouldLeaveTheFolderIsRefusedWithItsMessage) {
+  frame->Document().LayerName[0][0] = "..／..／x";
+  Click(1710);
+  EXPECT_EQ(bar->Summary().Grid(0).RowCount(), 2);
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(),
+            "保存ファイル名[1F－..／..／x]が無効な文字です\nレイヤ名やグループ名を変更してください");
+  for (const auto& folder : {dir.path(), dir.path().parent_path(), dir.path().parent_path().parent_path()}) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      EXPECT_FALSE(entry.path().filename().string().ends_with("x.ss0")) << entry.path();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "catalog/PenNameColorNoKikai.h"
 #include "catalog/PenNameWidthNoKikai.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
@@ -36,6 +37,25 @@ struct Drawing {
     CDataSunpou& ref = *d;
     doc.entities.push_back(std::move(d));
     return ref;
+  }
+
+  /// A duct or duct-fitting dimension: size code, kind (point code).
+  CDataSunpou& AddDuct(std::uint32_t size, std::uint32_t kind, const std::string& subItem, const std::string& text) {
+    CDataSunpou& d = AddPipe(size, subItem, text);
+    d.points[0].curveNumber = kind;
+    return d;
+  }
+
+  /// A quantity text on group g, layer l with the item number.
+  void AddQuantityText(const std::string& text, std::uint32_t item, int g = 0, int l = 0,
+                       std::uint16_t flags = 0x4000) {
+    auto t = std::make_unique<CDataMoji>();
+    t->text = text;
+    t->curveNumber = item;
+    t->flags = flags;
+    t->layerGroup = static_cast<std::uint16_t>(g);
+    t->layer = static_cast<std::uint16_t>(l);
+    doc.entities.push_back(std::move(t));
   }
 
   SummarySources Sources() const {

@@ -1,0 +1,396 @@
+#include "summary/DuctSummary.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "catalog/PenNameColorNoKikai.h"
+#include "catalog/PenNameWidthNoKikai.h"
+#include "geometry/util/Csv.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "model/CJwwDoc.h"
+#include "model/CSunpouZokusei.h"
+#include "summary/DimensionGroups.h"
+#include "summary/SubtotalRules.h"
+#include "summary/SummaryFiles.h"
+#include "summary/SummarySources.h"
+#include "summary/SummaryText.h"
+
+namespace {
+
+constexpr int kDataRowHeight = 50;
+const std::vector<std::string> kPickupHeaders = {"", "名称", "ｻｲｽﾞ", "摘要", "計算", "数量"};
+const std::vector<std::string> kSubtotalHeaders = {"", "摘要", "ｻｲｽﾞ", "計算", "数量"};
+
+constexpr const char* kKeywords[] = {"亜鉛鉄板ﾀﾞｸﾄ",       "ｽﾃﾝﾚｽﾀﾞｸﾄ",         "塩ビ被覆ﾀﾞｸﾄ",   "塩ビﾀﾞｸﾄ",
+                                     "ｸﾞﾗｽｳｰﾙﾀﾞｸﾄ",        "ﾁｬﾝﾊﾞｰ",            "消音ﾁｬﾝﾊﾞｰ",     "ﾎﾞｯｸｽ",
+                                     "消音ﾎﾞｯｸｽ",          "ﾁｬﾝﾊﾞｰ(塗装共)",    "消音ﾁｬﾝﾊﾞｰ(塗装共)", "ﾎﾞｯｸｽ(塗装共)",
+                                     "消音ﾎﾞｯｸｽ(塗装共)", "保温",              "塗装"};
+
+/// The decimal number at the start of a field (0 when none); unsigned.
+std::uint32_t ParseCode(const std::string& text) {
+  std::uint32_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+/// The category of a heading "--<category>小計[...": "" when it is none.
+std::string HeadingCategory(const std::string& label) {
+  if (!label.starts_with("--")) return {};
+  const std::size_t end = label.find("小計[");
+  return end == std::string::npos ? std::string() : label.substr(2, end - 2);
+}
+
+}  // namespace
+
+DuctSummary::DuctSummary() {
+  WidthTables[0] = {20, 45, 45, 70, 140, 50};
+  WidthTables[1] = {20, 110, 100, 80, 50};
+  WidthTables[2] = {20, 45, 45, 70, 140};
+}
+
+void DuctSummary::ResetTables() {
+  for (std::size_t i = 0; i < 2; ++i)
+    if (grids_[i].ColumnCount() > 0) WidthTables[i] = grids_[i].ColumnWidths();
+  grids_[0].Reset(kPickupHeaders, WidthTables[0]);
+  grids_[1].Reset(kSubtotalHeaders, WidthTables[1]);
+  grids_[2].Reset(kSubtotalHeaders, WidthTables[2]);
+  Edited = 0;
+}
+
+std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
+  if (!sources.Complete()) return {};
+  SummaryGrid& grid = Grid(kPickupView);
+  if (grid.ColumnCount() == 0) ResetTables();
+  grid.DeleteDataRows();
+  const CSunpouZokusei& record = *sources.attributes;
+  const auto [first, second] = sources.Names();
+  DimensionGroupQuery query;
+  query.group = sources.doc->WriteLayerGroup();
+  query.layer = sources.doc->WriteLayer();
+  query.lowestCode = kLowestCode;
+  query.highestCode = kHighestCode;
+  query.byPointCode = true;
+  for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
+    const std::string kind = sources.pens->GetName(group.pointCode);
+    const std::string size = sources.pens->GetName(group.lineCode);
+    for (const DimensionTextGroup& texts : group.textGroups) {
+      const int r = grid.AppendRow();
+      grid.SetText(r, 1, kind);
+      grid.SetData(r, 1, group.pointCode);
+      grid.SetText(r, 2, size);
+      grid.SetData(r, 2, group.lineCode);
+      grid.SetText(r, 3, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
+      std::string calculation = BuildCalculation(texts.texts, record.XyzWay != 0);
+      grid.SetText(r, 5, FormatDecimals(EvaluateExpression(calculation), record.Shousuten));
+      grid.SetText(r, 4, std::move(calculation));
+    }
+  }
+  for (std::size_t c = 0; c < WidthTables[0].size() && c < grid.ColumnWidths().size(); ++c) {
+    if (WidthTables[0][c] < 0) break;
+    grid.ColumnWidths()[c] = WidthTables[0][c];
+  }
+  SortPickupRows(sources);
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    if (sources.pens->GetColorNo(grid.Data(r, 2)) != 0) {
+      const std::uint32_t kindColour = sources.Colour(sources.pens->GetColorNo(grid.Data(r, 1)));
+      grid.SetBackground(r, 1, kindColour);
+      grid.SetBackground(r, 2, kindColour);
+    }
+    grid.SetBackground(r, 3, sources.SubItemColour(grid.Text(r, 3)));
+    grid.SetFormat(r, 4, kCellWordBreak);
+    grid.SetRowHeight(r, kDataRowHeight);
+  }
+  grid.SetText(0, 0, sources.CornerText());
+  ViewIndex = kPickupView;
+  Edited = 0;
+  return "積算数量算出表 [" + record.Tani + "] " + first + "-" + second;
+}
+
+void DuctSummary::SortPickupRows(const SummarySources& sources) {
+  if (!sources.Complete()) return;
+  SummaryGrid& grid = Grid(kPickupView);
+  if (grid.ColumnCount() == 0) return;
+  grid.SetText(0, 2, std::string(sources.nameMode ? "名称" : "ｻｲｽﾞ") + (SortDescending ? "▽" : "△"));
+  std::vector<CTable5> rows;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    rows.emplace_back(grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), grid.Text(r, 4), grid.Text(r, 5),
+                      EvaluateExpression(grid.Text(r, 5)), grid.Data(r, 1), grid.Data(r, 2));
+    rows.back().Descending = SortDescending;
+  }
+  std::stable_sort(rows.begin(), rows.end());
+  int r = grid.FixedRows();
+  for (const CTable5& row : rows) {
+    for (int c = 1; c <= 4; ++c) grid.SetText(r, c, row.Texts[static_cast<std::size_t>(c - 1)]);
+    grid.SetData(r, 1, row.FirstCode);
+    grid.SetData(r, 2, row.SecondCode);
+    grid.SetText(r, 5, FormatDecimals(row.Value, sources.attributes->Shousuten));
+    ++r;
+  }
+}
+
+void DuctSummary::FlipSortDirection(const SummarySources& sources) {
+  SortDescending = SortDescending ? 0 : 1;
+  SortPickupRows(sources);
+}
+
+void DuctSummary::BuildSubtotals(const SummarySources& sources) {
+  if (!sources.Complete()) return;
+  const CSunpouZokusei& record = *sources.attributes;
+  const CPenNameWidthNoKikai& pens = *sources.pens;
+  const SummaryGrid& pickup = Grid(kPickupView);
+  SummaryGrid& grid = Grid(kSubtotalView);
+  if (grid.ColumnCount() == 0) ResetTables();
+  SubtotalRows.clear();
+  grid.DeleteDataRows();
+  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
+    const std::uint32_t kind = pickup.Data(r, 1), size = pickup.Data(r, 2);
+    SubtotalRows.emplace_back(pens.FormatText(kind, "[", "]"), pens.FormatText(size, "[", "]"), pickup.Text(r, 3),
+                              pickup.Text(r, 4), pickup.Text(r, 5), EvaluateExpression(pickup.Text(r, 5)), kind, size);
+  }
+  meStringArray sizes, itemCodes;
+  std::vector<std::string> kinds;
+  for (const CTable5& row : SubtotalRows) {
+    AddDistinct(sizes, row.Texts[1]);
+    // A row without a sub-item has no item code: it belongs to no item block.
+    if (const std::string code = LastChar(row.Texts[2]); !code.empty()) AddDistinct(itemCodes, code);
+    if (std::find(kinds.begin(), kinds.end(), row.Texts[0]) == kinds.end()) kinds.push_back(row.Texts[0]);
+  }
+  SortDistinct(sizes);
+  SortDistinct(itemCodes);
+  const std::vector<PlaceGroup> groups = SubtotalPlaceGroups(record.SumWay != 0);
+  const std::string fileTag = sources.drawingBaseName + "]--";
+
+  auto addRow = [&](const std::string& label, std::uint32_t labelData, std::uint32_t size,
+                    const JoinedQuantities& joined) {
+    const int r = grid.AppendRow();
+    grid.SetText(r, 1, label);
+    grid.SetData(r, 1, labelData);
+    grid.SetText(r, 2, pens.GetName(size));
+    grid.SetData(r, 2, size);
+    grid.SetText(r, 3, joined.text);
+    grid.SetText(r, 4, FormatDecimals(joined.sum, record.Shousuten));
+    grid.SetBackground(r, 2, pens.Find(size) ? sources.Colour(pens.GetColorNo(size)) : 0x00FFFFFFu);
+  };
+
+  for (const std::string& kindText : kinds) {
+    const int start = grid.RowCount();
+    std::uint32_t blockKind = 0;
+    for (const CTable5& row : SubtotalRows)
+      if (row.Texts[0] == kindText) blockKind = row.FirstCode;
+    for (const PlaceGroup& group : groups) {
+      std::string remembered;
+      for (const CTable5& row : SubtotalRows) {
+        const std::uint32_t rk = row.FirstCode, rs = row.SecondCode;
+        if (rs <= kLowestCode || rs >= kHighestCode || row.Texts[0] != kindText) continue;
+        JoinedQuantities joined;
+        for (const CTable5& other : SubtotalRows)
+          if (other.FirstCode == rk && other.SecondCode == rs && InPlaceGroup(FirstChar(other.Texts[2]), group))
+            joined.Add(other.Value, record.Shousuten);
+        const std::string key = row.Texts[0] + row.Texts[1] + group.letters + joined.text;
+        if (key == remembered) continue;
+        remembered = key;
+        if (!joined.text.empty()) addRow(group.label, rk, rs, joined);
+      }
+    }
+    if (grid.RowCount() > start) {
+      grid.InsertRow(start);
+      grid.SetText(start, 1, "--" + pens.GetName(blockKind) + "小計[" + fileTag);
+    }
+  }
+
+  std::vector<std::uint32_t> sizeCodes;
+  for (const std::string& size : sizes) sizeCodes.push_back(pens.FindNoByText(size, "[", "]"));
+  for (const ItemBlock& block : kItemBlocks) {
+    const int start = grid.RowCount();
+    for (const std::string& code : itemCodes) {
+      if (block.letters.find(code) == std::string_view::npos) continue;
+      for (const std::uint32_t rs : sizeCodes) {
+        const std::string sizeText = pens.FormatText(rs, "[", "]");
+        JoinedQuantities joined;
+        for (const CTable5& row : SubtotalRows)
+          if (row.Texts[1] == sizeText && LastChar(row.Texts[2]) == code) joined.Add(row.Value, record.Shousuten);
+        if (!joined.text.empty()) addRow(code + "." + sources.subItems->GetItemName(code) + " 計", 0, rs, joined);
+      }
+    }
+    if (grid.RowCount() > start) {
+      grid.InsertRow(start);
+      grid.SetText(start, 1, block.heading + fileTag);
+    }
+  }
+  grid.SetText(0, 0, sources.CornerText());
+  ViewIndex = kSubtotalView;
+  Totals = 0;
+}
+
+void DuctSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
+  const int calculationColumn = view == kPickupView ? 4 : 3;
+  if (column != calculationColumn || view != ViewIndex || !sources.attributes) return;
+  SummaryGrid& grid = Grid(view);
+  grid.SetText(row, column + 1, FormatDecimals(EvaluateExpression(grid.Text(row, column)), sources.attributes->Shousuten));
+  Edited = 1;
+}
+
+int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {
+  const SummaryGrid& grid = Grid(view);
+  if (grid.DataRowCount() < 1) return 0;
+  const std::string corner = QuoteField(grid.Text(0, 0), ',');
+  std::vector<std::string> lines;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::string line = corner;
+    for (int c = 1; c <= 4 && c < grid.ColumnCount(); ++c) {
+      line += "," + QuoteField(grid.Text(r, c), ',');
+      if (c <= 2) line += "," + std::to_string(grid.Data(r, c));
+    }
+    lines.push_back(std::move(line));
+  }
+  if (WriteSummaryLines(path, lines)) return 1;
+  MessagePrintf("Unable to save data");
+  return 0;
+}
+
+int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
+  std::vector<std::string> lines;
+  if (!ReadSummaryLines(path, lines)) {
+    MessagePrintf("Unable to load data");
+    return 0;
+  }
+  SummaryGrid& grid = Grid(view);
+  if (grid.ColumnCount() == 0) ResetTables();
+  const std::string label = SummaryFileLabel(path, 48);
+  std::vector<std::string> fields;
+  for (const std::string& line : lines) {
+    SplitCsvLine(line, fields);
+    // Blank and short lines (no label, kind, size and size code) are no rows.
+    if (fields.size() < 5) continue;
+    const int r = grid.AppendRow();
+    grid.SetText(r, 1, fields[1]);
+    grid.SetData(r, 1, ParseCode(fields[2]));
+    grid.SetText(r, 2, fields[3]);
+    grid.SetData(r, 2, ParseCode(fields[4]));
+    if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
+    if (fields.size() > 6 && EvaluateExpression(fields[6]) != 0.0) grid.SetText(r, 4, fields[6]);
+  }
+  return 1;
+}
+
+bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
+  SummaryGrid& grid = Grid(kSubtotalView);
+  KeywordLists.clear();
+  std::vector<std::string> categories;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+    if (std::string category = HeadingCategory(grid.Text(r, 1)); !category.empty())
+      if (std::find(categories.begin(), categories.end(), category) == categories.end())
+        categories.push_back(std::move(category));
+  std::vector<std::string> keywords;
+  for (const char* keyword : kKeywords)
+    if (std::find(categories.begin(), categories.end(), keyword) != categories.end()) keywords.emplace_back(keyword);
+  if (keywords.empty()) {
+    MessagePrintf("キーワードを取得できませんでした");
+    return false;
+  }
+  auto cellText = [&](int r, int c) {
+    std::string text = grid.Text(r, c);
+    return text.empty() ? std::string(" ") : text;
+  };
+  for (const std::string& keyword : keywords) {
+    std::vector<CStringTable5>& list = KeywordLists.emplace_back();
+    bool inside = false;
+    std::string category;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+      const std::string label = cellText(r, 1);
+      if (label.starts_with("--")) {
+        if (label.find("小計[") != std::string::npos) {
+          category = HeadingCategory(label);
+          inside = false;
+        }
+        continue;
+      }
+      if (!inside && category == keyword) inside = true;
+      if (!inside) continue;
+      const std::uint32_t kind = grid.Data(r, 1), size = grid.Data(r, 2);
+      std::string kindName = sources.pens ? sources.pens->GetName(kind) : std::string();
+      // A kind this pen table does not name keeps the keyword of its section.
+      if (kindName.empty()) kindName = category;
+      list.emplace_back(kindName, label, cellText(r, 2), cellText(r, 3), cellText(r, 4),
+                        EvaluateExpression(cellText(r, 4)), kind, size);
+      list.back().Descending = SortDescending;
+    }
+    std::stable_sort(list.begin(), list.end());
+  }
+
+  grid.DeleteDataRows();
+  for (std::size_t j = 0; j < keywords.size(); ++j) {
+    const std::vector<CStringTable5>& list = KeywordLists[j];
+    if (list.empty()) continue;
+    grid.SetText(grid.AppendRow(), 1, "--" + keywords[j]);
+    std::vector<std::string> labels;
+    std::vector<const CStringTable5*> sizes;
+    for (const CStringTable5& row : list) {
+      if (std::find(labels.begin(), labels.end(), row.Texts[1]) == labels.end()) labels.push_back(row.Texts[1]);
+      if (std::none_of(sizes.begin(), sizes.end(), [&](const CStringTable5* s) { return s->Texts[2] == row.Texts[2]; }))
+        sizes.push_back(&row);
+    }
+    for (const std::string& label : labels) {
+      for (const CStringTable5* size : sizes) {
+        std::string joined;
+        double sum = 0.0;
+        for (const CStringTable5& row : list) {
+          if (row.Texts[0] != keywords[j] || row.Texts[1] != label || row.Texts[2] != size->Texts[2]) continue;
+          if (!joined.empty()) joined += "+";
+          joined += row.Texts[3];
+          sum += row.Value;
+        }
+        if (joined.empty()) continue;
+        const int r = grid.AppendRow();
+        grid.SetText(r, 1, label);
+        grid.SetData(r, 1, size->FirstCode);
+        grid.SetText(r, 2, size->Texts[2]);
+        grid.SetData(r, 2, size->SecondCode);
+        if (sum != 0.0) {
+          grid.SetText(r, 3, joined);
+          grid.SetText(r, 4, FormatPlainNumber(sum));
+          grid.SetRowHeight(r, kDataRowHeight);
+        }
+        if (sources.pens)
+          if (const int colour = sources.pens->GetColorNo(size->FirstCode); colour != 0)
+            grid.SetBackground(r, 2, sources.Colour(colour));
+      }
+    }
+  }
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetFormat(r, 3, kCellWordBreak);
+  Totals = 1;
+  Edited = 1;
+  ViewIndex = kSubtotalView;
+  return true;
+}
+
+std::pair<std::uint32_t, std::int32_t> DuctSummary::RowCodes(int row, const SummarySources& sources) const {
+  if (!sources.Complete()) return {0, -1};
+  const SummaryGrid& grid = Grid(kPickupView);
+  const std::string text = "[" + std::to_string(grid.Data(row, 2)) + "]" + grid.Text(row, 2);
+  return {sources.pens->FindNoByText(text, "[", "]"), sources.subItems->FindColorNoByCodes(grid.Text(row, 3), "-")};
+}
+
+SummaryTableLayout DuctSummary::TableLayout(const SummarySources& sources) const {
+  SummaryTableLayout layout;
+  if (ViewIndex == kPickupView) {
+    layout.lastColumn = 5;
+    layout.widthsMm = {20, 20, 20, 52, 20};
+    layout.wraps = {10, 10, 10, 26, 10};
+    layout.bandColumns = {1, 2, 3};
+  } else {
+    layout.lastColumn = 4;
+    layout.widthsMm = {28, 20, 64, 20};
+    layout.wraps = {14, 10, 32, 10};
+    layout.bandColumns = {1, 2};
+  }
+  layout.rightRuleFromColumn = 4;
+  layout.markerRowsBelow = 3.0;
+  const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Totals ? "(合計)" : "(小計)";
+  layout.title = "積算数量算出表 " + suffix + " [  ]";
+  const auto [first, second] = sources.Names();
+  layout.subtitle = "『" + first + "-" + second + "』";
+  layout.blockNameSuffix = "@@SfigorgFlag@@4";
+  return layout;
+}

@@ -1,0 +1,62 @@
+#pragma once
+/// The duct bar's results: the pick-up of duct and duct-fitting
+/// dimensions (one row per size code, kind and sub-item), the subtotals
+/// by kind and place group plus the item-code blocks, the ".ss4" files and
+/// their totals per duct-kind keyword, and the table of the view on show.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "summary/CStringTable5.h"
+#include "summary/CTable5.h"
+#include "summary/SummaryGrid.h"
+#include "summary/SummaryTable.h"
+
+struct SummarySources;
+
+class DuctSummary {
+ public:
+  enum View { kPickupView = 0, kSubtotalView = 1 };
+  static constexpr std::uint32_t kLowestCode = 1'000'000'000u, kHighestCode = 2'999'999'999u;
+
+  DuctSummary();
+
+  void ResetTables();
+  /// Returns the bar's title "積算数量算出表 [unit] first-second".
+  std::string CollectDuctTakeoff(const SummarySources& sources);
+  void SortPickupRows(const SummarySources& sources);
+  void FlipSortDirection(const SummarySources& sources);
+  void BuildSubtotals(const SummarySources& sources);
+  /// The calculation cell of the view (column 4 of the pick-up, 3 of the
+  /// subtotals) was edited: its quantity follows.
+  void CellEdited(int view, int row, int column, const SummarySources& sources);
+
+  int WriteSummaryFile(const std::string& path, int view) const;
+  int ReadSummaryFile(const std::string& path, int view);
+  /// Totals the loaded rows per duct-kind keyword; false (with the
+  /// message) when no keyword was found.
+  bool TotalLoadedRows(const SummarySources& sources);
+
+  /// Line code and text code of a pick-up row (0 and -1 when unknown).
+  std::pair<std::uint32_t, std::int32_t> RowCodes(int row, const SummarySources& sources) const;
+  SummaryTableLayout TableLayout(const SummarySources& sources) const;
+
+  const SummaryGrid& Grid(int view) const { return grids_[static_cast<std::size_t>(view)]; }
+  SummaryGrid& Grid(int view) { return grids_[static_cast<std::size_t>(view)]; }
+  const SummaryGrid& CurrentGrid() const { return Grid(ViewIndex); }
+
+  int ViewIndex = kPickupView;
+  int Edited = 0;
+  int Totals = 0;
+  int SortDescending = 0;
+  std::array<std::vector<int>, 3> WidthTables;
+  std::vector<CTable5> SubtotalRows;
+  /// One list per keyword in use, in keyword order.
+  std::vector<std::vector<CStringTable5>> KeywordLists;
+
+ private:
+  std::array<SummaryGrid, 3> grids_;
+};

@@ -1,0 +1,231 @@
+#include "summary/QuantitySummary.h"
+
+#include <algorithm>
+
+#include "geometry/util/Csv.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
+#include "geometry/util/TextHelpers.h"
+#include "model/CDataMoji.h"
+#include "model/CJwwDoc.h"
+#include "model/TakeoffCodes.h"
+#include "summary/SummaryFiles.h"
+#include "summary/SummarySources.h"
+#include "summary/SummaryText.h"
+
+namespace {
+
+const std::vector<std::string> kHeaders = {"", "名称", "規格寸法", "計　算", "数量"};
+constexpr int kDataRowHeight = 50;
+
+}  // namespace
+
+QuantitySummary::QuantitySummary() { WidthTables.fill({20, 100, 85, 115, 50}); }
+
+std::string QuantitySummary::FormatQuantity(double value) {
+  return value < 0.001 ? FormatFixed(value, 6) : FormatPlainNumber(value);
+}
+
+void QuantitySummary::ResetTables() {
+  for (std::size_t i = 0; i < grids_.size(); ++i) {
+    if (grids_[i].ColumnCount() > 0) WidthTables[i] = grids_[i].ColumnWidths();
+    grids_[i].Reset(kHeaders, WidthTables[i]);
+  }
+  Edited = 0;
+}
+
+std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources) {
+  if (!sources.doc) return {};
+  SummaryGrid& grid = Grid(kPickupView);
+  if (grid.ColumnCount() == 0) ResetTables();
+  grid.DeleteDataRows();
+  const auto [first, second] = sources.Names();
+  const int group = sources.doc->WriteLayerGroup();
+  const int layer = sources.doc->WriteLayer();
+  for (const auto& entity : sources.doc->entities) {
+    const auto* text = dynamic_cast<const CDataMoji*>(entity.get());
+    if (!text || text->layerGroup != group || text->layer != layer || (text->flags & kQuantityFlag) == 0) continue;
+    const int r = grid.AppendRow();
+    std::string string = text->text;
+    ReplaceAll(string, "　", " ");
+    if (string.empty()) continue;
+    std::vector<std::string> parts;
+    SplitString(string, "－", parts);
+    grid.SetText(r, 1, parts[0]);
+    grid.SetText(r, 2, parts.size() >= 3 ? parts[1] : " ");
+    grid.SetText(r, 3, parts.size() >= 3 ? parts[2] : parts.size() == 2 ? parts[1] : "1");
+    grid.SetData(r, 1, text->curveNumber);
+    grid.SetText(r, 4, FormatQuantity(EvaluateExpression(grid.Text(r, 3))));
+  }
+  SortPickupRows();
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    grid.SetFormat(r, 3, kCellWordBreak);
+    grid.SetRowHeight(r, kDataRowHeight);
+  }
+  grid.SetText(0, 0, sources.CornerText());
+  ViewIndex = kPickupView;
+  Edited = 0;
+  return "積算数量算出表 [   ] " + first + "-" + second;
+}
+
+void QuantitySummary::SortPickupRows() {
+  SummaryGrid& grid = Grid(kPickupView);
+  if (grid.ColumnCount() == 0) return;
+  grid.SetText(0, 1, SortDescending ? "名称▽" : "名称△");
+  std::vector<CStringTable2> rows;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    rows.emplace_back(grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), EvaluateExpression(grid.Text(r, 4)),
+                      static_cast<std::int32_t>(grid.Data(r, 1)));
+    rows.back().Descending = SortDescending;
+  }
+  std::stable_sort(rows.begin(), rows.end());
+  int r = grid.FixedRows();
+  for (const CStringTable2& row : rows) {
+    grid.SetText(r, 1, row.Name);
+    grid.SetData(r, 1, static_cast<std::uint32_t>(row.Code));
+    grid.SetText(r, 2, row.Spec);
+    grid.SetText(r, 3, row.Calculation);
+    grid.SetText(r, 4, FormatQuantity(row.Value));
+    ++r;
+  }
+}
+
+void QuantitySummary::FlipSortDirection() {
+  SortDescending = SortDescending ? 0 : 1;
+  SortPickupRows();
+}
+
+void QuantitySummary::MakeTotals(const SummarySources& sources) {
+  SummaryGrid& totals = Grid(kTotalView);
+  if (totals.ColumnCount() == 0) ResetTables();
+  totals.DeleteDataRows();
+  Rows.clear();
+  SortPickupRows();
+  const SummaryGrid& pickup = Grid(kPickupView);
+  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
+    const std::string quantity = pickup.Text(r, 4);
+    Rows.emplace_back(pickup.Text(r, 1), pickup.Text(r, 2), pickup.Text(r, 3),
+                      EvaluateExpression(quantity.empty() ? " " : quantity),
+                      static_cast<std::int32_t>(pickup.Data(r, 1)));
+  }
+  std::vector<std::string> names, specs;
+  for (const CStringTable2& row : Rows) {
+    if (std::find(names.begin(), names.end(), row.Name) == names.end()) names.push_back(row.Name);
+    if (std::find(specs.begin(), specs.end(), row.Spec) == specs.end()) specs.push_back(row.Spec);
+  }
+  for (const std::string& name : names) {
+    for (const std::string& spec : specs) {
+      std::string joined;
+      double sum = 0.0;
+      const CStringTable2* firstRow = nullptr;
+      for (const CStringTable2& row : Rows) {
+        if (row.Name != name || row.Spec != spec) continue;
+        if (!firstRow) firstRow = &row;
+        sum += row.Value;
+        if (row.Calculation.empty()) continue;
+        if (!joined.empty()) joined += "+";
+        joined += row.Calculation;
+      }
+      if (joined.empty()) continue;
+      const int r = totals.AppendRow();
+      totals.SetText(r, 1, name);
+      // A total row carries the item number of the first row it sums.
+      totals.SetData(r, 1, static_cast<std::uint32_t>(firstRow->Code));
+      totals.SetText(r, 2, spec);
+      totals.SetText(r, 3, joined);
+      totals.SetText(r, 4, FormatQuantity(sum));
+    }
+  }
+  totals.SetText(0, 0, sources.CornerText());
+  ViewIndex = kTotalView;
+  Loaded = 0;
+}
+
+void QuantitySummary::CellEdited(int view, int row, int column) {
+  if (column != 3) return;
+  SummaryGrid& grid = Grid(view);
+  grid.SetText(row, 4, FormatQuantity(EvaluateExpression(grid.Text(row, 3))));
+  Edited = 1;
+}
+
+int QuantitySummary::WriteSummaryFile(const std::string& path, int view) const {
+  const SummaryGrid& grid = Grid(view);
+  if (grid.DataRowCount() < 1) return 0;
+  const std::string corner = QuoteField(grid.Text(0, 0), ',');
+  std::vector<std::string> lines;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::string line = corner;
+    for (int c = 1; c < grid.ColumnCount(); ++c) {
+      line += "," + QuoteField(grid.Text(r, c), ',');
+      if (c == 1 && view == kTotalView) line += "," + std::to_string(grid.Data(r, 1));
+    }
+    lines.push_back(std::move(line));
+  }
+  if (WriteSummaryLines(path, lines)) return 1;
+  MessagePrintf("Unable to save data");
+  return 0;
+}
+
+int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
+  std::vector<std::string> lines;
+  if (!ReadSummaryLines(path, lines)) {
+    MessagePrintf("Unable to load data");
+    return 0;
+  }
+  SummaryGrid& grid = Grid(view);
+  if (grid.ColumnCount() == 0) ResetTables();
+  const std::string label = SummaryFileLabel(path, 48);
+  std::vector<std::string> fields;
+  for (const std::string& line : lines) {
+    SplitCsvLine(line, fields);
+    // Blank and short lines (no name and item number) are no rows.
+    if (fields.size() < 3) continue;
+    const int r = grid.AppendRow();
+    if (view != kPickupView) {
+      for (int c = 1; c < grid.ColumnCount() && static_cast<std::size_t>(c + 1) < fields.size(); ++c)
+        grid.SetText(r, c, fields[static_cast<std::size_t>(c + 1)]);
+      continue;
+    }
+    grid.SetText(r, 1, fields[1]);
+    grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
+    if (fields.size() > 3) grid.SetText(r, 2, fields[3]);
+    if (fields.size() > 5) {
+      grid.SetText(r, 3, "[" + label + "]" + fields[5]);
+      grid.SetText(r, 4, fields[5]);
+    }
+  }
+  return 1;
+}
+
+void QuantitySummary::TotalLoadedRows(const SummarySources& sources, int loadedRows) {
+  SortPickupRows();
+  SummaryGrid& pickup = Grid(kPickupView);
+  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
+    pickup.SetFormat(r, 3, kCellWordBreak);
+    pickup.SetRowHeight(r, kDataRowHeight);
+  }
+  Edited = 1;
+  MakeTotals(sources);
+  if (loadedRows > 0) Loaded = 1;
+}
+
+SummaryTableLayout QuantitySummary::TableLayout(const SummarySources& sources) const {
+  SummaryTableLayout layout;
+  layout.lastColumn = 4;
+  if (ViewIndex == kTotalView) {
+    layout.widthsMm = {28, 20, 64, 20};
+    layout.wraps = {14, 10, 32, 10};
+  } else {
+    layout.widthsMm = {20, 20, 72, 20};
+    layout.wraps = {10, 10, 36, 10};
+  }
+  layout.bandColumns = {1, 2};
+  layout.rightRuleFromColumn = 4;
+  layout.markerRowsBelow = 2.0;
+  const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Loaded ? "(合計)" : "(小計)";
+  layout.title = "積算数量算出表 " + suffix + " [   ]";
+  const auto [first, second] = sources.Names();
+  layout.subtitle = "『" + first + "-" + second + "』";
+  return layout;
+}

@@ -1,0 +1,111 @@
+// The duct bar: pick-up by size code, kind and sub-item, subtotals by kind
+// and place group and by item code, ".ss4" files and their totals per
+// duct kind.
+#include <gtest/gtest.h>
+
+#include "summary/DuctSummary.h"
+#include "summary/SummaryTestSupport.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using summarytest::Drawing;
+
+constexpr std::uint32_t kDuct = 1'040'030'000u, kSmallDuct = 1'020'010'000u, kFitting = 2'040'030'015u;
+constexpr std::uint32_t kZinc = 32001, kSteel = 32002, kChamber = 36001;
+
+std::vector<std::string> Labels(const SummaryGrid& grid) {
+  std::vector<std::string> labels;
+  for (int r = 1; r < grid.RowCount(); ++r) labels.push_back(grid.Text(r, 1) + "|" + grid.Text(r, 2) + "|" + grid.Text(r, 3));
+  return labels;
+}
+
+class DuctSummaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    d.pens.Insert(kZinc, "亜鉛鉄板ﾀﾞｸﾄ", 1, 0, {});
+    d.pens.Insert(kSteel, "ｽﾃﾝﾚｽﾀﾞｸﾄ", 1, 0, {});
+    d.pens.Insert(kChamber, "ﾁｬﾝﾊﾞｰ", 1, 0, {});
+    d.pens.Insert(kDuct, "400×300", 1, 0, {});
+    d.pens.Insert(kSmallDuct, "200×100", 1, 0, {});
+    d.pens.Insert(kFitting, "400×300×150", 1, 0, {});
+  }
+  void Subtotals() {
+    summary.ResetTables();
+    summary.CollectDuctTakeoff(d.Sources());
+    summary.BuildSubtotals(d.Sources());
+  }
+  Drawing d;
+  DuctSummary summary;
+  testsupport::RecordingSink sink;
+};
+
+TEST_F(DuctSummaryTest, PickupSortsCodesAboveTwoToTheThirtyOneUnsigned) {
+  d.AddDuct(kFitting, kChamber, "A-a", "1");
+  d.AddDuct(kDuct, kZinc, "A-a", "1.5");
+  d.AddDuct(kDuct, kZinc, "A-a", "2.5");
+  d.AddDuct(kSmallDuct, kZinc, "A-a", "3");
+  d.AddPipe(1001, "A-a", "9");  // a pipe is no duct
+  summary.ResetTables();
+  summary.CollectDuctTakeoff(d.Sources());
+  EXPECT_EQ(Labels(summary.Grid(0)), (std::vector<std::string>{"亜鉛鉄板ﾀﾞｸﾄ|200×100|A-a", "亜鉛鉄板ﾀﾞｸﾄ|400×300|A-a",
+                                                                "ﾁｬﾝﾊﾞｰ|400×300×150|A-a"}));
+  EXPECT_EQ(summary.Grid(0).Text(2, 4), "1.5+2.5");
+  EXPECT_EQ(summary.Grid(0).Text(2, 5), "4.0");
+  EXPECT_EQ(summary.Grid(0).Data(3, 2), kFitting);
+  summary.FlipSortDirection(d.Sources());
+  EXPECT_EQ(summary.Grid(0).Data(1, 2), kFitting);
+  EXPECT_EQ(summary.Grid(0).Text(0, 2), "ｻｲｽﾞ▽");
+}
+
+TEST_F(DuctSummaryTest, KindBlocksStayApartAndItemBlocksJoinKinds) {
+  d.AddDuct(kDuct, kZinc, "A-a", "1");
+  d.AddDuct(kDuct, kZinc, "B-a", "2");
+  d.AddDuct(kDuct, kSteel, "A-a", "4");
+  Subtotals();
+  EXPECT_EQ(Labels(summary.Grid(1)),
+            (std::vector<std::string>{"--亜鉛鉄板ﾀﾞｸﾄ小計[plan]--||", "ABC.機械室･便所 計|400×300|1.0+2.0",
+                                      "--ｽﾃﾝﾚｽﾀﾞｸﾄ小計[plan]--||", "ABC.機械室･便所 計|400×300|4.0",
+                                      "--保温小計[plan]--||", "a.屋内露出(一般室)(衛生) 計|400×300|1.0+2.0+4.0"}));
+  EXPECT_EQ(summary.Grid(1).Data(2, 1), kZinc);
+  EXPECT_EQ(summary.Grid(1).Data(2, 2), kDuct);
+}
+
+TEST_F(DuctSummaryTest, FilesTotalPerKeyword) {
+  testsupport::TempDir dir;
+  d.AddDuct(kDuct, kZinc, "A-a", "1000");
+  d.AddDuct(kFitting, kChamber, "A-3", "1");
+  Subtotals();
+  const auto first = dir / "A-1F.ss4";
+  ASSERT_EQ(summary.WriteSummaryFile(first.string(), 1), 1);
+  d.doc.entities.clear();
+  d.AddDuct(kDuct, kZinc, "A-a", "234.5");
+  Subtotals();
+  const auto second = dir / "A-2F.ss4";
+  ASSERT_EQ(summary.WriteSummaryFile(second.string(), 1), 1);
+
+  // Loaded where the pen table names no kind: the rows keep their section.
+  Drawing other;
+  DuctSummary totals;
+  totals.ResetTables();
+  ASSERT_EQ(totals.ReadSummaryFile(first.string(), 1), 1);
+  ASSERT_EQ(totals.ReadSummaryFile(second.string(), 1), 1);
+  EXPECT_EQ(totals.Grid(1).Data(4, 2), kFitting);  // codes above 2^31 read back
+  ASSERT_TRUE(totals.TotalLoadedRows(other.Sources()));
+  const std::vector<std::string> labels = Labels(totals.Grid(1));
+  // The corrosion-proofing block is no keyword and is not totalled.
+  EXPECT_EQ(labels, (std::vector<std::string>{"--亜鉛鉄板ﾀﾞｸﾄ||", "ABC.機械室･便所 計|400×300|[A-1F] 1000.0 +[A-2F] 234.5 ",
+                                              "--ﾁｬﾝﾊﾞｰ||", "ABC.機械室･便所 計|400×300×150|[A-1F] 1.0 ", "--保温||",
+                                              "a.屋内露出(一般室)(衛生) 計|400×300|[A-1F] 1000.0 +[A-2F] 234.5 "}));
+  EXPECT_EQ(totals.Grid(1).Text(2, 4), "1234.5");
+  EXPECT_EQ(totals.Totals, 1);
+
+  DuctSummary none;
+  none.ResetTables();
+  EXPECT_FALSE(none.TotalLoadedRows(other.Sources()));
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), "キーワードを取得できませんでした");
+}
+
+}  // namespace

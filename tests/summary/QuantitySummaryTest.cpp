@@ -1,0 +1,99 @@
+// The quantity-text bar: pick-up of quantity texts, totals per name and
+// spec, ".ss2" files and their totals.
+#include <gtest/gtest.h>
+
+#include "platform/Cp932.h"
+#include "platform/FileIo.h"
+#include "summary/QuantitySummary.h"
+#include "summary/SummaryTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using summarytest::Drawing;
+
+std::vector<std::string> Row(const SummaryGrid& grid, int r) {
+  return {grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), grid.Text(r, 4)};
+}
+
+class QuantitySummaryTest : public ::testing::Test {
+ protected:
+  void Collect() {
+    summary.ResetTables();
+    summary.CollectQuantityTexts(d.Sources());
+    summary.MakeTotals(d.Sources());
+  }
+  Drawing d;
+  QuantitySummary summary;
+};
+
+TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
+  d.AddQuantityText("配管－－3", 5);
+  d.AddQuantityText("機器－2", 4);
+  d.AddQuantityText("機器", 3);
+  d.AddQuantityText("器具　Ａ－φ20－1+2", 2);
+  d.AddQuantityText("大－x－1234.5", 1);
+  d.AddQuantityText("零－x－0", 0);
+  d.AddQuantityText("他－x－9", 7, 0, 1);      // another layer
+  d.AddQuantityText("印なし－x－9", 7, 0, 0, 0);  // no quantity flag
+  Collect();
+  const SummaryGrid& pickup = summary.Grid(QuantitySummary::kPickupView);
+  ASSERT_EQ(pickup.RowCount(), 7);
+  EXPECT_EQ(pickup.Text(0, 1), "名称△");
+  // Sorted by item number.
+  EXPECT_EQ(Row(pickup, 1), (std::vector<std::string>{"零", "x", "0", "0.000000"}));
+  EXPECT_EQ(Row(pickup, 2), (std::vector<std::string>{"大", "x", "1234.5", "1234.5"}));
+  EXPECT_EQ(Row(pickup, 3), (std::vector<std::string>{"器具 Ａ", "φ20", "1+2", "3"}));
+  EXPECT_EQ(Row(pickup, 4), (std::vector<std::string>{"機器", " ", "1", "1"}));
+  EXPECT_EQ(Row(pickup, 5), (std::vector<std::string>{"機器", " ", "2", "2"}));
+  EXPECT_EQ(Row(pickup, 6), (std::vector<std::string>{"配管", "", "3", "3"}));
+  EXPECT_EQ(pickup.Data(6, 1), 5u);
+  EXPECT_EQ(summary.ViewIndex, QuantitySummary::kTotalView);
+}
+
+TEST_F(QuantitySummaryTest, TotalsPerNameAndSpecInFullPrecision) {
+  d.AddQuantityText("弁－20A－2", 8);
+  d.AddQuantityText("弁－20A－3", 9);
+  d.AddQuantityText("管－x－1234.5", 3);
+  d.AddQuantityText("管－x－0.25", 4);
+  Collect();
+  const SummaryGrid& totals = summary.Grid(QuantitySummary::kTotalView);
+  ASSERT_EQ(totals.RowCount(), 3);
+  EXPECT_EQ(Row(totals, 1), (std::vector<std::string>{"管", "x", "1234.5+0.25", "1234.75"}));
+  EXPECT_EQ(Row(totals, 2), (std::vector<std::string>{"弁", "20A", "2+3", "5"}));
+  // A total row carries the item number of its first row.
+  EXPECT_EQ(totals.Data(1, 1), 3u);
+  EXPECT_EQ(totals.Data(2, 1), 8u);
+}
+
+TEST_F(QuantitySummaryTest, FilesLoadAndTotalBehindTheirNames) {
+  testsupport::TempDir dir;
+  d.AddQuantityText("弁－20A－2", 8);
+  d.AddQuantityText("弁－20A－3", 9);
+  Collect();
+  const auto first = dir / "A-1F.ss2", second = dir / "A-2F.ss2";
+  ASSERT_EQ(summary.WriteSummaryFile(first.string(), 1), 1);
+  ASSERT_EQ(summary.WriteSummaryFile(second.string(), 1), 1);
+  std::string bytes, error;
+  ASSERT_TRUE(ReadWholeFile(first.string(), &bytes, &error));
+  EXPECT_EQ(Cp932ToUtf8(bytes), "－1F－配管,弁,8,20A,2+3,5\r\n");
+
+  QuantitySummary loaded;
+  loaded.ResetTables();
+  loaded.ReadSummaryFile(first.string(), 0);
+  loaded.ReadSummaryFile(second.string(), 0);
+  loaded.TotalLoadedRows(d.Sources(), 2);
+  EXPECT_EQ(loaded.Loaded, 1);
+  EXPECT_EQ(loaded.Edited, 1);
+  const SummaryGrid& totals = loaded.Grid(1);
+  ASSERT_EQ(totals.RowCount(), 2);
+  EXPECT_EQ(Row(totals, 1), (std::vector<std::string>{"弁", "20A", "[A-1F]5+[A-2F]5", "10"}));
+  EXPECT_EQ(loaded.TableLayout(d.Sources()).title, "積算数量算出表 (合計) [   ]");
+
+  QuantitySummary empty;
+  empty.ResetTables();
+  EXPECT_EQ(empty.WriteSummaryFile((dir / "none.ss2").string(), 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.ss2"));
+}
+
+}  // namespace
