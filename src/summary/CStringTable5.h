@@ -1,28 +1,10 @@
 #pragma once
-/// A total row of the duct bar.
+/// A total row of the duct bar: the fields, keys and order of `CTable5`.
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <string>
+#include "summary/CTable5.h"
 
-class CStringTable5 {
+class CStringTable5 : public CTable5 {
  public:
-  /// Copies the fields; the key is texts 1 to 3 joined, formed here once.
-  CStringTable5(std::string text1, std::string text2, std::string text3, std::string text4, std::string text5, double value,
-         std::uint32_t firstCode, std::uint32_t secondCode);
-  virtual ~CStringTable5() = default;
-  CStringTable5(const CStringTable5&) = default;
-  CStringTable5& operator=(const CStringTable5&) = default;
+  using CTable5::CTable5;
   std::unique_ptr<CStringTable5> Clone() const { return std::make_unique<CStringTable5>(*this); }
-
-  std::array<std::string, 5> Texts;
-  double Value = 0.0;
-  std::string Key;
-  /// Both compared unsigned: the first, then the second.
-  std::uint32_t FirstCode = 0;
-  std::uint32_t SecondCode = 0;
-  std::int32_t Descending = 0;
-
-  bool operator<(const CStringTable5& other) const;
 };

@@ -1,5 +1,5 @@
 #pragma once
-/// A subtotal row of the duct bar.
+/// A subtotal row of the duct bar (and, as `CStringTable5`, a total row).
 
 #include <array>
 #include <cstdint>

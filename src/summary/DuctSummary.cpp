@@ -80,16 +80,10 @@ std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
       grid.SetData(r, 1, group.pointCode);
       grid.SetText(r, 2, size);
       grid.SetData(r, 2, group.lineCode);
-      grid.SetText(r, 3, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
-      std::string calculation = BuildCalculation(texts.texts, record.XyzWay != 0);
-      grid.SetText(r, 5, FormatDecimals(EvaluateExpression(calculation), record.Shousuten));
-      grid.SetText(r, 4, std::move(calculation));
+      FillPickupCells(grid, r, 3, texts, sources);
     }
   }
-  for (std::size_t c = 0; c < WidthTables[0].size() && c < grid.ColumnWidths().size(); ++c) {
-    if (WidthTables[0][c] < 0) break;
-    grid.ColumnWidths()[c] = WidthTables[0][c];
-  }
+  ApplyPresetWidths(grid, WidthTables[0]);
   SortPickupRows(sources);
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     if (sources.pens->GetColorNo(grid.Data(r, 2)) != 0) {
@@ -174,50 +168,39 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
   };
 
   for (const std::string& kindText : kinds) {
-    const int start = grid.RowCount();
     std::uint32_t blockKind = 0;
     for (const CTable5& row : SubtotalRows)
       if (row.Texts[0] == kindText) blockKind = row.FirstCode;
-    for (const PlaceGroup& group : groups) {
-      std::string remembered;
-      for (const CTable5& row : SubtotalRows) {
-        const std::uint32_t rk = row.FirstCode, rs = row.SecondCode;
-        if (rs <= kLowestCode || rs >= kHighestCode || row.Texts[0] != kindText) continue;
-        JoinedQuantities joined;
-        for (const CTable5& other : SubtotalRows)
-          if (other.FirstCode == rk && other.SecondCode == rs && InPlaceGroup(FirstChar(other.Texts[2]), group))
-            joined.Add(other.Value, record.Shousuten);
-        const std::string key = row.Texts[0] + row.Texts[1] + group.letters + joined.text;
-        if (key == remembered) continue;
-        remembered = key;
-        if (!joined.text.empty()) addRow(group.label, rk, rs, joined);
+    WithHeading(grid, "--" + pens.GetName(blockKind) + "小計[" + fileTag, [&] {
+      for (const PlaceGroup& group : groups) {
+        std::string remembered;
+        for (const CTable5& row : SubtotalRows) {
+          const std::uint32_t rk = row.FirstCode, rs = row.SecondCode;
+          if (rs <= kLowestCode || rs >= kHighestCode || row.Texts[0] != kindText) continue;
+          JoinedQuantities joined;
+          for (const CTable5& other : SubtotalRows)
+            if (other.FirstCode == rk && other.SecondCode == rs && InPlaceGroup(FirstChar(other.Texts[2]), group))
+              joined.Add(other.Value, record.Shousuten);
+          const std::string key = row.Texts[0] + row.Texts[1] + group.letters + joined.text;
+          if (key == remembered) continue;
+          remembered = key;
+          if (!joined.text.empty()) addRow(group.label, rk, rs, joined);
+        }
       }
-    }
-    if (grid.RowCount() > start) {
-      grid.InsertRow(start);
-      grid.SetText(start, 1, "--" + pens.GetName(blockKind) + "小計[" + fileTag);
-    }
+    });
   }
 
   std::vector<std::uint32_t> sizeCodes;
   for (const std::string& size : sizes) sizeCodes.push_back(pens.FindNoByText(size, "[", "]"));
-  for (const ItemBlock& block : kItemBlocks) {
-    const int start = grid.RowCount();
-    for (const std::string& code : itemCodes) {
-      if (block.letters.find(code) == std::string_view::npos) continue;
-      for (const std::uint32_t rs : sizeCodes) {
-        const std::string sizeText = pens.FormatText(rs, "[", "]");
-        JoinedQuantities joined;
-        for (const CTable5& row : SubtotalRows)
-          if (row.Texts[1] == sizeText && LastChar(row.Texts[2]) == code) joined.Add(row.Value, record.Shousuten);
-        if (!joined.text.empty()) addRow(code + "." + sources.subItems->GetItemName(code) + " 計", 0, rs, joined);
-      }
+  AppendItemBlocks(grid, itemCodes, fileTag, [&](const ItemBlock&, const std::string& code) {
+    for (const std::uint32_t rs : sizeCodes) {
+      const std::string sizeText = pens.FormatText(rs, "[", "]");
+      JoinedQuantities joined;
+      for (const CTable5& row : SubtotalRows)
+        if (row.Texts[1] == sizeText && LastChar(row.Texts[2]) == code) joined.Add(row.Value, record.Shousuten);
+      if (!joined.text.empty()) addRow(code + "." + sources.subItems->GetItemName(code) + " 計", 0, rs, joined);
     }
-    if (grid.RowCount() > start) {
-      grid.InsertRow(start);
-      grid.SetText(start, 1, block.heading + fileTag);
-    }
-  }
+  });
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kSubtotalView;
   Totals = 0;
@@ -232,37 +215,15 @@ void DuctSummary::CellEdited(int view, int row, int column, const SummarySources
 }
 
 int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {
-  const SummaryGrid& grid = Grid(view);
-  if (grid.DataRowCount() < 1) return 0;
-  const std::string corner = QuoteField(grid.Text(0, 0), ',');
-  std::vector<std::string> lines;
-  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    std::string line = corner;
-    for (int c = 1; c <= 4 && c < grid.ColumnCount(); ++c) {
-      line += "," + QuoteField(grid.Text(r, c), ',');
-      if (c <= 2) line += "," + std::to_string(grid.Data(r, c));
-    }
-    lines.push_back(std::move(line));
-  }
-  if (WriteSummaryLines(path, lines)) return 1;
-  MessagePrintf("Unable to save data");
-  return 0;
+  return WriteGridFile(path, Grid(view), 4, {1, 2});
 }
 
 int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
-  std::vector<std::string> lines;
-  if (!ReadSummaryLines(path, lines)) {
-    MessagePrintf("Unable to load data");
-    return 0;
-  }
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  std::vector<std::string> fields;
-  for (const std::string& line : lines) {
-    SplitCsvLine(line, fields);
-    // Blank and short lines (no label, kind, size and size code) are no rows.
-    if (fields.size() < 5) continue;
+  // Blank and short lines (no label, kind, size and size code) are no rows.
+  return ReadGridFile(path, 5, [&](const std::vector<std::string>& fields) {
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, ParseCode(fields[2]));
@@ -270,8 +231,7 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetData(r, 2, ParseCode(fields[4]));
     if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
     if (fields.size() > 6 && EvaluateExpression(fields[6]) != 0.0) grid.SetText(r, 4, fields[6]);
-  }
-  return 1;
+  });
 }
 
 bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
@@ -373,24 +333,14 @@ std::pair<std::uint32_t, std::int32_t> DuctSummary::RowCodes(int row, const Summ
 }
 
 SummaryTableLayout DuctSummary::TableLayout(const SummarySources& sources) const {
-  SummaryTableLayout layout;
+  const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Totals ? "(合計)" : "(小計)";
+  SummaryTableLayout layout = FourColumnTableLayout(ViewIndex == kSubtotalView, suffix, "  ", sources.Names());
   if (ViewIndex == kPickupView) {
     layout.lastColumn = 5;
     layout.widthsMm = {20, 20, 20, 52, 20};
     layout.wraps = {10, 10, 10, 26, 10};
     layout.bandColumns = {1, 2, 3};
-  } else {
-    layout.lastColumn = 4;
-    layout.widthsMm = {28, 20, 64, 20};
-    layout.wraps = {14, 10, 32, 10};
-    layout.bandColumns = {1, 2};
   }
-  layout.rightRuleFromColumn = 4;
-  layout.markerRowsBelow = 3.0;
-  const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Totals ? "(合計)" : "(小計)";
-  layout.title = "積算数量算出表 " + suffix + " [  ]";
-  const auto [first, second] = sources.Names();
-  layout.subtitle = "『" + first + "-" + second + "』";
   layout.blockNameSuffix = "@@SfigorgFlag@@4";
   return layout;
 }

@@ -62,16 +62,10 @@ std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, b
       const int r = grid.AppendRow();
       grid.SetText(r, 1, size);
       grid.SetData(r, 1, group.lineCode);
-      grid.SetText(r, 2, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
-      std::string calculation = BuildCalculation(texts.texts, record.XyzWay != 0);
-      grid.SetText(r, 4, FormatDecimals(EvaluateExpression(calculation), record.Shousuten));
-      grid.SetText(r, 3, std::move(calculation));
+      FillPickupCells(grid, r, 2, texts, sources);
     }
   }
-  for (std::size_t c = 0; c < WidthTables[0].size() && c < grid.ColumnWidths().size(); ++c) {
-    if (WidthTables[0][c] < 0) break;
-    grid.ColumnWidths()[c] = WidthTables[0][c];
-  }
+  ApplyPresetWidths(grid, WidthTables[0]);
   SortPickupRows(sources);
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     const std::uint32_t pen = grid.Data(r, 1);
@@ -174,45 +168,33 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   };
   for (const Category& category : {Category{"配管", kPipeLowest, kPipeHighest},
                                    Category{"付属品", kFittingLowest, kFittingHighest}}) {
-    const int start = grid.RowCount();
-    for (const PlaceGroup& group : groups) {
-      for (const std::uint32_t pen : namePens) {
-        if (pen < category.lowest || pen > category.highest) continue;
-        JoinedQuantities joined;
-        for (const CTable4& row : SubtotalRows)
-          if (row.OrderCode == static_cast<std::int32_t>(pen) && InPlaceGroup(FirstChar(row.Size), group))
-            joined.Add(row.Quantity, record.Shousuten);
-        if (!joined.text.empty()) AddSubtotalRow(sources, pen, group.label, joined.text, joined.sum);
+    WithHeading(grid, std::string("--") + category.name + "小計[" + fileTag, [&] {
+      for (const PlaceGroup& group : groups) {
+        for (const std::uint32_t pen : namePens) {
+          if (pen < category.lowest || pen > category.highest) continue;
+          JoinedQuantities joined;
+          for (const CTable4& row : SubtotalRows)
+            if (row.OrderCode == static_cast<std::int32_t>(pen) && InPlaceGroup(FirstChar(row.Size), group))
+              joined.Add(row.Quantity, record.Shousuten);
+          if (!joined.text.empty()) AddSubtotalRow(sources, pen, group.label, joined.text, joined.sum);
+        }
       }
-    }
-    if (grid.RowCount() > start) {
-      grid.InsertRow(start);
-      grid.SetText(start, 1, std::string("--") + category.name + "小計[" + fileTag);
-    }
+    });
   }
 
-  for (const ItemBlock& block : kItemBlocks) {
-    const int start = grid.RowCount();
+  AppendItemBlocks(grid, itemCodes, fileTag, [&](const ItemBlock& block, const std::string& code) {
     const bool insulation = block.letters == kItemBlocks[0].letters;
-    for (const std::string& code : itemCodes) {
-      if (block.letters.find(code) == std::string_view::npos) continue;
-      for (const std::uint32_t pen : namePens) {
-        if (insulation && record.Hoon65upOnly == 1 && pen >= 20001 && pen <= 21998 && pens.GetWidth(pen) <= 50)
-          continue;
-        const std::string text = pens.FormatText(pen, "[", "]");
-        JoinedQuantities joined;
-        for (const CTable4& row : SubtotalRows)
-          if (row.Name == text && LastChar(row.Size) == code) joined.Add(row.Quantity, record.Shousuten);
-        if (!joined.text.empty())
-          AddSubtotalRow(sources, pen, code + "." + sources.subItems->GetItemName(code) + " 計", joined.text,
-                         joined.sum);
-      }
+    for (const std::uint32_t pen : namePens) {
+      if (insulation && record.Hoon65upOnly == 1 && pen >= 20001 && pen <= 21998 && pens.GetWidth(pen) <= 50)
+        continue;
+      const std::string text = pens.FormatText(pen, "[", "]");
+      JoinedQuantities joined;
+      for (const CTable4& row : SubtotalRows)
+        if (row.Name == text && LastChar(row.Size) == code) joined.Add(row.Quantity, record.Shousuten);
+      if (!joined.text.empty())
+        AddSubtotalRow(sources, pen, code + "." + sources.subItems->GetItemName(code) + " 計", joined.text, joined.sum);
     }
-    if (grid.RowCount() > start) {
-      grid.InsertRow(start);
-      grid.SetText(start, 1, block.heading + fileTag);
-    }
-  }
+  });
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kSubtotalView;
   Totals = 0;
@@ -226,46 +208,26 @@ void LengthSummary::CellEdited(int view, int row, int column, const SummarySourc
 }
 
 int LengthSummary::WriteSummaryFile(const std::string& path, int view) const {
-  const SummaryGrid& grid = Grid(view);
-  if (grid.DataRowCount() < 1) return 0;
-  const std::string corner = QuoteField(grid.Text(0, 0), ',');
-  std::vector<std::string> lines;
-  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    std::string line = corner;
-    for (int c = 1; c < grid.ColumnCount(); ++c) {
-      line += "," + QuoteField(grid.Text(r, c), ',');
-      if (c == 2) line += "," + std::to_string(static_cast<std::int32_t>(grid.Data(r, 2)));
-    }
-    lines.push_back(std::move(line));
-  }
-  if (WriteSummaryLines(path, lines)) return 1;
-  MessagePrintf("Unable to save data");
-  return 0;
+  return WriteGridFile(path, Grid(view), 4, {2});
 }
 
 int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
-  std::vector<std::string> lines;
-  if (!ReadSummaryLines(path, lines)) {
-    MessagePrintf("Unable to load data");
-    return 0;
-  }
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  grid.SetText(grid.AppendRow(), 1, "--");
-  std::vector<std::string> fields;
-  for (const std::string& line : lines) {
-    SplitCsvLine(line, fields);
-    // Blank and short lines (no label, size and pen number) are no rows.
-    if (fields.size() < 4) continue;
+  const int separator = grid.AppendRow();
+  // Blank and short lines (no label, size and pen number) are no rows.
+  const int read = ReadGridFile(path, 4, [&](const std::vector<std::string>& fields) {
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
     if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
     if (fields.size() > 5 && EvaluateExpression(fields[5]) != 0.0) grid.SetText(r, 4, fields[5]);
-  }
-  return 1;
+  });
+  if (read) grid.SetText(separator, 1, "--");
+  else grid.DeleteRowsFrom(separator);
+  return read;
 }
 
 void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
@@ -344,22 +306,9 @@ std::pair<std::uint32_t, std::int32_t> LengthSummary::RowCodes(int row, const Su
 }
 
 SummaryTableLayout LengthSummary::TableLayout(const SummarySources& sources) const {
-  SummaryTableLayout layout;
-  layout.lastColumn = 4;
-  if (ViewIndex == kSubtotalView) {
-    layout.widthsMm = {28, 20, 64, 20};
-    layout.wraps = {14, 10, 32, 10};
-  } else {
-    layout.widthsMm = {20, 20, 72, 20};
-    layout.wraps = {10, 10, 36, 10};
-  }
-  layout.bandColumns = {1, 2};
-  layout.rightRuleFromColumn = 4;
-  layout.markerRowsBelow = 3.0;
   const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Totals ? "(合計)" : "(小計)";
-  layout.title = "積算数量算出表 " + suffix + " [" + (sources.attributes ? sources.attributes->Tani : "") + "]";
-  const auto [first, second] = sources.Names();
-  layout.subtitle = "『" + first + "-" + second + "』";
+  SummaryTableLayout layout = FourColumnTableLayout(ViewIndex == kSubtotalView, suffix,
+                                                    sources.attributes ? sources.attributes->Tani : "", sources.Names());
   layout.blockNameSuffix = "@@SfigorgFlag@@4";
   return layout;
 }

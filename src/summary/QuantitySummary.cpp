@@ -150,42 +150,21 @@ void QuantitySummary::CellEdited(int view, int row, int column) {
 }
 
 int QuantitySummary::WriteSummaryFile(const std::string& path, int view) const {
-  const SummaryGrid& grid = Grid(view);
-  if (grid.DataRowCount() < 1) return 0;
-  const std::string corner = QuoteField(grid.Text(0, 0), ',');
-  std::vector<std::string> lines;
-  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    std::string line = corner;
-    for (int c = 1; c < grid.ColumnCount(); ++c) {
-      line += "," + QuoteField(grid.Text(r, c), ',');
-      if (c == 1 && view == kTotalView) line += "," + std::to_string(grid.Data(r, 1));
-    }
-    lines.push_back(std::move(line));
-  }
-  if (WriteSummaryLines(path, lines)) return 1;
-  MessagePrintf("Unable to save data");
-  return 0;
+  if (view == kTotalView) return WriteGridFile(path, Grid(view), 4, {1});
+  return WriteGridFile(path, Grid(view), 4, {});
 }
 
 int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
-  std::vector<std::string> lines;
-  if (!ReadSummaryLines(path, lines)) {
-    MessagePrintf("Unable to load data");
-    return 0;
-  }
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  std::vector<std::string> fields;
-  for (const std::string& line : lines) {
-    SplitCsvLine(line, fields);
-    // Blank and short lines (no name and item number) are no rows.
-    if (fields.size() < 3) continue;
+  // Blank and short lines (no name and item number) are no rows.
+  return ReadGridFile(path, 3, [&](const std::vector<std::string>& fields) {
     const int r = grid.AppendRow();
     if (view != kPickupView) {
       for (int c = 1; c < grid.ColumnCount() && static_cast<std::size_t>(c + 1) < fields.size(); ++c)
         grid.SetText(r, c, fields[static_cast<std::size_t>(c + 1)]);
-      continue;
+      return;
     }
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
@@ -194,8 +173,7 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
       grid.SetText(r, 3, "[" + label + "]" + fields[5]);
       grid.SetText(r, 4, fields[5]);
     }
-  }
-  return 1;
+  });
 }
 
 void QuantitySummary::TotalLoadedRows(const SummarySources& sources, int loadedRows) {
@@ -211,21 +189,8 @@ void QuantitySummary::TotalLoadedRows(const SummarySources& sources, int loadedR
 }
 
 SummaryTableLayout QuantitySummary::TableLayout(const SummarySources& sources) const {
-  SummaryTableLayout layout;
-  layout.lastColumn = 4;
-  if (ViewIndex == kTotalView) {
-    layout.widthsMm = {28, 20, 64, 20};
-    layout.wraps = {14, 10, 32, 10};
-  } else {
-    layout.widthsMm = {20, 20, 72, 20};
-    layout.wraps = {10, 10, 36, 10};
-  }
-  layout.bandColumns = {1, 2};
-  layout.rightRuleFromColumn = 4;
-  layout.markerRowsBelow = 2.0;
   const std::string suffix = ViewIndex == kPickupView ? "(拾い出し集計)" : Loaded ? "(合計)" : "(小計)";
-  layout.title = "積算数量算出表 " + suffix + " [   ]";
-  const auto [first, second] = sources.Names();
-  layout.subtitle = "『" + first + "-" + second + "』";
+  SummaryTableLayout layout = FourColumnTableLayout(ViewIndex == kTotalView, suffix, "   ", sources.Names());
+  layout.markerRowsBelow = 2.0;
   return layout;
 }

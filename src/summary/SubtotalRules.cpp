@@ -1,6 +1,7 @@
 #include "summary/SubtotalRules.h"
 
 #include "geometry/util/Messages.h"
+#include "summary/SummaryGrid.h"
 #include "summary/SummaryText.h"
 
 const ItemBlock kItemBlocks[4] = {
@@ -42,4 +43,21 @@ void JoinedQuantities::Add(double value, std::string_view decimalsSetting) {
   if (!text.empty()) text += "+";
   text += FormatDecimals(value, decimalsSetting);
   sum += value;
+}
+
+void WithHeading(SummaryGrid& grid, const std::string& heading, const std::function<void()>& addRows) {
+  const int start = grid.RowCount();
+  addRows();
+  if (grid.RowCount() == start) return;
+  grid.InsertRow(start);
+  grid.SetText(start, 1, heading);
+}
+
+void AppendItemBlocks(SummaryGrid& grid, const meStringArray& itemCodes, const std::string& headingEnd,
+                      const std::function<void(const ItemBlock& block, const std::string& code)>& addRows) {
+  for (const ItemBlock& block : kItemBlocks)
+    WithHeading(grid, block.heading + headingEnd, [&] {
+      for (const std::string& code : itemCodes)
+        if (block.letters.find(code) != std::string_view::npos) addRows(block, code);
+    });
 }

@@ -3,11 +3,14 @@
 /// place groups, the item-code blocks, the distinct-key lists and the
 /// joined quantities.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "geometry/util/meStringArray.h"
+
+class SummaryGrid;
 
 struct PlaceGroup {
   /// Place codes of the group; empty for the rows without a sub-item.
@@ -43,3 +46,14 @@ struct JoinedQuantities {
   double sum = 0.0;
   void Add(double value, std::string_view decimalsSetting);
 };
+
+/// Runs `addRows`; when it appended rows to the grid, inserts a heading row
+/// (column 1 `heading`) before them.
+void WithHeading(SummaryGrid& grid, const std::string& heading, const std::function<void()>& addRows);
+
+/// The four item-code blocks: for each block, each item code of the list
+/// that occurs in the block's letters, in list order, `addRows(block,
+/// code)` appends its rows; a block with rows gets its heading, the block's
+/// prefix followed by `headingEnd`.
+void AppendItemBlocks(SummaryGrid& grid, const meStringArray& itemCodes, const std::string& headingEnd,
+                      const std::function<void(const ItemBlock& block, const std::string& code)>& addRows);

@@ -1,15 +1,18 @@
 #include "summary/SummaryFiles.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "geometry/util/Csv.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CJwwDoc.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "summary/SummaryGrid.h"
 #include "summary/SummaryText.h"
 
 std::pair<std::string, std::string> GroupLayerNames(const CJwwDoc& doc, bool layerFirst) {
@@ -94,4 +97,38 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
 std::string LabelledCalculation(const std::string& label, const std::string& text) {
   if (EvaluateExpression(text) == 0.0) return {};
   return "[" + label + "] " + text + " ";
+}
+
+int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
+                  std::initializer_list<int> dataColumns, char separator) {
+  if (grid.DataRowCount() < 1) return 0;
+  const std::string corner = QuoteField(grid.Text(0, 0), separator);
+  std::vector<std::string> lines;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::string line = corner;
+    for (int c = 1; c <= lastColumn; ++c) {
+      line += separator + QuoteField(grid.Text(r, c), separator);
+      if (std::find(dataColumns.begin(), dataColumns.end(), c) != dataColumns.end())
+        line += separator + std::to_string(grid.Data(r, c));
+    }
+    lines.push_back(std::move(line));
+  }
+  if (WriteSummaryLines(path, lines)) return 1;
+  MessagePrintf("Unable to save data");
+  return 0;
+}
+
+int ReadGridFile(const std::string& path, std::size_t minFields,
+                 const std::function<void(const std::vector<std::string>&)>& row) {
+  std::vector<std::string> lines;
+  if (!ReadSummaryLines(path, lines)) {
+    MessagePrintf("Unable to load data");
+    return 0;
+  }
+  std::vector<std::string> fields;
+  for (const std::string& line : lines) {
+    SplitCsvLine(line, fields);
+    if (fields.size() >= minFields) row(fields);
+  }
+  return 1;
 }

@@ -7,12 +7,15 @@
 /// through a temporary file, so a failed save never destroys the previous
 /// file.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class CJwwDoc;
+class SummaryGrid;
 
 /// The write group's and its write layer's names: layer first when
 /// `layerFirst` (the `LGShowWay` option is not 0), else group first.
@@ -46,3 +49,17 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 /// The separator row's, heading's and label's calculation prefix:
 /// "[" + label + "] " + text + " ", or "" when the text evaluates to 0.
 std::string LabelledCalculation(const std::string& label, const std::string& text);
+
+/// Writes the rows below the header of a grid, one line each: the corner
+/// cell's text, then the texts of columns 1 to `lastColumn`, each listed
+/// column followed by its item data ("%u"); fields quoted.  0 when the
+/// grid has no data row (nothing is written) and, with "Unable to save
+/// data", when the file could not be written; else 1.
+int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
+                  std::initializer_list<int> dataColumns, char separator = ',');
+
+/// Reads a summary file and hands each line's fields to `row`; lines with
+/// fewer than `minFields` fields (blank ones too) are skipped.  0 with
+/// "Unable to load data" when the file could not be read; else 1.
+int ReadGridFile(const std::string& path, std::size_t minFields,
+                 const std::function<void(const std::vector<std::string>&)>& row);

@@ -6,7 +6,11 @@
 #include "geometry/util/TextHelpers.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
+#include "geometry/util/Expression.h"
+#include "summary/DimensionGroups.h"
 #include "summary/SummaryFiles.h"
+#include "summary/SummaryGrid.h"
+#include "summary/SummaryText.h"
 
 std::uint32_t SummarySources::Colour(int colourNo) const {
   return palette ? palette->GetColor(colourNo) : 0x00FFFFFFu;
@@ -47,4 +51,19 @@ std::string BuildCalculation(const std::vector<std::string>& texts, bool splitPl
   if (plan.empty()) return "[立上]" + riser;
   if (riser.empty()) return "[平面]" + plan;
   return "[平面]" + plan + " [立上]" + riser;
+}
+
+void FillPickupCells(SummaryGrid& grid, int row, int codeColumn, const DimensionTextGroup& texts,
+                     const SummarySources& sources) {
+  grid.SetText(row, codeColumn, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
+  std::string calculation = BuildCalculation(texts.texts, sources.attributes->XyzWay != 0);
+  grid.SetText(row, codeColumn + 2, FormatDecimals(EvaluateExpression(calculation), sources.attributes->Shousuten));
+  grid.SetText(row, codeColumn + 1, std::move(calculation));
+}
+
+void ApplyPresetWidths(SummaryGrid& grid, const std::vector<int>& presets) {
+  for (std::size_t c = 0; c < presets.size() && c < grid.ColumnWidths().size(); ++c) {
+    if (presets[c] < 0) break;
+    grid.ColumnWidths()[c] = presets[c];
+  }
 }

@@ -44,6 +44,19 @@ struct SummarySources {
   std::string FileBaseName() const;
 };
 
+class SummaryGrid;
+struct DimensionTextGroup;
+
+/// Fills three consecutive cells of a pick-up row from a group of
+/// dimension texts: at `codeColumn` the sub-item code text of the group's
+/// text code, then the calculation, then its quantity in the decimals of
+/// the general record.
+void FillPickupCells(SummaryGrid& grid, int row, int codeColumn, const DimensionTextGroup& texts,
+                     const SummarySources& sources);
+
+/// Column widths from the presets, stopping at the first negative preset.
+void ApplyPresetWidths(SummaryGrid& grid, const std::vector<int>& presets);
+
 /// The calculation of one group of dimension texts: each text without its
 /// bracketed part, with half-width digits; joined by "+"; with the split
 /// option "[平面]" plan texts and "[立上]" riser texts (those with "H"

@@ -71,6 +71,20 @@ T EntryFor(const std::vector<T>& list, int column, T fallback) {
 
 }  // namespace
 
+SummaryTableLayout FourColumnTableLayout(bool totalWidths, const std::string& suffix, const std::string& bracketed,
+                                         const std::pair<std::string, std::string>& names) {
+  SummaryTableLayout layout;
+  layout.lastColumn = 4;
+  layout.widthsMm = totalWidths ? std::vector<double>{28, 20, 64, 20} : std::vector<double>{20, 20, 72, 20};
+  layout.wraps = totalWidths ? std::vector<int>{14, 10, 32, 10} : std::vector<int>{10, 10, 36, 10};
+  layout.bandColumns = {1, 2};
+  layout.rightRuleFromColumn = 4;
+  layout.markerRowsBelow = 3.0;
+  layout.title = "積算数量算出表 " + suffix + " [" + bracketed + "]";
+  layout.subtitle = "『" + names.first + "-" + names.second + "』";
+  return layout;
+}
+
 std::unique_ptr<CDataList> BuildSummaryTable(const SummaryGrid& grid, const SummaryTableLayout& layout, int group,
                                              int layer) {
   auto definition = std::make_unique<CDataList>();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDataList;
@@ -54,6 +55,14 @@ struct SummaryTableLayout {
   /// the columns above): called with the row and column.
   std::function<std::optional<SummaryCellRules>(int, int)> rulesOverride;
 };
+
+/// The four-column table of the length, quantity-text and duct bars:
+/// column widths 20, 20, 72, 20 mm (wraps 10, 10, 36, 10) or, for a
+/// subtotal or total view, 28, 20, 64, 20 mm (14, 10, 32, 10); bands in
+/// columns 1 and 2; the title "積算数量算出表 <suffix> [<bracketed>]" and
+/// the subtitle "『first-second』"; marker points three rows below.
+SummaryTableLayout FourColumnTableLayout(bool totalWidths, const std::string& suffix, const std::string& bracketed,
+                                         const std::pair<std::string, std::string>& names);
 
 /// The definition's members for the grid (before numbering).
 std::unique_ptr<CDataList> BuildSummaryTable(const SummaryGrid& grid, const SummaryTableLayout& layout, int group,

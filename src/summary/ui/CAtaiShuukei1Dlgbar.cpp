@@ -46,21 +46,10 @@ void CAtaiShuukei1Dlgbar::ShowSubtotalView() {
   ShowView();
 }
 
-void CAtaiShuukei1Dlgbar::ShowView() {
-  const bool pickup = summary_.ViewIndex == LengthSummary::kPickupView;
-  ShowGridView(summary_.ViewIndex, {kPickupButton, kSubtotalButton},
-               pickup ? std::vector<std::string>{"[小計]", "合計"} : std::vector<std::string>{"小計", "[合計]"},
-               pickup ? 0 : 1);
-  Button(kSave)->setEnabled(!pickup);
-  Button(kLoad)->setEnabled(true);
-  RefreshGrids();
-}
+void CAtaiShuukei1Dlgbar::ShowView() { ShowTwoViews(summary_.ViewIndex, kPickupButton, kSubtotalButton, kSave, kLoad); }
 
 int CAtaiShuukei1Dlgbar::ResetTables() {
-  if (!ConfirmReset(summary_.Edited)) return 0;
-  summary_.ResetTables();
-  RefreshGrids();
-  return 1;
+  return ResetIfConfirmed(summary_.Edited, [this] { summary_.ResetTables(); });
 }
 
 void CAtaiShuukei1Dlgbar::CollectLengthTakeoff() {

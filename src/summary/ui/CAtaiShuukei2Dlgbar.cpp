@@ -48,21 +48,10 @@ void CAtaiShuukei2Dlgbar::ShowTotalView() {
   ShowView();
 }
 
-void CAtaiShuukei2Dlgbar::ShowView() {
-  const bool pickup = summary_.ViewIndex == QuantitySummary::kPickupView;
-  ShowGridView(summary_.ViewIndex, {kPickupButton, kTotalButton},
-               pickup ? std::vector<std::string>{"[小計]", "合計"} : std::vector<std::string>{"小計", "[合計]"},
-               pickup ? 0 : 1);
-  Button(kSave)->setEnabled(!pickup);
-  Button(kLoad)->setEnabled(true);
-  RefreshGrids();
-}
+void CAtaiShuukei2Dlgbar::ShowView() { ShowTwoViews(summary_.ViewIndex, kPickupButton, kTotalButton, kSave, kLoad); }
 
 int CAtaiShuukei2Dlgbar::ResetTables() {
-  if (!ConfirmReset(summary_.Edited)) return 0;
-  summary_.ResetTables();
-  RefreshGrids();
-  return 1;
+  return ResetIfConfirmed(summary_.Edited, [this] { summary_.ResetTables(); });
 }
 
 void CAtaiShuukei2Dlgbar::CollectQuantityTexts() {

@@ -239,3 +239,20 @@ int SummaryBar::PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& la
   }
   return PlaceSummaryTable(*doc, grid, layout, x, y, host_.Attributes().HyouBairitsu);
 }
+
+void SummaryBar::ShowTwoViews(int view, int firstButton, int secondButton, int saveButton, int loadButton) {
+  const bool first = view == 0;
+  ShowGridView(view, {firstButton, secondButton},
+               first ? std::vector<std::string>{"[小計]", "合計"} : std::vector<std::string>{"小計", "[合計]"},
+               first ? 0 : 1);
+  Button(saveButton)->setEnabled(!first);
+  Button(loadButton)->setEnabled(true);
+  RefreshGrids();
+}
+
+int SummaryBar::ResetIfConfirmed(int edited, const std::function<void()>& reset) {
+  if (!ConfirmReset(edited)) return 0;
+  reset();
+  RefreshGrids();
+  return 1;
+}

@@ -65,6 +65,13 @@ class SummaryBar : public QDockWidget {
   void ShowGridView(int view, const std::vector<int>& viewButtons, const std::vector<std::string>& captions,
                     int raisedButton);
   void RefreshGrids();
+  /// The two-view bars: view 0 (the pick-up) or 1 on show, the view
+  /// buttons captioned "[小計]" "合計" or "小計" "[合計]", "保存" enabled
+  /// in view 1 only, "読込" always.
+  void ShowTwoViews(int view, int firstButton, int secondButton, int saveButton, int loadButton);
+  /// 1 after `reset` when the tables were not edited or the user agreed;
+  /// 0 (nothing reset) otherwise.
+  int ResetIfConfirmed(int edited, const std::function<void()>& reset);
   /// Draws the grid as a table at (x, y), scaled by the table factor;
   /// shows `emptyMessage` and returns 0 while it has no data row.
   int PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
