@@ -11,6 +11,7 @@
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
+#include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
 #include "takeoff/CommandAddTable1.h"
 #include "takeoff/CommandAddTable2.h"
@@ -36,6 +37,10 @@ QDockWidget* FrameSummaryBars::CreateQuantityBar() {
   return quantity_ = Docked(new CAtaiShuukei2Dlgbar(*this, &frame_), frame_);
 }
 
+QDockWidget* FrameSummaryBars::CreateWiringBar() {
+  return wiring_ = Docked(new CAtaiShuukeiHaisenDlgbar(*this, &frame_), frame_);
+}
+
 QDockWidget* FrameSummaryBars::CreateDuctBar() {
   return duct_ = Docked(new CAtaiShuukeiDFuzokuDlgbar(*this, &frame_), frame_);
 }
@@ -47,13 +52,16 @@ void FrameSummaryBars::ConnectTableCommands(CTORMELINView& view) {
   view.Commands().Get<CommandAddTable2>().PlaceTable = [this](double x, double y) {
     return quantity_ ? quantity_->DrawTable(x, y) : 0;
   };
+  view.Commands().Get<CommandAddTable3>().PlaceTable = [this](double x, double y) {
+    return wiring_ ? wiring_->DrawTable(x, y) : 0;
+  };
   view.Commands().Get<CommandAddTable4>().PlaceTable = [this](double x, double y) {
     return duct_ ? duct_->DrawTable(x, y) : 0;
   };
 }
 
 const std::vector<int>& FrameSummaryBars::CommandNumbers() {
-  static const std::vector<int> numbers = {kLengthCollectTool, kQuantityCollectTool, kDuctCollect};
+  static const std::vector<int> numbers = {kLengthCollectTool, kQuantityCollectTool, kWiringCollect, kDuctCollect, kDeleteFigures};
   return numbers;
 }
 
@@ -64,6 +72,15 @@ bool FrameSummaryBars::RunCommand(int command) {
   }
   if (command == kQuantityCollectTool) {
     if (quantity_ && quantity_->ResetTables() == 1) quantity_->CollectQuantityTexts();
+    return true;
+  }
+  if (command == kWiringCollect) {
+    // The menu item carries the id of the bar's "集計+".
+    if (wiring_) wiring_->OnCollect();
+    return true;
+  }
+  if (command == kDeleteFigures) {
+    if (wiring_ && wiring_->isVisible()) wiring_->OnDeleteFigures();
     return true;
   }
   if (command == kDuctCollect) {
@@ -83,6 +100,11 @@ SummarySources FrameSummaryBars::Sources() {
   sources.palette = frame_.ViewPalette();
   sources.attributes = &records.PipeAttributes;
   sources.nameMode = records.NameModeFlag != 0;
+  sources.powerSources = &records.PowerSources;
+  sources.circuits = &records.CircuitNumbers;
+  sources.cables = &records.Cables;
+  sources.conduits = &records.Conduits;
+  sources.workForms = &records.WorkForms;
   const std::string path = frame_.Lifecycle().PathName();
   if (!path.empty()) {
     const std::filesystem::path file(path);

@@ -11,6 +11,7 @@
 class CAtaiShuukei1Dlgbar;
 class CAtaiShuukei2Dlgbar;
 class CAtaiShuukeiDFuzokuDlgbar;
+class CAtaiShuukeiHaisenDlgbar;
 class CMainFrame;
 class CTORMELINView;
 class QDockWidget;
@@ -27,6 +28,7 @@ class FrameSummaryBars : public SummaryBarHost {
   /// Make the bars; each is docked right and hidden.
   QDockWidget* CreateLengthBar();
   QDockWidget* CreateQuantityBar();
+  QDockWidget* CreateWiringBar();
   QDockWidget* CreateDuctBar();
   /// The table commands of the view place the bars' tables.
   void ConnectTableCommands(CTORMELINView& view);
@@ -37,6 +39,7 @@ class FrameSummaryBars : public SummaryBarHost {
 
   CAtaiShuukei1Dlgbar* Length() const { return length_; }
   CAtaiShuukei2Dlgbar* Quantity() const { return quantity_; }
+  CAtaiShuukeiHaisenDlgbar* Wiring() const { return wiring_; }
   CAtaiShuukeiDFuzokuDlgbar* Duct() const { return duct_; }
 
   /// Replaces the summary options dialog (tests); null: the dialog.
@@ -60,5 +63,6 @@ class FrameSummaryBars : public SummaryBarHost {
   CMainFrame& frame_;
   CAtaiShuukei1Dlgbar* length_ = nullptr;
   CAtaiShuukei2Dlgbar* quantity_ = nullptr;
+  CAtaiShuukeiHaisenDlgbar* wiring_ = nullptr;
   CAtaiShuukeiDFuzokuDlgbar* duct_ = nullptr;
 };

@@ -76,7 +76,7 @@ void CMainFrame::CreateWindowParts() {
   ToolDialogBar->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
   LengthBar = summaryBars_->CreateLengthBar();
   QuantityBar = summaryBars_->CreateQuantityBar();
-  WiringBar = MakeDock("配線集計", "WiringBar", 320, Qt::RightDockWidgetArea);
+  WiringBar = summaryBars_->CreateWiringBar();
   DuctBar = summaryBars_->CreateDuctBar();
 
   for (int command : {frame_id::kToggleFileEditBar, frame_id::kToggleDrawingBar, frame_id::kToggleMeasureBar,

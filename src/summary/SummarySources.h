@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+class CCableList;
+class CDengenList;
 class CJwwDoc;
+class CKNoList;
+class CPipeList;
+class CWorkFormList;
 class CPenNameColorNoKikai;
 class CPenNameWidthNoKikai;
 class CSunpouZokusei;
@@ -28,6 +33,13 @@ struct SummarySources {
   std::string drawingFolder;
   /// Set while the fitting takeoff command was the last length command.
   bool nameMode = false;
+  /// The wiring catalogues of the main frame (the cables are the
+  /// drawing's wiring list).
+  const CDengenList* powerSources = nullptr;
+  const CKNoList* circuits = nullptr;
+  const CCableList* cables = nullptr;
+  const CPipeList* conduits = nullptr;
+  const CWorkFormList* workForms = nullptr;
 
   /// The document, both tables and the record are there.
   bool Complete() const { return doc && pens && subItems && attributes; }

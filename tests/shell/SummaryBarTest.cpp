@@ -27,6 +27,7 @@
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
+#include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/SummaryGridView.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -278,6 +279,62 @@ TEST_F(SummaryBarTest, ANameThatWouldLeaveTheFolderIsRefusedWithItsMessage) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
       EXPECT_FALSE(entry.path().filename().string().ends_with("x.ss0")) << entry.path();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
+  frame->Document().entities.clear();
+  // Added as one edit, as the wiring takeoff adds them.
+  CTORMELINDoc::EditScope edit(frame->Document());
+  for (const char* text : {"12.5", "2.5H"}) {
+    auto d = std::make_unique<CDataSunpou>();
+    d->flags = 5;
+    d->text.curveNumber = 20102u | (4u << 16) | (1u << 20) | (1u << 28);  // IE1.6mm, circuit A, 単相100V(L1)
+    d->line.curveNumber = 10100u | (1u << 16);                            // PF16, 隠ぺい
+    d->text.text = text;
+    frame->Document().entities.push_back(std::move(d));
+  }
+  edit.MarkChanged();
+  edit.Commit();
+  ASSERT_TRUE(frame->Actions().Trigger(FrameSummaryBars::kWiringCollect));
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  const SummaryGrid& subtotal = wiring->Summary().Grid(0);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(subtotal.Text(1, 7), "15");
+  for (const char* extension : {".et2", ".et3", ".et4"})
+    EXPECT_TRUE(std::filesystem::exists(dir / (std::string("1F-配管") + extension))) << extension;
+  const std::string grandTotal = wiring->Summary().Grid(2).Text(1, 4);
+
+  // Reloaded, the grand total is the same.
+  prompts.files = {(dir / "1F-配管.et2").string()};
+  frame->ShowWiringTools();
+  QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
+  EXPECT_EQ(wiring->CurrentGridView(), wiring->GridView(2));
+  EXPECT_EQ(wiring->Summary().Grid(2).Text(1, 4), grandTotal);
+  // A cancelled load leaves the grand total as it was.
+  prompts.files.clear();
+  QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
+  EXPECT_EQ(wiring->Summary().Grid(2).Text(1, 4), grandTotal);
+
+  // A click on the subtotal row header selects its figures; "削除" asks,
+  // deletes them as one undo step and collects again.
+  wiring->ShowSubtotalView();
+  wiring->GridView(0)->onClick(1, 0, {});
+  int selected = 0;
+  for (const auto& e : frame->Document().entities) selected += e->selected != 0;
+  EXPECT_EQ(selected, 2);
+  prompts.answer = PromptAnswer::Yes;
+  ASSERT_TRUE(frame->OnCommand(FrameSummaryBars::kDeleteFigures));
+  // The question, then the reset question for the loaded totals.
+  ASSERT_GE(prompts.questions.size(), 2u);
+  EXPECT_EQ(prompts.questions[prompts.questions.size() - 2], "選択図形が削除されます。よろしいですか？");
+  EXPECT_TRUE(frame->Document().entities.empty());
+  EXPECT_EQ(wiring->Summary().Grid(0).RowCount(), 1);
+  ASSERT_TRUE(frame->Document().Undo());
+  EXPECT_EQ(frame->Document().entities.size(), 2u);
 }
 
 }  // namespace

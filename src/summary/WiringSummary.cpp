@@ -1,0 +1,467 @@
+#include "summary/WiringSummary.h"
+
+#include <algorithm>
+
+#include "catalog/CableList.h"
+#include "catalog/DengenList.h"
+#include "catalog/KNoList.h"
+#include "catalog/PipeList.h"
+#include "catalog/ProtectionList.h"
+#include "catalog/WorkFormList.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
+#include "model/CDataSunpou.h"
+#include "model/CJwwDoc.h"
+#include "model/CSunpouZokusei.h"
+#include "summary/SummaryFiles.h"
+#include "summary/SummarySources.h"
+#include "summary/SummaryText.h"
+
+namespace {
+
+constexpr int kDataRowHeight = 50;
+constexpr int kPairColumnWidth = 50;
+
+const CIndexString* FindByGroup(const CMaterialList& list, std::uint8_t group) {
+  for (const CIndexString& entry : list.Entries())
+    if (entry.groupCode == group) return &entry;
+  return nullptr;
+}
+
+const CProtectionList& BuiltinPlaces() {
+  static const CProtectionList places;
+  return places;
+}
+
+const CCableList& BuiltinCables() {
+  static const CCableList cables;
+  return cables;
+}
+
+/// "%g", and "" for a text "0" where `blankZero`.
+std::string ValueText(double value, bool blankZero = false) {
+  std::string text = FormatDoubleG(value);
+  return blankZero && text == "0" ? std::string() : text;
+}
+
+void SetValue(SummaryGrid& grid, int r, int c, const std::string& text) {
+  grid.SetText(r, c, text);
+  grid.SetFormat(r, c, kCellRightAlign);
+}
+
+void SetEntry(SummaryGrid& grid, int r, int c, const CIndexString& entry, std::uint32_t data,
+              const SummarySources* colours) {
+  grid.SetText(r, c, entry.name);
+  grid.SetData(r, c, data);
+  if (colours) grid.SetBackground(r, c, colours->Colour(entry.colorNo));
+}
+
+/// The pair of a record: its power source and circuit numbers.
+std::pair<int, int> PairOf(const CElData& record) {
+  return {record.GetIndex1().number, record.GetIndex2().number};
+}
+
+int PairIndex(const std::vector<std::pair<int, int>>& pairs, const CElData& record) {
+  const auto it = std::find(pairs.begin(), pairs.end(), PairOf(record));
+  return it == pairs.end() ? -1 : static_cast<int>(it - pairs.begin());
+}
+
+/// Gives pair k its two columns' headers: the power source over the
+/// circuit in the first, "平面" and "立面" below.
+void NamePairColumns(SummaryGrid& grid, int firstColumn, const CElData& record) {
+  grid.SetText(0, firstColumn, record.GetIndex1().name);
+  grid.SetText(0, firstColumn + 1, "");
+  grid.SetText(2, firstColumn, "平面");
+  grid.SetText(2, firstColumn + 1, "立面");
+}
+
+/// Appends the two columns of every pair, the circuit name in rows 0 and
+/// 1 of the first.
+void AddPairColumns(SummaryGrid& grid, const std::vector<std::pair<int, int>>& pairs, const CElDataList& list) {
+  for (const auto& pair : pairs) {
+    const int column = grid.ColumnCount();
+    grid.AppendColumn(kPairColumnWidth);
+    grid.AppendColumn(kPairColumnWidth);
+    for (const CElData& record : list.SortedByKey1())
+      if (PairOf(record) == pair) {
+        grid.SetText(0, column, record.GetIndex2().name);
+        grid.SetText(1, column, record.GetIndex2().name);
+        break;
+      }
+  }
+}
+
+std::string FieldLine(const std::vector<std::string>& fields, char separator) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += separator;
+    line += fields[i];
+  }
+  return line;
+}
+
+int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (WriteSummaryLines(path, lines)) return 1;
+  MessagePrintf("Unable to save data");
+  return 0;
+}
+
+}  // namespace
+
+WiringCodes WiringCodes::Decode(std::uint32_t code1, std::uint32_t code2) {
+  WiringCodes codes;
+  codes.cable = static_cast<std::uint16_t>(code1 & 0xFFFF);
+  codes.circuit = static_cast<std::uint8_t>((code1 >> 20) & 0xFF);
+  codes.powerSource = static_cast<std::uint8_t>((code1 >> 28) & 0xF);
+  codes.protection = static_cast<std::uint16_t>(code2 & 0xFFFF);
+  codes.workForm = static_cast<std::uint8_t>((code2 >> 16) & 0xF);
+  codes.subKey = static_cast<std::uint8_t>((code2 >> 20) & 0xFF);
+  return codes;
+}
+
+WiringSummary::WiringSummary() {
+  WidthTables[0] = {20, 35, 30, 90, 80, 70, 200, 50, 50, 50};
+  WidthTables[1] = {20, 90, 80, 70, 70, 70, 70};
+  WidthTables[2] = {20, 90, 90, 90, 90, 90, 90};
+  WidthTables[3] = {20, 90, 10, 90, 90, 90, 90};
+}
+
+void WiringSummary::ResetTables() {
+  for (std::size_t i = 0; i < 2; ++i)
+    if (grids_[i].ColumnCount() > 0) {
+      WidthTables[i] = grids_[i].ColumnWidths();
+      if (WidthTables[i].size() > 100) WidthTables[i].resize(100);
+    }
+  grids_[kSubtotalView].Reset({"", "電源等", "回路", "配線", "保護(管)", "細目", "計算", "小計", "平面", "立面"},
+                              WidthTables[0]);
+  SummaryGrid& circuit = grids_[kCircuitCrossView];
+  circuit.Reset({"", "", "", "", ""}, WidthTables[1], 3);
+  const char* circuitRow1[] = {"", "配線", "配管", "細目", "中計"};
+  for (int c = 0; c < 5; ++c) circuit.SetText(1, c, circuitRow1[c]);
+  grids_[kGrandTotalView].Reset({"", "名称", "細目", "計算", "大計"}, WidthTables[2]);
+  SummaryGrid& component = grids_[kComponentCrossView];
+  component.Reset({"", "", "", "", "回路", "種別"}, WidthTables[3], 3);
+  component.SetText(1, 5, "番号");
+  const char* componentRow2[] = {"", "配線", "", "配管", "細目", "集計"};
+  for (int c = 0; c < 6; ++c) {
+    component.SetText(2, c, componentRow2[c]);
+    if (c >= 1) component.SetFormat(2, c, kCellCentre);
+  }
+  component.SetFormat(0, 4, kCellRightAlign);
+  component.SetFormat(0, 5, kCellRightAlign);
+  component.SetFormat(1, 5, kCellRightAlign);
+  Edited = 0;
+}
+
+void WiringSummary::ResetTotalTable() {
+  WidthTables[2] = {20, 100, 85, 115, 50};
+  grids_[kGrandTotalView].Reset({"", "名称", "規格寸法", "計　算", "数量"}, WidthTables[2]);
+}
+
+std::string WiringSummary::CollectWiring(const SummarySources& sources, int* skipped) {
+  if (skipped) *skipped = 0;
+  if (!sources.doc || !sources.powerSources || !sources.circuits || !sources.cables || !sources.conduits ||
+      !sources.workForms)
+    return {};
+  if (grids_[0].ColumnCount() == 0) ResetTables();
+  const CJwwDoc& doc = *sources.doc;
+  const auto [first, second] = sources.Names();
+  const std::string title = "積算数量算出表 [" + (sources.attributes ? sources.attributes->Tani : std::string()) +
+                            "] " + first + "-" + second;
+  SummaryGrid& grid = grids_[kSubtotalView];
+  grid.DeleteDataRows();
+  std::vector<CDataSunpou> dimensions;
+  doc.CollectDimensions(doc.WriteLayerGroup(), doc.WriteLayer(), dimensions);
+  Collection.RemoveAll();
+  const std::string groupName = doc.GroupName[doc.WriteLayerGroup() & 15u];
+  const std::string layerName = doc.LayerName[doc.WriteLayerGroup() & 15u][doc.WriteLayer() & 15u];
+  int missed = 0;
+  for (std::size_t i = 0; i < dimensions.size(); ++i) {
+    const CDataSunpou& d = dimensions[i];
+    const WiringCodes codes = WiringCodes::Decode(d.text.curveNumber, d.line.curveNumber);
+    const std::string& text = d.text.text;
+    const std::size_t h = text.find('H');
+    const bool elevation = h != std::string::npos && h > 0;
+    const CIndexString* power = sources.powerSources->FindByNo(codes.powerSource);
+    const CIndexString* circuit = sources.circuits->FindByNo(codes.circuit);
+    const CIndexString* cable = sources.cables->FindByNo(codes.cable);
+    const CIndexString* protection = sources.conduits->FindByNo(codes.protection);
+    const CIndexString* workForm = FindByGroup(*sources.workForms, codes.workForm);
+    if (!power || !circuit || !cable || !protection || !workForm) {
+      ++missed;
+      continue;
+    }
+    Collection.AddRecord(static_cast<std::int32_t>(i), groupName, layerName, *power, *circuit, *cable, *protection,
+                         *workForm, text, elevation ? "" : text, elevation ? text : "", codes.subKey, 0, 0, 0, 0);
+  }
+  if (skipped) *skipped = missed;
+  Collection.SortByKey1();
+  Collection.MergeByKey2();
+  for (const CElData& record : Collection.MergedByKey2()) {
+    const int r = grid.AppendRow();
+    SetEntry(grid, r, 1, record.GetIndex1(), record.GetIndex1().number, nullptr);
+    SetEntry(grid, r, 2, record.GetIndex2(), record.GetIndex2().number, nullptr);
+    SetEntry(grid, r, 3, record.GetIndex3(), record.GetIndex3().number, &sources);
+    SetEntry(grid, r, 4, record.GetIndex4(), record.GetIndex4().groupCode, &sources);
+    SetEntry(grid, r, 5, record.GetIndex5(), record.GetIndex4().number, nullptr);
+    grid.SetText(r, 6, record.GetSizeText1());
+    grid.SetData(r, 6, record.GetIndex5().groupCode);
+    SetValue(grid, r, 7, ValueText(record.GetValue1()));
+    SetValue(grid, r, 8, ValueText(record.GetValue2(), true));
+    SetValue(grid, r, 9, ValueText(record.GetValue3(), true));
+  }
+  BuildTotalViews(sources);
+  ViewIndex = kSubtotalView;
+  return title;
+}
+
+void WiringSummary::BuildTotalViews(const SummarySources& sources) {
+  Collection.SortByKey3();
+  Collection.MergeByKey3();
+  // Pairs of power source and circuit by their numbers, in key-1 order.
+  std::vector<std::pair<int, int>> pairs;
+  for (const CElData& record : Collection.SortedByKey1())
+    if (std::find(pairs.begin(), pairs.end(), PairOf(record)) == pairs.end()) pairs.push_back(PairOf(record));
+  BuildCircuitCross(sources, pairs);
+  BuildGrandTotal(sources);
+  BuildComponentCross(sources, pairs);
+}
+
+void WiringSummary::BuildCircuitCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs) {
+  SummaryGrid& grid = grids_[kCircuitCrossView];
+  grid.DeleteRowsFrom(3);
+  AddPairColumns(grid, pairs, Collection);
+  for (const CElData& total : Collection.MergedByKey3()) {
+    const int r = grid.AppendRow();
+    SetEntry(grid, r, 1, total.GetIndex3(), total.GetIndex3().number, &sources);
+    SetEntry(grid, r, 2, total.GetIndex4(), total.GetIndex4().number, &sources);
+    SetEntry(grid, r, 3, total.GetIndex5(), total.GetIndex5().groupCode, nullptr);
+    SetValue(grid, r, 4, ValueText(total.GetValue1()));
+    for (const CElData& record : Collection.MergedByKey2()) {
+      if (record.GetKey3() != total.GetKey3()) continue;
+      const int k = PairIndex(pairs, record);
+      if (k < 0) continue;
+      NamePairColumns(grid, 5 + 2 * k, record);
+      SetValue(grid, r, 5 + 2 * k, ValueText(record.GetValue2()));
+      SetValue(grid, r, 6 + 2 * k, ValueText(record.GetValue3()));
+    }
+  }
+}
+
+void WiringSummary::BuildGrandTotal(const SummarySources& sources) {
+  SummaryGrid& grid = grids_[kGrandTotalView];
+  grid.DeleteDataRows();
+  Collection.ExpandCompositeCables();
+  for (const CElData& material : Collection.Expanded()) {
+    const int r = grid.AppendRow();
+    SetEntry(grid, r, 1, material.GetIndex3(), material.GetIndex3().number, &sources);
+    SetEntry(grid, r, 2, material.GetIndex5(), material.GetIndex5().groupCode, nullptr);
+    grid.SetText(r, 3, material.GetSizeText1());
+    SetValue(grid, r, 4, ValueText(material.GetValue1()));
+  }
+}
+
+void WiringSummary::BuildComponentCross(const SummarySources& sources,
+                                        const std::vector<std::pair<int, int>>& pairs) {
+  SummaryGrid& grid = grids_[kComponentCrossView];
+  grid.DeleteRowsFrom(3);
+  const auto [layerFirst, groupFirst] = GroupLayerNames(*sources.doc, true);
+  grid.SetText(0, 1, layerFirst);
+  grid.SetText(0, 2, groupFirst);
+  AddPairColumns(grid, pairs, Collection);
+  for (const CElData& total : Collection.MergedByKey3()) {
+    std::vector<std::uint16_t> links;
+    total.GetIndex3().AppendLinks(links);
+    const CIndexString& protection = total.GetIndex4();
+    const int firstRow = grid.AppendRow();
+    grid.SetData(firstRow, 0, protection.groupCode);
+    SetEntry(grid, firstRow, 1, total.GetIndex3(), total.GetIndex3().number, &sources);
+    SetEntry(grid, firstRow, 3, protection, protection.number, &sources);
+    SetEntry(grid, firstRow, 4, total.GetIndex5(), total.GetIndex5().groupCode, nullptr);
+    SetValue(grid, firstRow, 5, ValueText(total.GetValue1()));
+    if (links.empty()) {
+      grid.SetBackground(firstRow, 2, sources.Colour(total.GetIndex3().colorNo));
+    } else {
+      if (grid.ColumnCount() > 2) grid.ColumnWidths()[2] = 90;
+      const CIndexString* place = FindByGroup(BuiltinPlaces(), protection.groupCode);
+      for (std::size_t i = 0; i < links.size(); ++i) {
+        const int r = i == 0 ? firstRow : grid.AppendRow();
+        if (const CIndexString* component = BuiltinCables().FindByNo(links[i]))
+          SetEntry(grid, r, 2, *component, component->number, &sources);
+        if (i > 0 && place) {
+          grid.SetData(r, 0, place->groupCode);
+          SetEntry(grid, r, 3, *place, place->number, &sources);
+        }
+      }
+    }
+    for (const CElData& record : Collection.MergedByKey2()) {
+      if (record.GetKey3() != total.GetKey3()) continue;
+      const int k = PairIndex(pairs, record);
+      if (k < 0) continue;
+      NamePairColumns(grid, 6 + 2 * k, record);
+      for (int r = firstRow; r < grid.RowCount(); ++r) {
+        grid.SetText(r, 6 + 2 * k, record.GetSizeText2());
+        grid.SetText(r, 7 + 2 * k, record.GetSizeText3());
+      }
+    }
+  }
+}
+
+int WiringSummary::WriteEt2File(const std::string& path, const SummarySources& sources) const {
+  const SummaryGrid& grid = grids_[kGrandTotalView];
+  if (grid.DataRowCount() < 1 || !sources.doc) return 0;
+  const auto [group, layer] = GroupLayerNames(*sources.doc, false);
+  std::vector<std::string> lines;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+    lines.push_back(FieldLine({QuoteField(group, ','), QuoteField(layer, ','), std::to_string(grid.Data(r, 1)),
+                               QuoteField(grid.Text(r, 1), ','), std::to_string(grid.Data(r, 2)),
+                               QuoteField(grid.Text(r, 2), ','), QuoteField(grid.Text(r, 3), ','),
+                               QuoteField(grid.Text(r, 4), ',')},
+                              ','));
+  return WriteLines(path, lines);
+}
+
+int WiringSummary::WriteEt3File(const std::string& path, const SummarySources& sources) const {
+  const SummaryGrid& grid = grids_[kSubtotalView];
+  if (grid.DataRowCount() < 1 || !sources.doc) return 0;
+  const auto [group, layer] = GroupLayerNames(*sources.doc, false);
+  auto q = [](const std::string& text) { return QuoteField(text, '\t'); };
+  std::vector<std::string> lines;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::vector<std::string> fields = {q(group), q(layer)};
+    for (int c = 1; c <= 3; ++c) {
+      fields.push_back(std::to_string(grid.Data(r, c)));
+      fields.push_back(q(grid.Text(r, c)));
+    }
+    fields.push_back(std::to_string(grid.Data(r, 5)));
+    for (int c = 4; c <= 9; ++c) fields.push_back(q(grid.Text(r, c)));
+    lines.push_back(FieldLine(fields, '\t'));
+  }
+  return WriteLines(path, lines);
+}
+
+int WiringSummary::WriteEt4File(const std::string& path) const {
+  const SummaryGrid& grid = grids_[kComponentCrossView];
+  if (grid.RowCount() < 2) return 0;
+  std::vector<std::string> lines;
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    std::vector<std::string> fields;
+    for (int c = 0; c <= 4; ++c) fields.push_back(std::to_string(grid.Data(r, c)));
+    for (int c = 1; c < grid.ColumnCount(); ++c) fields.push_back(QuoteField(grid.Text(r, c), '\t'));
+    lines.push_back(FieldLine(fields, '\t'));
+  }
+  return WriteLines(path, lines);
+}
+
+int WiringSummary::ReadEt2File(const std::string& path) {
+  SummaryGrid& grid = grids_[kGrandTotalView];
+  if (grid.ColumnCount() == 0) ResetTotalTable();
+  const std::string label = SummaryFileLabel(path, 0);
+  const int separator = grid.AppendRow();
+  // Lines of seven fields or fewer name no material: they are no rows.
+  const int read = ReadGridFile(path, 8, [&](const std::vector<std::string>& fields) {
+    const int r = grid.AppendRow();
+    grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
+    grid.SetText(r, 1, fields[3]);
+    grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[4])));
+    grid.SetText(r, 2, fields[5]);
+    grid.SetText(r, 3, LabelledCalculation(label, fields[6]));
+    grid.SetText(r, 4, LabelledCalculation(label, fields[7]));
+  });
+  if (read) grid.SetText(separator, 1, "--大集計");
+  else grid.DeleteRowsFrom(separator);
+  return read;
+}
+
+void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
+  SummaryGrid& grid = grids_[kGrandTotalView];
+  Loading.RemoveAll();
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::string total = grid.Text(r, 4);
+    if (total.empty()) total = " ";
+    const auto material = static_cast<std::uint16_t>(grid.Data(r, 1));
+    const auto detail = static_cast<std::uint8_t>(grid.Data(r, 2));
+    const CIndexString* found = nullptr;
+    const CIndexString* place = nullptr;
+    if (sources.cables && (found = sources.cables->FindByNo(material)) && sources.conduits) {
+      place = FindByGroup(*sources.conduits, detail);
+    } else if (sources.conduits && (found = sources.conduits->FindByNo(material)) && sources.workForms) {
+      place = FindByGroup(*sources.workForms, detail);
+    }
+    if (!found || !place) continue;
+    Loading.AddRecord(r, "", "", CIndexString(), CIndexString(), *found, *found, *place, total, "", "", 0, 0, 0, 0, 0);
+  }
+  Loading.SortByKey1();
+  Loading.MergeByKey2();
+  Loading.SortByKey3();
+  Loading.MergeByKey3();
+  grid.DeleteDataRows();
+  for (const CElData& record : Loading.MergedByKey3()) {
+    const int r = grid.AppendRow();
+    SetEntry(grid, r, 1, record.GetIndex3(), record.GetIndex3().number, nullptr);
+    SetEntry(grid, r, 2, record.GetIndex5(), record.GetIndex5().groupCode, nullptr);
+    grid.SetText(r, 3, record.GetSizeText1());
+    SetValue(grid, r, 4, ValueText(record.GetValue1()));
+    grid.SetFormat(r, 3, kCellWordBreak);
+    grid.SetRowHeight(r, kDataRowHeight);
+  }
+  Edited = 1;
+  ViewIndex = kGrandTotalView;
+}
+
+std::pair<std::uint32_t, std::uint32_t> WiringSummary::RowCodes(int row) const {
+  const SummaryGrid& grid = grids_[kSubtotalView];
+  const std::uint32_t power = grid.Data(row, 1), circuit = grid.Data(row, 2);
+  const std::uint32_t high = (circuit << 20) | (power << 28);
+  const std::uint32_t code1 = grid.Data(row, 3) | (grid.Data(row, 4) << 16) | high;
+  const std::uint32_t code2 = grid.Data(row, 5) | (grid.Data(row, 6) << 16) | high;
+  return {code1, code2};
+}
+
+SummaryTableLayout WiringSummary::TableLayout(const SummarySources& sources) const {
+  SummaryTableLayout layout;
+  const SummaryGrid& grid = CurrentGrid();
+  layout.lastColumn = grid.ColumnCount() - 1;
+  layout.rightRuleFromColumn = layout.lastColumn;
+  layout.markerRowsBelow = 2.0;
+  layout.titleY = 1.0;
+  const char* suffix = "(小計)";
+  switch (ViewIndex) {
+    case kSubtotalView:
+      layout.widthsMm = {24, 8, 20, 20, 20, 60, 20, 20};
+      layout.wraps = {12, 4, 10, 10, 10, 30, 10, 10};
+      layout.bandColumns = {3, 4};
+      break;
+    case kCircuitCrossView:
+      suffix = "(中計)";
+      layout.widthsMm = {20, 20, 20, 20, 15, 15, 15, 15};
+      layout.wraps = {10, 10, 10, 10, 7, 7, 7, 7};
+      layout.bandColumns = {1, 2};
+      layout.bandFromRow = 3;
+      layout.rulesOverride = [last = layout.lastColumn](int r, int c) -> std::optional<SummaryCellRules> {
+        // The header cells of each column pair read as one.
+        if (c >= 1 && c <= 4 && r <= 2) return SummaryCellRules{r == 0, true, false, false};
+        if (r <= 1 && c >= 6 && c % 2 == 0) return SummaryCellRules{true, false, false, c == last};
+        return std::nullopt;
+      };
+      break;
+    case kGrandTotalView:
+      suffix = "(大計)";
+      layout.widthsMm = {20, 20, 60, 20, 20, 20, 60, 20};
+      layout.wraps = {10, 10, 30, 10, 10, 10, 30, 10};
+      layout.bandColumns = {1};
+      break;
+    default:
+      suffix = "(集計)";
+      layout.widthsMm = {20, 20, 20, 20, 15, 30, 30, 30};
+      layout.wraps = {10, 10, 10, 10, 7, 15, 15, 15};
+      layout.bandColumns = {1, 2, 3};
+      layout.bandFromRow = 3;
+      break;
+  }
+  const auto [first, second] = sources.Names();
+  layout.title = std::string("積算数量算出表 ") + suffix + " [" +
+                 (sources.attributes ? sources.attributes->Tani : std::string()) + "] " + first + "-" + second;
+  return layout;
+}

@@ -1,0 +1,90 @@
+#pragma once
+/// The wiring bar's results.  Each wiring dimension of the write layer is
+/// decoded into its power source, circuit, cable, protection and work form
+/// (the catalogue entries its two wiring codes name) and becomes a
+/// quantity record; from the records come four views: the subtotal (one
+/// row per power source, circuit, cable, protection and work form), the
+/// circuit cross view (a plane and an elevation column per power source
+/// and circuit), the grand total (one row per material: a cable, each
+/// component of a composite cable, a conduit) and the component cross
+/// view.  The views are saved as ".et2", ".et3" and ".et4" files, ".et2"
+/// files load back and total, and each view draws as a table.
+///
+/// The dimension texts already carry the run's count ("12.5×3"): the
+/// evaluation multiplies, and no count is applied a second time.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/ElDataList.h"
+#include "summary/SummaryGrid.h"
+#include "summary/SummaryTable.h"
+
+struct SummarySources;
+
+/// The fields of the two wiring codes.
+struct WiringCodes {
+  std::uint16_t cable = 0;
+  std::uint8_t circuit = 0;
+  std::uint8_t powerSource = 0;
+  std::uint16_t protection = 0;
+  std::uint8_t workForm = 0;
+  /// Bits 20 to 27 of code 2: order the records only.
+  std::uint8_t subKey = 0;
+  static WiringCodes Decode(std::uint32_t code1, std::uint32_t code2);
+};
+
+class WiringSummary {
+ public:
+  enum View { kSubtotalView = 0, kCircuitCrossView = 1, kGrandTotalView = 2, kComponentCrossView = 3 };
+
+  WiringSummary();
+
+  /// Empties the four grids with their headers; the widths of the
+  /// subtotal and circuit cross grids are kept.
+  void ResetTables();
+  /// The collection with its four views.  Returns the bar's title; the
+  /// number of dimensions that named an entry no catalogue holds goes to
+  /// `skipped`.
+  std::string CollectWiring(const SummarySources& sources, int* skipped);
+
+  /// The files of the views: ".et2" (grand total, ","), ".et3" (subtotal,
+  /// TAB), ".et4" (component cross, TAB).  0 when the grid has no row to
+  /// write or the file could not be written.
+  int WriteEt2File(const std::string& path, const SummarySources& sources) const;
+  int WriteEt3File(const std::string& path, const SummarySources& sources) const;
+  int WriteEt4File(const std::string& path) const;
+  /// Appends a "--大集計" row and one row per line to the grand total.
+  int ReadEt2File(const std::string& path);
+  /// Empties the grand total grid (before the files are read).
+  void ResetTotalTable();
+  /// The loaded rows of the grand total become one row per material and
+  /// detail; shows the grand total.
+  void TotalLoadedRows(const SummarySources& sources);
+
+  /// The wiring codes of a subtotal row (0, 0 when none).
+  std::pair<std::uint32_t, std::uint32_t> RowCodes(int row) const;
+  SummaryTableLayout TableLayout(const SummarySources& sources) const;
+
+  const SummaryGrid& Grid(int view) const { return grids_[static_cast<std::size_t>(view)]; }
+  SummaryGrid& Grid(int view) { return grids_[static_cast<std::size_t>(view)]; }
+  const SummaryGrid& CurrentGrid() const { return Grid(ViewIndex); }
+
+  int ViewIndex = kSubtotalView;
+  int Edited = 0;
+  std::array<std::vector<int>, 4> WidthTables;
+  /// The records of the last collection and of the last load.
+  CElDataList Collection;
+  CElDataList Loading;
+
+ private:
+  void BuildTotalViews(const SummarySources& sources);
+  void BuildCircuitCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs);
+  void BuildGrandTotal(const SummarySources& sources);
+  void BuildComponentCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs);
+
+  std::array<SummaryGrid, 4> grids_;
+};

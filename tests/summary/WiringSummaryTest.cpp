@@ -1,0 +1,179 @@
+// The wiring bar: decoding the wiring codes, the four views, the ".et2",
+// ".et3" and ".et4" files and the totals of loaded ".et2" files.
+#include <gtest/gtest.h>
+
+#include "catalog/CableList.h"
+#include "catalog/DengenList.h"
+#include "catalog/KNoList.h"
+#include "catalog/PipeList.h"
+#include "catalog/WorkFormList.h"
+#include "model/CDataList.h"
+#include "model/CDataSen.h"
+#include "platform/Cp932.h"
+#include "platform/FileIo.h"
+#include "summary/WiringSummary.h"
+#include "summary/SummaryTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using summarytest::Drawing;
+
+constexpr std::uint16_t kIE16 = 20102, kIE16x3 = 20222, kPF16 = 10100, kNoPlace = 10000;
+
+std::uint32_t Code1(std::uint16_t cable, std::uint8_t place, int circuit, int power) {
+  return cable | (std::uint32_t{place} << 16) | (std::uint32_t(circuit) << 20) | (std::uint32_t(power) << 28);
+}
+std::uint32_t Code2(std::uint16_t protection, int workForm, int subKey = 0) {
+  return protection | (std::uint32_t(workForm) << 16) | (std::uint32_t(subKey) << 20);
+}
+
+class WiringSummaryTest : public ::testing::Test {
+ protected:
+  void AddWiring(std::uint32_t code1, std::uint32_t code2, const std::string& text) {
+    auto& dim = d.AddPipe(0, "", text, 0, 0, 5);
+    dim.text.curveNumber = code1;
+    dim.line.curveNumber = code2;
+  }
+  SummarySources Sources() {
+    SummarySources s = d.Sources();
+    s.powerSources = &power;
+    s.circuits = &circuits;
+    s.cables = &cables;
+    s.conduits = &conduits;
+    s.workForms = &forms;
+    return s;
+  }
+  int Collect() {
+    summary.ResetTables();
+    int skipped = 0;
+    summary.CollectWiring(Sources(), &skipped);
+    return skipped;
+  }
+  std::vector<std::string> Row(int view, int r) {
+    std::vector<std::string> cells;
+    for (int c = 1; c < summary.Grid(view).ColumnCount(); ++c) cells.push_back(summary.Grid(view).Text(r, c));
+    return cells;
+  }
+
+  Drawing d;
+  CDengenList power;
+  CKNoList circuits;
+  CCableList cables;
+  CPipeList conduits;
+  CWorkFormList forms;
+  WiringSummary summary;
+};
+
+TEST_F(WiringSummaryTest, SubtotalRowsFromDecodedCodes) {
+  AddWiring(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1, 2), "3.5H");
+  AddWiring(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1, 0), "H2");
+  AddWiring(Code1(kIE16, 4, 255, 1), Code2(kPF16, 1), "2×3");  // the text carries the count
+  AddWiring(Code1(999, 4, 1, 1), Code2(kPF16, 1), "7");       // no such cable
+  d.AddPipe(1001, "A-a", "5");                                 // a pipe names no wiring entries
+  EXPECT_EQ(Collect(), 2);
+  ASSERT_EQ(summary.Grid(0).RowCount(), 3);
+  // Equal entries make one row, the record with the lower sub-key first.
+  EXPECT_EQ(Row(0, 1), (std::vector<std::string>{"単相100V(L1)", "A", "IE1.6mm", "PF16", "隠ぺい", "H2+3.5H", "5.5",
+                                                  "2", "3.5"}));
+  EXPECT_EQ(Row(0, 2), (std::vector<std::string>{"単相100V(L1)", "*", "IE1.6mm", "PF16", "隠ぺい", "2×3", "6", "6", ""}));
+  EXPECT_EQ(summary.Grid(0).Data(1, 4), 4u);          // the protection's place
+  EXPECT_EQ(summary.Grid(0).Data(1, 5), kPF16 + 0u);  // the protection's number
+  EXPECT_EQ(summary.RowCodes(1), std::make_pair(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1) | (1u << 20) | (1u << 28)));
+}
+
+TEST_F(WiringSummaryTest, CrossViewsAndGrandTotal) {
+  AddWiring(Code1(kIE16x3, 4, 1, 1), Code2(kPF16, 1), "10");
+  AddWiring(Code1(kIE16x3, 4, 2, 1), Code2(kPF16, 1), "2.5H");
+  AddWiring(Code1(kIE16, 0, 1, 1), Code2(kNoPlace, 1), "4");  // a bare place of place byte 0
+  Collect();
+  const SummaryGrid& circuit = summary.Grid(WiringSummary::kCircuitCrossView);
+  ASSERT_EQ(circuit.ColumnCount(), 5 + 2 * 2);
+  EXPECT_EQ(circuit.Text(0, 5), "単相100V(L1)");
+  EXPECT_EQ(circuit.Text(1, 5), "A");
+  EXPECT_EQ(circuit.Text(1, 7), "B");
+  EXPECT_EQ(circuit.Text(2, 8), "立面");
+  int composite = 0;
+  for (int r = 3; r < circuit.RowCount(); ++r)
+    if (circuit.Text(r, 1) == "IE1.6mm×3") composite = r;
+  ASSERT_GT(composite, 0);
+  // Two circuits of one cable, protection and work form fill two pairs.
+  EXPECT_EQ(Row(1, composite), (std::vector<std::string>{"IE1.6mm×3", "PF16", "隠ぺい", "12.5", "10", "0", "0", "2.5"}));
+
+  // Components at the conduit's place, the conduit by its work form; the
+  // cable on a bare place of byte 0 and the bare place itself give none.
+  std::vector<std::string> grand;
+  for (int r = 1; r < summary.Grid(2).RowCount(); ++r)
+    grand.push_back(summary.Grid(2).Text(r, 1) + "|" + summary.Grid(2).Text(r, 2) + "|" + summary.Grid(2).Text(r, 4));
+  EXPECT_EQ(grand, (std::vector<std::string>{"PF16|隠ぺい|12.5", "IE1.6mm|PF内|37.5"}));
+
+  // The component cross view opens the composite cable into three rows,
+  // each with the pairs' calculations.
+  const SummaryGrid& component = summary.Grid(WiringSummary::kComponentCrossView);
+  int first = 0;
+  for (int r = 3; r < component.RowCount(); ++r)
+    if (component.Text(r, 1) == "IE1.6mm×3") first = r;
+  ASSERT_GT(first, 0);
+  for (int r = first; r < first + 3; ++r) {
+    EXPECT_EQ(component.Text(r, 2), "IE1.6mm") << r;
+    EXPECT_EQ(component.Text(r, 6), "10") << r;
+    EXPECT_EQ(component.Text(r, 9), "2.5H") << r;
+  }
+  EXPECT_EQ(component.Text(first + 1, 3), "PF内");
+  EXPECT_EQ(component.Text(0, 1), "配管");  // layer name first
+}
+
+TEST_F(WiringSummaryTest, FilesAndLoadedTotals) {
+  testsupport::TempDir dir;
+  d.doc.GroupName[0] = "1F,東";
+  AddWiring(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1), "12.5");
+  Collect();
+  const auto a = dir / "A.et2", b = dir / "B.et2", et3 = dir / "x.et3", et4 = dir / "x.et4";
+  ASSERT_EQ(summary.WriteEt2File(a.string(), Sources()), 1);
+  ASSERT_EQ(summary.WriteEt2File(b.string(), Sources()), 1);
+  ASSERT_EQ(summary.WriteEt3File(et3.string(), Sources()), 1);
+  ASSERT_EQ(summary.WriteEt4File(et4.string()), 1);
+  auto text = [](const std::filesystem::path& path) {
+    std::string bytes, error;
+    EXPECT_TRUE(ReadWholeFile(path.string(), &bytes, &error));
+    return Cp932ToUtf8(bytes);
+  };
+  // Conduits (from 10100) before cables (from 20100); a comma in a name
+  // quotes it.
+  EXPECT_EQ(text(a), "\"1F,東\",配管,10100,PF16,1,隠ぺい,12.5,12.5\r\n\"1F,東\",配管,20102,IE1.6mm,4,PF内,12.5,12.5\r\n");
+  EXPECT_EQ(text(et3), "1F,東\t配管\t1\t単相100V(L1)\t1\tA\t20102\tIE1.6mm\t10100\tPF16\t隠ぺい\t12.5\t12.5\t12.5\t\r\n");
+  EXPECT_TRUE(text(et4).starts_with("0\t0\t0\t0\t0\t配管\t1F,東\t\t回路\t種別\t単相100V(L1)\t\r\n"));
+
+  summary.ResetTotalTable();
+  ASSERT_EQ(summary.ReadEt2File(a.string()), 1);
+  ASSERT_EQ(summary.ReadEt2File(b.string()), 1);
+  summary.TotalLoadedRows(Sources());
+  const SummaryGrid& grand = summary.Grid(2);
+  ASSERT_EQ(grand.RowCount(), 3);
+  EXPECT_EQ(grand.Text(1, 1), "PF16");
+  EXPECT_EQ(grand.Text(1, 3), "[A] 12.5 +[B] 12.5 ");
+  EXPECT_EQ(grand.Text(1, 4), "25");
+  EXPECT_EQ(grand.Text(2, 2), "PF内");
+  EXPECT_EQ(summary.Edited, 1);
+  // Saved again, the totals keep the detail's group byte and load again.
+  ASSERT_EQ(summary.WriteEt2File(a.string(), Sources()), 1);
+  summary.ResetTotalTable();
+  summary.ReadEt2File(a.string());
+  summary.TotalLoadedRows(Sources());
+  EXPECT_EQ(summary.Grid(2).RowCount(), 3);
+}
+
+TEST_F(WiringSummaryTest, CircuitCrossTableSpansEachPairsHeader) {
+  for (int circuit = 1; circuit <= 8; ++circuit) AddWiring(Code1(kIE16, 4, circuit, 1), Code2(kPF16, 1), "1");
+  Collect();
+  summary.ViewIndex = WiringSummary::kCircuitCrossView;
+  const SummaryTableLayout layout = summary.TableLayout(Sources());
+  EXPECT_EQ(layout.title, "積算数量算出表 (中計) [ｍ] 1F-配管");
+  const auto def = BuildSummaryTable(summary.Grid(1), layout, 0, 0);
+  double right = 0;
+  for (const auto& e : def->members)
+    if (const auto* line = dynamic_cast<const CDataSen*>(e.get())) right = std::max(right, line->startX);
+  EXPECT_DOUBLE_EQ(right, 4 * 20 + 16 * 15);  // every pair column 15 mm wide
+}
+
+}  // namespace
