@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -28,6 +29,7 @@
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
+#include "summary/ui/CSetShukeiDlg.h"
 #include "summary/ui/SummaryGridView.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -335,6 +337,33 @@ TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   EXPECT_EQ(wiring->Summary().Grid(0).RowCount(), 1);
   ASSERT_TRUE(frame->Document().Undo());
   EXPECT_EQ(frame->Document().entities.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryBarTest, SettingsEditTheSixSummaryOptions) {
+  CSunpouZokusei record;
+  CSetShukeiDlg dialog(record, nullptr);
+  EXPECT_TRUE(dialog.Boxes[0]->isChecked());   // SumWay 1
+  EXPECT_FALSE(dialog.Boxes[1]->isChecked());  // XyzWay 0
+  dialog.Boxes[0]->setChecked(false);
+  dialog.Boxes[1]->setChecked(true);
+  dialog.Apply(record);
+  EXPECT_EQ(record.SumWay, 0);
+  EXPECT_EQ(record.XyzWay, 1);
+
+  frame->SummaryBars().optionsEditor = [](CSunpouZokusei& options) {
+    options.XyzWay = 1;
+    options.Tani = "changed";  // only the six options are taken over
+    return true;
+  };
+  Click(1715);
+  EXPECT_EQ(frame->Records.PipeAttributes.XyzWay, 1);
+  EXPECT_EQ(frame->Records.PipeAttributes.Tani, "ｍ");
+  Click(1710);
+  EXPECT_EQ(bar->Summary().Grid(0).Text(1, 3), "[平面]1.5+2.0+");
 }
 
 }  // namespace
