@@ -67,3 +67,20 @@ function(takeoff_check_layers)
     endif()
   endforeach()
 endfunction()
+
+# takeoff_builtin_tables(<target> <set> <output.cpp>)
+# Generates the C++ of one set of built-in tables (see
+# tools/gen_builtin_tables.py) from the data files in src/resources/tables
+# and compiles it into the target.
+function(takeoff_builtin_tables target set output)
+  set(tables ${PROJECT_SOURCE_DIR}/src/resources/tables)
+  set(script ${PROJECT_SOURCE_DIR}/tools/gen_builtin_tables.py)
+  file(GLOB data CONFIGURE_DEPENDS ${tables}/*.tsv)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${output})
+  add_custom_command(OUTPUT ${out}
+    COMMAND Python3::Interpreter ${script} ${set} ${tables} ${out}
+    DEPENDS ${script} ${data}
+    COMMENT "Generating the built-in ${set} tables"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
