@@ -10,27 +10,36 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ToolUsage.h"
 #include "model/CJwwDoc.h"
 #include "model/JwwDump.h"
 #include "platform/FileIo.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: jwwdump FILE [--save OUT]\n"
+    "Lists a JWW drawing: version, header, entity counts and one line per entity.\n"
+    "  --save OUT  also writes the drawing to OUT as version 700\n"
+    "  --help      shows this text\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string input, output;
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--save" && i + 1 < argc) {
+    const std::string arg = argv[i];
+    if (tool::IsHelp(arg)) return tool::Help(kUsage);
+    if (arg == "--save") {
+      if (i + 1 == argc) return tool::Refuse("jwwdump", "", kUsage);
       output = argv[++i];
-    } else if (input.empty() && !arg.starts_with("--")) {
+    } else if (input.empty() && !tool::IsOption(arg)) {
       input = arg;
     } else {
-      input.clear();
-      break;
+      return tool::Refuse("jwwdump", arg, kUsage);
     }
   }
-  if (input.empty()) {
-    std::fprintf(stderr, "usage: jwwdump FILE [--save OUT]\n");
-    return 2;
-  }
+  if (input.empty()) return tool::Refuse("jwwdump", "", kUsage);
   ScratchFolder scratch("jwwdump");
   const std::string& folder = scratch.Path();
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/ToolUsage.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
 #include "model/PaperSize.h"
@@ -27,10 +28,11 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-int Usage() {
-  std::fprintf(stderr, "usage: jwwrender FILE.jww OUT.png [width height] [--white]\n");
-  return 2;
-}
+constexpr const char* kUsage =
+    "usage: jwwrender FILE.jww OUT.png [width height] [--white]\n"
+    "Renders a JWW drawing as the view shows it into a PNG picture (1920 x 1080 unless given).\n"
+    "  --white  white background in place of the palette's background colour\n"
+    "  --help   shows this text\n";
 
 bool ParseSide(const char* text, int& side) {
   char* end = nullptr;
@@ -65,8 +67,11 @@ int main(int argc, char** argv) {
   int sides = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (tool::IsHelp(arg)) return tool::Help(kUsage);
     if (arg == "--white") {
       white = true;
+    } else if (tool::IsOption(arg)) {
+      return tool::Refuse("jwwrender", arg, kUsage);
     } else if (input.empty()) {
       input = arg;
     } else if (output.empty()) {
@@ -76,10 +81,10 @@ int main(int argc, char** argv) {
     } else if (sides == 1 && ParseSide(argv[i], height)) {
       sides = 2;
     } else {
-      return Usage();
+      return tool::Refuse("jwwrender", arg, kUsage);
     }
   }
-  if (input.empty() || output.empty() || sides == 1) return Usage();
+  if (input.empty() || output.empty() || sides == 1) return tool::Refuse("jwwrender", "", kUsage);
 
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "common/ToolUsage.h"
 #include "catalog/PenNameWidthNoKikai.h"
 #include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
@@ -23,6 +25,10 @@
 #include "model/CSunpouZokusei.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: make-sample OUT.jww\n"
+    "Writes the sample drawing (a small office floor at 1/50 with measured pipe runs) to OUT.jww.\n";
 
 /// Millimetres on paper per metre of the building at 1/50.
 constexpr double kPaperPerMetre = 1000.0 / 50.0;
@@ -99,10 +105,14 @@ void PipeRun(CJwwDoc& doc, std::uint32_t penNumber, std::initializer_list<std::p
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make-sample OUT.jww\n");
-    return 2;
+  std::string output;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (tool::IsHelp(arg)) return tool::Help(kUsage);
+    if (tool::IsOption(arg) || !output.empty()) return tool::Refuse("make-sample", arg, kUsage);
+    output = arg;
   }
+  if (output.empty()) return tool::Refuse("make-sample", "", kUsage);
   CJwwDoc doc;
   doc.ResetToNewDrawing();
   doc.PaperSize = 3;  // A3
@@ -158,7 +168,7 @@ int main(int argc, char** argv) {
 
   doc.Memo = CPenNameWidthNoKikai().ToText();
   std::string error;
-  if (!doc.WriteJwwFile(argv[1], &error)) {
+  if (!doc.WriteJwwFile(output, &error)) {
     std::fprintf(stderr, "make-sample: %s\n", error.c_str());
     return 1;
   }

@@ -1,0 +1,114 @@
+// Every tool answers --help with its usage (and writes nothing), and refuses
+// an option it does not know with a non-zero exit.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Runs the tool with the arguments in an empty folder.
+ToolRun RunTool(const fs::path& folder, const std::string& tool, const std::string& args) {
+  const std::string command = "cd '" + folder.string() + "' && '" + tool + "' " + args +
+                              " >'" + (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadAll(folder / "out.txt");
+  run.err = ReadAll(folder / "err.txt");
+  fs::remove(folder / "out.txt");
+  fs::remove(folder / "err.txt");
+  return run;
+}
+
+class ToolOptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("takeoff-tools-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  bool FolderIsEmpty() const { return fs::is_empty(folder_); }
+
+  fs::path folder_;
+};
+
+struct Tool {
+  const char* name;
+  const char* path;
+};
+
+const Tool kTools[] = {
+    {"jwwdump", JWWDUMP_PATH},
+    {"jwwrender", JWWRENDER_PATH},
+    {"make-sample", MAKE_SAMPLE_PATH},
+};
+
+TEST_F(ToolOptions, HelpPrintsTheUsageAndWritesNothing) {
+  for (const Tool& tool : kTools) {
+    for (const char* help : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(tool.name) + " " + help);
+      const ToolRun run = RunTool(folder_, tool.path, help);
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_EQ(run.out.rfind(std::string("usage: ") + tool.name, 0), 0u) << run.out;
+      EXPECT_TRUE(FolderIsEmpty());
+    }
+  }
+}
+
+TEST_F(ToolOptions, WrongCommandLinesAreRefusedWithTheUsage) {
+  struct Case {
+    const char* tool;
+    const char* path;
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"make-sample", MAKE_SAMPLE_PATH, "--bogus", "unknown option --bogus"},
+      {"make-sample", MAKE_SAMPLE_PATH, "-x out.jww", "unknown option -x"},
+      {"make-sample", MAKE_SAMPLE_PATH, "a.jww b.jww", "usage:"},
+      {"make-sample", MAKE_SAMPLE_PATH, "", "usage:"},
+      {"jwwdump", JWWDUMP_PATH, "--summry a.jww", "unknown option --summry"},
+      {"jwwdump", JWWDUMP_PATH, "a.jww --save", "usage:"},
+      {"jwwrender", JWWRENDER_PATH, "a.jww out.png --black", "unknown option --black"},
+      {"jwwrender", JWWRENDER_PATH, "a.jww out.png 100", "usage:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + c.args);
+    const ToolRun run = RunTool(folder_, c.path, c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage: "), std::string::npos) << run.err;
+    EXPECT_TRUE(FolderIsEmpty());
+  }
+}
+
+TEST_F(ToolOptions, MakeSampleStillWritesTheDrawingNamed) {
+  const ToolRun run = RunTool(folder_, MAKE_SAMPLE_PATH, "sample.jww");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(fs::exists(folder_ / "sample.jww"));
+}
+
+}  // namespace
