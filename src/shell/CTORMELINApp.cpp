@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+#include <QTranslator>
 #include <clocale>
 
 #include "geometry/util/Messages.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
+#include "shell/QtTranslations.h"
 #include "shell/ShellProfile.h"
 #include "shell/document/DrawingLifecycle.h"
 
@@ -76,6 +78,8 @@ int RunTakeoff(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setOrganizationName(QString::fromUtf8(kProfileOrganisation));
   QCoreApplication::setApplicationName(QString::fromUtf8(kProfileApplication));
+  QTranslator qtTexts;
+  InstallQtJapanese(qtTexts);
 
   CTORMELINApp takeoff;
   if (!takeoff.InitInstance(QCoreApplication::arguments())) return 1;

@@ -1,0 +1,13 @@
+#include "shell/QtTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool InstallQtJapanese(QTranslator& translator, const QString& folder) {
+  const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+  // The program speaks Japanese whatever the user's locale, so the language
+  // is fixed rather than taken from the system.
+  if (!translator.load(QStringLiteral("qtbase_ja"), from)) return false;
+  return QCoreApplication::installTranslator(&translator);
+}
