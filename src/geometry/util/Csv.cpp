@@ -31,6 +31,10 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
         complete = false;
       } else if (i < n) {
         NextUtf8CodePoint(line, i);  // the character after the closing quote
+        // with the duplicate tag that belongs to it, which alone would start
+        // the next field with a mark that no file can hold
+        std::size_t next = i;
+        if (i < n && IsCp932DuplicateTag(NextUtf8CodePoint(line, next))) i = next;
       }
     } else {
       while (i < n && line[i] != ',') field += line[i++];

@@ -8,7 +8,8 @@
 /// Clears `fields` and appends the fields of one line (without its line
 /// end).  A field that begins with a double quote is quoted: "" inside it
 /// stands for one double quote, and it ends at the lone closing quote; the
-/// one character after the closing quote (normally the comma) is skipped.
+/// one character after the closing quote (normally the comma) is skipped,
+/// with the duplicate tag that belongs to it (see Cp932.h).
 /// Any other field runs to the next comma.  Blanks belong to the fields; a
 /// line ending in a comma gives no empty last field; an empty line gives
 /// none; ",," gives two empty fields.

@@ -67,6 +67,9 @@ TEST(TextHelpers, SplitCsvLine) {
       {"japanese", "\"配管,継手\",数量", {"配管,継手", "数量"}, true},
       {"unterminated quote", "a,\"open field", {"a", "open field"}, false},
       {"lone lead byte at end", Cp932ToUtf8("a,b\x82"), {"a", Cp932ToUtf8("b\x82")}, true},
+      // A duplicate code after the closing quote is skipped whole: its tag
+      // left over would start the next field and vanish when saved.
+      {"duplicate code after closing quote", Cp932ToUtf8("\"a\"\xED\xED" "b,c"), {"a", "b", "c"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
