@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/packages.txt that are missing.
+# Installs the Debian packages listed in tools/packages.txt, and those named
+# as arguments, that are missing.  Nothing is installed (and nothing needs
+# root) when every one is there.
+#
+#   tools/install-deps.sh [PACKAGE...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 missing=()
@@ -8,7 +12,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < "$here/packages.txt"
+done < <(grep -v '^[[:space:]]*#' "$here/packages.txt"; printf '%s\n' "$@")
 if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi

@@ -8,6 +8,7 @@
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "geometry/util/TextHelpers.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ bool CPenNameColorNoKikai::SaveFile() const {
   return SaveFile(path);
 }
 
-bool CPenNameColorNoKikai::SaveFile(const std::string& path, std::string* error) const {
+std::vector<std::string> CPenNameColorNoKikai::FileLines() const {
   using catalog::CsvField;
   using catalog::OneLine;
   std::vector<std::string> lines;
@@ -142,7 +143,11 @@ bool CPenNameColorNoKikai::SaveFile(const std::string& path, std::string* error)
                     CsvField(OneLine(r.ItemCode)) + ',' + CsvField(OneLine(r.ItemName)) + ',' +
                     std::to_string(r.ColorNo) + ',' + std::to_string(r.BaseColorNo));
   }
-  return catalog::WriteTextLines(path, lines, error);
+  return lines;
+}
+
+bool CPenNameColorNoKikai::SaveFile(const std::string& path, std::string* error) const {
+  return catalog::WriteTextLines(path, FileLines(), error);
 }
 
 int CPenNameColorNoKikai::LoadFile() {
@@ -159,8 +164,14 @@ int CPenNameColorNoKikai::LoadFile(const std::string& path, std::string* error) 
     if (error) *error = path + ": no such file";
     return 0;
   }
+  std::string bytes;
+  if (!ReadWholeFile(path, &bytes, error, catalog::kMaxTextFileBytes)) return 0;
+  return ReadBytes(bytes, error);
+}
+
+int CPenNameColorNoKikai::ReadBytes(std::string_view bytes, std::string* error) {
   std::vector<std::string> lines;
-  if (!catalog::ReadTextLines(path, lines, error)) return 0;
+  if (!catalog::SplitTextBytes(bytes, lines, error)) return 0;
   rows_.clear();
   std::vector<std::string> f;
   for (const auto& line : lines) {

@@ -66,6 +66,8 @@ class CPenNameColorNoKikai {
   /// The previous file stays when the write fails.
   bool SaveFile() const;
   bool SaveFile(const std::string& path, std::string* error = nullptr) const;
+  /// The lines SaveFile writes (UTF-8, without line ends).
+  std::vector<std::string> FileLines() const;
   /// Replaces the rows by those of "saimoku1.txt" (lines of fewer than 6
   /// fields skipped; codes and names trimmed; numbers read from their
   /// leading digits).  1 when at least one row was added; 0 otherwise: for a
@@ -73,6 +75,8 @@ class CPenNameColorNoKikai {
   /// for a file without a valid line the table is empty.
   int LoadFile();
   int LoadFile(const std::string& path, std::string* error = nullptr);
+  /// As LoadFile on the bytes of a file (0, rows unchanged, for binary bytes).
+  int ReadBytes(std::string_view bytes, std::string* error = nullptr);
 
  private:
   const CSaimokuItem* RowOfColor(std::int32_t colorNo) const;

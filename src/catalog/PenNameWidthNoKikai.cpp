@@ -12,6 +12,7 @@
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "geometry/util/TextHelpers.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -270,8 +271,14 @@ int CPenNameWidthNoKikai::LoadFile(const std::string& path, std::string* error) 
   // load never writes, so a table built for one operation leaves the
   // user's file alone).
   if (!FileExists(path)) return 1;
+  std::string bytes;
+  if (!ReadWholeFile(path, &bytes, error, catalog::kMaxTextFileBytes)) return 0;
+  return ReadBytes(bytes, error);
+}
+
+int CPenNameWidthNoKikai::ReadBytes(std::string_view bytes, std::string* error) {
   std::vector<std::string> lines;
-  if (!catalog::ReadTextLines(path, lines, error)) return 0;
+  if (!catalog::SplitTextBytes(bytes, lines, error)) return 0;
   entries_.clear();
   for (const auto& line : lines) InsertLine(line, LineFormat::SettingsFile);
   return 1;

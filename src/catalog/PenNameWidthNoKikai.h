@@ -148,6 +148,8 @@ class CPenNameWidthNoKikai {
   /// then unchanged.  Lines of fewer than 4 fields are skipped.
   int LoadFile();
   int LoadFile(const std::string& path, std::string* error = nullptr);
+  /// As LoadFile on the bytes of an existing file.
+  int ReadBytes(std::string_view bytes, std::string* error = nullptr);
 
   /// Rewrites a short refrigerant name ("6.4x9.5") into the long form
   /// ("L6.4×G9.5"); other names stay.

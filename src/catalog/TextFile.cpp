@@ -7,16 +7,10 @@
 
 namespace catalog {
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
-                   std::size_t maxBytes) {
+bool SplitTextBytes(std::string_view bytes, std::vector<std::string>& lines, std::string* error) {
   lines.clear();
-  std::string bytes, why;
-  if (!ReadWholeFile(path, &bytes, &why, maxBytes)) {
-    if (error) *error = why;
-    return false;
-  }
-  if (bytes.find('\0') != std::string::npos) {
-    if (error) *error = "not a text file: " + path;
+  if (bytes.find('\0') != std::string_view::npos) {
+    if (error) *error = "not a text file";
     return false;
   }
   std::string text = Cp932ToUtf8(bytes);
@@ -28,6 +22,21 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
     if (stop > start && text[stop - 1] == '\r') --stop;
     lines.emplace_back(text, start, stop - start);
     start = end + 1;
+  }
+  return true;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                   std::size_t maxBytes) {
+  lines.clear();
+  std::string bytes, why;
+  if (!ReadWholeFile(path, &bytes, &why, maxBytes)) {
+    if (error) *error = why;
+    return false;
+  }
+  if (!SplitTextBytes(bytes, lines, &why)) {
+    if (error) *error = why + ": " + path;
+    return false;
   }
   return true;
 }

@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
                    std::size_t maxBytes = kMaxTextFileBytes);
 
+/// The lines of a text file's bytes, as ReadTextLines: false with `error`
+/// (and no lines) when the bytes hold a NUL byte.
+bool SplitTextBytes(std::string_view bytes, std::vector<std::string>& lines, std::string* error);
+
 /// Writes lines, each followed by CR LF, in code page 932.  The folder is
 /// created when missing (failure: the error box "保存ディレクトリの作成に失敗
 /// しました(%s)"); the file goes through a temporary file, so a failed write

@@ -7,6 +7,7 @@
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -17,15 +18,22 @@ std::string ScaleKey(int group) { return FormatString("Scale%02d", group); }
 
 }  // namespace
 
-int LoadScalesOfGroups(GroupScaleTable& scales) {
-  const std::string path = GetSettingsFilePath(kFileName);
-  if (path.empty() || !FileExists(path)) return 0;
+void ReadScalesOfGroupsBytes(std::string_view bytes, GroupScaleTable& scales) {
   for (int i = 0; i < 16; ++i) {
     // Every new drawing takes these scales and divides by them: a value
     // that is no positive finite number counts as missing.
-    const double scale = ReadIniDouble(path, kSection, ScaleKey(i), 1.0);
+    const double scale = IniDoubleFromBytes(bytes, kSection, ScaleKey(i), 1.0);
     scales[static_cast<std::size_t>(i)] = std::isfinite(scale) && scale > 0 ? scale : 1.0;
   }
+}
+
+int LoadScalesOfGroups(GroupScaleTable& scales) {
+  const std::string path = GetSettingsFilePath(kFileName);
+  if (path.empty() || !FileExists(path)) return 0;
+  std::string bytes, error;
+  // An unreadable file reads as an empty one: every scale 1.
+  if (!ReadWholeFile(path, &bytes, &error, kMaxIniFileBytes)) bytes.clear();
+  ReadScalesOfGroupsBytes(bytes, scales);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 /// "用紙", keys "Scale00" to "Scale15", written "%f").
 
 #include <array>
+#include <string_view>
 
 using GroupScaleTable = std::array<double, 16>;
 
@@ -11,6 +12,9 @@ using GroupScaleTable = std::array<double, 16>;
 /// exist; else 1, a missing key or a value that is no positive finite
 /// number giving 1.0 for its group.
 int LoadScalesOfGroups(GroupScaleTable& scales);
+
+/// The 16 scales from the bytes of a "JwwAttr.txt" file, as LoadScalesOfGroups.
+void ReadScalesOfGroupsBytes(std::string_view bytes, GroupScaleTable& scales);
 
 /// Writes the 16 scales; 1 when written, 0 when the settings folder cannot
 /// be made or the file cannot be written.

@@ -36,15 +36,22 @@ std::string FolderOf(const std::string& path) { return std::filesystem::path(pat
 
 }  // namespace
 
-int ReadViewSettingsFile(const std::string& path, ViewSettings& settings) {
-  if (path.empty() || !FileExists(path)) return 0;
-  settings.BlockListX = ReadIniInt(path, kListSection, "X0", 0);
-  settings.BlockListY = ReadIniInt(path, kListSection, "Y0", 0);
-  settings.MouseWheelDelta = ReadIniInt(path, kWheelSection, "MouseWheelDelta", 1);
+void ReadViewSettingsBytes(std::string_view bytes, ViewSettings& settings) {
+  settings.BlockListX = IniIntFromBytes(bytes, kListSection, "X0", 0);
+  settings.BlockListY = IniIntFromBytes(bytes, kListSection, "Y0", 0);
+  settings.MouseWheelDelta = IniIntFromBytes(bytes, kWheelSection, "MouseWheelDelta", 1);
   // Only the two directions mean anything: 0 would make every notch zoom
   // out and larger factors overflow the 16-bit wheel delta.
   if (settings.MouseWheelDelta != 1 && settings.MouseWheelDelta != -1) settings.MouseWheelDelta = 1;
-  settings.BackFindShapes = ReadIniInt(path, kSearchSection, "BackFindShapes", -1);
+  settings.BackFindShapes = IniIntFromBytes(bytes, kSearchSection, "BackFindShapes", -1);
+}
+
+int ReadViewSettingsFile(const std::string& path, ViewSettings& settings) {
+  if (path.empty() || !FileExists(path)) return 0;
+  std::string bytes, error;
+  // An unreadable file reads as an empty one: every value its default.
+  if (!ReadWholeFile(path, &bytes, &error, kMaxIniFileBytes)) bytes.clear();
+  ReadViewSettingsBytes(bytes, settings);
   return 1;
 }
 
@@ -61,14 +68,11 @@ int WriteViewSettingsFile(const std::string& path, const ViewSettings& settings)
   return 1;
 }
 
-bool ReadHeaderFooterFile(const std::string& path, ViewSettings& settings) {
+void ReadHeaderFooterBytes(std::string_view bytes, ViewSettings& settings) {
   const ViewSettings defaults;
   settings.HeaderFooterTexts = defaults.HeaderFooterTexts;
   settings.HeaderFooterFonts = defaults.HeaderFooterFonts;
   settings.HeaderFooterSizes = defaults.HeaderFooterSizes;
-  std::string bytes, error;
-  if (path.empty() || !ReadWholeFile(path, &bytes, &error, kMaxHeaderFooterBytes)) return false;
-
   const std::string text = Cp932ToUtf8(bytes);
   std::size_t pos = 0;
   int index = 0;
@@ -92,6 +96,15 @@ bool ReadHeaderFooterFile(const std::string& path, ViewSettings& settings) {
     }
     ++index;
   }
+}
+
+bool ReadHeaderFooterFile(const std::string& path, ViewSettings& settings) {
+  std::string bytes, error;
+  if (path.empty() || !ReadWholeFile(path, &bytes, &error, kMaxHeaderFooterBytes)) {
+    ReadHeaderFooterBytes({}, settings);
+    return false;
+  }
+  ReadHeaderFooterBytes(bytes, settings);
   return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 struct ViewSettings {
   static constexpr int kHeaderFooterCount = 6;
@@ -36,6 +37,8 @@ struct ViewSettings {
 /// Reads "view.txt" at `path` into the four values; 1 when the file
 /// exists, 0 (values unchanged) otherwise.  A missing key gives its default.
 int ReadViewSettingsFile(const std::string& path, ViewSettings& settings);
+/// The four values from the bytes of a "view.txt" file.
+void ReadViewSettingsBytes(std::string_view bytes, ViewSettings& settings);
 /// Writes the four values to "view.txt" at `path`, creating the folder
 /// when needed; 1 when written, 0 otherwise.
 int WriteViewSettingsFile(const std::string& path, const ViewSettings& settings);
@@ -44,6 +47,9 @@ int WriteViewSettingsFile(const std::string& path, const ViewSettings& settings)
 /// reads them from the file at `path`; entries the file lacks keep their
 /// defaults.  True when the file could be read.
 bool ReadHeaderFooterFile(const std::string& path, ViewSettings& settings);
+/// The eighteen values from the bytes of a "HFText.txt" file (defaults
+/// first, as ReadHeaderFooterFile).
+void ReadHeaderFooterBytes(std::string_view bytes, ViewSettings& settings);
 /// Writes the eighteen lines (through a temporary file); true when written.
 bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings);
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Settings files are a few kilobytes; anything far larger is not one.
-constexpr std::size_t kMaxIniFileBytes = 16u << 20;
-
 enum class ReadResult { Ok, Missing, Unreadable };
 
 /// Reads a whole regular file of at most kMaxIniFileBytes.
@@ -148,15 +145,7 @@ KeyPlace FindKey(std::string_view text, const std::vector<Line>& lines, std::str
 std::optional<std::string> LookUp(const std::string& path, std::string_view section, std::string_view key) {
   std::string bytes;
   if (ReadFileBytes(path, bytes) != ReadResult::Ok) return std::nullopt;
-  const std::string text = Cp932ToUtf8(bytes);
-  const std::vector<Line> lines = SplitLines(text);
-  const KeyPlace place = FindKey(text, lines, section, key);
-  if (!place.keyLine) return std::nullopt;
-  const Line& line = lines[*place.keyLine];
-  std::string_view value = ParseLine(std::string_view(text).substr(line.start, line.length)).value;
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    value = value.substr(1, value.size() - 2);
-  return std::string(value);
+  return IniValueInBytes(bytes, section, key);
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -184,16 +173,8 @@ std::int64_t ParseLeadingInteger(std::string_view s) {
   return negative ? -value : value;
 }
 
-}  // namespace
-
-std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
-                          std::string_view defaultValue) {
-  std::optional<std::string> value = LookUp(path, section, key);
-  return value ? std::move(*value) : std::string(defaultValue);
-}
-
-int ReadIniInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue) {
-  const std::optional<std::string> value = LookUp(path, section, key);
+/// An int value: saturated to the int range; the default when absent or empty.
+int IntOf(const std::optional<std::string>& value, int defaultValue) {
   if (!value || value->empty()) return defaultValue;
   const std::int64_t v = ParseLeadingInteger(*value);
   if (v > INT_MAX) return INT_MAX;
@@ -201,27 +182,22 @@ int ReadIniInt(const std::string& path, std::string_view section, std::string_vi
   return static_cast<int>(v);
 }
 
-double ReadIniDouble(const std::string& path, std::string_view section, std::string_view key, double defaultValue) {
-  const std::optional<std::string> value = LookUp(path, section, key);
-  return value ? ParseLeadingDouble(*value) : defaultValue;
+}  // namespace
+
+std::optional<std::string> IniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key) {
+  const std::string text = Cp932ToUtf8(bytes);
+  const std::vector<Line> lines = SplitLines(text);
+  const KeyPlace place = FindKey(text, lines, section, key);
+  if (!place.keyLine) return std::nullopt;
+  const Line& line = lines[*place.keyLine];
+  std::string_view value = ParseLine(std::string_view(text).substr(line.start, line.length)).value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return std::string(value);
 }
 
-std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std::string_view key,
-                          std::uint32_t defaultValue) {
-  const std::optional<std::string> value = LookUp(path, section, key);
-  if (!value) return defaultValue;
-  const std::int64_t v = ParseLeadingInteger(*value);
-  if (v > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
-  if (v < INT32_MIN) return static_cast<std::uint32_t>(INT32_MIN);
-  return static_cast<std::uint32_t>(v);  // negatives wrap as a signed 32-bit value would
-}
-
-bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
-                    std::string_view value) {
-  if (!NamesAreSafe(section, key, value)) return false;
-  std::string bytes;
-  const ReadResult read = ReadFileBytes(path, bytes);
-  if (read == ReadResult::Unreadable) return false;  // never replace what could not be read
+std::string SetIniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key,
+                               std::string_view value) {
   const std::string text = Cp932ToUtf8(bytes);
   const std::vector<Line> lines = SplitLines(text);
   const std::string eol = !lines.empty() && lines.front().endLength == 1 ? "\n" : "\r\n";
@@ -261,7 +237,51 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
     out.append(key).append("=").append(value).append(eol);
   }
 
-  const std::string encoded = Utf8ToCp932(out);
+  return Utf8ToCp932(out);
+}
+
+int IniIntFromBytes(std::string_view bytes, std::string_view section, std::string_view key, int defaultValue) {
+  return IntOf(IniValueInBytes(bytes, section, key), defaultValue);
+}
+
+double IniDoubleFromBytes(std::string_view bytes, std::string_view section, std::string_view key,
+                          double defaultValue) {
+  const std::optional<std::string> value = IniValueInBytes(bytes, section, key);
+  return value ? ParseLeadingDouble(*value) : defaultValue;
+}
+
+std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view defaultValue) {
+  std::optional<std::string> value = LookUp(path, section, key);
+  return value ? std::move(*value) : std::string(defaultValue);
+}
+
+int ReadIniInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue) {
+  return IntOf(LookUp(path, section, key), defaultValue);
+}
+
+double ReadIniDouble(const std::string& path, std::string_view section, std::string_view key, double defaultValue) {
+  const std::optional<std::string> value = LookUp(path, section, key);
+  return value ? ParseLeadingDouble(*value) : defaultValue;
+}
+
+std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std::string_view key,
+                          std::uint32_t defaultValue) {
+  const std::optional<std::string> value = LookUp(path, section, key);
+  if (!value) return defaultValue;
+  const std::int64_t v = ParseLeadingInteger(*value);
+  if (v > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
+  if (v < INT32_MIN) return static_cast<std::uint32_t>(INT32_MIN);
+  return static_cast<std::uint32_t>(v);  // negatives wrap as a signed 32-bit value would
+}
+
+bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
+                    std::string_view value) {
+  if (!NamesAreSafe(section, key, value)) return false;
+  std::string bytes;
+  const ReadResult read = ReadFileBytes(path, bytes);
+  if (read == ReadResult::Unreadable) return false;  // never replace what could not be read
+  const std::string encoded = SetIniValueInBytes(bytes, section, key, value);
   AtomicFileWriter writer(path);
   return writer.Open() && writer.Write(encoded.data(), encoded.size()) && writer.Commit();
 }

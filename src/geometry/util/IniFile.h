@@ -22,9 +22,14 @@
 /// the file's structure (a line break in any of them, "=" in a key, "]" in
 /// a section, an empty name, a key starting with "[" or ";").
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+/// Settings files are a few kilobytes; anything far larger is not one.
+inline constexpr std::size_t kMaxIniFileBytes = std::size_t{16} << 20;
 
 /// The value text; `defaultValue` when absent.
 std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
@@ -57,3 +62,18 @@ bool WriteIniInt(const std::string& path, std::string_view section, std::string_
 
 /// Writes "%lu" of the 32-bit value.
 bool WriteIniUInt(const std::string& path, std::string_view section, std::string_view key, std::uint32_t value);
+
+// --- the same on a file's bytes (code page 932), for readers of settings
+// that arrive as bytes --------------------------------------------------------
+
+/// The value text of the key; nothing when the section or key is missing.
+std::optional<std::string> IniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key);
+/// As ReadIniInt.
+int IniIntFromBytes(std::string_view bytes, std::string_view section, std::string_view key, int defaultValue);
+/// As ReadIniDouble.
+double IniDoubleFromBytes(std::string_view bytes, std::string_view section, std::string_view key,
+                          double defaultValue);
+/// The bytes of the file after WriteIniString; the names and value must be
+/// ones that WriteIniString accepts.
+std::string SetIniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key,
+                               std::string_view value);
