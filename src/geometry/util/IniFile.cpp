@@ -206,9 +206,15 @@ std::string SetIniValueInBytes(std::string_view bytes, std::string_view section,
 
   std::string out;
   out.reserve(text.size() + key.size() + value.size() + section.size() + 8);
+  // Ends the file's last line before a line is added after it.  A lone CR
+  // at its end stays part of it (as it reads), so it is not made the CR of
+  // a CR LF.
+  auto endLastLine = [&] {
+    if (!out.empty() && out.back() != '\n') out += out.back() == '\r' ? std::string("\r\n") : eol;
+  };
   auto appendLine = [&](std::size_t i) {
     out.append(all.substr(lines[i].start, lines[i].length + lines[i].endLength));
-    if (lines[i].endLength == 0) out += eol;
+    if (lines[i].endLength == 0) endLastLine();
   };
   if (place.keyLine) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -232,7 +238,7 @@ std::string SetIniValueInBytes(std::string_view bytes, std::string_view section,
     }
   } else {
     out = text;
-    if (!out.empty() && out.back() != '\n') out += eol;
+    endLastLine();
     out.append("[").append(section).append("]").append(eol);
     out.append(key).append("=").append(value).append(eol);
   }

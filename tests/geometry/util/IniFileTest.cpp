@@ -87,6 +87,23 @@ TEST_F(IniFile, WritesKeepOtherLinesCommentsAndOrder) {
   EXPECT_EQ(ReadIniString(path, "新規", "名前", ""), "値");
 }
 
+TEST_F(IniFile, AddingAKeyKeepsALastLineThatEndsInALoneCarriageReturn) {
+  // A file cut between the CR and the LF of its last line: the line reads
+  // with its CR, and must read the same after a key is added behind it.
+  struct Case {
+    const char* name;
+    std::string section;
+  };
+  for (const Case& c : {Case{"new section at the end", "用紙"}, Case{"key after the last line", "Other"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = "[a]\nb=1\n[Other]\nKey = \"e]\r";
+    const std::string written = SetIniValueInBytes(bytes, c.section, "Scale00", "2");
+    EXPECT_EQ(IniValueInBytes(written, "Other", "Key"), "\"e]\r");
+    EXPECT_EQ(IniValueInBytes(written, c.section, "Scale00"), "2");
+    EXPECT_EQ(IniValueInBytes(written, "a", "b"), "1");
+  }
+}
+
 TEST_F(IniFile, UnreadableOrHostileFilesGiveDefaults) {
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) & 0xFF);
