@@ -192,6 +192,43 @@ class CJwwDoc : public CJwwHeader {
   void CollectSegments(std::vector<CGeoLine>& segments) const;
   void CollectSelectedSegments(std::vector<CGeoLine>& segments) const;
 
+  // --- text operations (DocTextOps.cpp) ------------------------------------------------
+  // Each runs the entity operation of the same name over the entity list
+  // (block definitions are not visited) and returns the sum: the number of
+  // texts changed, or collected.  "Shown": group and layer state both
+  // non-zero; "editable": both at least 2.  A changed text is laid out
+  // again; an unchanged one is left alone.  The caller takes the undo step.
+  /// Shown layers: plain texts beginning with the prefix, and image texts
+  /// whose picture path does.
+  int CollectTextsByPrefix(std::string_view prefix, std::vector<std::string>& plainTexts,
+                           std::vector<std::string>& imageTexts);
+  /// Shown layers: every text equal to `match` shows the new picture,
+  /// fitted to its aspect ratio when width and height are given.
+  int ResizeImageTexts(std::string_view match, const std::string& newImagePath, double width, double height);
+  /// Shown layers: every text beginning with the prefix becomes " ".
+  int RefreshImageTexts(std::string_view prefix);
+  /// Every text of every layer, selected or not, in conversion mode 0 to 9
+  /// (see CharacterWidth.h); image texts, and texts whose result code page
+  /// 932 cannot hold, stay as they are.
+  int ConvertCharacters(int mode, const std::vector<std::string>& exceptions);
+  /// Every plain text takes the spacing.
+  int SetTextSpacing(double spacing);
+  /// Every plain text whose font is not one to keep takes the new font.
+  int ReplaceFonts(const std::string& newFontName, const std::vector<std::string>& keepFonts);
+  /// Selected texts and dimension texts step their sizes and spacing; a
+  /// text whose sizes would not stay positive or whose spacing would become
+  /// negative stays as it is.
+  int ResizeTexts(double deltaSizeX, double deltaSizeY, double deltaSpacing);
+  /// Editable layers: selected insertions refer to definition `number`
+  /// (below the number of definitions).
+  int ChangeBlockNumbers(std::uint32_t number);
+  /// Shown layers: selected texts (and selected dimensions' texts) that
+  /// equal an entry of the list as a whole take the replacement.
+  int ReplaceWholeTexts(const std::vector<std::string>& searchTexts, const std::string& replacement);
+  /// Shown layers: every occurrence of the search text in selected texts
+  /// (and selected dimensions' texts) is replaced.
+  int ReplaceSubstrings(const std::string& searchText, const std::string& replacement);
+
   // --- extents (DocExtent.cpp) ------------------------------------------------------
   /// Box of the whole drawing, from `ComputeExtent`; (DBL_MAX, DBL_MAX, 0,
   /// 0) in a new drawing.

@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "catalog/palette/TDPalette.h"
+#include "dialogs/QtTextToolDialogs.h"
 #include "geometry/util/Paths.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CStatusBar2.h"
@@ -82,6 +83,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   view_->SetDocument(document_.get());
   summaryBars_->ConnectTableCommands(*view_);
   lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());
+  qtTextDialogs_ = std::make_unique<QtTextToolDialogs>(this);
+  lifecycle_->SetTextDialogs(qtTextDialogs_.get());
 
   setAcceptDrops(true);
   setWindowTitle(QString::fromStdString(TitleFor("")));
@@ -104,6 +107,10 @@ void CMainFrame::SetDocumentPrompts(DocumentPrompts* prompts) {
 DocumentPrompts& CMainFrame::Prompts() { return *prompts_; }
 
 void CMainFrame::SetFrameDialogs(FrameDialogs* dialogs) { dialogs_ = dialogs ? dialogs : qtDialogs_.get(); }
+
+void CMainFrame::SetTextToolDialogs(TextToolDialogs* dialogs) {
+  lifecycle_->SetTextDialogs(dialogs ? dialogs : qtTextDialogs_.get());
+}
 
 // --- DocumentHost and DocumentFilesHost ------------------------------------------------------
 

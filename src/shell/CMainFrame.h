@@ -46,6 +46,8 @@ class QSettings;
 class QToolBar;
 class QtClipboardSink;
 class QtDocumentPrompts;
+class QtTextToolDialogs;
+class TextToolDialogs;
 
 class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFilesHost {
  public:
@@ -93,6 +95,9 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   void SetDocumentPrompts(DocumentPrompts* prompts);
   /// Replaces the frame's own dialogs (null: the Qt dialogs again).
   void SetFrameDialogs(FrameDialogs* dialogs);
+  /// Replaces the dialogs of the document's text commands (null: the Qt
+  /// dialogs again).
+  void SetTextToolDialogs(TextToolDialogs* dialogs);
   /// Where folders that could not be deleted are handed for deletion at
   /// exit; null drops them.
   void SetLeftoverFolders(LeftoverFolders* folders) { leftovers_ = folders; }
@@ -216,6 +221,7 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   std::unique_ptr<QtDocumentPrompts> qtPrompts_;
   std::unique_ptr<PromptsRelay> prompts_;
   std::unique_ptr<FrameDialogs> qtDialogs_;
+  std::unique_ptr<QtTextToolDialogs> qtTextDialogs_;
   FrameDialogs* dialogs_ = nullptr;
   std::unique_ptr<QtClipboardSink> clipboard_;
   std::unique_ptr<CTORMELINDoc> document_;

@@ -1,7 +1,6 @@
 #include "shell/FrameDialogs.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,40 +9,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QDialogButtonBox* OkCancel(QDialog& dialog) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  return buttons;
-}
-
-}  // namespace
+#include "dialogs/CInputBox.h"
+#include "dialogs/DialogParts.h"
 
 std::optional<std::string> QtFrameDialogs::InputText(const std::string& title, const std::string& prompt,
                                                      const std::vector<std::string>& presets,
                                                      const std::string& text) {
-  QDialog dialog(parent_);
-  dialog.setWindowTitle(QString::fromStdString(title));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel(&dialog);
-  label->setTextFormat(Qt::PlainText);
-  // Tabs indent the examples of the prompts.
-  label->setText(QString::fromStdString(prompt).replace(QLatin1Char('\t'), QStringLiteral("    ")));
-  layout->addWidget(label);
-  auto* combo = new QComboBox(&dialog);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setMaxVisibleItems(20);
-  for (const std::string& preset : presets) combo->addItem(QString::fromStdString(preset));
-  combo->setEditText(QString::fromStdString(text));
-  combo->setMinimumContentsLength(30);
-  layout->addWidget(combo);
-  layout->addWidget(OkCancel(dialog));
-  combo->setFocus();
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return combo->currentText().toStdString();
+  return CInputBox::Ask(parent_, title, prompt, presets, text);
 }
 
 bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
@@ -62,7 +34,7 @@ bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
   auto* keep = new QCheckBox(QStringLiteral("図寸固定(データの大きさは変化しません)"), &dialog);
   keep->setChecked(values.keepPaperSize);
   layout->addWidget(keep);
-  layout->addWidget(OkCancel(dialog));
+  layout->addWidget(dialogparts::OkCancelButtons(dialog, "OK"));
   scale->setFocus();
   scale->selectAll();
   if (dialog.exec() != QDialog::Accepted) return false;

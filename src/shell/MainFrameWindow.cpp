@@ -18,6 +18,7 @@
 #include "shell/MainMenu.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/ToolIcons.h"
+#include "shell/document/DocumentCommandMap.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ void CMainFrame::UpdateCommandStates() {
     set(frame_id::kScaleFirst + i, true, same);
   }
   set(frame_id::kScaleCustom, true, !listed);
+  for (int command : DocumentCommandNumbers()) set(command, DocumentCommandEnabled(doc, command), false);
 }
 
 // --- bars ---------------------------------------------------------------------------------------

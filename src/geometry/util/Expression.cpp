@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
@@ -75,6 +76,9 @@ class Parser {
     Advance();
     return ParseComparison();
   }
+
+  /// Whether a number or a constant was read.
+  bool ReadOperand() const { return readOperand_; }
 
  private:
   enum class MulOp { None, Multiply, Divide };
@@ -267,7 +271,10 @@ class Parser {
         break;
       }
     }
-    if (name == kPiName) return kPi;
+    if (name == kPiName) {
+      readOperand_ = true;
+      return kPi;
+    }
     if (name == kRootName) {
       const double a = ParsePrimary();
       if (a < 0.0) throw ExpressionError{};
@@ -295,8 +302,10 @@ class Parser {
       name += static_cast<char>(cur_);
       Advance();
     }
-    if (name == "PI") return kPi;
-    if (name == "e" || name == "E") return kE;
+    if (name == "PI" || name == "e" || name == "E") {
+      readOperand_ = true;
+      return name == "PI" ? kPi : kE;
+    }
     if (name == "sin") return std::sin(ParsePrimary());
     if (name == "cos") return std::cos(ParsePrimary());
     if (name == "tan") return std::tan(ParsePrimary());
@@ -401,6 +410,7 @@ class Parser {
         break;
       }
     }
+    readOperand_ = readOperand_ || number.find_first_of("0123456789") != std::string::npos;
     return ParseLeadingDouble(number) * scale;
   }
 
@@ -411,22 +421,45 @@ class Parser {
   // has been read: a comma then ends a number and separates arguments.
   bool commaSeparates_ = false;
   int depth_ = 0;
+  bool readOperand_ = false;
 };
 
 }  // namespace
 
-double EvaluateExpression(std::string_view text) {
+namespace {
+
+/// Evaluates the text; nothing on an error.  `readOperand` tells whether a
+/// number or a constant was read.
+std::optional<double> Evaluate(std::string_view text, bool* readOperand) {
+  *readOperand = false;
   const std::size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
   if (text.empty()) return 0.0;
   std::string bytes = Utf8ToCp932(text);
-  if (bytes.size() > kMaxTextBytes) return 0.0;
+  if (bytes.size() > kMaxTextBytes) return std::nullopt;
   try {
     Parser parser(std::move(bytes));
-    return parser.Run();
+    const double result = parser.Run();
+    *readOperand = parser.ReadOperand();
+    return result;
   } catch (const ExpressionError&) {
-    return 0.0;
+    return std::nullopt;
   }
 }
 
+}  // namespace
+
+double EvaluateExpression(std::string_view text) {
+  bool readOperand = false;
+  return Evaluate(text, &readOperand).value_or(0.0);
+}
+
 double EvaluateExpressionText(const std::string& text) { return EvaluateExpression(text); }
+
+bool TryEvaluateExpression(std::string_view text, double* value) {
+  bool readOperand = false;
+  const std::optional<double> result = Evaluate(text, &readOperand);
+  const bool valid = result && readOperand && std::isfinite(*result);
+  *value = valid ? *result : 0.0;
+  return valid;
+}

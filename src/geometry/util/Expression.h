@@ -25,3 +25,9 @@ double EvaluateExpression(std::string_view text);
 
 /// The same for a string object.
 double EvaluateExpressionText(const std::string& text);
+
+/// Evaluates as `EvaluateExpression` and tells whether the text was a
+/// valid expression: false, with `*value` 0, for an empty text, for any
+/// error, for a text in which no number or constant was read ("abc") and
+/// for a result that is not finite.
+bool TryEvaluateExpression(std::string_view text, double* value);

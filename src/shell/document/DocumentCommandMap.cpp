@@ -7,12 +7,15 @@
 #include "shell/document/FigureImport.h"
 #include "shell/document/PictureCommands.h"
 #include "shell/document/PictureExport.h"
+#include "shell/document/TextCommands.h"
 
 namespace {
 
 struct DocumentCommand {
   int number;
   void (*run)(DrawingLifecycle&);
+  /// The enable rule; null: always enabled.
+  bool (*enabled)(const CJwwDoc&) = nullptr;
 };
 
 // clang-format off
@@ -28,6 +31,13 @@ const DocumentCommand kCommands[] = {
     {32933, OnImagesToDrawings},
     {40123, OnImageTextsToRelativePaths},
     {40100, [](DrawingLifecycle& life) { OnDrawPsychrometricChart(life.Document()); }},
+    {33001, OnReplaceTexts,          HasEntities},
+    {33011, OnReplaceWords,          HasEntities},
+    {32994, OnReplaceFonts,          HasEntities},
+    {32975, OnConvertCharacterKinds, HasEntities},
+    {32979, OnSetTextSpacing,        HasEntities},
+    {36011, OnEnlargeTexts,          HasSelectedEntity},
+    {36012, OnShrinkTexts,           HasSelectedEntity},
 };
 // clang-format on
 
@@ -49,4 +59,10 @@ bool RunDocumentCommand(DrawingLifecycle& life, int command) {
     return true;
   }
   return false;
+}
+
+bool DocumentCommandEnabled(const CJwwDoc& doc, int command) {
+  for (const DocumentCommand& entry : kCommands)
+    if (entry.number == command) return !entry.enabled || entry.enabled(doc);
+  return true;
 }

@@ -5,6 +5,7 @@
 
 #include <set>
 
+class CJwwDoc;
 class DrawingLifecycle;
 
 /// The numbers `RunDocumentCommand` handles.
@@ -13,3 +14,9 @@ const std::set<int>& DocumentCommandNumbers();
 /// Runs the document command `command` on the drawing of `life`; false
 /// when the number is not one of the document's.
 bool RunDocumentCommand(DrawingLifecycle& life, int command);
+
+/// Whether the document command may run on `doc` now (its menu item and
+/// button are enabled): the text commands need an entity in the drawing,
+/// the size steps a selected one; the others always may.  True for a
+/// number that is not one of the document's.
+bool DocumentCommandEnabled(const CJwwDoc& doc, int command);

@@ -33,6 +33,7 @@ struct CJwwHeader;
 class CTORMELINDoc;
 class DocumentFilesHost;
 class TDPalette;
+class TextToolDialogs;
 
 /// Folders the file commands remember while the document is open.
 struct DocumentFolderSettings {
@@ -72,6 +73,9 @@ class DrawingLifecycle {
   CTORMELINDoc& Document() { return doc_; }
   DocumentFilesHost* Host() { return host_; }
   DocumentPrompts* Prompts() { return prompts_; }
+  /// The dialogs of the text commands; null (the default) cancels them.
+  TextToolDialogs* TextDialogs() { return textDialogs_; }
+  void SetTextDialogs(TextToolDialogs* dialogs) { textDialogs_ = dialogs; }
 
   // --- the commands -------------------------------------------------------------------
   /// Menu New: the save question for a modified drawing, then a new drawing.
@@ -158,6 +162,7 @@ class DrawingLifecycle {
   CTORMELINDoc& doc_;
   DocumentFilesHost* host_;
   DocumentPrompts* prompts_;
+  TextToolDialogs* textDialogs_ = nullptr;
   std::string pathName_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;
