@@ -89,3 +89,21 @@ TEST(Expression, HostileTextsEndWithoutCrashing) {
 }
 
 }  // namespace
+
+TEST(Expression, TryEvaluateTellsValidFromInvalid) {
+  struct TryCase {
+    const char* text;
+    bool valid;
+    double value;
+  };
+  for (const TryCase& c : std::initializer_list<TryCase>{
+           {"2*1.5", true, 3.0}, {"0", true, 0.0},   {"-1.5", true, -1.5},  {"PI", true, kPi},
+           {"100mm", true, 100}, {"", false, 0.0},   {"abc", false, 0.0},   {"1/0", false, 0.0},
+           {"(1+2", false, 0.0}, {".", false, 0.0},  {"()", false, 0.0},    {"10^400", false, 0.0},
+       }) {
+    SCOPED_TRACE(c.text);
+    double value = -7;
+    EXPECT_EQ(TryEvaluateExpression(c.text, &value), c.valid);
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
