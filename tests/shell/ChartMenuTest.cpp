@@ -20,15 +20,6 @@
 
 namespace {
 
-QAction* FindMenuItem(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* action : actions) {
-    if (action->text() == text) return action;
-    if (QMenu* menu = action->menu())
-      if (QAction* found = FindMenuItem(menu->actions(), text)) return found;
-  }
-  return nullptr;
-}
-
 /// Entities per class name, and the texts.
 struct Census {
   std::map<std::string, int> classes;
@@ -58,7 +49,7 @@ TEST(ChartMenuTest, MenuItemDrawsTheChartAndTheSavedDrawingKeepsIt) {
   doc.SetWriteLayer(2, 7);
   const std::size_t levels = doc.History().UndoCount();
 
-  QAction* item = FindMenuItem(frame.menuBar()->actions(), QStringLiteral("空気線図の作成"));
+  QAction* item = shelltest::FindMenuItem(frame.menuBar()->actions(), QStringLiteral("空気線図の作成"));
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(item->isEnabled());
   item->trigger();

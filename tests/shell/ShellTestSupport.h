@@ -2,6 +2,10 @@
 // Scripted answers for the main frame's questions and dialogs, and a clean
 // settings folder and profile for each test.
 
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QString>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +61,17 @@ class ScriptedDialogs : public FrameDialogs {
     return true;
   }
 };
+
+/// The first action with this text in the menus, submenus included; null
+/// when none has it.
+inline QAction* FindMenuItem(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* action : actions) {
+    if (action->text() == text) return action;
+    if (QMenu* menu = action->menu())
+      if (QAction* found = FindMenuItem(menu->actions(), text)) return found;
+  }
+  return nullptr;
+}
 
 /// Empties the settings folder and the profile.
 inline void ClearSettings() {

@@ -21,15 +21,6 @@
 
 namespace {
 
-QAction* FindMenuItem(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* action : actions) {
-    if (action->text() == text) return action;
-    if (QMenu* menu = action->menu())
-      if (QAction* found = FindMenuItem(menu->actions(), text)) return found;
-  }
-  return nullptr;
-}
-
 std::unique_ptr<CDataMoji> SelectedText(const char* text, double x) {
   auto t = std::make_unique<CDataMoji>(text, 0, x, 0, 3, 3, 0, 0, 0);
   t->selected = 1;
@@ -55,7 +46,7 @@ TEST(TextToolsMenuTest, MenuItemsChangeTheTextsAndTheSavedDrawingKeepsThem) {
   CTORMELINDoc& doc = frame.Document();
 
   auto item = [&](const char* text) {
-    QAction* action = FindMenuItem(frame.menuBar()->actions(), QString::fromUtf8(text));
+    QAction* action = shelltest::FindMenuItem(frame.menuBar()->actions(), QString::fromUtf8(text));
     EXPECT_NE(action, nullptr) << text;
     return action;
   };

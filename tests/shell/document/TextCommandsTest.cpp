@@ -55,11 +55,29 @@ struct TextSession : DocumentSession {
   const CDataMoji& Text() const { return static_cast<const CDataMoji&>(*doc.entities[0]); }
 };
 
+using Answer = std::function<void(ScriptedTextDialogs&)>;
+
+/// One command run on a fresh session with scripted answers, and what the
+/// drawing and its history were before.
+struct CommandRun {
+  RecordingSink sink;
+  TextSession s;
+  std::vector<TextState> before = StateOf(s.doc);
+  std::size_t levels = s.doc.History().UndoCount();
+  bool enabled = false;
+  bool ran = false;
+  CommandRun(int command, const Answer& answer) {
+    answer(s.dialogs);
+    enabled = DocumentCommandEnabled(s.doc, command);
+    ran = RunDocumentCommand(s.life, command);
+  }
+};
+
 TEST(TextCommands, EachCommandChangesTheTextsInOneUndoStep) {
   struct Case {
     const char* name;
     int command;
-    std::function<void(ScriptedTextDialogs&)> answer;
+    Answer answer;
     ViewUpdate hint;
     std::function<void(const CDataMoji&)> check;
   };
@@ -81,20 +99,16 @@ TEST(TextCommands, EachCommandChangesTheTextsInOneUndoStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingSink sink;
-    TextSession s;
-    const std::vector<TextState> before = StateOf(s.doc);
-    const std::size_t levels = s.doc.History().UndoCount();
-    c.answer(s.dialogs);
-    ASSERT_TRUE(DocumentCommandEnabled(s.doc, c.command));
-    ASSERT_TRUE(RunDocumentCommand(s.life, c.command));
+    CommandRun run(c.command, c.answer);
+    TextSession& s = run.s;
+    ASSERT_TRUE(run.enabled && run.ran);
     c.check(s.Text());
-    EXPECT_EQ(s.doc.History().UndoCount(), levels + 1);
+    EXPECT_EQ(s.doc.History().UndoCount(), run.levels + 1);
     EXPECT_TRUE(s.doc.IsModified());
     ASSERT_EQ(s.frame.updates.size(), 1u);
     EXPECT_EQ(s.frame.updates.front(), c.hint);
     ASSERT_TRUE(s.doc.Undo());
-    EXPECT_EQ(StateOf(s.doc), before);
+    EXPECT_EQ(StateOf(s.doc), run.before);
   }
 }
 
@@ -102,7 +116,7 @@ TEST(TextCommands, NothingChangedTakesNoStepAndMarksNothing) {
   struct Case {
     const char* name;
     int command;
-    std::function<void(ScriptedTextDialogs&)> answer;
+    Answer answer;
   };
   const Case cases[] = {
       {"replacement cancelled", 33001, [](auto&) {}},
@@ -119,14 +133,11 @@ TEST(TextCommands, NothingChangedTakesNoStepAndMarksNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingSink sink;
-    TextSession s;
-    const std::vector<TextState> before = StateOf(s.doc);
-    const std::size_t levels = s.doc.History().UndoCount();
-    c.answer(s.dialogs);
-    ASSERT_TRUE(RunDocumentCommand(s.life, c.command));
-    EXPECT_EQ(StateOf(s.doc), before);
-    EXPECT_EQ(s.doc.History().UndoCount(), levels);
+    CommandRun run(c.command, c.answer);
+    const TextSession& s = run.s;
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(StateOf(s.doc), run.before);
+    EXPECT_EQ(s.doc.History().UndoCount(), run.levels);
     EXPECT_FALSE(s.doc.IsModified());
     EXPECT_TRUE(s.frame.updates.empty());
   }
