@@ -1,6 +1,5 @@
 #include "dialogs/CInputBox.h"
 
-#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>

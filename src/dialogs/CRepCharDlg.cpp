@@ -13,7 +13,8 @@ CRepCharDlg::CRepCharDlg(QWidget* parent, std::string initialSearch, std::string
       searchText(std::move(initialSearch)),
       replacement(std::move(initialReplacement)),
       caption(std::move(caption)) {
-  setWindowTitle(this->caption.empty() ? QStringLiteral("文字単位(単語)の置換") : QString::fromStdString(this->caption));
+  setWindowTitle(this->caption.empty() ? QStringLiteral("文字単位(単語)の置換")
+                                       : QString::fromStdString(this->caption));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   search_ = new QLineEdit(QString::fromStdString(searchText), this);

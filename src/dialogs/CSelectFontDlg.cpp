@@ -1,7 +1,7 @@
 #include "dialogs/CSelectFontDlg.h"
 
-#include <QDialogButtonBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +15,8 @@ namespace {
 
 /// Sorted in code page 932 order, each once.
 std::vector<std::string> SortedUnique(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Cp932Compare(a, b) < 0; });
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return Cp932Compare(a, b) < 0; });
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }

@@ -14,7 +14,8 @@ int SumOver(CJwwDoc& doc, Visit visit, Op op) {
   int sum = 0;
   for (const auto& e : doc.entities) {
     switch (visit) {
-      case Visit::All: break;
+      case Visit::All:
+        break;
       case Visit::Shown:
         if (!pickrules::IsShown(doc, *e)) continue;
         break;
@@ -34,13 +35,11 @@ int SumOver(CJwwDoc& doc, Visit visit, Op op) {
 
 int CJwwDoc::CollectTextsByPrefix(std::string_view prefix, std::vector<std::string>& plainTexts,
                                   std::vector<std::string>& imageTexts) {
-  return SumOver(*this, Visit::Shown,
-                 [&](CData& e) { return e.CollectTextsByPrefix(prefix, plainTexts, imageTexts); });
+  return SumOver(*this, Visit::Shown, [&](CData& e) { return e.CollectTextsByPrefix(prefix, plainTexts, imageTexts); });
 }
 
 int CJwwDoc::ResizeImageTexts(std::string_view match, const std::string& newImagePath, double width, double height) {
-  return SumOver(*this, Visit::Shown,
-                 [&](CData& e) { return e.ResizeImageText(match, newImagePath, width, height); });
+  return SumOver(*this, Visit::Shown, [&](CData& e) { return e.ResizeImageText(match, newImagePath, width, height); });
 }
 
 int CJwwDoc::RefreshImageTexts(std::string_view prefix) {
@@ -60,8 +59,7 @@ int CJwwDoc::ReplaceFonts(const std::string& newFontName, const std::vector<std:
 }
 
 int CJwwDoc::ResizeTexts(double deltaSizeX, double deltaSizeY, double deltaSpacing) {
-  return SumOver(*this, Visit::Selected,
-                 [&](CData& e) { return e.ResizeText(deltaSizeX, deltaSizeY, deltaSpacing); });
+  return SumOver(*this, Visit::Selected, [&](CData& e) { return e.ResizeText(deltaSizeX, deltaSizeY, deltaSpacing); });
 }
 
 int CJwwDoc::ChangeBlockNumbers(std::uint32_t number) {

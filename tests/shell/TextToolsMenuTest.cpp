@@ -87,7 +87,8 @@ TEST(TextToolsMenuTest, MenuItemsChangeTheTextsAndTheSavedDrawingKeepsThem) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(frame.WindowTitle(), "無題 - VESKAR*");
   EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), "【全角半角変換】1 文字変換しました"), sink.status.end());
-  EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), "【文字間隔を3.0に】3 文字変換しました"), sink.status.end());
+  EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), "【文字間隔を3.0に】3 文字変換しました"),
+            sink.status.end());
 
   testsupport::TempDir dir;
   prompts.saveAs = (dir / "texts.jww").string();

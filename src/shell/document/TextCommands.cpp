@@ -86,8 +86,8 @@ void OnSetTextSpacing(DrawingLifecycle& life) {
     MessagePrintf("文字間隔が正しくありません(%s)", request.value.c_str());
     return;
   }
-  const int changed =
-      ChangeTexts(life.Document(), ViewUpdate::Render, [spacing](CTORMELINDoc& doc) { return doc.SetTextSpacing(spacing); });
+  const int changed = ChangeTexts(life.Document(), ViewUpdate::Render,
+                                  [spacing](CTORMELINDoc& doc) { return doc.SetTextSpacing(spacing); });
   StatusPrintf("【文字間隔を%.1fに】%d 文字変換しました", spacing, changed);
 }
 
