@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "geometry/util/DigitWidth.h"
@@ -27,11 +28,22 @@ bool IsException(std::string_view c, const std::vector<std::string>& exceptions)
   return std::find(exceptions.begin(), exceptions.end(), c) != exceptions.end();
 }
 
-/// Position of `c` in `list`, or -1.
-int PositionIn(const Chars& list, std::string_view c) {
-  const auto it = std::find(list.begin(), list.end(), c);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
+/// A list of characters and the first position of each.
+class IndexedChars {
+ public:
+  explicit IndexedChars(Chars chars) : chars_(std::move(chars)) {
+    for (std::size_t i = 0; i < chars_.size(); ++i) first_.emplace(chars_[i], static_cast<int>(i));
+  }
+  /// The first position of `c`, or -1.
+  int Find(std::string_view c) const {
+    const auto it = first_.find(c);
+    return it == first_.end() ? -1 : it->second;
+  }
+
+ private:
+  Chars chars_;
+  std::unordered_map<std::string_view, int> first_;
+};
 
 // The lists of the dialog and the tables of the conversions.
 constexpr std::string_view kKatakanaList =
@@ -81,11 +93,13 @@ constexpr std::string_view kFullSemiVoicedMark = "゜";
 
 /// Two sides of a table, character by character.
 struct CharTable {
-  Chars from;
+  IndexedChars from;
   Chars to;
 };
 
-CharTable MakeTable(std::string_view from, std::string_view to) { return {SplitChars(from), SplitChars(to)}; }
+CharTable MakeTable(std::string_view from, std::string_view to) {
+  return {IndexedChars(SplitChars(from)), SplitChars(to)};
+}
 
 /// Each character not excepted goes through `map`.
 template <class Map>
@@ -102,7 +116,7 @@ int ConvertEach(std::string_view source, const std::vector<std::string>& excepti
 int ConvertByTable(std::string_view source, const std::vector<std::string>& exceptions, std::string& result,
                    const CharTable& table) {
   return ConvertEach(source, exceptions, result, [&table](std::string_view c) {
-    const int at = PositionIn(table.from, c);
+    const int at = table.from.Find(c);
     return std::string(at < 0 ? c : table.to[static_cast<std::size_t>(at)]);
   });
 }
@@ -143,7 +157,7 @@ std::string WithMark(std::string_view kana, std::string_view base, int mark) {
   static const CharTable voicedTable = MakeTable(kVoicedKana, kVoicedKatakana);
   static const CharTable semiTable = MakeTable(kSemiVoicedKana, kSemiVoicedKatakana);
   const CharTable& table = voiced ? voicedTable : semiTable;
-  const int at = PositionIn(table.from, kana);
+  const int at = table.from.Find(kana);
   if (at >= 0) return std::string(table.to[static_cast<std::size_t>(at)]);
   // Katakana has no such form: the kana and the full-width mark, so that
   // nothing of the text is lost.
@@ -153,23 +167,27 @@ std::string WithMark(std::string_view kana, std::string_view base, int mark) {
 }  // namespace
 
 int KatakanaToHalfWidth(std::string_view source, const std::vector<std::string>& exceptions, std::string& result) {
-  return ConvertEach(source, exceptions, result, [](std::string_view c) {
-    for (const auto& [full, half] : kKatakanaToHalf)
-      if (full == c) return std::string(half);
-    return std::string(c);
-  });
+  static const CharTable table = [] {
+    Chars full, half;
+    for (const auto& [f, h] : kKatakanaToHalf) {
+      full.push_back(f);
+      half.push_back(h);
+    }
+    return CharTable{IndexedChars(std::move(full)), std::move(half)};
+  }();
+  return ConvertByTable(source, exceptions, result, table);
 }
 
 int HalfWidthKanaToFullWidth(std::string_view source, const std::vector<std::string>& exceptions,
                              std::string& result) {
-  static const Chars halfKana = SplitChars(kHalfKanaList);
+  static const IndexedChars halfKana(SplitChars(kHalfKanaList));
   static const Chars katakana = SplitChars(kKatakanaList);
   const Chars chars = SplitChars(source);
   std::string out;
   for (std::size_t i = 0; i < chars.size(); ++i) {
     const std::string_view c = chars[i];
-    const int p = PositionIn(halfKana, c);
-    const int q = i + 1 < chars.size() ? PositionIn(halfKana, chars[i + 1]) : -1;
+    const int p = halfKana.Find(c);
+    const int q = i + 1 < chars.size() ? halfKana.Find(chars[i + 1]) : -1;
     const bool markFollows = p >= 0 && p < kVoicedMark && (q == kVoicedMark || q == kSemiVoicedMark);
     if (IsException(c, exceptions)) {
       // A kana kept as it is keeps its mark.
