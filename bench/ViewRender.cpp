@@ -1,4 +1,4 @@
-// links: shell
+// links: shell app
 // One view update of a full-HD drawing view on a drawing of 100,000
 // entities (90,000 lines, 5,000 arcs, 5,000 texts on an A1 sheet): the
 // rendering into the cached picture, the repaint from that cache, one
@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "app/CommandTable.h"
 #include "geometry/util/Settings.h"
 #include "model/CDataEnko.h"
 #include "model/CDataMoji.h"
@@ -164,6 +165,7 @@ BENCHMARK(BM_ArrowPan)->Arg(0)->Arg(1)->ArgName("zoomed")->Unit(benchmark::kMill
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstallProgramCommands();
   QTemporaryDir settings;
   SetSettingsRootOverride(settings.path().toStdString());
   benchmark::Initialize(&argc, argv);

@@ -8,4 +8,7 @@ class CommandEditSelectArea : public CommandBaseEditer {
   static constexpr CommandKind kKind = CommandKind::EditSelectArea;
 
   CommandEditSelectArea(ViewHost* view, TDPrnCanvas2d* canvas);
+  /// Escape: from any later step back to step 0, at step 0 the last
+  /// change of the drawing undone.
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 };

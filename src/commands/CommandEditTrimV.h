@@ -9,6 +9,9 @@ class CommandEditTrimV : public CommandBaseEditer {
   static constexpr CommandKind kKind = CommandKind::EditTrimV;
 
   CommandEditTrimV(ViewHost* view, TDPrnCanvas2d* canvas);
+  /// Escape: from step 1 back to step 0, at any other step the last
+  /// change of the drawing undone.
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// Its own takeoff attribute record, filled from the current records
   /// when the command works; kept between activations.

@@ -32,6 +32,7 @@
 #include "shell/QtDocumentPrompts.h"
 #include "shell/ShellProfile.h"
 #include "shell/ViewCommands.h"
+#include "shell/ViewDialogs.h"
 #include "shell/document/ClipboardSink.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "shell/document/LeftoverFolders.h"
@@ -71,6 +72,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   prompts_->target = qtPrompts_.get();
   qtDialogs_ = std::make_unique<QtFrameDialogs>(this);
   dialogs_ = qtDialogs_.get();
+  qtViewDialogs_ = std::make_unique<QtViewDialogs>(this);
+  viewDialogs_ = qtViewDialogs_.get();
   clipboard_ = std::make_unique<QtClipboardSink>();
   summaryBars_ = std::make_unique<FrameSummaryBars>(*this);
 
@@ -82,6 +85,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(view_);
   view_->SetDocument(document_.get());
   summaryBars_->ConnectTableCommands(*view_);
+  view_->SetFrame(this);
+  view_->setFocus();
   lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());
   qtTextDialogs_ = std::make_unique<QtTextToolDialogs>(this);
   lifecycle_->SetTextDialogs(qtTextDialogs_.get());
@@ -93,8 +98,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 CMainFrame::~CMainFrame() {
-  // The view and its commands must not see the document go.
-  if (view_) view_->SetDocument(nullptr);
+  // The view and its commands must not see the document or the frame go.
+  if (view_) {
+    view_->SetDocument(nullptr);
+    view_->SetFrame(nullptr);
+  }
   lifecycle_.reset();
   delete view_;
   view_ = nullptr;
@@ -110,6 +118,11 @@ void CMainFrame::SetFrameDialogs(FrameDialogs* dialogs) { dialogs_ = dialogs ? d
 
 void CMainFrame::SetTextToolDialogs(TextToolDialogs* dialogs) {
   lifecycle_->SetTextDialogs(dialogs ? dialogs : qtTextDialogs_.get());
+}
+
+void CMainFrame::SetViewDialogs(ViewDialogs* dialogs) {
+  viewDialogs_ = dialogs ? dialogs : qtViewDialogs_.get();
+  UpdateCommandStates();
 }
 
 // --- DocumentHost and DocumentFilesHost ------------------------------------------------------

@@ -28,6 +28,8 @@
 
 #include "shell/MainFrameRecords.h"
 #include "model/DocumentHost.h"
+#include "shell/CommandActivation.h"
+#include "shell/ViewFrame.h"
 #include "shell/document/DocumentFilesHost.h"
 
 class CommandActions;
@@ -48,8 +50,9 @@ class QtClipboardSink;
 class QtDocumentPrompts;
 class QtTextToolDialogs;
 class TextToolDialogs;
+class ViewDialogs;
 
-class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFilesHost {
+class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFilesHost, public ViewFrame {
  public:
   /// Builds the records (reading the settings files), the window with its
   /// bars and menu, the document and the view, and restores the window
@@ -98,6 +101,9 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   /// Replaces the dialogs of the document's text commands (null: the Qt
   /// dialogs again).
   void SetTextToolDialogs(TextToolDialogs* dialogs);
+  /// Replaces the dialogs of the view's commands (null: the Qt dialogs
+  /// again).
+  void SetViewDialogs(ViewDialogs* dialogs);
   /// Where folders that could not be deleted are handed for deletion at
   /// exit; null drops them.
   void SetLeftoverFolders(LeftoverFolders* folders) { leftovers_ = folders; }
@@ -121,9 +127,12 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   std::vector<std::string> RecentFiles() const;
 
   // --- commands (menus, tool bars, status-bar popups) ----------------------------------------------
-  /// Runs a command by its number; false when the number is not one of
-  /// this build's commands.
+  /// Runs a command by its number: the frame's own, then the view's, then
+  /// the document's; false when none carries it out.
   bool OnCommand(int command);
+  /// The state of a command's items by the rule of whoever carries it out;
+  /// nothing (the items are disabled) when nobody does.
+  std::optional<CommandUiState> CommandState(int command);
   /// A click on a status-bar pane that its flags allowed.
   void OnPaneCommand(int indicator, int mouseMessage);
   /// Sets the enabled and checked states of the commands from the
@@ -154,17 +163,38 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   void FillGroupListPopup(QMenu& menu);
   void FillLayerListPopup(QMenu& menu);
 
-  // --- page methods: the summary bar that goes with a tool family -------------------------------------
-  void ShowDrawingTools();
-  void ShowPipeTools();
-  void ShowDuctTools();
-  void ShowDuctFittingTools();
-  void ShowWiringTools();
-  void ShowQuantityTools();
-  void ShowAreaTools();
-  void ShowCountTools();
-  void ShowQuantityLengthTools();
-  void ShowPrintTools();
+  // --- ViewFrame: page methods, the summary bar that goes with a tool family ------------------------
+  void ShowDrawingTools() override;
+  void ShowPipeTools() override;
+  void ShowDuctTools() override;
+  void ShowDuctFittingTools() override;
+  void ShowWiringTools() override;
+  void ShowQuantityTools() override;
+  void ShowAreaTools() override;
+  void ShowCountTools() override;
+  void ShowQuantityLengthTools() override;
+  void ShowPrintTools() override;
+
+  // --- ViewFrame: option pages, summary bars, the rest ----------------------------------------------
+  // The option pages and the summary bars fill these in as they land; until
+  // then they do nothing and report nothing there.
+  void ShowOptionPages(OptionPages pages) override;
+  void SelectPipeWorkForm() override;
+  void SelectDuctWorkForm() override;
+  void SetWiringPageFromTemplate() override;
+  void UpdateSelectByAttributeButton(bool anySelected) override;
+  bool PipeColourButtonBelow(int& x, int& y) override;
+  void SetPipeColourButton(const char* name, unsigned colour) override;
+  void PenColourChanged() override;
+  bool HasSummaryBars() const override;
+  void PickUpLengthTakeoff() override;
+  void PickUpQuantityTexts() override;
+  /// A frame command as its menu item runs it: only while enabled.
+  bool RunFrameCommand(int command) override;
+  void CommandStatesChanged() override { UpdateCommandStates(); }
+  MainFrameRecords& FrameRecords() override { return Records; }
+  DrawingLifecycle* DocumentLifecycle() override { return lifecycle_.get(); }
+  ViewDialogs& Dialogs() override { return *viewDialogs_; }
 
   // --- DocumentHost -------------------------------------------------------------------------------
   const CData& PenTemplate() const override { return Records.PenTemplate(); }
@@ -204,6 +234,8 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
 
  private:
   void CreateWindowParts();
+  /// The state of one of the frame's own commands; nothing for others.
+  std::optional<CommandUiState> FrameCommandState(int command) const;
   void CreateToolBars();
   QToolBar* MakeToolBar(const char* title, const char* objectName, const std::vector<int>& buttons);
   QDockWidget* MakeDock(const char* title, const char* objectName, int barId, Qt::DockWidgetArea area);
@@ -223,6 +255,8 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   std::unique_ptr<FrameDialogs> qtDialogs_;
   std::unique_ptr<QtTextToolDialogs> qtTextDialogs_;
   FrameDialogs* dialogs_ = nullptr;
+  std::unique_ptr<ViewDialogs> qtViewDialogs_;
+  ViewDialogs* viewDialogs_ = nullptr;
   std::unique_ptr<QtClipboardSink> clipboard_;
   std::unique_ptr<CTORMELINDoc> document_;
   std::unique_ptr<DrawingLifecycle> lifecycle_;

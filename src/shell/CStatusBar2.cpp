@@ -14,7 +14,9 @@ struct PaneSpec {
   const char* initialText;
 };
 
-/// The eight panes in their order.
+/// The eight panes in their order.  The lock-key panes only name their
+/// key: their states can be neither read nor set portably, so their tips
+/// promise nothing.
 constexpr PaneSpec kPaneTable[CStatusBar2::kPaneCount] = {
     {frame_id::kPaneMessage, "情報", 0x1206, ""},
     {frame_id::kPanePaper, "用紙サイズ. \n左クリックで用紙サイズを変更", 0x1207, "A-1[841×594]  "},
@@ -23,9 +25,9 @@ constexpr PaneSpec kPaneTable[CStatusBar2::kPaneCount] = {
     {frame_id::kPaneScale, "グループの縮尺. \n左クリックで縮尺の変更", 0x1207, "S=1/ 1      "},
     {frame_id::kPaneLayer, "レイヤ番号と名前. \n左クリックでレイヤの変更. \n右クリックで書き込みグループ内レイヤ一覧表示.",
      0x3207, "[0]レイヤ名　       "},
-    {frame_id::kPaneCapsLock, "Caps Lock. \n左クリックで状態反転", 0x1206, "CAP"},
-    {frame_id::kPaneNumLock, "Num Lock. \n左クリックで状態反転", 0x1206, "NUM"},
-    {frame_id::kPaneScrollLock, "Scroll Lock. \n左クリックで状態反転", 0x1206, "SCRL"},
+    {frame_id::kPaneCapsLock, "Caps Lock", 0x1206, "CAP"},
+    {frame_id::kPaneNumLock, "Num Lock", 0x1206, "NUM"},
+    {frame_id::kPaneScrollLock, "Scroll Lock", 0x1206, "SCRL"},
 };
 
 int MouseMessage(Qt::MouseButton button, bool doubleClick) {

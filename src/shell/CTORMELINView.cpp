@@ -22,6 +22,7 @@
 #include "model/PaperSize.h"
 #include "shell/QtInput.h"
 #include "shell/ViewCommands.h"
+#include "shell/ViewFrame.h"
 #include "shell/ViewSettings.h"
 #include "shell/protocol/MouseListener.h"
 
@@ -58,6 +59,7 @@ CTORMELINView::CTORMELINView(QWidget* parent) : QWidget(parent), clock_(SteadyTi
   setFocusPolicy(Qt::StrongFocus);
   ReadViewSettings();
   commands_ = std::make_unique<ViewCommands>(this, &canvas_);
+  activation_ = std::make_unique<CommandActivation>(*this, *commands_);
   current_ = &commands_->Get(CommandKind::EditSelectArea);
   current_->SetStep(0);
   promptText_ = current_->GetTitle() + current_->GetPrompt(0);
@@ -318,22 +320,47 @@ void CTORMELINView::ClearOverlay() {
 
 // --- command activation ---------------------------------------------------------------------
 
-void CTORMELINView::RestartCommand(MouseListener& command) {
-  current_ = &command;
-  command.Begin();
-}
+void CTORMELINView::RestartCommand(MouseListener& command) { activation_->Restart(command); }
 
-void CTORMELINView::ResetCommandStep(MouseListener& command) {
-  current_ = &command;
-  command.SetStep(0);
-}
+void CTORMELINView::ResetCommandStep(MouseListener& command) { activation_->ResetStep(command); }
 
 void CTORMELINView::StartTemporaryCommand(MouseListener& command, bool begin) {
-  previous_ = current_;
-  current_ = &command;
-  if (begin) command.Begin();
-  command.SetStep(0);
-  command.SetReturnCommand(previous_, previous_->GetStep());
+  activation_->StartTemporary(command, begin);
+}
+
+MouseListener* CTORMELINView::PreviousCommand() const { return activation_->Previous(); }
+
+void CTORMELINView::SetFrame(ViewFrame* frame) {
+  frame_ = frame;
+  activation_->SetFrame(frame);
+}
+
+bool CTORMELINView::OnCommand(int id) {
+  const bool handled = activation_->Run(id) || RunEditCommand(id) || RunMenuCommand(id);
+  if (handled) NotifyCommandStates();
+  return handled;
+}
+
+std::optional<CommandUiState> CTORMELINView::CommandState(int id) {
+  if (auto state = activation_->State(id)) return state;
+  if (auto state = EditCommandState(id)) return state;
+  return MenuCommandState(id);
+}
+
+void CTORMELINView::NotifyCommandStates() {
+  if (frame_) frame_->CommandStatesChanged();
+}
+
+void CTORMELINView::OnRangeSelect() { OnCommand(118); }
+void CTORMELINView::OnPipeStartEnd() { OnCommand(33023); }
+void CTORMELINView::OnSelectPipeFigures() { OnCommand(33375); }
+void CTORMELINView::OnSelectDuctFigures() { OnCommand(33377); }
+void CTORMELINView::OnSelectDuctFittings() { OnCommand(33378); }
+void CTORMELINView::OnMoveEditText() { OnCommand(33486); }
+
+void CTORMELINView::ShowToolsForCurrentCommand() {
+  activation_->ShowToolsForCurrentCommand();
+  NotifyCommandStates();
 }
 
 // --- input ---------------------------------------------------------------------------------
@@ -361,6 +388,8 @@ void CTORMELINView::mouseReleaseEvent(QMouseEvent* event) {
   } else if (event->button() == Qt::RightButton) {
     current_->OnRButtonUp(flags, at.x(), at.y());
   }
+  // A release may have ended a temporary command or changed the selection.
+  NotifyCommandStates();
   event->accept();
 }
 
@@ -393,6 +422,8 @@ void CTORMELINView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  current_->OnKeyDown(key, 1, 0);
+  OnKeyDown(key, event->modifiers().testFlag(Qt::ControlModifier), 1, 0);
   event->accept();
 }
+
+bool CTORMELINView::focusNextPrevChild(bool) { return false; }

@@ -25,7 +25,17 @@
 /// and starts with `CommandEditSelectArea` current.  Commands become
 /// current in one of three ways: `RestartCommand` (menu commands),
 /// `ResetCommandStep`, or `StartTemporaryCommand` (the command hands control
-/// back to the one that was current when its job is done).
+/// back to the one that was current when its job is done); the command
+/// numbers that do so are the activation table (CommandActivation.h).
+///
+/// The view answers its own command numbers (`OnCommand`, `CommandState`):
+/// the activations, the Edit commands (undo, redo, cut, copy, paste,
+/// delete) and the view menu commands (grid, block frames and lists, the
+/// overviews, redraw, colours, drawing attributes, basic settings).  Its
+/// key handler turns Ctrl+C/X/V/H/A/B, Ctrl+D and Delete, F3, Tab, F2 and F4
+/// into those commands, in that order of tests, and hands every other key
+/// to the current command; a key obeys the same enable rule as its menu
+/// item, except Tab (the attribute pick of the current family).
 
 #include <QImage>
 #include <array>
@@ -33,14 +43,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "shell/CommandActivation.h"
 #include "shell/protocol/PreviewOverlay.h"
 #include "shell/protocol/ViewHost.h"
 
 class CTORMELINDoc;
+class DrawingLifecycle;
 class ViewCommands;
+class ViewFrame;
 
 class CTORMELINView : public QWidget, public ViewHost {
  public:
@@ -79,6 +93,7 @@ class CTORMELINView : public QWidget, public ViewHost {
 
   // --- commands ----------------------------------------------------------------------------
   ViewCommands& Commands() { return *commands_; }
+  CommandActivation& Activation() { return *activation_; }
   /// Restart: the command becomes current and begins at step 0.
   void RestartCommand(MouseListener& command);
   /// Step reset: the command becomes current at step 0; nothing else of
@@ -88,7 +103,41 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// becomes current (begun first when `begin`), goes to step 0 and is
   /// given the previous command and its step as its return target.
   void StartTemporaryCommand(MouseListener& command, bool begin = false);
-  MouseListener* PreviousCommand() const { return previous_; }
+  MouseListener* PreviousCommand() const;
+
+  /// The main window: tool pages, dialogs, the document's file side; null
+  /// for none (the commands that need it then do nothing).
+  void SetFrame(ViewFrame* frame);
+  ViewFrame* Frame() const { return frame_; }
+  /// Runs one of the view's command numbers (menu item, tool button, key);
+  /// false when the number is not the view's.
+  bool OnCommand(int id);
+  /// The enabled and checked state of one of the view's command numbers;
+  /// nothing for other numbers.
+  std::optional<CommandUiState> CommandState(int id);
+  /// The key handler (see the class comment): a virtual key code with the
+  /// Control key's state.
+  void OnKeyDown(unsigned key, bool control, unsigned repeat = 1, unsigned flags = 0);
+
+  // Operations that commands, pages and bars call.
+  /// 118: the window-select command at step 0, selection cleared, pen and
+  /// edit pages.
+  void OnRangeSelect();
+  /// 33023: pipe takeoff.
+  void OnPipeStartEnd();
+  /// 33375, 33377, 33378: selection of pipe, duct and duct-fitting figures.
+  void OnSelectPipeFigures();
+  void OnSelectDuctFigures();
+  void OnSelectDuctFittings();
+  /// 33486: text move as a temporary command.
+  void OnMoveEditText();
+  /// The tools of the current command's family (after a return).
+  void ShowToolsForCurrentCommand();
+  /// 33405 and F2: the current pen colour.
+  void ChoosePenColor();
+  /// 33107: the drawing attributes (paste settings, clipboard colour,
+  /// metafile percentages).
+  void OnDrawingAttributes();
 
   // --- settings ------------------------------------------------------------------------------
   TDPrnCanvas2d& Canvas() { return canvas_; }
@@ -109,6 +158,15 @@ class CTORMELINView : public QWidget, public ViewHost {
   bool SaveViewSettings() const;
   /// 1: the document draws a frame around every block insertion.
   int ShowBlockFrames = 0;
+  /// 1: colour output ("カラー"), otherwise black and white; printing,
+  /// export and the clipboard picture.
+  int ColorOutput = 0;
+  /// Paste settings: 1 puts pasted entities on the write group, on the
+  /// write layer, gives them the current pen colour, line type.
+  int PasteToWriteGroup = 1;
+  int PasteToWriteLayer = 1;
+  int PasteWithWriteColor = 0;
+  int PasteWithWriteLineType = 0;
   /// 1: the print frame is drawn instead of the base-point markers.
   int PrintFrameShown = 0;
   double PrintFrameWidth = 0.0;
@@ -147,6 +205,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  /// Tab is the attribute pick's key, not a focus move.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   /// The canvas's world window and scales, with the client size.
@@ -174,6 +234,39 @@ class CTORMELINView : public QWidget, public ViewHost {
   void DrawPromptBox(QPainter& painter);
   void DrawOverlay(QPainter& painter);
 
+  // Edit commands (ViewEditCommands.cpp) and view menu commands
+  // (ViewMenuCommands.cpp): each returns nothing on a number it does not
+  // own.
+  std::optional<CommandUiState> EditCommandState(int id);
+  bool RunEditCommand(int id);
+  std::optional<CommandUiState> MenuCommandState(int id);
+  bool RunMenuCommand(int id);
+  bool IsSelectingCommand() const;
+  bool DeleteConditionHolds() const;
+  void OnEditUndo();
+  void OnEditRedo();
+  /// Copy steps 1 to 4 (status text, busy cursor, buffer, picture).
+  void CopyToBufferAndClipboard();
+  void OnEditCopy();
+  void OnEditCut();
+  void OnEditPaste();
+  void OnEditDelete();
+  void OnEditGrid();
+  void OnToggleBlockFrames();
+  void OnBlockList();
+  void OnLayerPens();
+  void OnPaletteEditor();
+  void OnRedraw();
+  void OnPipeLineColour();
+  void OnLayerOverview(bool groups);
+  void OnBlockThumbnails();
+  void OnChangeBlock();
+  void OnBasicSettings();
+  /// The document's file side, or null.
+  DrawingLifecycle* Lifecycle() const;
+  /// Tells the frame that command states may have changed.
+  void NotifyCommandStates();
+
   TDPrnCanvas2d canvas_;
   QImage cache_;
   /// The window the cached picture shows.
@@ -185,8 +278,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   PreviewOverlay overlay_;
   CTORMELINDoc* document_ = nullptr;
   std::unique_ptr<ViewCommands> commands_;
+  std::unique_ptr<CommandActivation> activation_;
+  ViewFrame* frame_ = nullptr;
   MouseListener* current_ = nullptr;
-  MouseListener* previous_ = nullptr;
   std::function<std::uint32_t()> clock_;
   int busyDepth_ = 0;
 };

@@ -14,8 +14,14 @@ constexpr int kFileSaveAs = 57604;
 /// Ten recent files: kRecentFirst .. kRecentFirst + 9.
 constexpr int kRecentFirst = 57616;
 constexpr int kRecentCount = 10;
+constexpr int kFilePrint = 57608;
 constexpr int kAppExit = 57665;
 constexpr int kAppAbout = 57664;
+
+// --- edit and view commands with keys of the frame ------------------------------
+constexpr int kEditUndo = 57643;
+constexpr int kEditRedo = 57644;
+constexpr int kBlockList = 123;
 
 // --- paper -------------------------------------------------------------------------------
 constexpr int kPaperA0 = 32796;

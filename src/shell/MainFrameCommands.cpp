@@ -15,10 +15,12 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
+#include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
+#include "shell/MainMenu.h"
 #include "shell/NamePresets.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/StatusPaneTexts.h"
@@ -118,10 +120,81 @@ bool CMainFrame::OnCommand(int command) {
   } else if (command == kRiserFactor) {
     OnRiserFactor();
   } else if (summaryBars_->RunCommand(command)) {
+    UpdateCommandStates();
+  } else if (view_ && view_->OnCommand(command)) {
+    return true;
+  } else if (RunDocumentCommand(*lifecycle_, command)) {
+    UpdateCommandStates();
   } else {
-    return RunDocumentCommand(*lifecycle_, command);
+    return false;
   }
   return true;
+}
+
+bool CMainFrame::RunFrameCommand(int command) {
+  const std::optional<CommandUiState> state = CommandState(command);
+  return state && state->enabled && OnCommand(command);
+}
+
+std::optional<CommandUiState> CMainFrame::CommandState(int command) {
+  if (auto state = FrameCommandState(command)) return state;
+  if (view_)
+    if (auto state = view_->CommandState(command)) return state;
+  if (DocumentCommandNumbers().contains(command)) {
+    CommandUiState state;
+    state.enabled = !document_ || DocumentCommandEnabled(*document_, command);
+    return state;
+  }
+  return std::nullopt;
+}
+
+std::optional<CommandUiState> CMainFrame::FrameCommandState(int command) const {
+  using namespace frame_id;
+  if (!FrameCommandNumbers().contains(command)) return std::nullopt;
+  CommandUiState state;
+  const auto shown = [](const QWidget* bar) { return bar && !bar->isHidden(); };
+  const auto barState = [&](const QWidget* bar) {
+    state.checkable = true;
+    state.checked = shown(bar);
+    return state;
+  };
+  switch (command) {
+    case kToggleFileEditBar:
+      return barState(FileEditToolBar);
+    case kToggleDrawingBar:
+      return barState(DrawingToolBar);
+    case kToggleMeasureBar:
+      return barState(MeasureToolBar);
+    case kToggleLengthSummary:
+    case kLengthSummaryBar:
+      return barState(LengthBar);
+    case kToggleQuantitySummary:
+    case kQuantitySummaryBar:
+      return barState(QuantityBar);
+    default:
+      break;
+  }
+  if (!document_) return state;
+  const CTORMELINDoc& doc = *document_;
+  const int group = doc.WriteLayerGroup();
+  if (command >= kWriteGroupFirst && command < kWriteGroupFirst + 16) {
+    const int n = command - kWriteGroupFirst;
+    state.enabled = doc.GroupProtect[static_cast<std::size_t>(n)] == 0;
+    state.checked = n == group;
+  } else if (command >= kWriteLayerFirst && command < kWriteLayerFirst + 16) {
+    const int n = command - kWriteLayerFirst;
+    state.enabled = doc.LayerProtect[static_cast<std::size_t>(group)][static_cast<std::size_t>(n)] == 0;
+    state.checked = n == doc.WriteLayer();
+  } else if (PaperIndexOf(command) >= 0) {
+    const int paper = PaperPopupCheckedPosition(doc.PaperSize);
+    state.checked = paper >= 0 && kPaperChoices[paper].command == command;
+  } else if (command >= kScaleFirst && command <= kScaleCustom) {
+    const double scale = doc.GroupDrawScale[static_cast<std::size_t>(group)];
+    bool listed = false;
+    for (int i = 0; i < kScaleCount; ++i) listed = listed || scale == kScaleValues[i];
+    state.checked = command == kScaleCustom ? !listed : scale == kScaleValues[command - kScaleFirst];
+  }
+  return state;
 }
 
 // --- status-bar panes ----------------------------------------------------------------------------

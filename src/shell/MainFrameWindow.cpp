@@ -67,9 +67,6 @@ void CMainFrame::CreateWindowParts() {
   exitAction_ = actions_->Find(frame_id::kAppExit);
   for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
-  actions_->Find(frame_id::kFileNew)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  actions_->Find(frame_id::kFileOpen)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  actions_->Find(frame_id::kFileSave)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
 
   CreateToolBars();
 
@@ -80,16 +77,28 @@ void CMainFrame::CreateWindowParts() {
   WiringBar = summaryBars_->CreateWiringBar();
   DuctBar = summaryBars_->CreateDuctBar();
 
+  // The accelerators: the frame's keys, handled before the view sees them.
+  // Print (57608) has a key and a tool button but no menu item.
+  QAction* print = actions_->Get(frame_id::kFilePrint, QStringLiteral("印刷設定と印刷"));
+  addAction(print);
+  for (const auto& [command, keys] : {std::pair{frame_id::kFileNew, "Ctrl+N"}, std::pair{frame_id::kFileOpen, "Ctrl+O"},
+                                       std::pair{frame_id::kFileSave, "Ctrl+S"}, std::pair{frame_id::kFilePrint, "Ctrl+P"},
+                                       std::pair{frame_id::kEditUndo, "Ctrl+Z"}, std::pair{frame_id::kEditRedo, "Ctrl+Y"},
+                                       std::pair{frame_id::kBlockList, "Ctrl+G"}}) {
+    QAction* action = actions_->Find(command);
+    action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+
   for (int command : {frame_id::kToggleFileEditBar, frame_id::kToggleDrawingBar, frame_id::kToggleMeasureBar,
                       frame_id::kToggleLengthSummary, frame_id::kToggleQuantitySummary, frame_id::kLengthSummaryBar,
                       frame_id::kQuantitySummaryBar})
-    actions_->Find(command)->setCheckable(true);
+    actions_->SetCheckable(command, true);
   const int iconSize = DpiScaleX > 1 ? 32 : 16;
-  const std::set<int>& implemented = ImplementedCommands();
-  for (const auto& [command, action] : actions_->All()) {
+  for (const auto& [command, list] : actions_->All()) {
     const QIcon icon = MakeToolIcon(command, iconSize);
-    if (!icon.isNull()) action->setIcon(icon);
-    if (!implemented.contains(command)) action->setEnabled(false);
+    if (icon.isNull()) continue;
+    for (QAction* action : list) action->setIcon(icon);
   }
 
   ShowDrawingTools();
@@ -125,7 +134,11 @@ QToolBar* CMainFrame::MakeToolBar(const char* title, const char* objectName, con
     // Buttons without a menu item are named here.
     QString text;
     if (command == 33376) text = QStringLiteral("配管付属品選択");
-    bar->addAction(actions_->Get(command, text));
+    QAction* action = actions_->Get(command, text);
+    // A bar shows an action once: a command's second button there is an
+    // action of its own.
+    if (bar->actions().contains(action)) action = actions_->Add(command, action->text());
+    bar->addAction(action);
   }
   return bar;
 }
@@ -157,42 +170,12 @@ void CMainFrame::RefreshPanes() {
 
 void CMainFrame::UpdateCommandStates() {
   if (!actions_) return;
-  auto set = [this](int command, bool enabled, bool checked) {
-    if (QAction* action = actions_->Find(command)) {
-      action->setEnabled(enabled);
-      if (action->isCheckable()) action->setChecked(checked);
-    }
-  };
-  auto shown = [](const QWidget* bar) { return bar && !bar->isHidden(); };
-  set(frame_id::kToggleFileEditBar, true, shown(FileEditToolBar));
-  set(frame_id::kToggleDrawingBar, true, shown(DrawingToolBar));
-  set(frame_id::kToggleMeasureBar, true, shown(MeasureToolBar));
-  set(frame_id::kToggleLengthSummary, true, shown(LengthBar));
-  set(frame_id::kToggleQuantitySummary, true, shown(QuantityBar));
-  set(frame_id::kLengthSummaryBar, true, shown(LengthBar));
-  set(frame_id::kQuantitySummaryBar, true, shown(QuantityBar));
-  if (!document_) return;
-
-  const CTORMELINDoc& doc = *document_;
-  const int group = doc.WriteLayerGroup();
-  const int layer = doc.WriteLayer();
-  for (int n = 0; n < 16; ++n) {
-    const auto i = static_cast<std::size_t>(n);
-    set(frame_id::kWriteGroupFirst + n, doc.GroupProtect[i] == 0, n == group);
-    set(frame_id::kWriteLayerFirst + n, doc.LayerProtect[static_cast<std::size_t>(group)][i] == 0, n == layer);
+  for (const auto& [command, list] : actions_->All()) {
+    const std::optional<CommandUiState> state = CommandState(command);
+    // A command that nobody carries out in this build stays disabled.
+    if (state && state->checkable) actions_->SetCheckable(command, true);
+    actions_->SetState(command, state && state->enabled, state && state->checked);
   }
-  const int paper = PaperPopupCheckedPosition(doc.PaperSize);
-  for (int position = 0; position < 12; ++position)
-    set(kPaperChoices[position].command, true, position == paper);
-  const double scale = doc.GroupDrawScale[static_cast<std::size_t>(group)];
-  bool listed = false;
-  for (int i = 0; i < frame_id::kScaleCount; ++i) {
-    const bool same = scale == kScaleValues[i];
-    listed = listed || same;
-    set(frame_id::kScaleFirst + i, true, same);
-  }
-  set(frame_id::kScaleCustom, true, !listed);
-  for (int command : DocumentCommandNumbers()) set(command, DocumentCommandEnabled(doc, command), false);
 }
 
 // --- bars ---------------------------------------------------------------------------------------
@@ -210,7 +193,8 @@ void CMainFrame::ShowOnlySummaryBar(QDockWidget* bar) {
 }
 
 // The option pages of each tool family come with the option bar; these
-// methods show the summary bar that goes with the family.
+// methods show the summary bar that goes with the family (the option bar
+// adds its pages to them).
 void CMainFrame::ShowDrawingTools() {}
 void CMainFrame::ShowPipeTools() { ShowOnlySummaryBar(LengthBar); }
 void CMainFrame::ShowDuctTools() { ShowOnlySummaryBar(DuctBar); }
@@ -221,3 +205,18 @@ void CMainFrame::ShowAreaTools() { ShowOnlySummaryBar(QuantityBar); }
 void CMainFrame::ShowCountTools() { ShowOnlySummaryBar(QuantityBar); }
 void CMainFrame::ShowQuantityLengthTools() { ShowOnlySummaryBar(QuantityBar); }
 void CMainFrame::ShowPrintTools() { ShowOnlySummaryBar(nullptr); }
+
+// --- what the view asks of the option pages and the summary bars ---------------------------------
+// The option bar and the summary bars fill these in.
+
+void CMainFrame::ShowOptionPages(OptionPages) {}
+void CMainFrame::SelectPipeWorkForm() {}
+void CMainFrame::SelectDuctWorkForm() {}
+void CMainFrame::SetWiringPageFromTemplate() {}
+void CMainFrame::UpdateSelectByAttributeButton(bool) {}
+bool CMainFrame::PipeColourButtonBelow(int&, int&) { return false; }
+void CMainFrame::SetPipeColourButton(const char*, unsigned) {}
+void CMainFrame::PenColourChanged() {}
+bool CMainFrame::HasSummaryBars() const { return false; }
+void CMainFrame::PickUpLengthTakeoff() {}
+void CMainFrame::PickUpQuantityTexts() {}

@@ -9,7 +9,6 @@
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/StatusPaneTexts.h"
-#include "shell/document/DocumentCommandMap.h"
 
 namespace {
 
@@ -176,6 +175,7 @@ const MenuEntry kMenu[] = {
     {2, 33457, "多角形 (&S)"},
     {2, kSeparator, ""},
     {2, 33380, "数量・面積文字選択 (&J)"},
+    {2, 1468, "数量文字 属性貼り付け (&P)"},
     {2, 33362, "数量文字 集計ツール (&M)"},
     {1, kSeparator, ""},
     {1, 33490, "名称参照 (&N)..."},
@@ -247,13 +247,14 @@ QMenu* BuildMainMenu(QMenuBar& bar, CommandActions& actions) {
     } else if (entry.command == kSeparator) {
       stack.back()->addSeparator();
     } else {
-      stack.back()->addAction(actions.Get(entry.command, text));
+      // A command shown twice with two texts has an action per text.
+      stack.back()->addAction(actions.GetWithText(entry.command, text));
     }
   }
   return fileMenu;
 }
 
-const std::set<int>& ImplementedCommands() {
+const std::set<int>& FrameCommandNumbers() {
   static const std::set<int> commands = [] {
     std::set<int> ids = {frame_id::kFileNew,
                          frame_id::kFileOpen,
@@ -273,7 +274,6 @@ const std::set<int>& ImplementedCommands() {
                          frame_id::kTableFactor,
                          frame_id::kWriteTextSize,
                          frame_id::kRiserFactor};
-    ids.insert(DocumentCommandNumbers().begin(), DocumentCommandNumbers().end());
     ids.insert(FrameSummaryBars::CommandNumbers().begin(), FrameSummaryBars::CommandNumbers().end());
     for (int i = 0; i < frame_id::kRecentCount; ++i) ids.insert(frame_id::kRecentFirst + i);
     for (const PaperChoice& choice : kPaperChoices) ids.insert(choice.command);

@@ -1,7 +1,6 @@
 #pragma once
 /// The main menu: its tree of submenus and items with their texts and
-/// command numbers, and the set of commands that this build carries out
-/// (every other item is shown disabled).
+/// command numbers, and the set of the frame's own commands.
 
 #include <set>
 
@@ -14,6 +13,6 @@ class QMenuBar;
 /// before the exit item).
 QMenu* BuildMainMenu(QMenuBar& bar, CommandActions& actions);
 
-/// The commands this build carries out; the actions of all others are
-/// disabled.
-const std::set<int>& ImplementedCommands();
+/// The commands the main frame carries out itself (the view's and the
+/// document's are theirs to tell).
+const std::set<int>& FrameCommandNumbers();

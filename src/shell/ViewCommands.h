@@ -4,6 +4,10 @@
 /// `MouseListener` and one bare `CommandBaseEditer` that are never made
 /// current.  A command is never created on demand: making it current again
 /// restarts the same object, which keeps its state between activations.
+///
+/// The shell knows only the command base: the instances come from the
+/// command factory that the program installs at start-up (the table of
+/// command classes lives above the commands, in app/).
 
 #include <array>
 #include <memory>
@@ -14,10 +18,20 @@
 class TDPrnCanvas2d;
 class ViewHost;
 
+/// Makes the instance of the class of `kind` for a view and its canvas.
+using CommandFactory = std::unique_ptr<CommandBaseEditer> (*)(CommandKind kind, ViewHost* view,
+                                                              TDPrnCanvas2d* canvas);
+/// Sets the factory every view made afterwards uses (the program does once
+/// at start-up, before its first view).
+void InstallCommandFactory(CommandFactory factory);
+CommandFactory InstalledCommandFactory();
+
 class ViewCommands {
  public:
-  /// Every command is given the view and its canvas.
-  ViewCommands(ViewHost* view, TDPrnCanvas2d* canvas);
+  /// Every command is given the view and its canvas.  Without a factory, or
+  /// when it makes no instance of the right class for a kind, the program
+  /// ends: a view without all its commands cannot route input.
+  ViewCommands(ViewHost* view, TDPrnCanvas2d* canvas, CommandFactory factory = InstalledCommandFactory());
   ~ViewCommands();
   ViewCommands(const ViewCommands&) = delete;
   ViewCommands& operator=(const ViewCommands&) = delete;
@@ -35,11 +49,6 @@ class ViewCommands {
   CommandBaseEditer& BareEditer() { return *bareEditer_; }
 
  private:
-  template <class T>
-  void Make(ViewHost* view, TDPrnCanvas2d* canvas) {
-    commands_[static_cast<std::size_t>(T::kKind)] = std::make_unique<T>(view, canvas);
-  }
-
   std::unique_ptr<MouseListener> bareListener_;
   std::unique_ptr<CommandBaseEditer> bareEditer_;
   std::array<std::unique_ptr<CommandBaseEditer>, kCommandKindCount> commands_;

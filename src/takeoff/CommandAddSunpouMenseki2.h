@@ -9,6 +9,9 @@ class CommandAddSunpouMenseki2 : public CommandBaseEditer {
   static constexpr CommandKind kKind = CommandKind::AddSunpouMenseki2;
 
   CommandAddSunpouMenseki2(ViewHost* view, TDPrnCanvas2d* canvas);
+  /// Escape: from step 1 back to step 0, at any other step the last
+  /// change of the drawing undone.
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// Empties the prompts and appends the corner prompts with a text
   /// placement (x · u · a · a · c · a · a); the title and the step stay.

@@ -8,4 +8,7 @@ class CommandEditSelectSuuryoumoji : public CommandBaseEditer {
   static constexpr CommandKind kKind = CommandKind::EditSelectSuuryoumoji;
 
   CommandEditSelectSuuryoumoji(ViewHost* view, TDPrnCanvas2d* canvas);
+  /// Escape: from step 1 back to step 0, at any other step the last
+  /// change of the drawing undone.
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 };

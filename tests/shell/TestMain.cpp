@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "app/CommandTable.h"
 #include "geometry/util/Settings.h"
 #include "support/TestSupport.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstallProgramCommands();
   ::testing::InitGoogleTest(&argc, argv);
   testsupport::TempDir settings;
   SetSettingsRootOverride(settings.path().string());

@@ -112,6 +112,10 @@ class TDPrnCanvas2d {
   double gridOriginX = 0.0, gridOriginY = 0.0;  ///< world millimetres
   double gridPitchX = 10.0, gridPitchY = 10.0;  ///< distance of the major lines
   int gridSubdivision = 5;                      ///< lines per pitch
+  /// The clipboard picture's line-width and size factors in percent (0 to
+  /// 100; the drawing multiplies the size by 0.01).
+  double metafileLineWidthPercent = 100.0;
+  double metafileSizePercent = 100.0;
   /// Stored and serialised; the point search takes the corners of the
   /// rectangle (x, y, height, width) of the first four as snap points.
   double reservedRects[8] = {0, 0, 400, 640, 0, 0, 400, 640};

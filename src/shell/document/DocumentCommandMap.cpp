@@ -1,5 +1,6 @@
 #include "shell/document/DocumentCommandMap.h"
 
+#include "model/CTORMELINDoc.h"
 #include "psychro/PsychrometricChartCommand.h"
 #include "shell/document/AttributeTags.h"
 #include "shell/document/BatchCommands.h"
@@ -17,6 +18,24 @@ struct DocumentCommand {
   /// The enable rule; null: always enabled.
   bool (*enabled)(const CJwwDoc&) = nullptr;
 };
+
+/// Select all: every entity on editable layers and every block definition;
+/// the views show it.  No undo step.
+void OnEditSelectAll(DrawingLifecycle& life) {
+  CTORMELINDoc& doc = life.Document();
+  doc.SelectAll(1);
+  if (DocumentHost* host = doc.Host()) host->UpdateAllViews(ViewUpdate::ShowCached);
+}
+
+/// A display preset of the layer groups or of the write group's layers,
+/// around the write group g and its write layer l, in one undo step.
+template <void (CJwwDoc::*Preset)(int, int)>
+void OnDisplayPreset(DrawingLifecycle& life) {
+  CTORMELINDoc& doc = life.Document();
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
+  (doc.*Preset)(doc.WriteLayerGroup(), doc.WriteLayer());
+  edit.MarkChanged();
+}
 
 // clang-format off
 const DocumentCommand kCommands[] = {
@@ -38,6 +57,13 @@ const DocumentCommand kCommands[] = {
     {32979, OnSetTextSpacing,        HasEntities},
     {36011, OnEnlargeTexts,          HasSelectedEntity},
     {36012, OnShrinkTexts,           HasSelectedEntity},
+    {57642, OnEditSelectAll},
+    {33310, OnDisplayPreset<&CJwwDoc::SetWriteLayerGroupsEditable>},
+    {33311, OnDisplayPreset<&CJwwDoc::SetWriteLayerGroupsShown>},
+    {33312, OnDisplayPreset<&CJwwDoc::SetWriteLayerGroupsHidden>},
+    {33315, OnDisplayPreset<&CJwwDoc::SetWriteLayerLayersEditable>},
+    {33316, OnDisplayPreset<&CJwwDoc::SetWriteLayerLayersShown>},
+    {33317, OnDisplayPreset<&CJwwDoc::SetWriteLayerLayersHidden>},
 };
 // clang-format on
 

@@ -10,3 +10,8 @@ class CommandBaseEditer;
 /// dropped), at any other step the document's last change is undone; then
 /// the view is invalidated.  Other keys get only the navigation.
 void StepBackOrUndoOnEscape(CommandBaseEditer& command, unsigned key, unsigned repeat, unsigned flags);
+
+/// As `StepBackOrUndoOnEscape`, but every step after the first goes back
+/// to step 0 and only step 0 undoes (the window selection: a selection in
+/// progress is dropped, never an edit undone).
+void ResetOrUndoOnEscape(CommandBaseEditer& command, unsigned key, unsigned repeat, unsigned flags);
