@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+QtViewDialogs::QtViewDialogs(QWidget* parent) : parent_(parent) {}
+
 bool QtViewDialogs::Has(ViewDialog) const { return false; }
 
 bool QtViewDialogs::EditGrid(TDPrnCanvas2d&) { return false; }

@@ -12,8 +12,6 @@
 #include <optional>
 #include <string>
 
-#include <QPointer>
-
 #include "catalog/palette/TDPalette.h"
 
 class CTORMELINDoc;
@@ -94,11 +92,12 @@ class ViewDialogs {
   virtual bool EditBasicSettings(BasicSettingsValues& values) = 0;
 };
 
-/// The dialogs as Qt windows.  None of them exists yet: each method answers
-/// as Cancel, and `Has` is false for all.
+/// The dialogs as Qt windows, owned by the window they open over.  None of
+/// them exists yet: each method answers as Cancel, and `Has` is false for
+/// all.
 class QtViewDialogs : public ViewDialogs {
  public:
-  explicit QtViewDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit QtViewDialogs(QWidget* parent = nullptr);
 
   bool Has(ViewDialog dialog) const override;
   bool EditGrid(TDPrnCanvas2d& canvas) override;
@@ -113,5 +112,6 @@ class QtViewDialogs : public ViewDialogs {
   bool EditBasicSettings(BasicSettingsValues& values) override;
 
  private:
-  QPointer<QWidget> parent_;
+  /// The owner of this object and of the dialogs it opens.
+  [[maybe_unused]] QWidget* parent_;
 };

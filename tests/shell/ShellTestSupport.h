@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/util/Settings.h"
@@ -24,6 +25,8 @@ class ScriptedPrompts : public DocumentPrompts {
   PromptAnswer answer = PromptAnswer::No;
   std::string saveAs;
   std::vector<std::string> questions;
+  /// The files the next open dialog chooses (then none).
+  std::vector<std::string> openFiles;
 
   PromptAnswer AskYesNoCancel(const std::string& text) override {
     questions.push_back(text);
@@ -33,7 +36,9 @@ class ScriptedPrompts : public DocumentPrompts {
     questions.push_back(text);
     return answer == PromptAnswer::Yes;
   }
-  std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest&, bool) override { return {}; }
+  std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest&, bool) override {
+    return std::exchange(openFiles, {});
+  }
   std::string ChooseFileToSave(const FileDialogRequest&) override { return saveAs; }
   bool EditFigureFileSettings(FigureFileSettings&) override { return false; }
 };
