@@ -164,7 +164,7 @@ def saimoku(folder):
 def palette(folder):
     table = Table(folder, 'palette.tsv', ['index', 'name', 'rgb'])
     out = [HEADER.format(sources=sources(['palette.tsv'])),
-           '#include "catalog/palette/PaletteBuiltin.h"\n\n',
+           '#include "geometry/palette/PaletteBuiltin.h"\n\n',
            f'static_assert(kBuiltinPaletteCount == {len(table.rows)}, '
            '"palette.tsv and kBuiltinPaletteCount disagree");\n\n',
            'const BuiltinPaletteEntry kBuiltinPalette[kBuiltinPaletteCount] = {\n']

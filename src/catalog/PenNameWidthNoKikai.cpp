@@ -5,7 +5,7 @@
 
 #include "catalog/BuiltinTables.h"
 #include "catalog/TextFile.h"
-#include "catalog/palette/NumberText.h"
+#include "geometry/palette/NumberText.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Csv.h"
 #include "geometry/util/Messages.h"

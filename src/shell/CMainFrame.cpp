@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "catalog/palette/TDPalette.h"
 #include "dialogs/QtTextToolDialogs.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/Paths.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CStatusBar2.h"

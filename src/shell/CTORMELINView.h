@@ -132,7 +132,7 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// 33486: text move as a temporary command.
   void OnMoveEditText();
   /// The tools of the current command's family (after a return).
-  void ShowToolsForCurrentCommand();
+  void ShowToolsForCurrentCommand() override;
   /// 33405 and F2: the current pen colour.
   void ChoosePenColor();
   /// 33107: the drawing attributes (paste settings, clipboard colour,
@@ -196,6 +196,7 @@ class CTORMELINView : public QWidget, public ViewHost {
   void SetBusyCursor(bool busy) override;
   void SetOverlay(PreviewOverlay overlay) override;
   void ClearOverlay() override;
+  bool RunViewCommand(int id) override { return OnCommand(id); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 
 class CTORMELINDoc;
 class TDPrnCanvas2d;

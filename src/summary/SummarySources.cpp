@@ -1,7 +1,7 @@
 #include "summary/SummarySources.h"
 
 #include "catalog/PenNameColorNoKikai.h"
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/DigitWidth.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CJwwDoc.h"

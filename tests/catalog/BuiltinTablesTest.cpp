@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalog/BuiltinTables.h"
-#include "catalog/palette/PaletteBuiltin.h"
+#include "geometry/palette/PaletteBuiltin.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/canvas/CanvasGeometry.h"
 #include "geometry/canvas/CanvasImageCache.h"
 #include "geometry/canvas/CanvasTextStyle.h"

@@ -7,7 +7,7 @@
 
 #include "catalog/CableList.h"
 #include "catalog/PenNameWidthNoKikai.h"
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/TimeStampId.h"

@@ -7,7 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
 

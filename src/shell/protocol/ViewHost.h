@@ -55,6 +55,19 @@ class ViewHost {
   virtual void SetOverlay(PreviewOverlay overlay) = 0;
   /// Drops the rubber bands.
   virtual void ClearOverlay() = 0;
+
+  /// Runs one of the view's command numbers as its menu item would: how a
+  /// command hands over to another (the key A starts the text move 33486,
+  /// a finished pick returns to the window selection 118 or to the pipe
+  /// figure selection 33375, the key S starts pipe takeoff 33023).  False
+  /// when the view has no such command.
+  virtual bool RunViewCommand(int id) {
+    (void)id;
+    return false;
+  }
+  /// Shows the option pages and the summary bar of the current command's
+  /// family (after a temporary command has handed back).
+  virtual void ShowToolsForCurrentCommand() {}
 };
 
 /// Shows the busy cursor for the lifetime of the object.

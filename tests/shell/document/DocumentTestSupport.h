@@ -16,7 +16,7 @@
 
 #include "catalog/CableList.h"
 #include "catalog/PenNameWidthNoKikai.h"
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"

@@ -1,9 +1,9 @@
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "catalog/palette/PaletteBuiltin.h"
+#include "geometry/palette/PaletteBuiltin.h"
 #include "geometry/util/Csv.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"

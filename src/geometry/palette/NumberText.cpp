@@ -1,4 +1,4 @@
-#include "catalog/palette/NumberText.h"
+#include "geometry/palette/NumberText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 
 #include <gtest/gtest.h>
 
