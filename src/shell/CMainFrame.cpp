@@ -84,7 +84,6 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   view_->setObjectName(QStringLiteral("DrawingView"));
   setCentralWidget(view_);
   view_->SetDocument(document_.get());
-  summaryBars_->ConnectTableCommands(*view_);
   view_->SetFrame(this);
   view_->setFocus();
   lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());

@@ -176,8 +176,8 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   void ShowPrintTools() override;
 
   // --- ViewFrame: option pages, summary bars, the rest ----------------------------------------------
-  // The option pages and the summary bars fill these in as they land; until
-  // then they do nothing and report nothing there.
+  // The option pages fill these in as they land; until then they do
+  // nothing and report nothing there.
   void ShowOptionPages(OptionPages pages) override;
   void SelectPipeWorkForm() override;
   void SelectDuctWorkForm() override;
@@ -186,9 +186,7 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   bool PipeColourButtonBelow(int& x, int& y) override;
   void SetPipeColourButton(const char* name, unsigned colour) override;
   void PenColourChanged() override;
-  bool HasSummaryBars() const override;
-  void PickUpLengthTakeoff() override;
-  void PickUpQuantityTexts() override;
+  int PlaceSummaryTable(int bar, double x, double y) override;
   /// A frame command as its menu item runs it: only while enabled.
   bool RunFrameCommand(int command) override;
   void CommandStatesChanged() override { UpdateCommandStates(); }

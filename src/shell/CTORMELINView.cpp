@@ -347,6 +347,10 @@ std::optional<CommandUiState> CTORMELINView::CommandState(int id) {
   return MenuCommandState(id);
 }
 
+int CTORMELINView::PlaceSummaryTable(int bar, double x, double y) {
+  return frame_ ? frame_->PlaceSummaryTable(bar, x, y) : 0;
+}
+
 void CTORMELINView::NotifyCommandStates() {
   if (frame_) frame_->CommandStatesChanged();
 }

@@ -197,6 +197,7 @@ class CTORMELINView : public QWidget, public ViewHost {
   void SetOverlay(PreviewOverlay overlay) override;
   void ClearOverlay() override;
   bool RunViewCommand(int id) override { return OnCommand(id); }
+  int PlaceSummaryTable(int bar, double x, double y) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -13,10 +13,6 @@
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
-#include "takeoff/CommandAddTable1.h"
-#include "takeoff/CommandAddTable2.h"
-#include "takeoff/CommandAddTable3.h"
-#include "takeoff/CommandAddTable4.h"
 
 FrameSummaryBars::FrameSummaryBars(CMainFrame& frame) : frame_(frame) {}
 
@@ -45,19 +41,19 @@ QDockWidget* FrameSummaryBars::CreateDuctBar() {
   return duct_ = Docked(new CAtaiShuukeiDFuzokuDlgbar(*this, &frame_), frame_);
 }
 
-void FrameSummaryBars::ConnectTableCommands(CTORMELINView& view) {
-  view.Commands().Get<CommandAddTable1>().PlaceTable = [this](double x, double y) {
-    return length_ ? length_->DrawTable(x, y) : 0;
-  };
-  view.Commands().Get<CommandAddTable2>().PlaceTable = [this](double x, double y) {
-    return quantity_ ? quantity_->DrawTable(x, y) : 0;
-  };
-  view.Commands().Get<CommandAddTable3>().PlaceTable = [this](double x, double y) {
-    return wiring_ ? wiring_->DrawTable(x, y) : 0;
-  };
-  view.Commands().Get<CommandAddTable4>().PlaceTable = [this](double x, double y) {
-    return duct_ ? duct_->DrawTable(x, y) : 0;
-  };
+int FrameSummaryBars::PlaceTable(int bar, double x, double y) {
+  switch (bar) {
+    case 1:
+      return length_ ? length_->DrawTable(x, y) : 0;
+    case 2:
+      return quantity_ ? quantity_->DrawTable(x, y) : 0;
+    case 3:
+      return wiring_ ? wiring_->DrawTable(x, y) : 0;
+    case 4:
+      return duct_ ? duct_->DrawTable(x, y) : 0;
+    default:
+      return 0;
+  }
 }
 
 const std::vector<int>& FrameSummaryBars::CommandNumbers() {
@@ -128,23 +124,9 @@ bool FrameSummaryBars::PipePageShown() {
 }
 
 void FrameSummaryBars::MakeTableCommandCurrent(int bar) {
+  if (bar < 1 || bar > 4) return;
   CTORMELINView& view = frame_.View();
-  switch (bar) {
-    case 1:
-      view.RestartCommand(view.Commands().Get<CommandAddTable1>());
-      break;
-    case 2:
-      view.RestartCommand(view.Commands().Get<CommandAddTable2>());
-      break;
-    case 3:
-      view.RestartCommand(view.Commands().Get<CommandAddTable3>());
-      break;
-    case 4:
-      view.RestartCommand(view.Commands().Get<CommandAddTable4>());
-      break;
-    default:
-      break;
-  }
+  view.RestartCommand(view.Commands().Get(static_cast<CommandKind>(static_cast<int>(CommandKind::AddTable1) + bar - 1)));
 }
 
 void FrameSummaryBars::UpdateAllViews() { frame_.UpdateAllViews(ViewUpdate::ShowCached); }

@@ -30,8 +30,9 @@ class FrameSummaryBars : public SummaryBarHost {
   QDockWidget* CreateQuantityBar();
   QDockWidget* CreateWiringBar();
   QDockWidget* CreateDuctBar();
-  /// The table commands of the view place the bars' tables.
-  void ConnectTableCommands(CTORMELINView& view);
+  /// The table of bar 1 to 4 (length, quantity texts, wiring, ducts) at a
+  /// drawing point, for the view's table commands; 1 when one was placed.
+  int PlaceTable(int bar, double x, double y);
   /// Runs one of the bars' commands; false for any other number.
   bool RunCommand(int command);
   /// The command numbers `RunCommand` takes.

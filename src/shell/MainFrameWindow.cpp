@@ -207,7 +207,7 @@ void CMainFrame::ShowQuantityLengthTools() { ShowOnlySummaryBar(QuantityBar); }
 void CMainFrame::ShowPrintTools() { ShowOnlySummaryBar(nullptr); }
 
 // --- what the view asks of the option pages and the summary bars ---------------------------------
-// The option bar and the summary bars fill these in.
+// The option bar fills these in.
 
 void CMainFrame::ShowOptionPages(OptionPages) {}
 void CMainFrame::SelectPipeWorkForm() {}
@@ -217,6 +217,5 @@ void CMainFrame::UpdateSelectByAttributeButton(bool) {}
 bool CMainFrame::PipeColourButtonBelow(int&, int&) { return false; }
 void CMainFrame::SetPipeColourButton(const char*, unsigned) {}
 void CMainFrame::PenColourChanged() {}
-bool CMainFrame::HasSummaryBars() const { return false; }
-void CMainFrame::PickUpLengthTakeoff() {}
-void CMainFrame::PickUpQuantityTexts() {}
+
+int CMainFrame::PlaceSummaryTable(int bar, double x, double y) { return summaryBars_->PlaceTable(bar, x, y); }

@@ -78,13 +78,9 @@ class ViewFrame {
   virtual void PenColourChanged() = 0;
 
   // --- summary bars --------------------------------------------------------------------------
-  /// Whether the length and quantity-text bars are there (33081, 33362).
-  virtual bool HasSummaryBars() const = 0;
-  /// The length bar: its tables reset (the bar may ask), then, when
-  /// accepted, its pick-up of the write group and layer.
-  virtual void PickUpLengthTakeoff() = 0;
-  /// The quantity-text bar: as `PickUpLengthTakeoff`.
-  virtual void PickUpQuantityTexts() = 0;
+  /// The table of summary bar 1 to 4 (length, quantity texts, wiring,
+  /// ducts) at a drawing point; 1 when one was placed.
+  virtual int PlaceSummaryTable(int bar, double x, double y) = 0;
 
   // --- the rest of the window ------------------------------------------------------------------
   /// Runs one of the frame's own commands (key F4: the chart 40100); false

@@ -1,6 +1,7 @@
 // The view's menu commands: grid, block frames and block lists, the pens
-// per layer, the palette editor, redraw, the summary pick-ups, colours,
-// drawing attributes, the group and layer overviews and basic settings.
+// per layer, the palette editor, redraw, colours, drawing attributes, the
+// group and layer overviews and basic settings.  (The summary pick-ups
+// 33081 and 33362 are the summary bars', routed by the main frame.)
 #include <cmath>
 
 #include "geometry/util/Messages.h"
@@ -22,8 +23,6 @@ constexpr int kBlockList = 123;
 constexpr int kLayerPens = 124;
 constexpr int kPaletteEditor = 32954;
 constexpr int kRedraw = 33072;
-constexpr int kLengthPickUp = 33081;
-constexpr int kQuantityPickUp = 33362;
 constexpr int kPipeColour = 33091;
 constexpr int kDrawingAttributes = 33107;
 constexpr int kGroupOverview = 33324;
@@ -106,10 +105,6 @@ std::optional<CommandUiState> CTORMELINView::MenuCommandState(int id) {
       break;
     case kRedraw:
       return state;
-    case kLengthPickUp:
-    case kQuantityPickUp:
-      state.enabled = frame_ && frame_->HasSummaryBars();
-      return state;
     case kPaletteEditor:
     case kPipeColour:
     case kDrawingAttributes:
@@ -147,12 +142,6 @@ bool CTORMELINView::RunMenuCommand(int id) {
       return true;
     case kRedraw:
       OnRedraw();
-      return true;
-    case kLengthPickUp:
-      if (frame_) frame_->PickUpLengthTakeoff();
-      return true;
-    case kQuantityPickUp:
-      if (frame_) frame_->PickUpQuantityTexts();
       return true;
     case kPipeColour:
       OnPipeLineColour();

@@ -20,8 +20,9 @@ void SummaryTableCommand::DrawPreview(unsigned /*flags*/, int x, int y) {
 }
 
 int SummaryTableCommand::PlaceAt(double worldX, double worldY) {
-  if (!View || !View->Document() || !PlaceTable) return 0;
-  const int placed = PlaceTable(worldX, worldY);
+  if (!View || !View->Document() || !CatalogueEntry()) return 0;
+  const int bar = static_cast<int>(CatalogueEntry()->kind) - static_cast<int>(CommandKind::AddTable1) + 1;
+  const int placed = View->PlaceSummaryTable(bar, worldX, worldY);
   InvalidateView();
   return placed;
 }

@@ -9,24 +9,19 @@
 /// to draw changes nothing and adds no undo step.  Esc undoes the last
 /// edit of the drawing, normally the table just placed.
 
-#include <functional>
-
 #include "shell/protocol/CommandBaseEditer.h"
 
 class SummaryTableCommand : public CommandBaseEditer {
  public:
-  /// The bar's table operation: (x, y) in drawing coordinates; 1 when a
-  /// table was inserted.  The shell binds it when it creates the bars.
-  std::function<int(double, double)> PlaceTable;
-
   void DrawPreview(unsigned flags, int x, int y) override;
   void OnLButtonUp(unsigned flags, int x, int y) override;
   void OnRButtonUp(unsigned flags, int x, int y) override;
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
   void Begin() override;
 
-  /// Places the table at a drawing point; the result of the bar's
-  /// operation (0 without a document or a bar).
+  /// Places the table of the command's bar (1 to 4, in the order of the
+  /// four commands) at a drawing point through the view; the result of the
+  /// bar's operation (0 without a document or a bar).
   int PlaceAt(double worldX, double worldY);
 
  protected:

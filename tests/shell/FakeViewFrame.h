@@ -98,9 +98,10 @@ class FakeViewFrame : public ViewFrame {
     calls.push_back(std::string("PipeColour:") + name + ":" + std::to_string(colour));
   }
   void PenColourChanged() override { calls.push_back("PenColourChanged"); }
-  bool HasSummaryBars() const override { return true; }
-  void PickUpLengthTakeoff() override { calls.push_back("PickUp:length"); }
-  void PickUpQuantityTexts() override { calls.push_back("PickUp:quantity"); }
+  int PlaceSummaryTable(int bar, double, double) override {
+    calls.push_back("Table:" + std::to_string(bar));
+    return 1;
+  }
   bool RunFrameCommand(int command) override {
     frameCommands.push_back(command);
     return true;

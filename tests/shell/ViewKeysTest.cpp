@@ -217,6 +217,11 @@ TEST_F(ViewKeysTest, KeysReachTheViewsCommandsInTheirOrder) {
   Key(Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(Current(), K::EditBasePoint);
   EXPECT_EQ(Command(K::EditBasePoint).ReturnCommand, &Command(K::EditSelectArea));
+  // F4 draws the psychrometric chart (the menu shows F4 beside the
+  // attribute pick, whose key is Tab).
+  Key(Qt::Key_F4);
+  EXPECT_GT(Doc().entities.size(), 2u);
+  EXPECT_EQ(Current(), K::EditBasePoint);
 }
 
 TEST_F(ViewKeysTest, MenuItemsAndButtonsMakeTheirCommandsCurrent) {
@@ -240,11 +245,11 @@ TEST_F(ViewKeysTest, MenuItemsAndButtonsMakeTheirCommandsCurrent) {
 
   // Items whose dialogs are not in this build, or whose rule fails, are
   // disabled; the block frames need block definitions.
-  for (int id : {32774, 33107, 33491, 33405, 123, 33081, 33362, 32923}) {
+  for (int id : {32774, 33107, 33491, 33405, 123, 32923}) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(Enabled(id));
   }
-  for (int id : {33072, 57642, 33310, 33317, 118, 57638, 33382}) {
+  for (int id : {33072, 57642, 33310, 33317, 118, 57638, 33382, 33081, 33362, 40100}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Enabled(id));
   }

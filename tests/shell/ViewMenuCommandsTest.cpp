@@ -213,14 +213,10 @@ TEST_F(ViewMenuTest, ColoursAndPaletteReachTheirRecords) {
   EXPECT_EQ(view.Canvas().Palette().GetColor(0), 0x00123456u);
 }
 
-TEST_F(ViewMenuTest, RedrawAndPickUpsAndTheSelectButtonAfterKeys) {
+TEST_F(ViewMenuTest, RedrawAndTheSelectButtonAfterKeys) {
   doc.blocks.push_back(Definition(0));
   view.OnCommand(33072);
   EXPECT_TRUE(doc.blocks.empty()) << "redraw drops unused definitions";
-
-  view.OnCommand(33081);
-  view.OnCommand(33362);
-  EXPECT_EQ(frame.TakeCalls(), "PickUp:length,PickUp:quantity");
 
   // After every key, also one for the command, the "属性選択" button
   // follows the selection.

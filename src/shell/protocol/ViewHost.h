@@ -68,6 +68,13 @@ class ViewHost {
   /// Shows the option pages and the summary bar of the current command's
   /// family (after a temporary command has handed back).
   virtual void ShowToolsForCurrentCommand() {}
+  /// Places the table of summary bar `bar` (1 length, 2 quantity texts,
+  /// 3 wiring, 4 ducts) at a drawing point: 1 when a table was inserted,
+  /// 0 when none (no bar, nothing to draw).
+  virtual int PlaceSummaryTable(int bar, double x, double y) {
+    (void)bar, (void)x, (void)y;
+    return 0;
+  }
 };
 
 /// Shows the busy cursor for the lifetime of the object.
