@@ -41,6 +41,13 @@ constexpr std::array kSelectingCommands = {
     CommandKind::EditSelectSunpouDuct,   CommandKind::EditSelectSunpouDFuzoku, CommandKind::EditSelectSuuryoumoji,
     CommandKind::EditPaste,              CommandKind::EditSelectArea};
 
+/// The letters of the frame's accelerators.
+bool IsFrameKey(unsigned key) {
+  for (const unsigned letter : {'N', 'O', 'S', 'P', 'Z', 'Y', 'G'})
+    if (key == letter) return true;
+  return false;
+}
+
 /// The number of entities and block definitions: what a deletion changes.
 std::size_t DrawingSize(const CTORMELINDoc& doc) { return doc.entities.size() + doc.blocks.size(); }
 
@@ -81,6 +88,9 @@ void CTORMELINView::OnKeyDown(unsigned key, bool control, unsigned repeat, unsig
     run(kPenColour);
   } else if (key == kF4) {
     if (frame_) frame_->RunFrameCommand(kChart);
+  } else if (control && IsFrameKey(key)) {
+    // The frame's keys (Ctrl+N, O, S, P, Z, Y, G) arrive here only while
+    // their command is disabled; they never reach the command.
   } else {
     current_->OnKeyDown(key, repeat, flags);
   }
