@@ -472,9 +472,9 @@ TEST_F(MainFrameTest, BarTogglesAndPagesShowTheirBars) {
   frame->OnCommand(frame_id::kToggleFileEditBar);
   EXPECT_TRUE(frame->FileEditToolBar->isHidden());
   // A command of a later part is shown, disabled.
-  ASSERT_NE(frame->Actions().Find(33001), nullptr);
-  EXPECT_FALSE(frame->Actions().Find(33001)->isEnabled());
-  EXPECT_EQ(frame->Actions().Find(33001)->text(), QStringLiteral("文字列(&S)..."));
+  ASSERT_NE(frame->Actions().Find(33433), nullptr);
+  EXPECT_FALSE(frame->Actions().Find(33433)->isEnabled());
+  EXPECT_EQ(frame->Actions().Find(33433)->text(), QStringLiteral("属性変更 (&X)"));
   // The document's own commands in the menus are enabled and handled.
   for (int command : {117, 32933, 40123}) {
     ASSERT_NE(frame->Actions().Find(command), nullptr) << command;
