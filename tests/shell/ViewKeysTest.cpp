@@ -243,6 +243,15 @@ TEST_F(ViewKeysTest, MenuItemsAndButtonsMakeTheirCommandsCurrent) {
   picks[1]->trigger();
   EXPECT_EQ(Current(), K::GetSunpouHaisenProperty);
 
+  // A display preset from its button: every other group hidden, one undo
+  // step.
+  const std::size_t steps = Doc().History().UndoCount();
+  ASSERT_TRUE(frame->Actions().Trigger(33312));
+  EXPECT_EQ(Doc().GroupState[1], 0u);
+  EXPECT_EQ(Doc().GroupState[0], 3u);
+  EXPECT_EQ(Doc().History().UndoCount(), steps + 1);
+  EXPECT_TRUE(Doc().IsModified());
+
   // Items whose dialogs are not in this build, or whose rule fails, are
   // disabled; the block frames need block definitions.
   for (int id : {32774, 33107, 33491, 33405, 123, 32923}) {
