@@ -283,13 +283,20 @@ std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std
 
 bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
                     std::string_view value) {
-  if (!NamesAreSafe(section, key, value)) return false;
+  const std::pair<std::string, std::string> entry{std::string(key), std::string(value)};
+  return WriteIniKeys(path, section, {&entry, 1});
+}
+
+bool WriteIniKeys(const std::string& path, std::string_view section,
+                  std::span<const std::pair<std::string, std::string>> keys) {
+  for (const auto& [key, value] : keys)
+    if (!NamesAreSafe(section, key, value)) return false;
   std::string bytes;
   const ReadResult read = ReadFileBytes(path, bytes);
   if (read == ReadResult::Unreadable) return false;  // never replace what could not be read
-  const std::string encoded = SetIniValueInBytes(bytes, section, key, value);
+  for (const auto& [key, value] : keys) bytes = SetIniValueInBytes(bytes, section, key, value);
   AtomicFileWriter writer(path);
-  return writer.Open() && writer.Write(encoded.data(), encoded.size()) && writer.Commit();
+  return writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit();
 }
 
 bool WriteIniDouble(const std::string& path, std::string_view section, std::string_view key, double value) {

@@ -25,8 +25,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// Settings files are a few kilobytes; anything far larger is not one.
 inline constexpr std::size_t kMaxIniFileBytes = std::size_t{16} << 20;
@@ -53,6 +55,12 @@ std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std
 
 /// Writes the value text unchanged.
 bool WriteIniString(const std::string& path, std::string_view section, std::string_view key, std::string_view value);
+
+/// Writes every key of the list into the section in one rewrite of the
+/// file, in list order (a key named twice ends with its last value).  Nothing
+/// is written when any name or value is refused.
+bool WriteIniKeys(const std::string& path, std::string_view section,
+                  std::span<const std::pair<std::string, std::string>> keys);
 
 /// Writes "%f" (six decimals: 1.5 is "1.500000").
 bool WriteIniDouble(const std::string& path, std::string_view section, std::string_view key, double value);

@@ -52,6 +52,17 @@ TEST_F(IniFile, ValueTextsAreReadAsThePlatformDid) {
   EXPECT_EQ(ReadIniString(path, "s", "str2", ""), "x");
 }
 
+TEST_F(IniFile, ManyKeysGoInOneRewriteKeepingOtherLines) {
+  WriteFileBytes(path, "; note\r\n[a]\r\nx=1\r\n[b]\r\ny=2\r\n");
+  const std::pair<std::string, std::string> keys[] = {{"x", "10"}, {"z", "3"}, {"x", "11"}};
+  ASSERT_TRUE(WriteIniKeys(path, "a", keys));
+  EXPECT_EQ(ReadFileBytes(path), "; note\r\n[a]\r\nx=11\r\nz=3\r\n[b]\r\ny=2\r\n");
+  // One refused value writes nothing at all.
+  const std::pair<std::string, std::string> bad[] = {{"x", "12"}, {"w", "line\nbreak"}};
+  EXPECT_FALSE(WriteIniKeys(path, "a", bad));
+  EXPECT_EQ(ReadIniInt(path, "a", "x", 0), 11);
+}
+
 TEST_F(IniFile, NamesMatchWithoutLetterCase) {
   ASSERT_TRUE(WriteIniInt(path, "View", "BackFindShapes", 3));
   EXPECT_EQ(ReadIniInt(path, "VIEW", "backfindshapes", 0), 3);
