@@ -1,9 +1,10 @@
-#include "shell/MainFrameRecords.h"
+#include "toolbars/MainFrameRecords.h"
 
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/GroupScales.h"
+#include "toolbars/SunpouAttributeFiles.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ void SetLineTemplateDefaults(CDataSen& line) {
 
 }  // namespace
 
-MainFrameRecords::MainFrameRecords() {
+MainFrameRecords::MainFrameRecords()
+    : PipeAttributes(SunpouFileDefaults(SunpouFile::General)),
+      DuctAttributes(SunpouFileDefaults(SunpouFile::Duct)),
+      WiringAttributes(SunpouFileDefaults(SunpouFile::Wiring)) {
   for (CDataSen& line : LineTemplates) SetLineTemplateDefaults(line);
   for (CDataMoji* text : {&TextTemplate, &QuantityTextTemplate}) {
     text->penColour = 4;
@@ -51,6 +55,10 @@ void MainFrameRecords::Load() {
   if (SubItemRowCount < kSubItemRows)
     MessagePrintf("現在の寸法属性は、最新ではありません。(%d) \nデータファイル読み込み時に更新されます", SubItemRowCount);
 
+  LoadSunattr(PipeAttributes);
+  LoadSunDattr(DuctAttributes);
+  LoadSunEattr(WiringAttributes);
+
   if (!EquipmentTexts.Load()) StatusPrintf("%s", "資材データの読み込みに失敗しました");
 
   if (PipeAttributes.Mojihaba < kMinTextSize) PipeAttributes.Mojihaba = kMinTextSize;
@@ -68,9 +76,12 @@ void MainFrameRecords::Load() {
 
 bool MainFrameRecords::Save() const {
   const bool subItems = SubItemTable.SaveFile();
+  const bool general = SaveSunattr(PipeAttributes) == 1;
+  const bool duct = SaveSunDattr(DuctAttributes) == 1;
+  const bool wiring = SaveSunEattr(WiringAttributes) == 1;
   const bool scales = SaveScalesOfGroups(ScalesOfGroups) == 1;
   const bool pens = PenNumberTable.SaveFile();
-  return subItems && scales && pens;
+  return subItems && general && duct && wiring && scales && pens;
 }
 
 void MainFrameRecords::SetWiringTemplate(const CDataSunpou& dimension) {

@@ -53,6 +53,9 @@ struct MainFrameRecords {
   /// 1 while the fitting takeoff command was the last length takeoff
   /// command made current: the length bar heads its sizes "名称".
   int NameModeFlag = 0;
+  /// The text anchor of new texts, 0 to 8: 左下, 中下, 右下, 左中, 中央, 右中,
+  /// 左上, 中上, 右上.
+  int TextAnchor = 0;
   /// The block definition last chosen in the block list; -1 for none.
   int CurrentBlockNumber = -1;
   CPenNameWidthNoKikai PenNumberTable;
@@ -86,13 +89,16 @@ struct MainFrameRecords {
   /// Reads the settings: "pipwidno.txt" (written from the built-in table
   /// when missing), counts the rows of "saimoku1.txt" and warns "現在の寸法
   /// 属性は、最新ではありません。(%d) \nデータファイル読み込み時に更新されます"
-  /// when it has fewer than 360 (the built-in rows stay in use), reads
-  /// "kikai2.csv" from the data folder, bounds the general record's text
-  /// size, gives the quantity-text and wiring templates the records'
-  /// values and reads the group scales from "JwwAttr.txt".
+  /// when it has fewer than 360 (the built-in rows stay in use), reads the
+  /// three takeoff attribute records ("Sunattr.txt", "SunDattr.txt",
+  /// "SunEattr.txt"), reads "kikai2.csv" from the data folder, bounds the
+  /// general record's text size, gives the quantity-text and wiring
+  /// templates the records' values and reads the group scales from
+  /// "JwwAttr.txt".
   void Load();
-  /// Writes "saimoku1.txt", "JwwAttr.txt" and "pipwidno.txt" in that order;
-  /// false when one of them was not written.
+  /// Writes "saimoku1.txt", the three takeoff attribute records,
+  /// "JwwAttr.txt" and "pipwidno.txt" in that order; false when one of them
+  /// was not written.
   bool Save() const;
 
   /// Copies the picked wiring dimension in; its line-part and text-part

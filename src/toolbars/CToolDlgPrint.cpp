@@ -1,0 +1,111 @@
+#include "toolbars/CToolDlgPrint.h"
+
+#include <cmath>
+
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "model/CTORMELINDoc.h"
+#include "toolbars/PageValues.h"
+#include "toolbars/ToolHost.h"
+
+namespace {
+
+struct Preset {
+  const char* text;
+  double scale;
+};
+constexpr Preset kPresets[CToolDlgPrint::kPresetCount] = {
+    {"200% (A4→A2,A3→A1)", 2.0}, {"141% (A4→A3,A3→A2)", 1.41}, {"100% (A4→A4,A3→A3)", 1.0},
+    {" 71% (A3→A4,A2→A3)", 0.71}, {" 50% (A2→A4,A1→A3)", 0.5},  {" 35% (A0→A3,A1→A4)", 0.35},
+    {" 25% (A0→A4,A1→A5)", 0.25},
+};
+
+/// Whole hundredths; the small allowance keeps 1.41 × 100 from falling to
+/// 140 in binary arithmetic.
+long Hundredths(double scale) { return static_cast<long>(std::floor(scale * 100.0 + 1e-7)); }
+
+}  // namespace
+
+CToolDlgPrint::CToolDlgPrint(ToolHost& host) : ToolPage(host) {
+  FillList();
+  ScaleList.Select(kArbitrary);
+}
+
+double CToolDlgPrint::PresetScale(int index) {
+  return index >= 0 && index < kPresetCount ? kPresets[index].scale : 1.0;
+}
+
+int CToolDlgPrint::EntryOf(double scale) {
+  int entry = kArbitrary;
+  for (int i = 0; i < kPresetCount; ++i)
+    if (Hundredths(scale) == std::lround(kPresets[i].scale * 100.0)) entry = i;
+  return entry;
+}
+
+void CToolDlgPrint::FillList() {
+  const int selected = ScaleList.Selected();
+  ScaleList.Clear();
+  for (const Preset& preset : kPresets) ScaleList.Add(preset.text);
+  ScaleList.Add("任意倍率 (" + FormatFixed(LastScale * 100.0, 2) + "%)");
+  ScaleList.Select(selected);
+}
+
+void CToolDlgPrint::OnShow() {
+  CTORMELINDoc* doc = Document();
+  if (!doc) return;
+  Host().SetViewPrintScale(doc->PrintScale, ToolHost::PrintSize::Keep);
+  ScaleList.Select(EntryOf(doc->PrintScale));
+  Refresh();
+}
+
+void CToolDlgPrint::TakeScale(double scale) {
+  LastScale = scale;
+  CTORMELINDoc* doc = Document();
+  if (!doc) return;
+  if (doc->PrintScale != scale) {
+    doc->PrintScale = scale;
+    MarkDrawingSettingsChanged(*doc);
+  }
+  Host().SetViewPrintScale(scale, ToolHost::PrintSize::AfterScaleList);
+}
+
+void CToolDlgPrint::OnScaleSelected() {
+  const int index = ScaleList.Selected();
+  if (index < 0 || index >= kPresetCount) return;
+  TakeScale(kPresets[index].scale);
+  Refresh();
+}
+
+void CToolDlgPrint::ApplyArbitraryScale(const std::optional<std::string>& percent) {
+  if (!percent) {
+    TakeScale(1.0);
+    Refresh();
+    return;
+  }
+  const double scale = EvaluateExpression(*percent) / 100.0;
+  // A scale of 0 or below would divide the output size by nothing.
+  if (!std::isfinite(scale) || scale <= 0.0) {
+    MessagePrintf("倍率は、25%%～200%% の範囲で指定してください");
+    return;
+  }
+  LastScale = scale;
+  FillList();
+  ScaleList.Select(kArbitrary);
+  TakeScale(scale);
+  Refresh();
+}
+
+void CToolDlgPrint::SetBatchFileCount(int count) {
+  if (count <= 0) {
+    BatchTooltip = "一括印刷ファイルを指定・解除できます";
+    PrintCaption = "編集中のデータを印刷";
+    PrintTooltip = "編集ファイルの印刷処理を実行";
+  } else {
+    BatchTooltip = FormatString("一括印刷に %03d個のファイルが設定されています", count);
+    PrintCaption = "一括印刷実行";
+    PrintTooltip = "選択した複数ファイルの一括印刷実行";
+  }
+  Refresh();
+}
+
+void CToolDlgPrint::RunAction(ToolHost::PrintAction action) { Host().RunPrintAction(action); }

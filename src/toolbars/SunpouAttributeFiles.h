@@ -1,0 +1,50 @@
+#pragma once
+/// The settings files of the three takeoff attribute records: the general
+/// record in "Sunattr.txt", the duct record in "SunDattr.txt" (both section
+/// "寸法変数") and the wiring record in "SunEattr.txt" (section "配線寸法変数",
+/// with the 256 circuit flags "MultKairoNo000" to "MultKairoNo255"), in the
+/// per-user settings folder.
+///
+/// Every key is written in a fixed order, in one rewrite of the file.
+/// Integer keys are read by one tolerant reader (an optional sign and the
+/// leading digits, kept to 32 bits), so a code written unsigned ("%lu")
+/// and one written signed ("%d") read back as the same bits.  Texts are
+/// read up to 255 bytes of the code page, cut before a character that
+/// would not fit whole; line breaks in a text are left out when it is
+/// written.  A key that a file lacks takes that file's default; a key that
+/// a file's loader does not read keeps the record's value.
+
+#include <string>
+
+class CSunpouZokusei;
+
+enum class SunpouFile { General, Duct, Wiring };
+
+/// "Sunattr.txt", "SunDattr.txt" or "SunEattr.txt".
+const char* SunpouFileName(SunpouFile file);
+
+/// The record a missing file leaves: the record's defaults with the
+/// missing-key defaults of that file (the duct file's text colours 103, the
+/// wiring file's kind 2 and second text size 5 × 5).
+CSunpouZokusei SunpouFileDefaults(SunpouFile file);
+
+/// Reads the record from its file in the settings folder: 1 when read, 0
+/// when the file does not exist (the record is left unchanged).
+int LoadSunpouFile(CSunpouZokusei& record, SunpouFile file);
+/// Reads the record from a file at `path` (same rules).
+int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string& path);
+
+/// Writes the record into its file, creating the settings folder when
+/// needed: 1 when written; 0 with a message box naming the file when the
+/// folder or the file could not be written (the previous file then stays).
+int SaveSunpouFile(const CSunpouZokusei& record, SunpouFile file);
+/// Writes the record into a file at `path`; false when it was not written
+/// (no message).
+bool SaveSunpouFileAt(const CSunpouZokusei& record, SunpouFile file, const std::string& path);
+
+inline int LoadSunattr(CSunpouZokusei& record) { return LoadSunpouFile(record, SunpouFile::General); }
+inline int LoadSunDattr(CSunpouZokusei& record) { return LoadSunpouFile(record, SunpouFile::Duct); }
+inline int LoadSunEattr(CSunpouZokusei& record) { return LoadSunpouFile(record, SunpouFile::Wiring); }
+inline int SaveSunattr(const CSunpouZokusei& record) { return SaveSunpouFile(record, SunpouFile::General); }
+inline int SaveSunDattr(const CSunpouZokusei& record) { return SaveSunpouFile(record, SunpouFile::Duct); }
+inline int SaveSunEattr(const CSunpouZokusei& record) { return SaveSunpouFile(record, SunpouFile::Wiring); }
