@@ -29,6 +29,7 @@
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
+#include "shell/FrameToolHost.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/ShellProfile.h"
 #include "shell/ViewCommands.h"
@@ -36,6 +37,7 @@
 #include "shell/document/ClipboardSink.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "shell/document/LeftoverFolders.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ QString DroppedDrawing(const QMimeData* data) {
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainFrame"));
   Records.Load();
+  tools_ = std::make_unique<FrameToolHost>(*this);
 
   actions_ = std::make_unique<CommandActions>(this, [this](int command) { OnCommand(command); });
   qtPrompts_ = std::make_unique<QtDocumentPrompts>(this);
@@ -86,6 +89,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   view_->SetDocument(document_.get());
   view_->SetFrame(this);
   view_->setFocus();
+  view_->SetToolHost(tools_.get());
   lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());
   qtTextDialogs_ = std::make_unique<QtTextToolDialogs>(this);
   lifecycle_->SetTextDialogs(qtTextDialogs_.get());
@@ -97,6 +101,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 CMainFrame::~CMainFrame() {
+  // The option bar's widgets go before the pages they show.
+  delete toolPagesWidget_;
+  toolPagesWidget_ = nullptr;
   // The view and its commands must not see the document or the frame go.
   if (view_) {
     view_->SetDocument(nullptr);
@@ -126,8 +133,11 @@ void CMainFrame::SetViewDialogs(ViewDialogs* dialogs) {
 
 // --- DocumentHost and DocumentFilesHost ------------------------------------------------------
 
+ToolHost& CMainFrame::Tools() { return *tools_; }
+
 void CMainFrame::UpdateAllViews(ViewUpdate hint) {
   if (view_) view_->OnUpdate(static_cast<int>(hint));
+  tools_->Pages().Edit.UpdateSelectByAttributeButton();
   if (lifecycle_) lifecycle_->RefreshModifiedMark();
   RefreshPanes();
   UpdateCommandStates();

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MainFrameRecords.h"
+#include "toolbars/MainFrameRecords.h"
 #include "model/DocumentHost.h"
 #include "shell/CommandActivation.h"
 #include "shell/ViewFrame.h"
@@ -34,6 +34,9 @@
 
 class CommandActions;
 class CStatusBar2;
+class FrameToolHost;
+class ToolDialogbarWidget;
+class ToolHost;
 class CTORMELINDoc;
 class CTORMELINView;
 class DrawingLifecycle;
@@ -84,6 +87,10 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   FrameSummaryBars& SummaryBars() { return *summaryBars_; }
   /// The questions and file dialogs (the scripted ones while set).
   DocumentPrompts& Prompts();
+  /// The option pages and what they and the commands share of the frame.
+  ToolHost& Tools();
+  /// The widget of the option bar (inside `ToolDialogBar`).
+  ToolDialogbarWidget* ToolPagesWidget() const { return toolPagesWidget_; }
   QToolBar* FileEditToolBar = nullptr;
   QToolBar* DrawingToolBar = nullptr;
   QToolBar* MeasureToolBar = nullptr;
@@ -231,6 +238,7 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   void dropEvent(QDropEvent* event) override;
 
  private:
+  friend class FrameToolHost;
   void CreateWindowParts();
   /// The state of one of the frame's own commands; nothing for others.
   std::optional<CommandUiState> FrameCommandState(int command) const;
@@ -246,6 +254,8 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   bool FactorInput(const char* title, const char* prompt, const std::vector<std::string>& presets, double current,
                    double low, double high, double* value);
 
+  std::unique_ptr<FrameToolHost> tools_;
+  ToolDialogbarWidget* toolPagesWidget_ = nullptr;
   std::unique_ptr<CommandActions> actions_;
   std::unique_ptr<FrameSummaryBars> summaryBars_;
   std::unique_ptr<QtDocumentPrompts> qtPrompts_;

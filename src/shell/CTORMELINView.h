@@ -198,6 +198,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   void ClearOverlay() override;
   bool RunViewCommand(int id) override { return OnCommand(id); }
   int PlaceSummaryTable(int bar, double x, double y) override;
+  ToolHost* Tools() override { return tools_; }
+  /// The main frame's settings and option pages that commands read.
+  void SetToolHost(ToolHost* tools) { tools_ = tools; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -285,4 +288,5 @@ class CTORMELINView : public QWidget, public ViewHost {
   MouseListener* current_ = nullptr;
   std::function<std::uint32_t()> clock_;
   int busyDepth_ = 0;
+  ToolHost* tools_ = nullptr;
 };

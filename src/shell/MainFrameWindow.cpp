@@ -19,6 +19,9 @@
 #include "shell/StatusPaneTexts.h"
 #include "shell/ToolIcons.h"
 #include "shell/document/DocumentCommandMap.h"
+#include "shell/FrameToolHost.h"
+#include "catalog/palette/TDPalette.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -72,6 +75,23 @@ void CMainFrame::CreateWindowParts() {
 
   ToolDialogBar = MakeDock("ツールバー", "ToolDialogBar", 59392, Qt::TopDockWidgetArea);
   ToolDialogBar->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+  PageMetrics metrics;
+  metrics.fx = DpiScaleX;
+  metrics.fy = DpiScaleY;
+  metrics.font = BarFont;
+  metrics.paletteColor = [this](int number) {
+    const TDPalette* palette = ViewPalette();
+    const std::uint32_t rgb = palette ? palette->GetColor(number) : 0x00FFFFFFu;
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+  };
+  metrics.paletteCount = [this] {
+    const TDPalette* palette = ViewPalette();
+    return palette ? palette->GetCount() : 0;
+  };
+  toolPagesWidget_ = new ToolDialogbarWidget(*tools_, metrics, ToolDialogBar);
+  delete ToolDialogBar->widget();
+  ToolDialogBar->setWidget(toolPagesWidget_);
+  ToolDialogBar->show();
   LengthBar = summaryBars_->CreateLengthBar();
   QuantityBar = summaryBars_->CreateQuantityBar();
   WiringBar = summaryBars_->CreateWiringBar();
@@ -192,19 +212,45 @@ void CMainFrame::ShowOnlySummaryBar(QDockWidget* bar) {
   UpdateCommandStates();
 }
 
-// The option pages of each tool family come with the option bar; these
-// methods show the summary bar that goes with the family (the option bar
-// adds its pages to them).
-void CMainFrame::ShowDrawingTools() {}
-void CMainFrame::ShowPipeTools() { ShowOnlySummaryBar(LengthBar); }
-void CMainFrame::ShowDuctTools() { ShowOnlySummaryBar(DuctBar); }
-void CMainFrame::ShowDuctFittingTools() { ShowOnlySummaryBar(DuctBar); }
-void CMainFrame::ShowWiringTools() { ShowOnlySummaryBar(WiringBar); }
-void CMainFrame::ShowQuantityTools() { ShowOnlySummaryBar(QuantityBar); }
-void CMainFrame::ShowAreaTools() { ShowOnlySummaryBar(QuantityBar); }
-void CMainFrame::ShowCountTools() { ShowOnlySummaryBar(QuantityBar); }
-void CMainFrame::ShowQuantityLengthTools() { ShowOnlySummaryBar(QuantityBar); }
-void CMainFrame::ShowPrintTools() { ShowOnlySummaryBar(nullptr); }
+// Each tool family shows its option pages and the summary bar that goes
+// with it.
+void CMainFrame::ShowDrawingTools() { tools_->Pages().ShowPenAndEdit(); }
+void CMainFrame::ShowPipeTools() {
+  tools_->Pages().ShowSunpou();
+  ShowOnlySummaryBar(LengthBar);
+}
+void CMainFrame::ShowDuctTools() {
+  tools_->Pages().ShowSunpou_d();
+  ShowOnlySummaryBar(DuctBar);
+}
+void CMainFrame::ShowDuctFittingTools() {
+  tools_->Pages().ShowSunpou_d_fuzoku();
+  ShowOnlySummaryBar(DuctBar);
+}
+void CMainFrame::ShowWiringTools() {
+  tools_->Pages().ShowSunpouHaisen();
+  ShowOnlySummaryBar(WiringBar);
+}
+void CMainFrame::ShowQuantityTools() {
+  tools_->Pages().ShowSikakuAndMenseki();
+  ShowOnlySummaryBar(QuantityBar);
+}
+void CMainFrame::ShowAreaTools() {
+  tools_->Pages().ShowBrushAndMenseki();
+  ShowOnlySummaryBar(QuantityBar);
+}
+void CMainFrame::ShowCountTools() {
+  tools_->Pages().ShowKosuu();
+  ShowOnlySummaryBar(QuantityBar);
+}
+void CMainFrame::ShowQuantityLengthTools() {
+  tools_->Pages().ShowKosuu2();
+  ShowOnlySummaryBar(QuantityBar);
+}
+void CMainFrame::ShowPrintTools() {
+  tools_->Pages().ShowPrint();
+  ShowOnlySummaryBar(nullptr);
+}
 
 // --- what the view asks of the option pages and the summary bars ---------------------------------
 // The option bar fills these in.

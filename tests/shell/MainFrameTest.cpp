@@ -19,10 +19,14 @@
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINApp.h"
+#include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/document/DrawingLifecycle.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ToolHost.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "shell/ShellTestSupport.h"
@@ -335,7 +339,8 @@ TEST_F(MainFrameTest, CloseWritesTheSettingsFilesAndTheScales) {
   auto frame = NewFrame();
   frame->CheckScale(30, false);
   ASSERT_TRUE(frame->close());
-  for (const char* file : {"saimoku1.txt", "JwwAttr.txt", "pipwidno.txt", "view.txt", "HFText.txt"}) {
+  for (const char* file : {"saimoku1.txt", "Sunattr.txt", "SunDattr.txt", "SunEattr.txt", "JwwAttr.txt", "pipwidno.txt",
+                           "view.txt", "HFText.txt"}) {
     SCOPED_TRACE(file);
     EXPECT_TRUE(FileExists(GetSettingsFilePath(file)));
   }
@@ -480,6 +485,44 @@ TEST_F(MainFrameTest, BarTogglesAndPagesShowTheirBars) {
     ASSERT_NE(frame->Actions().Find(command), nullptr) << command;
     EXPECT_TRUE(frame->Actions().Find(command)->isEnabled()) << command;
   }
+}
+
+TEST_F(MainFrameTest, TheOptionBarShowsThePagesOfEachToolFamily) {
+  auto frame = NewFrame();
+  ToolDialogbarWidget* bar = frame->ToolPagesWidget();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(frame->ToolDialogBar->widget(), bar);
+  EXPECT_FALSE(frame->ToolDialogBar->isHidden());
+  EXPECT_EQ(frame->ToolDialogBar->windowTitle(), QStringLiteral("ツールバー"));
+  // The commands reach the same pages through their view.
+  EXPECT_EQ(frame->View().Tools(), &frame->Tools());
+  auto shown = [&] {
+    std::vector<ToolPageId> pages;
+    for (const ToolPagePlace& place : frame->Tools().Pages().Shown()) pages.push_back(place.page);
+    return pages;
+  };
+  EXPECT_EQ(shown(), (std::vector<ToolPageId>{ToolPageId::Pen, ToolPageId::Edit}));
+  EXPECT_FALSE(bar->Page(ToolPageId::Pen)->isHidden());
+
+  frame->ShowPrintTools();
+  EXPECT_EQ(shown(), std::vector<ToolPageId>{ToolPageId::Print});
+  EXPECT_FALSE(bar->Page(ToolPageId::Print)->isHidden());
+  EXPECT_TRUE(bar->Page(ToolPageId::Pen)->isHidden());
+  frame->ShowAreaTools();
+  EXPECT_EQ(shown(), (std::vector<ToolPageId>{ToolPageId::Brush, ToolPageId::SunpouMenseki}));
+  EXPECT_FALSE(frame->QuantityBar->isHidden());
+  frame->ShowPipeTools();
+  EXPECT_EQ(shown(), std::vector<ToolPageId>{ToolPageId::Sunpou});
+  EXPECT_FALSE(frame->LengthBar->isHidden());
+  frame->ShowDrawingTools();
+  EXPECT_EQ(shown(), (std::vector<ToolPageId>{ToolPageId::Pen, ToolPageId::Edit}));
+
+  // A selection enables the edit page's "属性選択" after the views update.
+  auto line = std::make_unique<CDataSen>(0, 0, 10, 0);
+  line->selected = 1;
+  frame->Document().entities.push_back(std::move(line));
+  frame->UpdateAllViews(ViewUpdate::ShowCached);
+  EXPECT_TRUE(frame->Tools().Pages().Edit.SelectByAttributeEnabled);
 }
 
 }  // namespace

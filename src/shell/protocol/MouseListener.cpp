@@ -110,3 +110,9 @@ double MouseListener::ToleranceMm(double pixels) const {
   if (!(scale > 0.000001)) return -1.0;
   return std::abs(pixels / scale);
 }
+
+void MouseListener::ApplyToolSize() {}
+
+void MouseListener::OnToolTextChanged(bool) {}
+
+bool MouseListener::OnToolTextEnter() { return false; }

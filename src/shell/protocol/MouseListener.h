@@ -94,6 +94,18 @@ class MouseListener {
   /// Shows the title and the current prompt again.
   virtual void ShowPrompt();
 
+  // --- the option pages ---------------------------------------------------------------------
+  /// The rectangle page's angle or size changed: a command that places a
+  /// box of fixed size builds it anew from the page.  The root does nothing.
+  virtual void ApplyToolSize();
+  /// The text page's input text changed (typed, or chosen from its history
+  /// with `fromList`); the command reads it from the page.  The root does
+  /// nothing.
+  virtual void OnToolTextChanged(bool fromList);
+  /// Enter in the text page's input field; true when the command took it.
+  /// The root returns false.
+  virtual bool OnToolTextEnter();
+
   // --- snapping, picking and selection (client position in, drawing out) -------------------
   // Each converts its screen tolerance with the canvas's |y scale|, asks
   // the active document to search, and shows the busy cursor meanwhile.

@@ -12,6 +12,7 @@
 
 class CTORMELINDoc;
 class MouseListener;
+class ToolHost;
 
 class ViewHost {
  public:
@@ -75,6 +76,9 @@ class ViewHost {
     (void)bar, (void)x, (void)y;
     return 0;
   }
+  /// The main frame's current settings and option pages (see
+  /// toolbars/ToolHost.h); null when the view has no frame.
+  virtual ToolHost* Tools() { return nullptr; }
 };
 
 /// Shows the busy cursor for the lifetime of the object.

@@ -1,0 +1,179 @@
+#include "toolbars/ui/DrawingPages.h"
+
+#include <QFrame>
+#include <QToolButton>
+
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+#include "toolbars/ui/FlatCombo.h"
+#include "toolbars/ui/PageDialogs.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/TextPickers.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+/// A value field of the line, rectangle, arc and distance pages.
+FlatCombo* Field(PageWidget& page, ValueField& field, int x, int y, int w, std::function<void(FieldEvent)> onEvent,
+                 std::function<void()> onEnter = {}) {
+  return page.Combo(field.list, x, y, w, std::move(onEvent), std::move(onEnter));
+}
+
+/// The colour chooser of the pen and brush pages' colour buttons.
+std::function<void()> ChooseColor(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics) {
+  return [&host, &dialogs, count = metrics.paletteCount] {
+    if (!host.Document()) return;
+    const int current = host.Records().PenTemplate().penColour;
+    if (const std::optional<int> chosen = dialogs.ChooseColorNumber(current, count ? count() : 256))
+      host.Pages().Pen.SetColor(*chosen);
+  };
+}
+
+}  // namespace
+
+PageWidget* MakePenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgPen& pen = host.Pages().Pen;
+  auto* page = new PageWidget(pen, 329, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgPen"));
+  page->Label("線色", 7, 3, 17, 8);
+  page->Swatch(26, 2, 22, 12, [&host] { return static_cast<int>(host.Records().PenTemplate().penColour); },
+               ChooseColor(host, dialogs, metrics));
+  page->Label("線種", 53, 3, 17, 8);
+  auto* style = new CPenStyleBtn(host, metrics.paletteColor, page);
+  style->onItem = [&pen](int item) { pen.ChooseLineType(item); };
+  page->Place(style, 71, 2, 76, 12, [style] { style->update(); });
+  page->Label("幅", 151, 3, 17, 8);
+  page->Combo(pen.Width, 163, 1, 47, [&pen](FieldEvent e) { pen.OnWidth(e); });
+  return page;
+}
+
+PageWidget* MakeBrushPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgBrush& brush = host.Pages().Brush;
+  auto* page = new PageWidget(brush, 201, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgBrush"));
+  page->Label("色", 7, 3, 9, 8);
+  page->Swatch(19, 2, 22, 12, [&host] { return static_cast<int>(host.Records().PenTemplate().penColour); },
+               ChooseColor(host, dialogs, metrics));
+  page->Label("アルファ値", 47, 3, 32, 8);
+  page->Combo(brush.Alpha, 81, 1, 47, [&brush](FieldEvent e) { brush.OnAlpha(e); });
+  page->Label("幅", 136, 3, 17, 8);
+  page->Combo(brush.Width, 148, 1, 47, [&brush](FieldEvent e) { brush.OnWidth(e); });
+  return page;
+}
+
+PageWidget* MakeSenPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgSen& sen = host.Pages().Sen;
+  auto* page = new PageWidget(sen, 435, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgSen"));
+  page->Label("傾き", 10, 4, 19, 8);
+  Field(*page, sen.AngleField, 27, 1, 55, [&sen](FieldEvent e) { sen.OnAngle(e); });
+  page->Label("寸法", 99, 4, 28, 8);
+  Field(*page, sen.LengthField, 123, 1, 88, [&sen](FieldEvent e) { sen.OnLength(e); });
+  return page;
+}
+
+PageWidget* MakeSikakuPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgSikaku& box = host.Pages().Sikaku;
+  auto* page = new PageWidget(box, 186, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgSikaku"));
+  auto enter = [&box] { box.OnEnter(); };
+  page->onEnter = enter;
+  page->Label("傾き", 6, 4, 19, 8);
+  Field(*page, box.AngleField, 23, 1, 55, [&box](FieldEvent e) { box.OnAngle(e); }, enter);
+  page->Label("寸法", 82, 4, 19, 8);
+  Field(*page, box.SizeField, 99, 1, 85, [&box](FieldEvent e) { box.OnSize(e); }, enter);
+  return page;
+}
+
+PageWidget* MakeEnkoPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgEnko& arc = host.Pages().Enko;
+  auto* page = new PageWidget(arc, 327, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgEnko"));
+  auto enter = [&arc] { arc.OnEnter(); };
+  page->onEnter = enter;
+  page->Label("半径", 22, 4, 21, 8);
+  Field(*page, arc.RadiusField, 46, 1, 95, [&arc](FieldEvent e) { arc.OnRadius(e); }, enter);
+  page->Label("扁平率", 151, 4, 31, 8);
+  Field(*page, arc.FlatnessField, 180, 1, 55, [&arc](FieldEvent e) { arc.OnFlatness(e); }, enter);
+  page->Label("傾き", 246, 4, 19, 8);
+  Field(*page, arc.AngleField, 263, 1, 55, [&arc](FieldEvent e) { arc.OnAngle(e); }, enter);
+  return page;
+}
+
+PageWidget* MakeMojiPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgMoji& text = host.Pages().Moji;
+  auto* page = new PageWidget(text, 753, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgMoji"));
+  auto* style = new CMojiStyleBtn(host, metrics.paletteColor, page);
+  style->onStyle = [&text](int n) { text.SetTextStyle(n, nullptr); };
+  page->Place(style, 3, 2, 124, 12, [style] { style->update(); });
+  page->Label("角度", 132, 3, 17, 8);
+  page->Combo(text.Angle, 151, 1, 43, [&text](FieldEvent e) { text.OnAngle(e); });
+  auto* anchor = new CMojiKitenBtn(host, page);
+  QObject::connect(anchor, &QPushButton::clicked, page, [&host, &dialogs] { ChooseTextAnchor(host, dialogs); });
+  page->Place(anchor, 201, 2, 49, 12, [anchor] { anchor->Sync(); });
+  page->Check("縦字", 253, 3, 31, 9, [&text] { return text.Vertical; }, [&text](bool on) { text.OnVertical(on); });
+  page->Label("入力", 287, 3, 17, 8);
+  FlatCombo* input = page->Combo(text.Input, 306, 1, 383, [&text](FieldEvent e) { text.OnInput(e); });
+  input->setObjectName(QStringLiteral("TextInput"));
+  // The flat combo's own Enter would append the text at the end; the page
+  // puts it at the front of the bounded history instead.
+  input->AppendOnEnter = false;
+  input->onEnter = [&text] { text.OnInputEnter(); };
+  return page;
+}
+
+PageWidget* MakeEditPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgEdit& edit = host.Pages().Edit;
+  auto* page = new PageWidget(edit, 351, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgEdit"));
+  page->Button("作図属性", "作図時の属性を設定", 3, 1, 45, 13, [&edit] { edit.OnDrawingAttributes(); });
+  page->Label("倍率", 54, 4, 19, 8);
+  page->Combo(edit.Scale, 71, 1, 81, [&edit](FieldEvent e) { edit.OnScale(e); });
+  page->Label("回転角", 165, 4, 28, 8);
+  page->Combo(edit.Rotation, 189, 1, 56, [&edit](FieldEvent e) { edit.OnRotation(e); });
+  page->Button("90度毎", "回転角を90度加える", 247, 1, 43, 13, [&edit] { edit.OnAdd90(); });
+  QToolButton* select =
+      page->Button("属性選択", "選択図形を属性で絞り込む", 303, 1, 43, 13, [&edit] { edit.OnSelectByAttribute(); });
+  select->setObjectName(QStringLiteral("SelectByAttribute"));
+  page->OnSync([select, &edit] { select->setEnabled(edit.SelectByAttributeEnabled); });
+  page->Sync();
+  return page;
+}
+
+PageWidget* MakePrintPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+  using Action = ToolHost::PrintAction;
+  CToolDlgPrint& print = host.Pages().Print;
+  auto* page = new PageWidget(print, 592, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgPrint"));
+  page->Button("プリンタ", "プリンタを選択", 5, 1, 43, 13, [&print] { print.RunAction(Action::PrinterSetup); });
+  page->Button("ヘッダ・フッタ", "ヘッダー・フッターを編集", 49, 1, 43, 13,
+               [&print] { print.RunAction(Action::HeaderFooter); });
+  page->Button("ペン幅・色", "JWWPEN1～8までの印刷時ペン幅を設定する", 93, 1, 43, 13,
+               [&print] { print.RunAction(Action::PrintPens); });
+  page->Label("倍率", 144, 3, 17, 8);
+  page->Combo(print.ScaleList, 164, 1, 114, [&print, &dialogs](FieldEvent e) {
+    if (e != FieldEvent::SelectionChanged) return;
+    if (print.ScaleList.Selected() == CToolDlgPrint::kArbitrary)
+      print.ApplyArbitraryScale(dialogs.InputText("", "任意倍率を入力してください(25%～200%)", "100"));
+    else
+      print.OnScaleSelected();
+  });
+  page->Button("印刷範囲", "印刷範囲の変更", 296, 1, 43, 13, [&print] { print.RunAction(Action::BasePoint); });
+  QToolButton* batch = page->Button("一括印刷ﾌｧｲﾙ指定・解除", "", 340, 1, 110, 13,
+                                    [&print] { print.RunAction(Action::BatchList); });
+  auto* line = new QFrame(page);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  page->Place(line, 458, 1, 1, 13);
+  QToolButton* run = page->Button("", "", 468, 1, 74, 13, [&print] { print.RunAction(Action::Print); });
+  page->OnSync([batch, run, &print] {
+    batch->setToolTip(Q(print.BatchTooltip));
+    run->setText(Q(print.PrintCaption));
+    run->setToolTip(Q(print.PrintTooltip));
+  });
+  page->Sync();
+  return page;
+}

@@ -1,0 +1,41 @@
+#pragma once
+/// The drop-down list of the option pages, bound to a `ComboList`: the
+/// user's choices and typing go into the list and to the page's handler;
+/// `Sync` shows the list's state again.  Enter in the field and the closing
+/// of the drop-down list have handlers of their own.
+
+#include <QComboBox>
+#include <cstdint>
+#include <functional>
+
+#include "toolbars/ToolPage.h"
+
+class ComboList;
+
+class FlatCombo : public QComboBox {
+ public:
+  FlatCombo(ComboList& list, QWidget* parent);
+
+  /// Every change the user makes, after the list took it.
+  std::function<void(FieldEvent)> onEvent;
+  /// Enter in the field, after the typed text was appended to the list
+  /// (when new and `AppendOnEnter`).
+  std::function<void()> onEnter;
+  bool AppendOnEnter = true;
+
+  /// Shows the list's items, selection and text; sends nothing.
+  void Sync();
+  ComboList& List() { return list_; }
+
+  void hidePopup() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Send(FieldEvent event);
+
+  ComboList& list_;
+  std::uint64_t shownRevision_ = ~std::uint64_t{0};
+};

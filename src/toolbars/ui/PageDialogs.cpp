@@ -1,0 +1,29 @@
+#include "toolbars/ui/PageDialogs.h"
+
+#include <QInputDialog>
+
+#include "toolbars/ui/CMojiKitenDlg.h"
+
+bool QtPageDialogs::EditTextAnchor(TextAnchorSettings& settings) {
+  CMojiKitenDlg dialog(settings, parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  settings = dialog.Settings();
+  return true;
+}
+
+std::optional<int> QtPageDialogs::ChooseColorNumber(int current, int count) {
+  bool ok = false;
+  const int chosen = QInputDialog::getInt(parent_, QStringLiteral("線色"), QStringLiteral("色番号"), current, 0,
+                                          std::max(0, count - 1), 1, &ok);
+  if (!ok) return std::nullopt;
+  return chosen;
+}
+
+std::optional<std::string> QtPageDialogs::InputText(const std::string& title, const std::string& prompt,
+                                                    const std::string& text) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(prompt),
+                                               QLineEdit::Normal, QString::fromStdString(text), &ok);
+  if (!ok) return std::nullopt;
+  return answer.toStdString();
+}

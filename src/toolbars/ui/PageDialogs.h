@@ -1,0 +1,36 @@
+#pragma once
+/// The dialogs that the option pages open: the widgets ask through this
+/// interface, so tests answer without windows.
+
+#include <optional>
+#include <string>
+
+#include "toolbars/TextSettings.h"
+
+class QWidget;
+
+class PageDialogs {
+ public:
+  virtual ~PageDialogs() = default;
+  /// The text anchor dialog "文字基点の設定(縮尺1/1mm)": false on Cancel.
+  virtual bool EditTextAnchor(TextAnchorSettings& settings) = 0;
+  /// The colour chooser on a palette number (0 to count - 1); the chosen
+  /// number, nothing on Cancel.
+  virtual std::optional<int> ChooseColorNumber(int current, int count) = 0;
+  /// A one-line input box; nothing on Cancel.
+  virtual std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
+                                               const std::string& text) = 0;
+};
+
+/// The dialogs as Qt windows.
+class QtPageDialogs : public PageDialogs {
+ public:
+  explicit QtPageDialogs(QWidget* parent) : parent_(parent) {}
+  bool EditTextAnchor(TextAnchorSettings& settings) override;
+  std::optional<int> ChooseColorNumber(int current, int count) override;
+  std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
+                                       const std::string& text) override;
+
+ private:
+  QWidget* parent_;
+};

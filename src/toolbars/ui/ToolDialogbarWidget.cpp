@@ -1,0 +1,85 @@
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+#include "toolbars/ToolHost.h"
+#include "toolbars/ui/DrawingPages.h"
+#include "toolbars/ui/PageDialogs.h"
+
+namespace {
+
+/// Hands every question to the dialogs the bar uses at the moment.
+class DialogsRelay : public PageDialogs {
+ public:
+  explicit DialogsRelay(PageDialogs*& target) : target_(target) {}
+  bool EditTextAnchor(TextAnchorSettings& settings) override { return target_->EditTextAnchor(settings); }
+  std::optional<int> ChooseColorNumber(int current, int count) override {
+    return target_->ChooseColorNumber(current, count);
+  }
+  std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
+                                       const std::string& text) override {
+    return target_->InputText(title, prompt, text);
+  }
+
+ private:
+  PageDialogs*& target_;
+};
+
+}  // namespace
+
+ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metrics, QWidget* parent)
+    : QWidget(parent), host_(host), metrics_(metrics) {
+  setObjectName(QStringLiteral("ToolDialogbar"));
+  qtDialogs_ = std::make_unique<QtPageDialogs>(this);
+  dialogs_ = qtDialogs_.get();
+  relay_ = std::make_unique<DialogsRelay>(dialogs_);
+  setFont(metrics.font);
+  pages_[ToolPageId::Edit] = MakeEditPage(host, metrics_, this);
+  pages_[ToolPageId::Pen] = MakePenPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Moji] = MakeMojiPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Print] = MakePrintPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Brush] = MakeBrushPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Sen] = MakeSenPage(host, metrics_, this);
+  pages_[ToolPageId::Sikaku] = MakeSikakuPage(host, metrics_, this);
+  pages_[ToolPageId::Enko] = MakeEnkoPage(host, metrics_, this);
+
+  const double fx = metrics_.fx > 1 ? metrics_.fx : 1.0, fy = metrics_.fx > 1 ? metrics_.fy : 1.0;
+  // The text page has a width of its own.
+  PageWidget* text = pages_[ToolPageId::Moji];
+  text->resize(static_cast<int>(1040 * fx), std::max(text->height(), static_cast<int>((metrics_.fx > 1 ? 32 : 30) * fy)));
+  setMinimumSize(static_cast<int>(1280 * fx), static_cast<int>(28 * fy));
+  for (auto& [id, page] : pages_) page->hide();
+  host_.Pages().onLayoutChanged = [this] { ApplyLayout(); };
+  ApplyLayout();
+}
+
+ToolDialogbarWidget::~ToolDialogbarWidget() { host_.Pages().onLayoutChanged = nullptr; }
+
+PageWidget* ToolDialogbarWidget::Page(ToolPageId page) const {
+  const auto found = pages_.find(page);
+  return found == pages_.end() ? nullptr : found->second;
+}
+
+void ToolDialogbarWidget::SetDialogs(PageDialogs* dialogs) { dialogs_ = dialogs ? dialogs : qtDialogs_.get(); }
+
+void ToolDialogbarWidget::ApplyLayout() {
+  const std::vector<ToolPagePlace>& shown = host_.Pages().Shown();
+  for (auto& [id, page] : pages_) {
+    const bool visible = std::any_of(shown.begin(), shown.end(), [id = id](const ToolPagePlace& p) { return p.page == id; });
+    if (!visible) page->hide();
+  }
+  int previousWidth = 0;
+  int height = minimumHeight();
+  for (const ToolPagePlace& place : shown) {
+    PageWidget* page = Page(place.page);
+    if (!page) continue;
+    page->move(place.afterPrevious ? previousWidth + place.x : place.x, place.y);
+    page->Sync();
+    page->show();
+    previousWidth = page->width();
+    height = std::max(height, place.y + page->height());
+  }
+  setFixedHeight(height);
+}
+
+void ToolDialogbarWidget::SyncAll() {
+  for (auto& [id, page] : pages_) page->Sync();
+}

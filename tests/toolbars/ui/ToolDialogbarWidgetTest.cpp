@@ -1,0 +1,211 @@
+// The option bar's widgets on the offscreen platform: each show method
+// shows exactly its pages, the bar's size follows the display scale,
+// typing and Enter reach the pages, Escape hides nothing, and the anchor
+// dialog refuses offsets that are no numbers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "support/FakeToolHost.h"
+#include "support/RecordingSink.h"
+#include "toolbars/ui/CMojiKitenDlg.h"
+#include "toolbars/ui/FlatCombo.h"
+#include "toolbars/ui/PageDialogs.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+/// Answers the pages' dialogs with scripted values.
+class ScriptedPageDialogs : public PageDialogs {
+ public:
+  std::optional<TextAnchorSettings> anchor;
+  std::optional<int> color;
+  std::optional<std::string> text;
+  int asked = 0;
+  bool EditTextAnchor(TextAnchorSettings& settings) override {
+    ++asked;
+    if (!anchor) return false;
+    settings = *anchor;
+    return true;
+  }
+  std::optional<int> ChooseColorNumber(int, int) override {
+    ++asked;
+    return color;
+  }
+  std::optional<std::string> InputText(const std::string&, const std::string&, const std::string&) override {
+    ++asked;
+    return text;
+  }
+};
+
+PageMetrics Metrics(double factor = 1.0) {
+  PageMetrics metrics;
+  metrics.fx = metrics.fy = factor;
+  metrics.paletteColor = [](int) { return QColor(Qt::white); };
+  metrics.paletteCount = [] { return 878; };
+  return metrics;
+}
+
+class ToolBarWidget : public ::testing::Test {
+ protected:
+  ToolBarWidget() : bar(tools, Metrics(), nullptr) {
+    bar.SetDialogs(&dialogs);
+    bar.show();
+  }
+  /// The names of the page widgets that are visible.
+  std::vector<std::string> Visible() const {
+    std::vector<std::string> names;
+    for (ToolPageId id : {ToolPageId::Edit, ToolPageId::Pen, ToolPageId::Moji, ToolPageId::Print, ToolPageId::Brush,
+                          ToolPageId::Sen, ToolPageId::Sikaku, ToolPageId::Enko})
+      if (PageWidget* page = bar.Page(id); page && page->isVisible()) names.push_back(page->objectName().toStdString());
+    return names;
+  }
+  FlatCombo* Field(ToolPageId page, int index) const {
+    return bar.Page(page)->findChildren<FlatCombo*>().at(index);
+  }
+
+  FakeToolHost tools;
+  ScriptedPageDialogs dialogs;
+  ToolDialogbarWidget bar;
+};
+
+TEST_F(ToolBarWidget, EachShowMethodShowsExactlyItsPages) {
+  struct Case {
+    void (CToolDialogbar::*show)();
+    std::vector<std::string> visible;
+  };
+  const Case cases[] = {
+      {&CToolDialogbar::ShowPenAndEdit, {"CToolDlgEdit", "CToolDlgPen"}},
+      {&CToolDialogbar::ShowMoji, {"CToolDlgMoji"}},
+      {&CToolDialogbar::ShowPenAndSen, {"CToolDlgPen", "CToolDlgSen"}},
+      {&CToolDialogbar::ShowPenAndSikaku, {"CToolDlgPen", "CToolDlgSikaku"}},
+      {&CToolDialogbar::ShowPrint, {"CToolDlgPrint"}},
+      {&CToolDialogbar::ShowBrush, {"CToolDlgBrush"}},
+      {&CToolDialogbar::ShowBrushAndSen, {"CToolDlgBrush", "CToolDlgSen"}},
+      {&CToolDialogbar::ShowBrushAndSikaku, {"CToolDlgBrush", "CToolDlgSikaku"}},
+      {&CToolDialogbar::ShowFillTool, {}},
+      {&CToolDialogbar::ShowSikakuAndMenseki, {"CToolDlgSikaku"}},
+      {&CToolDialogbar::ShowBrushAndMenseki, {"CToolDlgBrush"}},
+      {&CToolDialogbar::ShowPenAndEnko, {"CToolDlgPen", "CToolDlgEnko"}},
+  };
+  for (const Case& c : cases) {
+    CToolDialogbar& pages = tools.pages;
+    (pages.*(c.show))();
+    EXPECT_EQ(Visible(), c.visible);
+  }
+  // A second page stands at the width of the first.
+  tools.pages.ShowPenAndSen();
+  EXPECT_EQ(bar.Page(ToolPageId::Sen)->x(), bar.Page(ToolPageId::Pen)->width());
+  EXPECT_EQ(bar.Page(ToolPageId::Pen)->pos(), QPoint(1, 1));
+}
+
+TEST_F(ToolBarWidget, TheBarFollowsTheDisplayScale) {
+  EXPECT_EQ(bar.minimumWidth(), 1280);
+  EXPECT_GE(bar.height(), 28);
+  EXPECT_EQ(bar.Page(ToolPageId::Moji)->width(), 1040);
+  ToolDialogbarWidget large(tools, Metrics(1.5), nullptr);
+  EXPECT_EQ(large.minimumWidth(), 1920);
+  EXPECT_GE(large.height(), 42);
+  EXPECT_EQ(large.Page(ToolPageId::Moji)->width(), 1560);
+  EXPECT_GE(large.Page(ToolPageId::Moji)->height(), 48);
+}
+
+TEST_F(ToolBarWidget, TypingAppliesAtOnceAndEnterAndEscapeDoWhatThePagesSay) {
+  FlatCombo* width = Field(ToolPageId::Pen, 0);
+  width->lineEdit()->selectAll();
+  QTest::keyClicks(width->lineEdit(), "2*15");
+  EXPECT_EQ(tools.records.PenTemplate().penWidth, 30);
+
+  tools.pages.ShowMoji();
+  FlatCombo* input = bar.Page(ToolPageId::Moji)->findChild<FlatCombo*>("TextInput");
+  ASSERT_NE(input, nullptr);
+  QTest::keyClicks(input->lineEdit(), "abc");
+  EXPECT_EQ(tools.records.TextTemplate.text, "abc");
+  QTest::keyClick(input->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(tools.pages.Moji.Input.ItemText(0), "abc");
+  EXPECT_EQ(input->count(), 1);
+  EXPECT_EQ(tools.textEnters, 1);
+
+  // Escape on the arc page leaves it shown.
+  tools.pages.ShowPenAndEnko();
+  FlatCombo* radius = Field(ToolPageId::Enko, 0);
+  radius->lineEdit()->selectAll();  // the reset field shows "(無指定)"
+  QTest::keyClicks(radius->lineEdit(), "550");
+  QTest::keyClick(radius->lineEdit(), Qt::Key_Escape);
+  QTest::keyClick(bar.Page(ToolPageId::Enko), Qt::Key_Escape);
+  EXPECT_TRUE(bar.Page(ToolPageId::Enko)->isVisible());
+  EXPECT_EQ(tools.pages.Enko.Radius, 550);
+  QTest::keyClick(radius->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(tools.arcApplications, 1);
+  EXPECT_EQ(radius->count(), 13);  // the typed radius joined the list
+}
+
+TEST_F(ToolBarWidget, TheSelectionButtonAndThePrintCaptionsFollowThePages) {
+  auto* select = bar.Page(ToolPageId::Edit)->findChild<QToolButton*>("SelectByAttribute");
+  ASSERT_NE(select, nullptr);
+  EXPECT_FALSE(select->isEnabled());
+  tools.pages.Edit.SelectByAttributeEnabled = true;
+  tools.pages.Edit.Refresh();
+  EXPECT_TRUE(select->isEnabled());
+
+  tools.pages.ShowPrint();
+  tools.pages.Print.SetBatchFileCount(3);
+  bool found = false;
+  for (QToolButton* button : bar.Page(ToolPageId::Print)->findChildren<QToolButton*>())
+    found = found || button->text() == QStringLiteral("一括印刷実行");
+  EXPECT_TRUE(found);
+  // Choosing the arbitrary scale asks for it.
+  dialogs.text = "50";
+  FlatCombo* scale = Field(ToolPageId::Print, 0);
+  scale->activated(7);
+  EXPECT_EQ(dialogs.asked, 1);
+  EXPECT_DOUBLE_EQ(tools.document.PrintScale, 0.5);
+}
+
+TEST_F(ToolBarWidget, TheAnchorButtonAppliesTheDialogsChoice) {
+  tools.pages.ShowMoji();
+  QPushButton* anchor = nullptr;
+  for (QPushButton* button : bar.Page(ToolPageId::Moji)->findChildren<QPushButton*>())
+    if (button->text().startsWith(QStringLiteral("基点"))) anchor = button;
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->text(), QStringLiteral("基点(左下)"));
+  TextAnchorSettings chosen;
+  chosen.anchor = 7;
+  dialogs.anchor = chosen;
+  anchor->click();
+  EXPECT_EQ(tools.records.TextAnchor, 7);
+  EXPECT_EQ(anchor->text(), QStringLiteral("基点(中上)"));
+}
+
+TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
+  testsupport::RecordingSink sink;
+  TextAnchorSettings settings;
+  settings.anchor = 4;
+  settings.offsetY = {1, 2, 3};
+  CMojiKitenDlg dialog(settings, nullptr);
+  EXPECT_TRUE(dialog.AnchorButtons[4]->isChecked());
+  EXPECT_EQ(dialog.RowOffsets[2]->text(), QStringLiteral("3"));
+  dialog.AnchorButtons[6]->click();
+  dialog.ColumnOffsets[1]->setText(QStringLiteral("abc"));
+  dialog.show();
+  dialog.accept();
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  dialog.ColumnOffsets[1]->setText(QStringLiteral("-2.5"));
+  dialog.UseOffsets->setChecked(true);
+  dialog.accept();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Settings().anchor, 6);
+  EXPECT_EQ(dialog.Settings().offsetX[1], -2.5);
+  EXPECT_EQ(dialog.Settings().offsetY[2], 3);
+  EXPECT_EQ(dialog.Settings().useOffsets, 1);
+}
+
+}  // namespace
