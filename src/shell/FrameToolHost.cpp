@@ -2,6 +2,7 @@
 
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
+#include "model/PickLayerRules.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
@@ -49,6 +50,24 @@ bool FrameToolHost::TextInputEnter() {
 
 void FrameToolHost::UpdateAllViews() {
   if (frame_.document_) frame_.UpdateAllViews(ViewUpdate::ShowCached);
+}
+
+void FrameToolHost::ReapplyDimensions(TakeoffFamily family) {
+  CTORMELINDoc* doc = Document();
+  if (!doc) return;
+  MainFrameRecords& r = frame_.Records;
+  int changed = 0;
+  for (const auto& entity : doc->entities) {
+    if (!pickrules::IsShown(*doc, *entity)) continue;
+    switch (family) {
+      case TakeoffFamily::Pipe: changed += entity->ReapplyDimensionAttributes(*doc, r.PipeAttributes); break;
+      case TakeoffFamily::Duct: changed += entity->ReapplyDimensionAttributesAlt(*doc, r.DuctAttributes); break;
+      case TakeoffFamily::Wiring: changed += entity->ReapplyDimensionAttributesMode1(*doc, r.WiringAttributes); break;
+    }
+  }
+  if (changed == 0) return;
+  CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
+  edit.MarkChanged();
 }
 
 bool FrameToolHost::RunCommand(int command) { return frame_.OnCommand(command); }

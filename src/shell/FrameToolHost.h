@@ -23,6 +23,7 @@ class FrameToolHost : public ToolHost {
   void TextInputChanged(bool fromList) override;
   bool TextInputEnter() override;
   void UpdateAllViews() override;
+  void ReapplyDimensions(TakeoffFamily family) override;
   bool RunCommand(int command) override;
   void RunPrintAction(PrintAction action) override;
   void SetViewPrintScale(double scale, PrintSize size) override;

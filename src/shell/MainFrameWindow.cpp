@@ -216,14 +216,19 @@ void CMainFrame::ShowOnlySummaryBar(QDockWidget* bar) {
 // with it.
 void CMainFrame::ShowDrawingTools() { tools_->Pages().ShowPenAndEdit(); }
 void CMainFrame::ShowPipeTools() {
+  tools_->Pages().Sunpou.ReloadLists();
   tools_->Pages().ShowSunpou();
   ShowOnlySummaryBar(LengthBar);
 }
 void CMainFrame::ShowDuctTools() {
+  tools_->Pages().Sunpou_d.SetFromSunpou();
+  tools_->Pages().Sunpou_d.OnCbnSelchangeWidth();
   tools_->Pages().ShowSunpou_d();
   ShowOnlySummaryBar(DuctBar);
 }
 void CMainFrame::ShowDuctFittingTools() {
+  tools_->Pages().Sunpou_d_fuzoku.SetFromSunpou();
+  tools_->Pages().Sunpou_d_fuzoku.OnCbnSelchangeWidth();
   tools_->Pages().ShowSunpou_d_fuzoku();
   ShowOnlySummaryBar(DuctBar);
 }

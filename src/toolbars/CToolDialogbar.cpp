@@ -3,7 +3,13 @@
 #include <algorithm>
 
 CToolDialogbar::CToolDialogbar(ToolHost& host)
-    : Edit(host), Pen(host), Moji(host), Print(host), Brush(host), Sen(host), Sikaku(host), Trim(host), Enko(host) {
+    : Edit(host),
+      Pen(host),
+      Moji(host),
+      Sunpou(host),
+      Sunpou_d(host),
+      Sunpou_d_fuzoku(host),
+      Print(host), Brush(host), Sen(host), Sikaku(host), Trim(host), Enko(host) {
   shown_ = {{ToolPageId::Pen, 1, 1, false}, {ToolPageId::Edit, 2, 1, true}};
 }
 

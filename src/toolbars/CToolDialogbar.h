@@ -22,6 +22,9 @@
 #include "toolbars/CToolDlgPrint.h"
 #include "toolbars/CToolDlgSen.h"
 #include "toolbars/CToolDlgSikaku.h"
+#include "toolbars/CToolDlgSunpou.h"
+#include "toolbars/CToolDlgSunpou_d.h"
+#include "toolbars/CToolDlgSunpou_d_fuzoku.h"
 #include "toolbars/CToolDlgTrim.h"
 
 class ToolHost;
@@ -66,6 +69,9 @@ class CToolDialogbar {
   CToolDlgEdit Edit;
   CToolDlgPen Pen;
   CToolDlgMoji Moji;
+  CToolDlgSunpou Sunpou;
+  CToolDlgSunpou_d Sunpou_d;
+  CToolDlgSunpou_d_fuzoku Sunpou_d_fuzoku;
   CToolDlgPrint Print;
   CToolDlgBrush Brush;
   CToolDlgSen Sen;

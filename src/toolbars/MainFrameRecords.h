@@ -42,6 +42,9 @@ struct MainFrameRecords {
   CDataSen& PenTemplate() { return LineTemplates[0]; }
   const CDataSen& PenTemplate() const { return LineTemplates[0]; }
   std::uint32_t DuctPenNumber() const { return LineTemplates[1].curveNumber; }
+  /// The duct line template: only its curve number counts, the size code
+  /// of the last duct or duct fitting composed or picked.
+  CDataSen& DuctLineTemplate() { return LineTemplates[1]; }
   /// Alpha of new translucent solids, kept shifted into the top byte.
   std::uint32_t SolidAlpha = 0;
   /// The current text style; its text kind is the current style number.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 /// A value truncated towards zero, saturated at the int range (a value
 /// that is no number gives 0).
@@ -28,6 +29,33 @@ inline std::string FormatFixed(double value, int decimals) {
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+/// The text without leading and trailing blanks (spaces, tabs, line
+/// breaks and full-width blanks).
+inline std::string TrimBlanks(std::string text) {
+  static constexpr std::string_view kWide = "\u3000";
+  std::size_t start = 0;
+  for (;;) {
+    if (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n')) {
+      ++start;
+    } else if (std::string_view(text).substr(start).starts_with(kWide)) {
+      start += kWide.size();
+    } else {
+      break;
+    }
+  }
+  text.erase(0, start);
+  while (!text.empty()) {
+    const char last = text.back();
+    if (last == ' ' || last == '\t' || last == '\r' || last == '\n')
+      text.pop_back();
+    else if (std::string_view(text).ends_with(kWide))
+      text.resize(text.size() - kWide.size());
+    else
+      break;
+  }
+  return text;
 }
 
 /// The first item of every preset list of the drawing pages: no fixed value.

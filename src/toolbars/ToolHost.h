@@ -62,6 +62,12 @@ class ToolHost {
   /// Updates every view of the active document with hint 0.
   virtual void UpdateAllViews() = 0;
 
+  /// The takeoff families of the pages' re-measure buttons.
+  enum class TakeoffFamily { Pipe, Duct, Wiring };
+  /// The takeoff dimensions of the drawing's shown layers are measured
+  /// again and take the family's current attributes (one undo step).
+  virtual void ReapplyDimensions(TakeoffFamily family) = 0;
+
   // --- frame commands and dialogs -----------------------------------------------------------
   /// Runs a command of the menus by its number, as its menu item does (the
   /// document's attribute pastes, the name reference 33490, the drawing

@@ -37,6 +37,7 @@ class FakeToolHost : public ToolHost {
   bool textEnterTaken = false;
   int viewUpdates = 0;
   std::vector<int> commands;
+  std::vector<TakeoffFamily> reapplied;
   std::vector<PrintAction> printActions;
   std::vector<std::pair<double, PrintSize>> printScales;
 
@@ -53,6 +54,7 @@ class FakeToolHost : public ToolHost {
     return textEnterTaken;
   }
   void UpdateAllViews() override { ++viewUpdates; }
+  void ReapplyDimensions(TakeoffFamily family) override { reapplied.push_back(family); }
   bool RunCommand(int command) override {
     commands.push_back(command);
     return true;

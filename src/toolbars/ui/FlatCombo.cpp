@@ -6,12 +6,26 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 
 #include "toolbars/ComboList.h"
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
+
+int FitComboDropDownWidth(QComboBox& box) {
+  const QFontMetrics metrics(box.font());
+  int widest = 0;
+  for (int i = 0; i < box.count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)) + metrics.averageCharWidth());
+  const QStyle* style = box.style();
+  const int width = widest + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) +
+                    style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+  box.view()->setMinimumWidth(width);
+  return width;
+}
 
 FlatCombo::FlatCombo(ComboList& list, QWidget* parent) : QComboBox(parent), list_(list) {
   setEditable(list.Editable());
@@ -44,6 +58,7 @@ void FlatCombo::Sync() {
     clear();
     for (const ComboItem& item : list_.Items()) addItem(Q(item.text));
     shownRevision_ = list_.ItemsRevision();
+    FitComboDropDownWidth(*this);
   }
   QLineEdit* edit = lineEdit();
   const int cursor = edit ? edit->cursorPosition() : 0;

@@ -12,6 +12,11 @@
 
 class ComboList;
 
+/// Sets the combo box's drop-down width to fit its widest item: the
+/// widest text plus the font's average character width, two frame edges
+/// and a vertical scroll bar.  Returns that width.
+int FitComboDropDownWidth(QComboBox& box);
+
 class FlatCombo : public QComboBox {
  public:
   FlatCombo(ComboList& list, QWidget* parent);

@@ -19,6 +19,8 @@ std::optional<int> QtPageDialogs::ChooseColorNumber(int current, int count) {
   return chosen;
 }
 
+bool QtPageDialogs::EditPenNumberTable(CPenNameWidthNoKikai&, int) { return false; }
+
 std::optional<std::string> QtPageDialogs::InputText(const std::string& title, const std::string& prompt,
                                                     const std::string& text) {
   bool ok = false;

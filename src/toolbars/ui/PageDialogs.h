@@ -7,6 +7,7 @@
 
 #include "toolbars/TextSettings.h"
 
+class CPenNameWidthNoKikai;
 class QWidget;
 
 class PageDialogs {
@@ -17,6 +18,10 @@ class PageDialogs {
   /// The colour chooser on a palette number (0 to count - 1); the chosen
   /// number, nothing on Cancel.
   virtual std::optional<int> ChooseColorNumber(int current, int count) = 0;
+  /// The pen-number table editor "寸法文字の追加と設定" on a copy of the table
+  /// in a number range (mode 0 below 20000, 1 from 20001); false on Cancel
+  /// (the copy is then dropped).
+  virtual bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) = 0;
   /// A one-line input box; nothing on Cancel.
   virtual std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                                const std::string& text) = 0;
@@ -28,6 +33,8 @@ class QtPageDialogs : public PageDialogs {
   explicit QtPageDialogs(QWidget* parent) : parent_(parent) {}
   bool EditTextAnchor(TextAnchorSettings& settings) override;
   std::optional<int> ChooseColorNumber(int current, int count) override;
+  /// The editor comes with the catalogue editors; until then Cancel.
+  bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override;
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::string& text) override;
 

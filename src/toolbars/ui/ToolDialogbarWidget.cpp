@@ -3,6 +3,7 @@
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/DrawingPages.h"
 #include "toolbars/ui/PageDialogs.h"
+#include "toolbars/ui/TakeoffPages.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ class DialogsRelay : public PageDialogs {
   bool EditTextAnchor(TextAnchorSettings& settings) override { return target_->EditTextAnchor(settings); }
   std::optional<int> ChooseColorNumber(int current, int count) override {
     return target_->ChooseColorNumber(current, count);
+  }
+  bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override {
+    return target_->EditPenNumberTable(table, mode);
   }
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::string& text) override {
@@ -35,6 +39,9 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   pages_[ToolPageId::Edit] = MakeEditPage(host, metrics_, this);
   pages_[ToolPageId::Pen] = MakePenPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Moji] = MakeMojiPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Sunpou] = MakeSunpouPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::SunpouDuct] = MakeSunpouDuctPage(host, metrics_, this);
+  pages_[ToolPageId::SunpouDuctFitting] = MakeSunpouDuctFittingPage(host, metrics_, this);
   pages_[ToolPageId::Print] = MakePrintPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Brush] = MakeBrushPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Sen] = MakeSenPage(host, metrics_, this);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +39,10 @@ class ScriptedPageDialogs : public PageDialogs {
     ++asked;
     return color;
   }
+  bool EditPenNumberTable(CPenNameWidthNoKikai&, int) override {
+    ++asked;
+    return false;
+  }
   std::optional<std::string> InputText(const std::string&, const std::string&, const std::string&) override {
     ++asked;
     return text;
@@ -61,7 +66,8 @@ class ToolBarWidget : public ::testing::Test {
   /// The names of the page widgets that are visible.
   std::vector<std::string> Visible() const {
     std::vector<std::string> names;
-    for (ToolPageId id : {ToolPageId::Edit, ToolPageId::Pen, ToolPageId::Moji, ToolPageId::Print, ToolPageId::Brush,
+    for (ToolPageId id : {ToolPageId::Edit, ToolPageId::Pen, ToolPageId::Moji, ToolPageId::Sunpou,
+                          ToolPageId::SunpouDuct, ToolPageId::SunpouDuctFitting, ToolPageId::Print, ToolPageId::Brush,
                           ToolPageId::Sen, ToolPageId::Sikaku, ToolPageId::Enko})
       if (PageWidget* page = bar.Page(id); page && page->isVisible()) names.push_back(page->objectName().toStdString());
     return names;
@@ -85,6 +91,9 @@ TEST_F(ToolBarWidget, EachShowMethodShowsExactlyItsPages) {
       {&CToolDialogbar::ShowMoji, {"CToolDlgMoji"}},
       {&CToolDialogbar::ShowPenAndSen, {"CToolDlgPen", "CToolDlgSen"}},
       {&CToolDialogbar::ShowPenAndSikaku, {"CToolDlgPen", "CToolDlgSikaku"}},
+      {&CToolDialogbar::ShowSunpou, {"CToolDlgSunpou"}},
+      {&CToolDialogbar::ShowSunpou_d, {"CToolDlgSunpou_d"}},
+      {&CToolDialogbar::ShowSunpou_d_fuzoku, {"CToolDlgSunpou_d_fuzoku"}},
       {&CToolDialogbar::ShowPrint, {"CToolDlgPrint"}},
       {&CToolDialogbar::ShowBrush, {"CToolDlgBrush"}},
       {&CToolDialogbar::ShowBrushAndSen, {"CToolDlgBrush", "CToolDlgSen"}},
@@ -144,6 +153,33 @@ TEST_F(ToolBarWidget, TypingAppliesAtOnceAndEnterAndEscapeDoWhatThePagesSay) {
   QTest::keyClick(radius->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(tools.arcApplications, 1);
   EXPECT_EQ(radius->count(), 13);  // the typed radius joined the list
+}
+
+TEST_F(ToolBarWidget, TheDuctPagesTakeTypedSizesAndChosenKinds) {
+  tools.pages.ShowSunpou_d();
+  PageWidget* page = bar.Page(ToolPageId::SunpouDuct);
+  ASSERT_TRUE(page->isVisible());
+  auto* kind = page->findChild<FlatCombo*>("Kind");
+  auto* width = page->findChild<FlatCombo*>("Width");
+  auto* height = page->findChild<FlatCombo*>("Height");
+  ASSERT_TRUE(kind && width && height);
+  EXPECT_EQ(width->count(), 39);
+  EXPECT_EQ(width->currentText(), QStringLiteral("100"));
+  kind->activated(1);  // ｽﾃﾝﾚｽﾀﾞｸﾄ
+  width->lineEdit()->selectAll();
+  QTest::keyClicks(width->lineEdit(), "500");
+  height->lineEdit()->selectAll();
+  QTest::keyClicks(height->lineEdit(), "300");
+  EXPECT_EQ(static_cast<std::uint32_t>(tools.records.DuctAttributes.SenHabaGroupNo), 1050030000u);
+  EXPECT_EQ(tools.records.DuctAttributes.Ten1HabaGroupNo, 32002u);
+
+  // The pipe page's size label follows the list mode.
+  tools.pages.ShowSunpou();
+  tools.pages.Sunpou.SetListMode(1);
+  bool named = false;
+  for (QLabel* label : bar.Page(ToolPageId::Sunpou)->findChildren<QLabel*>())
+    named = named || label->text() == QStringLiteral("名称");
+  EXPECT_TRUE(named);
 }
 
 TEST_F(ToolBarWidget, TheSelectionButtonAndThePrintCaptionsFollowThePages) {

@@ -1,0 +1,47 @@
+#pragma once
+/// The duct-fitting page: as the duct page, with the fitting kinds (pen
+/// numbers 36000 to 39999), a depth D and a number of pieces.  The fitting
+/// takeoff reads the kind, W, H, D and the count from the fields.
+
+#include <optional>
+#include <string>
+
+#include "toolbars/DuctPageBase.h"
+
+class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
+ public:
+  explicit CToolDlgSunpou_d_fuzoku(ToolHost& host);
+
+  ComboList Depth{true};
+  /// The number of pieces: "1" to "10", or typed.
+  ComboList Count{true};
+
+  struct Size {
+    std::uint32_t w10 = 0;
+    std::uint32_t h10 = 0;
+    std::uint32_t d10 = 0;
+    std::uint32_t code = 0;
+  };
+  /// The fitting code of the fields; nothing when W or H is not 10 to 9999
+  /// millimetres or D is not empty or 0 to 9999.
+  std::optional<Size> FieldSize() const;
+  /// "W×H×D" as the pen-number table names the size.
+  std::string SizeName() const;
+
+  void OnCbnSelchangeWidth() override;
+  bool SetFromSunpou() override;
+  /// Before the paste buttons' pastes: the size code goes into the record,
+  /// the table and the line template.  No size code or no kind shows
+  /// "寸法を指定してください！" and returns false: nothing is pasted.
+  bool ComposeSizeAttributes();
+  /// For the document's fitting pastes of modes 10, 12 and 13: the text
+  /// the pasted fittings take, "[kind W×H×D]count", with the kind's pen
+  /// number and the code; as `ComposeSizeAttributes` besides.  False, with
+  /// "寸法を指定してください！", "付属品名を指定してください！" or
+  /// "数量を指定してください！", when nothing is to be pasted (the texts are
+  /// then never blanked).
+  bool ComposeAttributes(std::uint32_t& kind, std::uint32_t& code, std::string& text);
+  /// The pastes of all attributes (10), detail and work form (11), size
+  /// (12) and kind (13) onto the selected fittings.
+  void OnPaste(int mode);
+};
