@@ -20,6 +20,8 @@
 #include <vector>
 
 class CData;
+class CDataSen;
+class CDataSunpou;
 class CTORMELINDoc;
 class TDPrnCanvas2d;
 class ViewHost;
@@ -132,6 +134,34 @@ class MouseListener {
   /// [lowestCode, highestCode].
   virtual int PickIntoSelectionFiltered(unsigned flags, int x, int y, int mode, std::uint32_t lowestCode,
                                         std::uint32_t highestCode, int kind);
+
+  // --- takeoff dimensions (TakeoffBuilders.cpp) ------------------------------------------------
+  // The builders measure a line with the current attribute record of the
+  // family (taken from the main frame through `ViewHost::Tools`), put the
+  // dimension on the write layer, give it `text` when that is not empty
+  // (with full-width digits when the record's `SunpouFlg` has 8), append it
+  // as one undo step and return it; null, with nothing changed, without a
+  // canvas, the main frame's tools or a document.  The line stays the
+  // caller's; the dimension belongs to the document.
+
+  /// A pipe dimension with the general record.
+  CDataSunpou* AddSunpouFromLine(const CDataSen& line, const std::string& text);
+  /// A duct dimension with the duct record and the duct page's kind and
+  /// size: the size code goes into the record, the pen-number table (as
+  /// "W×H", unless there) and the duct line template.  A size outside 10 to
+  /// 9999 millimetres or no kind shows "寸法を指定してください！" and builds
+  /// nothing.
+  CDataSunpou* AddDuctSunpouFromLine(const CDataSen& line, const std::string& text);
+  /// Stores a circuit number (1 to 255) in bits 20 to 27 of both wiring
+  /// codes of a dimension; the line part's top four bits become the text
+  /// part's.  0, nothing changed, for no dimension or a circuit of 0 or
+  /// above 255.
+  int SetCodeBits(CDataSunpou* dimension, std::uint32_t circuit);
+  /// Makes a picked entity's layer the write layer and its pen the current
+  /// pen; a picked takeoff dimension also gives the pipe page its detail,
+  /// work form and size, the text page its style and vertical writing, and
+  /// the general record its text kind and size.
+  void PickAttributesToTools(CData* entity);
 
   // --- return target ------------------------------------------------------------------------
   /// Temporary commands store the command and step to hand control back

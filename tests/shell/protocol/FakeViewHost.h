@@ -32,6 +32,7 @@ class FakeViewHost : public ViewHost {
   }
   void SetOverlay(PreviewOverlay o) override { overlay = std::move(o); }
   void ClearOverlay() override { overlay = {}; }
+  ToolHost* Tools() override { return tools; }
 
   std::string prompt;
   int invalidations = 0;
@@ -44,4 +45,6 @@ class FakeViewHost : public ViewHost {
   int busyDepth = 0;
   int busyShown = 0;
   PreviewOverlay overlay;
+  /// The main frame's settings and pages (a FakeToolHost); null for none.
+  ToolHost* tools = nullptr;
 };

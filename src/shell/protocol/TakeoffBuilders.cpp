@@ -1,0 +1,137 @@
+// The takeoff-dimension builders of the command base and the picks that
+// make a picked item's attributes the current ones.
+#include <memory>
+
+#include "geometry/util/Messages.h"
+#include "model/CDataSunpou.h"
+#include "model/CSunpouZokusei.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/protocol/MouseListener.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+namespace {
+
+/// The text part's flag bit of dimension texts with full-width digits.
+constexpr std::uint16_t kFullWidthDigitsFlag = 8;
+
+/// Digits and the signs "-" and "+" in full width; "," and "." stay.
+std::string FullWidthDigits(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      static constexpr const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+      out += kDigits[c - '0'];
+    } else if (c == '-') {
+      out += "－";
+    } else if (c == '+') {
+      out += "＋";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+/// Common steps after the dimension was built from the line: its text and
+/// the full-width digits, laid out again at the line's middle.
+void FinishText(CDataSunpou& dim, const std::string& text, const CSunpouZokusei& record) {
+  if (!text.empty()) dim.text.text = text;
+  if (record.SunpouFlg & kFullWidthDigitsFlag) {
+    dim.text.flags |= kFullWidthDigitsFlag;
+    dim.text.text = FullWidthDigits(dim.text.text);
+  }
+  if (!text.empty() || (record.SunpouFlg & kFullWidthDigitsFlag)) {
+    const double midX = (dim.line.startX + dim.line.endX) * 0.5;
+    const double midY = (dim.line.startY + dim.line.endY) * 0.5;
+    dim.text.LayOutTextBox(1, midX, midY, record.MojiOffX, record.MojiOffY);
+  }
+}
+
+/// Appends the dimension as one undo step (views shown from the cache).
+CDataSunpou* Append(CTORMELINDoc& doc, std::unique_ptr<CDataSunpou> dim) {
+  CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
+  return static_cast<CDataSunpou*>(doc.AddEntity(std::move(dim), 0.0, 0.0, 0.0));
+}
+
+}  // namespace
+
+CDataSunpou* MouseListener::AddSunpouFromLine(const CDataSen& line, const std::string& text) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!Canvas || !tools || !doc) return nullptr;
+  const CSunpouZokusei record = tools->Records().PipeAttributes;
+  auto dim = std::make_unique<CDataSunpou>();
+  dim->ConstructFromLine(line, *doc, record, 0);
+  FinishText(*dim, text, record);
+  return Append(*doc, std::move(dim));
+}
+
+CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const std::string& text) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!Canvas || !tools || !doc) return nullptr;
+  CToolDlgSunpou_d& page = tools->Pages().Sunpou_d;
+  // A size that gives no code is refused: the dimension would otherwise
+  // carry the code of an earlier size.
+  const std::optional<CToolDlgSunpou_d::Size> size = page.FieldSize();
+  if (!size || page.Kind.SelectedText().empty()) {
+    MessagePrintf("寸法を指定してください！");
+    return nullptr;
+  }
+  MainFrameRecords& r = tools->Records();
+  r.DuctAttributes.SenHabaGroupNo = static_cast<std::int32_t>(size->code);
+  r.DuctAttributes.MojiColorNo = r.DuctAttributes.MojiLinkColorNo = std::to_string(r.DuctAttributes.DuctColorNo);
+  r.PenNumberTable.Insert(size->code, page.SizeName(), static_cast<std::uint16_t>(size->w10),
+                          static_cast<std::uint16_t>(r.DuctAttributes.DuctColorNo), {});
+  r.DuctLineTemplate().curveNumber = size->code;
+
+  const CSunpouZokusei record = r.DuctAttributes;
+  auto dim = std::make_unique<CDataSunpou>();
+  dim->ConstructFromLine2(line, *doc, record);
+  dim->points[0].curveNumber = static_cast<std::uint32_t>(page.Kind.SelectedData(0));
+  FinishText(*dim, text, record);
+  CDataSunpou* added = Append(*doc, std::move(dim));
+  RepaintFromCache();
+  return added;
+}
+
+int MouseListener::SetCodeBits(CDataSunpou* dimension, std::uint32_t circuit) {
+  // A circuit beyond 8 bits would spill into the count and group fields.
+  if (!dimension || (circuit & 0xFFFF) == 0 || circuit > 255) return 0;
+  const std::uint32_t text = dimension->text.curveNumber;
+  const std::uint32_t line = dimension->line.curveNumber;
+  dimension->text.curveNumber = (text & ~0x0FF00000u) | (circuit << 20);
+  dimension->line.curveNumber = (line & 0x000FFFFFu) | (text & 0xF0000000u) | (circuit << 20);
+  return 1;
+}
+
+void MouseListener::PickAttributesToTools(CData* entity) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!entity || !Canvas || !tools || !doc) return;
+  MainFrameRecords& r = tools->Records();
+  CToolDialogbar& pages = tools->Pages();
+  doc->SetWriteLayer(entity->layerGroup & 0x0F, entity->layer & 0x0F);
+  r.PenTemplate().penStyle = entity->penStyle;
+  r.PenTemplate().penColour = entity->penColour;
+  pages.Pen.SetWidth(entity->penWidth);
+  pages.Brush.Refresh();
+  if (auto* dim = dynamic_cast<CDataSunpou*>(entity)) {
+    r.TextTemplate.Assign(dim->text);
+    r.PenTemplate().CopyAttributes(dim->line);
+    pages.Sunpou.SelectByCode(static_cast<int>(r.TextTemplate.curveNumber), r.PenTemplate().curveNumber);
+    pages.Moji.SetVertical(dim->text.flags & 0x20);
+    pages.Moji.SetTextStyle(0, &dim->text);
+    r.PipeAttributes.MojiShu = dim->text.textKind;
+    r.PipeAttributes.Mojihaba = dim->text.sizeX;
+    r.PipeAttributes.Mojitaka = dim->text.sizeY;
+    r.PipeAttributes.Mojikankaku = dim->text.spacing;
+    pages.Sunpou.ReloadLists();
+  }
+  pages.Pen.Refresh();
+  InvalidateView();
+}
