@@ -165,6 +165,16 @@ class CJwwDoc : public CJwwHeader {
   void TransformGroupOf(int group, double baseX, double baseY, double offsetX, double offsetY, double factorX,
                         double factorY, double angleRad);
 
+  // --- quantity texts (DocQuantityTexts.cpp) ------------------------------------------
+  /// Gives every selected text the name and spec of a quantity-text
+  /// template: the template's text "name－spec－value" is split at "－"
+  /// (full-width blanks read as blanks; one part gives the spec " " and
+  /// the value "1"); each selected text takes the template's curve number
+  /// and text kind and becomes "name－spec－" and its own third part ("1"
+  /// when it has none).  Returns the number of texts rewritten; takes no
+  /// undo snapshot (the caller does).
+  int PasteQuantityTextAttributes(const CDataMoji& quantityTemplate);
+
   // --- queries for the summaries (DocQueries.cpp) -----------------------------------
   // Every entity, whatever its layer state; the sum of the entity results.
   void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts);
