@@ -233,6 +233,8 @@ void CMainFrame::ShowDuctFittingTools() {
   ShowOnlySummaryBar(DuctBar);
 }
 void CMainFrame::ShowWiringTools() {
+  tools_->Pages().SunpouHaisen.PackCodes();
+  tools_->Pages().SunpouHaisen.ClearBasePoint();
   tools_->Pages().ShowSunpouHaisen();
   ShowOnlySummaryBar(WiringBar);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
 CToolDialogbar::CToolDialogbar(ToolHost& host)
     : Edit(host),
       Pen(host),
@@ -9,8 +12,31 @@ CToolDialogbar::CToolDialogbar(ToolHost& host)
       Sunpou(host),
       Sunpou_d(host),
       Sunpou_d_fuzoku(host),
-      Print(host), Brush(host), Sen(host), Sikaku(host), Trim(host), Enko(host) {
+      Print(host),
+      Brush(host),
+      Sen(host),
+      Sikaku(host),
+      SunpouMenseki(host),
+      Trim(host),
+      Enko(host),
+      Kosuu(host),
+      Kosuu2(host),
+      SunpouHaisen(host),
+      host_(host) {
   shown_ = {{ToolPageId::Pen, 1, 1, false}, {ToolPageId::Edit, 2, 1, true}};
+}
+
+void CToolDialogbar::ApplyNameReference(const std::string& name, const std::string& spec) {
+  QuantityPageBase* page = nullptr;
+  switch (host_.Records().NameReferenceTarget) {
+    case 1: page = &Kosuu; break;
+    case 2: page = &Kosuu2; break;
+    case 3: page = &SunpouMenseki; break;
+    default: return;
+  }
+  page->SetName(name);
+  page->FillSpecs(name);
+  page->SetSpec(spec);
 }
 
 bool CToolDialogbar::IsShown(ToolPageId page) const {

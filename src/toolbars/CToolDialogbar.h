@@ -17,6 +17,8 @@
 #include "toolbars/CToolDlgBrush.h"
 #include "toolbars/CToolDlgEdit.h"
 #include "toolbars/CToolDlgEnko.h"
+#include "toolbars/CToolDlgKosuu.h"
+#include "toolbars/CToolDlgKosuu2.h"
 #include "toolbars/CToolDlgMoji.h"
 #include "toolbars/CToolDlgPen.h"
 #include "toolbars/CToolDlgPrint.h"
@@ -24,6 +26,8 @@
 #include "toolbars/CToolDlgSikaku.h"
 #include "toolbars/CToolDlgSunpou.h"
 #include "toolbars/CToolDlgSunpou_d.h"
+#include "toolbars/CToolDlgSunpouHaisen.h"
+#include "toolbars/CToolDlgSunpouMenseki.h"
 #include "toolbars/CToolDlgSunpou_d_fuzoku.h"
 #include "toolbars/CToolDlgTrim.h"
 
@@ -76,8 +80,18 @@ class CToolDialogbar {
   CToolDlgBrush Brush;
   CToolDlgSen Sen;
   CToolDlgSikaku Sikaku;
+  CToolDlgSunpouMenseki SunpouMenseki;
   CToolDlgTrim Trim;
   CToolDlgEnko Enko;
+  CToolDlgKosuu Kosuu;
+  CToolDlgKosuu2 Kosuu2;
+  CToolDlgSunpouHaisen SunpouHaisen;
+
+  /// The name browser's choice for the page that opened it
+  /// (`MainFrameRecords::NameReferenceTarget`: 1 count, 2 length quantity,
+  /// 3 area): its name, its specs, and its spec chosen.  Nothing for another
+  /// target.
+  void ApplyNameReference(const std::string& name, const std::string& spec);
 
   /// The pages shown, in placing order.
   const std::vector<ToolPagePlace>& Shown() const { return shown_; }
@@ -119,4 +133,5 @@ class CToolDialogbar {
   static std::vector<ToolPagePlace> Pair(ToolPageId first, ToolPageId second);
 
   std::vector<ToolPagePlace> shown_;
+  ToolHost& host_;
 };

@@ -27,6 +27,8 @@
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
+#include "model/CDataMoji.h"
+#include <QToolButton>
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "shell/ShellTestSupport.h"
@@ -523,6 +525,41 @@ TEST_F(MainFrameTest, TheOptionBarShowsThePagesOfEachToolFamily) {
   frame->Document().entities.push_back(std::move(line));
   frame->UpdateAllViews(ViewUpdate::ShowCached);
   EXPECT_TRUE(frame->Tools().Pages().Edit.SelectByAttributeEnabled);
+}
+
+TEST_F(MainFrameTest, APasteButtonOfAQuantityPageChangesTheSavedDrawing) {
+  auto frame = NewFrame();
+  auto text = std::make_unique<CDataMoji>();
+  text->text = "旧名－旧仕様－7";
+  text->sizeX = text->sizeY = 4;
+  text->flags = 0x4000;
+  text->selected = 1;
+  frame->Document().AddEntity(std::move(text), 0, 0, 0);
+  frame->ShowQuantityLengthTools();
+  CToolDlgKosuu2& page = frame->Tools().Pages().Kosuu2;
+  page.SetName("配管");
+  page.Spec.Type("50A");
+  PageWidget* widget = frame->ToolPagesWidget()->Page(ToolPageId::Kosuu2);
+  ASSERT_TRUE(widget && !widget->isHidden());
+  QToolButton* paste = nullptr;
+  for (QToolButton* button : widget->findChildren<QToolButton*>())
+    if (button->toolTip() == QStringLiteral("全属性の貼り付け")) paste = button;
+  ASSERT_NE(paste, nullptr);
+  frame->Document().SetModifiedFlag(false);
+  paste->click();
+  EXPECT_TRUE(frame->Document().IsModified());
+  EXPECT_EQ(frame->WindowTitle(), "無題 - VESKAR*");
+
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "quantity.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  std::string error;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  ASSERT_EQ(saved.entities.size(), 1u);
+  const auto& read = dynamic_cast<const CDataMoji&>(*saved.entities[0]);
+  EXPECT_EQ(read.text, "配管－50A－7");
+  EXPECT_EQ(read.textKind, 30000u);
 }
 
 }  // namespace

@@ -152,6 +152,17 @@ class MouseListener {
   /// 9999 millimetres or no kind shows "寸法を指定してください！" and builds
   /// nothing.
   CDataSunpou* AddDuctSunpouFromLine(const CDataSen& line, const std::string& text);
+  /// A wiring dimension with the wiring record, after the wiring page
+  /// packed its choices; the page's base-point number advances (at most
+  /// 255) and the count field's text is appended to the dimension's text.
+  /// With several circuits ("*") one dimension per flagged circuit is made
+  /// (`AddWiringSunpouPerCircuit`) and the last is returned.
+  CDataSunpou* AddWiringSunpouFromLine(const CDataSen& line, const std::string& text);
+  /// One wiring dimension, one undo step each, for every circuit 1 to 254
+  /// flagged in the wiring record, with the circuit number in bits 20 to 27
+  /// of its first wiring code; the second code keeps its base-point number
+  /// and count.  The last one, or null when none was made.
+  CDataSunpou* AddWiringSunpouPerCircuit(const CDataSen& line, const std::string& text);
   /// Stores a circuit number (1 to 255) in bits 20 to 27 of both wiring
   /// codes of a dimension; the line part's top four bits become the text
   /// part's.  0, nothing changed, for no dimension or a circuit of 0 or
@@ -162,6 +173,10 @@ class MouseListener {
   /// work form and size, the text page its style and vertical writing, and
   /// the general record its text kind and size.
   void PickAttributesToTools(CData* entity);
+  /// The same for the wiring tools: a picked takeoff dimension becomes the
+  /// wiring template, gives the wiring record its text kind and size, and
+  /// the wiring page shows its codes.
+  void PickSunpouAttributesToTools(CData* entity);
 
   // --- return target ------------------------------------------------------------------------
   /// Temporary commands store the command and step to hand control back

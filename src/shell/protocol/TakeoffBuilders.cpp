@@ -51,10 +51,59 @@ void FinishText(CDataSunpou& dim, const std::string& text, const CSunpouZokusei&
   }
 }
 
-/// Appends the dimension as one undo step (views shown from the cache).
-CDataSunpou* Append(CTORMELINDoc& doc, std::unique_ptr<CDataSunpou> dim) {
+/// Appends the dimension as one undo step (views shown from the cache);
+/// `appendText` follows its text inside the step.
+CDataSunpou* Append(CTORMELINDoc& doc, std::unique_ptr<CDataSunpou> dim, const std::string& appendText = {},
+                    const CSunpouZokusei* record = nullptr) {
   CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
-  return static_cast<CDataSunpou*>(doc.AddEntity(std::move(dim), 0.0, 0.0, 0.0));
+  auto* added = static_cast<CDataSunpou*>(doc.AddEntity(std::move(dim), 0.0, 0.0, 0.0));
+  if (added && !appendText.empty() && record) {
+    added->text.text += appendText;
+    const double midX = (added->line.startX + added->line.endX) * 0.5;
+    const double midY = (added->line.startY + added->line.endY) * 0.5;
+    added->text.LayOutTextBox(1, midX, midY, record->MojiOffX, record->MojiOffY);
+  }
+  return added;
+}
+
+/// A wiring dimension of the record; with a circuit (1 to 254) its number
+/// goes into the first code only.
+CDataSunpou* BuildWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const CDataSen& line,
+                         const std::string& text, const std::string& countText, std::uint32_t circuit) {
+  auto dim = std::make_unique<CDataSunpou>();
+  dim->ConstructFromLine(line, doc, record, 1);
+  if (circuit != 0) dim->text.curveNumber = (dim->text.curveNumber & ~0x0FF00000u) | (circuit << 20);
+  FinishText(*dim, text, record);
+  return Append(doc, std::move(dim), countText, &record);
+}
+
+/// What both attribute picks take of any entity: its layer becomes the
+/// write layer, its pen the current pen; of a takeoff dimension also the
+/// text and pen templates and the text page's settings.  Returns the
+/// dimension, or null for another entity.
+CDataSunpou* TakePickedPen(ToolHost& tools, CTORMELINDoc& doc, CData& entity) {
+  MainFrameRecords& r = tools.Records();
+  CToolDialogbar& pages = tools.Pages();
+  doc.SetWriteLayer(entity.layerGroup & 0x0F, entity.layer & 0x0F);
+  r.PenTemplate().penStyle = entity.penStyle;
+  r.PenTemplate().penColour = entity.penColour;
+  pages.Pen.SetWidth(entity.penWidth);
+  pages.Brush.Refresh();
+  auto* dim = dynamic_cast<CDataSunpou*>(&entity);
+  if (!dim) return nullptr;
+  r.TextTemplate.Assign(dim->text);
+  r.PenTemplate().CopyAttributes(dim->line);
+  pages.Moji.SetVertical(dim->text.flags & 0x20);
+  pages.Moji.SetTextStyle(0, &dim->text);
+  return dim;
+}
+
+/// The picked text part's kind, size and spacing.
+void TakeTextSize(CSunpouZokusei& record, const CDataMoji& text) {
+  record.MojiShu = text.textKind;
+  record.Mojihaba = text.sizeX;
+  record.Mojitaka = text.sizeY;
+  record.Mojikankaku = text.spacing;
 }
 
 }  // namespace
@@ -113,25 +162,57 @@ void MouseListener::PickAttributesToTools(CData* entity) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!entity || !Canvas || !tools || !doc) return;
-  MainFrameRecords& r = tools->Records();
   CToolDialogbar& pages = tools->Pages();
-  doc->SetWriteLayer(entity->layerGroup & 0x0F, entity->layer & 0x0F);
-  r.PenTemplate().penStyle = entity->penStyle;
-  r.PenTemplate().penColour = entity->penColour;
-  pages.Pen.SetWidth(entity->penWidth);
-  pages.Brush.Refresh();
-  if (auto* dim = dynamic_cast<CDataSunpou*>(entity)) {
-    r.TextTemplate.Assign(dim->text);
-    r.PenTemplate().CopyAttributes(dim->line);
+  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity)) {
+    MainFrameRecords& r = tools->Records();
     pages.Sunpou.SelectByCode(static_cast<int>(r.TextTemplate.curveNumber), r.PenTemplate().curveNumber);
-    pages.Moji.SetVertical(dim->text.flags & 0x20);
-    pages.Moji.SetTextStyle(0, &dim->text);
-    r.PipeAttributes.MojiShu = dim->text.textKind;
-    r.PipeAttributes.Mojihaba = dim->text.sizeX;
-    r.PipeAttributes.Mojitaka = dim->text.sizeY;
-    r.PipeAttributes.Mojikankaku = dim->text.spacing;
+    TakeTextSize(r.PipeAttributes, dim->text);
     pages.Sunpou.ReloadLists();
   }
   pages.Pen.Refresh();
   InvalidateView();
+}
+
+void MouseListener::PickSunpouAttributesToTools(CData* entity) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!entity || !Canvas || !tools || !doc) return;
+  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity)) {
+    MainFrameRecords& r = tools->Records();
+    TakeTextSize(r.WiringAttributes, dim->text);
+    r.SetWiringTemplate(*dim);
+    tools->Pages().SunpouHaisen.ReloadLists();
+  }
+  tools->Pages().Pen.Refresh();
+  InvalidateView();
+}
+
+CDataSunpou* MouseListener::AddWiringSunpouFromLine(const CDataSen& line, const std::string& text) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!Canvas || !tools || !doc) return nullptr;
+  CToolDlgSunpouHaisen& page = tools->Pages().SunpouHaisen;
+  page.PackCodes();
+  // The dimension carries the number just packed; the next one the one after.
+  page.AdvanceBasePoint();
+  const CSunpouZokusei record = tools->Records().WiringAttributes;
+  if (record.MultKairoNo[CToolDlgSunpouHaisen::kSeveralCircuits] == 1) return AddWiringSunpouPerCircuit(line, text);
+  CDataSunpou* added = BuildWiring(*doc, record, line, text, page.Count.Text(), 0);
+  RepaintFromCache();
+  return added;
+}
+
+CDataSunpou* MouseListener::AddWiringSunpouPerCircuit(const CDataSen& line, const std::string& text) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!Canvas || !tools || !doc) return nullptr;
+  const CSunpouZokusei record = tools->Records().WiringAttributes;
+  const std::string countText = tools->Pages().SunpouHaisen.Count.Text();
+  CDataSunpou* last = nullptr;
+  for (std::uint32_t circuit = 1; circuit < CToolDlgSunpouHaisen::kSeveralCircuits; ++circuit) {
+    if (record.MultKairoNo[circuit] != 1) continue;
+    last = BuildWiring(*doc, record, line, text, countText, circuit);
+    RepaintFromCache();
+  }
+  return last;
 }

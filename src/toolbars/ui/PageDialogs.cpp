@@ -21,6 +21,10 @@ std::optional<int> QtPageDialogs::ChooseColorNumber(int current, int count) {
 
 bool QtPageDialogs::EditPenNumberTable(CPenNameWidthNoKikai&, int) { return false; }
 
+bool QtPageDialogs::SelectCircuits(int&, std::array<std::uint16_t, 256>&) { return false; }
+
+bool QtPageDialogs::EditCables(CCableList&) { return false; }
+
 std::optional<std::string> QtPageDialogs::InputText(const std::string& title, const std::string& prompt,
                                                     const std::string& text) {
   bool ok = false;

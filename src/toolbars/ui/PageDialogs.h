@@ -2,11 +2,14 @@
 /// The dialogs that the option pages open: the widgets ask through this
 /// interface, so tests answer without windows.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "toolbars/TextSettings.h"
 
+class CCableList;
 class CPenNameWidthNoKikai;
 class QWidget;
 
@@ -22,6 +25,12 @@ class PageDialogs {
   /// in a number range (mode 0 below 20000, 1 from 20001); false on Cancel
   /// (the copy is then dropped).
   virtual bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) = 0;
+  /// The circuit dialog "回路の選択" on the 256 circuit flags and the circuit
+  /// class (0 to 4), both edited in place; false on Cancel.
+  virtual bool SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) = 0;
+  /// The cable catalogue editor "配線寸法文字の追加と設定" on a copy of the
+  /// catalogue; false on Cancel.
+  virtual bool EditCables(CCableList& cables) = 0;
   /// A one-line input box; nothing on Cancel.
   virtual std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                                const std::string& text) = 0;
@@ -33,8 +42,11 @@ class QtPageDialogs : public PageDialogs {
   explicit QtPageDialogs(QWidget* parent) : parent_(parent) {}
   bool EditTextAnchor(TextAnchorSettings& settings) override;
   std::optional<int> ChooseColorNumber(int current, int count) override;
-  /// The editor comes with the catalogue editors; until then Cancel.
+  /// The editors and the circuit dialog come with the catalogue editors;
+  /// until then they answer Cancel.
   bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override;
+  bool SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) override;
+  bool EditCables(CCableList& cables) override;
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::string& text) override;
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "catalog/CableList.h"
 #include "catalog/PenNameWidthNoKikai.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
@@ -113,6 +114,63 @@ PageWidget* MakeSunpouDuctFittingPage(ToolHost& host, const PageMetrics& metrics
   page->Button("細", "細目・作業形態属性の貼り付け", 779, 0, 16, 13, [&fitting] { fitting.OnPaste(11); });
   page->Button("種", "ダクトボックスの種類", 795, 0, 16, 13, [&fitting] { fitting.OnPaste(13); });
   page->Button("寸", "サイズ属性の貼り付け", 811, 0, 16, 13, [&fitting] { fitting.OnPaste(12); });
+  page->Sync();
+  return page;
+}
+
+PageWidget* MakeSunpouHaisenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgSunpouHaisen& wiring = host.Pages().SunpouHaisen;
+  auto* page = new PageWidget(wiring, 863, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgSunpouHaisen"));
+  auto list = [&wiring](FieldEvent e) {
+    if (e == FieldEvent::SelectionChanged) wiring.OnCbnSelchangeList();
+  };
+  page->Label("電源", 4, 2, 17, 8);
+  page->Combo(wiring.Power, 23, 0, 65, list)->setObjectName(QStringLiteral("Power"));
+  page->Label("回路", 92, 2, 17, 8);
+  page->Combo(wiring.Circuit, 111, 0, 39, list)->setObjectName(QStringLiteral("Circuit"));
+  page->Button("＋", "", 150, 0, 14, 13, [&wiring] { wiring.OnCircuitNext(); });
+  page->Button("－", "", 164, 0, 14, 13, [&wiring] { wiring.OnCircuitPrev(); });
+  QToolButton* circuits = page->Button("*", "", 178, 0, 14, 13, [&wiring, &dialogs] {
+    int circuitClass = wiring.KairoClass;
+    std::array<std::uint16_t, 256> flags = wiring.PrepareCircuitDialog();
+    if (dialogs.SelectCircuits(circuitClass, flags)) wiring.ApplyCircuitDialog(flags, circuitClass);
+  });
+  page->OnSync([circuits, &wiring] { circuits->setToolTip(QString::fromStdString(wiring.CircuitTooltip)); });
+  page->Swatch(195, 0, 15, 13, [&wiring] { return wiring.CableSwatch; });
+  page->Label("配線", 213, 2, 17, 8);
+  page->Combo(wiring.Cable, 233, 0, 115, list)->setObjectName(QStringLiteral("Cable"));
+  page->Button("?", "書き込み済の配管配線を参照", 351, 0, 20, 13, [&wiring] { wiring.OnReuseBrowser(); });
+  page->Button("編", "配線の編集", 372, 0, 16, 13, [&host, &dialogs, &wiring] {
+    if (!host.Document()) return;
+    CCableList copy = host.Records().Cables;
+    const bool ok = dialogs.EditCables(copy);
+    wiring.ApplyCableEdit(ok, copy);
+  });
+  page->Label("保護(管)", 393, 2, 30, 8);
+  page->Combo(wiring.Protection, 427, 0, 61, list)->setObjectName(QStringLiteral("Protection"));
+  page->Swatch(491, 0, 15, 13, [&wiring] { return wiring.ProtectionSwatch; });
+  page->Label("細目", 513, 2, 17, 8);
+  page->Combo(wiring.Detail, 530, 0, 74, [&wiring](FieldEvent e) {
+         if (e == FieldEvent::SelectionChanged) wiring.OnDetailChanged();
+       })->setObjectName(QStringLiteral("Detail"));
+  page->Label("＆", 606, 2, 8, 8);
+  page->Combo(wiring.Count, 615, 0, 40, [](FieldEvent) {})->setObjectName(QStringLiteral("Count"));
+  page->Combo(wiring.BasePoint, 657, 0, 34, [&wiring](FieldEvent e) {
+         if (e == FieldEvent::SelectionChanged) wiring.OnCbnSelchangeKitenNo();
+       })->setObjectName(QStringLiteral("BasePoint"));
+  Separator(*page, 693);
+  page->Button("更", "寸法図形の値を更新", 696, 0, 16, 13, [&wiring] { wiring.OnUpdateDimensions(); });
+  struct Paste {
+    const char* text;
+    const char* tooltip;
+    int x, mode;
+  };
+  for (const Paste p : {Paste{"全", "全属性の貼り付け", 714, 0}, Paste{"電", "電源属性の貼り付け", 730, 3},
+                        Paste{"回", "回路属性の貼り付け", 746, 4}, Paste{"線", "配線属性の貼り付け", 762, 1},
+                        Paste{"保", "保護(管)属性の貼り付け", 778, 2}, Paste{"細", "細目属性の貼り付け", 794, 5},
+                        Paste{"本", "本数の貼り付け", 812, 6}, Paste{"基", "基点属性の貼り付け", 829, 7}})
+    page->Button(p.text, p.tooltip, p.x, 0, 16, 13, [&wiring, mode = p.mode] { wiring.OnPaste(mode); });
   page->Sync();
   return page;
 }

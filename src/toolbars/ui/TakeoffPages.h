@@ -10,3 +10,4 @@ struct PageMetrics;
 PageWidget* MakeSunpouPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent);
 PageWidget* MakeSunpouDuctPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent);
 PageWidget* MakeSunpouDuctFittingPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent);
+PageWidget* MakeSunpouHaisenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent);

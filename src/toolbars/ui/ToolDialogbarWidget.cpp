@@ -3,6 +3,7 @@
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/DrawingPages.h"
 #include "toolbars/ui/PageDialogs.h"
+#include "toolbars/ui/QuantityPages.h"
 #include "toolbars/ui/TakeoffPages.h"
 
 namespace {
@@ -18,6 +19,10 @@ class DialogsRelay : public PageDialogs {
   bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override {
     return target_->EditPenNumberTable(table, mode);
   }
+  bool SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) override {
+    return target_->SelectCircuits(circuitClass, flags);
+  }
+  bool EditCables(CCableList& cables) override { return target_->EditCables(cables); }
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::string& text) override {
     return target_->InputText(title, prompt, text);
@@ -42,6 +47,10 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   pages_[ToolPageId::Sunpou] = MakeSunpouPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::SunpouDuct] = MakeSunpouDuctPage(host, metrics_, this);
   pages_[ToolPageId::SunpouDuctFitting] = MakeSunpouDuctFittingPage(host, metrics_, this);
+  pages_[ToolPageId::SunpouHaisen] = MakeSunpouHaisenPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Kosuu] = MakeKosuuPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Kosuu2] = MakeKosuu2Page(host, metrics_, this);
+  pages_[ToolPageId::SunpouMenseki] = MakeSunpouMensekiPage(host, metrics_, this);
   pages_[ToolPageId::Print] = MakePrintPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Brush] = MakeBrushPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Sen] = MakeSenPage(host, metrics_, this);

@@ -143,4 +143,71 @@ TEST_F(TakeoffBuilders, PickingALineTakesItsLayerAndPenOnly) {
   EXPECT_EQ(tools.document.TextWidth, 7);
 }
 
+TEST_F(TakeoffBuilders, WiringRunsCarryTheCountAndAdvanceTheBasePoint) {
+  CToolDlgSunpouHaisen& page = tools.pages.SunpouHaisen;
+  page.Count.Select(2);  // ×3
+  page.BasePoint.Select(5);
+  page.OnCbnSelchangeKitenNo();
+  std::vector<std::uint32_t> basePoints;
+  for (int run = 0; run < 3; ++run) {
+    CDataSunpou* dim = command.AddWiringSunpouFromLine(line, "");
+    ASSERT_NE(dim, nullptr);
+    basePoints.push_back((dim->line.curveNumber >> 20) & 0xFF);
+    EXPECT_EQ(dim->line.curveNumber >> 28, 2u);
+    EXPECT_TRUE(dim->text.text.ends_with("×3")) << dim->text.text;
+    EXPECT_EQ(dim->text.curveNumber, tools.records.WiringAttributes.MojiHabaGroupNo);
+  }
+  EXPECT_EQ(basePoints, (std::vector<std::uint32_t>{5, 6, 7}));
+  EXPECT_EQ(page.BasePoint.SelectedText(), "8");
+  EXPECT_EQ(UndoSteps(), 4u);
+}
+
+TEST_F(TakeoffBuilders, SeveralCircuitsGiveOneDimensionAndOneUndoStepEach) {
+  CToolDlgSunpouHaisen& page = tools.pages.SunpouHaisen;
+  page.BasePoint.Select(4);
+  page.OnCbnSelchangeKitenNo();
+  std::array<std::uint16_t, 256> flags{};
+  flags[3] = flags[7] = 1;
+  page.ApplyCircuitDialog(flags, 0);
+  ASSERT_EQ(page.Circuit.Selected(), 255);
+  page.BasePoint.Select(4);
+  page.OnCbnSelchangeKitenNo();
+  CDataSunpou* last = command.AddWiringSunpouFromLine(line, "");
+  ASSERT_NE(last, nullptr);
+  ASSERT_EQ(tools.document.entities.size(), 2u);
+  EXPECT_EQ(UndoSteps(), 3u);
+  std::vector<std::uint32_t> circuits;
+  for (const auto& entity : tools.document.entities) {
+    const auto& dim = static_cast<const CDataSunpou&>(*entity);
+    circuits.push_back((dim.text.curveNumber >> 20) & 0xFF);
+    // The second code keeps its base-point number and count.
+    EXPECT_EQ(dim.line.curveNumber, tools.records.WiringTemplate.line.curveNumber);
+    EXPECT_EQ((dim.line.curveNumber >> 20) & 0xFF, 4u);
+  }
+  EXPECT_EQ(circuits, (std::vector<std::uint32_t>{3, 7}));
+  EXPECT_EQ(last, tools.document.entities.back().get());
+
+  // "*" with no circuit flagged makes nothing.
+  tools.records.WiringAttributes.MultKairoNo.fill(0);
+  tools.records.WiringAttributes.MultKairoNo[255] = 1;
+  EXPECT_EQ(command.AddWiringSunpouPerCircuit(line, ""), nullptr);
+  EXPECT_EQ(tools.document.entities.size(), 2u);
+}
+
+TEST_F(TakeoffBuilders, PickingAWiringDimensionMakesItTheWiringTemplate) {
+  CDataSunpou dim;
+  dim.ConstructFromLine(line, tools.document, CSunpouZokusei(), 1);
+  dim.text.curveNumber = 0x10A44E84;
+  dim.line.curveNumber = 0x00512774;
+  dim.text.sizeY = 6;
+  command.PickSunpouAttributesToTools(&dim);
+  EXPECT_EQ(tools.records.WiringAttributes.MojiHabaGroupNo, 0x10A44E84u);
+  EXPECT_EQ(static_cast<std::uint32_t>(tools.records.WiringAttributes.SenHabaGroupNo), 0x00512774u);
+  EXPECT_EQ(tools.records.WiringAttributes.Mojitaka, 6);
+  EXPECT_EQ(tools.pages.SunpouHaisen.KitenNo, 5);
+  EXPECT_EQ(tools.pages.SunpouHaisen.Circuit.SelectedText(), "01");
+  // The general record is left alone.
+  EXPECT_NE(tools.records.PipeAttributes.Mojitaka, 6);
+}
+
 }  // namespace

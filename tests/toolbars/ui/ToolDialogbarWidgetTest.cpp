@@ -43,6 +43,17 @@ class ScriptedPageDialogs : public PageDialogs {
     ++asked;
     return false;
   }
+  std::optional<std::array<std::uint16_t, 256>> circuits;
+  bool SelectCircuits(int&, std::array<std::uint16_t, 256>& flags) override {
+    ++asked;
+    if (!circuits) return false;
+    flags = *circuits;
+    return true;
+  }
+  bool EditCables(CCableList&) override {
+    ++asked;
+    return false;
+  }
   std::optional<std::string> InputText(const std::string&, const std::string&, const std::string&) override {
     ++asked;
     return text;
@@ -68,7 +79,8 @@ class ToolBarWidget : public ::testing::Test {
     std::vector<std::string> names;
     for (ToolPageId id : {ToolPageId::Edit, ToolPageId::Pen, ToolPageId::Moji, ToolPageId::Sunpou,
                           ToolPageId::SunpouDuct, ToolPageId::SunpouDuctFitting, ToolPageId::Print, ToolPageId::Brush,
-                          ToolPageId::Sen, ToolPageId::Sikaku, ToolPageId::Enko})
+                          ToolPageId::Sen, ToolPageId::Sikaku, ToolPageId::SunpouMenseki, ToolPageId::Enko,
+                          ToolPageId::Kosuu, ToolPageId::Kosuu2, ToolPageId::SunpouHaisen})
       if (PageWidget* page = bar.Page(id); page && page->isVisible()) names.push_back(page->objectName().toStdString());
     return names;
   }
@@ -94,13 +106,16 @@ TEST_F(ToolBarWidget, EachShowMethodShowsExactlyItsPages) {
       {&CToolDialogbar::ShowSunpou, {"CToolDlgSunpou"}},
       {&CToolDialogbar::ShowSunpou_d, {"CToolDlgSunpou_d"}},
       {&CToolDialogbar::ShowSunpou_d_fuzoku, {"CToolDlgSunpou_d_fuzoku"}},
+      {&CToolDialogbar::ShowSunpouHaisen, {"CToolDlgSunpouHaisen"}},
+      {&CToolDialogbar::ShowKosuu, {"CToolDlgKosuu"}},
+      {&CToolDialogbar::ShowKosuu2, {"CToolDlgKosuu2"}},
       {&CToolDialogbar::ShowPrint, {"CToolDlgPrint"}},
       {&CToolDialogbar::ShowBrush, {"CToolDlgBrush"}},
       {&CToolDialogbar::ShowBrushAndSen, {"CToolDlgBrush", "CToolDlgSen"}},
       {&CToolDialogbar::ShowBrushAndSikaku, {"CToolDlgBrush", "CToolDlgSikaku"}},
       {&CToolDialogbar::ShowFillTool, {}},
-      {&CToolDialogbar::ShowSikakuAndMenseki, {"CToolDlgSikaku"}},
-      {&CToolDialogbar::ShowBrushAndMenseki, {"CToolDlgBrush"}},
+      {&CToolDialogbar::ShowSikakuAndMenseki, {"CToolDlgSikaku", "CToolDlgSunpouMenseki"}},
+      {&CToolDialogbar::ShowBrushAndMenseki, {"CToolDlgBrush", "CToolDlgSunpouMenseki"}},
       {&CToolDialogbar::ShowPenAndEnko, {"CToolDlgPen", "CToolDlgEnko"}},
   };
   for (const Case& c : cases) {
@@ -180,6 +195,25 @@ TEST_F(ToolBarWidget, TheDuctPagesTakeTypedSizesAndChosenKinds) {
   for (QLabel* label : bar.Page(ToolPageId::Sunpou)->findChildren<QLabel*>())
     named = named || label->text() == QStringLiteral("名称");
   EXPECT_TRUE(named);
+}
+
+TEST_F(ToolBarWidget, TheWiringPagePacksChoicesAndTakesTheCircuitDialogsFlags) {
+  tools.pages.ShowSunpouHaisen();
+  PageWidget* page = bar.Page(ToolPageId::SunpouHaisen);
+  auto* power = page->findChild<FlatCombo*>("Power");
+  ASSERT_NE(power, nullptr);
+  power->activated(3);
+  EXPECT_EQ(tools.records.WiringAttributes.MojiHabaGroupNo >> 28, 3u);
+  std::array<std::uint16_t, 256> flags{};
+  flags[10] = flags[11] = 1;
+  dialogs.circuits = flags;
+  QToolButton* several = nullptr;
+  for (QToolButton* button : page->findChildren<QToolButton*>())
+    if (button->text() == QStringLiteral("*")) several = button;
+  ASSERT_NE(several, nullptr);
+  several->click();
+  EXPECT_EQ(page->findChild<FlatCombo*>("Circuit")->currentText(), QStringLiteral("*"));
+  EXPECT_EQ(several->toolTip(), QStringLiteral("01|02"));
 }
 
 TEST_F(ToolBarWidget, TheSelectionButtonAndThePrintCaptionsFollowThePages) {

@@ -1,0 +1,32 @@
+#pragma once
+/// The count page: the equipment name (count units only), spec,
+/// multiplier and unit text of the next count text, and the shared text
+/// settings (angle, style, anchor, vertical writing) that count texts take.
+
+#include <string>
+
+#include "toolbars/QuantityPageBase.h"
+
+class CToolDlgKosuu : public QuantityPageBase {
+ public:
+  explicit CToolDlgKosuu(ToolHost& host);
+
+  /// The unit text the count command writes (and takes from the drawing).
+  ComboList Unit{true};
+  /// The angle field: the current text angle.
+  ComboList Angle{true};
+  std::string AngleText;
+  /// Check box "縦字".
+  bool Vertical = false;
+
+  /// The first spec whose text equals the given one, blanks around both
+  /// ignored and letter case kept; the field shows the text.
+  void SetSpec(const std::string& spec) override;
+  /// Shows the angle text and makes its value the current text angle.
+  void SetAngleText(std::string text);
+  void OnAngle(FieldEvent event);
+  void OnVerticalText(bool checked);
+  /// The style menu's choice (0 free size, 1 to 10 the kinds).
+  void SetTextStyle(int style);
+  int CurrentStyle() const;
+};
