@@ -20,7 +20,7 @@
 #include "shell/ToolIcons.h"
 #include "shell/document/DocumentCommandMap.h"
 #include "shell/FrameToolHost.h"
-#include "catalog/palette/TDPalette.h"
+#include "geometry/palette/TDPalette.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {

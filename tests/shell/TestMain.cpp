@@ -1,25 +1,7 @@
-// main() of the widget tests: a QApplication and an empty settings folder
-// and profile, so that no user file ("view.txt", the palette, the window
-// rectangle) changes what is tested or is changed by it.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QSettings>
-
+// main() of the shell's widget tests: the program's commands installed.
 #include "app/CommandTable.h"
-#include "geometry/util/Settings.h"
-#include "support/TestSupport.h"
+#include "support/WidgetTestMain.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  InstallProgramCommands();
-  ::testing::InitGoogleTest(&argc, argv);
-  testsupport::TempDir settings;
-  SetSettingsRootOverride(settings.path().string());
-  // The program's profile (recent files, window rectangle) goes there too.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.path().string()));
-  const int result = RUN_ALL_TESTS();
-  SetSettingsRootOverride("");
-  return result;
+  return testsupport::RunWidgetTests(argc, argv, [] { InstallProgramCommands(); });
 }
