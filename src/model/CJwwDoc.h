@@ -168,7 +168,7 @@ class CJwwDoc : public CJwwHeader {
   // --- quantity texts (DocQuantityTexts.cpp) ------------------------------------------
   /// Gives every selected text the name and spec of a quantity-text
   /// template: the template's text "name－spec－value" is split at "－"
-  /// (full-width blanks read as blanks; one part gives the spec " " and
+  /// (full-width blanks read as blanks; one part gives the size text " " and
   /// the value "1"); each selected text takes the template's curve number
   /// and text kind and becomes "name－spec－" and its own third part ("1"
   /// when it has none).  Returns the number of texts rewritten; takes no

@@ -8,7 +8,7 @@ class CToolDlgKosuu2 : public QuantityPageBase {
  public:
   explicit CToolDlgKosuu2(ToolHost& host);
 
-  /// The spec item with the same whole text (letter case aside); the field
+  /// The size-text item with the same whole text (letter case aside); the field
   /// shows the text.
   void SetSpec(const std::string& spec) override;
 

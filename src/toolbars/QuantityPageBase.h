@@ -18,7 +18,7 @@ class QuantityPageBase : public ToolPage {
   /// The multiplier ("×" field of the area page).
   ComboList Multiplier{true};
 
-  /// A name was chosen: the spec list takes the specs of every record of
+  /// A name was chosen: the size list takes the size texts of every record of
   /// that name (blanks around both ignored), in catalogue order, and the
   /// first is chosen.
   void OnSelChangeName();
@@ -46,7 +46,7 @@ class QuantityPageBase : public ToolPage {
   QuantityPageBase(ToolHost& host, std::vector<std::string> units, int browserTarget, bool reportProgress);
   /// Fills the name list from the equipment records of the page's units.
   void LoadEquipmentNames();
-  /// The spec list filled for a name; false when it stayed empty.
+  /// The size list filled for a name; false when it stayed empty.
   bool SpecsOf(const std::string& name);
 
  private:
