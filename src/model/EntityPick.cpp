@@ -22,14 +22,9 @@
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
 #include "model/HitList.h"
+#include "model/TakeoffCodes.h"
 
 namespace {
-
-/// Flag word bits that mark the parts of takeoff items.
-constexpr std::uint16_t kTakeoffLineFlag = 0x2000;
-constexpr std::uint16_t kTakeoffTextFlag = 0x10;
-constexpr std::uint16_t kQuantityFlag = 0x4000;
-constexpr std::uint32_t kQuantityTextKind = 30000;
 
 struct Rect {
   double x1, y1, x2, y2;

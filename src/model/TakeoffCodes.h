@@ -1,11 +1,32 @@
 #pragma once
-/// Flag words and text kinds that mark takeoff entities, and the reading of
-/// the colour numbers that takeoff attribute records keep as texts.
+/// The takeoff codes: what the curve numbers and flag words of takeoff
+/// dimensions and quantity texts mean, the ranges that tell the kinds
+/// apart, the packed size and wiring codes (encoded and decoded both ways),
+/// the link numbers that tie a dimension to its dot, leader and underline,
+/// and the reading of the colour numbers that takeoff attribute records
+/// keep as texts.  Every takeoff command, option page and summary bar reads
+/// and writes codes through this one module.
+///
+/// Curve numbers of a takeoff dimension by kind:
+///
+///   kind            line code              text code        point code
+///   pipe run        pen number 1..19999    sub-item colour  0
+///   pipe fitting    pen number 20000..29999 sub-item colour 0
+///   duct run        duct size code         sub-item colour  duct kind 32000..32998
+///   duct fitting    fitting size code      sub-item colour  fitting kind 36000..39999
+///   wiring run      wiring code 2          wiring code 1    0
+///
+/// The dimension header carries the line code, or a link number where a
+/// command places the text apart with companions.  All codes are unsigned
+/// 32-bit values; files hold them as they stand.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "geometry/util/NumberFormat.h"  // ParseLeadingInt
+
+class CJwwDoc;
 
 /// Flag word of the line part of a takeoff dimension, and of a duct or
 /// duct-fitting dimension itself.
@@ -15,10 +36,152 @@ inline constexpr std::uint16_t kTakeoffLineFlag = 0x2000;
 inline constexpr std::uint16_t kTakeoffTextFlag = 0x10;
 /// Flag word of a wiring dimension.
 inline constexpr std::uint16_t kWiringDimensionFlag = 5;
-/// Flag bit of quantity texts and area solids.
+/// Flag bit of quantity texts and of the marker solids of counts, pipe
+/// accessories and duct fittings.
 inline constexpr std::uint16_t kQuantityFlag = 0x4000;
+/// Bit of the text part's flag word of a dimension whose digits are written
+/// in full width.
+inline constexpr std::uint16_t kFullWidthDigitsFlag = 8;
 
 /// Text kind of a takeoff text part in the fixed style (`Shotai` 1).
 inline constexpr std::uint32_t kFixedStyleTextKind = 20000;
 /// Added to the text kind of a bold takeoff text part (`Futoji` 1).
 inline constexpr std::uint32_t kBoldTextKindAddend = 10000;
+/// Text kind of quantity texts and of the labels of the area commands.
+inline constexpr std::uint32_t kQuantityTextKind = 30000;
+/// Curve number of a quantity text without an equipment number (-1).
+inline constexpr std::uint32_t kNoEquipmentNumber = 0xFFFFFFFFu;
+
+namespace SunpouGroupCode {
+
+/// A closed range of unsigned codes.
+struct CodeRange {
+  std::uint32_t lowest;
+  std::uint32_t highest;
+  constexpr bool Contains(std::uint32_t code) const { return code >= lowest && code <= highest; }
+};
+
+/// Line codes by kind, and what the summary bars collect.
+inline constexpr CodeRange kPipe{1, 19999};
+inline constexpr CodeRange kPipeFitting{20000, 29999};
+inline constexpr CodeRange kPiping{1, 29999};
+inline constexpr CodeRange kDuct{1'000'000'001u, 1'999'999'999u};
+inline constexpr CodeRange kDuctFitting{2'000'000'001u, 2'999'999'999u};
+inline constexpr CodeRange kDuctBar{1'000'000'000u, 2'999'999'999u};
+/// Point codes of duct runs and duct fittings.
+inline constexpr CodeRange kDuctKind{32000, 32998};
+inline constexpr CodeRange kFittingKind{36000, 39999};
+/// Line codes a click of the wiring selection takes (every non-zero code
+/// in its window).
+inline constexpr CodeRange kWiringPick{200'000'000u, 0xFFFFFFFFu};
+
+/// The kind a line code falls in; wiring codes have no range of their own
+/// and read as `Other`.
+enum class LineKind { None, Pipe, PipeFitting, Duct, DuctFitting, Other };
+constexpr LineKind KindOfLineCode(std::uint32_t code) {
+  if (code == 0) return LineKind::None;
+  if (kPipe.Contains(code)) return LineKind::Pipe;
+  if (kPipeFitting.Contains(code)) return LineKind::PipeFitting;
+  if (kDuct.Contains(code)) return LineKind::Duct;
+  if (kDuctFitting.Contains(code)) return LineKind::DuctFitting;
+  return LineKind::Other;
+}
+
+// --- size codes -------------------------------------------------------------------------------
+//   duct:    1,000,000,000 + W/10 × 1,000,000 + H/10 × 1,000
+//   fitting: 2,000,000,000 + W/10 × 1,000,000 + H/10 × 1,000 + D/10
+// Each tenth has room for three digits: a size whose tenths exceed 999
+// would run into the next field and read back as another size, so it is
+// refused (as is a width or height of tenths 0).
+
+inline constexpr std::uint32_t kDuctCodeBase = 1'000'000'000u;
+inline constexpr std::uint32_t kFittingCodeBase = 2'000'000'000u;
+inline constexpr std::uint32_t kMaxSizeTenths = 999;
+
+/// The sizes of a size code in tens of millimetres (W/10, H/10, D/10).
+struct SizeTenths {
+  std::uint32_t w10 = 0;
+  std::uint32_t h10 = 0;
+  std::uint32_t d10 = 0;
+  bool operator==(const SizeTenths&) const = default;
+};
+
+/// The duct code of W/10 and H/10; nothing when either is 0 or above 999.
+constexpr std::optional<std::uint32_t> DuctSizeCode(std::uint32_t w10, std::uint32_t h10) {
+  if (w10 == 0 || h10 == 0 || w10 > kMaxSizeTenths || h10 > kMaxSizeTenths) return std::nullopt;
+  return kDuctCodeBase + w10 * 1'000'000u + h10 * 1'000u;
+}
+/// The fitting code; D/10 may be 0.
+constexpr std::optional<std::uint32_t> FittingSizeCode(std::uint32_t w10, std::uint32_t h10, std::uint32_t d10) {
+  if (w10 == 0 || h10 == 0 || w10 > kMaxSizeTenths || h10 > kMaxSizeTenths || d10 > kMaxSizeTenths)
+    return std::nullopt;
+  return kFittingCodeBase + w10 * 1'000'000u + h10 * 1'000u + d10;
+}
+/// The sizes of a duct or fitting code (a duct code has D/10 0); nothing
+/// for a code outside both ranges.
+constexpr std::optional<SizeTenths> DecodeSizeCode(std::uint32_t code) {
+  if (!kDuct.Contains(code) && !kDuctFitting.Contains(code)) return std::nullopt;
+  const std::uint32_t rest = code % 1'000'000'000u;
+  return SizeTenths{rest / 1'000'000u, rest / 1'000u % 1'000u, rest % 1'000u};
+}
+
+// --- wiring codes -----------------------------------------------------------------------------
+
+/// Wiring code 1, the text code of a wiring dimension.
+struct WiringCode1 {
+  std::uint16_t cable = 0;           ///< bits 0-15
+  std::uint8_t protectionGroup = 0;  ///< bits 16-19
+  std::uint8_t circuit = 0;          ///< bits 20-27; 255 several circuits
+  std::uint8_t powerGroup = 0;       ///< bits 28-31
+
+  constexpr std::uint32_t Encode() const {
+    return std::uint32_t{powerGroup & 0xFu} << 28 | std::uint32_t{circuit} << 20 |
+           std::uint32_t{protectionGroup & 0xFu} << 16 | cable;
+  }
+  static constexpr WiringCode1 Decode(std::uint32_t code) {
+    return {static_cast<std::uint16_t>(code & 0xFFFF), static_cast<std::uint8_t>(code >> 16 & 0xF),
+            static_cast<std::uint8_t>(code >> 20 & 0xFF), static_cast<std::uint8_t>(code >> 28)};
+  }
+  bool operator==(const WiringCode1&) const = default;
+};
+
+/// Wiring code 2, the line code of a wiring dimension.
+struct WiringCode2 {
+  std::uint16_t protection = 0;  ///< bits 0-15
+  std::uint8_t detail = 0;       ///< bits 16-19, the work-form group
+  std::uint8_t basePoint = 0;    ///< bits 20-27
+  std::uint8_t count = 0;        ///< bits 28-31: 0 blank, 1..9 "×2".."×10", 15 typed
+
+  constexpr std::uint32_t Encode() const {
+    return std::uint32_t{count & 0xFu} << 28 | std::uint32_t{basePoint} << 20 | std::uint32_t{detail & 0xFu} << 16 |
+           protection;
+  }
+  static constexpr WiringCode2 Decode(std::uint32_t code) {
+    return {static_cast<std::uint16_t>(code & 0xFFFF), static_cast<std::uint8_t>(code >> 16 & 0xF),
+            static_cast<std::uint8_t>(code >> 20 & 0xFF), static_cast<std::uint8_t>(code >> 28)};
+  }
+  bool operator==(const WiringCode2&) const = default;
+};
+
+/// Wiring code 1 with another circuit number (bits 20-27); its other bits
+/// stay.  Code 2 of a copy made for one of several circuits keeps its own
+/// bits: it carries the base-point number and the count there.
+constexpr std::uint32_t WithCircuit(std::uint32_t code1, std::uint8_t circuit) {
+  return (code1 & ~0x0FF00000u) | std::uint32_t{circuit} << 20;
+}
+
+// --- link numbers -----------------------------------------------------------------------------
+
+/// The link number after the largest curve number in use: one more, where
+/// the -1 of quantity texts without an equipment number does not count
+/// and the result is never 0 (nor -1): with every number up to 0xFFFFFFFE
+/// in use, that last one is given again.
+constexpr std::uint32_t LinkNumberAfter(std::uint32_t largest) {
+  if (largest >= 0xFFFFFFFEu) return 0xFFFFFFFEu;
+  return largest + 1;
+}
+/// The link number of a new item of the drawing: after the largest curve
+/// number of its entities and block definitions (1 in an empty drawing).
+std::uint32_t NextLinkNumber(const CJwwDoc& doc);
+
+}  // namespace SunpouGroupCode

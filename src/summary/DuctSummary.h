@@ -12,6 +12,7 @@
 
 #include "summary/CStringTable5.h"
 #include "summary/CTable5.h"
+#include "model/TakeoffCodes.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
 
@@ -20,7 +21,8 @@ struct SummarySources;
 class DuctSummary {
  public:
   enum View { kPickupView = 0, kSubtotalView = 1 };
-  static constexpr std::uint32_t kLowestCode = 1'000'000'000u, kHighestCode = 2'999'999'999u;
+  static constexpr std::uint32_t kLowestCode = SunpouGroupCode::kDuctBar.lowest,
+                                 kHighestCode = SunpouGroupCode::kDuctBar.highest;
 
   DuctSummary();
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "summary/CStringTable2.h"
+#include "model/TakeoffCodes.h"
 #include "summary/CTable4.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
@@ -22,8 +23,10 @@ class LengthSummary {
  public:
   enum View { kPickupView = 0, kSubtotalView = 1, kTotalView = 2 };
   /// Pen numbers of the subtotal categories (both ends included).
-  static constexpr std::uint32_t kPipeLowest = 1, kPipeHighest = 19999;
-  static constexpr std::uint32_t kFittingLowest = 20000, kFittingHighest = 29999;
+  static constexpr std::uint32_t kPipeLowest = SunpouGroupCode::kPipe.lowest,
+                                 kPipeHighest = SunpouGroupCode::kPipe.highest;
+  static constexpr std::uint32_t kFittingLowest = SunpouGroupCode::kPipeFitting.lowest,
+                                 kFittingHighest = SunpouGroupCode::kPipeFitting.highest;
 
   LengthSummary();
 

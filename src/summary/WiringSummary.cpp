@@ -14,6 +14,7 @@
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
+#include "model/TakeoffCodes.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
 #include "summary/SummaryText.h"
@@ -110,13 +111,15 @@ int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
 }  // namespace
 
 WiringCodes WiringCodes::Decode(std::uint32_t code1, std::uint32_t code2) {
+  const auto first = SunpouGroupCode::WiringCode1::Decode(code1);
+  const auto second = SunpouGroupCode::WiringCode2::Decode(code2);
   WiringCodes codes;
-  codes.cable = static_cast<std::uint16_t>(code1 & 0xFFFF);
-  codes.circuit = static_cast<std::uint8_t>((code1 >> 20) & 0xFF);
-  codes.powerSource = static_cast<std::uint8_t>((code1 >> 28) & 0xF);
-  codes.protection = static_cast<std::uint16_t>(code2 & 0xFFFF);
-  codes.workForm = static_cast<std::uint8_t>((code2 >> 16) & 0xF);
-  codes.subKey = static_cast<std::uint8_t>((code2 >> 20) & 0xFF);
+  codes.cable = first.cable;
+  codes.circuit = first.circuit;
+  codes.powerSource = first.powerGroup;
+  codes.protection = second.protection;
+  codes.workForm = second.detail;
+  codes.subKey = second.basePoint;
   return codes;
 }
 

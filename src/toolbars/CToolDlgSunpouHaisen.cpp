@@ -3,6 +3,7 @@
 #include "catalog/CableList.h"
 #include "geometry/util/Messages.h"
 #include "model/CDataSunpou.h"
+#include "model/TakeoffCodes.h"
 #include "platform/Cp932.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
@@ -91,8 +92,16 @@ void CToolDlgSunpouHaisen::PackCodes() {
   const auto count = static_cast<std::uint32_t>(std::max(Count.Selected(), 0)) & 0xF;
   const auto basePoint = static_cast<std::uint32_t>(std::clamp(BasePoint.Selected(), 0, kMaxBasePoint));
   const std::uint32_t code1 =
-      (GroupOf(Power) & 0xF) << 28 | (NumberOf(Circuit) & 0xFF) << 20 | (GroupOf(Protection) & 0xF) << 16 | NumberOf(Cable);
-  const std::uint32_t code2 = count << 28 | basePoint << 20 | (GroupOf(Detail) & 0xF) << 16 | NumberOf(Protection);
+      SunpouGroupCode::WiringCode1{static_cast<std::uint16_t>(NumberOf(Cable)),
+                                   static_cast<std::uint8_t>(GroupOf(Protection) & 0xF),
+                                   static_cast<std::uint8_t>(NumberOf(Circuit) & 0xFF),
+                                   static_cast<std::uint8_t>(GroupOf(Power) & 0xF)}
+          .Encode();
+  const std::uint32_t code2 =
+      SunpouGroupCode::WiringCode2{static_cast<std::uint16_t>(NumberOf(Protection)),
+                                   static_cast<std::uint8_t>(GroupOf(Detail) & 0xF),
+                                   static_cast<std::uint8_t>(basePoint), static_cast<std::uint8_t>(count)}
+          .Encode();
   CodesText = FormatString("%08x-%08x", code1, code2);
   StatusPrintf("%s", CodesText.c_str());
 

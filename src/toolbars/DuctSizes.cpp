@@ -10,7 +10,7 @@ std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed)
   const int value = TruncateToInt(EvaluateExpression(text));
   if (value < 0) return std::nullopt;
   const auto tenths = static_cast<std::uint32_t>(value / 10);
-  if (tenths > 999 || (tenths == 0 && !zeroAllowed)) return std::nullopt;
+  if (tenths > SunpouGroupCode::kMaxSizeTenths || (tenths == 0 && !zeroAllowed)) return std::nullopt;
   return tenths;
 }
 

@@ -15,18 +15,23 @@
 #include <string>
 #include <string_view>
 
+#include "model/TakeoffCodes.h"
+
 /// The tenths of a size field's value, when they lie in 1 to 999 (or are 0
 /// with `zeroAllowed`); nothing otherwise.
 std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed = false);
 
-constexpr std::uint32_t DuctSizeCode(std::uint32_t w10, std::uint32_t h10) { return ((w10 + 1000) * 1000 + h10) * 1000; }
+/// The codes of tenths that `SizeTenths` took (0 for tenths it refuses).
+constexpr std::uint32_t DuctSizeCode(std::uint32_t w10, std::uint32_t h10) {
+  return SunpouGroupCode::DuctSizeCode(w10, h10).value_or(0);
+}
 constexpr std::uint32_t FittingSizeCode(std::uint32_t w10, std::uint32_t h10, std::uint32_t d10) {
-  return ((w10 + 2000) * 1000 + h10) * 1000 + d10;
+  return SunpouGroupCode::FittingSizeCode(w10, h10, d10).value_or(0);
 }
 /// Line codes of ducts lie strictly between these; fitting codes above the
 /// second.
-inline constexpr std::uint32_t kDuctCodeBase = 1000000000u;
-inline constexpr std::uint32_t kFittingCodeBase = 2000000000u;
+inline constexpr std::uint32_t kDuctCodeBase = SunpouGroupCode::kDuctCodeBase;
+inline constexpr std::uint32_t kFittingCodeBase = SunpouGroupCode::kFittingCodeBase;
 
 /// The size as the pen-number table names it: the field's value as a whole
 /// number ("250*2" gives "500"); an empty field stays empty.

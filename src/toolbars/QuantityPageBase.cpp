@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kNameReference = 33490;
-constexpr std::uint32_t kQuantityTextKind = 30000;
 }  // namespace
 
 QuantityPageBase::QuantityPageBase(ToolHost& host, std::vector<std::string> units, int browserTarget,

@@ -6,6 +6,7 @@
 #include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
 #include "shell/protocol/MouseListener.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
@@ -13,9 +14,6 @@
 #include "toolbars/ToolHost.h"
 
 namespace {
-
-/// The text part's flag bit of dimension texts with full-width digits.
-constexpr std::uint16_t kFullWidthDigitsFlag = 8;
 
 /// Digits and the signs "-" and "+" in full width; "," and "." stay.
 std::string FullWidthDigits(const std::string& text) {
@@ -72,7 +70,8 @@ CDataSunpou* BuildWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const 
                          const std::string& text, const std::string& countText, std::uint32_t circuit) {
   auto dim = std::make_unique<CDataSunpou>();
   dim->ConstructFromLine(line, doc, record, 1);
-  if (circuit != 0) dim->text.curveNumber = (dim->text.curveNumber & ~0x0FF00000u) | (circuit << 20);
+  if (circuit != 0)
+    dim->text.curveNumber = SunpouGroupCode::WithCircuit(dim->text.curveNumber, static_cast<std::uint8_t>(circuit));
   FinishText(*dim, text, record);
   return Append(doc, std::move(dim), countText, &record);
 }

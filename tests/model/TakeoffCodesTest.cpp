@@ -1,0 +1,95 @@
+// The takeoff codes: kinds by range, size and wiring codes both ways, and
+// link numbers.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "geometry/util/Messages.h"
+#include "model/CDataList.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/TakeoffCodes.h"
+
+namespace {
+
+using namespace SunpouGroupCode;
+
+TEST(TakeoffCodes, LineCodesFallIntoTheirKindByUnsignedRange) {
+  struct Case {
+    std::uint32_t code;
+    LineKind kind;
+  };
+  for (const Case& c : {Case{0, LineKind::None}, {1, LineKind::Pipe}, {19999, LineKind::Pipe},
+                        {20000, LineKind::PipeFitting}, {29999, LineKind::PipeFitting}, {30000, LineKind::Other},
+                        {1'000'000'000u, LineKind::Other}, {1'000'000'001u, LineKind::Duct},
+                        {1'999'999'999u, LineKind::Duct}, {2'000'000'000u, LineKind::Other},
+                        {2'040'030'015u, LineKind::DuctFitting}, {2'999'999'999u, LineKind::DuctFitting},
+                        {3'000'000'000u, LineKind::Other}, {0xFFFFFFFFu, LineKind::Other}}) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(KindOfLineCode(c.code), c.kind);
+  }
+  // The bars' own ranges take in both halves.
+  EXPECT_TRUE(kPiping.Contains(29999) && !kPiping.Contains(0) && !kPiping.Contains(30000));
+  EXPECT_TRUE(kDuctBar.Contains(1'000'000'000u) && kDuctBar.Contains(2'999'999'999u));
+  EXPECT_FALSE(kDuctBar.Contains(3'000'000'000u));
+  EXPECT_TRUE(kDuctKind.Contains(32998) && !kDuctKind.Contains(32999));
+  EXPECT_TRUE(kFittingKind.Contains(36000) && !kFittingKind.Contains(35999));
+}
+
+TEST(TakeoffCodes, SizeCodesEncodeAndDecode) {
+  EXPECT_EQ(DuctSizeCode(40, 30), 1'040'030'000u);
+  EXPECT_EQ(FittingSizeCode(40, 30, 15), 2'040'030'015u);
+  EXPECT_EQ(FittingSizeCode(40, 30, 0), 2'040'030'000u);
+  EXPECT_EQ(DecodeSizeCode(1'040'030'000u), (SizeTenths{40, 30, 0}));
+  EXPECT_EQ(DecodeSizeCode(2'999'999'999u), (SizeTenths{999, 999, 999}));
+  EXPECT_EQ(DecodeSizeCode(19999), std::nullopt);
+  // A width below 10 forms no code; a field above 999 would spill into its
+  // neighbour and read back as another size.
+  EXPECT_EQ(DuctSizeCode(0, 30), std::nullopt);
+  EXPECT_EQ(DuctSizeCode(40, 0), std::nullopt);
+  EXPECT_EQ(DuctSizeCode(1000, 30), std::nullopt);
+  EXPECT_EQ(FittingSizeCode(40, 30, 1000), std::nullopt);
+}
+
+TEST(TakeoffCodes, WiringCodesPackTheirFieldsBothWays) {
+  const WiringCode1 first{20100, 2, 3, 1};
+  EXPECT_EQ(first.Encode(), 271'732'356u);
+  EXPECT_EQ(FormatString("%08x", first.Encode()), "10324e84");
+  EXPECT_EQ(WiringCode1::Decode(0x10324E84u), first);
+  const WiringCode2 second{0x2774, 5, 255, 15};
+  EXPECT_EQ(second.Encode(), 0xFFF52774u);
+  EXPECT_EQ(WiringCode2::Decode(0xFFF52774u), second);
+
+  // A copy for one of several circuits changes bits 20-27 of code 1 only.
+  EXPECT_EQ(WithCircuit(0x1FF24E84u, 12), 0x10C24E84u);
+  EXPECT_EQ(WiringCode1::Decode(WithCircuit(first.Encode(), 254)).cable, 20100);
+}
+
+TEST(TakeoffCodes, LinkNumbersFollowTheLargestCurveNumberAndAreNeverZero) {
+  CJwwDoc doc;
+  EXPECT_EQ(NextLinkNumber(doc), 1u);
+  auto duct = std::make_unique<CDataSen>(0, 0, 10, 0);
+  duct->curveNumber = 1'040'030'000u;
+  doc.entities.push_back(std::move(duct));
+  EXPECT_EQ(NextLinkNumber(doc), 1'040'030'001u);
+
+  // A quantity text without an equipment number carries -1: the next link
+  // number is not 0 but follows the others.
+  auto quantity = std::make_unique<CDataMoji>();
+  quantity->curveNumber = kNoEquipmentNumber;
+  doc.entities.push_back(std::move(quantity));
+  EXPECT_EQ(NextLinkNumber(doc), 1'040'030'001u);
+
+  // Block definitions count too.
+  auto definition = std::make_unique<CDataList>();
+  definition->curveNumber = 2'000'000'123u;
+  doc.blocks.push_back(std::move(definition));
+  EXPECT_EQ(NextLinkNumber(doc), 2'000'000'124u);
+
+  EXPECT_EQ(LinkNumberAfter(0), 1u);
+  EXPECT_EQ(LinkNumberAfter(0xFFFFFFFDu), 0xFFFFFFFEu);
+  EXPECT_EQ(LinkNumberAfter(0xFFFFFFFEu), 0xFFFFFFFEu);
+}
+
+}  // namespace
