@@ -4,25 +4,15 @@
 
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/PrintScales.h"
 #include "model/CTORMELINDoc.h"
 #include "toolbars/PageValues.h"
 #include "toolbars/ToolHost.h"
 
 namespace {
 
-struct Preset {
-  const char* text;
-  double scale;
-};
-constexpr Preset kPresets[CToolDlgPrint::kPresetCount] = {
-    {"200% (A4→A2,A3→A1)", 2.0}, {"141% (A4→A3,A3→A2)", 1.41}, {"100% (A4→A4,A3→A3)", 1.0},
-    {" 71% (A3→A4,A2→A3)", 0.71}, {" 50% (A2→A4,A1→A3)", 0.5},  {" 35% (A0→A3,A1→A4)", 0.35},
-    {" 25% (A0→A4,A1→A5)", 0.25},
-};
-
-/// Whole hundredths; the small allowance keeps 1.41 × 100 from falling to
-/// 140 in binary arithmetic.
-long Hundredths(double scale) { return static_cast<long>(std::floor(scale * 100.0 + 1e-7)); }
+using Preset = PrintScalePreset;
+constexpr const Preset (&kPresets)[kPrintScalePresetCount] = kPrintScalePresets;
 
 }  // namespace
 
@@ -35,12 +25,7 @@ double CToolDlgPrint::PresetScale(int index) {
   return index >= 0 && index < kPresetCount ? kPresets[index].scale : 1.0;
 }
 
-int CToolDlgPrint::EntryOf(double scale) {
-  int entry = kArbitrary;
-  for (int i = 0; i < kPresetCount; ++i)
-    if (Hundredths(scale) == std::lround(kPresets[i].scale * 100.0)) entry = i;
-  return entry;
-}
+int CToolDlgPrint::EntryOf(double scale) { return PrintScalePresetIndex(scale); }
 
 void CToolDlgPrint::FillList() {
   const int selected = ScaleList.Selected();

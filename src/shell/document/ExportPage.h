@@ -20,4 +20,6 @@ struct ExportPage {
   int blockFrames = 0;
   /// The print colour mode; null for the normal mode.
   const DrawColourMode* colourMode = nullptr;
+  /// "９番線色線種を印刷しない": pen colour 9 and line type 9 stay off the page.
+  bool skipPen9 = true;
 };

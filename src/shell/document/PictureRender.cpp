@@ -46,6 +46,7 @@ bool MapPage(TDPrnCanvas2d& canvas, const ExportPage& page, double pixelsPerMm) 
   canvas.printWidthFactor = pixelsPerMm;
   canvas.printResolution = pixelsPerMm * 25.4;
   canvas.monochrome = page.monochrome;
+  canvas.skipAuxiliary = page.skipPen9;
   return true;
 }
 
@@ -91,6 +92,14 @@ bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPic
   }
   out.svg = svg.data();
   out.image = std::move(image);
+  return true;
+}
+
+bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette) {
+  TDPrnCanvas2d canvas;
+  UsePalette(canvas, palette);
+  if (!MapPage(canvas, page, page.pixelsPerMm)) return false;
+  doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
   return true;
 }
 

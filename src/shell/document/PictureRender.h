@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QImage>
+
+class QPainter;
 #include <string>
 
 #include "geometry/image/ImageFiles.h"
@@ -36,6 +38,11 @@ struct SelectionPicture {
 /// nothing is selected or the selection is too large to map.
 bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPicture& out);
 
+/// The whole drawing onto `painter`, whose origin is the page's top left
+/// corner and whose unit is a pixel at the page's resolution (a printer's
+/// painter, or an image of the page's size).  False when the page cannot be
+/// mapped.
+bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
 /// The whole drawing as the printer would print it, on a white page of the
 /// page's size (millimetres in the SVG's units at the page's resolution).
 /// Empty when the page cannot be mapped.
