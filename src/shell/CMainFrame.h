@@ -35,6 +35,7 @@
 class CommandActions;
 class CStatusBar2;
 class FrameToolHost;
+class SwatchButton;
 class ToolDialogbarWidget;
 class ToolHost;
 class CTORMELINDoc;
@@ -183,8 +184,6 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   void ShowPrintTools() override;
 
   // --- ViewFrame: option pages, summary bars, the rest ----------------------------------------------
-  // The option pages fill these in as they land; until then they do
-  // nothing and report nothing there.
   void ShowOptionPages(OptionPages pages) override;
   void SelectPipeWorkForm() override;
   void SelectDuctWorkForm() override;
@@ -253,6 +252,9 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   void DispatchPopup(QMenu& menu, int indicator);
   bool FactorInput(const char* title, const char* prompt, const std::vector<std::string>& presets, double current,
                    double low, double high, double* value);
+
+  /// The pipe page's colour button; null without the option bar.
+  SwatchButton* PipeColourButton() const;
 
   std::unique_ptr<FrameToolHost> tools_;
   ToolDialogbarWidget* toolPagesWidget_ = nullptr;

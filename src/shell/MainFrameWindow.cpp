@@ -259,16 +259,73 @@ void CMainFrame::ShowPrintTools() {
   ShowOnlySummaryBar(nullptr);
 }
 
-// --- what the view asks of the option pages and the summary bars ---------------------------------
-// The option bar fills these in.
+// --- what the view asks of the option pages -------------------------------------------------------
 
-void CMainFrame::ShowOptionPages(OptionPages) {}
-void CMainFrame::SelectPipeWorkForm() {}
-void CMainFrame::SelectDuctWorkForm() {}
-void CMainFrame::SetWiringPageFromTemplate() {}
-void CMainFrame::UpdateSelectByAttributeButton(bool) {}
-bool CMainFrame::PipeColourButtonBelow(int&, int&) { return false; }
-void CMainFrame::SetPipeColourButton(const char*, unsigned) {}
-void CMainFrame::PenColourChanged() {}
+void CMainFrame::ShowOptionPages(OptionPages pages) {
+  CToolDialogbar& bar = tools_->Pages();
+  switch (pages) {
+    case OptionPages::PenAndEdit: bar.ShowPenAndEdit(); break;
+    case OptionPages::Sunpou: bar.ShowSunpou(); break;
+    case OptionPages::SunpouHaisen: bar.ShowSunpouHaisen(); break;
+    case OptionPages::PenAndSen: bar.ShowPenAndSen(); break;
+    case OptionPages::PenAndSikaku: bar.ShowPenAndSikaku(); break;
+    case OptionPages::BrushAndSikaku: bar.ShowBrushAndSikaku(); break;
+    case OptionPages::PenAndEnko: bar.ShowPenAndEnko(); break;
+    case OptionPages::Moji: bar.ShowMoji(); break;
+    case OptionPages::BrushAndSen: bar.ShowBrushAndSen(); break;
+    case OptionPages::FillTool: bar.ShowFillTool(); break;
+    case OptionPages::Brush: bar.ShowBrush(); break;
+  }
+}
+
+void CMainFrame::SelectPipeWorkForm() {
+  tools_->Pages().Sunpou.Lists.SelectWorkForm(Records.SubItemTable, Records.PipeAttributes.SenHabaGroupNo);
+  tools_->Pages().Sunpou.Refresh();
+}
+
+void CMainFrame::SelectDuctWorkForm() {
+  tools_->Pages().Sunpou_d.SelectWorkForm(Records.DuctAttributes.SenHabaGroupNo);
+}
+
+void CMainFrame::SetWiringPageFromTemplate() {
+  const CDataSunpou wiring = Records.WiringTemplate;
+  tools_->Pages().SunpouHaisen.SetFromSunpou(wiring);
+}
+
+void CMainFrame::UpdateSelectByAttributeButton(bool anySelected) {
+  CToolDlgEdit& edit = tools_->Pages().Edit;
+  edit.SelectByAttributeEnabled = anySelected;
+  edit.Refresh();
+}
+
+bool CMainFrame::PipeColourButtonBelow(int& x, int& y) {
+  SwatchButton* button = PipeColourButton();
+  if (!button) return false;
+  const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+  x = below.x();
+  y = below.y();
+  return true;
+}
+
+void CMainFrame::SetPipeColourButton(const char* name, unsigned colour) {
+  if (SwatchButton* button = PipeColourButton())
+    button->ShowColour(QString::fromUtf8(name),
+                       QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                              static_cast<int>((colour >> 16) & 0xFF)));
+}
+
+SwatchButton* CMainFrame::PipeColourButton() const {
+  PageWidget* page = toolPagesWidget_ ? toolPagesWidget_->Page(ToolPageId::Sunpou) : nullptr;
+  if (!page) return nullptr;
+  for (QWidget* child : page->findChildren<QWidget*>(QStringLiteral("ColourButton")))
+    if (auto* button = dynamic_cast<SwatchButton*>(child)) return button;
+  return nullptr;
+}
+
+void CMainFrame::PenColourChanged() {
+  if (!toolPagesWidget_) return;
+  for (ToolPageId id : {ToolPageId::Pen, ToolPageId::Brush})
+    if (PageWidget* page = toolPagesWidget_->Page(id)) page->Sync();
+}
 
 int CMainFrame::PlaceSummaryTable(int bar, double x, double y) { return summaryBars_->PlaceTable(bar, x, y); }

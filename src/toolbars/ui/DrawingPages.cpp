@@ -21,25 +21,25 @@ FlatCombo* Field(PageWidget& page, ValueField& field, int x, int y, int w, std::
   return page.Combo(field.list, x, y, w, std::move(onEvent), std::move(onEnter));
 }
 
-/// The colour chooser of the pen and brush pages' colour buttons.
-std::function<void()> ChooseColor(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics) {
-  return [&host, &dialogs, count = metrics.paletteCount] {
-    if (!host.Document()) return;
-    const int current = host.Records().PenTemplate().penColour;
-    if (const std::optional<int> chosen = dialogs.ChooseColorNumber(current, count ? count() : 256))
-      host.Pages().Pen.SetColor(*chosen);
+/// The view's pen colour command: the colour chooser of the pen and brush
+/// pages' colour buttons.
+constexpr int kChoosePenColour = 33405;
+
+std::function<void()> ChooseColor(ToolHost& host) {
+  return [&host] {
+    if (host.Document()) host.RunCommand(kChoosePenColour);
   };
 }
 
 }  // namespace
 
-PageWidget* MakePenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+PageWidget* MakePenPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgPen& pen = host.Pages().Pen;
   auto* page = new PageWidget(pen, 329, metrics, parent);
   page->setObjectName(QStringLiteral("CToolDlgPen"));
   page->Label("線色", 7, 3, 17, 8);
   page->Swatch(26, 2, 22, 12, [&host] { return static_cast<int>(host.Records().PenTemplate().penColour); },
-               ChooseColor(host, dialogs, metrics));
+               ChooseColor(host));
   page->Label("線種", 53, 3, 17, 8);
   auto* style = new CPenStyleBtn(host, metrics.paletteColor, page);
   style->onItem = [&pen](int item) { pen.ChooseLineType(item); };
@@ -49,13 +49,13 @@ PageWidget* MakePenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics&
   return page;
 }
 
-PageWidget* MakeBrushPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
+PageWidget* MakeBrushPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgBrush& brush = host.Pages().Brush;
   auto* page = new PageWidget(brush, 201, metrics, parent);
   page->setObjectName(QStringLiteral("CToolDlgBrush"));
   page->Label("色", 7, 3, 9, 8);
   page->Swatch(19, 2, 22, 12, [&host] { return static_cast<int>(host.Records().PenTemplate().penColour); },
-               ChooseColor(host, dialogs, metrics));
+               ChooseColor(host));
   page->Label("アルファ値", 47, 3, 32, 8);
   page->Combo(brush.Alpha, 81, 1, 47, [&brush](FieldEvent e) { brush.OnAlpha(e); });
   page->Label("幅", 136, 3, 17, 8);

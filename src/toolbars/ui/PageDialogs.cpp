@@ -11,14 +11,6 @@ bool QtPageDialogs::EditTextAnchor(TextAnchorSettings& settings) {
   return true;
 }
 
-std::optional<int> QtPageDialogs::ChooseColorNumber(int current, int count) {
-  bool ok = false;
-  const int chosen = QInputDialog::getInt(parent_, QStringLiteral("線色"), QStringLiteral("色番号"), current, 0,
-                                          std::max(0, count - 1), 1, &ok);
-  if (!ok) return std::nullopt;
-  return chosen;
-}
-
 bool QtPageDialogs::EditPenNumberTable(CPenNameWidthNoKikai&, int) { return false; }
 
 bool QtPageDialogs::SelectCircuits(int&, std::array<std::uint16_t, 256>&) { return false; }

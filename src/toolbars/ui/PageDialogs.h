@@ -18,9 +18,6 @@ class PageDialogs {
   virtual ~PageDialogs() = default;
   /// The text anchor dialog "文字基点の設定(縮尺1/1mm)": false on Cancel.
   virtual bool EditTextAnchor(TextAnchorSettings& settings) = 0;
-  /// The colour chooser on a palette number (0 to count - 1); the chosen
-  /// number, nothing on Cancel.
-  virtual std::optional<int> ChooseColorNumber(int current, int count) = 0;
   /// The pen-number table editor "寸法文字の追加と設定" on a copy of the table
   /// in a number range (mode 0 below 20000, 1 from 20001); false on Cancel
   /// (the copy is then dropped).
@@ -41,7 +38,6 @@ class QtPageDialogs : public PageDialogs {
  public:
   explicit QtPageDialogs(QWidget* parent) : parent_(parent) {}
   bool EditTextAnchor(TextAnchorSettings& settings) override;
-  std::optional<int> ChooseColorNumber(int current, int count) override;
   /// The editors and the circuit dialog come with the catalogue editors;
   /// until then they answer Cancel.
   bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override;

@@ -24,10 +24,20 @@ constexpr int kFieldHeight = 13;
 SwatchButton::SwatchButton(std::function<int()> colorNo, std::function<QColor(int)> paletteColor, QWidget* parent)
     : QWidget(parent), colorNo_(std::move(colorNo)), paletteColor_(std::move(paletteColor)) {}
 
+void SwatchButton::ShowColour(const QString& name, const QColor& colour) {
+  chosen_ = Chosen{name, colour, colorNo_()};
+  update();
+}
+
+QString SwatchButton::ShownName() const {
+  return chosen_ && chosen_->forNumber == colorNo_() ? chosen_->name : QString();
+}
+
 void SwatchButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int number = colorNo_();
-  const QColor fill = paletteColor_ ? paletteColor_(number) : QColor(Qt::white);
+  if (chosen_ && chosen_->forNumber != number) chosen_.reset();
+  const QColor fill = chosen_ ? chosen_->colour : paletteColor_ ? paletteColor_(number) : QColor(Qt::white);
   const QRect box = rect().adjusted(0, 0, -1, -1);
   painter.fillRect(box, fill);
   painter.setPen(QColor(128, 128, 128));
@@ -37,7 +47,7 @@ void SwatchButton::paintEvent(QPaintEvent*) {
   QFont small = font();
   small.setPixelSize(std::max(8, height() / 2));
   painter.setFont(small);
-  painter.drawText(box, Qt::AlignCenter, QString::number(number));
+  painter.drawText(box, Qt::AlignCenter, chosen_ ? chosen_->name : QString::number(number));
 }
 
 void SwatchButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 /// shows the page's values again whenever the page reports a change.
 
 #include <QWidget>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,11 @@ class SwatchButton : public QWidget {
   SwatchButton(std::function<int()> colorNo, std::function<QColor(int)> paletteColor, QWidget* parent);
   std::function<void()> onClick;
   int ShownColorNo() const { return colorNo_(); }
+  /// Shows a colour chosen elsewhere, with its name, until the colour
+  /// number it shows changes.
+  void ShowColour(const QString& name, const QColor& colour);
+  /// The name shown instead of the number; empty when none.
+  QString ShownName() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +47,12 @@ class SwatchButton : public QWidget {
  private:
   std::function<int()> colorNo_;
   std::function<QColor(int)> paletteColor_;
+  struct Chosen {
+    QString name;
+    QColor colour;
+    int forNumber = 0;
+  };
+  std::optional<Chosen> chosen_;
 };
 
 class PageWidget : public QWidget {

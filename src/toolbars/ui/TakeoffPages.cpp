@@ -15,6 +15,9 @@
 
 namespace {
 
+/// The view's pipe line colour command.
+constexpr int kPipeLineColour = 33091;
+
 void Separator(PageWidget& page, int x) {
   auto* line = new QFrame(&page);
   line->setFrameShape(QFrame::VLine);
@@ -50,7 +53,10 @@ PageWidget* MakeSunpouPage(ToolHost& host, PageDialogs& dialogs, const PageMetri
   auto* page = new PageWidget(pipe, 840, metrics, parent);
   page->setObjectName(QStringLiteral("CToolDlgSunpou"));
   AddSubItemLists(*page, pipe.Lists, [&pipe] { pipe.OnDetailChanged(); });
-  page->Swatch(367, 0, 15, 13, [&pipe] { return pipe.SizeSwatch; });
+  // The size swatch is also the pipe line colour button: the view chooses
+  // the colour and shows it there.
+  page->Swatch(367, 0, 15, 13, [&pipe] { return pipe.SizeSwatch; }, [&host] { host.RunCommand(kPipeLineColour); })
+      ->setObjectName(QStringLiteral("ColourButton"));
   QLabel* label = page->Label("サイズ", 389, 2, 30, 8);
   page->OnSync([label, &pipe] { label->setText(QString::fromStdString(pipe.SizeLabel)); });
   page->Combo(pipe.Size, 421, 0, 90, [&pipe](FieldEvent e) {

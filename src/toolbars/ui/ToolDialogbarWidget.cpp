@@ -13,9 +13,6 @@ class DialogsRelay : public PageDialogs {
  public:
   explicit DialogsRelay(PageDialogs*& target) : target_(target) {}
   bool EditTextAnchor(TextAnchorSettings& settings) override { return target_->EditTextAnchor(settings); }
-  std::optional<int> ChooseColorNumber(int current, int count) override {
-    return target_->ChooseColorNumber(current, count);
-  }
   bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override {
     return target_->EditPenNumberTable(table, mode);
   }
@@ -42,7 +39,7 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   relay_ = std::make_unique<DialogsRelay>(dialogs_);
   setFont(metrics.font);
   pages_[ToolPageId::Edit] = MakeEditPage(host, metrics_, this);
-  pages_[ToolPageId::Pen] = MakePenPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Pen] = MakePenPage(host, metrics_, this);
   pages_[ToolPageId::Moji] = MakeMojiPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Sunpou] = MakeSunpouPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::SunpouDuct] = MakeSunpouDuctPage(host, metrics_, this);
@@ -52,7 +49,7 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   pages_[ToolPageId::Kosuu2] = MakeKosuu2Page(host, metrics_, this);
   pages_[ToolPageId::SunpouMenseki] = MakeSunpouMensekiPage(host, metrics_, this);
   pages_[ToolPageId::Print] = MakePrintPage(host, *relay_, metrics_, this);
-  pages_[ToolPageId::Brush] = MakeBrushPage(host, *relay_, metrics_, this);
+  pages_[ToolPageId::Brush] = MakeBrushPage(host, metrics_, this);
   pages_[ToolPageId::Sen] = MakeSenPage(host, metrics_, this);
   pages_[ToolPageId::Sikaku] = MakeSikakuPage(host, metrics_, this);
   pages_[ToolPageId::Enko] = MakeEnkoPage(host, metrics_, this);

@@ -26,7 +26,6 @@ namespace {
 class ScriptedPageDialogs : public PageDialogs {
  public:
   std::optional<TextAnchorSettings> anchor;
-  std::optional<int> color;
   std::optional<std::string> text;
   int asked = 0;
   bool EditTextAnchor(TextAnchorSettings& settings) override {
@@ -34,10 +33,6 @@ class ScriptedPageDialogs : public PageDialogs {
     if (!anchor) return false;
     settings = *anchor;
     return true;
-  }
-  std::optional<int> ChooseColorNumber(int, int) override {
-    ++asked;
-    return color;
   }
   bool EditPenNumberTable(CPenNameWidthNoKikai&, int) override {
     ++asked;

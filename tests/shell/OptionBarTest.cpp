@@ -1,0 +1,175 @@
+// The option bar in the main window: each tool's menu command shows its
+// family's pages and hides the others, the pages take what the commands
+// ask of them, and the pipe page's colour button reaches the view.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QTest>
+
+#include "FakeViewFrame.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandActions.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ToolHost.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+const std::vector<ToolPageId> kAllPages = {
+    ToolPageId::Edit,          ToolPageId::Pen,     ToolPageId::Moji,   ToolPageId::Sunpou,
+    ToolPageId::SunpouDuct,    ToolPageId::SunpouDuctFitting, ToolPageId::Print, ToolPageId::Brush,
+    ToolPageId::Sen,           ToolPageId::Sikaku,  ToolPageId::SunpouMenseki, ToolPageId::Enko,
+    ToolPageId::Kosuu,         ToolPageId::Kosuu2,  ToolPageId::SunpouHaisen};
+
+class OptionBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->SetFrameDialogs(&dialogs);
+    frame->SetViewDialogs(&viewDialogs);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->show();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  /// Runs a command as its menu item or button does.
+  void Run(int command) {
+    QAction* action = frame->Actions().Find(command);
+    if (!action) {
+      ASSERT_TRUE(frame->OnCommand(command)) << command;
+      return;
+    }
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+  }
+  /// The first colour button of a page (with a name: that one).
+  SwatchButton* ColourButton(ToolPageId id, const char* name = nullptr) const {
+    for (QWidget* child : frame->ToolPagesWidget()->Page(id)->findChildren<QWidget*>())
+      if (auto* swatch = dynamic_cast<SwatchButton*>(child); swatch && (!name || swatch->objectName() == name))
+        return swatch;
+    return nullptr;
+  }
+  /// The page widgets that are visible, in the order of `kAllPages`.
+  std::vector<ToolPageId> VisiblePages() const {
+    std::vector<ToolPageId> visible;
+    for (ToolPageId id : kAllPages)
+      if (PageWidget* page = frame->ToolPagesWidget()->Page(id); page && page->isVisible()) visible.push_back(id);
+    return visible;
+  }
+
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  shelltest::ScriptedDialogs dialogs;
+  shelltest::ScriptedViewDialogs viewDialogs;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(OptionBarTest, EachToolCommandShowsExactlyItsFamilysPages) {
+  using P = ToolPageId;
+  struct Case {
+    int command;
+    std::vector<ToolPageId> pages;  // in the order of kAllPages
+  };
+  const Case cases[] = {
+      {33343, {P::Pen, P::Sen}},                     // 線分
+      {33346, {P::Pen, P::Sikaku}},                  // 四角形
+      {33474, {P::Pen, P::Enko}},                    // 円弧
+      {33331, {P::Moji}},                            // 文字
+      {33401, {P::Brush, P::Sen}},                   // solid line
+      {33402, {P::Brush, P::Sikaku}},                // solid rectangle
+      {33413, {P::Brush}},                           //
+      {33411, {}},                                   // 流し込み
+      {33460, {P::Sunpou}},                          // pipe line stretch
+      {33461, {P::SunpouHaisen}},                    // wiring line stretch
+      {118, {P::Edit, P::Pen}},                      // 範囲選択
+      {33023, {P::Sunpou}},                          // pipe takeoff
+      {33076, {P::SunpouDuct}},                      // duct takeoff
+      {33077, {P::SunpouDuctFitting}},               // duct fittings
+      {33089, {P::SunpouHaisen}},                    // wiring takeoff
+      {33478, {P::Kosuu}},                           // 個数
+      {33479, {P::Kosuu2}},                          // 長さ
+      {33444, {P::Sikaku, P::SunpouMenseki}},        // 横×縦
+      {33457, {P::Brush, P::SunpouMenseki}},         // 多角形
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Run(c.command);
+    EXPECT_EQ(VisiblePages(), c.pages);
+  }
+  // The line page was reset by its command: its fields show "(無指定)".
+  CToolDlgSen& line = frame->Tools().Pages().Sen;
+  line.LengthField.list.Type("500");
+  line.OnLength(FieldEvent::FocusLost);
+  ASSERT_TRUE(line.LengthSet());
+  Run(33343);
+  EXPECT_FALSE(line.LengthSet());
+}
+
+TEST_F(OptionBarTest, TheWiringCommandTakesTheTemplatesCodesAndThePipeCommandItsWorkForm) {
+  // A picked wiring run's codes: cable 20100 (the example of the page).
+  frame->Records.WiringTemplate.text.curveNumber = 0x10A44E84;
+  frame->Records.WiringTemplate.line.curveNumber = 0x00012774;
+  Run(33089);
+  const CToolDlgSunpouHaisen& wiring = frame->Tools().Pages().SunpouHaisen;
+  ASSERT_GE(wiring.Cable.Selected(), 0);
+  EXPECT_EQ(wiring.Cable.ItemData(wiring.Cable.Selected()) & 0xFFFF, 20100);
+  EXPECT_EQ(frame->Records.WiringAttributes.MojiHabaGroupNo & 0xFFFF, 20100u);
+
+  // The duct command keeps the detail of the duct record's sub-item colour.
+  frame->Records.DuctAttributes.SenColorIndex = 250;
+  Run(33076);
+  EXPECT_EQ(frame->Tools().Pages().Sunpou_d.Lists.Swatch, 160);
+  EXPECT_EQ(frame->Records.DuctAttributes.SenColorIndex, 250);
+}
+
+TEST_F(OptionBarTest, ASelectionEnablesTheEditPagesButtonAndThePenColourShowsOnBothPages) {
+  auto line = std::make_unique<CDataSen>(0, 0, 10, 0);
+  line->selected = 1;
+  frame->Document().AddEntity(std::move(line), 0, 0, 0);
+  frame->UpdateSelectByAttributeButton(true);
+  EXPECT_TRUE(frame->Tools().Pages().Edit.SelectByAttributeEnabled);
+  frame->UpdateSelectByAttributeButton(false);
+  EXPECT_FALSE(frame->Tools().Pages().Edit.SelectByAttributeEnabled);
+
+  // The pen page's colour button opens the chooser; both pages show it.
+  viewDialogs.chosenColour = 5;
+  Run(33413);  // the brush page
+  SwatchButton* brushColour = ColourButton(ToolPageId::Brush);
+  ASSERT_NE(brushColour, nullptr);
+  QTest::mouseClick(brushColour, Qt::LeftButton);
+  EXPECT_EQ(frame->Records.PenTemplate().penColour, 5);
+  EXPECT_EQ(brushColour->ShownColorNo(), 5);
+  SwatchButton* penColour = ColourButton(ToolPageId::Pen);
+  ASSERT_NE(penColour, nullptr);
+  EXPECT_EQ(penColour->ShownColorNo(), 5);
+}
+
+TEST_F(OptionBarTest, ThePipePagesColourButtonChoosesThePipeLineColour) {
+  Run(33023);
+  SwatchButton* button = ColourButton(ToolPageId::Sunpou, "ColourButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  frame->Records.PipeAttributes.SenColorNo = "142\n";
+  viewDialogs.chosenColour = 7;
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(viewDialogs.shownColour, 142);
+  EXPECT_EQ(frame->Records.PipeAttributes.SenColorNo, "7");
+  EXPECT_FALSE(button->ShownName().isEmpty());
+  // Cancel leaves the colour as it was.
+  viewDialogs.chosenColour.reset();
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(frame->Records.PipeAttributes.SenColorNo, "7");
+}
+
+}  // namespace
