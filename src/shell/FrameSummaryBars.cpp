@@ -13,6 +13,7 @@
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
+#include "toolbars/SunpouAttributeFiles.h"
 
 FrameSummaryBars::FrameSummaryBars(CMainFrame& frame) : frame_(frame) {}
 
@@ -113,6 +114,8 @@ SummarySources FrameSummaryBars::Sources() {
 CTORMELINDoc* FrameSummaryBars::Document() { return &frame_.Document(); }
 
 CSunpouZokusei& FrameSummaryBars::Attributes() { return frame_.Records.PipeAttributes; }
+
+void FrameSummaryBars::AttributesChanged() { SaveSunattr(frame_.Records.PipeAttributes); }
 
 DocumentPrompts& FrameSummaryBars::Prompts() { return frame_.Prompts(); }
 

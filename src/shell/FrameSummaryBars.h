@@ -53,7 +53,8 @@ class FrameSummaryBars : public SummaryBarHost {
   SummarySources Sources() override;
   CTORMELINDoc* Document() override;
   CSunpouZokusei& Attributes() override;
-  void AttributesChanged() override {}
+  /// Writes the general record to its settings file at once.
+  void AttributesChanged() override;
   DocumentPrompts& Prompts() override;
   bool PipePageShown() override;
   void MakeTableCommandCurrent(int bar) override;

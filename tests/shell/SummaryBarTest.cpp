@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,8 +18,11 @@
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
+#include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
+#include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
@@ -34,7 +39,9 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddTable1.h"
+#include "takeoff/CommandAddSunpou.h"
 #include "takeoff/CommandAddTable2.h"
+#include "toolbars/SunpouAttributeFiles.h"
 
 namespace {
 
@@ -62,9 +69,9 @@ class SummaryBarTest : public ::testing::Test {
     frame->Records.PipeAttributes.LGShowWay = 0;
     const auto& pens = frame->Records.PenNumberTable.Entries();
     pen = pens.lower_bound(1001)->first;
-    AddPipe("1.5", "A-a");
-    AddPipe("2.0", "A-a");
-    AddPipe("9", "A-a", 1);  // another layer
+    AddPipe(1.5, "A-a");
+    AddPipe(2.0, "A-a");
+    AddPipe(9, "A-a", 1);  // another layer
     frame->ShowPipeTools();
     bar = frame->SummaryBars().Length();
   }
@@ -73,17 +80,33 @@ class SummaryBarTest : public ::testing::Test {
     shelltest::ClearSettings();
   }
 
-  void AddPipe(const std::string& text, const std::string& subItem, int layer = 0) {
-    auto d = std::make_unique<CDataSunpou>();
-    d->layer = d->line.layer = d->text.layer = static_cast<std::uint16_t>(layer);
-    d->flags = 0x10;
-    d->line.curveNumber = pen;
-    d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes(subItem, "-"));
-    d->text.text = text;
-    frame->Document().entities.push_back(std::move(d));
+  /// A pipe run of the length drawn by the pipe takeoff's dimension
+  /// builder on layer `layer` of group 0, with the test's pen number and
+  /// the sub-item as the current attributes; the builder measures it.
+  void AddPipe(double metres, const std::string& subItem, int layer = 0) {
+    CTORMELINDoc& doc = frame->Document();
+    CSunpouZokusei& record = frame->Records.PipeAttributes;
+    record.SenHabaGroupNo = static_cast<std::int32_t>(pen);
+    record.SenColorIndex = static_cast<std::uint16_t>(frame->Records.SubItemTable.FindColorNoByCodes(subItem, "-"));
+    const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
+    const double y = 10.0 * static_cast<double>(doc.entities.size());
+    doc.SetWriteLayer(0, layer);
+    auto& command = frame->View().Commands().Get<CommandAddSunpou>();
+    ASSERT_NE(command.AddSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), ""), nullptr);
+    doc.SetWriteLayer(0, 0);
   }
 
   void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
+
+  /// Chooses the main menu's item of this text; false when there is none
+  /// or it is disabled.
+  bool ChooseMenuItem(const char* text) {
+    frame->UpdateCommandStates();
+    QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+    if (!item || !item->isEnabled()) return false;
+    item->trigger();
+    return true;
+  }
 
   testsupport::TempDir dir;
   testsupport::RecordingSink sink;
@@ -94,33 +117,52 @@ class SummaryBarTest : public ::testing::Test {
 };
 
 TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
+  // The pipe runs of the fixture were drawn by the takeoff's builder.
   ASSERT_TRUE(bar->isVisible());
+  const std::string size = frame->Records.PenNumberTable.GetName(pen);
   Click(1710);  // 集計+
   const SummaryGrid& pickup = bar->Summary().Grid(0);
   ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Text(1, 1), size);
+  EXPECT_EQ(pickup.Text(1, 2), "A-a");
   EXPECT_EQ(pickup.Text(1, 3), "1.5+2.0");
   EXPECT_EQ(pickup.Text(1, 4), "3.5");
   EXPECT_EQ(bar->CurrentGridView(), bar->GridView(0));
   EXPECT_FALSE(bar->Button(1712)->isEnabled());
   EXPECT_EQ(bar->windowTitle().toStdString(), "積算数量算出表 [ｍ] 1F-配管");
+  const SummaryGrid& subtotals = bar->Summary().Grid(1);
+  ASSERT_GE(subtotals.RowCount(), 3);
+  EXPECT_EQ(subtotals.Text(0, 0), "－1F－配管");
+  EXPECT_EQ(subtotals.Text(1, 1), "--配管小計[plan]--");
+  EXPECT_EQ(subtotals.Text(2, 1), "ABC.機械室･便所 計");
+  EXPECT_EQ(subtotals.Text(2, 3), "3.5");  // the pick-up row's quantity
+
+  // The automatic save: one line per subtotal row, in the code page.
   const auto file = dir / "1F-配管.ss0";
   ASSERT_TRUE(std::filesystem::exists(file));
+  std::string bytes, error;
+  ASSERT_TRUE(ReadWholeFile(file.string(), &bytes, &error)) << error;
+  const std::string text = Cp932ToUtf8(bytes);
+  EXPECT_TRUE(text.starts_with("－1F－配管,--配管小計[plan]--,,0,,\r\n")) << text;
+  EXPECT_NE(text.find("－1F－配管,ABC.機械室･便所 計," + size + "," + std::to_string(pen) + ",3.5,3.5\r\n"),
+            std::string::npos)
+      << text;
 
   // Reloaded, the file totals to the same quantity.
   prompts.files = {file.string()};
   Click(1713);  // 読込
   const SummaryGrid& totals = bar->Summary().Grid(1);
-  bool found = false;
+  int row = 0;
   for (int r = 1; r < totals.RowCount(); ++r)
-    if (totals.Text(r, 1) == "ABC.機械室･便所 計") {
-      found = true;
-      EXPECT_EQ(totals.Text(r, 4), "3.5");
-      EXPECT_EQ(totals.Text(r, 3), "[1F-配管] 3.5 ");
-    }
-  EXPECT_TRUE(found);
+    if (totals.Text(r, 1) == "ABC.機械室･便所 計") row = r;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(totals.Text(row, 2), size);
+  EXPECT_EQ(totals.Text(row, 3), "[1F-配管] 3.5 ");
+  EXPECT_EQ(totals.Text(row, 4), "3.5");
   EXPECT_EQ(bar->CurrentGridView(), bar->GridView(1));
+  EXPECT_EQ(bar->Summary().Totals, 1);
 
-  // 作図, then a click in the drawing.
+  // 作図, then a click in the drawing: the totals as a table block.
   Click(1714);
   CTORMELINView& view = frame->View();
   auto& command = view.Commands().Get<CommandAddTable1>();
@@ -137,6 +179,13 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
   ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
   ASSERT_EQ(saved.blocks.size(), 1u);
   EXPECT_TRUE(saved.blocks[0]->name.starts_with("集計"));
+  std::vector<std::string> texts;
+  for (const auto& member : saved.blocks[0]->members)
+    if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji->text);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "積算数量算出表 (合計) [ｍ]");
+  EXPECT_EQ(texts[1], "『1F-配管』");
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("[1F-配管] 3.5"); }));
   const CDataBlock* insertion = nullptr;
   for (const auto& e : saved.entities)
     if (auto* b = dynamic_cast<const CDataBlock*>(e.get())) insertion = b;
@@ -254,7 +303,8 @@ TEST_F(SummaryBarTest, DuctMenuItemCollectsAndSavesTheDuctBar) {
   d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
   d->text.text = "12.5";
   frame->Document().entities.push_back(std::move(d));
-  ASSERT_TRUE(frame->Actions().Trigger(FrameSummaryBars::kDuctCollect));
+  // The menu item carries the id of the duct bar's "集計+".
+  ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
   CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
   const SummaryGrid& pickup = duct->Summary().Grid(0);
   ASSERT_EQ(pickup.RowCount(), 2);
@@ -301,7 +351,8 @@ TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   }
   edit.MarkChanged();
   edit.Commit();
-  ASSERT_TRUE(frame->Actions().Trigger(FrameSummaryBars::kWiringCollect));
+  // The menu item carries the id of the wiring bar's "集計+".
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
   CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
   const SummaryGrid& subtotal = wiring->Summary().Grid(0);
   ASSERT_EQ(subtotal.RowCount(), 2);
@@ -362,6 +413,10 @@ TEST_F(SummaryBarTest, SettingsEditTheSixSummaryOptions) {
   Click(1715);
   EXPECT_EQ(frame->Records.PipeAttributes.XyzWay, 1);
   EXPECT_EQ(frame->Records.PipeAttributes.Tani, "ｍ");
+  // Saved at once: the options outlive the session.
+  CSunpouZokusei onDisk;
+  ASSERT_EQ(LoadSunattr(onDisk), 1);
+  EXPECT_EQ(onDisk.XyzWay, 1);
   Click(1710);
   EXPECT_EQ(bar->Summary().Grid(0).Text(1, 3), "[平面]1.5+2.0+");
 }

@@ -17,6 +17,7 @@
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryTable.h"
 #include "summary/SummaryTestSupport.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -80,8 +81,10 @@ class Ss0FileTest : public ::testing::Test {
 
 TEST_F(Ss0FileTest, WrittenInTheCodePageWithQuotesAndReadBack) {
   d.doc.GroupName[0] = "1F,\"A\"";
+  d.pens.Insert(1003, "1\"B", 50, 0, {});  // a quote but no separator
   d.AddPipe(1001, "A-a", "1.2");
   d.AddPipe(1001, "B-a", "3.4");
+  d.AddPipe(1003, "A-a", "2");
   const auto path = Save("x");
   const std::string text = Cp932ToUtf8(ReadBytes(path));
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"－1F,\"\"A\"\"－配管\",--配管小計[plan]--,,0,,");
@@ -98,6 +101,27 @@ TEST_F(Ss0FileTest, WrittenInTheCodePageWithQuotesAndReadBack) {
   EXPECT_EQ(grid.Data(3, 2), 1001u);
   EXPECT_EQ(grid.Text(3, 3), "[x] 1.2+3.4 ");
   EXPECT_EQ(grid.Text(3, 4), "4.6");
+  // Enclosed, the quote reads back single, so saving again changes nothing.
+  EXPECT_NE(text.find(",\"1\"\"B\",1003,2.0,2.0\r\n"), std::string::npos) << text;
+  EXPECT_EQ(grid.Text(4, 2), "1\"B");
+}
+
+TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnce) {
+  testsupport::RecordingSink sink;
+  d.AddPipe(1001, "A-a", "1");
+  d.AddPipe(1002, "B-a", "2");
+  summary.ResetTables();
+  summary.CollectLengthTakeoff(d.Sources(), true);
+  summary.BuildSubtotals(d.Sources());
+  ASSERT_GT(summary.Grid(1).DataRowCount(), 2);
+  EXPECT_EQ(summary.WriteSummaryFile((dir / "no-folder" / "x.ss0").string(), 1), 0);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to save data"});
+
+  sink.messages.clear();
+  const int rows = summary.Grid(1).RowCount();
+  EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data"});
+  EXPECT_EQ(summary.Grid(1).RowCount(), rows);
 }
 
 TEST_F(Ss0FileTest, HeaderOnlyGridLeavesTheEarlierFile) {
@@ -152,6 +176,11 @@ TEST_F(Ss0FileTest, LoadedFilesTotalPerLabelAndSize) {
   EXPECT_EQ(grid.Text(row, 3), "[A(1F)] 1000.0+234.5 +[A-2F] 0.5 ");
   EXPECT_EQ(grid.Text(row, 4), "1235");
   EXPECT_EQ(grid.Data(row, 2), 1001u);
+  // Saved as shown: in full, never "1.24e+03".
+  const auto saved = dir / "totals.ss0";
+  ASSERT_EQ(totals.WriteSummaryFile(saved.string(), 1), 1);
+  EXPECT_NE(Cp932ToUtf8(ReadBytes(saved)).find(",1001,[A(1F)] 1000.0+234.5 +[A-2F] 0.5 ,1235\r\n"),
+            std::string::npos);
 }
 
 class SummaryTableTest : public ::testing::Test {

@@ -22,7 +22,8 @@ class SummaryBarHost {
   virtual CTORMELINDoc* Document() = 0;
   /// The general takeoff attribute record (the summary options).
   virtual CSunpouZokusei& Attributes() = 0;
-  /// The record's summary options changed: saved with the record.
+  /// The record's summary options changed: the record is saved to its
+  /// settings file.
   virtual void AttributesChanged() = 0;
   virtual DocumentPrompts& Prompts() = 0;
   /// Whether the pipe option page is on show (the length pick-up runs
