@@ -154,6 +154,12 @@ TEST_F(SunpouFiles, MissingKeysTakeTheDefaultsOfTheirFile) {
     EXPECT_EQ(defaults.MojiColorNo, c.textColour);
     EXPECT_EQ(defaults.Ten1HabaGroupNo, c.kind);
   }
+  // A first start without files and a file without these keys agree.
+  const CSunpouZokusei fresh;
+  EXPECT_EQ(fresh.MojiOffX, 0.5);
+  EXPECT_EQ(fresh.MojiOffY, 0.0);
+  EXPECT_EQ(fresh.TachiagariH, "1.5H");
+  EXPECT_EQ(fresh.Ten1HabaGroupNo, 36011u);
 }
 
 TEST_F(SunpouFiles, IntegerKeysReadInTheFormsEitherWriterUses) {
@@ -195,6 +201,15 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   // The main frame's save says so too.
   MainFrameRecords records;
   EXPECT_FALSE(records.Save());
+
+  // A folder that takes no file of that name: reported, the other files
+  // are written.
+  std::filesystem::remove(folder.parent_path());
+  std::filesystem::create_directories(PathOf(SunpouFile::Duct));
+  sink.messages.clear();
+  EXPECT_EQ(SaveSunDattr(CSunpouZokusei()), 0);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"SunDattr.txtの保存に失敗しました"});
+  EXPECT_EQ(SaveSunattr(CSunpouZokusei()), 1);
 }
 
 TEST_F(SunpouFiles, TheMainFrameLoadsTheRecordsAndBoundsTheGeneralTextSize) {
