@@ -171,6 +171,23 @@ CDataMoji* CTORMELINDoc::AddTextWithCurrentStyle(std::unique_ptr<CDataMoji> text
   return &t;
 }
 
+CData* CTORMELINDoc::AddEntityHeld(std::unique_ptr<CData> entity) {
+  if (!entity) return nullptr;
+  CData* raw = entity.get();
+  entities.push_back(std::move(entity));
+  InvalidatePickIndex();
+  // Marked at once, so that closing the drawing before the item is
+  // finished still asks to save it.
+  modified_ = true;
+  if (host_) host_->UpdateAllViews(ViewUpdate::Render);
+  return raw;
+}
+
+void CTORMELINDoc::CommitHeldEdit(ViewUpdate hint) {
+  EditScope edit(*this, hint);
+  edit.MarkChanged();
+}
+
 CData* CTORMELINDoc::AddEntityToWriteLayer(std::unique_ptr<CData> entity) {
   if (!entity) return nullptr;
   PutOnWriteLayer(*entity);

@@ -101,6 +101,16 @@ class CTORMELINDoc : public CJwwDoc {
   /// 1; below 1 keeps the template's), the write layer, and back its own
   /// position and string; it is measured, placed with scale 1 and appended.
   CDataMoji* AddTextWithCurrentStyle(std::unique_ptr<CDataMoji> text, double x, double y, double angleRad);
+  /// Appends the entity as it is (no pen, no placement) but leaves its
+  /// undo step open: the drawing is marked modified and the views render
+  /// it at once; the snapshot follows with `CommitHeldEdit` (or with the
+  /// next edit).  For an item that a later click finishes, such as a
+  /// takeoff dimension whose text is placed apart.
+  CData* AddEntityHeld(std::unique_ptr<CData> entity);
+  /// Takes the undo snapshot of what changed since the last one (a held
+  /// entity finished where it is), marks the drawing modified and updates
+  /// the views; inside an open scope the scope takes it.
+  void CommitHeldEdit(ViewUpdate hint = ViewUpdate::ShowCached);
   /// The write layer only; no pen, no placement.
   CData* AddEntityToWriteLayer(std::unique_ptr<CData> entity);
   /// Four lines with the current pen on the write layer, in the order

@@ -24,7 +24,9 @@
 #include "shell/ViewCommands.h"
 #include "shell/ViewFrame.h"
 #include "shell/ViewSettings.h"
+#include "shell/protocol/InputCodes.h"
 #include "shell/protocol/MouseListener.h"
+#include "takeoff/ui/CAtaiInputDlg.h"
 
 namespace {
 
@@ -420,7 +422,27 @@ void CTORMELINView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+std::optional<std::string> CTORMELINView::AskRiserValue(const std::string& initial) {
+  if (riserDialog) return riserDialog(initial);
+  CAtaiInputDlg dialog(QString::fromStdString(initial), this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Value().toStdString();
+}
+
+bool CTORMELINView::IsKeyDown(unsigned key) { return key == vkey::kSpace && spaceDown_; }
+
+void CTORMELINView::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) spaceDown_ = false;
+  QWidget::keyReleaseEvent(event);
+}
+
+void CTORMELINView::focusOutEvent(QFocusEvent* event) {
+  spaceDown_ = false;
+  QWidget::focusOutEvent(event);
+}
+
 void CTORMELINView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) spaceDown_ = true;
   const unsigned key = VirtualKeyFromQt(event->key());
   if (key == 0) {
     QWidget::keyPressEvent(event);

@@ -201,6 +201,11 @@ class CTORMELINView : public QWidget, public ViewHost {
   ToolHost* Tools() override { return tools_; }
   /// The main frame's settings and option pages that commands read.
   void SetToolHost(ToolHost* tools) { tools_ = tools; }
+  /// The riser value dialog (`CAtaiInputDlg`), or the answer of `riserDialog`
+  /// when one is set (tests script it).
+  std::optional<std::string> AskRiserValue(const std::string& initial) override;
+  std::function<std::optional<std::string>(const std::string&)> riserDialog;
+  bool IsKeyDown(unsigned key) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -210,6 +215,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   /// Tab is the attribute pick's key, not a focus move.
   bool focusNextPrevChild(bool next) override;
 
@@ -289,4 +296,6 @@ class CTORMELINView : public QWidget, public ViewHost {
   std::function<std::uint32_t()> clock_;
   int busyDepth_ = 0;
   ToolHost* tools_ = nullptr;
+  /// Space is held (pressed in this view and not yet released).
+  bool spaceDown_ = false;
 };

@@ -152,12 +152,21 @@ std::optional<CommandKind> CommandActivation::CurrentKind() const {
 
 // --- the kinds ----------------------------------------------------------------------------
 
+void CommandActivation::LeaveCurrent() {
+  // The current command, and the command a temporary one would hand back to.
+  MouseListener* current = view_.CurrentCommand();
+  if (current) current->OnLeave();
+  if (current && current->ReturnCommand && current->ReturnCommand != current) current->ReturnCommand->OnLeave();
+}
+
 void CommandActivation::Restart(MouseListener& command) {
+  LeaveCurrent();
   view_.SetCurrentCommand(&command);
   command.Begin();
 }
 
 void CommandActivation::ResetStep(MouseListener& command) {
+  LeaveCurrent();
   view_.SetCurrentCommand(&command);
   command.SetStep(0);
 }

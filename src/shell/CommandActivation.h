@@ -126,6 +126,8 @@ class CommandActivation {
   void ShowTools(const ActivationEntry& entry);
   void ShowPageMethod(PageMethod method);
   void ClearSelection();
+  /// The current command (and the target of a temporary one) is left.
+  void LeaveCurrent();
   bool AttributePickEnabled() const;
 
   ViewHost& view_;

@@ -1,19 +1,30 @@
 #pragma once
-/// Pipe takeoff: length between a start and an end point.
+/// Pipe takeoff: the length between a start and an end point becomes a
+/// pipe dimension with the general record's codes; two picks on one point
+/// make a riser item with a typed value.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include <string>
 
-class CommandAddSunpou : public CommandBaseEditer {
+#include "takeoff/TakeoffLineCommand.h"
+
+class CDataSunpou;
+
+class CommandAddSunpou : public TakeoffLineCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpou;
 
   CommandAddSunpou(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
+  /// The pipe page lists pipe sizes; then the restart of the line commands.
+  void Begin() override;
+  /// Escape: from steps 1 to 3 back to step 0, at step 0 the last change of
+  /// the drawing undone.  A: the text move (view command 33486).
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// The pipe dimension of a line, its own undo step (see
+  /// `CreatePipeSunpou` in PipeSunpouBuild.h); `text` empty for the
+  /// measured length.
+  CDataSunpou* CreatePipeSunpou(const CDataSen& line, const std::string& text);
+
+ protected:
+  void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
 };

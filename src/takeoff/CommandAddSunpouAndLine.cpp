@@ -1,10 +1,185 @@
 #include "takeoff/CommandAddSunpouAndLine.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include "geometry/GeoPrimitives.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "takeoff/PipeSunpouBuild.h"
+#include "takeoff/TakeoffInput.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+namespace {
+
+constexpr std::uint32_t kRubberBandArgb = 0xFF00FFFF;
+
+}  // namespace
 
 CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+    : TakeoffLineCommand(view, canvas, kKind) {}
+
+void CommandAddSunpouAndLine::Begin() {
+  takeoff_input::SetPipePageMode(*this, 0);
+  OnLeave();
+  TakeoffLineCommand::Begin();
+}
+
+void CommandAddSunpouAndLine::OnLeave() {
+  if (Pending.Finish(ActiveDocument())) RepaintFromCache();
+  Pending.Clear();
+  if (GetStep() >= kTextStep) SetStep(0);
+}
+
+GeoPoint2 CommandAddSunpouAndLine::LineMiddle() const { return Middle(StartPoint, EndPoint); }
+
+CDataSunpou* CommandAddSunpouAndLine::CreatePipeSunpou(const CDataSen& line, const std::string& text) {
+  return Build(line, text, text.empty() ? PipeFinish::HoldForText : PipeFinish::Commit);
+}
+
+CDataSunpou* CommandAddSunpouAndLine::Build(const CDataSen& line, const std::string& text, PipeFinish finish) {
+  CDataSunpou* dim = ::CreatePipeSunpou(*this, line, text, true, finish);
+  if (dim && finish == PipeFinish::HoldForText) {
+    Pending.HoldDimension(*ActiveDocument(), *dim);
+  } else {
+    Pending.Clear();
+  }
+  SkipEraseCount = 1;
+  return dim;
+}
+
+void CommandAddSunpouAndLine::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
+  // A riser is finished at once: no text step follows.
+  if (riser) {
+    Build(line, riserText, PipeFinish::Commit);
+    SetStep(0);
+    return;
+  }
+  if (CreatePipeSunpou(line, "")) SetStep(kTextStep);
+}
+
+bool CommandAddSunpouAndLine::PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, GeoPoint2 end) {
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!doc || !View->Tools()) return false;
+  if (!::PlaceSunpouText(*doc, Pending, point, start, end, View->IsKeyDown(vkey::kSpace))) return false;
+  SetStep(0);
+  RepaintFromCache();
+  return true;
+}
+
+void CommandAddSunpouAndLine::PlaceAt(GeoPoint2 point, GeoPoint2 origin, unsigned flags, double ctrlStepDeg) {
+  TextPoint = ApplyModifierKeys(origin, point, flags, StepAngleDeg, ctrlStepDeg);
+  if (!PlaceSunpouText(TextPoint, StartPoint, EndPoint) && !Pending.Holds()) {
+    // The dimension went meanwhile (an undo in a temporary command): nothing
+    // is left to place.
+    SetStep(0);
+  }
+}
+
+void CommandAddSunpouAndLine::OnLaterRelease(bool left, unsigned flags, int x, int y) {
+  const bool drag = !left && IsRightDrag(PressPos, x, y);
+  GeoPoint2 p;
+  if (GetStep() == kTextStep) {
+    if (left) {
+      p = FreePoint(*this, x, y);
+    } else if (drag) {
+      switch (SearchAtRightDrag(*this, flags, true, p)) {
+        case DragFind::None:
+          return;
+        case DragFind::CentreA:
+          TextPoint = p;
+          SetStep(kTextCentreStep);
+          return;
+        case DragFind::Point:
+          break;
+      }
+    } else if (auto found = SnapPoint(*this, flags, x, y)) {
+      p = *found;
+    } else {
+      return;
+    }
+    // Ctrl alone leaves the text point as it is here.
+    PlaceAt(p, LineMiddle(), flags, 0.0);
+    return;
+  }
+  if (GetStep() == kTextCentreStep) {
+    if (left) {
+      p = FreePoint(*this, x, y);
+    } else if (drag) {
+      if (SearchAtRightDrag(*this, flags, true, p) == DragFind::None) return;
+    } else if (auto found = SnapPoint(*this, flags, x, y)) {
+      p = *found;
+    } else {
+      return;
+    }
+    const GeoPoint2 a = TextPoint;
+    PlaceAt(Middle(a, p), a, flags, kCtrlAngleStepDeg);
+  }
+}
 
 void CommandAddSunpouAndLine::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  CommandBaseEditer::OnKeyDown(key, repeat, flags);
+  if (key == vkey::kEscape) {
+    if (CTORMELINDoc* doc = ActiveDocument()) {
+      if (GetStep() == 0) {
+        doc->Undo();
+      } else {
+        // The waiting text stays where the dimension put it.
+        SetStep(0);
+        if (Pending.Finish(doc)) RepaintFromCache();
+        Pending.Clear();
+      }
+    }
+    InvalidateView();
+  } else if (key == 'A' && View) {
+    View->RunViewCommand(kTextMoveCommand);
+  }
+}
+
+void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
+  if (DragActive) return;
+  if (GetStep() != kTextStep) {
+    TakeoffLineCommand::DrawPreview(flags, x, y);
+    return;
+  }
+  if (!View || !Canvas) return;
+  const GeoPoint2 middle = LineMiddle();
+  const GeoPoint2 at = ApplyModifierKeys(middle, FreePoint(*this, x, y), flags, StepAngleDeg, 0.0);
+  // The text's box as it would land, measured as the text will be.
+  CDataMoji box;
+  if (const CDataMoji* waiting = Pending.Text(ActiveDocument())) {
+    box = *waiting;
+  } else {
+    box.text = "123";
+  }
+  if (ToolHost* tools = View->Tools()) {
+    const CSunpouZokusei& record = tools->Records().PipeAttributes;
+    box.sizeX = record.Mojihaba;
+    box.sizeY = record.Mojitaka;
+    box.spacing = record.Mojikankaku;
+  }
+  box.angle = DirectionAngleDeg(StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y);
+  if (const CTORMELINDoc* doc = ActiveDocument())
+    box.SetText(box.text, 0, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, at.x, at.y);
+
+  const auto device = [this](GeoPoint2 p) {
+    Canvas->WorldToDevice(p.x, p.y);
+    return p;
+  };
+  PreviewOverlay overlay;
+  const auto add = [&overlay](std::vector<GeoPoint2> points) {
+    OverlayPolyline band;
+    band.pointsPx = std::move(points);
+    band.argb = kRubberBandArgb;
+    overlay.polylines.push_back(std::move(band));
+  };
+  add({device(StartPoint), device(EndPoint)});
+  add({device(middle), device(at)});
+  add({device(box.corners[0]), device(box.corners[1]), device(box.corners[2]), device(box.corners[3]),
+       device(box.corners[0])});
+  View->SetOverlay(std::move(overlay));
 }

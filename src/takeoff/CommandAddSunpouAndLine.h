@@ -1,19 +1,65 @@
 #pragma once
-/// Pipe takeoff: length with a separate text placement point and leader.
+/// Pipe takeoff with the text placed apart: after the start and end point
+/// (as `CommandAddSunpou`) a third click places the length text, with a dot
+/// on the middle of the line, a leader and an underline that share the
+/// dimension's link number.
+///
+/// Steps 0 to 3 as the line commands; 4 the text point; 5 point B of a
+/// centre pick for the text point.  Between the end point and the text
+/// point the dimension is in the drawing without an undo step; placing the
+/// text, Escape, or leaving the command makes it one undo step.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include <string>
 
-class CommandAddSunpouAndLine : public CommandBaseEditer {
+#include "takeoff/PipeSunpouBuild.h"
+#include "takeoff/TakeoffLineCommand.h"
+#include "takeoff/TextPlacement.h"
+
+class CDataSunpou;
+
+class CommandAddSunpouAndLine : public TakeoffLineCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpouAndLine;
+  static constexpr int kTextStep = 4;
+  static constexpr int kTextCentreStep = 5;
 
   CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
+  /// The pipe page lists pipe sizes; a text still waiting is finished
+  /// where it is; then the restart of the line commands.
+  void Begin() override;
+  /// Another command was chosen: a text still waiting stays where it is
+  /// and its dimension becomes an undo step.
+  void OnLeave() override;
+  /// Escape: at step 0 the last change of the drawing undone; at any other
+  /// step back to step 0, a waiting text finished where it is.  A: the
+  /// text move (33486), which hands back to the text step.
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// Step 1 the rubber band; step 4 the line from the middle of the
+  /// measured line to the cursor and the text's box at the cursor.
+  void DrawPreview(unsigned flags, int x, int y) override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// Builds the pipe dimension of a line with the next link number: with an
+  /// empty text it waits for its text point (no undo step yet), with a text
+  /// (a riser) it is finished at once.
+  CDataSunpou* CreatePipeSunpou(const CDataSen& line, const std::string& text);
+  /// Moves the waiting text to `point` and adds its dot, leader and
+  /// underline for the line `start`–`end` (none while Space is held); one
+  /// undo step with the dimension; step 0.  False, nothing changed, when no
+  /// text waits.
+  bool PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, GeoPoint2 end);
+
+  /// The text point, also point A of a centre pick for it.
+  GeoPoint2 TextPoint;
+  /// The dimension whose text waits.
+  PendingTakeoffText Pending;
+
+ protected:
+  void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
+  void OnLaterRelease(bool left, unsigned flags, int x, int y) override;
+
+ private:
+  /// Places at `point` adjusted by the modifier keys about `origin`.
+  void PlaceAt(GeoPoint2 point, GeoPoint2 origin, unsigned flags, double ctrlStepDeg);
+  GeoPoint2 LineMiddle() const;
+  CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
 };

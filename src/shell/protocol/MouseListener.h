@@ -77,6 +77,10 @@ class MouseListener {
   /// virtual `SetStep`), buttons up, no return target.  Every command that
   /// overrides it calls its base first.
   virtual void Begin();
+  /// The command stops being current for good (another command was made
+  /// current; a temporary command started from it is no such end): what it
+  /// holds unfinished is finished.  The root does nothing.
+  virtual void OnLeave() {}
   virtual int GetStep() const;
   virtual std::string GetTitle() const;
   /// Goes to the step (0 when outside the prompt list) and shows "title

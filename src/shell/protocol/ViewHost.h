@@ -6,6 +6,7 @@
 /// gesture runs without a window.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shell/protocol/PreviewOverlay.h"
@@ -75,6 +76,18 @@ class ViewHost {
   virtual int PlaceSummaryTable(int bar, double x, double y) {
     (void)bar, (void)x, (void)y;
     return 0;
+  }
+  /// The riser value dialog with its presets, showing `initial`: the
+  /// entered text, or nothing when cancelled (also without a window).
+  virtual std::optional<std::string> AskRiserValue(const std::string& initial) {
+    (void)initial;
+    return std::nullopt;
+  }
+  /// Whether a key is held down now (the view follows Space, which the
+  /// text placement of the takeoff commands reads at the click).
+  virtual bool IsKeyDown(unsigned key) {
+    (void)key;
+    return false;
   }
   /// The main frame's current settings and option pages (see
   /// toolbars/ToolHost.h); null when the view has no frame.

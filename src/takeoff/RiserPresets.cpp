@@ -1,0 +1,80 @@
+#include "takeoff/RiserPresets.h"
+
+#include <vector>
+
+#include "catalog/TextFile.h"
+#include "geometry/util/Csv.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/Settings.h"
+#include "platform/Cp932.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+/// Far above any real preset file.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+RiserPresets::RiserPresets() {
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) cells_[r][c] = FormatString("%.1fH", r + c / 10.0);
+  cells_[0][0] = "★1";
+}
+
+const std::string& RiserPresets::Cell(int row, int column) const {
+  static const std::string kNone;
+  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return kNone;
+  return cells_[row][column];
+}
+
+void RiserPresets::SetCell(int row, int column, std::string text) {
+  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return;
+  cells_[row][column] = std::move(text);
+}
+
+void RiserPresets::Read(std::string_view bytes) {
+  std::vector<std::string> lines;
+  if (!catalog::SplitTextBytes(bytes, lines, nullptr)) return;
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < lines.size() && i < kRows; ++i) {
+    SplitCsvLine(lines[i], fields);
+    if (fields.size() < static_cast<std::size_t>(kColumns)) return;
+    for (int c = 0; c < kColumns; ++c) cells_[i][c] = fields[c];
+  }
+}
+
+std::string RiserPresets::Write() const {
+  std::string text;
+  for (const auto& row : cells_) {
+    for (int c = 0; c < kColumns; ++c) {
+      if (c > 0) text += ',';
+      // A quote inside a value is doubled, so that it reads back as it was.
+      text += catalog::CsvQuoted(catalog::OneLine(row[c]));
+    }
+    text += '\n';
+  }
+  return Utf8ToCp932(text);
+}
+
+void RiserPresets::Load() {
+  const std::string path = GetSettingsFilePath(kFileName);
+  std::string bytes;
+  if (path.empty() || !ReadWholeFile(path, &bytes, nullptr, kMaxFileBytes)) return;
+  Read(bytes);
+}
+
+bool RiserPresets::Save(std::string* error) const {
+  const std::string folder = GetSettingsFolder();
+  if (folder.empty() || !CreateDirectoryTree(folder)) {
+    if (error) *error = FormatString("保存ディレクトリの作成に失敗しました(%s)", folder.c_str());
+    return false;
+  }
+  std::string why;
+  if (!WriteFileAtomic(folder + kFileName, Write(), &why)) {
+    if (error) *error = "ファイルの書き込みに失敗しました(" + why + ")";
+    return false;
+  }
+  return true;
+}

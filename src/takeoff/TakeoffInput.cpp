@@ -1,0 +1,106 @@
+#include "takeoff/TakeoffInput.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/GeoPrimitives.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Rounding.h"
+#include "model/CDataSen.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+namespace takeoff_input {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+GeoPoint2 RoundedDirection(GeoPoint2 origin, GeoPoint2 point, double stepDeg) {
+  const double angle = DirectionAngleDeg(origin.x, origin.y, point.x, point.y);
+  const double rounded = RoundHalfUpDecimals(angle / stepDeg, 0) * stepDeg;
+  const double distance = std::hypot(point.x - origin.x, point.y - origin.y);
+  const double length = distance * std::cos((angle - rounded) * kPi / 180.0);
+  return {origin.x + length * std::cos(rounded * kPi / 180.0), origin.y + length * std::sin(rounded * kPi / 180.0)};
+}
+
+}  // namespace
+
+bool IsRightDrag(ClientPoint press, int x, int y) {
+  return x - press.x > kRightDragPx && std::abs(y - press.y) < kRightDragPx;
+}
+
+GeoPoint2 FreePoint(const CommandBaseEditer& command, int x, int y) {
+  double wx = x, wy = y;
+  if (command.Canvas) command.Canvas->DeviceToWorld(wx, wy);
+  return {wx, wy};
+}
+
+DragFind SearchAtRightDrag(CommandBaseEditer& command, unsigned flags, bool withCentrePick, GeoPoint2& found) {
+  const ClientPoint at = command.PressPos;
+  double x = 0, y = 0;
+  bool hit = false;
+  if (withCentrePick && command.SnapToPoint(flags, at.x, at.y, x, y, hit) && hit) {
+    found = {x, y};
+    return DragFind::CentreA;
+  }
+  if ((command.SnapToCircleCentre(flags, at.x, at.y, x, y, hit) && hit) ||
+      (command.SnapToMidpoint(flags, at.x, at.y, x, y, hit) && hit)) {
+    found = {x, y};
+    return DragFind::Point;
+  }
+  return DragFind::None;
+}
+
+std::optional<GeoPoint2> SnapPoint(CommandBaseEditer& command, unsigned flags, int x, int y) {
+  double wx = 0, wy = 0;
+  bool hit = false;
+  if (command.SnapToPoint(flags, x, y, wx, wy, hit) && hit) return GeoPoint2{wx, wy};
+  return std::nullopt;
+}
+
+GeoPoint2 ApplyModifierKeys(GeoPoint2 origin, GeoPoint2 point, unsigned flags, double stepDeg, double ctrlStepDeg) {
+  const bool shift = flags & mouse_flags::kShift;
+  const bool ctrl = flags & mouse_flags::kControl;
+  if (ctrl && shift) return RoundedDirection(origin, point, stepDeg > 0.0 ? stepDeg : kAngleStepDeg);
+  if (ctrl) return ctrlStepDeg > 0.0 ? RoundedDirection(origin, point, ctrlStepDeg) : point;
+  if (shift) {
+    if (std::fabs(point.y - origin.y) > std::fabs(point.x - origin.x)) return {origin.x, point.y};
+    return {point.x, origin.y};
+  }
+  return point;
+}
+
+bool SamePoint(GeoPoint2 a, GeoPoint2 b) { return PointDistance(a.x, a.y, b.x, b.y) == 0.0; }
+
+GeoPoint2 Middle(GeoPoint2 a, GeoPoint2 b) { return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5}; }
+
+GeoPoint2 RiserStubEnd(GeoPoint2 start, double factor, bool reversed) {
+  const double sign = reversed ? -1.0 : 1.0;
+  return {start.x + sign * 10.0 * factor, start.y + sign * 17.3 * factor};
+}
+
+std::optional<std::string> AskRiserValue(CommandBaseEditer& command) {
+  ToolHost* tools = command.View ? command.View->Tools() : nullptr;
+  if (!tools) return std::nullopt;
+  CSunpouZokusei& record = tools->Records().PipeAttributes;
+  std::optional<std::string> value = command.View->AskRiserValue(record.TachiagariH);
+  if (value) record.TachiagariH = *value;
+  return value;
+}
+
+CDataSen LineOf(GeoPoint2 start, GeoPoint2 end) { return CDataSen(start.x, start.y, end.x, end.y); }
+
+}  // namespace takeoff_input
+
+void takeoff_input::SetPipePageMode(CommandBaseEditer& command, int mode) {
+  ToolHost* tools = command.View ? command.View->Tools() : nullptr;
+  if (!tools) return;
+  CToolDlgSunpou& page = tools->Pages().Sunpou;
+  page.ListMode = mode;
+  page.SizeLabel = mode == 1 ? "名称" : "サイズ";
+  page.Refresh();
+}

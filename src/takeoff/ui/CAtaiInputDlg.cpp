@@ -1,0 +1,61 @@
+#include "takeoff/ui/CAtaiInputDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "geometry/util/Messages.h"
+
+CAtaiInputDlg::CAtaiInputDlg(const QString& initial, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("値の入力　(入力する値をダブルクリックしてください)"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("文字の入力"), this));
+  edit_ = new QLineEdit(this);
+  layout->addWidget(edit_);
+
+  RiserPresets presets;
+  presets.Load();
+  table_ = new QTableWidget(RiserPresets::kRows, RiserPresets::kColumns, this);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+  for (int r = 0; r < RiserPresets::kRows; ++r)
+    for (int c = 0; c < RiserPresets::kColumns; ++c)
+      table_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(presets.Cell(r, c))));
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  layout->addWidget(table_);
+  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    if (QTableWidgetItem* item = table_->item(row, column)) edit_->setText(item->text());
+  });
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  edit_->setText(initial);
+  edit_->selectAll();
+  edit_->setFocus();
+}
+
+QString CAtaiInputDlg::Value() const { return edit_->text(); }
+
+RiserPresets CAtaiInputDlg::Presets() const {
+  RiserPresets presets;
+  for (int r = 0; r < RiserPresets::kRows; ++r)
+    for (int c = 0; c < RiserPresets::kColumns; ++c)
+      if (const QTableWidgetItem* item = table_->item(r, c)) presets.SetCell(r, c, item->text().toStdString());
+  return presets;
+}
+
+void CAtaiInputDlg::accept() {
+  std::string error;
+  if (!Presets().Save(&error)) ErrorPrintf("%s", error.c_str());
+  QDialog::accept();
+}

@@ -1,0 +1,108 @@
+// The pipe takeoff from its menu item on the main window: two clicks on the
+// view give a pipe dimension with its codes, a double pick a riser from the
+// value dialog, and the saved drawing reads back with both.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+#include <cmath>
+
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "takeoff/CommandAddSunpou.h"
+
+namespace {
+
+class PipeTakeoffMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = (dir / "pipe.jww").string();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
+  QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QStringLiteral("配管 始点・終点指示 (&1)"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  CTORMELINView& view = frame->View();
+  auto& command = view.Commands().Get<CommandAddSunpou>();
+  ASSERT_EQ(view.CurrentCommand(), &command);
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_NE(view.PromptText().find("【配管長さ測定 始点・終点指示】"), std::string::npos);
+
+  const CSunpouZokusei& record = frame->Records.PipeAttributes;
+  const auto lineCode = static_cast<std::uint32_t>(record.SenHabaGroupNo);
+  const auto textCode = static_cast<std::uint32_t>(record.SenColorIndex);
+  const QPoint a(view.width() / 2, view.height() / 2), b = a + QPoint(0, -100);
+  double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+  view.Canvas().DeviceToWorld(ax, ay);
+  view.Canvas().DeviceToWorld(bx, by);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, b);
+
+  // Two clicks on one point: the riser value from the dialog.
+  std::vector<std::string> asked;
+  view.riserDialog = [&asked](const std::string& initial) {
+    asked.push_back(initial);
+    return std::optional<std::string>("2.5H");
+  };
+  const QPoint c = a + QPoint(200, 0);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, c);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, c);
+  EXPECT_EQ(asked, std::vector<std::string>{"1.5H"});
+
+  CTORMELINDoc& doc = frame->Document();
+  ASSERT_EQ(doc.entities.size(), 2u);
+  EXPECT_TRUE(doc.IsModified());
+  const std::string lengthText = static_cast<const CDataSunpou&>(*doc.entities[0]).text.text;
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "pipe.jww").string()), 1);
+  ASSERT_EQ(saved.entities.size(), 2u);
+  const auto* run = dynamic_cast<const CDataSunpou*>(saved.entities[0].get());
+  const auto* riser = dynamic_cast<const CDataSunpou*>(saved.entities[1].get());
+  ASSERT_TRUE(run && riser);
+  EXPECT_NEAR(run->line.startX, ax, 1e-9);
+  EXPECT_NEAR(run->line.startY, ay, 1e-9);
+  EXPECT_NEAR(run->line.endY, by, 1e-9);
+  EXPECT_EQ(run->line.curveNumber, lineCode);
+  EXPECT_EQ(run->text.curveNumber, textCode);
+  EXPECT_EQ(run->curveNumber, lineCode);
+  EXPECT_EQ(run->line.flags, 0x2000);
+  EXPECT_EQ(run->text.flags, 0x10);
+  EXPECT_EQ(run->flags, 0x10);
+  EXPECT_FALSE(lengthText.empty());
+  EXPECT_EQ(run->text.text, lengthText);
+  EXPECT_EQ(riser->text.text, "2.5H");
+  EXPECT_NEAR(riser->line.endX - riser->line.startX, 10 * record.TachiagariBairitsu, 1e-9);
+
+  // Escape takes the riser back.
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_EQ(doc.entities.size(), 1u);
+}
+
+}  // namespace

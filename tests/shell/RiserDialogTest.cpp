@@ -1,0 +1,40 @@
+// The riser value dialog offscreen: the presets, a click copying a cell,
+// the initial text selected, OK saving "keisoku.txt".
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "geometry/util/Settings.h"
+#include "shell/ShellTestSupport.h"
+#include "support/RecordingSink.h"
+#include "takeoff/ui/CAtaiInputDlg.h"
+
+namespace {
+
+TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
+  shelltest::ClearSettings();
+  testsupport::RecordingSink sink;
+  CAtaiInputDlg dialog(QStringLiteral("1.5H"));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("値の入力　(入力する値をダブルクリックしてください)"));
+  EXPECT_EQ(dialog.Edit()->selectedText(), QStringLiteral("1.5H"));
+  ASSERT_EQ(dialog.Table()->rowCount(), 10);
+  EXPECT_EQ(dialog.Table()->item(0, 0)->text(), QStringLiteral("★1"));
+  EXPECT_EQ(dialog.Table()->item(9, 9)->text(), QStringLiteral("9.9H"));
+
+  emit dialog.Table()->cellClicked(3, 5);
+  EXPECT_EQ(dialog.Value(), QStringLiteral("3.5H"));
+  dialog.Table()->item(0, 0)->setText(QStringLiteral("★2"));
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_TRUE(std::filesystem::exists(GetSettingsFilePath("keisoku.txt")));
+
+  CAtaiInputDlg again(QStringLiteral(""));
+  EXPECT_EQ(again.Table()->item(0, 0)->text(), QStringLiteral("★2"));
+  shelltest::ClearSettings();
+}
+
+}  // namespace
