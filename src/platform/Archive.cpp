@@ -110,8 +110,7 @@ CArchive& CArchive::operator>>(float& v) {
   return *this;
 }
 
-void CArchive::WriteStringBytes(std::string_view s) {
-  std::size_t n = s.size();
+void CArchive::WriteStringLength(std::size_t n) {
   if (n < 0xFF) {
     *this << static_cast<std::uint8_t>(n);
   } else if (n < 0xFFFE) {
@@ -119,15 +118,49 @@ void CArchive::WriteStringBytes(std::string_view s) {
   } else {
     *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(0xFFFF) << static_cast<std::uint32_t>(n);
   }
-  PutRaw(s.data(), n);
+}
+
+void CArchive::WriteStringBytes(std::string_view s) {
+  WriteStringLength(s.size());
+  PutRaw(s.data(), s.size());
+}
+
+void CArchive::WriteStringUtf16(std::string_view utf8) {
+  std::string units;  // little-endian UTF-16
+  units.reserve(utf8.size() * 2);
+  auto put = [&units](char32_t u) {
+    units.push_back(static_cast<char>(u & 0xFF));
+    units.push_back(static_cast<char>((u >> 8) & 0xFF));
+  };
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = NextUtf8CodePoint(utf8, pos);
+    if (cp == 0xFFFFFFFF || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      put(cp);
+    }
+  }
+  *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(0xFFFE);
+  WriteStringLength(units.size() / 2);
+  PutRaw(units.data(), units.size());
 }
 
 CArchive& CArchive::operator<<(const std::string& utf8) {
   // ASCII is the same in both encodings; most strings of a drawing are.
-  if (IsAscii(utf8))
+  if (IsAscii(utf8)) {
     WriteStringBytes(utf8);
+    return *this;
+  }
+  // A string the code page cannot hold whole goes in the framework's UTF-16
+  // form, which every reader of these files accepts, so nothing becomes "?".
+  bool lossy = false;
+  std::string bytes = Utf8ToCp932(utf8, &lossy);
+  if (lossy)
+    WriteStringUtf16(utf8);
   else
-    WriteStringBytes(Utf8ToCp932(utf8));
+    WriteStringBytes(bytes);
   return *this;
 }
 

@@ -84,7 +84,8 @@ class CArchive {
     return PutRaw(b, 8);
   }
   CArchive& operator<<(float v);
-  /// A string in the framework's form, encoded in code page 932.
+  /// A string in the framework's form, encoded in code page 932; a string
+  /// with a character the code page lacks is written in the UTF-16 form.
   CArchive& operator<<(const std::string& utf8);
   template <class T>
   CArchive& operator<<(T) = delete;  // every value is written with an explicit width
@@ -127,6 +128,9 @@ class CArchive {
 
   /// Writes a string's code page 932 bytes as they are (no conversion).
   void WriteStringBytes(std::string_view cp932);
+  /// Writes a string in the framework's UTF-16 form (0xFF, 0xFFFE, the
+  /// length in 16-bit units, the units).
+  void WriteStringUtf16(std::string_view utf8);
   /// Reads a string and returns its code page 932 bytes (UTF-16 strings
   /// are converted).
   std::string ReadStringBytes();
@@ -176,6 +180,7 @@ class CArchive {
   }
 
  private:
+  void WriteStringLength(std::size_t n);
   // The output buffer is kept longer than the bytes written (`outSize_`),
   // so that a value is one copy into it rather than a call to append.
   CArchive& PutRaw(const void* data, std::size_t size) {

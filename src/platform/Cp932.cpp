@@ -197,7 +197,10 @@ char32_t CodePageFormOf(char32_t cp) {
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8) {
+std::string Utf8ToCp932(std::string_view utf8) { return Utf8ToCp932(utf8, nullptr); }
+
+std::string Utf8ToCp932(std::string_view utf8, bool* lossy) {
+  if (lossy) *lossy = false;
   std::string out;
   out.reserve(utf8.size());
   const EncodeTables& t = Tables();
@@ -210,6 +213,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
     }
     char32_t cp = NextUtf8CodePoint(utf8, pos);
     if (cp == kInvalid) {
+      if (lossy) *lossy = true;
       out.push_back('?');
       continue;
     }
@@ -239,6 +243,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
     } else if (cp >= kAlternateTag && cp < kAlternateTag + kMaxAlternates) {
       // A stray duplicate tag carries nothing on its own.
     } else {
+      if (lossy) *lossy = true;
       out.push_back('?');
     }
   }

@@ -20,6 +20,8 @@ std::string Cp932ToUtf8(std::string_view bytes);
 /// Encodes UTF-8 into code page 932 bytes.  Invalid UTF-8 bytes and
 /// characters that code page 932 cannot hold become "?".
 std::string Utf8ToCp932(std::string_view utf8);
+/// The same, telling through `lossy` whether any character became "?".
+std::string Utf8ToCp932(std::string_view utf8, bool* lossy);
 
 /// Number of code page 932 bytes of a UTF-8 text, which is also its display
 /// width in columns (a double-byte character takes two).

@@ -19,6 +19,7 @@
 #include "model/JwwFile.h"
 #include "model/JwwTestBytes.h"
 #include "platform/Archive.h"
+#include "platform/Cp932.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -370,6 +371,47 @@ TEST(JwwFile, Cp932DrawingIsWrittenBackUnchanged) {
   std::size_t diff = 0;
   while (diff < written.size() && written[diff] == original[diff]) ++diff;
   EXPECT_EQ(diff, written.size()) << "first difference at offset " << diff;
+}
+
+TEST(JwwFile, TextsTheCodePageLacksAreSavedWhole) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  CJwwDoc doc;
+  std::string error;
+  ASSERT_EQ(doc.ReadJwwFile((testsupport::FixtureDir() / "two-blocks-v700-utf16.jww").string(), &error), 1) << error;
+  // Unicode texts that code page 932 cannot hold, one beside texts it can.
+  const std::vector<std::string> texts = {"m²", "Ø100", "ℓ/min", "µm", "配管 ﾀﾞｸﾄ ～", "😀"};
+  std::vector<CDataMoji*> moji;
+  for (auto& e : doc.entities)
+    if (auto* t = dynamic_cast<CDataMoji*>(e.get())) moji.push_back(t);
+  ASSERT_GE(moji.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) moji[i]->text = texts[i];
+  moji[0]->fontName = "Segoe UI µ";
+  doc.Memo = "Ø 検討中";
+  doc.blocks[0]->name = "Ø100 ﾀﾞｸﾄ";
+
+  const std::string saved = doc.WriteJwwBytes(true);
+  CJwwDoc again;
+  ASSERT_EQ(again.ReadJwwBytes(saved, "saved", &error), 1) << error;
+  std::vector<std::string> back, fonts;
+  for (auto& e : again.entities) {
+    if (auto* t = dynamic_cast<CDataMoji*>(e.get())) {
+      back.push_back(t->text);
+      fonts.push_back(t->fontName);
+    }
+  }
+  ASSERT_GE(back.size(), texts.size());
+  EXPECT_EQ(fonts[0], "Segoe UI µ");
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(back[i], texts[i]);
+  EXPECT_EQ(again.Memo, "Ø 検討中");
+  EXPECT_EQ(again.blocks[0]->name, "Ø100 ﾀﾞｸﾄ");
+  // A text the code page holds is still written in it: its code page bytes
+  // are in the file and the whole file has no question mark in their place.
+  EXPECT_NE(saved.find(Utf8ToCp932("配管 ﾀﾞｸﾄ ～")), std::string::npos);
+  EXPECT_EQ(saved.find("m?"), std::string::npos);
+  // Only the strings that need it take the UTF-16 form ("m²" here).
+  Bytes m2;
+  m2.u8(0xFF).u16(0xFFFE).u8(2).u16('m').u16(0xB2);
+  EXPECT_NE(saved.find(m2.s), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
