@@ -71,8 +71,8 @@ class CJwwDoc : public CJwwHeader {
   /// block-definition list and, when the image-section flag is set and the
   /// version is at least 700, the image section.  Every call clears the
   /// image-section flag.  Writing writes version 700 and raises `jwwVersion`
-  /// to at least 700.  Reading replaces the header settings the file holds
-  /// and both lists, and only when the whole file was read: on a failure it
+  /// to at least 700.  Reading replaces the header (settings the file's
+  /// version lacks take a new drawing's values) and both lists, and only when the whole file was read: on a failure it
   /// throws a CArchiveException (CJwwSignatureException for a wrong
   /// signature) naming the offset and leaves the document as it was.
   void Serialize(CArchive& ar);

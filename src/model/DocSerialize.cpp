@@ -40,6 +40,28 @@ std::string ReadFailure(const std::string& sourceName, const std::exception& e) 
   return sourceName + ": " + e.what();
 }
 
+/// A damaged header can make the lists read as empty and end far before the
+/// file does: bytes after the lists (and the image section of a version that
+/// has one) that are not understood fail the read, so such a file never
+/// opens as an empty drawing that a save would then write over it.
+void CheckNothingLeftOver(const CArchive& ar, std::uint32_t version) {
+  if (ar.AtEnd()) return;
+  std::size_t understood = 0;
+  if (version >= kImageSectionVersion) {
+    CArchive section(ar.Rest());
+    try {
+      SkipJwwImages(section);
+      understood = section.Offset();
+    } catch (const CArchiveException&) {
+      understood = 0;
+    }
+  }
+  const std::size_t left = ar.Remaining() - understood;
+  if (left == 0) return;
+  throw CArchiveException(CArchiveException::Cause::Leftover, ar.Offset() + understood,
+                          std::to_string(left) + " bytes at the end of the file were not understood; the file is damaged");
+}
+
 }  // namespace
 
 void CJwwDoc::Serialize(CArchive& ar) {
@@ -70,15 +92,17 @@ void CJwwDoc::Serialize(CArchive& ar) {
   ar.jwwVersion = version;
 
   // Everything is read aside and taken over only once the file has been
-  // read to the end of its lists.  Settings that an older version lacks keep
-  // the document's values.
-  CJwwHeader header = *this;
+  // read to the end of its lists.  Settings that an older version lacks take
+  // a new drawing's values, never those of the drawing read before.
+  CJwwHeader header;
+  header.ResetHeaderToDefaults(kWriteVersion);
   header.Version = version;
   header.SerializeHeaderFields(ar);
   EntityList newEntities;
   BlockList newBlocks;
   ReadEntityList(ar, newEntities);
   ReadBlockList(ar, newBlocks);
+  CheckNothingLeftOver(ar, version);
 
   static_cast<CJwwHeader&>(*this) = std::move(header);
   entities = std::move(newEntities);

@@ -68,3 +68,7 @@ void WriteJwwImages(CArchive& ar, const EntityList& entities, const BlockList& b
 /// thrown.  `maxImageBytes` limits each entry, packed and unpacked.
 void ReadJwwImages(CArchive& ar, const std::string& imageFolder, std::vector<std::string>* problems,
                    std::uint64_t maxImageBytes = kMaxEmbeddedImageBytes);
+
+/// Steps over an image section (count, then name, size and bytes of each
+/// entry) without storing anything; throws where it is malformed.
+void SkipJwwImages(CArchive& ar);

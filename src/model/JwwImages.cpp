@@ -167,6 +167,17 @@ void WriteJwwImages(CArchive& ar, const EntityList& entities, const BlockList& b
   }
 }
 
+void SkipJwwImages(CArchive& ar) {
+  std::uint32_t count = 0;
+  ar >> count;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    std::uint32_t size = 0;
+    ar >> name >> size;
+    ar.Skip(size);
+  }
+}
+
 void ReadJwwImages(CArchive& ar, const std::string& imageFolder, std::vector<std::string>* problems,
                    std::uint64_t maxImageBytes) {
   // A file that ends with its lists has no section (as written without one).

@@ -22,6 +22,7 @@ std::string CauseText(CArchiveException::Cause c) {
     case CArchiveException::Cause::BadSchema: return "bad schema";
     case CArchiveException::Cause::Refused: return "refused";
     case CArchiveException::Cause::TooLarge: return "too large";
+    case CArchiveException::Cause::Leftover: return "data left over";
   }
   return "archive error";
 }

@@ -29,6 +29,7 @@ class CArchiveException : public std::runtime_error {
     BadSchema,    ///< a schema the reader cannot handle
     Refused,      ///< valid framework data this program never accepts
     TooLarge,     ///< a length or count larger than the data that is left
+    Leftover,     ///< data after the end that the reader did not understand
   };
   CArchiveException(Cause cause, std::size_t offset, const std::string& what);
   Cause cause() const { return cause_; }
@@ -158,6 +159,13 @@ class CArchive {
   std::size_t Offset() const { return IsStoring() ? outSize_ : pos_; }
   std::size_t Remaining() const { return in_.size() - pos_; }
   bool AtEnd() const { return pos_ >= in_.size(); }
+  /// The bytes not read yet (loading).
+  std::string_view Rest() const { return in_.substr(pos_); }
+  /// Steps over bytes (loading); throws when fewer are left.
+  void Skip(std::size_t bytes) {
+    Need(bytes);
+    pos_ += bytes;
+  }
   /// The bytes written so far.
   const std::string& Data() const {
     out_.resize(outSize_);

@@ -271,6 +271,29 @@ TEST(JwwFile, EachVersionBandReadsAndSavesAs700) {
   }
 }
 
+TEST(JwwFile, AReusedDocumentReadsAnOlderFileAsANewOneDoes) {
+  for (std::uint32_t v : {223u, 300u, 420u, 600u}) {
+    SCOPED_TRACE(v);
+    const std::string file = SyntheticDrawing(v);
+    CJwwDoc fresh;
+    std::string error;
+    ASSERT_EQ(fresh.ReadJwwBytes(file, "old.jww", &error), 1) << error;
+    // A document that held another drawing: pens, pen names, line types,
+    // zoom jumps and text kinds that older files do not carry.
+    CJwwDoc reused;
+    reused.ScreenPenColor.fill(0x123456);
+    reused.PrintPenWidth.fill(99);
+    reused.PrintPenName.fill("previous");
+    reused.LineTypePattern.fill(0x0F0F0F0F);
+    reused.ZoomJump[5].zoom = 4;
+    reused.ExtraWord = {7, 7};
+    reused.TextKindWidth.fill(9);
+    reused.LastLineLength = 123;
+    ASSERT_EQ(reused.ReadJwwBytes(file, "old.jww", &error), 1) << error;
+    EXPECT_EQ(Hex(reused.WriteJwwBytes(true)), Hex(fresh.WriteJwwBytes(true)));
+  }
+}
+
 TEST(JwwFile, Cp932TextsRoundTripByteForByte) {
   // Half-width katakana, NEC row 13, NEC-selected IBM and IBM extensions,
   // duplicates of one character under three codes, 0x5C as a trail byte,
@@ -634,6 +657,47 @@ TEST(JwwFile, HostileFilesFailCleanlyAndChangeNothing) {
     if (signature) {
       EXPECT_NE(sink.messages[0].find("JW_CAD のファイルではありません"), std::string::npos);
     }
+  }
+}
+
+TEST(JwwFile, BytesLeftAfterTheListsFailTheRead) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  const std::string original = testsupport::ReadFileBytes(testsupport::FixtureDir() / "two-blocks-v700-utf16.jww");
+  const std::size_t listsStart = original.find("CData") - 8;  // count, new-class tag, schema, name length
+  ASSERT_LT(listsStart, original.size());
+  // Three bytes deleted in the header: the lists then read as garbage or as
+  // nothing, and the rest of the file is not understood.  Where the header
+  // happens to fall back into step (a string length meeting a zero) the
+  // whole drawing reads; it never opens with entities missing.
+  std::size_t leftOver = 0;
+  for (std::size_t at = 12; at + 3 < listsStart; at += 41) {
+    SCOPED_TRACE(at);
+    std::string damaged = original;
+    damaged.erase(at, 3);
+    CJwwDoc doc;
+    doc.Memo = "kept";
+    doc.entities.push_back(std::make_unique<CDataSen>(1, 1, 2, 2));
+    std::string error;
+    if (doc.ReadJwwBytes(damaged, "damaged.jww", &error) == 1) {
+      EXPECT_EQ(doc.entities.size(), 8u);
+      EXPECT_EQ(doc.blocks.size(), 2u);
+      continue;
+    }
+    EXPECT_EQ(doc.Memo, "kept");
+    ASSERT_EQ(doc.entities.size(), 1u);
+    if (error.find("bytes at the end of the file were not understood") != std::string::npos) ++leftOver;
+  }
+  EXPECT_GT(leftOver, 10u);
+
+  // The lists read whole but followed by stray bytes: the count is exact.
+  for (const std::uint32_t version : {600u, 700u}) {
+    SCOPED_TRACE(version);
+    const std::string good = SyntheticDrawing(version);
+    CJwwDoc doc;
+    std::string error;
+    ASSERT_EQ(doc.ReadJwwBytes(good, "good.jww", &error), 1) << error;
+    EXPECT_EQ(doc.ReadJwwBytes(good + std::string(37, 'x'), "bad.jww", &error), 0);
+    EXPECT_NE(error.find("37 bytes at the end of the file were not understood"), std::string::npos) << error;
   }
 }
 

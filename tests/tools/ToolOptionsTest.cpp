@@ -1,5 +1,6 @@
 // Every tool answers --help with its usage (and writes nothing), and refuses
-// an option it does not know with a non-zero exit.
+// an option it does not know with a non-zero exit; jwwdump fails on a
+// damaged drawing.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -109,6 +112,21 @@ TEST_F(ToolOptions, MakeSampleStillWritesTheDrawingNamed) {
   const ToolRun run = RunTool(folder_, MAKE_SAMPLE_PATH, "sample.jww");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(fs::exists(folder_ / "sample.jww"));
+}
+
+TEST_F(ToolOptions, JwwdumpFailsOnADrawingWithBytesItDidNotUnderstand) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  std::string bytes = ReadAll(testsupport::FixtureDir() / "two-blocks-v700-utf16.jww");
+  ASSERT_GT(bytes.size(), 7067u);
+  bytes.erase(7064, 3);  // inside the header: the lists then read as nothing
+  {
+    std::ofstream out(folder_ / "damaged.jww", std::ios::binary);
+    out << bytes;
+  }
+  const ToolRun run = RunTool(folder_, JWWDUMP_PATH, "damaged.jww");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("bytes at the end of the file were not understood"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("counts_top"), std::string::npos) << run.out;
 }
 
 }  // namespace
