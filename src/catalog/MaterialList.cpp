@@ -160,7 +160,9 @@ bool CMaterialList::ReadFromBytes(const std::string& bytes, std::string* error) 
     CArchive ar(bytes);
     read.Load(ar);
   } catch (const CArchiveException& e) {
-    if (error) *error = e.what();
+    // Shown to the user beside a message of the caller's: in their language,
+    // with the place of the damage.
+    if (error) *error = FormatString("内容が壊れています (%zu バイト目)", e.offset());
     return false;
   }
   Adopt(std::move(read));
@@ -185,12 +187,12 @@ bool CMaterialList::SaveToFile(const std::string& path, std::string* error) cons
 
 bool CMaterialList::ReadFile(const std::string& path, CMaterialList& out, std::string* error) {
   if (!FileExists(path)) {
-    if (error) *error = path + ": no such file";
+    if (error) *error = path + ": ファイルがありません";
     return false;
   }
   std::string bytes, why;
   if (!ReadWholeFile(path, &bytes, &why, kMaxFileBytes)) {
-    if (error) *error = why;
+    if (error) *error = path + ": ファイルを開けないか、大きすぎます";
     return false;
   }
   if (!out.ReadFromBytes(bytes, &why)) {

@@ -415,6 +415,10 @@ TEST(DrawingLifecycle, OpeningMergesTheMemoPenTableIntoTheDimensionsButNotIntoTh
   EXPECT_EQ(joined.line.penWidth, 15);
   EXPECT_EQ(joined.text.penColour, 121);
   EXPECT_EQ(static_cast<const CDataSunpou&>(*s.doc.blocks[0]->members[0]).line.curveNumber, added);
+  // Why the numbers move: kept as they were, 1001 would now name "15A" in
+  // the table, and the test pipe would be totalled as 15A pipe.
+  EXPECT_EQ(s.frame.penTable.GetName(moved.line.curveNumber), "テスト配管");
+  EXPECT_EQ(s.frame.penTable.GetName(joined.line.curveNumber), "15A");
   EXPECT_TRUE(s.doc.IsModified()) << "the renumbered drawing is offered for saving";
   EXPECT_EQ(s.frame.title.back(), '*');
   EXPECT_EQ(s.frame.penTableChanges, std::vector<bool>{true});
@@ -440,6 +444,33 @@ TEST(DrawingLifecycle, TheWiringAttributeFileTravelsBesideTheDrawing) {
   Session third;
   ASSERT_TRUE(third.life.OpenDocument((dir / "plan.jww").string()));
   EXPECT_EQ(third.frame.cables.GetCount(), builtIn) << "no file: the catalogue stays";
+}
+
+TEST(DrawingLifecycle, ADamagedWiringFileLeavesTheCablesAndSaysWhyInJapanese) {
+  TempDir dir;
+  CJwwDoc empty;
+  WriteDrawing(empty, dir / "plan.jww");
+  CCableList written;
+  written.RemoveAll();
+  written.AddEntry(20100, 0, "VVF2.0-2C", 5, 2, {});
+  const std::string good = written.ToBytes();
+  WriteFileBytes(dir / "plan.es1", good.substr(0, good.size() - 3));
+
+  RecordingSink sink;
+  Session s;
+  s.frame.cables.RemoveAll();
+  s.frame.cables.AddEntry(20200, 0, "CV5.5-3C", 3, 1, {});
+  ASSERT_TRUE(s.life.OpenDocument((dir / "plan.jww").string()));
+  ASSERT_EQ(s.frame.cables.GetCount(), 1u);
+  EXPECT_EQ(s.frame.cables.GetAt(0).name, "CV5.5-3C");
+  EXPECT_EQ(s.frame.cableChanges, 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  const std::string& message = sink.messages[0];
+  EXPECT_NE(message.find("配線属性ファイルを読み込めませんでした。\n"), std::string::npos) << message;
+  EXPECT_NE(message.find("plan.es1"), std::string::npos) << message;
+  EXPECT_NE(message.find("壊れています"), std::string::npos) << message;
+  EXPECT_EQ(message.find("offset"), std::string::npos) << message;
+  EXPECT_EQ(message.find("end of"), std::string::npos) << message;
 }
 
 TEST(DrawingLifecycle, EachOpenMakesAnImageFolderAndDropsThePreviousOne) {
