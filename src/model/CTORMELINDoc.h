@@ -134,6 +134,11 @@ class CTORMELINDoc : public CJwwDoc {
   /// refers to a number no definition has.  Returns the number of entities
   /// placed.
   int PlaceCopyBuffer(double x, double y, const PasteOptions& options);
+  /// For a buffer copied from this drawing: its definitions that the
+  /// drawing still holds unchanged under their own numbers (same name, time
+  /// stamp and member count) count as placed already, so placing the buffer
+  /// adds no second set of them while every one it needs is there.
+  void TakeCopyBufferDefinitionsAsOwn();
 
   /// Lengthens every selected line of the entity list by one paper
   /// millimetre at each end along its own direction (lines shorter than

@@ -49,6 +49,21 @@ bool ImportsStillThere(const CopyBufferContents& buffer, const BlockList& blocks
 
 }  // namespace
 
+void CTORMELINDoc::TakeCopyBufferDefinitionsAsOwn() {
+  CopyBufferContents& buffer = copyBuffer;
+  buffer.imported.clear();
+  const BlockLookupScope lookup(blocks);
+  for (const auto& definition : buffer.blocks) {
+    const CDataList* there = FirstDefinitionNumbered(blocks, definition->blockNumber);
+    if (!there || there->name != definition->name || there->timeStamp != definition->timeStamp ||
+        there->members.size() != definition->members.size())
+      continue;
+    buffer.imported.push_back(CopyBufferContents::ImportedBlock{definition->blockNumber, definition->blockNumber,
+                                                                definition->name, definition->timeStamp,
+                                                                definition->members.size()});
+  }
+}
+
 int CTORMELINDoc::PlaceCopyBuffer(double x, double y, const PasteOptions& options) {
   CopyBufferContents& buffer = copyBuffer;
   if (buffer.entities.empty()) return 0;

@@ -185,6 +185,10 @@ int PasteCopyBuffer(DrawingLifecycle& life) {
     return 0;
   }
   doc.copyBuffer = std::move(read);
+  // Pasted into the drawing it was copied from: the insertions show the
+  // drawing's own definitions while they are unchanged.
+  if (!doc.copyBuffer.documentId.empty() && doc.copyBuffer.documentId == life.DocumentId())
+    doc.TakeCopyBufferDefinitionsAsOwn();
   if (DocumentFilesHost* host = life.Host(); host && host->HasActiveView()) host->MakePasteCommandCurrent();
   return static_cast<int>(doc.copyBuffer.entities.size());
 }

@@ -204,6 +204,32 @@ TEST(CopyBuffer, ACopyPastedBackAfterASaveStillShowsItsBlock) {
   EXPECT_EQ(shown->name, "door");
 }
 
+TEST(CopyBuffer, APasteIntoTheDrawingCopiedFromAddsNoSecondSetOfDefinitions) {
+  RecordingSink sink;
+  Session s;
+  ASSERT_TRUE(s.life.OnNewDocument());
+  FillDrawing(s.doc);
+  ASSERT_EQ(CopySelection(s.life), 1);
+  ASSERT_EQ(PasteCopyBuffer(s.life), 1);
+  for (int placement = 0; placement < 2; ++placement) {
+    ASSERT_EQ(s.doc.PlaceCopyBuffer(10.0 * placement, 0, {}), 1);
+    EXPECT_EQ(s.doc.blocks.size(), 2u);
+    EXPECT_EQ(static_cast<const CDataBlock&>(*s.doc.entities.back()).blockNumber, 0u) << "the drawing's own door";
+  }
+
+  // Once the drawing's own definition has changed, the buffer brings its own.
+  s.doc.blocks[0]->members.pop_back();
+  ASSERT_EQ(PasteCopyBuffer(s.life), 1);
+  ASSERT_EQ(s.doc.PlaceCopyBuffer(0, 0, {}), 1);
+  ASSERT_EQ(s.doc.blocks.size(), 4u);
+  const CDataList* door =
+      DefinitionOf(s.doc.blocks, static_cast<const CDataBlock&>(*s.doc.entities.back()).blockNumber);
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->name, "door");
+  EXPECT_EQ(door->members.size(), 3u);
+  EXPECT_NE(door->blockNumber, 0u);
+}
+
 }  // namespace
 
 int PasteInChildProcess(const std::string& out) {
