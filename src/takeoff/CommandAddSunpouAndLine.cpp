@@ -23,6 +23,14 @@ constexpr std::uint32_t kRubberBandArgb = 0xFF00FFFF;
 CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas)
     : TakeoffLineCommand(view, canvas, kKind) {}
 
+CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
+    : TakeoffLineCommand(view, canvas, kind) {}
+
+CDataSunpou* CommandAddSunpouAndLine::BuildDimension(const CDataSen& line, const std::string& text,
+                                                     PipeFinish finish) {
+  return ::CreatePipeSunpou(*this, line, text, true, finish);
+}
+
 void CommandAddSunpouAndLine::Begin() {
   takeoff_input::SetPipePageMode(*this, 0);
   OnLeave();
@@ -42,7 +50,7 @@ CDataSunpou* CommandAddSunpouAndLine::CreatePipeSunpou(const CDataSen& line, con
 }
 
 CDataSunpou* CommandAddSunpouAndLine::Build(const CDataSen& line, const std::string& text, PipeFinish finish) {
-  CDataSunpou* dim = ::CreatePipeSunpou(*this, line, text, true, finish);
+  CDataSunpou* dim = BuildDimension(line, text, finish);
   if (dim && finish == PipeFinish::HoldForText) {
     Pending.HoldDimension(*ActiveDocument(), *dim);
   } else {

@@ -56,10 +56,18 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
  protected:
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
   void OnLaterRelease(bool left, unsigned flags, int x, int y) override;
+  /// For the commands that share the text placement (the duct command with
+  /// its text placed apart): their own catalogue entry.
+  CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
+  /// Builds the dimension of a measured line (`HoldForText`: its text
+  /// waits) or of a riser (`Commit`); the pipe build with the next link
+  /// number here.  Null when nothing was built.
+  virtual CDataSunpou* BuildDimension(const CDataSen& line, const std::string& text, PipeFinish finish);
 
  private:
   /// Places at `point` adjusted by the modifier keys about `origin`.
   void PlaceAt(GeoPoint2 point, GeoPoint2 origin, unsigned flags, double ctrlStepDeg);
   GeoPoint2 LineMiddle() const;
+  /// `BuildDimension`, then the waiting text held.
   CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
 };

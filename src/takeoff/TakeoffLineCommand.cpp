@@ -27,6 +27,10 @@ void TakeoffLineCommand::Begin() {
   SkipEraseCount = 1;
 }
 
+const CSunpouZokusei& TakeoffLineCommand::FamilyRecord(const MainFrameRecords& records) const {
+  return records.PipeAttributes;
+}
+
 bool TakeoffLineCommand::CanWork() const {
   return Canvas && View && View->Tools() && View->Document();
 }
@@ -45,7 +49,7 @@ void TakeoffLineCommand::OnRButtonUp(unsigned flags, int x, int y) {
 
 void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
   if (!CanWork()) return;
-  Zokusei = View->Tools()->Records().PipeAttributes;
+  Zokusei = FamilyRecord(View->Tools()->Records());
   LastPoint = {x, y};
   SkipEraseCount = 1;
   const bool drag = !left && IsRightDrag(PressPos, x, y);
@@ -57,7 +61,7 @@ void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
       if (left) {
         p = FreePoint(*this, x, y);
       } else if (drag) {
-        switch (SearchAtRightDrag(*this, flags, true, p)) {
+        switch (SearchAtRightDrag(*this, flags, CentrePick, p)) {
           case DragFind::None:
             return;
           case DragFind::CentreA:

@@ -17,6 +17,7 @@
 #include "shell/protocol/CommandBaseEditer.h"
 
 class CDataSen;
+struct MainFrameRecords;
 
 class TakeoffLineCommand : public CommandBaseEditer {
  public:
@@ -50,8 +51,14 @@ class TakeoffLineCommand : public CommandBaseEditer {
   virtual void OnLaterRelease(bool left, unsigned flags, int x, int y) {
     (void)left, (void)flags, (void)x, (void)y;
   }
+  /// The family's record that `Zokusei` copies on every release (the
+  /// general record; the duct and wiring commands give theirs).
+  virtual const CSunpouZokusei& FamilyRecord(const MainFrameRecords& records) const;
   /// The step rounding of Ctrl alone on the end point; 0 for none.
   double CtrlStepDeg = 45.0;
+  /// A right drag onto an existing point starts a centre pick; without it
+  /// a right drag takes only circle centres and midpoints.
+  bool CentrePick = true;
 
   /// The main frame's tools, the document and the canvas are there.
   bool CanWork() const;

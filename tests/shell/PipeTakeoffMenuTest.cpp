@@ -105,4 +105,39 @@ TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
   EXPECT_EQ(doc.entities.size(), 1u);
 }
 
+// The pipe takeoff with the text placed apart: Space held at the text click
+// moves the text only; choosing another command while a text waits
+// finishes its dimension as an undo step.
+TEST_F(PipeTakeoffMenuTest, TextPlacementFromItsMenuItemAndLeavingWithATextWaiting) {
+  QAction* item =
+      shelltest::FindMenuItem(frame->menuBar()->actions(), QStringLiteral("配管 始点・終点指示・文字配置指示 (&2)"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  CTORMELINView& view = frame->View();
+  CTORMELINDoc& doc = frame->Document();
+  const QPoint a(view.width() / 2, view.height() / 2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+  ASSERT_EQ(doc.entities.size(), 1u);
+  const std::size_t steps = doc.History().UndoCount();
+  QTest::keyPress(&view, Qt::Key_Space);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(50, -80));
+  QTest::keyRelease(&view, Qt::Key_Space);
+  EXPECT_EQ(doc.entities.size(), 1u);
+  EXPECT_EQ(doc.History().UndoCount(), steps + 1);
+
+  // A second run whose text waits when the basic pipe command is chosen.
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(0, 100));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 100));
+  ASSERT_EQ(doc.entities.size(), 2u);
+  EXPECT_EQ(doc.History().UndoCount(), steps + 1);
+  QAction* basic = shelltest::FindMenuItem(frame->menuBar()->actions(), QStringLiteral("配管 始点・終点指示 (&1)"));
+  ASSERT_NE(basic, nullptr);
+  basic->trigger();
+  EXPECT_EQ(doc.History().UndoCount(), steps + 2);
+  EXPECT_EQ(doc.entities.size(), 2u);
+  // Its header carries the link number after the first one's.
+  EXPECT_EQ(doc.entities[1]->curveNumber, doc.entities[0]->curveNumber + 1);
+}
+
 }  // namespace
