@@ -15,6 +15,7 @@
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
 #include "model/TakeoffCodes.h"
+#include "model/TakeoffCodes.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
 #include "summary/SummaryText.h"
@@ -192,7 +193,9 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
     const CIndexString* protection = sources.conduits->FindByNo(codes.protection);
     const CIndexString* workForm = FindByGroup(*sources.workForms, codes.workForm);
     if (!power || !circuit || !cable || !protection || !workForm) {
-      ++missed;
+      // Pipe and duct dimensions of the layer fall out here too; only
+      // wiring runs are counted as missed.
+      if (d.flags == kWiringDimensionFlag) ++missed;
       continue;
     }
     Collection.AddRecord(static_cast<std::int32_t>(i), groupName, layerName, *power, *circuit, *cable, *protection,

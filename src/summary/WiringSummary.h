@@ -47,8 +47,9 @@ class WiringSummary {
   /// subtotal and circuit cross grids are kept.
   void ResetTables();
   /// The collection with its four views.  Returns the bar's title; the
-  /// number of dimensions that named an entry no catalogue holds goes to
-  /// `skipped`.
+  /// number of wiring runs that named an entry no catalogue holds goes to
+  /// `skipped` (other dimensions of the layer are no wiring and are not
+  /// counted).
   std::string CollectWiring(const SummarySources& sources, int* skipped);
 
   /// The files of the views: ".et2" (grand total, ","), ".et3" (subtotal,

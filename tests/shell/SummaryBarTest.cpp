@@ -40,8 +40,11 @@
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddTable1.h"
 #include "takeoff/CommandAddSunpou.h"
+#include "takeoff/CommandAddSunpouE1.h"
 #include "takeoff/CommandAddTable2.h"
+#include "toolbars/CToolDialogbar.h"
 #include "toolbars/SunpouAttributeFiles.h"
+#include "toolbars/ToolHost.h"
 
 namespace {
 
@@ -275,6 +278,11 @@ TEST_F(SummaryBarTest, QuantityBarTotalsSavesAndPlacesItsTable) {
   frame->ShowQuantityTools();
   CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
   ASSERT_TRUE(quantity->isVisible());
+  // The tool menu item picks up only: no totals, no file.
+  ASSERT_TRUE(ChooseMenuItem("数量文字 集計ツール (&M)"));
+  EXPECT_EQ(quantity->Summary().Grid(0).RowCount(), 3);
+  EXPECT_EQ(quantity->Summary().Grid(1).RowCount(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "1F-配管.ss2"));
   QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
   const SummaryGrid& totals = quantity->Summary().Grid(1);
   ASSERT_EQ(totals.RowCount(), 2);
@@ -338,28 +346,45 @@ TEST_F(SummaryBarTest, ANameThatWouldLeaveTheFolderIsRefusedWithItsMessage) {
 namespace {
 
 TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
-  frame->Document().entities.clear();
-  // Added as one edit, as the wiring takeoff adds them.
-  CTORMELINDoc::EditScope edit(frame->Document());
-  for (const char* text : {"12.5", "2.5H"}) {
-    auto d = std::make_unique<CDataSunpou>();
-    d->flags = 5;
-    d->text.curveNumber = 20102u | (4u << 16) | (1u << 20) | (1u << 28);  // IE1.6mm, circuit A, 単相100V(L1)
-    d->line.curveNumber = 10100u | (1u << 16);                            // PF16, 隠ぺい
-    d->text.text = text;
-    frame->Document().entities.push_back(std::move(d));
+  CTORMELINDoc& doc = frame->Document();
+  doc.entities.clear();
+  // Two runs drawn by the wiring takeoff with the wiring page's entries;
+  // the second with the count "×3", which its text carries and the
+  // totals therefore count once.
+  frame->ShowWiringTools();
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
+                                                        {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
+                                                        {&page.Detail, "隠ぺい"}};
+  for (const auto& [list, text] : choices) {
+    ASSERT_GE(list->FindExact(text), 0) << text;
+    list->Select(list->FindExact(text));
   }
-  edit.MarkChanged();
-  edit.Commit();
+  page.OnCbnSelchangeList();
+  auto& takeoff = frame->View().Commands().Get<CommandAddSunpouE1>();
+  const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
+  auto run = [&](double metres, double y) {
+    return takeoff.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), "");
+  };
+  const CDataSunpou* plain = run(12.5, 0.0);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->text.text, "12.5");
+  page.Count.Select(2);
+  const CDataSunpou* counted = run(2.5, 10.0);
+  ASSERT_NE(counted, nullptr);
+  EXPECT_EQ(counted->text.text, "2.5×3");
+  EXPECT_EQ(counted->line.curveNumber >> 28, 2u);  // count index 2 in the code too
   // The menu item carries the id of the wiring bar's "集計+".
   ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
   CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
   const SummaryGrid& subtotal = wiring->Summary().Grid(0);
   ASSERT_EQ(subtotal.RowCount(), 2);
-  EXPECT_EQ(subtotal.Text(1, 7), "15");
+  EXPECT_EQ(subtotal.Text(1, 6), "12.5+2.5×3");
+  EXPECT_EQ(subtotal.Text(1, 7), "20");
   for (const char* extension : {".et2", ".et3", ".et4"})
     EXPECT_TRUE(std::filesystem::exists(dir / (std::string("1F-配管") + extension))) << extension;
   const std::string grandTotal = wiring->Summary().Grid(2).Text(1, 4);
+  EXPECT_EQ(grandTotal, "20");
 
   // Reloaded, the grand total is the same.
   prompts.files = {(dir / "1F-配管.et2").string()};
@@ -388,6 +413,20 @@ TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   EXPECT_EQ(wiring->Summary().Grid(0).RowCount(), 1);
   ASSERT_TRUE(frame->Document().Undo());
   EXPECT_EQ(frame->Document().entities.size(), 2u);
+
+  // A wiring run whose cable no catalogue holds is left out and counted
+  // in the status line; a pipe of the layer is no wiring and is not.
+  CDataSunpou* unknown = run(1.0, 20.0);
+  ASSERT_NE(unknown, nullptr);
+  unknown->text.curveNumber = (unknown->text.curveNumber & ~0xFFFFu) | 999u;
+  AddPipe(1.0, "A-a");
+  sink.status.clear();
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  EXPECT_EQ(wiring->Summary().Grid(0).Text(1, 7), "20");
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_NE(std::find(sink.status.begin(), sink.status.end(),
+                      "【配線集計】目録にない配線コードの寸法 1 個を集計から除きました"),
+            sink.status.end());
 }
 
 }  // namespace

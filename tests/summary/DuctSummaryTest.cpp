@@ -70,6 +70,14 @@ TEST_F(DuctSummaryTest, KindBlocksStayApartAndItemBlocksJoinKinds) {
                                       "--保温小計[plan]--||", "a.屋内露出(一般室)(衛生) 計|400×300|1.0+2.0+4.0"}));
   EXPECT_EQ(summary.Grid(1).Data(2, 1), kZinc);
   EXPECT_EQ(summary.Grid(1).Data(2, 2), kDuct);
+
+  // A row without a sub-item code counts once, in no place group and no
+  // item block.
+  d.doc.entities.clear();
+  d.AddDuct(kDuct, kZinc, "", "5");
+  Subtotals();
+  EXPECT_EQ(Labels(summary.Grid(1)),
+            (std::vector<std::string>{"--亜鉛鉄板ﾀﾞｸﾄ小計[plan]--||", "摘要なし 計|400×300|5.0"}));
 }
 
 TEST_F(DuctSummaryTest, FilesTotalPerKeyword) {

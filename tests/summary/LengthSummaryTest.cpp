@@ -3,6 +3,7 @@
 
 #include "summary/LengthSummary.h"
 #include "summary/SummaryTestSupport.h"
+#include "support/RecordingSink.h"
 
 namespace {
 
@@ -113,10 +114,13 @@ TEST_F(LengthSummaryTest, SortFlipsAndColoursStay) {
 }
 
 TEST_F(LengthSummaryTest, HiddenPipePageListsNothing) {
+  testsupport::RecordingSink sink;
   d.AddPipe(1001, "A-a", "1");
   summary.ResetTables();
   EXPECT_EQ(summary.CollectLengthTakeoff(d.Sources(), false), "積算数量算出表 [ｍ] 1F-配管");
   EXPECT_EQ(summary.Grid(0).RowCount(), 1);
+  // Said in the status line, not left silently empty.
+  EXPECT_EQ(sink.status, std::vector<std::string>{"【長さ集計】配管のツールを選んでから集計してください"});
 }
 
 TEST_F(LengthSummaryTest, SubtotalsByPlaceGroupAndItemBlock) {

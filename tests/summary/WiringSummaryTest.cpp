@@ -70,8 +70,8 @@ TEST_F(WiringSummaryTest, SubtotalRowsFromDecodedCodes) {
   AddWiring(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1, 0), "H2");
   AddWiring(Code1(kIE16, 4, 255, 1), Code2(kPF16, 1), "2×3");  // the text carries the count
   AddWiring(Code1(999, 4, 1, 1), Code2(kPF16, 1), "7");       // no such cable
-  d.AddPipe(1001, "A-a", "5");                                 // a pipe names no wiring entries
-  EXPECT_EQ(Collect(), 2);
+  d.AddPipe(1001, "A-a", "5");                                 // a pipe is no wiring run: not counted
+  EXPECT_EQ(Collect(), 1);
   ASSERT_EQ(summary.Grid(0).RowCount(), 3);
   // Equal entries make one row, the record with the lower sub-key first.
   EXPECT_EQ(Row(0, 1), (std::vector<std::string>{"単相100V(L1)", "A", "IE1.6mm", "PF16", "隠ぺい", "H2+3.5H", "5.5",
