@@ -83,19 +83,24 @@ class SummaryBarTest : public ::testing::Test {
     shelltest::ClearSettings();
   }
 
-  /// A pipe run of the length drawn by the pipe takeoff's dimension
-  /// builder on layer `layer` of group 0, with the test's pen number and
-  /// the sub-item as the current attributes; the builder measures it.
-  void AddPipe(double metres, const std::string& subItem, int layer = 0) {
-    CTORMELINDoc& doc = frame->Document();
+  /// The test's pen number and the sub-item become the current pipe
+  /// attributes.
+  void SetPipeAttributes(const std::string& subItem) {
     CSunpouZokusei& record = frame->Records.PipeAttributes;
     record.SenHabaGroupNo = static_cast<std::int32_t>(pen);
     record.SenColorIndex = static_cast<std::uint16_t>(frame->Records.SubItemTable.FindColorNoByCodes(subItem, "-"));
+  }
+  /// A pipe run of the length made by the pipe takeoff command as its
+  /// clicks make it, on layer `layer` of group 0, with the test's pen
+  /// number and the sub-item; the command measures it.
+  void AddPipe(double metres, const std::string& subItem, int layer = 0) {
+    CTORMELINDoc& doc = frame->Document();
+    SetPipeAttributes(subItem);
     const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
     const double y = 10.0 * static_cast<double>(doc.entities.size());
     doc.SetWriteLayer(0, layer);
     auto& command = frame->View().Commands().Get<CommandAddSunpou>();
-    ASSERT_NE(command.AddSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), ""), nullptr);
+    ASSERT_NE(command.CreatePipeSunpou(CDataSen(0.0, y, metres * 1000.0 / scale, y), ""), nullptr);
     doc.SetWriteLayer(0, 0);
   }
 
@@ -120,7 +125,19 @@ class SummaryBarTest : public ::testing::Test {
 };
 
 TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
-  // The pipe runs of the fixture were drawn by the takeoff's builder.
+  // Besides the fixture's runs, a riser by two clicks on one point with
+  // the pipe takeoff from its menu item.
+  ASSERT_TRUE(ChooseMenuItem("配管 始点・終点指示 (&1)"));
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddSunpou>());
+  SetPipeAttributes("A-a");
+  view.riserDialog = [](const std::string&) { return std::optional<std::string>("1.5H"); };
+  const std::size_t before = frame->Document().entities.size();
+  const QPoint riserAt(view.width() / 3, view.height() / 3);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, riserAt);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, riserAt);
+  ASSERT_EQ(frame->Document().entities.size(), before + 1);
+
   ASSERT_TRUE(bar->isVisible());
   const std::string size = frame->Records.PenNumberTable.GetName(pen);
   Click(1710);  // 集計+
@@ -128,8 +145,8 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
   ASSERT_EQ(pickup.RowCount(), 2);
   EXPECT_EQ(pickup.Text(1, 1), size);
   EXPECT_EQ(pickup.Text(1, 2), "A-a");
-  EXPECT_EQ(pickup.Text(1, 3), "1.5+2.0");
-  EXPECT_EQ(pickup.Text(1, 4), "3.5");
+  EXPECT_EQ(pickup.Text(1, 3), "1.5+2.0+1.5H");
+  EXPECT_EQ(pickup.Text(1, 4), "5.0");
   EXPECT_EQ(bar->CurrentGridView(), bar->GridView(0));
   EXPECT_FALSE(bar->Button(1712)->isEnabled());
   EXPECT_EQ(bar->windowTitle().toStdString(), "積算数量算出表 [ｍ] 1F-配管");
@@ -138,7 +155,7 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
   EXPECT_EQ(subtotals.Text(0, 0), "－1F－配管");
   EXPECT_EQ(subtotals.Text(1, 1), "--配管小計[plan]--");
   EXPECT_EQ(subtotals.Text(2, 1), "ABC.機械室･便所 計");
-  EXPECT_EQ(subtotals.Text(2, 3), "3.5");  // the pick-up row's quantity
+  EXPECT_EQ(subtotals.Text(2, 3), "5.0");  // the pick-up row's quantity
 
   // The automatic save: one line per subtotal row, in the code page.
   const auto file = dir / "1F-配管.ss0";
@@ -147,7 +164,7 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
   ASSERT_TRUE(ReadWholeFile(file.string(), &bytes, &error)) << error;
   const std::string text = Cp932ToUtf8(bytes);
   EXPECT_TRUE(text.starts_with("－1F－配管,--配管小計[plan]--,,0,,\r\n")) << text;
-  EXPECT_NE(text.find("－1F－配管,ABC.機械室･便所 計," + size + "," + std::to_string(pen) + ",3.5,3.5\r\n"),
+  EXPECT_NE(text.find("－1F－配管,ABC.機械室･便所 計," + size + "," + std::to_string(pen) + ",5.0,5.0\r\n"),
             std::string::npos)
       << text;
 
@@ -160,14 +177,13 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
     if (totals.Text(r, 1) == "ABC.機械室･便所 計") row = r;
   ASSERT_GT(row, 0);
   EXPECT_EQ(totals.Text(row, 2), size);
-  EXPECT_EQ(totals.Text(row, 3), "[1F-配管] 3.5 ");
-  EXPECT_EQ(totals.Text(row, 4), "3.5");
+  EXPECT_EQ(totals.Text(row, 3), "[1F-配管] 5.0 ");
+  EXPECT_EQ(totals.Text(row, 4), "5");
   EXPECT_EQ(bar->CurrentGridView(), bar->GridView(1));
   EXPECT_EQ(bar->Summary().Totals, 1);
 
   // 作図, then a click in the drawing: the totals as a table block.
   Click(1714);
-  CTORMELINView& view = frame->View();
   auto& command = view.Commands().Get<CommandAddTable1>();
   ASSERT_EQ(view.CurrentCommand(), &command);
   const QPoint at(view.width() / 2, view.height() / 2);
@@ -188,7 +204,7 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[0], "積算数量算出表 (合計) [ｍ]");
   EXPECT_EQ(texts[1], "『1F-配管』");
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("[1F-配管] 3.5"); }));
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("[1F-配管] 5.0"); }));
   const CDataBlock* insertion = nullptr;
   for (const auto& e : saved.entities)
     if (auto* b = dynamic_cast<const CDataBlock*>(e.get())) insertion = b;
