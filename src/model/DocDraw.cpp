@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "geometry/canvas/CanvasLineBatch.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/BlockDrawTransform.h"
 #include "model/BlockNumbers.h"
@@ -85,16 +86,18 @@ class RasterClipScope {
 
 /// What a drawing pass over a whole list holds while it draws: the
 /// painter's clip kept, the canvas bound to the painter, the reaches of the
-/// definitions measured once, one expansion budget and the definitions
-/// found by number.
+/// definitions measured once, one expansion budget, the definitions found
+/// by number, and the lines of one pen gathered into one painter call
+/// (painted before the clip is restored).
 struct DrawPassScopes {
   DrawPassScopes(QPainter& painter, TDPrnCanvas2d& canvas, const BlockList& blocks)
-      : clip(painter), paint(canvas, painter), reaches(blocks), lookup(blocks) {}
+      : clip(painter), paint(canvas, painter), reaches(blocks), lookup(blocks), lines(canvas) {}
   RasterClipScope clip;
   CanvasPaintScope paint;
   entitydraw::BlockReachScope reaches;
   BlockExpansionScope expansions;
   BlockLookupScope lookup;
+  CanvasLineBatch lines;
 };
 
 /// Clears the drawn flag and the draw counter of every definition.

@@ -1,4 +1,5 @@
 // Lines, wave lines, arcs, dots and fills.
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -6,6 +7,7 @@
 
 #include "geometry/EllipseArc.h"
 #include "geometry/SegmentOps.h"
+#include "geometry/canvas/CanvasLineBatch.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 
 namespace {
@@ -40,22 +42,26 @@ double TDPrnCanvas2d::OutputRadius(double radius) const {
 
 void TDPrnCanvas2d::DrawPolyline(QPainter& painter, const std::vector<QPointF>& points) {
   if (points.size() < 2) return;
+  CanvasLineBatch::Flush(*this);
   painter.setPen(pen_);
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
 void TDPrnCanvas2d::FillPolygon(QPainter& painter, const std::vector<QPointF>& points) {
   if (points.size() < 3) return;
+  CanvasLineBatch::Flush(*this);
   painter.setPen(Qt::NoPen);
   painter.setBrush(brushColor_);
   painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 void TDPrnCanvas2d::DrawLine(QPainter& painter, double x1, double y1, double x2, double y2) {
-  painter.setPen(pen_);
-  painter.drawLine(WorldToOutput(x1, y1), WorldToOutput(x2, y2));
+  const QLineF line(WorldToOutput(x1, y1), WorldToOutput(x2, y2));
   currentX_ = x2;
   currentY_ = y2;
+  if (CanvasLineBatch::Gather(*this, painter, line)) return;
+  painter.setPen(pen_);
+  painter.drawLine(line);
 }
 
 std::vector<QPointF> TDPrnCanvas2d::WaveLinePoints(double x1, double y1, double x2, double y2) const {
@@ -84,6 +90,7 @@ void TDPrnCanvas2d::DrawWaveLine(QPainter& painter, double x1, double y1, double
     path.moveTo(bezier[0].x, bezier[0].y);
     for (std::size_t i = 1; i + 2 < bezier.size(); i += 3)
       path.cubicTo(bezier[i].x, bezier[i].y, bezier[i + 1].x, bezier[i + 1].y, bezier[i + 2].x, bezier[i + 2].y);
+    CanvasLineBatch::Flush(*this);
     painter.setPen(pen_);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
@@ -148,6 +155,7 @@ void TDPrnCanvas2d::FillDot(QPainter& painter, double x, double y, double diamet
   currentY_ = y;
   if (std::abs(scaleY_) < 0.1 || !(diameterOut > 0)) return;
   if (monochrome) brushColor_ = QColor::fromRgba(0xFF000000);
+  CanvasLineBatch::Flush(*this);
   painter.setPen(Qt::NoPen);
   painter.setBrush(brushColor_);
   const double r = static_cast<float>(diameterOut) / 2;

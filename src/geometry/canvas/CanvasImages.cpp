@@ -3,6 +3,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "geometry/canvas/CanvasLineBatch.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 
 void TDPrnCanvas2d::DrawImage(QPainter& painter, double x, double y, double angleDeg, double width, double height,
@@ -19,6 +20,7 @@ void TDPrnCanvas2d::DrawImage(QPainter& painter, double x, double y, double angl
   const ImageDrawPlan plan = PlanImageDraw(image.width(), image.height(), wd, hd, cropX, cropY, scale);
   if (!plan.visible) return;
 
+  CanvasLineBatch::Flush(*this);
   const QTransform previous = painter.worldTransform();
   QTransform t = previous;
   t.translate(p.x(), p.y());

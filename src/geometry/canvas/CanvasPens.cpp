@@ -2,6 +2,7 @@
 #include <QList>
 #include <cmath>
 
+#include "geometry/canvas/CanvasLineBatch.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 
 namespace {
@@ -31,7 +32,9 @@ std::uint32_t TDPrnCanvas2d::PaletteArgb(int colorNo) const { return ColorRefToA
 // makes the paint engine set it up again.  Entities of one colour and
 // line type in a row then share one pen.
 void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) {
-  if (pen_.color().rgba() != argb) pen_.setColor(QColor::fromRgba(argb));
+  if (pen_.color().rgba() == argb) return;
+  CanvasLineBatch::Flush(*this);
+  pen_.setColor(QColor::fromRgba(argb));
 }
 
 void TDPrnCanvas2d::SetPenArgb(std::uint32_t& argb) {
@@ -80,6 +83,7 @@ void TDPrnCanvas2d::SetPenWidth(double widthMm) {
   if (p == penWidthOut_) return;
   // The dashes of pens thinner than one unit follow the width.
   const bool dashesFollow = !dashArray_.empty() && (p < 1 || penWidthOut_ < 1);
+  CanvasLineBatch::Flush(*this);
   penWidthOut_ = p;
   pen_.setWidthF(p);
   if (dashesFollow) SyncPenDashes();
@@ -105,6 +109,7 @@ void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
 }
 
 void TDPrnCanvas2d::SyncPenDashes() {
+  CanvasLineBatch::Flush(*this);
   if (dashArray_.empty()) {
     pen_.setStyle(Qt::SolidLine);
     pen_.setCapStyle(Qt::RoundCap);

@@ -10,6 +10,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/CanvasGlyphCache.h"
+#include "geometry/canvas/CanvasLineBatch.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 
 /// What painting glyphs on one output needs to know of it.
@@ -242,6 +243,7 @@ void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, co
   if (glyphs.empty()) return;
   const GlyphOutline& outline = glyphs_->Outline(family, textStyle_, glyphs, vertical);
   if (outline.path.isEmpty()) return;
+  CanvasLineBatch::Flush(*this);
 
   if (monochrome) brushColor_ = QColor::fromRgba(0xFF000000);
   const QRgb rgb = brushColor_.rgb();

@@ -1,0 +1,35 @@
+#pragma once
+/// Line batches: while a batch is open on a canvas (on this thread), the
+/// lines of `TDPrnCanvas2d::DrawLine` into a raster image without
+/// antialiasing, in an opaque pen, are gathered and painted with one
+/// `QPainter::drawLines` call when the pen, the painter or the kind of
+/// drawing changes, or when the batch closes.  The pixels are those of one
+/// call per line; what is drawn between the lines stays in its place.
+///
+///   CanvasLineBatch batch(canvas);
+///   ... entities draw through the canvas ...
+///   // the lines are painted when `batch` ends
+
+class QLineF;
+class QPainter;
+class TDPrnCanvas2d;
+
+class CanvasLineBatch {
+ public:
+  explicit CanvasLineBatch(const TDPrnCanvas2d& canvas);
+  /// Paints what is gathered.
+  ~CanvasLineBatch();
+  CanvasLineBatch(const CanvasLineBatch&) = delete;
+  CanvasLineBatch& operator=(const CanvasLineBatch&) = delete;
+
+  /// Keeps the line for later when a batch is open on `canvas` and the
+  /// line may wait; false when the caller must draw it now.
+  static bool Gather(const TDPrnCanvas2d& canvas, QPainter& painter, const QLineF& line);
+  /// Paints the lines gathered for `canvas` in its current pen.  The canvas
+  /// calls it before anything else reaches the painter and before the pen
+  /// changes.
+  static void Flush(const TDPrnCanvas2d& canvas);
+
+ private:
+  const TDPrnCanvas2d& canvas_;
+};
