@@ -8,6 +8,9 @@
 //     the drawing lies outside and is culled).
 // Both without antialiasing (as the view renders) and with it.  A redraw
 // should stay well under 100 ms, so that panning shows no lag.
+//   - BM_RawLinesFitted: the same drawing's line segments in one raw
+//     `QPainter::drawLines` call into the same image, the floor of a
+//     redraw, with the fitted redraw's ratio to it from the same run;
 //   - BM_RenderNoRaster: the fitted redraw into a paint device that
 //     rasterises nothing: what entity drawing and the canvas's geometry
 //     (arc samples, glyph outlines) cost before any pixel is touched.
@@ -18,9 +21,14 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QLineF>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CDataBlock.h"
@@ -194,6 +202,60 @@ void BM_RenderNoRaster(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEntities);
 }
 BENCHMARK(BM_RenderNoRaster)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// The output segments of the drawing's lines in the fitted window.
+std::vector<QLineF> FittedLineSegments(const CJwwDoc& doc, const TDPrnCanvas2d& canvas) {
+  std::vector<QLineF> segments;
+  for (const auto& e : doc.entities) {
+    if (typeid(*e) != typeid(CDataSen)) continue;
+    const auto& l = static_cast<const CDataSen&>(*e);
+    segments.emplace_back(canvas.WorldToOutput(l.startX, l.startY), canvas.WorldToOutput(l.endX, l.endY));
+  }
+  return segments;
+}
+
+/// The floor of a redraw: the same drawing's line segments in one raw
+/// `QPainter::drawLines` call of a one-pixel pen into the same image.  The
+/// fitted redraw is timed in the same run; `render_vs_raw` is the ratio of
+/// the best of each (limit: 2).
+void BM_RawLinesFitted(benchmark::State& state) {
+  const std::unique_ptr<CJwwDoc> doc = MakeDrawing();
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(1920, 1080);
+  canvas.SetWorldWindow(-kHalfHeight * 1920 / 1080, -kHalfHeight, kHalfHeight * 1920 / 1080, kHalfHeight);
+  const std::vector<QLineF> segments = FittedLineSegments(*doc, canvas);
+  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  using Clock = std::chrono::steady_clock;
+  auto raw = [&] {
+    const auto t0 = Clock::now();
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::white, 1.0));
+    painter.drawLines(segments.data(), static_cast<int>(segments.size()));
+    painter.end();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  auto render = [&] {
+    const auto t0 = Clock::now();
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    doc->DrawAll(painter, canvas, 0, 0, nullptr);
+    painter.end();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  double bestRaw = 1e9, bestRender = 1e9;
+  for (auto _ : state) bestRaw = std::min(bestRaw, raw());
+  for (int i = 0; i < 3; ++i) {
+    bestRaw = std::min(bestRaw, raw());
+    bestRender = std::min(bestRender, render());
+  }
+  state.counters["segments"] = static_cast<double>(segments.size());
+  state.counters["raw_ms"] = bestRaw * 1e3;
+  state.counters["render_ms"] = bestRender * 1e3;
+  state.counters["render_vs_raw"] = bestRender / bestRaw;
+  if (bestRender > 2 * bestRaw) state.SetLabel("LIMIT MISSED: render>2x raw");
+}
+BENCHMARK(BM_RawLinesFitted)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_RenderFitted(benchmark::State& state) { Render(state, 1.0); }
 BENCHMARK(BM_RenderFitted)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
