@@ -5,16 +5,24 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QTest>
 
 #include "FakeViewFrame.h"
 #include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "takeoff/CommandAddSunpouE1.h"
+#include "takeoff/CommandAddSunpou_d.h"
+#include "toolbars/ui/FlatCombo.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/PageWidget.h"
@@ -68,6 +76,26 @@ class OptionBarTest : public ::testing::Test {
     return visible;
   }
 
+  /// Types a text into a list field of a page, as the user does.
+  void TypeInto(ToolPageId id, const char* field, const char* text) {
+    auto* combo = frame->ToolPagesWidget()->Page(id)->findChild<FlatCombo*>(QString::fromUtf8(field));
+    ASSERT_NE(combo, nullptr) << field;
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromUtf8(text));
+  }
+  /// The takeoff dimensions of the drawing saved and read back.
+  std::vector<CDataSunpou> SavedDimensions() {
+    prompts.saveAs = (dir / "runs.jww").string();
+    EXPECT_TRUE(frame->Lifecycle().SaveAs());
+    CTORMELINDoc saved;
+    EXPECT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+    std::vector<CDataSunpou> dims;
+    for (const auto& entity : saved.entities)
+      if (const auto* dim = dynamic_cast<const CDataSunpou*>(entity.get())) dims.push_back(*dim);
+    return dims;
+  }
+
+  testsupport::TempDir dir;
   testsupport::RecordingSink sink;
   shelltest::ScriptedPrompts prompts;
   shelltest::ScriptedDialogs dialogs;
@@ -170,6 +198,33 @@ TEST_F(OptionBarTest, ThePipePagesColourButtonChoosesThePipeLineColour) {
   viewDialogs.chosenColour.reset();
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(frame->Records.PipeAttributes.SenColorNo, "7");
+}
+
+TEST_F(OptionBarTest, RunsTakeTheSizesAndCircuitsChosenOnTheirPagesIntoTheSavedFile) {
+  // A duct of the size typed on the duct page.
+  Run(33076);
+  TypeInto(ToolPageId::SunpouDuct, "Width", "400");
+  TypeInto(ToolPageId::SunpouDuct, "Height", "200");
+  auto& duct = frame->View().Commands().Get<CommandAddSunpou_d>();
+  ASSERT_NE(duct.AddDuctSunpouFromLine(CDataSen(0, 0, 1000, 0), ""), nullptr);
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(1040020000u), "400×200");
+
+  // Wiring runs on circuits 3 and 7: one dimension and one undo step each.
+  Run(33089);
+  std::array<std::uint16_t, 256> flags{};
+  flags[3] = flags[7] = 1;
+  frame->Tools().Pages().SunpouHaisen.ApplyCircuitDialog(flags, 0);
+  const std::size_t steps = frame->Document().History().UndoCount();
+  auto& wiring = frame->View().Commands().Get<CommandAddSunpouE1>();
+  ASSERT_NE(wiring.AddWiringSunpouFromLine(CDataSen(0, 100, 1000, 100), ""), nullptr);
+  EXPECT_EQ(frame->Document().History().UndoCount(), steps + 2);
+
+  const std::vector<CDataSunpou> saved = SavedDimensions();
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[0].line.curveNumber, 1040020000u);
+  EXPECT_EQ(saved[0].points[0].curveNumber, 32001u);
+  EXPECT_EQ((saved[1].text.curveNumber >> 20) & 0xFF, 3u);
+  EXPECT_EQ((saved[2].text.curveNumber >> 20) & 0xFF, 7u);
 }
 
 }  // namespace
