@@ -1,19 +1,21 @@
 #pragma once
-/// Drawing: circle or ellipse in a box.
+/// Drawing: circle or ellipse inscribed in a box by corners or of a fixed
+/// size; Shift makes a circle.  A box of no width adds nothing.
 
+#include "commands/BoxCommand.h"
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
 
-class CommandAddEn : public CommandBaseEditer {
+class CommandAddEn : public BoxCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddEn;
 
   CommandAddEn(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// Its own takeoff attribute record, filled from the current records
   /// when the command works; kept between activations.
   CSunpouZokusei Zokusei;
+
+ protected:
+  bool AddBoxFigure(const DrawingInput::Box& box, bool fixedSize) override;
+  std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const override;
 };

@@ -1,13 +1,22 @@
 #include "commands/CommandAddSikaku2.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <memory>
 
-CommandAddSikaku2::CommandAddSikaku2(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {
-  // The prompts come from the builder that also replaces them at run time.
-  SetCornerPrompts();
+#include "geometry/GeoPrimitives.h"
+#include "model/CDataSen.h"
+
+CommandAddSikaku2::CommandAddSikaku2(ViewHost* view, TDPrnCanvas2d* canvas) : BoxCommand(view, canvas, kKind) {}
+
+bool CommandAddSikaku2::AddBoxFigure(const DrawingInput::Box& box, bool) {
+  std::vector<std::unique_ptr<CData>> sides;
+  for (int i = 0; i < 4; ++i) {
+    const GeoPoint2 a = box.corners[i], b = box.corners[(i + 1) % 4];
+    if (PointDistance(a.x, a.y, b.x, b.y) > 0) sides.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+  }
+  if (!sides.empty()) AddFigure(std::move(sides));
+  return true;
 }
 
-void CommandAddSikaku2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+std::vector<std::vector<GeoPoint2>> CommandAddSikaku2::Outline(const DrawingInput::Box& box) const {
+  return {{box.corners[0], box.corners[1], box.corners[2], box.corners[3], box.corners[0]}};
 }

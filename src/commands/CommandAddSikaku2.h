@@ -1,19 +1,21 @@
 #pragma once
-/// Drawing: rectangle by corners or fixed size.
+/// Drawing: rectangle by corners or at a fixed size, as four lines (a side
+/// of no length is left out).
 
+#include "commands/BoxCommand.h"
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
 
-class CommandAddSikaku2 : public CommandBaseEditer {
+class CommandAddSikaku2 : public BoxCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSikaku2;
 
   CommandAddSikaku2(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// Its own takeoff attribute record, filled from the current records
   /// when the command works; kept between activations.
   CSunpouZokusei Zokusei;
+
+ protected:
+  bool AddBoxFigure(const DrawingInput::Box& box, bool fixedSize) override;
+  std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const override;
 };

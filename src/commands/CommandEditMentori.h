@@ -1,19 +1,22 @@
 #pragma once
-/// Editing: chamfer two lines.
+/// Editing: chamfers (left button) or rounds with an arc (right button)
+/// the corner of two lines, by the distances of the distance page (full
+/// size); a plain corner while no distance is set.
 
+#include "commands/LinePairCommand.h"
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
 
-class CommandEditMentori : public CommandBaseEditer {
+class CommandEditMentori : public LinePairCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditMentori;
 
   CommandEditMentori(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// Its own takeoff attribute record, filled from the current records
   /// when the command works; kept between activations.
   CSunpouZokusei Zokusei;
+
+ protected:
+  const char* FirstLinePicked() const override { return "図形を選択しました"; }
+  bool Join(CDataSen& line1, GeoPoint2 pick1, CDataSen& line2, GeoPoint2 pick2, bool right) override;
 };

@@ -1,19 +1,40 @@
 #pragma once
-/// Editing: stretch an arc.
+/// Editing: moves the end of an arc nearest its pick point to the angle of
+/// a target point, shortening or lengthening the arc.
 
+#include "commands/DrawingCommand.h"
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
 
-class CommandEditTrimArc : public CommandBaseEditer {
+class CDataEnko;
+
+class CommandEditTrimArc : public DrawingCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditTrimArc;
 
   CommandEditTrimArc(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  void Begin() override;
+  void OnLButtonUp(unsigned flags, int x, int y) override;
+  void OnRButtonUp(unsigned flags, int x, int y) override;
+
+  /// The picked arc and its pick point.
+  CDataEnko* Arc = nullptr;
+  GeoPoint2 Pick;
 
   /// Its own takeoff attribute record, filled from the current records
   /// when the command works; kept between activations.
   CSunpouZokusei Zokusei;
+
+ protected:
+  RightDrag RightDragAt(int step) const override;
+  int PointBStep(int step) const override;
+  int StepOfPointB(int step) const override;
+  void TakePoint(int step, GeoPoint2 point, unsigned flags) override;
+  /// A red mark at the pick point.
+  void Preview(unsigned flags, GeoPoint2 cursor) override;
+
+ private:
+  void PickArc(unsigned flags, int x, int y);
+  /// Moves the end; false with "<<伸縮できませんでした!!>>" when the target
+  /// is out of reach.
+  bool Stretch(CDataEnko& arc, GeoPoint2 target);
 };

@@ -1,9 +1,7 @@
 #include "commands/CommandEditTrimV.h"
 
-#include "shell/protocol/EscapeHandling.h"
+CommandEditTrimV::CommandEditTrimV(ViewHost* view, TDPrnCanvas2d* canvas) : LinePairCommand(view, canvas, kKind) {}
 
-CommandEditTrimV::CommandEditTrimV(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
-
-void CommandEditTrimV::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+bool CommandEditTrimV::Join(CDataSen& line1, GeoPoint2 pick1, CDataSen& line2, GeoPoint2 pick2, bool) {
+  return MakeCorner(line1, pick1, line2, pick2);
 }

@@ -1,0 +1,99 @@
+// Two picked lines changed in place.
+#include "commands/LinePairCommand.h"
+
+#include "geometry/SegmentOps.h"
+#include "geometry/util/Messages.h"
+#include "model/CDataEnko.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+
+LinePairCommand::LinePairCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
+    : DrawingCommand(view, canvas, kind) {}
+
+void LinePairCommand::Begin() {
+  DrawingCommand::Begin();
+  SkipEraseCount = 0;
+  FirstLine = nullptr;
+}
+
+int LinePairCommand::PointBStep(int) const { return -1; }
+int LinePairCommand::StepOfPointB(int) const { return -1; }
+void LinePairCommand::TakePoint(int, GeoPoint2, unsigned) {}
+
+void LinePairCommand::OnLButtonUp(unsigned flags, int x, int y) {
+  CommandBaseEditer::OnLButtonUp(flags, x, y);
+  if (ReleaseBelongsToDrag()) return;
+  Pick(false, flags, x, y);
+}
+
+void LinePairCommand::OnRButtonUp(unsigned flags, int x, int y) {
+  CommandBaseEditer::OnRButtonUp(flags, x, y);
+  if (ReleaseBelongsToDrag() || !RightButtonPicks()) return;
+  Pick(true, flags, x, y);
+}
+
+bool LinePairCommand::InDocument(const CDataSen* line) const {
+  const CTORMELINDoc* doc = Doc();
+  if (!doc || !line) return false;
+  for (const auto& entity : doc->entities)
+    if (entity.get() == line) return true;
+  return false;
+}
+
+void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
+  CTORMELINDoc* doc = Doc();
+  if (!Canvas || !doc) return;
+  const GeoPoint2 at = WorldAt(x, y);
+  CData* picked = PickNearestEntity(flags, x, y, 0);
+  if (Step == 0) {
+    if (auto* line = dynamic_cast<CDataSen*>(picked)) {
+      FirstLine = line;
+      FirstPick = at;
+      SetStep(1);
+      StatusPrintf("%s", FirstLinePicked());
+    } else if (dynamic_cast<CDataEnko*>(picked)) {
+      picked->SetSelected(0);
+      StatusPrintf("<<図形は円です。円弧なら円弧トリムを使用してください。>>");
+    }
+    return;
+  }
+  auto* second = dynamic_cast<CDataSen*>(picked);
+  // The first line may have gone meanwhile (an undo from the menu).
+  CDataSen* first = InDocument(FirstLine) ? FirstLine : nullptr;
+  if (second && first && second != first) {
+    if (second->startX > second->endX) {
+      std::swap(second->startX, second->endX);
+      std::swap(second->startY, second->endY);
+    }
+    CTORMELINDoc::EditScope edit(*doc);
+    if (Join(*first, FirstPick, *second, at, right)) edit.MarkChanged();
+    first->SetSelected(0);
+    second->SetSelected(0);
+  } else if (first) {
+    first->SetSelected(0);
+  }
+  if (picked && picked != first) picked->SetSelected(0);
+  FirstLine = nullptr;
+  SetStep(0);
+  InvalidateView();
+}
+
+void LinePairCommand::SetEnds(CDataSen& line, const CGeoLine& ends) {
+  line.startX = ends.x1;
+  line.startY = ends.y1;
+  line.endX = ends.x2;
+  line.endY = ends.y2;
+}
+
+bool LinePairCommand::MakeCorner(CDataSen& line1, GeoPoint2 pick1, CDataSen& line2, GeoPoint2 pick2) {
+  const CGeoLine a(line1.startX, line1.startY, line1.endX, line1.endY);
+  const CGeoLine b(line2.startX, line2.startY, line2.endX, line2.endY);
+  CGeoLine out1, out2;
+  if (!TrimLineAtLine(a, b, pick1.x, pick1.y, pick2.x, pick2.y, &out1, &out2)) {
+    StatusPrintf("<<選択した２線分は、平行である可能性があります。>>");
+    return false;
+  }
+  SetEnds(line1, out1);
+  SetEnds(line2, out2);
+  return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+/// The base of the commands that change two picked lines in place (corner,
+/// chamfer and fillet): the first line at step 0, the second at step 1,
+/// then back to step 0 with both lines deselected.  A circle or arc picked
+/// as the first line is refused with a hint to the arc stretch.
+
+#include "commands/DrawingCommand.h"
+
+class CDataSen;
+
+class LinePairCommand : public DrawingCommand {
+ public:
+  void Begin() override;
+  void OnLButtonUp(unsigned flags, int x, int y) override;
+  void OnRButtonUp(unsigned flags, int x, int y) override;
+
+  /// The first line and its pick point (drawing coordinates).
+  CDataSen* FirstLine = nullptr;
+  GeoPoint2 FirstPick;
+
+ protected:
+  LinePairCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
+
+  int PointBStep(int step) const override;
+  int StepOfPointB(int step) const override;
+  void TakePoint(int step, GeoPoint2 point, unsigned flags) override;
+
+  /// Whether the right button picks too.
+  virtual bool RightButtonPicks() const { return true; }
+  /// "図形を選択しました" or the command's own text.
+  virtual const char* FirstLinePicked() const = 0;
+  /// Changes the two lines (line 2 normalised: its first end has the
+  /// smaller x); false when nothing changed.
+  virtual bool Join(CDataSen& line1, GeoPoint2 pick1, CDataSen& line2, GeoPoint2 pick2, bool right) = 0;
+
+  /// Both lines end at their crossing, each keeping the part of its pick
+  /// point; "<<選択した２線分は、平行である可能性があります。>>" when they do
+  /// not cross.
+  bool MakeCorner(CDataSen& line1, GeoPoint2 pick1, CDataSen& line2, GeoPoint2 pick2);
+  /// Gives the entity new end points.
+  static void SetEnds(CDataSen& line, const CGeoLine& ends);
+
+ private:
+  void Pick(bool right, unsigned flags, int x, int y);
+  /// The line still belongs to the drawing.
+  bool InDocument(const CDataSen* line) const;
+};
