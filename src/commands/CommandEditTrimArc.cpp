@@ -8,6 +8,7 @@
 #include "geometry/util/Messages.h"
 #include "model/CDataEnko.h"
 #include "model/CTORMELINDoc.h"
+#include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
 
 CommandEditTrimArc::CommandEditTrimArc(ViewHost* view, TDPrnCanvas2d* canvas) : DrawingCommand(view, canvas, kKind) {}
@@ -40,6 +41,20 @@ void CommandEditTrimArc::OnRButtonUp(unsigned flags, int x, int y) {
   if (!ReleaseBelongsToDrag()) PickArc(flags, x, y);
 }
 
+bool CommandEditTrimArc::ArcInDocument() const {
+  const CTORMELINDoc* doc = Doc();
+  if (!doc || !Arc) return false;
+  for (const auto& entity : doc->entities)
+    if (entity.get() == Arc) return true;
+  return false;
+}
+
+void CommandEditTrimArc::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
+  if (key == vkey::kEscape && Step == 1 && ArcInDocument()) Arc->SetSelected(0);
+  if (key == vkey::kEscape) Arc = nullptr;
+  DrawingCommand::OnKeyDown(key, repeat, flags);
+}
+
 void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
   if (!Canvas || !Doc()) return;
   auto* arc = dynamic_cast<CDataEnko*>(PickNearestEntity(flags, x, y, 0));
@@ -57,9 +72,7 @@ void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
 
 void CommandEditTrimArc::TakePoint(int, GeoPoint2 point, unsigned) {
   CTORMELINDoc* doc = Doc();
-  bool present = false;
-  for (const auto& entity : doc->entities) present = present || entity.get() == Arc;
-  if (present) {
+  if (ArcInDocument()) {
     CTORMELINDoc::EditScope edit(*doc);
     if (Stretch(*Arc, point)) edit.MarkChanged();
     Arc->SetSelected(0);

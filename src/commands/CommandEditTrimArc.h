@@ -15,6 +15,8 @@ class CommandEditTrimArc : public DrawingCommand {
   void Begin() override;
   void OnLButtonUp(unsigned flags, int x, int y) override;
   void OnRButtonUp(unsigned flags, int x, int y) override;
+  /// Escape at step 1 also deselects the arc.
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// The picked arc and its pick point.
   CDataEnko* Arc = nullptr;
@@ -34,6 +36,8 @@ class CommandEditTrimArc : public DrawingCommand {
 
  private:
   void PickArc(unsigned flags, int x, int y);
+  /// The picked arc still belongs to the drawing.
+  bool ArcInDocument() const;
   /// Moves the end; false with "<<伸縮できませんでした!!>>" when the target
   /// is out of reach.
   bool Stretch(CDataEnko& arc, GeoPoint2 target);

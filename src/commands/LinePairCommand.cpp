@@ -6,6 +6,7 @@
 #include "model/CDataEnko.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
+#include "shell/protocol/InputCodes.h"
 
 LinePairCommand::LinePairCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
     : DrawingCommand(view, canvas, kind) {}
@@ -30,6 +31,12 @@ void LinePairCommand::OnRButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnRButtonUp(flags, x, y);
   if (ReleaseBelongsToDrag() || !RightButtonPicks()) return;
   Pick(true, flags, x, y);
+}
+
+void LinePairCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
+  if (key == vkey::kEscape && Step == 1 && InDocument(FirstLine)) FirstLine->SetSelected(0);
+  if (key == vkey::kEscape) FirstLine = nullptr;
+  DrawingCommand::OnKeyDown(key, repeat, flags);
 }
 
 bool LinePairCommand::InDocument(const CDataSen* line) const {

@@ -13,6 +13,8 @@ class LinePairCommand : public DrawingCommand {
   void Begin() override;
   void OnLButtonUp(unsigned flags, int x, int y) override;
   void OnRButtonUp(unsigned flags, int x, int y) override;
+  /// Escape at step 1 also deselects the first line.
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// The first line and its pick point (drawing coordinates).
   CDataSen* FirstLine = nullptr;

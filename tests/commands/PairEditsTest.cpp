@@ -55,6 +55,14 @@ class PairEdits : public ::testing::Test, public Driver {
 };
 
 TEST_F(PairEdits, CornerMeetsAtTheCrossingAndParallelLinesAreLeftAlone) {
+  // Escape after the first pick forgets it and its highlight.
+  Left(corner, 2, 0);
+  EXPECT_EQ(line1->selected, 1);
+  Key(corner, vkey::kEscape);
+  EXPECT_EQ(corner.GetStep(), 0);
+  EXPECT_EQ(line1->selected, 0);
+  EXPECT_EQ(doc.entities.size(), 2u);
+
   Left(corner, 2, 0);
   EXPECT_EQ(corner.GetStep(), 1);
   EXPECT_EQ(sink.status.back(), "線分1を選択しました");
