@@ -79,6 +79,10 @@ constexpr ActivationEntry kTable[] = {
     {33411, K::AddPolygon,              A::Restart, false, P::None, M::None, O::FillTool, true},
     {116,   K::AddPolygon,              A::StepReset, false, P::None, M::None, kNoPages, false},
     {33413, K::ParaEditer,              A::Restart, true, P::None, M::None, O::Brush, true},
+    // corner, chamfer and arc stretch: no menu item, reached by number
+    {33463, K::EditTrimArc,             A::Restart, true, P::None, M::None, O::Sunpou, true},
+    {33464, K::EditTrimV,               A::Restart, true, P::None, M::None, O::Sunpou, true},
+    {33466, K::EditMentori,             A::Restart, true, P::None, M::None, O::Trim, true},
     // editing, picks and printing
     {118,   K::EditSelectArea,          A::StepReset, true, P::None, M::None, O::PenAndEdit, true},
     {126,   K::EditText,                A::StepReset, true, P::None, M::None, O::Moji, true},

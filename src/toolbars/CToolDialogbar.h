@@ -8,8 +8,8 @@
 /// each shows its page or pair of pages, hides the others and resets the
 /// pages whose fixed values must be chosen again after a change of tools.
 ///
-/// Pages that are never shown (the distance page) are kept for the values
-/// commands read from them.
+/// The distance page shows only with the chamfer; the double line sets its
+/// values while it stays hidden.
 
 #include <functional>
 #include <vector>
@@ -126,6 +126,8 @@ class CToolDialogbar {
   void ShowKosuu2();
   /// Resets the arc page.
   void ShowPenAndEnko();
+  /// The distance page alone; its values stay.
+  void ShowTrim();
 
  private:
   void Show(std::vector<ToolPagePlace> places);

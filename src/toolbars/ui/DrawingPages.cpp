@@ -102,6 +102,15 @@ PageWidget* MakeEnkoPage(ToolHost& host, const PageMetrics& metrics, QWidget* pa
   return page;
 }
 
+PageWidget* MakeTrimPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
+  CToolDlgTrim& trim = host.Pages().Trim;
+  auto* page = new PageWidget(trim, 186, metrics, parent);
+  page->setObjectName(QStringLiteral("CToolDlgTrim"));
+  page->Label("距離", 6, 4, 19, 8);
+  Field(*page, trim.DistanceField, 27, 1, 110, [&trim](FieldEvent e) { trim.OnDistance(e); });
+  return page;
+}
+
 PageWidget* MakeMojiPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgMoji& text = host.Pages().Moji;
   auto* page = new PageWidget(text, 753, metrics, parent);

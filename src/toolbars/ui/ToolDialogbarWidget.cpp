@@ -53,6 +53,7 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   pages_[ToolPageId::Sen] = MakeSenPage(host, metrics_, this);
   pages_[ToolPageId::Sikaku] = MakeSikakuPage(host, metrics_, this);
   pages_[ToolPageId::Enko] = MakeEnkoPage(host, metrics_, this);
+  pages_[ToolPageId::Trim] = MakeTrimPage(host, metrics_, this);
 
   const double fx = metrics_.fx > 1 ? metrics_.fx : 1.0, fy = metrics_.fx > 1 ? metrics_.fy : 1.0;
   // The text page has a width of its own.

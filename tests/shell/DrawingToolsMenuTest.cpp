@@ -1,0 +1,159 @@
+// The drawing tools on the offscreen main window: each made current from
+// its menu item or tool button shows its option pages and draws with the
+// mouse and keys; the saved drawing holds every figure.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <cmath>
+
+#include "model/CDataEnko.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/CommandActivation.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "toolbars/ui/FlatCombo.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+class DrawingToolsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1000, 700);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    View().setFocus();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+
+  CTORMELINView& View() { return frame->View(); }
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  QAction* MenuItem(const char* text) {
+    QAction* action = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+    EXPECT_NE(action, nullptr) << text;
+    return action;
+  }
+  bool PageShown(ToolPageId page) { return frame->ToolPagesWidget()->Page(page)->isVisible(); }
+  GeoPoint2 World(QPoint p) {
+    double x = p.x(), y = p.y();
+    View().Canvas().DeviceToWorld(x, y);
+    return {x, y};
+  }
+  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
+  void Key(Qt::Key key) { QTest::keyClick(&View(), key); }
+  template <class T>
+  std::vector<const T*> Entities(const CJwwDoc& doc) {
+    std::vector<const T*> out;
+    for (const auto& e : doc.entities)
+      if (auto* t = dynamic_cast<const T*>(e.get())) out.push_back(t);
+    return out;
+  }
+
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
+  // A line from its menu item.
+  MenuItem("線分 (&L)")->trigger();
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddSen);
+  EXPECT_TRUE(PageShown(ToolPageId::Sen));
+  Click({100, 400});
+  Click({300, 450});
+  ASSERT_EQ(Entities<CDataSen>(Doc()).size(), 1u);
+  const CDataSen& line = *Entities<CDataSen>(Doc())[0];
+  EXPECT_DOUBLE_EQ(line.endX, World({300, 450}).x);
+  EXPECT_DOUBLE_EQ(line.endY, World({300, 450}).y);
+
+  // A rectangle from its tool button: press and release, a move with its
+  // rubber band, press and release.
+  QWidget* button = frame->DrawingToolBar->widgetForAction(frame->Actions().Find(33346));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddSikaku2);
+  EXPECT_TRUE(PageShown(ToolPageId::Sikaku));
+  QTest::mousePress(&View(), Qt::LeftButton, {}, {400, 100});
+  QTest::mouseRelease(&View(), Qt::LeftButton, {}, {400, 100});
+  QTest::mouseMove(&View(), {550, 200});
+  EXPECT_FALSE(View().Overlay().empty());
+  QTest::mousePress(&View(), Qt::LeftButton, {}, {600, 250});
+  QTest::mouseRelease(&View(), Qt::LeftButton, {}, {600, 250});
+  EXPECT_EQ(Entities<CDataSen>(Doc()).size(), 5u);
+
+  // An arc from its menu item: centre, start, the cursor above, end.
+  MenuItem("円弧 (&A)")->trigger();
+  EXPECT_TRUE(PageShown(ToolPageId::Enko));
+  Click({200, 200});
+  Click({260, 200});
+  QTest::mouseMove(&View(), {258, 190});
+  QTest::mouseMove(&View(), {250, 170});
+  Click({200, 140});
+  ASSERT_EQ(Entities<CDataEnko>(Doc()).size(), 1u);
+  const CDataEnko& arc = *Entities<CDataEnko>(Doc())[0];
+  EXPECT_NEAR(std::fabs(arc.arcAngle), 3.1415926535898 / 2, 1e-9);
+  EXPECT_EQ(arc.fullCircle, 0);
+
+  // A double line: three points, Escape takes back the third, Enter builds.
+  MenuItem("２線 (&D)")->trigger();
+  Click({100, 600});
+  Click({300, 600});
+  Click({300, 500});
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Entities<CDataSen>(Doc()).size(), 7u);
+
+  // The chamfer by its number, with its distances typed on its page, at the
+  // rectangle's top left corner.
+  ASSERT_TRUE(View().RunViewCommand(33466));
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::EditMentori);
+  ASSERT_TRUE(PageShown(ToolPageId::Trim));
+  auto* distances = frame->ToolPagesWidget()->Page(ToolPageId::Trim)->findChild<FlatCombo*>();
+  ASSERT_NE(distances, nullptr);
+  distances->lineEdit()->selectAll();
+  QTest::keyClicks(distances->lineEdit(), "10,10");
+  QTest::keyClick(distances->lineEdit(), Qt::Key_Return);
+  View().setFocus();
+  Click({500, 100});
+  Click({400, 180});
+  const auto lines = Entities<CDataSen>(Doc());
+  ASSERT_EQ(lines.size(), 8u);
+  const CDataSen& joint = *lines.back();
+  const double d = 10.0 / Doc().GroupDrawScale[Doc().WriteLayerGroup()];
+  EXPECT_NEAR(std::hypot(joint.endX - joint.startX, joint.endY - joint.startY), d * std::sqrt(2.0), 1e-9);
+
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "figures.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  std::string error;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  EXPECT_EQ(Entities<CDataSen>(saved).size(), 8u);
+  ASSERT_EQ(Entities<CDataEnko>(saved).size(), 1u);
+  EXPECT_NEAR(Entities<CDataEnko>(saved)[0]->radius, arc.radius, 1e-9);
+  const CDataSen& savedLine = *Entities<CDataSen>(saved)[0];
+  EXPECT_DOUBLE_EQ(savedLine.startX, World({100, 400}).x);
+  EXPECT_DOUBLE_EQ(savedLine.startY, World({100, 400}).y);
+}
+
+}  // namespace
