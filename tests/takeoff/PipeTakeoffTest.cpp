@@ -81,6 +81,14 @@ TEST_F(PipeTakeoff, TwoPicksOnOnePointMakeARiserWithTheEnteredValue) {
   Right(command, 10, 10, kShift);
   EXPECT_EQ(view.riserQuestions.back(), "2.0H");
   ExpectLine(Dimensions().back()->line, 10, 10, -10, -24.6);
+
+  // Full-width digits turn the value, not the "＆" text after it.
+  tools.records.PipeAttributes.SunpouFlg = 8;
+  view.riserAnswer = "-1.5H";
+  Left(command, 50, 50);
+  Left(command, 50, 50);
+  EXPECT_EQ(Dimensions().back()->text.text, "－１.５H×2");
+  EXPECT_EQ(Dimensions().back()->text.flags & 8, 8);
 }
 
 TEST_F(PipeTakeoff, RightDragToTheRightSearchesAtThePress) {
