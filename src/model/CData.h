@@ -25,6 +25,7 @@ class CPenNameWidthNoKikai;
 class CPickCandidates;
 class CSunpouZokusei;
 class TDPrnCanvas2d;
+struct TakeoffPenTables;
 struct BlockDrawTransform;
 struct DrawColourMode;
 
@@ -197,7 +198,11 @@ class CData {
                                   const BlockList& blocks) const;
   /// A selected plain line appends a takeoff dimension built from it.
   virtual int ConvertLineToDimension(EntityList& results, const CJwwDoc& doc, const CSunpouZokusei& record);
-  virtual int ReapplyDimensionAttributes(const CJwwDoc& doc, const CSunpouZokusei& record);
+  /// Rebuilds the text of a takeoff dimension whose text reads as one
+  /// number with the record's length text and resets its pens from the
+  /// tables (none: no main frame).
+  virtual int ReapplyDimensionAttributes(const CJwwDoc& doc, const CSunpouZokusei& record,
+                                         const TakeoffPenTables* tables);
   /// Flag bits: 0x01 pen colour, 0x02 pen style, 0x04 layer, 0x08 layer
   /// group, 0x10 pen width, 0x20 text style.
   virtual void CopyPenAttributes(int flagBits, const CData& source, const BlockList& blocks);
@@ -208,12 +213,16 @@ class CData {
   virtual int PasteDimensionAttributesMode(const CJwwDoc& doc, const CSunpouZokusei& record, const std::string& name,
                                            int mode, const BlockList& blocks);
   virtual int ConvertLineToDimensionAlt(EntityList& results, const CJwwDoc& doc, const CSunpouZokusei& record);
-  virtual int ReapplyDimensionAttributesAlt(const CJwwDoc& doc, const CSunpouZokusei& record);
+  virtual int ReapplyDimensionAttributesAlt(const CJwwDoc& doc, const CSunpouZokusei& record,
+                                         const TakeoffPenTables* tables);
   virtual void CopyPenAttributesAlt(int flagBits, const CData& source, const BlockList& blocks);
-  /// Wiring codes, mode 0 to 7.
-  virtual int PasteDimensionText(const CJwwDoc& doc, const CSunpouZokusei& record, int mode, const BlockList& blocks);
+  /// Wiring codes, mode 0 to 7: the fields of the text and line codes the
+  /// mode names come from the record; pens from the cable and pipe tables.
+  virtual int PasteDimensionText(const CJwwDoc& doc, const CSunpouZokusei& record, int mode,
+                                 const TakeoffPenTables* tables, const BlockList& blocks);
   virtual int ConvertLineToDimensionMode1(EntityList& results, const CJwwDoc& doc, const CSunpouZokusei& record);
-  virtual int ReapplyDimensionAttributesMode1(const CJwwDoc& doc, const CSunpouZokusei& record);
+  virtual int ReapplyDimensionAttributesMode1(const CJwwDoc& doc, const CSunpouZokusei& record,
+                                         const TakeoffPenTables* tables);
 
   // --- segments -------------------------------------------------------------------------
   /// Lines and arcs as segment records (arcs as chords).

@@ -99,16 +99,20 @@ class CDataSunpou : public CData {
   int ReplaceWholeText(const std::vector<std::string>& searchTexts, const std::string& replacement) override;
   int ReplaceSubstring(const std::string& searchText, const std::string& replacement) override;
   int ApplyCodePens(const CPenNameWidthNoKikai& penTable, const BlockList& blocks) override;
-  int ReapplyDimensionAttributes(const CJwwDoc& doc, const CSunpouZokusei& record) override;
+  int ReapplyDimensionAttributes(const CJwwDoc& doc, const CSunpouZokusei& record,
+                                         const TakeoffPenTables* tables) override;
   void CopyPenAttributes(int flagBits, const CData& source, const BlockList& blocks) override;
   int PasteDimensionAttributes(const CJwwDoc& doc, const CSunpouZokusei& record, int mode,
                                const BlockList& blocks) override;
   int PasteDimensionAttributesMode(const CJwwDoc& doc, const CSunpouZokusei& record, const std::string& name, int mode,
                                    const BlockList& blocks) override;
-  int ReapplyDimensionAttributesAlt(const CJwwDoc& doc, const CSunpouZokusei& record) override;
+  int ReapplyDimensionAttributesAlt(const CJwwDoc& doc, const CSunpouZokusei& record,
+                                         const TakeoffPenTables* tables) override;
   void CopyPenAttributesAlt(int flagBits, const CData& source, const BlockList& blocks) override;
-  int PasteDimensionText(const CJwwDoc& doc, const CSunpouZokusei& record, int mode, const BlockList& blocks) override;
-  int ReapplyDimensionAttributesMode1(const CJwwDoc& doc, const CSunpouZokusei& record) override;
+  int PasteDimensionText(const CJwwDoc& doc, const CSunpouZokusei& record, int mode,
+                                 const TakeoffPenTables* tables, const BlockList& blocks) override;
+  int ReapplyDimensionAttributesMode1(const CJwwDoc& doc, const CSunpouZokusei& record,
+                                         const TakeoffPenTables* tables) override;
   int ResizeText(double deltaSizeX, double deltaSizeY, double deltaSpacing) override;
 
  private:

@@ -78,3 +78,10 @@ bool CJwfText::ReadFile(const std::string& path) {
   ReadText(Cp932ToUtf8(bytes));
   return true;
 }
+
+std::vector<CKeyValue> CJwfText::PenColourLines() const {
+  std::vector<CKeyValue> colours;
+  for (const CKeyValue& line : lines)
+    if (line.key.starts_with("LCOLLOR_")) colours.push_back(line);
+  return colours;
+}

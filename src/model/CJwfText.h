@@ -25,6 +25,10 @@ class CJwfText {
   /// Appends the key=value lines of a text already in UTF-8.
   void ReadText(std::string_view text);
 
+  /// The pen colour lines: those whose key begins with "LCOLLOR_", in file
+  /// order.
+  std::vector<CKeyValue> PenColourLines() const;
+
   /// Removes every line.
   void Clear() { lines.clear(); }
 };

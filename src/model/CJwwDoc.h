@@ -8,6 +8,7 @@
 /// one Doc<Topic>.cpp file.
 
 #include <QRectF>
+#include <array>
 #include <cfloat>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,28 @@
 #include "model/JwwHeader.h"
 #include "model/LayerStateSnapshot.h"
 
+/// What the selection by kind keeps of the selected entities.  An entity
+/// stays selected when it is of one of the ticked kinds (any kind when none
+/// is ticked) and, where ticked, on the write group and on the write layer
+/// of its own group; others are deselected.  With nothing ticked nothing
+/// changes.
+struct KindSelection {
+  bool lines = false;
+  bool arcs = false;
+  bool points = false;
+  bool solids = false;
+  bool dimensions = false;
+  bool texts = false;
+  bool writeGroup = false;
+  bool writeLayer = false;
+};
+
+/// Entities per layer group and layer, and per group.
+struct LayerEntityCounts {
+  std::array<std::array<std::int32_t, 16>, 16> layer{};
+  std::array<std::int32_t, 16> group{};
+};
+
 class CArchive;
 class CData;
 class CGeoPoint;
@@ -31,6 +54,9 @@ struct PickView;
 class CDataMoji;
 class CDataSunpou;
 class CGeoLine;
+class CPenNameWidthNoKikai;
+class CSunpouZokusei;
+struct TakeoffPenTables;
 class QPainter;
 class TDPrnCanvas2d;
 struct DrawColourMode;
@@ -165,15 +191,53 @@ class CJwwDoc : public CJwwHeader {
   void TransformGroupOf(int group, double baseX, double baseY, double offsetX, double offsetY, double factorX,
                         double factorY, double angleRad);
 
-  // --- quantity texts (DocQuantityTexts.cpp) ------------------------------------------
-  /// Gives every selected text the name and spec of a quantity-text
-  /// template: the template's text "name－spec－value" is split at "－"
-  /// (full-width blanks read as blanks; one part gives the size text " " and
-  /// the value "1"); each selected text takes the template's curve number
-  /// and text kind and becomes "name－spec－" and its own third part ("1"
-  /// when it has none).  Returns the number of texts rewritten; takes no
-  /// undo snapshot (the caller does).
-  int PasteQuantityTextAttributes(const CDataMoji& quantityTemplate);
+  // --- takeoff attributes (DocAttributes.cpp) ------------------------------------------
+  // Each runs the entity operation of the same name over the entity list
+  // (block definitions are not visited); only selected entities change.
+  // The caller takes the undo step.
+  /// Editable layers: selected takeoff dimensions whose line code is a pen
+  /// number of the table take its line width and text colour.  Returns the
+  /// number changed.
+  int ApplyCodePens(const CPenNameWidthNoKikai& penTable);
+  /// Selected entities take the header fields the flag bits name from the
+  /// template (see `CData::CopyPenAttributes`).  Returns the number of
+  /// selected entities.
+  int CopyPenAttributes(int flagBits, const CData& source);
+  int CopyPenAttributesAlt(int flagBits, const CData& source);
+  /// Selected takeoff dimensions take the record, modes 0 to 2.
+  int PasteDimensionAttributes(const CSunpouZokusei& record, int mode);
+  /// Selected duct and duct-fitting dimensions take the record, modes 10 to
+  /// 13; fittings take `name` as their text where the mode says.
+  int PasteDimensionAttributesMode(const CSunpouZokusei& record, const std::string& name, int mode);
+  /// Selected wiring dimensions take the fields of the wiring codes that
+  /// mode 0 to 7 names from the record, and pens from the tables.
+  int PasteDimensionTexts(const CSunpouZokusei& record, int mode, const TakeoffPenTables* tables);
+  /// Gives every selected text the name and size text of a quantity-text
+  /// template: texts read "name－size－value" (full-width blanks read as
+  /// blanks).  The template gives its first two parts (with fewer than three,
+  /// its first part and " "); each selected text takes the template's curve
+  /// number and text kind and keeps its value: the third part, the second
+  /// when it has two, "1" when it has one, "" when it is empty.  Returns the
+  /// number of texts rewritten.
+  int ConvertDimensionTexts(const CDataMoji& quantityTemplate);
+  /// Selected plain lines on editable, unprotected layers append a takeoff
+  /// dimension built on them to `results` (the drawing is not changed).
+  /// Returns the size of `results`.
+  int ConvertLinesToDimensions(EntityList& results, const CSunpouZokusei& record);
+  int ConvertLinesToDimensionsAlt(EntityList& results, const CSunpouZokusei& record);
+  int ConvertLinesToDimensionsMode1(EntityList& results, const CSunpouZokusei& record);
+  /// Selected takeoff dimensions on editable, unprotected layers whose text
+  /// is a number are measured again with the record and take their pens
+  /// from the tables (null: none).  Returns the sum of the entity results.
+  int ReapplyDimensionAttributes(const CSunpouZokusei& record, const TakeoffPenTables* tables);
+  int ReapplyDimensionAttributesAlt(const CSunpouZokusei& record, const TakeoffPenTables* tables);
+  int ReapplyDimensionAttributesMode1(const CSunpouZokusei& record, const TakeoffPenTables* tables);
+  /// Narrows the selection by kind: see `KindSelection`.  Returns the number
+  /// of entities deselected.
+  int SelectByKind(const KindSelection& kinds);
+  /// The entities of the entity list per layer group and layer (stored
+  /// words compared whole; words of 16 or more are counted nowhere).
+  LayerEntityCounts CountEntitiesPerLayer() const;
 
   // --- queries for the summaries (DocQueries.cpp) -----------------------------------
   // Every entity, whatever its layer state; the sum of the entity results.

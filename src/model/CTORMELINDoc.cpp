@@ -36,6 +36,24 @@ void CTORMELINDoc::CommitEdit(ViewUpdate hint) {
   if (host_) host_->UpdateAllViews(hint);
 }
 
+bool CTORMELINDoc::CommitIfChanged(ViewUpdate hint) {
+  if (scopeDepth_ > 0) {
+    scopeChanged_ = true;
+    return true;
+  }
+  InvalidatePickIndex();
+  try {
+    if (!undo_.CheckPointIfChanged()) return false;
+  } catch (const std::exception& e) {
+    ErrorPrintf("%s", e.what());
+  } catch (...) {
+    ErrorPrintf("%s", "undo snapshot failed");
+  }
+  modified_ = true;
+  if (host_) host_->UpdateAllViews(hint);
+  return true;
+}
+
 void CTORMELINDoc::NoteChange() {
   if (scopeDepth_ > 0)
     scopeChanged_ = true;

@@ -19,6 +19,7 @@
 /// calls `ResetHistory` after a new drawing or a successful open.
 
 #include <memory>
+#include <type_traits>
 
 #include "model/CJwwDoc.h"
 #include "model/CopyBuffer.h"
@@ -64,6 +65,28 @@ class CTORMELINDoc : public CJwwDoc {
    private:
     CTORMELINDoc* doc_;
   };
+
+  /// Runs `change` (a callable taking no arguments) as one command's edit
+  /// that commits only when the drawing differs afterwards from its last
+  /// undo state: one undo step, the modified flag and the views' update with
+  /// `hint`; nothing at all when the file would hold the same (a selection
+  /// change alone is no edit).  Inside an open scope the scope commits.
+  /// Returns what `change` returned.
+  template <class Change>
+  auto ChangeInOneStep(ViewUpdate hint, Change change) {
+    if constexpr (std::is_void_v<decltype(change())>) {
+      change();
+      CommitIfChanged(hint);
+    } else {
+      auto result = change();
+      CommitIfChanged(hint);
+      return result;
+    }
+  }
+  /// The commit step of `ChangeInOneStep`; true when a step was taken (or
+  /// left to the open scope).  A failed snapshot is reported with an error
+  /// box; the document is then marked modified.
+  bool CommitIfChanged(ViewUpdate hint);
 
   /// The undo and redo snapshots.
   const CUndo& History() const { return undo_; }
@@ -142,7 +165,8 @@ class CTORMELINDoc : public CJwwDoc {
 
   /// Lengthens every selected line of the entity list by one paper
   /// millimetre at each end along its own direction (lines shorter than
-  /// 0.01 stay), with the status text "線変形"; the lines' extents follow.
+  /// 0.01 stay), with the status text "線変形"; the lines' extents and the
+  /// drawing's follow.
   /// One undo level; the views are fitted again.  Returns the number of
   /// lines changed.
   int LengthenSelectedLines();

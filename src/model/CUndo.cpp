@@ -5,7 +5,7 @@
 #include "model/CJwwDoc.h"
 #include "platform/Archive.h"
 
-void CUndo::CheckPoint() {
+std::string CUndo::TakeSnapshot() {
   CArchive ar;
   // Room for a snapshot the size of the last one, so the bytes are written
   // once, straight into the buffer that becomes the snapshot.
@@ -20,8 +20,19 @@ void CUndo::CheckPoint() {
     throw;
   }
   doc_.imageSectionFlag = imageFlag;
-  std::string snapshot = ar.TakeData();
+  return ar.TakeData();
+}
 
+void CUndo::CheckPoint() { Push(TakeSnapshot()); }
+
+bool CUndo::CheckPointIfChanged() {
+  std::string snapshot = TakeSnapshot();
+  if (!undo_.empty() && snapshot == undo_.back()) return false;
+  Push(std::move(snapshot));
+  return true;
+}
+
+void CUndo::Push(std::string snapshot) {
   if (undo_.size() > kMaxEarlierStates) undo_.erase(undo_.begin());
   undo_.push_back(std::move(snapshot));
   ClearRedo();

@@ -39,6 +39,9 @@ class CUndo {
   /// limit and empties the redo list.  An error while serialising throws
   /// and adds nothing.
   void CheckPoint();
+  /// As `CheckPoint`, but only when the snapshot differs from the current
+  /// state's (the edit changed what the file holds); true when taken.
+  bool CheckPointIfChanged();
   /// Goes back one state; false (nothing done) with one snapshot or none.
   /// A snapshot that cannot be restored throws and leaves the document and
   /// both lists as they were.
@@ -58,6 +61,8 @@ class CUndo {
   const std::string& CurrentSnapshot() const;
 
  private:
+  std::string TakeSnapshot();
+  void Push(std::string snapshot);
   void Restore(const std::string& snapshot);
 
   CJwwDoc& doc_;

@@ -27,6 +27,7 @@ int CTORMELINDoc::LengthenSelectedLines() {
     ++changed;
   }
   if (changed > 0) {
+    ComputeExtent();
     InvalidatePickIndex();
     edit.MarkChanged();
   }

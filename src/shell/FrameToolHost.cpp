@@ -2,7 +2,6 @@
 
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
-#include "model/PickLayerRules.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
@@ -55,19 +54,16 @@ void FrameToolHost::UpdateAllViews() {
 void FrameToolHost::ReapplyDimensions(TakeoffFamily family) {
   CTORMELINDoc* doc = Document();
   if (!doc) return;
-  MainFrameRecords& r = frame_.Records;
-  int changed = 0;
-  for (const auto& entity : doc->entities) {
-    if (!pickrules::IsShown(*doc, *entity)) continue;
+  const MainFrameRecords& r = frame_.Records;
+  const TakeoffPenTables tables = r.PenTables();
+  doc->ChangeInOneStep(ViewUpdate::ShowCached, [&] {
     switch (family) {
-      case TakeoffFamily::Pipe: changed += entity->ReapplyDimensionAttributes(*doc, r.PipeAttributes); break;
-      case TakeoffFamily::Duct: changed += entity->ReapplyDimensionAttributesAlt(*doc, r.DuctAttributes); break;
-      case TakeoffFamily::Wiring: changed += entity->ReapplyDimensionAttributesMode1(*doc, r.WiringAttributes); break;
+      case TakeoffFamily::Pipe: return doc->ReapplyDimensionAttributes(r.PipeAttributes, &tables);
+      case TakeoffFamily::Duct: return doc->ReapplyDimensionAttributesAlt(r.DuctAttributes, &tables);
+      case TakeoffFamily::Wiring: return doc->ReapplyDimensionAttributesMode1(r.WiringAttributes, &tables);
     }
-  }
-  if (changed == 0) return;
-  CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
-  edit.MarkChanged();
+    return 0;
+  });
 }
 
 bool FrameToolHost::RunCommand(int command) { return frame_.OnCommand(command); }

@@ -43,15 +43,6 @@ int PaperIndexOf(int command) {
   return -1;
 }
 
-/// Entities on layer `layer` of group `group`, the stored words compared
-/// whole (an entity with a group or layer word of 16 or more is on none).
-int CountEntitiesOnLayer(const CTORMELINDoc& doc, int group, int layer) {
-  int count = 0;
-  for (const auto& entity : doc.entities)
-    if (entity->layerGroup == group && entity->layer == layer) ++count;
-  return count;
-}
-
 QAction* AddPopupItem(QMenu& menu, int command, const QString& text) {
   QAction* action = menu.addAction(text);
   action->setData(command);
@@ -282,8 +273,11 @@ void CMainFrame::FillLayerListPopup(QMenu& menu) {
   const CTORMELINDoc& doc = *document_;
   const int group = doc.WriteLayerGroup();
   const int writeLayer = doc.WriteLayer();
+  // Counted afresh in one pass each time the list opens.
+  const LayerEntityCounts counts = doc.CountEntitiesPerLayer();
   for (int l = 0; l < 16; ++l) {
-    const std::string text = LayerListItemText(doc, group, l, CountEntitiesOnLayer(doc, group, l));
+    const std::string text =
+        LayerListItemText(doc, group, l, counts.layer[static_cast<std::size_t>(group)][static_cast<std::size_t>(l)]);
     QAction* action = AddPopupItem(menu, frame_id::kWriteLayerFirst + l, QString::fromStdString(text));
     action->setCheckable(true);
     action->setChecked(l == writeLayer);

@@ -25,6 +25,7 @@
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
+#include "model/TakeoffPenTables.h"
 
 struct MainFrameRecords {
   /// The number of rows of the current sub-item table; a saved table with
@@ -103,6 +104,10 @@ struct MainFrameRecords {
   /// "JwwAttr.txt" and "pipwidno.txt" in that order; false when one of them
   /// was not written.
   bool Save() const;
+
+  /// The tables the takeoff attribute pastes and the re-measuring read
+  /// their pens from.
+  TakeoffPenTables PenTables() const { return {&PenNumberTable, &SubItemTable, &Cables, &Conduits}; }
 
   /// Copies the picked wiring dimension in; its line-part and text-part
   /// curve numbers become the wiring record's two wiring codes.

@@ -98,7 +98,7 @@ void QuantityPageBase::OnPasteAttributes() {
   tmpl.text = name + "－" + spec + "－" + Multiplier.Text();
   {
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
-    if (doc->PasteQuantityTextAttributes(tmpl) > 0) edit.MarkChanged();
+    if (doc->ConvertDimensionTexts(tmpl) > 0) edit.MarkChanged();
   }
   Host().UpdateAllViews();
 }

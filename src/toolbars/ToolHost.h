@@ -64,8 +64,9 @@ class ToolHost {
 
   /// The takeoff families of the pages' re-measure buttons.
   enum class TakeoffFamily { Pipe, Duct, Wiring };
-  /// The takeoff dimensions of the drawing's shown layers are measured
-  /// again and take the family's current attributes (one undo step).
+  /// The selected takeoff dimensions on editable, unprotected layers are
+  /// measured again and take the family's current attributes (one undo
+  /// step; none when nothing changed).
   virtual void ReapplyDimensions(TakeoffFamily family) = 0;
 
   // --- frame commands and dialogs -----------------------------------------------------------
