@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dialogs/QtAttributeDialogs.h"
 #include "dialogs/QtTextToolDialogs.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Paths.h"
@@ -93,6 +94,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   lifecycle_ = std::make_unique<DrawingLifecycle>(*document_, this, prompts_.get());
   qtTextDialogs_ = std::make_unique<QtTextToolDialogs>(this);
   lifecycle_->SetTextDialogs(qtTextDialogs_.get());
+  qtAttributeDialogs_ = std::make_unique<QtAttributeDialogs>(this, [this](int colour) -> std::optional<int> {
+    return document_ ? viewDialogs_->ChoosePenColour(*document_, colour) : std::nullopt;
+  });
+  attributeDialogs_ = qtAttributeDialogs_.get();
+  lifecycle_->SetAttributeHost(this);
 
   setAcceptDrops(true);
   setWindowTitle(QString::fromStdString(TitleFor("")));
@@ -124,6 +130,23 @@ void CMainFrame::SetFrameDialogs(FrameDialogs* dialogs) { dialogs_ = dialogs ? d
 
 void CMainFrame::SetTextToolDialogs(TextToolDialogs* dialogs) {
   lifecycle_->SetTextDialogs(dialogs ? dialogs : qtTextDialogs_.get());
+}
+
+void CMainFrame::SetAttributeDialogs(AttributeDialogs* dialogs) {
+  attributeDialogs_ = dialogs ? dialogs : qtAttributeDialogs_.get();
+}
+
+// --- AttributeCommandHost --------------------------------------------------------------------
+
+void CMainFrame::RunViewCommand(int command) {
+  if (view_) view_->OnCommand(command);
+}
+
+std::optional<std::string> CMainFrame::ComposeFittingText() {
+  std::uint32_t kind = 0, code = 0;
+  std::string text;
+  if (!tools_->Pages().Sunpou_d_fuzoku.ComposeAttributes(kind, code, text)) return std::nullopt;
+  return text;
 }
 
 void CMainFrame::SetViewDialogs(ViewDialogs* dialogs) {

@@ -30,6 +30,7 @@
 #include "model/DocumentHost.h"
 #include "shell/CommandActivation.h"
 #include "shell/ViewFrame.h"
+#include "shell/document/AttributeCommands.h"
 #include "shell/document/DocumentFilesHost.h"
 
 class CommandActions;
@@ -52,11 +53,16 @@ class QSettings;
 class QToolBar;
 class QtClipboardSink;
 class QtDocumentPrompts;
+class QtAttributeDialogs;
 class QtTextToolDialogs;
 class TextToolDialogs;
 class ViewDialogs;
 
-class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFilesHost, public ViewFrame {
+class CMainFrame : public QMainWindow,
+                   public DocumentHost,
+                   public DocumentFilesHost,
+                   public AttributeCommandHost,
+                   public ViewFrame {
  public:
   /// Builds the records (reading the settings files), the window with its
   /// bars and menu, the document and the view, and restores the window
@@ -109,6 +115,9 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   /// Replaces the dialogs of the document's text commands (null: the Qt
   /// dialogs again).
   void SetTextToolDialogs(TextToolDialogs* dialogs);
+  /// Replaces the dialogs of the attribute commands (null: the Qt dialogs
+  /// again).
+  void SetAttributeDialogs(AttributeDialogs* dialogs);
   /// Replaces the dialogs of the view's commands (null: the Qt dialogs
   /// again).
   void SetViewDialogs(ViewDialogs* dialogs);
@@ -212,6 +221,12 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   std::uint32_t CurrentDuctPenNumber() const override { return Records.DuctPenNumber(); }
   void UpdateAllViews(ViewUpdate hint) override;
 
+  // --- AttributeCommandHost (HasActiveView is shared with DocumentFilesHost) ----------------------
+  TakeoffPenTables PenTables() override { return Records.PenTables(); }
+  void RunViewCommand(int command) override;
+  std::optional<std::string> ComposeFittingText() override;
+  AttributeDialogs* AttributeDialogsOf() override { return attributeDialogs_; }
+
   // --- DocumentFilesHost --------------------------------------------------------------------------
   bool HasActiveView() const override { return view_ != nullptr; }
   void ClearImageCache() override;
@@ -264,6 +279,8 @@ class CMainFrame : public QMainWindow, public DocumentHost, public DocumentFiles
   std::unique_ptr<PromptsRelay> prompts_;
   std::unique_ptr<FrameDialogs> qtDialogs_;
   std::unique_ptr<QtTextToolDialogs> qtTextDialogs_;
+  std::unique_ptr<QtAttributeDialogs> qtAttributeDialogs_;
+  AttributeDialogs* attributeDialogs_ = nullptr;
   FrameDialogs* dialogs_ = nullptr;
   std::unique_ptr<ViewDialogs> qtViewDialogs_;
   ViewDialogs* viewDialogs_ = nullptr;

@@ -479,11 +479,11 @@ TEST_F(MainFrameTest, BarTogglesAndPagesShowTheirBars) {
   frame->OnCommand(frame_id::kToggleFileEditBar);
   EXPECT_TRUE(frame->FileEditToolBar->isHidden());
   // A command of a later part is shown, disabled.
-  ASSERT_NE(frame->Actions().Find(33433), nullptr);
-  EXPECT_FALSE(frame->Actions().Find(33433)->isEnabled());
-  EXPECT_EQ(frame->Actions().Find(33433)->text(), QStringLiteral("属性変更 (&X)"));
+  ASSERT_NE(frame->Actions().Find(59166), nullptr);
+  EXPECT_FALSE(frame->Actions().Find(59166)->isEnabled());
+  EXPECT_EQ(frame->Actions().Find(59166)->text(), QStringLiteral("回路番号で選択 (&N)"));
   // The document's own commands in the menus are enabled and handled.
-  for (int command : {117, 32933, 40123}) {
+  for (int command : {117, 32933, 40123, 33433}) {
     ASSERT_NE(frame->Actions().Find(command), nullptr) << command;
     EXPECT_TRUE(frame->Actions().Find(command)->isEnabled()) << command;
   }

@@ -2,6 +2,7 @@
 
 #include "model/CTORMELINDoc.h"
 #include "psychro/PsychrometricChartCommand.h"
+#include "shell/document/AttributeCommands.h"
 #include "shell/document/AttributeTags.h"
 #include "shell/document/BatchCommands.h"
 #include "shell/document/DrawingLifecycle.h"
@@ -58,6 +59,31 @@ const DocumentCommand kCommands[] = {
     {36011, OnEnlargeTexts,          HasSelectedEntity},
     {36012, OnShrinkTexts,           HasSelectedEntity},
     {57642, OnEditSelectAll},
+    {33338, OnSelectByKind,          HasEntities},
+    {32949, OnSetLineColors},
+    {33409, OnLengthenSelectedLines},
+    {33113, OnApplyCodePens,         HasSelectedEntity},
+    {33433, [](DrawingLifecycle& life) { OnChangeAttributes(life, false); }},
+    {35010, [](DrawingLifecycle& life) { OnChangeAttributes(life, true); }},
+    {33118, [](DrawingLifecycle& life) { OnPastePipeAttributes(life, 0); }},
+    {33426, [](DrawingLifecycle& life) { OnPastePipeAttributes(life, 1); }},
+    {33427, [](DrawingLifecycle& life) { OnPastePipeAttributes(life, 2); }},
+    {40241, [](DrawingLifecycle& life) { OnPasteDuctAttributes(life, 10); },        HasSelectedEntity},
+    {40242, [](DrawingLifecycle& life) { OnPasteDuctAttributes(life, 11); },        HasSelectedEntity},
+    {40243, [](DrawingLifecycle& life) { OnPasteDuctAttributes(life, 13); },        HasSelectedEntity},
+    {40244, [](DrawingLifecycle& life) { OnPasteDuctAttributes(life, 12); },        HasSelectedEntity},
+    {40251, [](DrawingLifecycle& life) { OnPasteDuctFittingAttributes(life, 10); }, HasSelectedEntity},
+    {40252, [](DrawingLifecycle& life) { OnPasteDuctFittingAttributes(life, 11); }, HasSelectedEntity},
+    {40253, [](DrawingLifecycle& life) { OnPasteDuctFittingAttributes(life, 13); }, HasSelectedEntity},
+    {40254, [](DrawingLifecycle& life) { OnPasteDuctFittingAttributes(life, 12); }, HasSelectedEntity},
+    {35000, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 0); }},
+    {35001, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 1); }},
+    {35002, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 2); }},
+    {35003, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 3); }},
+    {35004, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 4); }},
+    {35005, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 5); }},
+    {35006, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 6); }},
+    {35007, [](DrawingLifecycle& life) { OnPasteWiringAttributes(life, 7); }},
     {33310, OnDisplayPreset<&CJwwDoc::SetWriteLayerGroupsEditable>},
     {33311, OnDisplayPreset<&CJwwDoc::SetWriteLayerGroupsShown>},
     {33312, OnDisplayPreset<&CJwwDoc::SetWriteLayerGroupsHidden>},

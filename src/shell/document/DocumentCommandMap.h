@@ -16,7 +16,8 @@ const std::set<int>& DocumentCommandNumbers();
 bool RunDocumentCommand(DrawingLifecycle& life, int command);
 
 /// Whether the document command may run on `doc` now (its menu item and
-/// button are enabled): the text commands need an entity in the drawing,
-/// the size steps a selected one; the others always may.  True for a
+/// button are enabled): the text commands and the selection by kind need
+/// an entity in the drawing; the size steps, the code pens and the duct and
+/// fitting pastes a selected one; the others always may.  True for a
 /// number that is not one of the document's.
 bool DocumentCommandEnabled(const CJwwDoc& doc, int command);

@@ -28,6 +28,7 @@
 
 #include "shell/document/DocumentPrompts.h"
 
+class AttributeCommandHost;
 class CJwwDoc;
 struct CJwwHeader;
 class CTORMELINDoc;
@@ -76,6 +77,10 @@ class DrawingLifecycle {
   /// The dialogs of the text commands; null (the default) cancels them.
   TextToolDialogs* TextDialogs() { return textDialogs_; }
   void SetTextDialogs(TextToolDialogs* dialogs) { textDialogs_ = dialogs; }
+  /// What the attribute commands need of the main frame; null (the
+  /// default): they do nothing.
+  AttributeCommandHost* AttributeHost() { return attributeHost_; }
+  void SetAttributeHost(AttributeCommandHost* host) { attributeHost_ = host; }
 
   // --- the commands -------------------------------------------------------------------
   /// Menu New: the save question for a modified drawing, then a new drawing.
@@ -163,6 +168,7 @@ class DrawingLifecycle {
   DocumentFilesHost* host_;
   DocumentPrompts* prompts_;
   TextToolDialogs* textDialogs_ = nullptr;
+  AttributeCommandHost* attributeHost_ = nullptr;
   std::string pathName_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;
