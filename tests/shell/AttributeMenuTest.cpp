@@ -1,0 +1,233 @@
+// The attribute commands in the main window: from their menu items and the
+// option pages' buttons, with the dialogs answered by the test, one undo
+// step each, and the saved drawing reads back with the changes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QToolButton>
+#include <optional>
+
+#include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/protocol/MouseListener.h"
+#include "shell/document/AttributeCommands.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+class ScriptedAttributeDialogs : public AttributeDialogs {
+ public:
+  bool EditAttributeChange(AttributeChangeRequest& request) override {
+    if (!change) return false;
+    request = *change;
+    return true;
+  }
+  bool ChooseKinds(KindSelection& k) override {
+    if (!kinds) return false;
+    k = *kinds;
+    return true;
+  }
+  bool ShowPenColours() override {
+    ++penColourViews;
+    return true;
+  }
+  std::optional<AttributeChangeRequest> change;
+  std::optional<KindSelection> kinds;
+  int penColourViews = 0;
+};
+
+class AttributeMenuTest : public ::testing::Test {
+ protected:
+  AttributeMenuTest() { shelltest::ClearSettings(); }
+  ~AttributeMenuTest() override { shelltest::ClearSettings(); }
+
+  std::unique_ptr<CMainFrame> NewFrame() {
+    auto frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->SetFrameDialogs(&dialogs);
+    frame->SetAttributeDialogs(&attributeDialogs);
+    EXPECT_TRUE(frame->Lifecycle().NewDocument());
+    frame->Document().GroupDrawScale.fill(1.0);
+    return frame;
+  }
+
+  /// A selected pipe dimension on (0, 0)-(2000, 0) with line code 1001 and
+  /// the text given, on the write layer.
+  static CDataSunpou& AddDimension(CMainFrame& frame, const char* text) {
+    auto dim = std::make_unique<CDataSunpou>();
+    dim->ConstructFromLine(CDataSen(0, 0, 2000, 0), frame.Document(), frame.Records.PipeAttributes, 0);
+    dim->line.curveNumber = 1001;
+    dim->text.text = text;
+    dim->selected = 1;
+    return static_cast<CDataSunpou&>(*frame.Document().AddEntity(std::move(dim), 0, 0, 0));
+  }
+
+  static QAction* Item(CMainFrame& frame, const char* text) {
+    return shelltest::FindMenuItem(frame.menuBar()->actions(), QString::fromUtf8(text));
+  }
+
+  static QToolButton* PageButton(CMainFrame& frame, ToolPageId page, const char* tooltip) {
+    PageWidget* widget = frame.ToolPagesWidget()->Page(page);
+    if (!widget) return nullptr;
+    for (QToolButton* button : widget->findChildren<QToolButton*>())
+      if (button->toolTip() == QString::fromUtf8(tooltip)) return button;
+    return nullptr;
+  }
+
+  CJwwDoc& SaveAndRead(CMainFrame& frame, const char* name) {
+    prompts.saveAs = (dir / name).string();
+    EXPECT_TRUE(frame.Lifecycle().SaveAs());
+    std::string error;
+    EXPECT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+    return saved;
+  }
+
+  static const CDataSunpou& DimAt(const CJwwDoc& doc, std::size_t i) {
+    return dynamic_cast<const CDataSunpou&>(*doc.entities.at(i));
+  }
+
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  shelltest::ScriptedDialogs dialogs;
+  ScriptedAttributeDialogs attributeDialogs;
+  testsupport::TempDir dir;
+  CJwwDoc saved;
+};
+
+TEST_F(AttributeMenuTest, PipePasteAndAttributeChangeReachTheSavedDrawing) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  AddDimension(*frame, "12.5");
+  frame->Records.PipeAttributes.SenHabaGroupNo = 2002;
+  doc.ResetHistory();
+  const std::size_t levels = doc.History().UndoCount();
+
+  QAction* paste = Item(*frame, "配管線分 全属性貼り付け (&P)");
+  QAction* change = Item(*frame, "属性変更 (&X)");
+  ASSERT_TRUE(paste && change);
+  paste->trigger();
+  EXPECT_EQ(DimAt(doc, 0).line.curveNumber, 2002u);
+  EXPECT_EQ(DimAt(doc, 0).text.text, "12.5");
+  // The user goes on picking pipe figures.
+  ASSERT_NE(frame->View().CurrentCommand(), nullptr);
+  EXPECT_EQ(frame->View().CurrentCommand()->CatalogueEntry()->kind, CommandKind::EditSelectSunpou);
+  EXPECT_FALSE(doc.HasSelection());
+
+  doc.entities[0]->selected = 1;
+  AttributeChangeRequest request;
+  request.changeColour = true;
+  request.penColour = 6;
+  attributeDialogs.change = request;
+  change->trigger();
+  EXPECT_EQ(doc.History().UndoCount(), levels + 2);
+  EXPECT_EQ(frame->WindowTitle(), "無題 - VESKAR*");
+
+  const CJwwDoc& read = SaveAndRead(*frame, "pipe.jww");
+  ASSERT_EQ(read.entities.size(), 1u);
+  EXPECT_EQ(DimAt(read, 0).line.curveNumber, 2002u);
+  EXPECT_EQ(DimAt(read, 0).line.penColour, 6);
+  EXPECT_EQ(DimAt(read, 0).text.penColour, 6);
+  EXPECT_EQ(DimAt(read, 0).text.text, "12.5");
+}
+
+TEST_F(AttributeMenuTest, OptionPageButtonsRemeasureAndPasteOntoTheSelection) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  AddDimension(*frame, "1");
+  AddDimension(*frame, "1").selected = 0;
+  frame->ShowPipeTools();
+  QToolButton* remeasure = PageButton(*frame, ToolPageId::Sunpou, "配管図形の値を更新");
+  QToolButton* size = PageButton(*frame, ToolPageId::Sunpou, "サイズ属性の貼り付け");
+  ASSERT_TRUE(remeasure && size);
+  doc.ResetHistory();
+  const std::size_t levels = doc.History().UndoCount();
+
+  remeasure->click();
+  EXPECT_EQ(DimAt(doc, 0).text.text, "2.0");
+  EXPECT_EQ(DimAt(doc, 1).text.text, "1") << "not selected";
+  remeasure->click();  // nothing left to change
+  EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+
+  frame->Records.PipeAttributes.SenHabaGroupNo = 2002;
+  const std::uint32_t textCode = DimAt(doc, 0).text.curveNumber;
+  frame->Records.PipeAttributes.SenColorIndex = static_cast<std::uint16_t>(textCode + 1);
+  size->click();
+  EXPECT_EQ(doc.History().UndoCount(), levels + 2);
+
+  const CJwwDoc& read = SaveAndRead(*frame, "remeasured.jww");
+  ASSERT_EQ(read.entities.size(), 2u);
+  EXPECT_EQ(DimAt(read, 0).text.text, "2.0");
+  EXPECT_EQ(DimAt(read, 0).line.curveNumber, 2002u);
+  EXPECT_EQ(DimAt(read, 0).text.curveNumber, textCode) << "the size paste keeps the text code";
+  EXPECT_EQ(DimAt(read, 1).line.curveNumber, 1001u);
+}
+
+TEST_F(AttributeMenuTest, EditAndWiringPageButtonsNarrowAndPasteOntoTheSelection) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  CDataSunpou& dim = AddDimension(*frame, "2.0");
+  dim.text.curveNumber = 0x12345678u;
+  auto line = std::make_unique<CDataSen>(0, 0, 10, 0);
+  line->selected = 1;
+  doc.AddEntity(std::move(line), 0, 0, 0);
+  frame->UpdateAllViews(ViewUpdate::ShowCached);
+
+  QToolButton* narrow = PageButton(*frame, ToolPageId::Edit, "選択図形を属性で絞り込む");
+  ASSERT_NE(narrow, nullptr);
+  ASSERT_TRUE(narrow->isEnabled());
+  KindSelection kinds;
+  kinds.dimensions = true;
+  attributeDialogs.kinds = kinds;
+  narrow->click();
+  EXPECT_EQ(doc.entities[0]->selected, 1);
+  EXPECT_EQ(doc.entities[1]->selected, 0);
+
+  frame->ShowWiringTools();
+  QToolButton* circuit = PageButton(*frame, ToolPageId::SunpouHaisen, "回路属性の貼り付け");
+  ASSERT_NE(circuit, nullptr);
+  frame->Records.WiringAttributes.MojiHabaGroupNo = 0x5BC6789Au;
+  circuit->click();
+  EXPECT_EQ(dim.text.curveNumber, 0x1BC45678u) << "only the circuit field";
+
+  const CJwwDoc& read = SaveAndRead(*frame, "wiring.jww");
+  ASSERT_EQ(read.entities.size(), 2u);
+  EXPECT_EQ(DimAt(read, 0).text.curveNumber, 0x1BC45678u);
+}
+
+TEST_F(AttributeMenuTest, CodePensAndPenColoursRunFromTheirMenuItems) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  QAction* codePens = Item(*frame, "寸法文字色を線幅を元にリンク色に変更");
+  QAction* penColours = Item(*frame, "線色の設定...");
+  ASSERT_TRUE(codePens && penColours);
+  frame->UpdateCommandStates();
+  EXPECT_FALSE(codePens->isEnabled()) << "nothing selected";
+
+  frame->Records.PenNumberTable.Insert(1001, "x", 25, 77, {});
+  frame->Records.PenNumberTable.UpdateEntry(1001, "x", 25, 77, {});
+  AddDimension(*frame, "2.0");
+  frame->UpdateCommandStates();
+  ASSERT_TRUE(codePens->isEnabled());
+  codePens->trigger();
+  EXPECT_FALSE(doc.HasSelection());
+  EXPECT_EQ(DimAt(doc, 0).line.penWidth, 25);
+
+  penColours->trigger();
+  EXPECT_EQ(attributeDialogs.penColourViews, 1);
+
+  const CJwwDoc& read = SaveAndRead(*frame, "pens.jww");
+  EXPECT_EQ(DimAt(read, 0).text.penColour, 77);
+}
+
+}  // namespace
