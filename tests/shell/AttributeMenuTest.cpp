@@ -21,6 +21,7 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/CToolDlgSunpou_d_fuzoku.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
@@ -203,6 +204,40 @@ TEST_F(AttributeMenuTest, EditAndWiringPageButtonsNarrowAndPasteOntoTheSelection
   const CJwwDoc& read = SaveAndRead(*frame, "wiring.jww");
   ASSERT_EQ(read.entities.size(), 2u);
   EXPECT_EQ(DimAt(read, 0).text.curveNumber, 0x1BC45678u);
+}
+
+TEST_F(AttributeMenuTest, FittingPageButtonPastesTheComposedFittingOrRefuses) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  AddDimension(*frame, "old");
+  frame->ShowDuctFittingTools();
+  QToolButton* all = PageButton(*frame, ToolPageId::SunpouDuctFitting, "全属性の貼り付け");
+  ASSERT_NE(all, nullptr);
+  CToolDlgSunpou_d_fuzoku& page = frame->Tools().Pages().Sunpou_d_fuzoku;
+  doc.ResetHistory();
+  doc.SetModifiedFlag(false);
+  const std::size_t levels = doc.History().UndoCount();
+
+  page.Width.Type("");
+  all->click();
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), "寸法を指定してください！");
+  EXPECT_EQ(DimAt(doc, 0).text.text, "old");
+  EXPECT_EQ(doc.History().UndoCount(), levels);
+  EXPECT_FALSE(doc.IsModified());
+
+  page.Width.Type("500");
+  page.Height.Type("300");
+  page.Depth.Type("200");
+  all->click();
+  EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+  const std::string text = DimAt(doc, 0).text.text;
+  EXPECT_TRUE(text.starts_with("[") && text.ends_with("500×300×200]1")) << text;
+  EXPECT_GT(DimAt(doc, 0).line.curveNumber, 2000000000u);
+  EXPECT_EQ(frame->View().CurrentCommand()->CatalogueEntry()->kind, CommandKind::EditSelectSunpouDFuzoku);
+
+  const CJwwDoc& read = SaveAndRead(*frame, "fitting.jww");
+  EXPECT_EQ(DimAt(read, 0).text.text, text);
 }
 
 TEST_F(AttributeMenuTest, CodePensAndPenColoursRunFromTheirMenuItems) {
