@@ -8,8 +8,11 @@ tools/install-deps.sh
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd "$(dirname "$0")" && pwd)}"
 export CCACHE_NOHASHDIR=1
 build=build/test
+# Line tables (-g1) are all the sanitizers' reports need, with file and
+# line in every frame; full debug information costs a fifth to two fifths
+# more compile time.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DTAKEOFF_SANITIZE=ON -DTAKEOFF_WERROR=ON -DTAKEOFF_TESTS=ON -DTAKEOFF_BENCH=ON
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -8,7 +8,8 @@
 //   - writing takes at most 5 times writing the same number of bytes (both
 //     through WriteFileAtomic, with its fsync);
 //   - the peak memory while reading is at most 3 times the memory the read
-//     entities occupy.
+//     entities occupy (`peak_vs_file` gives the peak against the file's
+//     size).
 // BM_Limits measures all three in one run and prints them, with the limits
 // missed named in its label.
 //
@@ -298,6 +299,7 @@ void BM_Limits(benchmark::State& state) {
   state.counters["entities_MiB"] = entityMiB;
   state.counters["read_peak_MiB"] = peakMiB;
   state.counters["peak_ratio"] = memoryRatio;
+  state.counters["peak_vs_file"] = peakMiB / (static_cast<double>(files.size) / (1 << 20));
   state.counters["maxrss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
   // A missed limit is named in the label; the figures are printed all the
   // same.
