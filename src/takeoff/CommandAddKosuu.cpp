@@ -1,9 +1,180 @@
 #include "takeoff/CommandAddKosuu.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <cmath>
+#include <memory>
+
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/TextHelpers.h"
+#include "model/CDataMoji.h"
+#include "model/CTORMELINDoc.h"
+#include "model/HitList.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffInput.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+namespace {
+
+/// Search radius of the unit text pick, pixels.
+constexpr double kPickTolerancePx = 4.0;
+
+std::string WithoutTrailingBlanks(std::string text) {
+  TrimTrailingBlanks(text);
+  return text;
+}
+
+}  // namespace
 
 CommandAddKosuu::CommandAddKosuu(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
 
+void CommandAddKosuu::Begin() {
+  CommandBaseEditer::Begin();
+  SetStep(0);
+  ReleaseSwallowed = false;
+  SkipEraseCount = 0;
+}
+
+std::string CommandAddKosuu::ComposeText() const {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!tools) return {};
+  const CToolDlgKosuu& page = tools->Pages().Kosuu;
+  // The multiplier is written as typed, never evaluated.
+  std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－" +
+                     page.Multiplier.Text();
+  if (!page.Unit.Text().empty()) text += "[" + page.Unit.Text() + "]";
+  return text;
+}
+
+void CommandAddKosuu::CreateKosuuText(GeoPoint2 p) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc) return;
+  MainFrameRecords& records = tools->Records();
+  const CToolDlgKosuu& page = tools->Pages().Kosuu;
+  const std::string text = ComposeText();
+  const auto equipment = static_cast<std::uint32_t>(page.Spec.SelectedData(-1));
+
+  CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
+  auto fresh = std::make_unique<CDataMoji>();
+  fresh->startX = p.x;
+  fresh->startY = p.y;
+  fresh->endX = p.x;
+  fresh->endY = p.y;
+  fresh->text = text;
+  CDataMoji* written = doc->AddTextWithCurrentStyle(std::move(fresh), 0.0, 0.0, 0.0);
+  if (!written) return;
+  written->penColour = 4;
+  written->sizeX = records.PipeAttributes.SunpouMojihaba1 * 0.5;
+  written->sizeY = records.PipeAttributes.SunpouMojitaka1;
+  written->curveNumber = equipment;
+  written->flags |= kQuantityFlag;
+  written->textKind = kQuantityTextKind;
+  written->SetText(text, records.TextAnchor, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, p.x, p.y);
+  AddRingMarker(*doc, p);
+  records.QuantityTextTemplate = *written;
+  Placement = p;
+  edit.MarkChanged();
+}
+
+int CommandAddKosuu::PickUnitText(int x, int y) {
+  BusyCursorScope busy(View);
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc || !Canvas) return 0;
+  const double scale = std::fabs(Canvas->ScaleY());
+  if (!(scale > 1e-6)) return 0;
+  const GeoPoint2 at = FreePoint(*this, x, y);
+  CHitList hits;
+  CollectHitsInList(hits, doc->entities, doc->blocks, at.x, at.y, kPickTolerancePx / scale);
+  for (CData* hit : hits) {
+    const auto* text = dynamic_cast<const CDataMoji*>(hit);
+    if (!text) continue;
+    ComboList& unit = tools->Pages().Kosuu.Unit;
+    unit.SetText(text->text);
+    if (unit.FindExact(text->text) < 0) unit.Add(text->text);
+    return 1;
+  }
+  return 0;
+}
+
+void CommandAddKosuu::PressWithCtrl(unsigned flags, int x, int y) {
+  if (flags & mouse_flags::kControl) {
+    if (PickUnitText(x, y) == 1) ReleaseSwallowed = true;
+  } else {
+    ReleaseSwallowed = false;
+  }
+}
+
+void CommandAddKosuu::OnLButtonDown(unsigned flags, int x, int y) {
+  CommandBaseEditer::OnLButtonDown(flags, x, y);
+  PressWithCtrl(flags, x, y);
+}
+
+void CommandAddKosuu::OnRButtonDown(unsigned flags, int x, int y) {
+  CommandBaseEditer::OnRButtonDown(flags, x, y);
+  PressWithCtrl(flags, x, y);
+}
+
+bool CommandAddKosuu::ReleaseTakesStep(int x, int y) {
+  if (ReleaseSwallowed) {
+    ReleaseSwallowed = false;
+    LastRelease = {x, y};
+    return false;
+  }
+  if (ReleaseBelongsToDrag()) return false;
+  return Canvas && View && View->Tools() && ActiveDocument();
+}
+
+void CommandAddKosuu::OnLButtonUp(unsigned flags, int x, int y) {
+  CommandBaseEditer::OnLButtonUp(flags, x, y);
+  if (!ReleaseTakesStep(x, y)) return;
+  const GeoPoint2 free = FreePoint(*this, x, y);
+  // At the centre step each further click writes midway from the same A.
+  CreateKosuuText(GetStep() == kCentreStep ? Middle(PointA, free) : free);
+  LastRelease = {x, y};
+  SkipEraseCount = 10;
+}
+
+void CommandAddKosuu::OnRButtonUp(unsigned flags, int x, int y) {
+  CommandBaseEditer::OnRButtonUp(flags, x, y);
+  if (!ReleaseTakesStep(x, y)) return;
+  if (GetStep() == kCentreStep) {
+    if (auto found = SnapPoint(*this, flags, x, y)) CreateKosuuText(Middle(PointA, *found));
+    SetStep(0);
+  } else if (IsRightDrag(PressPos, x, y)) {
+    GeoPoint2 p;
+    switch (SearchAtRightDrag(*this, flags, true, p)) {
+      case DragFind::None:
+        break;
+      case DragFind::CentreA:
+        PointA = p;
+        SetStep(kCentreStep);
+        break;
+      case DragFind::Point:
+        CreateKosuuText(p);
+        SetStep(0);
+        break;
+    }
+  } else if (auto found = SnapPoint(*this, flags, x, y)) {
+    CreateKosuuText(*found);
+    SetStep(0);
+  }
+  LastRelease = {x, y};
+  SkipEraseCount = 10;
+}
+
 void CommandAddKosuu::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  CommandBaseEditer::OnKeyDown(key, repeat, flags);
+  if (key != vkey::kEscape) return;
+  if (GetStep() == 0) {
+    if (CTORMELINDoc* doc = ActiveDocument()) doc->Undo();
+  } else {
+    SetStep(0);
+  }
+  InvalidateView();
 }

@@ -17,16 +17,6 @@
 
 using namespace takeoff_input;
 
-namespace {
-
-/// The marker: a ring drawn by the solid's own style (106) from the values
-/// in its corners: centre, radii, start angle, sweep and kind.
-constexpr std::uint32_t kMarkerRgb = 0x880000FF;
-constexpr std::uint16_t kMarkerPenStyle = 106;
-constexpr double kTwoPi = 6.283185307179586;
-
-}  // namespace
-
 CommandAddSunpou3::CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
 
 void CommandAddSunpou3::Begin() {
@@ -46,13 +36,7 @@ void CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
   const std::string text = "[" + name + "]1" + page.Suffix.Text();
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
-  auto marker = std::make_unique<CDataSolid>();
-  marker->corners = {GeoPoint2{p.x, p.y}, GeoPoint2{4.0, 1.0}, GeoPoint2{0.0, 0.0}, GeoPoint2{kTwoPi, 2.0}};
-  marker->rgb = kMarkerRgb;
-  if (CData* added = doc->AddSolidEntity(std::move(marker), 0.0, 0.0, 0.0)) {
-    added->penStyle = kMarkerPenStyle;
-    added->flags |= kQuantityFlag;
-  }
+  AddRingMarker(*doc, p);
   const double k = Zokusei.TachiagariBairitsu;
   AddSunpouFromLine(CDataSen(p.x, p.y, p.x + 10.0 * k, p.y + 17.3 * k), text);
 }

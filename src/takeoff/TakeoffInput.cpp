@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataSen.h"
+#include "model/CDataSolid.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
@@ -93,6 +97,22 @@ std::optional<std::string> AskRiserValue(CommandBaseEditer& command) {
 }
 
 CDataSen LineOf(GeoPoint2 start, GeoPoint2 end) { return CDataSen(start.x, start.y, end.x, end.y); }
+
+CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre) {
+  // The ring's style draws it from the values in the corners: centre,
+  // outer radius and flatness, tilt and start angle, sweep and inner radius.
+  constexpr std::uint32_t kMarkerRgb = 0x880000FF;
+  constexpr std::uint16_t kMarkerPenStyle = 106;
+  auto marker = std::make_unique<CDataSolid>();
+  marker->corners = {centre, GeoPoint2{4.0, 1.0}, GeoPoint2{0.0, 0.0}, GeoPoint2{2.0 * kPi, 2.0}};
+  marker->rgb = kMarkerRgb;
+  CData* added = doc.AddSolidEntity(std::move(marker), 0.0, 0.0, 0.0);
+  if (added) {
+    added->penStyle = kMarkerPenStyle;
+    added->flags |= kQuantityFlag;
+  }
+  return added;
+}
 
 }  // namespace takeoff_input
 

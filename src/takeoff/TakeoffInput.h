@@ -10,7 +10,9 @@
 #include "geometry/GeoRecords.h"
 #include "shell/protocol/CommandBaseEditer.h"
 
+class CData;
 class CDataSen;
+class CTORMELINDoc;
 class ToolHost;
 
 namespace takeoff_input {
@@ -69,6 +71,12 @@ GeoPoint2 RiserStubEnd(GeoPoint2 start, double factor, bool reversed);
 std::optional<std::string> AskRiserValue(CommandBaseEditer& command);
 
 CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);
+
+/// The marker of a counted point: a translucent red ring (solid style 106,
+/// outer radius 4, inner radius 2, drawing units) at `centre`, appended
+/// with the current pen and carrying the quantity flag.  Null when the
+/// document refuses it.
+CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre);
 
 }  // namespace takeoff_input
 

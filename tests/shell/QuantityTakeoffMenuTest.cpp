@@ -1,0 +1,97 @@
+// The count, length-quantity and area takeoff from their menu items on the
+// main window: clicks on the view write quantity texts with their codes,
+// and the saved drawing reads back with them.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "model/CDataMoji.h"
+#include "model/CDataSolid.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "takeoff/CommandAddKosuu.h"
+#include "toolbars/CToolDialogbar.h"
+
+namespace {
+
+class QuantityTakeoffMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = (dir / "quantity.jww").string();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  QAction* Item(const char* text) {
+    return shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+  }
+  /// Saves and reads the drawing back.
+  void SaveAndRead(CTORMELINDoc& saved) {
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+    ASSERT_EQ(saved.ReadJwwFile((dir / "quantity.jww").string()), 1);
+  }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {
+  QAction* item = Item("個数 (&1)");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddKosuu>());
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_NE(view.PromptText().find("【個数文字(文字角度は文字コマンドで指定)】"), std::string::npos);
+
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  page.Name.Type("照明器具");
+  page.Spec.Type("FL40 ");
+  page.Multiplier.Type("2");
+  page.Unit.Type("台");
+  const QPoint a(view.width() / 2, view.height() / 2);
+  double ax = a.x(), ay = a.y();
+  view.Canvas().DeviceToWorld(ax, ay);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(100, 0));
+  CTORMELINDoc& doc = frame->Document();
+  ASSERT_EQ(doc.entities.size(), 4u);
+  // Escape takes the second count back whole.
+  QTest::keyClick(&view, Qt::Key_Escape);
+  ASSERT_EQ(doc.entities.size(), 2u);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 2u);
+  const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[0].get());
+  const auto* ring = dynamic_cast<const CDataSolid*>(saved.entities[1].get());
+  ASSERT_TRUE(text && ring);
+  EXPECT_EQ(text->text, "照明器具－FL40－2[台]");
+  EXPECT_EQ(text->textKind, kQuantityTextKind);
+  EXPECT_EQ(text->curveNumber, kNoEquipmentNumber);
+  EXPECT_TRUE(text->flags & kQuantityFlag);
+  EXPECT_NEAR(ring->corners[0].x, ax, 1e-9);
+  EXPECT_NEAR(ring->corners[0].y, ay, 1e-9);
+  EXPECT_EQ(ring->penStyle, 106);
+  EXPECT_EQ(ring->rgb, 0x880000FFu);
+}
+
+}  // namespace
