@@ -153,7 +153,7 @@ int CJwwDoc::SelectLineAtPoint(CHitList& hits, double x, double y, double tolera
   auto deselectLinesBefore = [&](std::uint64_t end) {
     for (; line != lines.end() && *line < end; ++line) {
       CData& e = *entities[*line];
-      if (IsPickable(*this, e)) e.selected = 0;
+      if (e.selected != 0 && IsPickable(*this, e)) e.selected = 0;  // only the selected ones change
     }
   };
   for (const std::uint32_t p : candidates) {
