@@ -31,6 +31,10 @@ CDataSunpou* CommandAddSunpouAndLine::BuildDimension(const CDataSen& line, const
   return ::CreatePipeSunpou(*this, line, text, true, finish);
 }
 
+const CSunpouZokusei& CommandAddSunpouAndLine::TextRecord(const MainFrameRecords& records) const {
+  return records.PipeAttributes;
+}
+
 void CommandAddSunpouAndLine::Begin() {
   takeoff_input::SetPipePageMode(*this, 0);
   OnLeave();
@@ -110,8 +114,7 @@ void CommandAddSunpouAndLine::OnLaterRelease(bool left, unsigned flags, int x, i
     } else {
       return;
     }
-    // Ctrl alone leaves the text point as it is here.
-    PlaceAt(p, LineMiddle(), flags, 0.0);
+    PlaceAt(p, LineMiddle(), flags, TextCtrlStepDeg);
     return;
   }
   if (GetStep() == kTextCentreStep) {
@@ -156,7 +159,7 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
   }
   if (!View || !Canvas) return;
   const GeoPoint2 middle = LineMiddle();
-  const GeoPoint2 at = ApplyModifierKeys(middle, FreePoint(*this, x, y), flags, StepAngleDeg, 0.0);
+  const GeoPoint2 at = ApplyModifierKeys(middle, FreePoint(*this, x, y), flags, StepAngleDeg, TextCtrlStepDeg);
   // The text's box as it would land, measured as the text will be.
   CDataMoji box;
   if (const CDataMoji* waiting = Pending.Text(ActiveDocument())) {
@@ -165,7 +168,7 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
     box.text = "123";
   }
   if (ToolHost* tools = View->Tools()) {
-    const CSunpouZokusei& record = tools->Records().PipeAttributes;
+    const CSunpouZokusei& record = TextRecord(tools->Records());
     box.sizeX = record.Mojihaba;
     box.sizeY = record.Mojitaka;
     box.spacing = record.Mojikankaku;

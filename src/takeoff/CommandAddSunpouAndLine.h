@@ -63,11 +63,16 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
   /// waits) or of a riser (`Commit`); the pipe build with the next link
   /// number here.  Null when nothing was built.
   virtual CDataSunpou* BuildDimension(const CDataSen& line, const std::string& text, PipeFinish finish);
+  /// The record whose text size the text's preview box takes (the general
+  /// record here).
+  virtual const CSunpouZokusei& TextRecord(const MainFrameRecords& records) const;
+  /// `BuildDimension`, then the waiting text held.
+  CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
+  /// The step rounding of Ctrl alone on the text point; 0 for none.
+  double TextCtrlStepDeg = 0.0;
 
  private:
   /// Places at `point` adjusted by the modifier keys about `origin`.
   void PlaceAt(GeoPoint2 point, GeoPoint2 origin, unsigned flags, double ctrlStepDeg);
   GeoPoint2 LineMiddle() const;
-  /// `BuildDimension`, then the waiting text held.
-  CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
 };

@@ -1,10 +1,22 @@
 #include "takeoff/CommandAddSunpou_dm.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include "takeoff/TakeoffInput.h"
+#include "toolbars/MainFrameRecords.h"
 
 CommandAddSunpou_dm::CommandAddSunpou_dm(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+    : CommandAddSunpouAndLine(view, canvas, kKind) {
+  // Ctrl alone rounds the text point to 45 degrees, as on the end point.
+  TextCtrlStepDeg = takeoff_input::kCtrlAngleStepDeg;
+}
 
-void CommandAddSunpou_dm::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+CDataSunpou* CommandAddSunpou_dm::CreateDuctSunpou(const CDataSen& line, const std::string& text) {
+  return Build(line, text, text.empty() ? PipeFinish::HoldForText : PipeFinish::Commit);
+}
+
+CDataSunpou* CommandAddSunpou_dm::BuildDimension(const CDataSen& line, const std::string& text, PipeFinish finish) {
+  return AddDuctSunpouFromLine(line, text, true, finish == PipeFinish::HoldForText);
+}
+
+const CSunpouZokusei& CommandAddSunpou_dm::TextRecord(const MainFrameRecords& records) const {
+  return records.DuctAttributes;
 }

@@ -156,6 +156,11 @@ class MouseListener {
   /// 9999 millimetres or no kind shows "寸法を指定してください！" and builds
   /// nothing.
   CDataSunpou* AddDuctSunpouFromLine(const CDataSen& line, const std::string& text);
+  /// The same; with `linkNumber` the dimension's own curve number is the
+  /// drawing's next link number (its leader will share it), with `held` it
+  /// is appended without its undo step (`CTORMELINDoc::AddEntityHeld`), for
+  /// a text that a later click places.
+  CDataSunpou* AddDuctSunpouFromLine(const CDataSen& line, const std::string& text, bool linkNumber, bool held);
   /// A wiring dimension with the wiring record, after the wiring page
   /// packed its choices; the page's base-point number advances (at most
   /// 255) and the count field's text is appended to the dimension's text.

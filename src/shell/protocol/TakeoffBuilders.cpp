@@ -119,6 +119,11 @@ CDataSunpou* MouseListener::AddSunpouFromLine(const CDataSen& line, const std::s
 }
 
 CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const std::string& text) {
+  return AddDuctSunpouFromLine(line, text, false, false);
+}
+
+CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const std::string& text, bool linkNumber,
+                                                  bool held) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!Canvas || !tools || !doc) return nullptr;
@@ -142,7 +147,14 @@ CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const st
   dim->ConstructFromLine2(line, *doc, record);
   dim->points[0].curveNumber = static_cast<std::uint32_t>(page.Kind.SelectedData(0));
   FinishText(*dim, text, record);
-  CDataSunpou* added = Append(*doc, std::move(dim));
+  if (linkNumber) dim->curveNumber = SunpouGroupCode::NextLinkNumber(*doc);
+  CDataSunpou* added = nullptr;
+  if (held) {
+    dim->ComputeExtent(doc->blocks, nullptr);
+    added = static_cast<CDataSunpou*>(doc->AddEntityHeld(std::move(dim)));
+  } else {
+    added = Append(*doc, std::move(dim));
+  }
   RepaintFromCache();
   return added;
 }

@@ -1,0 +1,97 @@
+// The duct, duct-fitting and wiring takeoff from their menu items on the
+// main window: clicks on the view give dimensions with the codes of the
+// option pages, and the saved drawing reads back with them.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "toolbars/CToolDialogbar.h"
+
+namespace {
+
+class DuctWiringTakeoffMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = (dir / "takeoff.jww").string();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  void Choose(const char* menuItem) {
+    QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(menuItem));
+    ASSERT_NE(item, nullptr) << menuItem;
+    item->trigger();
+    EXPECT_TRUE(item->isChecked()) << menuItem;
+  }
+  /// The drawing saved and read back.
+  std::unique_ptr<CTORMELINDoc> SavedAndRead() {
+    EXPECT_TRUE(frame->Lifecycle().SaveAs());
+    auto saved = std::make_unique<CTORMELINDoc>();
+    EXPECT_EQ(saved->ReadJwwFile((dir / "takeoff.jww").string()), 1);
+    return saved;
+  }
+  QPoint Centre() { return {frame->View().width() / 2, frame->View().height() / 2}; }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(DuctWiringTakeoffMenuTest, DuctRunsFromTheirMenuItemsReachTheSavedDrawing) {
+  Choose("ダクト 始点・終点指示 (&1)");
+  CTORMELINView& view = frame->View();
+  EXPECT_NE(view.PromptText().find("【ダクト長さ測定 始点・終点指示】"), std::string::npos);
+  CToolDlgSunpou_d& page = frame->Tools().Pages().Sunpou_d;
+  const int kind = page.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ");
+  ASSERT_GE(kind, 0);
+  page.Kind.Select(kind);
+  page.Width.Type("500");
+  page.Height.Type("300");
+  const QPoint a = Centre();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+
+  // The text placed apart: a leader and its dot share the link number.
+  Choose("ダクト 始点・終点指示・文字配置指示 (&2)");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(0, 100));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 100));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(250, 160));
+  CTORMELINDoc& doc = frame->Document();
+  ASSERT_EQ(doc.entities.size(), 5u);
+
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 5u);
+  const auto* run = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  const auto* placed = dynamic_cast<const CDataSunpou*>(saved->entities[1].get());
+  ASSERT_TRUE(run && placed);
+  EXPECT_EQ(run->line.curveNumber, 1050030000u);
+  EXPECT_EQ(run->points[0].curveNumber, 32001u);
+  EXPECT_EQ(placed->line.curveNumber, 1050030000u);
+  EXPECT_NE(placed->curveNumber, 0u);
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_EQ(saved->entities[i]->curveNumber, placed->curveNumber);
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(1050030000u), "500×300");
+
+  // Escape at step 0 undoes the placed run with its companions.
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_EQ(doc.entities.size(), 1u);
+}
+
+}  // namespace
