@@ -58,6 +58,23 @@ class CDataMoji : public CData {
   /// right (before rotation).
   std::array<GeoPoint2, 4> corners{};
 
+  /// A plain text read from a file takes the end of its laid-out box as its
+  /// end point at once (picking and snapping use it, whether or not an
+  /// extent has been computed since).  The end point the file held is kept
+  /// and written back while the end point is still the one reading gave,
+  /// so a drawing read and written again keeps its bytes.
+  double fileEndX = 0.0;
+  double fileEndY = 0.0;
+  double readEndX = 0.0;
+  double readEndY = 0.0;
+  bool keepsFileEnd = false;
+  /// The end point as it goes into a file.
+  void FileEndPoint(double* x, double* y) const {
+    const bool unchanged = keepsFileEnd && endX == readEndX && endY == readEndY;
+    *x = unchanged ? fileEndX : endX;
+    *y = unchanged ? fileEndY : endY;
+  }
+
   /// Sets start = (x, y), end = (x + size x, y) and the text, then lays the
   /// box out on (x, y) by the base-point code: with `useTextShifts` moved
   /// back by the text base-point shifts of its column (`shiftX`: left,

@@ -28,8 +28,10 @@ constexpr std::uint8_t kSpecialPointStyle = 100;
 constexpr std::uint16_t kSolidRgbColour = 10;
 
 // Lays a text read from a file out again: the image-text values, the flag
-// and the box corners.  Start and end points stay as the file has them, so
-// a drawing read and written again keeps its texts' end points unchanged.
+// and the box corners; a plain text's end point becomes the box's fourth
+// corner, as every later layout makes it (the file's own end point is kept
+// for writing back, see CDataMoji::FileEndPoint).  An image text keeps its
+// start and end points.
 void LayOutAfterReading(CDataMoji& t) {
   double angleDeg = 0.0;
   if (ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues)) {
@@ -40,8 +42,15 @@ void LayOutAfterReading(CDataMoji& t) {
     t.isImageText = 0;
   }
   const double width = MeasureText(t.sizeX, t.text, t.spacing, angleDeg);
-  RectCornersByBasePoint(t.corners.data(), 0, t.startX, t.startY, width, t.sizeY, t.angle * kGeoPi / 180.0, 0.0,
+  // The same angle product as the extent's layout, so both give one end point.
+  RectCornersByBasePoint(t.corners.data(), 0, t.startX, t.startY, width, t.sizeY, t.angle * (kGeoPi / 180.0), 0.0,
                          0.0);
+  t.keepsFileEnd = t.isImageText == 0;
+  if (!t.keepsFileEnd) return;
+  t.fileEndX = t.endX;
+  t.fileEndY = t.endY;
+  t.endX = t.readEndX = t.corners[3].x;
+  t.endY = t.readEndY = t.corners[3].y;
 }
 
 }  // namespace
@@ -93,7 +102,9 @@ void CDataMoji::Serialize(CArchive& ar) {
     penWidth = textHeaderValue;
     CData::Serialize(ar);
     penWidth = 1;
-    ar << startX << startY << endX << endY << textKind << sizeX << sizeY << spacing << angle << fontName << text;
+    double fileX = 0.0, fileY = 0.0;
+    FileEndPoint(&fileX, &fileY);
+    ar << startX << startY << fileX << fileY << textKind << sizeX << sizeY << spacing << angle << fontName << text;
   } else {
     CData::Serialize(ar);
     textHeaderValue = penWidth;

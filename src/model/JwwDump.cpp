@@ -103,8 +103,10 @@ void Header(Writer& w, const CData& e, int pen) {
 
 void TextFields(Writer& w, const CDataMoji& t) {
   w << " p1=";
+  double endX = 0.0, endY = 0.0;
+  t.FileEndPoint(&endX, &endY);  // as the file holds it
   w.Point(t.startX, t.startY) << " p2=";
-  w.Point(t.endX, t.endY) << " kind=";
+  w.Point(endX, endY) << " kind=";
   w.Int(t.textKind) << " size=";
   w.Point(t.sizeX, t.sizeY) << " spacing=";
   w.Num(t.spacing) << " angle=";

@@ -12,9 +12,13 @@
 #include "PickTestEntities.h"
 #include "geometry/EllipseArc.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/text/TextLayout.h"
 #include "model/CJwwDoc.h"
 #include "model/CanvasPickView.h"
+#include "model/CDataMoji.h"
 #include "model/EllipticArcPolyline.h"
+#include "model/HitList.h"
+#include "model/JwwTestBytes.h"
 #include "model/PickCandidates.h"
 #include "model/PickView.h"
 
@@ -394,6 +398,38 @@ TEST_F(Search, DocumentCollectionStopsAtTheFirstResult) {
   EXPECT_EQ(doc.CollectSnapCandidates(holder, 0.2, 0, 1), first);
   EXPECT_EQ(holder.points.size(), 1u);
   EXPECT_TRUE(holder.pointEntityPoints.empty());
+}
+
+TEST(TextEndPoints, PickingAndSnappingDoNotWaitForAnExtent) {
+  // A text as another program may store it: its end point on its start.
+  jwwtest::Bytes b;
+  b.raw(jwwtest::DrawingHead(700)).u16(1).newClass("CDataMoji").header(700, 0, 1, 2, 0, 0, 0, 0);
+  b.f64(10).f64(20).f64(10).f64(20).u32(1).f64(3).f64(3).f64(0.5).f64(0).str("font").str("abcd");
+  b.u16(0).u32(0);
+  const double width = MeasureText(3, "abcd", 0.5, 0);
+  ASSERT_GT(width, 6);
+  CJwwDoc doc;
+  ASSERT_EQ(doc.ReadJwwBytes(b.s, "texts.jww"), 1);
+  auto& text = dynamic_cast<CDataMoji&>(*doc.entities[0]);
+  for (const bool fitted : {false, true}) {
+    SCOPED_TRACE(fitted ? "after an extent" : "as read");
+    if (fitted) doc.ComputeExtent();
+    EXPECT_DOUBLE_EQ(text.endX, 10 + width);
+    EXPECT_DOUBLE_EQ(text.endY, 20);
+    CPickCandidates holder;
+    ASSERT_EQ(doc.CollectSnapCandidates(holder, 10 + width - 0.1, 20, 0.5), &text);
+    ASSERT_EQ(holder.points.size(), 1u);
+    EXPECT_DOUBLE_EQ(holder.points[0].x, 10 + width);
+    CHitList hits;
+    EXPECT_EQ(doc.PickAtPoint(0, hits, 10 + width - 1, 21, 0.1, false), 1);
+    // The file's own end point goes back unchanged.
+    EXPECT_TRUE(doc.WriteJwwBytes(true) == b.s);
+  }
+  // A moved text writes where its end point now is.
+  text.Transform(0, 0, 5, 0, 1, 1, 0);
+  CJwwDoc again;
+  ASSERT_EQ(again.ReadJwwBytes(doc.WriteJwwBytes(false), "moved.jww"), 1);
+  EXPECT_DOUBLE_EQ(dynamic_cast<CDataMoji&>(*again.entities[0]).fileEndX, 15 + width);
 }
 
 TEST(PickView, CanvasMappingAndTolerances) {
