@@ -192,8 +192,11 @@ void EntityLine(Writer& w, const CData& e, int blockIndex) {
 
 }  // namespace
 
-std::string DumpJwwDocument(const CJwwDoc& doc) {
-  Writer w;
+namespace {
+
+/// The version, the header summary, the counts per class and the block
+/// definitions: everything of the listing but the entity lines.
+void WriteSummary(Writer& w, const CJwwDoc& doc) {
   w << "version: ";
   w.Int(doc.jwwVersion) << "\nmemo: ";
   w.Quoted(doc.Memo) << "\npaper: ";
@@ -239,7 +242,19 @@ std::string DumpJwwDocument(const CJwwDoc& doc) {
     w.Quoted(doc.blocks[i]->name) << " entities=";
     w.Int(static_cast<long long>(doc.blocks[i]->members.size())) << "\n";
   }
+}
 
+}  // namespace
+
+std::string DumpJwwSummary(const CJwwDoc& doc) {
+  Writer w;
+  WriteSummary(w, doc);
+  return w.out;
+}
+
+std::string DumpJwwDocument(const CJwwDoc& doc) {
+  Writer w;
+  WriteSummary(w, doc);
   w << "entities:\n";
   for (const auto& e : doc.entities) EntityLine(w, *e, -1);
   for (std::size_t i = 0; i < doc.blocks.size(); ++i) {

@@ -10,3 +10,7 @@ class CJwwDoc;
 /// The listing of `doc`, lines ending in "\n".  Numbers are written in their
 /// shortest exact form, texts in UTF-8 with C escapes.
 std::string DumpJwwDocument(const CJwwDoc& doc);
+
+/// The listing without the entity lines: version, header summary, counts
+/// per class and block definitions.
+std::string DumpJwwSummary(const CJwwDoc& doc);

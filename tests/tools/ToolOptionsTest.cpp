@@ -114,6 +114,22 @@ TEST_F(ToolOptions, MakeSampleStillWritesTheDrawingNamed) {
   EXPECT_TRUE(fs::exists(folder_ / "sample.jww"));
 }
 
+TEST_F(ToolOptions, JwwdumpSummaryListsHeaderCountsAndDefinitionsOnly) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  const std::string path = (testsupport::FixtureDir() / "two-blocks-v700-utf16.jww").string();
+  const ToolRun full = RunTool(folder_, JWWDUMP_PATH, "'" + path + "'");
+  const ToolRun summary = RunTool(folder_, JWWDUMP_PATH, "'" + path + "' --summary");
+  ASSERT_EQ(summary.exitCode, 0) << summary.err;
+  ASSERT_EQ(full.exitCode, 0) << full.err;
+  EXPECT_NE(summary.out.find("counts_top: line=0 arc=0 text=6 dim=0 point=0 solid=0 block=2"), std::string::npos)
+      << summary.out;
+  EXPECT_NE(summary.out.find("block_defs: 2\n  #0 "), std::string::npos) << summary.out;
+  EXPECT_EQ(summary.out.find("entities:"), std::string::npos) << summary.out;
+  EXPECT_EQ(summary.out.find("TEXT "), std::string::npos) << summary.out;
+  // The full listing is the summary and the entity lines.
+  EXPECT_EQ(full.out.rfind(summary.out + "entities:\n", 0), 0u);
+}
+
 TEST_F(ToolOptions, JwwdumpFailsOnADrawingWithBytesItDidNotUnderstand) {
   TAKEOFF_REQUIRE_FIXTURES();
   std::string bytes = ReadAll(testsupport::FixtureDir() / "two-blocks-v700-utf16.jww");

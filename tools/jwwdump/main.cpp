@@ -1,7 +1,8 @@
-// jwwdump FILE [--save OUT]
+// jwwdump FILE [--summary] [--save OUT]
 //
 // Reads a JWW drawing and prints its version, header summary, entity counts
-// and one line per entity.  With --save the drawing is written back to OUT
+// and one line per entity (with --summary, no entity lines: the time is
+// then the reading's).  With --save the drawing is written back to OUT
 // as version 700 with its embedded pictures (unpacked into a temporary
 // image folder that is removed at the end).
 
@@ -18,8 +19,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: jwwdump FILE [--save OUT]\n"
+    "usage: jwwdump FILE [--summary] [--save OUT]\n"
     "Lists a JWW drawing: version, header, entity counts and one line per entity.\n"
+    "  --summary   leaves out the entity lines (header, counts, block definitions)\n"
     "  --save OUT  also writes the drawing to OUT as version 700\n"
     "  --help      shows this text\n";
 
@@ -27,10 +29,13 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   std::string input, output;
+  bool summary = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (tool::IsHelp(arg)) return tool::Help(kUsage);
-    if (arg == "--save") {
+    if (arg == "--summary") {
+      summary = true;
+    } else if (arg == "--save") {
       if (i + 1 == argc) return tool::Refuse("jwwdump", "", kUsage);
       output = argv[++i];
     } else if (input.empty() && !tool::IsOption(arg)) {
@@ -51,7 +56,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("file: %s\n", input.c_str());
-  std::fputs(DumpJwwDocument(doc).c_str(), stdout);
+  std::fputs((summary ? DumpJwwSummary(doc) : DumpJwwDocument(doc)).c_str(), stdout);
   if (!folder.empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       if (entry.path().extension() != ".gz") std::printf("picture: %s\n", entry.path().filename().c_str());
