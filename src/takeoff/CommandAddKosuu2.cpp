@@ -1,9 +1,238 @@
 #include "takeoff/CommandAddKosuu2.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <cstdio>
+#include <memory>
 
-CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
+#include "commands/DrawingInput.h"
+#include "geometry/GeoPrimitives.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/TextHelpers.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffInput.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+namespace {
+
+/// Lines shorter than this (squared) measure nothing.
+constexpr double kMinSquaredLength = 1e-4;
+
+std::string WithoutTrailingBlanks(std::string text) {
+  TrimTrailingBlanks(text);
+  return text;
+}
+
+}  // namespace
+
+CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffLineCommand(view, canvas, kKind) {
+  CtrlStepDeg = 0.0;
+  DragEndShiftOnly = false;
+}
+
+void CommandAddKosuu2::Begin() {
+  OnLeave();
+  TakeoffLineCommand::Begin();
+}
+
+void CommandAddKosuu2::OnLeave() {
+  if (Pending.Finish(ActiveDocument(), ViewUpdate::ShowCached)) RepaintFromCache();
+  Pending.Clear();
+  if (GetStep() >= kTextStep) SetStep(0);
+}
+
+GeoPoint2 CommandAddKosuu2::EndWithRules(GeoPoint2 end, unsigned flags) const {
+  DrawingInput::EndPointRule rule;
+  rule.angleStepDeg = StepAngleDeg;
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  const CTORMELINDoc* doc = ActiveDocument();
+  if (tools && doc) {
+    const CToolDlgSen& page = tools->Pages().Sen;
+    rule.tiltSet = page.AngleSet();
+    rule.tiltDeg = page.Angle;
+    rule.lengthSet = page.LengthSet();
+    rule.lengthMm = DrawingInput::ToDrawingMm(*doc, page.Length);
+  }
+  // Ctrl alone changes nothing here.
+  if ((flags & mouse_flags::kControl) && !(flags & mouse_flags::kShift)) flags &= ~mouse_flags::kControl;
+  return DrawingInput::ConstrainEndPoint(StartPoint, end, rule, flags);
+}
+
+void CommandAddKosuu2::SamePointPicked(unsigned flags) {
+  (void)flags;
+  // Nothing measured: the text step holds no text, Escape leaves it.
+  Pending.Clear();
+  SetStep(kTextStep);
+}
+
+void CommandAddKosuu2::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
+  (void)riserText, (void)riser;
+  CreateKosuuText({line.startX, line.startY}, {line.endX, line.endY});
+  SetStep(kTextStep);
+}
+
+std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  const CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc) return {};
+  const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
+  const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
+  const double value = DrawingInput::WriteGroupScale(*doc) * drawingLength / divisor;
+  char number[64];
+  std::snprintf(number, sizeof number, "%.3f", value);
+  std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－";
+  if (!page.Multiplier.Text().empty()) text += WithoutTrailingBlanks(page.Multiplier.Text()) + "×";
+  return text + number;
+}
+
+CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  const double dx = end.x - start.x, dy = end.y - start.y;
+  if (!tools || !doc || dx * dx + dy * dy < kMinSquaredLength) return nullptr;
+  MainFrameRecords& records = tools->Records();
+  const CSunpouZokusei& record = records.PipeAttributes;
+  const GeoPoint2 middle = Middle(start, end);
+
+  auto text = std::make_unique<CDataMoji>();
+  text->layerGroup = doc->WriteLayerGroup();
+  text->layer = doc->WriteLayer();
+  text->penColour = 4;
+  text->sizeX = record.Mojihaba;
+  text->sizeY = record.Mojitaka;
+  text->curveNumber = static_cast<std::uint32_t>(tools->Pages().Kosuu2.Spec.SelectedData(-1));
+  text->flags |= kQuantityFlag;
+  text->textKind = kQuantityTextKind;
+  text->angle = DirectionAngleDeg(start.x, start.y, end.x, end.y);
+  const std::string composed = ComposeText(PointDistance(start.x, start.y, end.x, end.y));
+  text->SetText(composed, 1, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, middle.x, middle.y);
+  text->ComputeExtent(doc->blocks, nullptr);
+  auto* written = static_cast<CDataMoji*>(doc->AddEntityHeld(std::move(text)));
+
+  auto line = std::make_unique<CDataSen>(start.x, start.y, end.x, end.y);
+  line->CopyAttributes(records.PenTemplate());
+  line->layerGroup = doc->WriteLayerGroup();
+  line->layer = doc->WriteLayer();
+  line->penStyle = 1;
+  line->penColour = 1;
+  line->penWidth = 1;
+  doc->AddEntityHeld(std::move(line));
+
+  records.QuantityTextTemplate = *written;
+  Pending.HoldText(*doc, *written);
+  SkipEraseCount = 1;
+  return written;
+}
+
+GeoPoint2 CommandAddKosuu2::WaitingTextCentre() {
+  const CDataMoji* text = Pending.Text(ActiveDocument());
+  return text ? Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
+}
+
+bool CommandAddKosuu2::PlaceKosuuText(GeoPoint2 point) {
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!doc || !View || !View->Tools()) return false;
+  const CDataMoji* text = Pending.Text(doc);
+  if (!text) return false;
+  // The text sits on the middle of the line, bottom centre along it.
+  const GeoPoint2 middle = Middle(text->corners[0], text->corners[3]);
+  TextPlacementRules rules;
+  rules.spaceMovesTextOnly = false;
+  rules.companionsTakeDimensionNumber = false;
+  rules.needsDimension = false;
+  rules.update = ViewUpdate::ShowCached;
+  if (!::PlaceSunpouText(*doc, Pending, point, middle, middle, false, rules)) return false;
+  SetStep(0);
+  RepaintFromCache();
+  return true;
+}
+
+void CommandAddKosuu2::OnLaterRelease(bool left, unsigned flags, int x, int y) {
+  const bool drag = !left && IsRightDrag(PressPos, x, y);
+  GeoPoint2 p;
+  if (GetStep() == kTextStep) {
+    if (!Pending.Text(ActiveDocument())) return;
+    if (left) {
+      p = FreePoint(*this, x, y);
+    } else if (drag) {
+      switch (SearchAtRightDrag(*this, flags, true, p)) {
+        case DragFind::None:
+          return;
+        case DragFind::CentreA:
+          TextPoint = p;
+          SetStep(kTextCentreStep);
+          return;
+        case DragFind::Point:
+          break;
+      }
+    } else if (auto found = SnapPoint(*this, flags, x, y)) {
+      p = *found;
+    } else {
+      return;
+    }
+    TextPoint = ApplyModifierKeys(WaitingTextCentre(), p, flags, StepAngleDeg, 0.0);
+    PlaceKosuuText(TextPoint);
+    return;
+  }
+  if (GetStep() == kTextCentreStep) {
+    if (left) {
+      p = FreePoint(*this, x, y);
+    } else if (drag) {
+      if (SearchAtRightDrag(*this, flags, true, p) == DragFind::None) return;
+    } else if (auto found = SnapPoint(*this, flags, x, y)) {
+      p = *found;
+    } else {
+      return;
+    }
+    const GeoPoint2 a = TextPoint;
+    if (!PlaceKosuuText(ApplyModifierKeys(a, Middle(a, p), flags, StepAngleDeg, kCtrlAngleStepDeg)) &&
+        !Pending.Holds())
+      SetStep(0);
+  }
+}
 
 void CommandAddKosuu2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  CommandBaseEditer::OnKeyDown(key, repeat, flags);
+  if (key == vkey::kEscape) {
+    if (CTORMELINDoc* doc = ActiveDocument()) {
+      if (GetStep() == 0) {
+        doc->Undo();
+      } else {
+        // A waiting text stays on the middle of its line.
+        SetStep(0);
+        if (Pending.Finish(doc, ViewUpdate::ShowCached)) RepaintFromCache();
+        Pending.Clear();
+      }
+    }
+    InvalidateView();
+  } else if (key == 'A' && View) {
+    View->RunViewCommand(kTextMoveCommand);
+  }
+}
+
+void CommandAddKosuu2::DrawPreview(unsigned flags, int x, int y) {
+  if (DragActive) return;
+  if (GetStep() != kTextStep) {
+    TakeoffLineCommand::DrawPreview(flags, x, y);
+    return;
+  }
+  const CDataMoji* waiting = Pending.Text(ActiveDocument());
+  if (!waiting || !View || !View->Tools()) return;
+  CDataMoji box = *waiting;
+  const CSunpouZokusei& record = View->Tools()->Records().PipeAttributes;
+  box.sizeX = record.Mojihaba;
+  box.sizeY = record.Mojitaka;
+  box.spacing = record.Mojikankaku;
+  const GeoPoint2 at = FreePoint(*this, x, y);
+  if (const CTORMELINDoc* doc = ActiveDocument())
+    box.SetText(box.text, 0, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, at.x, at.y);
+  const GeoPoint2 edgeFrom = waiting->corners[0], edgeTo = waiting->corners[3];
+  ShowPlacementPreview(edgeFrom, edgeTo, Middle(edgeFrom, edgeTo), at, box);
 }

@@ -1,14 +1,65 @@
 #pragma once
-/// Quantity and area takeoff: length quantity text.
+/// Length quantity takeoff: a length measured between two points becomes a
+/// line and a quantity text "name－size－length" (or "name－size－multiplier
+/// ×length") with the equipment's id; a third click places the text, with
+/// a dot on the middle of the line, a leader and an underline.  Line, text
+/// and companions are one undo step.
+///
+/// Steps 0 to 3 as the line takeoff commands (the line page's fixed angle
+/// and length apply to the end point); 4 the text point; 6 point B of a
+/// centre pick for the text point.  Between the end point and the text
+/// point line and text are in the drawing without an undo step; placing
+/// the text, Escape, or leaving the command makes them one.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffLineCommand.h"
+#include "takeoff/TextPlacement.h"
 
-class CommandAddKosuu2 : public CommandBaseEditer {
+class CDataMoji;
+
+class CommandAddKosuu2 : public TakeoffLineCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddKosuu2;
+  static constexpr int kTextStep = 4;
+  static constexpr int kTextCentreStep = 6;
 
   CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
+  /// A text still waiting stays where it is; then the restart of the line
+  /// commands.
+  void Begin() override;
+  /// Another command was chosen: a text still waiting stays where it is,
+  /// one undo step with its line.
+  void OnLeave() override;
+  /// Escape: at step 0 the last change of the drawing undone; at any other
+  /// step back to step 0, a waiting text left on the line.  A: the text
+  /// move (33486).
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// Step 1 the rubber band; step 4 the waiting text's bottom edge, a line
+  /// from its middle to the cursor and the text's box at the cursor.
+  void DrawPreview(unsigned flags, int x, int y) override;
+
+  /// The line `start`–`end` and its quantity text on the middle, along the
+  /// line; the text waits for its point.  Null for a zero-length line or
+  /// without a document.
+  CDataMoji* CreateKosuuText(GeoPoint2 start, GeoPoint2 end);
+  /// The text as the length-quantity page composes it for a length in
+  /// drawing units.
+  std::string ComposeText(double drawingLength) const;
+  /// Moves the waiting text to `point` and adds its dot, leader and
+  /// underline; one undo step; step 0.  False when no text waits.
+  bool PlaceKosuuText(GeoPoint2 point);
+
+  /// The text point, also point A of a centre pick for it.
+  GeoPoint2 TextPoint;
+  /// The quantity text that waits for its point.
+  PendingTakeoffText Pending;
+
+ protected:
+  void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
+  void OnLaterRelease(bool left, unsigned flags, int x, int y) override;
+  GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const override;
+  void SamePointPicked(unsigned flags) override;
+
+ private:
+  /// The centre of the waiting text's box.
+  GeoPoint2 WaitingTextCentre();
 };

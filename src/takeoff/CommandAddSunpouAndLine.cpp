@@ -14,12 +14,6 @@
 
 using namespace takeoff_input;
 
-namespace {
-
-constexpr std::uint32_t kRubberBandArgb = 0xFF00FFFF;
-
-}  // namespace
-
 CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas)
     : TakeoffLineCommand(view, canvas, kKind) {}
 
@@ -177,20 +171,5 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
   if (const CTORMELINDoc* doc = ActiveDocument())
     box.SetText(box.text, 0, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, at.x, at.y);
 
-  const auto device = [this](GeoPoint2 p) {
-    Canvas->WorldToDevice(p.x, p.y);
-    return p;
-  };
-  PreviewOverlay overlay;
-  const auto add = [&overlay](std::vector<GeoPoint2> points) {
-    OverlayPolyline band;
-    band.pointsPx = std::move(points);
-    band.argb = kRubberBandArgb;
-    overlay.polylines.push_back(std::move(band));
-  };
-  add({device(StartPoint), device(EndPoint)});
-  add({device(middle), device(at)});
-  add({device(box.corners[0]), device(box.corners[1]), device(box.corners[2]), device(box.corners[3]),
-       device(box.corners[0])});
-  View->SetOverlay(std::move(overlay));
+  ShowPlacementPreview(StartPoint, EndPoint, middle, at, box);
 }

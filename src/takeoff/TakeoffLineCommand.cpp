@@ -1,6 +1,7 @@
 #include "takeoff/TakeoffLineCommand.h"
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
@@ -71,7 +72,7 @@ void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
           case DragFind::Point:
             break;
         }
-        if (!start) {
+        if (!start && DragEndShiftOnly) {
           // A centre or midpoint found by a drag ends the line at once: Shift
           // only, no riser question.
           EndPoint = (flags & mouse_flags::kShift) ? ApplyModifierKeys(StartPoint, p, mouse_flags::kShift, 0, 0) : p;
@@ -115,12 +116,20 @@ void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
   }
 }
 
+GeoPoint2 TakeoffLineCommand::EndWithRules(GeoPoint2 end, unsigned flags) const {
+  return ApplyModifierKeys(StartPoint, end, flags, StepAngleDeg, CtrlStepDeg);
+}
+
 void TakeoffLineCommand::TakeEnd(GeoPoint2 end, unsigned flags) {
-  EndPoint = ApplyModifierKeys(StartPoint, end, flags, StepAngleDeg, CtrlStepDeg);
+  EndPoint = EndWithRules(end, flags);
   if (!SamePoint(StartPoint, EndPoint)) {
     Measured(LineOf(StartPoint, EndPoint), "", false);
     return;
   }
+  SamePointPicked(flags);
+}
+
+void TakeoffLineCommand::SamePointPicked(unsigned flags) {
   // Two picks on one point: a riser item on a short stub; cancelled, the
   // end can be given again.
   const std::optional<std::string> value = AskRiserValue(*this);
@@ -129,10 +138,17 @@ void TakeoffLineCommand::TakeEnd(GeoPoint2 end, unsigned flags) {
   Measured(LineOf(StartPoint, stubEnd), *value, true);
 }
 
+void TakeoffLineCommand::DrawPreview(unsigned flags, int x, int y) {
+  if (DragActive || GetStep() != 1) return;
+  ShowBand(StartPoint, EndWithRules(FreePoint(*this, x, y), flags));
+}
+
 void TakeoffLineCommand::ShowRubberBand(GeoPoint2 origin, unsigned flags, int x, int y, double ctrlStepDeg) {
+  ShowBand(origin, ApplyModifierKeys(origin, FreePoint(*this, x, y), flags, StepAngleDeg, ctrlStepDeg));
+}
+
+void TakeoffLineCommand::ShowBand(GeoPoint2 from, GeoPoint2 to) {
   if (!View || !Canvas) return;
-  GeoPoint2 to = ApplyModifierKeys(origin, FreePoint(*this, x, y), flags, StepAngleDeg, ctrlStepDeg);
-  GeoPoint2 from = origin;
   Canvas->WorldToDevice(from.x, from.y);
   Canvas->WorldToDevice(to.x, to.y);
   OverlayPolyline band;
@@ -143,7 +159,23 @@ void TakeoffLineCommand::ShowRubberBand(GeoPoint2 origin, unsigned flags, int x,
   View->SetOverlay(std::move(overlay));
 }
 
-void TakeoffLineCommand::DrawPreview(unsigned flags, int x, int y) {
-  if (DragActive || GetStep() != 1) return;
-  ShowRubberBand(StartPoint, flags, x, y, CtrlStepDeg);
+void TakeoffLineCommand::ShowPlacementPreview(GeoPoint2 edgeFrom, GeoPoint2 edgeTo, GeoPoint2 middle, GeoPoint2 at,
+                                              const CDataMoji& box) {
+  if (!View || !Canvas) return;
+  const auto device = [this](GeoPoint2 p) {
+    Canvas->WorldToDevice(p.x, p.y);
+    return p;
+  };
+  PreviewOverlay overlay;
+  const auto add = [&overlay](std::vector<GeoPoint2> points) {
+    OverlayPolyline band;
+    band.pointsPx = std::move(points);
+    band.argb = kRubberBandArgb;
+    overlay.polylines.push_back(std::move(band));
+  };
+  add({device(edgeFrom), device(edgeTo)});
+  add({device(middle), device(at)});
+  add({device(box.corners[0]), device(box.corners[1]), device(box.corners[2]), device(box.corners[3]),
+       device(box.corners[0])});
+  View->SetOverlay(std::move(overlay));
 }

@@ -16,6 +16,7 @@
 #include "model/CSunpouZokusei.h"
 #include "shell/protocol/CommandBaseEditer.h"
 
+class CDataMoji;
 class CDataSen;
 struct MainFrameRecords;
 
@@ -54,8 +55,18 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// The family's record that `Zokusei` copies on every release (the
   /// general record; the duct and wiring commands give theirs).
   virtual const CSunpouZokusei& FamilyRecord(const MainFrameRecords& records) const;
+  /// The end point as the modifier keys (and a subclass's rules) make it;
+  /// here the modifier keys with `CtrlStepDeg`.
+  virtual GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const;
+  /// The end was picked on the start point: here the riser question and
+  /// its stub.
+  virtual void SamePointPicked(unsigned flags);
   /// The step rounding of Ctrl alone on the end point; 0 for none.
   double CtrlStepDeg = 45.0;
+  /// An end point found by a right drag (a circle centre or a midpoint)
+  /// takes Shift only and ends the line at once; else it goes through
+  /// `EndWithRules` as any other end point.
+  bool DragEndShiftOnly = true;
   /// A right drag onto an existing point starts a centre pick; without it
   /// a right drag takes only circle centres and midpoints.
   bool CentrePick = true;
@@ -65,9 +76,14 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// The overlay of one rubber band from `origin` to the cursor with the
   /// modifier keys applied (`ctrlStepDeg` for Ctrl alone).
   void ShowRubberBand(GeoPoint2 origin, unsigned flags, int x, int y, double ctrlStepDeg);
+  /// The overlay of a text placement: the measured edge `edgeFrom`–`edgeTo`,
+  /// a line from `middle` to `at` and the outline of `box`.
+  void ShowPlacementPreview(GeoPoint2 edgeFrom, GeoPoint2 edgeTo, GeoPoint2 middle, GeoPoint2 at,
+                            const CDataMoji& box);
 
  private:
   void Release(bool left, unsigned flags, int x, int y);
+  void ShowBand(GeoPoint2 from, GeoPoint2 to);
   /// The end point is known: modifier keys, then the riser question or the
   /// measured line.
   void TakeEnd(GeoPoint2 end, unsigned flags);

@@ -17,7 +17,9 @@
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "model/CDataEnko.h"
 #include "takeoff/CommandAddKosuu.h"
+#include "takeoff/CommandAddKosuu2.h"
 #include "toolbars/CToolDialogbar.h"
 
 namespace {
@@ -92,6 +94,43 @@ TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {
   EXPECT_NEAR(ring->corners[0].y, ay, 1e-9);
   EXPECT_EQ(ring->penStyle, 106);
   EXPECT_EQ(ring->rgb, 0x880000FFu);
+}
+
+TEST_F(QuantityTakeoffMenuTest, MeasuredLengthFromTheMenuItemReachesTheSavedDrawing) {
+  QAction* item = Item("長さ (&2)");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddKosuu2>());
+  EXPECT_NE(view.PromptText().find("【長さの測定 始点・終点指示】"), std::string::npos);
+  CToolDlgKosuu2& page = frame->Tools().Pages().Kosuu2;
+  page.Name.Type("ケーブル");
+  page.Spec.Type("CV8");
+  page.Multiplier.Type("");
+  const QPoint a(view.width() / 2, view.height() / 2);
+  double ax = a.x(), ay = a.y(), bx = a.x() + 200, by = ay;
+  view.Canvas().DeviceToWorld(ax, ay);
+  view.Canvas().DeviceToWorld(bx, by);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(50, -80));
+  CTORMELINDoc& doc = frame->Document();
+  ASSERT_EQ(doc.entities.size(), 5u);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 5u);
+  const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[0].get());
+  const auto* dot = dynamic_cast<const CDataEnko*>(saved.entities[2].get());
+  ASSERT_TRUE(text && dot);
+  const CSunpouZokusei& record = frame->Records.PipeAttributes;
+  const double value = (bx - ax) * saved.GroupDrawScale[saved.WriteLayerGroup()] / (record.Tani == "ｍ" ? 1000.0 : 1.0);
+  char number[64];
+  std::snprintf(number, sizeof number, "%.3f", value);
+  EXPECT_EQ(text->text, std::string("ケーブル－CV8－") + number);
+  EXPECT_EQ(text->textKind, kQuantityTextKind);
+  EXPECT_NEAR(dot->centreX, (ax + bx) / 2, 1e-9);
+  EXPECT_NEAR(dot->centreY, ay, 1e-9);
 }
 
 }  // namespace
