@@ -1,10 +1,8 @@
 #include "takeoff/CommandAddSunpouMultNoHaisen.h"
 
-#include "shell/protocol/EscapeHandling.h"
 
-CommandAddSunpouMultNoHaisen::CommandAddSunpouMultNoHaisen(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+CommandAddSunpouMultNoHaisen::CommandAddSunpouMultNoHaisen(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffPickCommand(view, canvas, kKind) {}
 
-void CommandAddSunpouMultNoHaisen::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+void CommandAddSunpouMultNoHaisen::Pick(bool left, unsigned flags, int x, int y) {
+  PickSunpouAttributesToTools(PickDimensionHit(flags, x, y, left ? 1 : 2));
 }

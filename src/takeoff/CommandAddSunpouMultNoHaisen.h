@@ -1,16 +1,18 @@
 #pragma once
-/// Wiring takeoff: copy a wiring run for several circuit numbers.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Wiring takeoff: the wiring dimension picked (the first hit with the
+/// left button, the last with the right) becomes the wiring template and
+/// is shown on the wiring page, where several circuits can then be chosen
+/// for the following runs.  Hands control back to the command current
+/// before it.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffPickCommand.h"
 
-class CommandAddSunpouMultNoHaisen : public CommandBaseEditer {
+class CommandAddSunpouMultNoHaisen : public TakeoffPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpouMultNoHaisen;
 
   CommandAddSunpouMultNoHaisen(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+
+ protected:
+  void Pick(bool left, unsigned flags, int x, int y) override;
 };

@@ -1,4 +1,8 @@
 #include "takeoff/CommandGetSunpouDuctFuzokuProperty.h"
 
-CommandGetSunpouDuctFuzokuProperty::CommandGetSunpouDuctFuzokuProperty(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+
+CommandGetSunpouDuctFuzokuProperty::CommandGetSunpouDuctFuzokuProperty(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffPickCommand(view, canvas, kKind) {}
+
+void CommandGetSunpouDuctFuzokuProperty::Pick(bool left, unsigned flags, int x, int y) {
+  PickDuctAttributesToTools(left ? PickDimensionHit(flags, x, y, 1) : PickFirstHit(flags, x, y, 1), true);
+}

@@ -1,13 +1,16 @@
 #pragma once
-/// Attribute pick: duct-fitting dimension attributes.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Attribute pick of the duct-fitting tools: as the duct pick, shown on
+/// the duct-fitting page.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffPickCommand.h"
 
-class CommandGetSunpouDuctFuzokuProperty : public CommandBaseEditer {
+class CommandGetSunpouDuctFuzokuProperty : public TakeoffPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::GetSunpouDuctFuzokuProperty;
 
   CommandGetSunpouDuctFuzokuProperty(ViewHost* view, TDPrnCanvas2d* canvas);
+
+ protected:
+  void Pick(bool left, unsigned flags, int x, int y) override;
+  int FallbackCommand(bool left) const override { return left ? kDuctSelection : kPipeSelection; }
 };

@@ -1,13 +1,17 @@
 #pragma once
-/// Attribute pick: duct dimension attributes.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Attribute pick of the duct tools: a takeoff dimension (left button) or
+/// any entity (right button) gives the duct page, the duct record, the
+/// duct line, text and quantity-text templates and the write layer.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffPickCommand.h"
 
-class CommandGetSunpouDuctProperty : public CommandBaseEditer {
+class CommandGetSunpouDuctProperty : public TakeoffPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::GetSunpouDuctProperty;
 
   CommandGetSunpouDuctProperty(ViewHost* view, TDPrnCanvas2d* canvas);
+
+ protected:
+  void Pick(bool left, unsigned flags, int x, int y) override;
+  int FallbackCommand(bool left) const override { return left ? kDuctSelection : kPipeSelection; }
 };

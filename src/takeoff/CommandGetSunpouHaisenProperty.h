@@ -1,13 +1,17 @@
 #pragma once
-/// Attribute pick: wiring dimension attributes.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Attribute pick of the wiring tools: the first (left button) or last
+/// (right) wiring dimension hit becomes the wiring template and is shown on
+/// the wiring page; the left button also puts the "×" count of its text
+/// into the count field.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffPickCommand.h"
 
-class CommandGetSunpouHaisenProperty : public CommandBaseEditer {
+class CommandGetSunpouHaisenProperty : public TakeoffPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::GetSunpouHaisenProperty;
 
   CommandGetSunpouHaisenProperty(ViewHost* view, TDPrnCanvas2d* canvas);
+
+ protected:
+  void Pick(bool left, unsigned flags, int x, int y) override;
 };

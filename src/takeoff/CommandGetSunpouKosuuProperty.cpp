@@ -1,4 +1,51 @@
 #include "takeoff/CommandGetSunpouKosuuProperty.h"
 
-CommandGetSunpouKosuuProperty::CommandGetSunpouKosuuProperty(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+#include <string>
+#include <vector>
+#include "geometry/util/Messages.h"
+#include "geometry/util/TextHelpers.h"
+#include "model/CDataMoji.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/CommandCatalogue.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ToolHost.h"
+
+CommandGetSunpouKosuuProperty::CommandGetSunpouKosuuProperty(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffPickCommand(view, canvas, kKind) {}
+
+void CommandGetSunpouKosuuProperty::Pick(bool left, unsigned flags, int x, int y) {
+  if (!left) {
+    PickAttributesToTools(PickFirstHit(flags, x, y, 1));
+    return;
+  }
+  auto* text = dynamic_cast<CDataMoji*>(PickFirstHit(flags, x, y, 1));
+  if (!text || !(text->flags & kQuantityFlag)) return;
+  StatusPrintf("文字[%s]を取得しました", text->text.c_str());
+  // Name, size text and value joined by "－"; a text without a size text
+  // gives the page nothing.
+  std::vector<std::string> parts;
+  SplitByDelimiter(text->text, "－", parts);
+  if (parts.size() < 2 || !ReturnCommand || !ReturnCommand->CatalogueEntry()) return;
+  CToolDialogbar& pages = View->Tools()->Pages();
+  QuantityPageBase* page = nullptr;
+  switch (ReturnCommand->CatalogueEntry()->kind) {
+    case CommandKind::AddKosuu:
+      page = &pages.Kosuu;
+      break;
+    case CommandKind::AddKosuu2:
+      page = &pages.Kosuu2;
+      break;
+    case CommandKind::AddMensekiLine:
+    case CommandKind::AddSunpouMenseki1:
+    case CommandKind::AddSunpouMenseki2:
+    case CommandKind::AddSunpouEn:
+    case CommandKind::AddSunpouPolygon:
+      page = &pages.SunpouMenseki;
+      break;
+    default:
+      return;
+  }
+  page->SetName(parts[0]);
+  page->FillSpecs(parts[0]);
+  page->SetSpec(parts[1]);
+}

@@ -1,13 +1,17 @@
 #pragma once
-/// Attribute pick: paste the current takeoff attributes onto picked dimensions.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Takes a picked dimension's attributes into the pipe tools (the first
+/// dimension hit with the left button, the last with the right); the
+/// drawing is not changed.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffPickCommand.h"
 
-class CommandSetSunpouProperty : public CommandBaseEditer {
+class CommandSetSunpouProperty : public TakeoffPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::SetSunpouProperty;
 
   CommandSetSunpouProperty(ViewHost* view, TDPrnCanvas2d* canvas);
+
+ protected:
+  void Pick(bool left, unsigned flags, int x, int y) override;
+  int FallbackCommand(bool) const override { return kWindowSelection; }
 };

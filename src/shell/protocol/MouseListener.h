@@ -180,12 +180,18 @@ class MouseListener {
   /// Makes a picked entity's layer the write layer and its pen the current
   /// pen; a picked takeoff dimension also gives the pipe page its detail,
   /// work form and size, the text page its style and vertical writing, and
-  /// the general record its text kind and size.
-  void PickAttributesToTools(CData* entity);
+  /// the general record its text kind and size; with `reloadLists` also
+  /// the quantity-text template, and the pipe page's lists are reloaded.
+  void PickAttributesToTools(CData* entity, bool reloadLists = true);
   /// The same for the wiring tools: a picked takeoff dimension becomes the
   /// wiring template, gives the wiring record its text kind and size, and
   /// the wiring page shows its codes.
   void PickSunpouAttributesToTools(CData* entity);
+  /// The same for the duct tools: the picked pen goes into the duct line
+  /// template; a picked takeoff dimension becomes the duct template and
+  /// the quantity-text template, gives the duct record its text kind and
+  /// size, and the duct page (the fitting page with `fitting`) shows it.
+  void PickDuctAttributesToTools(CData* entity, bool fitting);
 
   // --- return target ------------------------------------------------------------------------
   /// Temporary commands store the command and step to hand control back

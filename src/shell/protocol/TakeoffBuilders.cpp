@@ -76,22 +76,22 @@ CDataSunpou* BuildWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const 
   return Append(doc, std::move(dim), countText, &record);
 }
 
-/// What both attribute picks take of any entity: its layer becomes the
-/// write layer, its pen the current pen; of a takeoff dimension also the
-/// text and pen templates and the text page's settings.  Returns the
-/// dimension, or null for another entity.
-CDataSunpou* TakePickedPen(ToolHost& tools, CTORMELINDoc& doc, CData& entity) {
+/// What every attribute pick takes of any entity: its layer becomes the
+/// write layer, its pen goes into `penTarget`; of a takeoff dimension also
+/// the text template, `penTarget` := the line part and the text page's
+/// settings.  Returns the dimension, or null for another entity.
+CDataSunpou* TakePickedPen(ToolHost& tools, CTORMELINDoc& doc, CData& entity, CDataSen& penTarget) {
   MainFrameRecords& r = tools.Records();
   CToolDialogbar& pages = tools.Pages();
   doc.SetWriteLayer(entity.layerGroup & 0x0F, entity.layer & 0x0F);
-  r.PenTemplate().penStyle = entity.penStyle;
-  r.PenTemplate().penColour = entity.penColour;
+  penTarget.penStyle = entity.penStyle;
+  penTarget.penColour = entity.penColour;
   pages.Pen.SetWidth(entity.penWidth);
   pages.Brush.Refresh();
   auto* dim = dynamic_cast<CDataSunpou*>(&entity);
   if (!dim) return nullptr;
   r.TextTemplate.Assign(dim->text);
-  r.PenTemplate().CopyAttributes(dim->line);
+  penTarget.CopyAttributes(dim->line);
   pages.Moji.SetVertical(dim->text.flags & 0x20);
   pages.Moji.SetTextStyle(0, &dim->text);
   return dim;
@@ -169,16 +169,19 @@ int MouseListener::SetCodeBits(CDataSunpou* dimension, std::uint32_t circuit) {
   return 1;
 }
 
-void MouseListener::PickAttributesToTools(CData* entity) {
+void MouseListener::PickAttributesToTools(CData* entity, bool reloadLists) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!entity || !Canvas || !tools || !doc) return;
   CToolDialogbar& pages = tools->Pages();
-  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity)) {
-    MainFrameRecords& r = tools->Records();
+  MainFrameRecords& r = tools->Records();
+  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity, r.PenTemplate())) {
     pages.Sunpou.SelectByCode(static_cast<int>(r.TextTemplate.curveNumber), r.PenTemplate().curveNumber);
     TakeTextSize(r.PipeAttributes, dim->text);
-    pages.Sunpou.ReloadLists();
+    if (reloadLists) {
+      r.QuantityTextTemplate.Assign(dim->text);
+      pages.Sunpou.ReloadLists();
+    }
   }
   pages.Pen.Refresh();
   InvalidateView();
@@ -188,13 +191,32 @@ void MouseListener::PickSunpouAttributesToTools(CData* entity) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!entity || !Canvas || !tools || !doc) return;
-  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity)) {
-    MainFrameRecords& r = tools->Records();
+  MainFrameRecords& r = tools->Records();
+  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity, r.PenTemplate())) {
     TakeTextSize(r.WiringAttributes, dim->text);
     r.SetWiringTemplate(*dim);
     tools->Pages().SunpouHaisen.ReloadLists();
   }
   tools->Pages().Pen.Refresh();
+  InvalidateView();
+}
+
+void MouseListener::PickDuctAttributesToTools(CData* entity, bool fitting) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!entity || !Canvas || !tools || !doc) return;
+  MainFrameRecords& r = tools->Records();
+  CToolDialogbar& pages = tools->Pages();
+  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity, r.DuctLineTemplate())) {
+    r.SetDuctTemplate(*dim);
+    r.QuantityTextTemplate.Assign(dim->text);
+    TakeTextSize(r.DuctAttributes, dim->text);
+    DuctPageBase& page = fitting ? static_cast<DuctPageBase&>(pages.Sunpou_d_fuzoku)
+                                 : static_cast<DuctPageBase&>(pages.Sunpou_d);
+    page.SelectByCode(static_cast<int>(r.TextTemplate.curveNumber), r.DuctLineTemplate().curveNumber);
+    page.SetFromSunpou();
+  }
+  pages.Pen.Refresh();
   InvalidateView();
 }
 

@@ -1,0 +1,86 @@
+// Takeoff editing from the main window: the family's attribute pick by
+// Tab, and the selections by kind from their menu items, with the saved
+// drawing read back.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "takeoff/CommandAddSunpouMultNoHaisen.h"
+#include "takeoff/CommandEditSelectSunpouHaisen.h"
+#include "takeoff/CommandGetSunpouHaisenProperty.h"
+
+namespace {
+
+class TakeoffEditingMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = (dir / "edit.jww").string();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  void Trigger(const char* text) {
+    QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+    ASSERT_NE(item, nullptr) << text;
+    item->trigger();
+  }
+  /// A pipe dimension from the pipe takeoff between two view points.
+  void MeasurePipe(QPoint a, QPoint b) {
+    Trigger("配管 始点・終点指示 (&1)");
+    QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a);
+    QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, b);
+  }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(TakeoffEditingMenuTest, TabInTheWiringSelectionPicksADimensionAndReturns) {
+  CTORMELINView& view = frame->View();
+  const QPoint a(view.width() / 2, view.height() / 2), b = a + QPoint(200, 0);
+  MeasurePipe(a, b);
+  CTORMELINDoc& doc = frame->Document();
+  ASSERT_EQ(doc.entities.size(), 1u);
+  const auto& dim = static_cast<const CDataSunpou&>(*doc.entities[0]);
+
+  Trigger("配線図形選択 (&K)");
+  auto& selection = view.Commands().Get<CommandEditSelectSunpouHaisen>();
+  ASSERT_EQ(view.CurrentCommand(), &selection);
+  QTest::keyClick(&view, Qt::Key_Tab);
+  auto& pick = view.Commands().Get<CommandGetSunpouHaisenProperty>();
+  ASSERT_EQ(view.CurrentCommand(), &pick);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(100, 0));
+  EXPECT_EQ(frame->Records.WiringTemplate.line.curveNumber, dim.line.curveNumber);
+  EXPECT_EQ(frame->Records.WiringTemplate.text.curveNumber, dim.text.curveNumber);
+  EXPECT_EQ(view.CurrentCommand(), &selection);
+
+  // The several-circuit copy from its menu item: one pick, then back.
+  frame->Records.WiringTemplate = CDataSunpou();
+  Trigger("複数の回路番号を一括作成 (&M)");
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddSunpouMultNoHaisen>());
+  QTest::mouseClick(&view, Qt::RightButton, {}, a + QPoint(100, 0));
+  EXPECT_EQ(frame->Records.WiringTemplate.line.curveNumber, dim.line.curveNumber);
+  EXPECT_EQ(view.CurrentCommand(), &selection);
+}
+
+}  // namespace
