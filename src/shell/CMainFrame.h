@@ -172,6 +172,7 @@ class CMainFrame : public QMainWindow,
   void OnTableFactor();
   void OnWriteTextSize();
   void OnRiserFactor();
+  void OnTextKinds();
 
   /// The popups of the panes, filled from the document (tests inspect
   /// them without showing them).

@@ -9,7 +9,10 @@
 
 #include <QPointer>
 
+#include "toolbars/TextKinds.h"
+
 class QWidget;
+class TDPalette;
 
 /// The values of the dialog "グループ名と縮尺".
 struct GroupScaleDialogValues {
@@ -29,6 +32,12 @@ class FrameDialogs {
                                                const std::vector<std::string>& presets, const std::string& text) = 0;
   /// The group name and scale dialog; false on Cancel.
   virtual bool EditGroupScale(GroupScaleDialogValues& values) = 0;
+  /// "文字種の設定": the text kinds, the current kind, font and style; the
+  /// palette colours the colour cells (none: white).  False on Cancel.
+  virtual bool EditTextKinds(TextKindValues& values, const TDPalette* palette) {
+    (void)values, (void)palette;
+    return false;
+  }
 };
 
 /// The dialogs as Qt windows.
@@ -38,6 +47,7 @@ class QtFrameDialogs : public FrameDialogs {
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::vector<std::string>& presets, const std::string& text) override;
   bool EditGroupScale(GroupScaleDialogValues& values) override;
+  bool EditTextKinds(TextKindValues& values, const TDPalette* palette) override;
 
  private:
   QPointer<QWidget> parent_;

@@ -65,6 +65,8 @@ constexpr int kQuantitySummaryBar = 33455;
 constexpr int kTableFactor = 59157;
 constexpr int kWriteTextSize = 59158;
 constexpr int kRiserFactor = 59159;
+/// "文字種類 (&T)...": the text kinds dialog.
+constexpr int kTextKinds = 33055;
 
 // --- status-bar indicators (pane positions 0 to 7) ------------------------------------------
 constexpr int kPaneMessage = 0;

@@ -14,6 +14,10 @@
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
+
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/TextKinds.h"
+#include "toolbars/ToolHost.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
@@ -26,6 +30,9 @@
 #include "shell/StatusPaneTexts.h"
 #include "shell/document/DocumentCommandMap.h"
 #include "shell/document/DrawingLifecycle.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/TextKinds.h"
+#include "toolbars/ToolHost.h"
 
 namespace {
 
@@ -110,6 +117,8 @@ bool CMainFrame::OnCommand(int command) {
     OnWriteTextSize();
   } else if (command == kRiserFactor) {
     OnRiserFactor();
+  } else if (command == kTextKinds) {
+    OnTextKinds();
   } else if (summaryBars_->RunCommand(command)) {
     UpdateCommandStates();
   } else if (view_ && view_->OnCommand(command)) {
@@ -422,6 +431,18 @@ void CMainFrame::OnRiserFactor() {
   if (FactorInput("立ち上げ線の倍率設定", "倍率は 0.2～2.0 を設定してください。(基準サイズX=10.0,Y=17.3)",
                   FactorPresets(), Records.PipeAttributes.TachiagariBairitsu, 0.2, 2.0, &value))
     Records.PipeAttributes.TachiagariBairitsu = value;
+}
+
+void CMainFrame::OnTextKinds() {
+  if (!document_) return;
+  TextKindValues values = TextKindsOf(Records, *document_);
+  if (dialogs_->EditTextKinds(values, ViewPalette())) {
+    ApplyTextKinds(values, Records, *document_);
+    Tools().Pages().Moji.Refresh();
+  }
+  // The whole window shows the text kinds again, whatever closed the dialog.
+  if (view_) view_->InvalidateView();
+  update();
 }
 
 // --- about ----------------------------------------------------------------------------------------

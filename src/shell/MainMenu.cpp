@@ -275,7 +275,8 @@ const std::set<int>& FrameCommandNumbers() {
                          frame_id::kQuantitySummaryBar,
                          frame_id::kTableFactor,
                          frame_id::kWriteTextSize,
-                         frame_id::kRiserFactor};
+                         frame_id::kRiserFactor,
+                         frame_id::kTextKinds};
     ids.insert(FrameSummaryBars::CommandNumbers().begin(), FrameSummaryBars::CommandNumbers().end());
     for (int i = 0; i < frame_id::kRecentCount; ++i) ids.insert(frame_id::kRecentFirst + i);
     for (const PaperChoice& choice : kPaperChoices) ids.insert(choice.command);

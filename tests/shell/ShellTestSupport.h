@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,6 +64,16 @@ class ScriptedDialogs : public FrameDialogs {
     shownScale = values;
     if (!scale) return false;
     values = *scale;
+    return true;
+  }
+  /// The text kinds dialog: the values shown, and the edit the test makes
+  /// before OK (none: Cancel).
+  std::vector<TextKindValues> textKindsShown;
+  std::function<void(TextKindValues&)> textKinds;
+  bool EditTextKinds(TextKindValues& values, const TDPalette*) override {
+    textKindsShown.push_back(values);
+    if (!textKinds) return false;
+    textKinds(values);
     return true;
   }
 };

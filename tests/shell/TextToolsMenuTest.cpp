@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include "model/CDataMoji.h"
@@ -114,6 +118,91 @@ TEST(TextToolsMenuTest, MenuItemsChangeTheTextsAndTheSavedDrawingKeepsThem) {
   EXPECT_EQ(TextAt(doc, 0).fontName, "ＭＳ ゴシック");
   EXPECT_DOUBLE_EQ(TextAt(doc, 0).sizeX, 3.0);
   shelltest::ClearSettings();
+}
+
+TEST(TextToolsMenuTest, TextKindsFromTheSettingsMenuReachTheNextTextAndTheSavedDrawing) {
+  shelltest::ClearSettings();
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  shelltest::ScriptedDialogs dialogs;
+  CMainFrame frame;
+  frame.SetDocumentPrompts(&prompts);
+  frame.SetFrameDialogs(&dialogs);
+  ASSERT_TRUE(frame.Lifecycle().NewDocument());
+  CTORMELINDoc& doc = frame.Document();
+  QAction* kinds = shelltest::FindMenuItem(frame.menuBar()->actions(), QStringLiteral("文字種類 (&T)..."));
+  ASSERT_NE(kinds, nullptr);
+  frame.UpdateCommandStates();
+  ASSERT_TRUE(kinds->isEnabled());
+
+  // Cancel changes nothing.
+  const std::size_t levels = doc.History().UndoCount();
+  kinds->trigger();
+  ASSERT_EQ(dialogs.textKindsShown.size(), 1u);
+  EXPECT_EQ(doc.History().UndoCount(), levels);
+  EXPECT_FALSE(doc.IsModified());
+
+  // Kind 3 made current (a click on its first cell), bold, with a new width.
+  dialogs.textKinds = [](TextKindValues& v) {
+    v.current = 3;
+    v.bold = true;
+    v.rows[3] = {6.0, 7.0, 1.0, 5};
+  };
+  kinds->trigger();
+  EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+  EXPECT_TRUE(doc.IsModified());
+  CDataMoji* placed = doc.AddTextWithCurrentStyle(std::make_unique<CDataMoji>("新", 0, 0, 0, 3, 3, 0, 0, 0), 10, 10, 0);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_DOUBLE_EQ(placed->sizeX, 6.0);
+  EXPECT_DOUBLE_EQ(placed->sizeY, 7.0);
+  EXPECT_EQ(placed->penColour, 5);
+  EXPECT_EQ(placed->textKind, 20003u);
+
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "kinds.jww").string();
+  ASSERT_TRUE(frame.Lifecycle().SaveAs());
+  CJwwDoc saved;
+  std::string error;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  EXPECT_DOUBLE_EQ(saved.TextKindWidth[3], 6.0);
+  EXPECT_EQ(saved.TextKindColor[3], 5u);
+  EXPECT_EQ(saved.TextKind, 20003u);
+  ASSERT_EQ(saved.entities.size(), 1u);
+  EXPECT_DOUBLE_EQ(TextAt(saved, 0).sizeX, 6.0);
+
+  // The dialog opens again with what was chosen.
+  dialogs.textKinds = nullptr;
+  kinds->trigger();
+  ASSERT_EQ(dialogs.textKindsShown.size(), 3u);
+  EXPECT_EQ(dialogs.textKindsShown.back().current, 3);
+  EXPECT_TRUE(dialogs.textKindsShown.back().bold);
+}
+
+TEST(TextToolsMenuTest, TheTextKindsDialogTakesEditedCellsAndClosesOnAKindsFirstCell) {
+  TextKindValues values;
+  values.current = 0;
+  values.fontName = "ＭＳ ゴシック";
+  values.rows[2] = {3.0, 3.0, 0.5, 1};
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->windowTitle(), QStringLiteral("文字種の設定"));
+    auto* grid = modal->findChild<QTableWidget*>(QStringLiteral("textKinds"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("● 任意サイズ"));
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("3.0"));
+    grid->item(2, 1)->setText(QStringLiteral("2*2"));  // an edited cell makes its row current
+    EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("●　文字種[ 2]"));
+    for (QCheckBox* box : modal->findChildren<QCheckBox*>())
+      if (box->text() == QStringLiteral("斜体")) box->setChecked(true);
+    emit grid->cellClicked(3, 0);  // kind 3's first cell: kind 3, and OK
+  });
+  QtFrameDialogs dialogs;
+  ASSERT_TRUE(dialogs.EditTextKinds(values, nullptr));
+  EXPECT_EQ(values.current, 3);
+  EXPECT_TRUE(values.italic);
+  EXPECT_DOUBLE_EQ(values.rows[2].width, 4.0);
+  EXPECT_EQ(TextKindCode(values), 10003);
 }
 
 }  // namespace
