@@ -32,7 +32,10 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 }  // namespace
 
-CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffLineCommand(view, canvas, kKind) {
+CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas) : CommandAddKosuu2(view, canvas, kKind) {}
+
+CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
+    : TakeoffLineCommand(view, canvas, kind) {
   CtrlStepDeg = 0.0;
   DragEndShiftOnly = false;
 }
@@ -131,7 +134,11 @@ CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   return written;
 }
 
-GeoPoint2 CommandAddKosuu2::WaitingTextCentre() {
+CommandAddKosuu2::MeasuredEdge CommandAddKosuu2::EdgeOf(const CDataMoji& waiting) const {
+  return {waiting.corners[0], waiting.corners[3]};
+}
+
+GeoPoint2 CommandAddKosuu2::TextStepOrigin() {
   const CDataMoji* text = Pending.Text(ActiveDocument());
   return text ? Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
 }
@@ -141,8 +148,8 @@ bool CommandAddKosuu2::PlaceKosuuText(GeoPoint2 point) {
   if (!doc || !View || !View->Tools()) return false;
   const CDataMoji* text = Pending.Text(doc);
   if (!text) return false;
-  // The text sits on the middle of the line, bottom centre along it.
-  const GeoPoint2 middle = Middle(text->corners[0], text->corners[3]);
+  const MeasuredEdge edge = EdgeOf(*text);
+  const GeoPoint2 middle = Middle(edge.from, edge.to);
   TextPlacementRules rules;
   rules.spaceMovesTextOnly = false;
   rules.companionsTakeDimensionNumber = false;
@@ -177,7 +184,7 @@ void CommandAddKosuu2::OnLaterRelease(bool left, unsigned flags, int x, int y) {
     } else {
       return;
     }
-    TextPoint = ApplyModifierKeys(WaitingTextCentre(), p, flags, StepAngleDeg, 0.0);
+    TextPoint = ApplyModifierKeys(TextStepOrigin(), p, flags, StepAngleDeg, 0.0);
     PlaceKosuuText(TextPoint);
     return;
   }
@@ -233,6 +240,6 @@ void CommandAddKosuu2::DrawPreview(unsigned flags, int x, int y) {
   const GeoPoint2 at = FreePoint(*this, x, y);
   if (const CTORMELINDoc* doc = ActiveDocument())
     box.SetText(box.text, 0, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, at.x, at.y);
-  const GeoPoint2 edgeFrom = waiting->corners[0], edgeTo = waiting->corners[3];
-  ShowPlacementPreview(edgeFrom, edgeTo, Middle(edgeFrom, edgeTo), at, box);
+  const MeasuredEdge edge = EdgeOf(*waiting);
+  ShowPlacementPreview(edge.from, edge.to, Middle(edge.from, edge.to), at, box);
 }

@@ -54,12 +54,19 @@ class CommandAddKosuu2 : public TakeoffLineCommand {
   PendingTakeoffText Pending;
 
  protected:
+  /// For the band area command, which runs as this one.
+  CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
+  /// The measured line as the waiting text knows it.
+  struct MeasuredEdge {
+    GeoPoint2 from, to;
+  };
+  /// Here the bottom edge of the text, which lies centred on the line.
+  virtual MeasuredEdge EdgeOf(const CDataMoji& waiting) const;
+  /// The origin of the modifier keys at the text step: here the centre of
+  /// the waiting text's box.
+  virtual GeoPoint2 TextStepOrigin();
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
   void OnLaterRelease(bool left, unsigned flags, int x, int y) override;
   GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const override;
   void SamePointPicked(unsigned flags) override;
-
- private:
-  /// The centre of the waiting text's box.
-  GeoPoint2 WaitingTextCentre();
 };

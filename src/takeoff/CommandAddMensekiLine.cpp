@@ -1,10 +1,146 @@
 #include "takeoff/CommandAddMensekiLine.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "commands/DrawingInput.h"
+#include "geometry/GeoPrimitives.h"
+#include "geometry/SegmentOps.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/palette/TDPalette.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/TextHelpers.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSolid.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffInput.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+namespace {
+
+std::string Fixed3(double value) {
+  char number[64];
+  std::snprintf(number, sizeof number, "%0.3f", value);
+  return number;
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  TrimTrailingBlanks(text);
+  return text;
+}
+
+}  // namespace
 
 CommandAddMensekiLine::CommandAddMensekiLine(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+    : CommandAddKosuu2(view, canvas, kKind) {}
 
-void CommandAddMensekiLine::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+GeoPoint2 CommandAddMensekiLine::EndWithRules(GeoPoint2 end, unsigned flags) const {
+  DrawingInput::EndPointRule rule;
+  rule.angleStepDeg = StepAngleDeg;
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  const CTORMELINDoc* doc = ActiveDocument();
+  if (tools && doc) {
+    const CToolDlgSikaku& page = tools->Pages().Sikaku;
+    rule.tiltSet = page.AngleSet();
+    rule.tiltDeg = page.Angle;
+    rule.lengthSet = page.SizeSet() && page.SizeW > 0;
+    rule.lengthMm = DrawingInput::ToDrawingMm(*doc, page.SizeW);
+  }
+  if ((flags & mouse_flags::kControl) && !(flags & mouse_flags::kShift)) flags &= ~mouse_flags::kControl;
+  return DrawingInput::ConstrainEndPoint(StartPoint, end, rule, flags);
+}
+
+GeoPoint2 CommandAddMensekiLine::TextStepOrigin() { return Middle(StartPoint, EndPoint); }
+
+CommandAddKosuu2::MeasuredEdge CommandAddMensekiLine::EdgeOf(const CDataMoji& waiting) const {
+  (void)waiting;
+  return {StartPoint, EndPoint};
+}
+
+void CommandAddMensekiLine::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
+  (void)riserText, (void)riser;
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!tools) return;
+  const double half = tools->Pages().Brush.BrushWidth * 0.5;
+  if (!(half > 0)) {
+    // The end point is asked for again.
+    MessagePrintf("幅を指定してください");
+    return;
+  }
+  CreateMensekiText({line.startX, line.startY}, {line.endX, line.endY}, half);
+  SetStep(kTextStep);
+}
+
+std::string CommandAddMensekiLine::ComposeBandText(double width, double length) const {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  const CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc) return {};
+  const CToolDlgSunpouMenseki& page = tools->Pages().SunpouMenseki;
+  const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
+  const double s = DrawingInput::WriteGroupScale(*doc);
+  std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－" +
+                     Fixed3(width * s / divisor) + "W×";
+  // The height is typed at full size: not scaled.
+  if (!page.Multiplier.Text().empty()) text += Fixed3(EvaluateExpression(page.Multiplier.Text()) / divisor) + "H×";
+  return text + Fixed3(length * s / divisor) + "L";
+}
+
+CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc || !Canvas) return nullptr;
+  const double offset = half / DrawingInput::WriteGroupScale(*doc);
+  GeoPoint3 right[2], left[2];
+  if (!OffsetSegmentPair({start.x, start.y, 0}, {end.x, end.y, 0}, offset, offset, right, left)) return nullptr;
+  MainFrameRecords& records = tools->Records();
+
+  // Corners going round the quadrilateral, so that it is filled whole.
+  const std::uint32_t colour =
+      (Canvas->Palette().GetColor(records.PenTemplate().penColour) & 0x00FFFFFFu) | records.SolidAlpha;
+  const auto addSolid = [&](GeoPoint2 a, GeoPoint2 b, GeoPoint2 c, GeoPoint2 d) {
+    auto solid = std::make_unique<CDataSolid>();
+    solid->CopyAttributes(records.PenTemplate());
+    solid->penColour = 10;
+    solid->layerGroup = doc->WriteLayerGroup();
+    solid->layer = doc->WriteLayer();
+    solid->corners = {a, b, c, d};
+    solid->rgb = colour;
+    solid->ComputeExtent(doc->blocks, nullptr);
+    doc->AddEntityHeld(std::move(solid));
+  };
+  const GeoPoint2 r0{right[0].x, right[0].y}, r1{right[1].x, right[1].y};
+  const GeoPoint2 l0{left[0].x, left[0].y}, l1{left[1].x, left[1].y};
+  addSolid(start, end, r1, r0);
+  addSolid(l0, l1, end, start);
+
+  const GeoPoint2 middle = Middle(start, end);
+  auto text = std::make_unique<CDataMoji>();
+  text->layerGroup = doc->WriteLayerGroup();
+  text->layer = doc->WriteLayer();
+  text->penColour = 4;
+  text->curveNumber = static_cast<std::uint32_t>(tools->Pages().SunpouMenseki.Spec.SelectedData(-1));
+  text->sizeX = 2.0;
+  text->sizeY = 4.0;
+  text->textKind = kQuantityTextKind;
+  text->flags = kQuantityFlag;
+  text->angle = DirectionAngleDeg(start.x, start.y, end.x, end.y);
+  const double width = std::hypot(right[0].x - left[0].x, right[0].y - left[0].y);
+  const std::string composed = ComposeBandText(width, PointDistance(start.x, start.y, end.x, end.y));
+  text->SetText(composed, 4, false, {}, {}, middle.x, middle.y);
+  text->ComputeExtent(doc->blocks, nullptr);
+  auto* written = static_cast<CDataMoji*>(doc->AddEntityHeld(std::move(text)));
+  records.QuantityTextTemplate = *written;
+  Pending.HoldText(*doc, *written);
+  SkipEraseCount = 1;
+  return written;
 }

@@ -1,19 +1,28 @@
 #pragma once
-/// Quantity and area takeoff: band area (length × width).
+/// Area of a band along a line: two clicks give the centre line, the band
+/// of the brush page's width is drawn as two translucent solids and a
+/// quantity text "name－size－W×L" (or "…W×H×L" with the area page's "×"
+/// value) waits on the middle of the line for its point, as the length
+/// quantity's text does.  One undo step per band once its text is placed.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/CommandAddKosuu2.h"
 
-class CommandAddMensekiLine : public CommandBaseEditer {
+class CommandAddMensekiLine : public CommandAddKosuu2 {
  public:
   static constexpr CommandKind kKind = CommandKind::AddMensekiLine;
 
   CommandAddMensekiLine(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// The band solids and the text for the centre line `start`–`end` and
+  /// the half width `half` (full size); the text waits.  Null when the
+  /// parallels cannot be made or without a document.
+  CDataMoji* CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half);
+  /// The text for a band width and length in drawing units.
+  std::string ComposeBandText(double width, double length) const;
+
+ protected:
+  void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
+  GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const override;
+  GeoPoint2 TextStepOrigin() override;
+  MeasuredEdge EdgeOf(const CDataMoji& waiting) const override;
 };

@@ -20,6 +20,7 @@
 #include "model/CDataEnko.h"
 #include "takeoff/CommandAddKosuu.h"
 #include "takeoff/CommandAddKosuu2.h"
+#include "takeoff/CommandAddMensekiLine.h"
 #include "toolbars/CToolDialogbar.h"
 
 namespace {
@@ -131,6 +132,30 @@ TEST_F(QuantityTakeoffMenuTest, MeasuredLengthFromTheMenuItemReachesTheSavedDraw
   EXPECT_EQ(text->textKind, kQuantityTextKind);
   EXPECT_NEAR(dot->centreX, (ax + bx) / 2, 1e-9);
   EXPECT_NEAR(dot->centreY, ay, 1e-9);
+}
+
+TEST_F(QuantityTakeoffMenuTest, BandFromTheMenuItemReachesTheSavedDrawing) {
+  QAction* item = Item("長さ×幅 (&L)");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddMensekiLine>());
+  frame->Tools().Pages().Brush.BrushWidth = 400;
+  const QPoint a(view.width() / 2, view.height() / 2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(50, -80));
+  ASSERT_EQ(frame->Document().entities.size(), 6u);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 6u);
+  EXPECT_NE(dynamic_cast<const CDataSolid*>(saved.entities[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<const CDataSolid*>(saved.entities[1].get()), nullptr);
+  const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[2].get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->textKind, kQuantityTextKind);
+  EXPECT_NE(text->text.find("W×"), std::string::npos);
 }
 
 }  // namespace
