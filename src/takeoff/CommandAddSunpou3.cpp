@@ -19,6 +19,9 @@ using namespace takeoff_input;
 
 CommandAddSunpou3::CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
 
+CommandAddSunpou3::CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
+    : CommandBaseEditer(view, canvas, kind) {}
+
 void CommandAddSunpou3::Begin() {
   SetPipePageMode(*this, 1);
   CommandBaseEditer::Begin();
@@ -46,10 +49,10 @@ void CommandAddSunpou3::OnLButtonUp(unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
   const GeoPoint2 free = FreePoint(*this, x, y);
   if (GetStep() == kCentreStep) {
-    CreateAccessorySunpou(Middle(PointA, free));
+    Place(Middle(PointA, free));
     SetStep(0);
   } else {
-    CreateAccessorySunpou(free);
+    Place(free);
   }
 }
 
@@ -57,7 +60,7 @@ void CommandAddSunpou3::OnRButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnRButtonUp(flags, x, y);
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
   if (GetStep() == kCentreStep) {
-    if (auto found = SnapPoint(*this, flags, x, y)) CreateAccessorySunpou(Middle(PointA, *found));
+    if (auto found = SnapPoint(*this, flags, x, y)) Place(Middle(PointA, *found));
     SetStep(0);
     return;
   }
@@ -78,7 +81,7 @@ void CommandAddSunpou3::OnRButtonUp(unsigned flags, int x, int y) {
   } else {
     return;
   }
-  CreateAccessorySunpou(p);
+  Place(p);
 }
 
 void CommandAddSunpou3::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {

@@ -32,4 +32,11 @@ class CommandAddSunpou3 : public CommandBaseEditer {
   GeoPoint2 PointA;
   /// Its own copy of the general record.
   CSunpouZokusei Zokusei;
+
+ protected:
+  /// For the commands that place their items as this one does (the duct
+  /// fittings): their own catalogue entry.
+  CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
+  /// The item at a point found by the clicks; the accessory here.
+  virtual void Place(GeoPoint2 p) { CreateAccessorySunpou(p); }
 };

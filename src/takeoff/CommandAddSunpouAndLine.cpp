@@ -71,7 +71,7 @@ void CommandAddSunpouAndLine::Measured(const CDataSen& line, const std::string& 
 bool CommandAddSunpouAndLine::PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, GeoPoint2 end) {
   CTORMELINDoc* doc = ActiveDocument();
   if (!doc || !View->Tools()) return false;
-  if (!::PlaceSunpouText(*doc, Pending, point, start, end, View->IsKeyDown(vkey::kSpace))) return false;
+  if (!::PlaceSunpouText(*doc, Pending, point, start, end, View->IsKeyDown(vkey::kSpace), PlacementRules())) return false;
   SetStep(0);
   RepaintFromCache();
   return true;
@@ -98,7 +98,7 @@ void CommandAddSunpouAndLine::OnLaterRelease(bool left, unsigned flags, int x, i
           return;
         case DragFind::CentreA:
           TextPoint = p;
-          SetStep(kTextCentreStep);
+          SetStep(TextCentreStep);
           return;
         case DragFind::Point:
           break;
@@ -111,7 +111,7 @@ void CommandAddSunpouAndLine::OnLaterRelease(bool left, unsigned flags, int x, i
     PlaceAt(p, LineMiddle(), flags, TextCtrlStepDeg);
     return;
   }
-  if (GetStep() == kTextCentreStep) {
+  if (GetStep() == TextCentreStep) {
     if (left) {
       p = FreePoint(*this, x, y);
     } else if (drag) {

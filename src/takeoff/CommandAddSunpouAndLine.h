@@ -70,6 +70,10 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
   CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
   /// The step rounding of Ctrl alone on the text point; 0 for none.
   double TextCtrlStepDeg = 0.0;
+  /// The step of point B of a centre pick for the text point.
+  int TextCentreStep = kTextCentreStep;
+  /// How the placement differs from the pipe command's (see TextPlacement.h).
+  virtual TextPlacementRules PlacementRules() const { return {}; }
 
  private:
   /// Places at `point` adjusted by the modifier keys about `origin`.

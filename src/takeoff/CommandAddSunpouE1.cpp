@@ -1,10 +1,21 @@
 #include "takeoff/CommandAddSunpouE1.h"
 
 #include "shell/protocol/EscapeHandling.h"
+#include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffInput.h"
 
 CommandAddSunpouE1::CommandAddSunpouE1(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+    : TakeoffLineCommand(view, canvas, kKind) {
+  CentrePick = false;
+  CtrlStepDeg = 0.0;
+}
 
 void CommandAddSunpouE1::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  ResetOrUndoOnEscape(*this, key, repeat, flags);
+  if (key == 'A' && View) View->RunViewCommand(takeoff_input::kTextMoveCommand);
+}
+
+void CommandAddSunpouE1::Measured(const CDataSen& line, const std::string& riserText, bool) {
+  AddWiringSunpouFromLine(line, riserText);
+  SetStep(0);
 }

@@ -1,10 +1,41 @@
 #include "takeoff/CommandAddSunpouE2.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
 
 CommandAddSunpouE2::CommandAddSunpouE2(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+    : CommandAddSunpouAndLine(view, canvas, kKind) {
+  CentrePick = false;
+  CtrlStepDeg = 0.0;
+  TextCentreStep = kWiringTextCentreStep;
+}
 
-void CommandAddSunpouE2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+void CommandAddSunpouE2::Begin() {
+  OnLeave();
+  TakeoffLineCommand::Begin();
+}
+
+void CommandAddSunpouE2::Measured(const CDataSen& line, const std::string& riserText, bool) {
+  // The wiring dimension is its own undo step already; its text waits for
+  // the placement (none waits when nothing was built).
+  CDataSunpou* dim = AddWiringSunpouFromLine(line, riserText);
+  if (CTORMELINDoc* doc = ActiveDocument(); dim && doc) {
+    Pending.HoldDimension(*doc, *dim);
+  } else {
+    Pending.Clear();
+  }
+  SetStep(kTextStep);
+}
+
+const CSunpouZokusei& CommandAddSunpouE2::TextRecord(const MainFrameRecords& records) const {
+  return records.WiringAttributes;
+}
+
+TextPlacementRules CommandAddSunpouE2::PlacementRules() const {
+  TextPlacementRules rules;
+  rules.companionsTakeDimensionNumber = false;
+  if (View && View->Tools()) rules.dotRadius = View->Tools()->Records().PipeAttributes.TachiagariBairitsu;
+  return rules;
 }

@@ -1,19 +1,27 @@
 #pragma once
-/// Wiring takeoff: length with a separate text placement point.
+/// Wiring takeoff with the text placed apart: the wiring dimension of
+/// `CommandAddSunpouE1` (its own undo step at once), then a click places
+/// its text with a circle of the general record's riser factor as radius,
+/// a leader and an underline that carry the text's wiring code; the
+/// placement is a second undo step.  A riser's text is placed the same way.
+///
+/// Steps 0 and 1 the line; 4 the text point; 6 point B of a centre pick
+/// for the text point.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/CommandAddSunpouAndLine.h"
 
-class CommandAddSunpouE2 : public CommandBaseEditer {
+class CommandAddSunpouE2 : public CommandAddSunpouAndLine {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpouE2;
+  static constexpr int kWiringTextCentreStep = 6;
 
   CommandAddSunpouE2(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// A text still waiting is left where it is; step 0.  The pipe page is
+  /// left as it is.
+  void Begin() override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+ protected:
+  void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
+  const CSunpouZokusei& TextRecord(const MainFrameRecords& records) const override;
+  TextPlacementRules PlacementRules() const override;
 };

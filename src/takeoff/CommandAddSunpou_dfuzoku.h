@@ -1,19 +1,28 @@
 #pragma once
-/// Duct-fitting takeoff: fitting at a point.
+/// Duct fittings at points: each placement adds a short duct dimension
+/// diagonally up to the right whose text names the fitting, its size and
+/// the number of pieces ("[kind W×H×D]count"), whose line carries the
+/// fitting code and whose first point the fitting kind (36000 to 39999),
+/// and the round marker at the point; both share a new link number.  One
+/// undo step each.  The clicks are those of the pipe accessories.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/CommandAddSunpou3.h"
 
-class CommandAddSunpou_dfuzoku : public CommandBaseEditer {
+class CDataSunpou;
+
+class CommandAddSunpou_dfuzoku : public CommandAddSunpou3 {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpou_dfuzoku;
 
   CommandAddSunpou_dfuzoku(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// Step 0; the pipe page is left as it is.
+  void Begin() override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// The fitting at `p` with the duct-fitting page's kind, size and count
+  /// and the duct record.  Nothing when W or H gives no code; no kind shows
+  /// "寸法を指定してください！" and places nothing.  Returns the dimension.
+  CDataSunpou* CreateFuzokuSunpou(GeoPoint2 p);
+
+ protected:
+  void Place(GeoPoint2 p) override { CreateFuzokuSunpou(p); }
 };
