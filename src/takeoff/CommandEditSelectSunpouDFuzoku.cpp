@@ -1,10 +1,9 @@
 #include "takeoff/CommandEditSelectSunpouDFuzoku.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include "takeoff/DuctSelectRange.h"
 
-CommandEditSelectSunpouDFuzoku::CommandEditSelectSunpouDFuzoku(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+CommandEditSelectSunpouDFuzoku::CommandEditSelectSunpouDFuzoku(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffSelectCommand(view, canvas, kKind) {}
 
-void CommandEditSelectSunpouDFuzoku::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+TakeoffSelectCommand::CodeRange CommandEditSelectSunpouDFuzoku::WindowRange() const {
+  return DuctOrFittingCodes(View);
 }

@@ -1,14 +1,14 @@
 #pragma once
-/// Duct-fitting takeoff: window-select fitting dimensions.
+/// Window selection of duct-fitting dimensions while the duct-fitting page is shown, else ducts.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffSelectCommand.h"
 
-class CommandEditSelectSunpouDFuzoku : public CommandBaseEditer {
+class CommandEditSelectSunpouDFuzoku : public TakeoffSelectCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditSelectSunpouDFuzoku;
 
   CommandEditSelectSunpouDFuzoku(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+
+ protected:
+  CodeRange WindowRange() const override;
 };

@@ -1,10 +1,9 @@
 #include "takeoff/CommandEditSelectSunpouDuct.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include "takeoff/DuctSelectRange.h"
 
-CommandEditSelectSunpouDuct::CommandEditSelectSunpouDuct(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+CommandEditSelectSunpouDuct::CommandEditSelectSunpouDuct(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffSelectCommand(view, canvas, kKind) {}
 
-void CommandEditSelectSunpouDuct::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+TakeoffSelectCommand::CodeRange CommandEditSelectSunpouDuct::WindowRange() const {
+  return DuctOrFittingCodes(View);
 }

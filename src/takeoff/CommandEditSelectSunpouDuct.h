@@ -1,14 +1,14 @@
 #pragma once
-/// Duct takeoff: window-select duct dimensions.
+/// Window selection of duct dimensions; duct fittings while the duct-fitting page is shown.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffSelectCommand.h"
 
-class CommandEditSelectSunpouDuct : public CommandBaseEditer {
+class CommandEditSelectSunpouDuct : public TakeoffSelectCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditSelectSunpouDuct;
 
   CommandEditSelectSunpouDuct(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+
+ protected:
+  CodeRange WindowRange() const override;
 };

@@ -1,14 +1,18 @@
 #pragma once
-/// Wiring takeoff: window-select wiring dimensions.
+/// Window selection of every takeoff dimension in the window, but a click reaches wiring
+/// dimensions only; with Shift any entity.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffSelectCommand.h"
 
-class CommandEditSelectSunpouHaisen : public CommandBaseEditer {
+class CommandEditSelectSunpouHaisen : public TakeoffSelectCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditSelectSunpouHaisen;
 
   CommandEditSelectSunpouHaisen(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+
+ protected:
+  CodeRange WindowRange() const override { return kAnyCode; }
+  CodeRange ClickRange() const override { return kWiringCodes; }
+  int SelectWindow(unsigned flags, double x1, double y1, double x2, double y2) override;
+  void ToggleAt(bool left, unsigned flags, int x, int y) override;
 };

@@ -1,14 +1,17 @@
 #pragma once
-/// Quantity and area takeoff: window-select quantity and area texts.
+/// Window selection of quantity texts and area solids; a click toggles one quantity text.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffSelectCommand.h"
 
-class CommandEditSelectSuuryoumoji : public CommandBaseEditer {
+class CommandEditSelectSuuryoumoji : public TakeoffSelectCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditSelectSuuryoumoji;
 
   CommandEditSelectSuuryoumoji(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+
+ protected:
+  CodeRange WindowRange() const override { return kAnyCode; }
+  int SelectWindow(unsigned flags, double x1, double y1, double x2, double y2) override;
+  void ToggleAt(bool left, unsigned flags, int x, int y) override;
+  bool TakesRightButton() const override { return false; }
 };

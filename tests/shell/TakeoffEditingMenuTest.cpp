@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
@@ -16,6 +17,7 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpouMultNoHaisen.h"
+#include "takeoff/CommandEditSelectSunpou.h"
 #include "takeoff/CommandEditSelectSunpouHaisen.h"
 #include "takeoff/CommandGetSunpouHaisenProperty.h"
 
@@ -81,6 +83,32 @@ TEST_F(TakeoffEditingMenuTest, TabInTheWiringSelectionPicksADimensionAndReturns)
   QTest::mouseClick(&view, Qt::RightButton, {}, a + QPoint(100, 0));
   EXPECT_EQ(frame->Records.WiringTemplate.line.curveNumber, dim.line.curveNumber);
   EXPECT_EQ(view.CurrentCommand(), &selection);
+}
+
+TEST_F(TakeoffEditingMenuTest, PipeSelectionFromItsMenuItemWindowsOnlyPipesForDelete) {
+  CTORMELINDoc& doc = frame->Document();
+  CTORMELINView& view = frame->View();
+  const QPoint a(view.width() / 2, view.height() / 2), b = a + QPoint(200, 0);
+  MeasurePipe(a, b);
+  double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+  view.Canvas().DeviceToWorld(x1, y1);
+  view.Canvas().DeviceToWorld(x2, y2);
+  doc.AddEntity(std::make_unique<CDataSen>(x1, y1 + 1, x2, y1 + 1), 0, 0, 0);
+  ASSERT_EQ(doc.entities.size(), 2u);
+
+  Trigger("配管図形選択 (&I)");
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandEditSelectSunpou>());
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(-30, -30));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, b + QPoint(30, 30));
+  EXPECT_TRUE(doc.entities[0]->selected);
+  EXPECT_FALSE(doc.entities[1]->selected);
+  QTest::keyClick(&view, Qt::Key_Delete);
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "edit.jww").string()), 1);
+  ASSERT_EQ(saved.entities.size(), 1u);
+  EXPECT_NE(dynamic_cast<const CDataSen*>(saved.entities[0].get()), nullptr);
 }
 
 }  // namespace
