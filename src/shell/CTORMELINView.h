@@ -199,6 +199,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   bool RunViewCommand(int id) override { return OnCommand(id); }
   int PlaceSummaryTable(int bar, double x, double y) override;
   ToolHost* Tools() override { return tools_; }
+  PasteMode PasteSwitches() const override {
+    return {PasteToWriteGroup != 0, PasteToWriteLayer != 0, PasteWithWriteColor != 0, PasteWithWriteLineType != 0};
+  }
   /// The main frame's settings and option pages that commands read.
   void SetToolHost(ToolHost* tools) { tools_ = tools; }
   /// The riser value dialog (`CAtaiInputDlg`), or the answer of `riserDialog`

@@ -76,7 +76,9 @@ void CTORMELINView::OnKeyDown(unsigned key, bool control, unsigned repeat, unsig
   } else if (control && key == 'A') {
     if (frame_) frame_->RunFrameCommand(kSelectAll);
   } else if (control && key == 'B') {
-    run(kBasePoint);
+    // The one key that ignores its item's rule: the base point may be set
+    // anew while pasting, although the menu item is disabled then.
+    OnCommand(kBasePoint);
   } else if ((control && key == 'D') || (!control && key == vkey::kDelete)) {
     run(kDelete);
   } else if (key == kF3) {

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "CommandDriver.h"
+#include <cmath>
+
+#include "commands/CommandAddSen.h"
+#include "commands/CommandEditBasePoint.h"
+#include "commands/CommandEditPaste.h"
 #include "commands/CommandEditSelectArea.h"
+#include "model/CDataList.h"
 #include "model/CDataMoji.h"
+#include "model/CopyBuffer.h"
 
 namespace {
 
@@ -93,6 +100,121 @@ TEST_F(EditCommandsTest, RightDragsAtStepTwoMoveTheEditOrigin) {
   EXPECT_EQ(doc.editBaseX, 50);
   EXPECT_FALSE(doc.HasSelection());
   EXPECT_EQ(select.GetStep(), 2);
+}
+
+TEST_F(EditCommandsTest, TheBasePointSetsTheOriginAndHandsBackAtTheStep) {
+  CommandAddSen line(&host, &canvas);
+  CommandEditBasePoint base(&host, &canvas);
+  line.Begin();
+  host.current = &line;
+  Left(line, 0, 0);
+  ASSERT_EQ(line.GetStep(), 1);
+  // As Ctrl+B does: the line command at step 1 is the return target.
+  host.current = &base;
+  base.SetStep(0);
+  base.SetReturnCommand(&line, 1);
+  Move(base, 5, 5);
+  ASSERT_EQ(host.overlay.polylines.size(), 1u);
+  EXPECT_EQ(host.overlay.polylines[0].argb, 0xFFFFE100u);
+  Left(base, 30, 40);
+  EXPECT_EQ(doc.editBaseX, 30);
+  EXPECT_EQ(doc.editBaseY, 40);
+  EXPECT_EQ(host.current, &line);
+  EXPECT_EQ(line.GetStep(), 1);
+  Left(line, 10, 0);
+  EXPECT_TRUE(SameSegments(Segments(), {{0, 0, 10, 0}})) << "the first point was kept";
+
+  // The midpoint construction: a right drag from an end point takes A,
+  // the next point B, the origin their midpoint.
+  host.current = &base;
+  base.SetStep(0);
+  base.SetReturnCommand(&line, 0);
+  AddLine(200, 0, 260, 0);
+  RightDrag(base, 200, 0, 60);
+  EXPECT_EQ(base.GetStep(), 2);
+  Left(base, 220, 20);
+  EXPECT_EQ(doc.editBaseX, 210);
+  EXPECT_EQ(doc.editBaseY, 10);
+  EXPECT_EQ(host.current, &line);
+}
+
+class PasteTest : public EditCommandsTest {
+ protected:
+  void SetUp() override {
+    paste.Begin();
+    host.current = &paste;
+  }
+  /// The buffer as a copy with the edit origin at (100, 100) of a line
+  /// from (110, 100) to (120, 100) on group 3, layer 4, pen 5.
+  void CopyOneLine() {
+    auto copy = std::make_unique<CDataSen>(110, 100, 120, 100);
+    copy->layerGroup = 3;
+    copy->layer = 4;
+    copy->penColour = 5;
+    copy->Transform(0, 0, -100, -100, 1, 1, 0);
+    doc.copyBuffer.Clear();
+    doc.copyBuffer.documentId = "other";
+    doc.copyBuffer.entities.push_back(std::move(copy));
+  }
+  CommandEditPaste paste{&host, &canvas};
+};
+
+TEST_F(PasteTest, TheEditPagesScaleAndRotationPlaceTheBufferOneUndoLevelEach) {
+  CopyOneLine();
+  tools.pages.Edit.ScaleX = tools.pages.Edit.ScaleY = 2;
+  tools.pages.Edit.RotationDeg = 90;
+  Move(paste, 0, 0);
+  EXPECT_EQ(host.overlay.polylines.size(), 2u) << "the origin marker and the line's outline";
+  Left(paste, 0, 0);
+  ASSERT_EQ(Lines().size(), 1u);
+  const CDataSen& placed = *Lines()[0];
+  EXPECT_NEAR(placed.startX, 0, 1e-9);
+  EXPECT_NEAR(placed.startY, 20, 1e-9);
+  EXPECT_NEAR(placed.endX, 0, 1e-9);
+  EXPECT_NEAR(placed.endY, 40, 1e-9);
+  EXPECT_TRUE(placed.selected);
+  EXPECT_EQ(paste.GetStep(), 0);
+  EXPECT_EQ(UndoSteps(), 1);
+
+  // Again at (100, 0): one more level; Escape takes it back.
+  Left(paste, 100, 0);
+  EXPECT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(UndoSteps(), 2);
+  paste.OnKeyDown(vkey::kEscape, 1, 0);
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(host.current, &paste);
+}
+
+TEST_F(PasteTest, ThePasteModeSwitchesChooseLayerGroupAndPen) {
+  doc.SetWriteLayer(1, 7);
+  tools.records.PenTemplate().penColour = 2;
+  tools.records.PenTemplate().penStyle = 3;
+  struct Case {
+    ViewHost::PasteMode mode;
+    int group, layer, colour, style;
+  };
+  const Case cases[] = {
+      {{false, true, false, false}, 3, 7, 5, 1},
+      {{true, false, false, false}, 1, 4, 5, 1},
+      {{false, false, true, true}, 3, 4, 2, 3},
+  };
+  for (const Case& c : cases) {
+    CopyOneLine();
+    host.pasteMode = c.mode;
+    Left(paste, 0, 0);
+    const CDataSen& placed = *Lines().back();
+    EXPECT_EQ(placed.layerGroup, c.group);
+    EXPECT_EQ(placed.layer, c.layer);
+    EXPECT_EQ(placed.penColour, c.colour);
+    EXPECT_EQ(placed.penStyle, c.style);
+  }
+}
+
+TEST_F(PasteTest, AnEmptyBufferPlacesNothingAndTakesNoUndoStep) {
+  doc.copyBuffer.Clear();
+  Left(paste, 0, 0);
+  EXPECT_TRUE(doc.entities.empty());
+  EXPECT_EQ(UndoSteps(), 0);
 }
 
 }  // namespace

@@ -230,7 +230,8 @@ TEST_F(ActivationTest, TheBasePointIsDisabledOnlyWhilePasting) {
   EXPECT_FALSE(Enabled(57638));
   EXPECT_FALSE(Checked(57638));
   view.OnKeyDown('B', true);
-  EXPECT_EQ(Current(), K::EditPaste) << "the key obeys the item's rule";
+  EXPECT_EQ(Current(), K::EditBasePoint) << "the key starts it all the same";
+  EXPECT_EQ(Command(K::EditBasePoint).ReturnCommand, &Command(K::EditPaste));
   MakeCurrent(K::EditSelectArea, 2);
   EXPECT_TRUE(Enabled(57638));
   view.OnKeyDown('B', true);

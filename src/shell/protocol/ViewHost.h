@@ -89,6 +89,15 @@ class ViewHost {
     (void)key;
     return false;
   }
+  /// The paste mode: pasted entities go to the write group, to its write
+  /// layer, take the current line colour, the current line type.
+  struct PasteMode {
+    bool toWriteGroup = false;
+    bool toWriteLayer = false;
+    bool withWriteColour = false;
+    bool withWriteLineType = false;
+  };
+  virtual PasteMode PasteSwitches() const { return {}; }
   /// The main frame's current settings and option pages (see
   /// toolbars/ToolHost.h); null when the view has no frame.
   virtual ToolHost* Tools() { return nullptr; }

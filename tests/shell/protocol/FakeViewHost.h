@@ -33,6 +33,7 @@ class FakeViewHost : public ViewHost {
   void SetOverlay(PreviewOverlay o) override { overlay = std::move(o); }
   void ClearOverlay() override { overlay = {}; }
   ToolHost* Tools() override { return tools; }
+  PasteMode PasteSwitches() const override { return pasteMode; }
 
   std::string prompt;
   int invalidations = 0;
@@ -47,4 +48,5 @@ class FakeViewHost : public ViewHost {
   PreviewOverlay overlay;
   /// The main frame's settings and pages (a FakeToolHost); null for none.
   ToolHost* tools = nullptr;
+  PasteMode pasteMode;
 };
