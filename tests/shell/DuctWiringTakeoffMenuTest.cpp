@@ -94,4 +94,66 @@ TEST_F(DuctWiringTakeoffMenuTest, DuctRunsFromTheirMenuItemsReachTheSavedDrawing
   EXPECT_EQ(doc.entities.size(), 1u);
 }
 
+TEST_F(DuctWiringTakeoffMenuTest, AFittingFromItsMenuItemReachesTheSavedDrawing) {
+  Choose("ダクト 長さ属性付属品 指示(&3)");
+  CTORMELINDoc& doc = frame->Document();
+  CToolDlgSunpou_d_fuzoku& page = frame->Tools().Pages().Sunpou_d_fuzoku;
+  const int kind = page.Kind.FindExact("ﾁｬﾝﾊﾞｰ");
+  ASSERT_GE(kind, 0);
+  page.Kind.Select(kind);
+  page.Width.Type("500");
+  page.Height.Type("300");
+  page.Depth.Type("200");
+  page.Count.Type("2");
+  QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre());
+  ASSERT_EQ(doc.entities.size(), 2u);
+
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 2u);
+  const auto* dim = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  ASSERT_NE(dim, nullptr);
+  EXPECT_EQ(dim->text.text, "[ﾁｬﾝﾊﾞｰ500×300×200]2");
+  EXPECT_EQ(dim->line.curveNumber, 2050030020u);
+  EXPECT_EQ(dim->points[0].curveNumber, 36011u);
+  EXPECT_EQ(saved->entities[1]->curveNumber, dim->curveNumber);
+  EXPECT_EQ(saved->entities[1]->penStyle, 106);
+}
+
+TEST_F(DuctWiringTakeoffMenuTest, WiringRunsFromTheirMenuItemsReachTheSavedDrawing) {
+  Choose("配線 始点・終点指示 (&1)");
+  CTORMELINDoc& doc = frame->Document();
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
+                                                        {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
+                                                        {&page.Detail, "隠ぺい"}};
+  for (const auto& [list, text] : choices) {
+    ASSERT_GE(list->FindExact(text), 0) << text;
+    list->Select(list->FindExact(text));
+  }
+  page.OnCbnSelchangeList();
+  page.Count.Select(2);
+  CTORMELINView& view = frame->View();
+  const QPoint a = Centre();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+  // The text placed apart: a circle, a leader and an underline.
+  Choose("配線 始点・終点指示・文字配置指示 (&2)");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(0, 100));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 100));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(250, 160));
+  ASSERT_EQ(doc.entities.size(), 5u);
+  const std::uint32_t code1 = frame->Records.WiringAttributes.MojiHabaGroupNo;
+
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 5u);
+  const auto* first = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  const auto* second = dynamic_cast<const CDataSunpou*>(saved->entities[1].get());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->text.curveNumber, code1);
+  EXPECT_EQ(first->line.curveNumber >> 28, 2u);
+  EXPECT_EQ(first->text.text.substr(first->text.text.size() - 3), "×3");
+  EXPECT_EQ(second->text.curveNumber, code1);
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_EQ(saved->entities[i]->curveNumber, code1);
+}
+
 }  // namespace
