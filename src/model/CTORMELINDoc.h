@@ -23,6 +23,9 @@
 
 #include "model/CJwwDoc.h"
 #include "model/CopyBuffer.h"
+#include <string>
+#include <vector>
+
 #include "model/CUndo.h"
 #include "model/DocumentHost.h"
 
@@ -38,6 +41,10 @@ class CTORMELINDoc : public CJwwDoc {
 
   void SetHost(DocumentHost* host) { host_ = host; }
   DocumentHost* Host() const { return host_; }
+
+  /// The drawings of a batch print, in order (chosen in the batch list
+  /// dialog; not saved with the drawing).
+  std::vector<std::string> PrintFiles;
 
   // --- modified flag ---------------------------------------------------------
   bool IsModified() const { return modified_; }

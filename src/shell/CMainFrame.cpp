@@ -3,6 +3,10 @@
 // commands in MainFrameCommands.cpp.
 #include "shell/CMainFrame.h"
 
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +30,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
+#include "shell/PrintDialogs.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
@@ -79,6 +84,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   qtViewDialogs_ = std::make_unique<QtViewDialogs>(this);
   viewDialogs_ = qtViewDialogs_.get();
   clipboard_ = std::make_unique<QtClipboardSink>();
+  qtPrintDialogs_ = std::make_unique<QtPrintDialogs>(this);
+  printDialogs_ = qtPrintDialogs_.get();
   summaryBars_ = std::make_unique<FrameSummaryBars>(*this);
 
   CreateWindowParts();
@@ -147,6 +154,27 @@ std::optional<std::string> CMainFrame::ComposeFittingText() {
   std::string text;
   if (!tools_->Pages().Sunpou_d_fuzoku.ComposeAttributes(kind, code, text)) return std::nullopt;
   return text;
+}
+
+void CMainFrame::SetPrintDialogs(PrintDialogs* dialogs) {
+  printDialogs_ = dialogs ? dialogs : qtPrintDialogs_.get();
+}
+
+QPrinter* CMainFrame::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+      printer_->setOutputFormat(QPrinter::PdfFormat);
+      printer_->setResolution(600);
+      printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    }
+  }
+  return printer_.get();
+}
+
+std::optional<ExportPage> CMainFrame::PrinterPage() {
+  return view_ ? view_->PrinterPage(false) : std::nullopt;
 }
 
 void CMainFrame::SetViewDialogs(ViewDialogs* dialogs) {

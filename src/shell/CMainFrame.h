@@ -52,6 +52,8 @@ class QMenu;
 class QSettings;
 class QToolBar;
 class QtClipboardSink;
+class QPrinter;
+class PrintDialogs;
 class QtDocumentPrompts;
 class QtAttributeDialogs;
 class QtTextToolDialogs;
@@ -121,6 +123,9 @@ class CMainFrame : public QMainWindow,
   /// Replaces the dialogs of the view's commands (null: the Qt dialogs
   /// again).
   void SetViewDialogs(ViewDialogs* dialogs);
+  /// Replaces the print dialogs and the printer set-up (null: the Qt
+  /// dialogs again).
+  void SetPrintDialogs(PrintDialogs* dialogs);
   /// Where folders that could not be deleted are handed for deletion at
   /// exit; null drops them.
   void SetLeftoverFolders(LeftoverFolders* folders) { leftovers_ = folders; }
@@ -209,6 +214,11 @@ class CMainFrame : public QMainWindow,
   MainFrameRecords& FrameRecords() override { return Records; }
   DrawingLifecycle* DocumentLifecycle() override { return lifecycle_.get(); }
   ViewDialogs& Dialogs() override { return *viewDialogs_; }
+  /// The printer, made at first use: the system's default printer, or a
+  /// PDF file (A4 landscape, 600 dots per inch, 10 mm margins) where the
+  /// system has none.
+  QPrinter* Printer() override;
+  PrintDialogs* PrintDialogBoxes() override { return printDialogs_; }
 
   // --- DocumentHost -------------------------------------------------------------------------------
   const CData& PenTemplate() const override { return Records.PenTemplate(); }
@@ -244,7 +254,7 @@ class CMainFrame : public QMainWindow,
   void SetWindowTitle(const std::string& title) override;
   void DocumentPathChanged(const std::string& path) override;
   void AddLeftoverFolder(const std::string& folder) override;
-  std::optional<ExportPage> PrinterPage() override { return std::nullopt; }
+  std::optional<ExportPage> PrinterPage() override;
   ClipboardSink* Clipboard() override;
 
  protected:
@@ -286,6 +296,9 @@ class CMainFrame : public QMainWindow,
   std::unique_ptr<ViewDialogs> qtViewDialogs_;
   ViewDialogs* viewDialogs_ = nullptr;
   std::unique_ptr<QtClipboardSink> clipboard_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PrintDialogs> qtPrintDialogs_;
+  PrintDialogs* printDialogs_ = nullptr;
   std::unique_ptr<CTORMELINDoc> document_;
   std::unique_ptr<DrawingLifecycle> lifecycle_;
   CTORMELINView* view_ = nullptr;

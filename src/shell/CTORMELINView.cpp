@@ -338,7 +338,7 @@ void CTORMELINView::SetFrame(ViewFrame* frame) {
 }
 
 bool CTORMELINView::OnCommand(int id) {
-  const bool handled = activation_->Run(id) || RunEditCommand(id) || RunMenuCommand(id);
+  const bool handled = activation_->Run(id) || RunEditCommand(id) || RunMenuCommand(id) || RunPrintCommand(id);
   if (handled) NotifyCommandStates();
   return handled;
 }
@@ -346,7 +346,8 @@ bool CTORMELINView::OnCommand(int id) {
 std::optional<CommandUiState> CTORMELINView::CommandState(int id) {
   if (auto state = activation_->State(id)) return state;
   if (auto state = EditCommandState(id)) return state;
-  return MenuCommandState(id);
+  if (auto state = MenuCommandState(id)) return state;
+  return PrintCommandState(id);
 }
 
 int CTORMELINView::PlaceSummaryTable(int bar, double x, double y) {

@@ -47,7 +47,9 @@
 #include <string>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/DrawColourMode.h"
 #include "shell/CommandActivation.h"
+#include "shell/document/ExportPage.h"
 #include "shell/protocol/PreviewOverlay.h"
 #include "shell/protocol/ViewHost.h"
 
@@ -172,6 +174,42 @@ class CTORMELINView : public QWidget, public ViewHost {
   double PrintFrameWidth = 0.0;
   double PrintFrameHeight = 0.0;
   double PrintScale = 0.5;
+
+  // --- printing (ViewPrinting.cpp) ------------------------------------------------------------
+  /// The print options ("印刷"), asked at the first print of a run: the
+  /// output form (1 vector, 2 raster, 3 SVG, 4 JPEG) and the colour modes.
+  int OutputMode = 1;
+  int PrintSettingsConfirmed = 0;
+  int DimensionColourMode = 0;
+  bool EditLayersMonochrome = false;
+  std::uint32_t PrintBlackColour = 0xFFFF0000;
+  std::uint32_t PrintMonoColour = 0xFFA9A9A9;
+  /// Pages printed; a batch starts it at 1.
+  int PageCounter = 0;
+  /// The print options were cancelled: a batch stops.
+  bool PrintCancelled = false;
+  /// The printer's printable area with the drawing's print origin and
+  /// scale and the colour mode of a vector page (`vector`) or of a raster
+  /// page and the exports; nothing without a document or a usable printer.
+  std::optional<ExportPage> PrinterPage(bool vector);
+  /// 57607, 57608: prints the drawing (or runs the export the options
+  /// chose), asking for the options the first time.
+  void OnFilePrint();
+  /// 57609 and the print page's "ヘッダ・フッタ": the print area dialog.
+  void OnPrintArea();
+  /// 1086: the print base point command at step 0, handing back to the
+  /// print command.
+  void OnPrintBasePoint();
+  /// 57606: the printer set-up; true when confirmed.
+  bool OnPrinterSetup();
+  /// The print page's "ペン幅・色": the print pens of the drawing.
+  void OnPrintPens();
+  /// The print page's "一括印刷ﾌｧｲﾙ指定・解除": true when the list was
+  /// confirmed.
+  bool OnPrintFiles();
+  /// The print page's print button: the batch list, or the drawing when
+  /// the list is empty.
+  void PrintFileList();
   /// Replaces the clock of the wheel's rate limit (tests).
   void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
   const PreviewOverlay& Overlay() const { return overlay_; }
@@ -257,6 +295,19 @@ class CTORMELINView : public QWidget, public ViewHost {
   std::optional<CommandUiState> MenuCommandState(int id);
   bool RunMenuCommand(int id);
   bool IsSelectingCommand() const;
+  // Printing (ViewPrinting.cpp).
+  std::optional<CommandUiState> PrintCommandState(int id);
+  bool RunPrintCommand(int id);
+  /// The printer check and the print options; false (reported, or with
+  /// `PrintCancelled` set) when nothing may be printed.
+  bool ConfirmPrintOptions();
+  /// The export the options chose (forms 3 and 4), then the refit.
+  void RunChosenExport();
+  /// Draws the document as the next page onto `painter` with the header
+  /// and footer of `title`.
+  void PrintOnePage(QPainter& painter, double dotsPerInch, const std::string& title);
+  std::string DocumentTitle() const;
+  friend class ViewPageSink;
   bool DeleteConditionHolds() const;
   void OnEditUndo();
   void OnEditRedo();
@@ -291,6 +342,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   CacheUpdate lastUpdate_ = CacheUpdate::None;
   std::string promptText_;
   PreviewOverlay overlay_;
+  /// The colour mode of the page being printed or exported.
+  DrawColourMode printColourMode_;
   CTORMELINDoc* document_ = nullptr;
   std::unique_ptr<ViewCommands> commands_;
   std::unique_ptr<CommandActivation> activation_;

@@ -7,10 +7,6 @@
 #include "shell/ViewCommands.h"
 #include "shell/protocol/CommandCatalogue.h"
 
-namespace {
-constexpr int kFilePrintSetup = 57606;
-constexpr int kFilePrint = 57607;
-}  // namespace
 
 FrameToolHost::FrameToolHost(CMainFrame& frame) : frame_(frame), pages_(*this) {}
 
@@ -69,21 +65,30 @@ void FrameToolHost::ReapplyDimensions(TakeoffFamily family) {
 bool FrameToolHost::RunCommand(int command) { return frame_.OnCommand(command); }
 
 void FrameToolHost::RunPrintAction(PrintAction action) {
+  CTORMELINView* view = frame_.view_;
+  if (!view) return;
   switch (action) {
     case PrintAction::PrinterSetup:
-      RunCommand(kFilePrintSetup);
-      SetViewPrintScale(frame_.view_ ? frame_.view_->PrintScale : 1.0, PrintSize::AfterDialog);
-      break;
-    case PrintAction::Print:
-      RunCommand(kFilePrint);
-      break;
-    case PrintAction::BasePoint:
-      if (frame_.view_) frame_.view_->ResetCommandStep(frame_.view_->Commands().Get(CommandKind::PrintBasePoint));
+      view->OnPrinterSetup();
+      SetViewPrintScale(view->PrintScale, PrintSize::AfterDialog);
       break;
     case PrintAction::HeaderFooter:
+      view->OnPrintArea();
+      pages_.Print.OnShow();
+      break;
     case PrintAction::PrintPens:
+      view->OnPrintPens();
+      break;
+    case PrintAction::BasePoint:
+      view->OnPrintBasePoint();
+      break;
     case PrintAction::BatchList:
-      // The print area, print pen and batch list dialogs come with printing.
+      if (view->OnPrintFiles() && frame_.document_)
+        pages_.Print.SetBatchFileCount(static_cast<int>(frame_.document_->PrintFiles.size()));
+      break;
+    case PrintAction::Print:
+      view->PrintFileList();
+      pages_.Print.OnShow();
       break;
   }
 }
@@ -92,15 +97,18 @@ void FrameToolHost::SetViewPrintScale(double scale, PrintSize size) {
   CTORMELINView* view = frame_.view_;
   if (!view) return;
   view->PrintScale = scale;
-  if (size == PrintSize::Keep) return;
   const std::optional<ExportPage> page = frame_.PrinterPage();
   if (page && scale > 0) {
     view->PrintFrameWidth = page->widthMm / scale;
     view->PrintFrameHeight = page->heightMm / scale;
+    view->PrintFrameShown = 1;
   } else {
     view->PrintFrameWidth = 0;
     view->PrintFrameHeight = 0;
-    if (size == PrintSize::AfterDialog)
+    view->PrintFrameShown = 0;
+    if (size == PrintSize::Keep) {
+      // Showing the page says nothing.
+    } else if (size == PrintSize::AfterDialog)
       MessagePrintf("プレビュー又はプリンタの設定で出力サイズを設定してください");
     else
       MessagePrintf("プリンタの設定で出力サイズを設定してください");

@@ -11,6 +11,8 @@
 
 class DrawingLifecycle;
 class ViewDialogs;
+class PrintDialogs;
+class QPrinter;
 struct MainFrameRecords;
 
 /// The option bar's page sets that activations show by themselves (the
@@ -95,4 +97,8 @@ class ViewFrame {
   /// questions); null when there is none.
   virtual DrawingLifecycle* DocumentLifecycle() = 0;
   virtual ViewDialogs& Dialogs() = 0;
+  /// The printer (a PDF file where the system has none); null without one.
+  virtual QPrinter* Printer() { return nullptr; }
+  /// The print dialogs; null without them.
+  virtual PrintDialogs* PrintDialogBoxes() { return nullptr; }
 };

@@ -80,7 +80,7 @@ class ToolHost {
   virtual void RunPrintAction(PrintAction action) = 0;
   /// How the view's output size follows a new print scale.
   enum class PrintSize {
-    /// Only the scale is taken.
+    /// The page was shown: the output size follows without a message.
     Keep,
     /// The output size is computed from the printer's page; without a
     /// printer it is 0 × 0 and "プリンタの設定で出力サイズを設定してください"

@@ -1,0 +1,354 @@
+// Printing from the view: the print options, the printer's page, printing
+// the drawing or a batch of drawings, the print area dialog, the print
+// pens and the batch list.
+
+#include <QPainter>
+#include <QPrinter>
+#include <QRectF>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "geometry/util/Messages.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/PrintScales.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CTORMELINView.h"
+#include "shell/PrintDialogs.h"
+#include "shell/ViewCommands.h"
+#include "shell/ViewFrame.h"
+#include "shell/document/BatchPrint.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "shell/document/PictureExport.h"
+#include "shell/document/PrintDialogModels.h"
+#include "shell/document/PrintPages.h"
+#include "shell/protocol/MouseListener.h"
+#include "toolbars/ToolHost.h"
+
+namespace {
+
+constexpr int kFilePrintSetup = 57606;
+constexpr int kFilePrint = 57607;
+constexpr int kFilePrintDirect = 57608;
+constexpr int kPrintArea = 57609;
+constexpr int kPrintBasePoint = 1086;
+
+/// One print job on the printer.  A printer that writes a PDF file asks
+/// for the file first and writes beside it; the file takes the target's
+/// place only when the job is complete.
+class PrinterJob {
+ public:
+  PrinterJob(QPrinter& printer, DocumentPrompts* prompts) : printer_(printer), prompts_(prompts) {}
+  ~PrinterJob() { End(false); }
+  PrinterJob(const PrinterJob&) = delete;
+  PrinterJob& operator=(const PrinterJob&) = delete;
+
+  /// False when the file dialog was cancelled or the job could not start
+  /// (reported).
+  bool Begin(const std::string& name) {
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+      if (!prompts_) return false;
+      FileDialogRequest request;
+      request.filter = "PDF(*.pdf)|*.pdf||";
+      request.defaultExtension = "pdf";
+      request.initialName = name + ".pdf";
+      target_ = prompts_->ChooseFileToSave(request);
+      if (target_.empty()) return false;
+      partial_ = target_ + ".part";
+      printer_.setOutputFileName(QString::fromStdString(partial_));
+    }
+    printer_.setDocName(QString::fromStdString(name));
+    if (!painter_.begin(&printer_)) {
+      ErrorPrintf("印刷を開始できませんでした。");
+      Discard();
+      return false;
+    }
+    return true;
+  }
+  QPainter& NextPage() {
+    if (pages_++ > 0) printer_.newPage();
+    return painter_;
+  }
+  /// Ends the job; a PDF replaces its target when `keep` and a page was
+  /// printed, and is dropped otherwise.
+  void End(bool keep) {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    if (partial_.empty()) return;
+    if (!keep || pages_ == 0) {
+      Discard();
+      return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial_, target_, ec);
+    if (ec) {
+      ErrorPrintf("ファイルに保存できませんでした。\n%s", ec.message().c_str());
+      Discard();
+    }
+    partial_.clear();
+  }
+
+ private:
+  void Discard() {
+    if (partial_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(partial_, ec);
+    partial_.clear();
+  }
+
+  QPrinter& printer_;
+  DocumentPrompts* prompts_;
+  QPainter painter_;
+  std::string target_;
+  std::string partial_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+/// The pages of a batch: one job, a page per drawing (or the chosen export
+/// of each drawing).
+class ViewPageSink : public PrintPageSink {
+ public:
+  explicit ViewPageSink(CTORMELINView& view) : view_(view) {}
+  bool BeginJob() override {
+    if (!view_.ConfirmPrintOptions()) return false;
+    if (view_.OutputMode != 1 && view_.OutputMode != 2) return true;
+    DrawingLifecycle* life = view_.Lifecycle();
+    job_.emplace(*view_.frame_->Printer(), life ? life->Prompts() : nullptr);
+    return job_->Begin(view_.DocumentTitle());
+  }
+  bool PrintPage(const std::string& title) override {
+    if (!job_) {
+      view_.RunChosenExport();
+    } else {
+      QPainter& painter = job_->NextPage();
+      view_.PrintOnePage(painter, view_.frame_->Printer()->resolution(), title);
+    }
+    ++view_.PageCounter;
+    return true;
+  }
+  void EndJob(bool) override {
+    // The pages printed before a stop are kept.
+    if (job_) job_->End(true);
+  }
+
+ private:
+  CTORMELINView& view_;
+  std::optional<PrinterJob> job_;
+};
+
+std::optional<ExportPage> CTORMELINView::PrinterPage(bool vector) {
+  QPrinter* printer = frame_ ? frame_->Printer() : nullptr;
+  if (!printer || !document_ || !printer->isValid()) return std::nullopt;
+  const QRectF area = printer->pageLayout().paintRect(QPageLayout::Millimeter);
+  if (!(area.width() > 0) || !(area.height() > 0) || printer->resolution() <= 0) return std::nullopt;
+  ExportPage page;
+  page.widthMm = area.width();
+  page.heightMm = area.height();
+  page.pixelsPerMm = printer->resolution() / 25.4;
+  page.originX = document_->PrintOriginX;
+  page.originY = document_->PrintOriginY;
+  // A drawing may carry any number here; it is printed at 100 % then.
+  page.scale = PrintScaleInRange(document_->PrintScale) ? document_->PrintScale : 1.0;
+  PrintColourSettings settings;
+  settings.colorOutput = ColorOutput;
+  settings.dimensionColourMode = DimensionColourMode;
+  settings.editLayersMonochrome = EditLayersMonochrome;
+  settings.blackArgb = PrintBlackColour;
+  settings.monoArgb = PrintMonoColour;
+  const PrintColourChoice choice = ChoosePrintColours(settings, vector);
+  if (choice.mode) printColourMode_ = *choice.mode;
+  page.colourMode = choice.mode ? &printColourMode_ : nullptr;
+  page.monochrome = choice.monochrome;
+  page.blockFrames = ShowBlockFrames;
+  page.skipPen9 = canvas_.skipAuxiliary;
+  return page;
+}
+
+std::string CTORMELINView::DocumentTitle() const {
+  DrawingLifecycle* life = Lifecycle();
+  const std::string path = life ? life->PathName() : std::string();
+  return path.empty() ? std::string(DrawingLifecycle::kUntitled) : std::filesystem::path(path).filename().string();
+}
+
+bool CTORMELINView::ConfirmPrintOptions() {
+  QPrinter* printer = frame_ ? frame_->Printer() : nullptr;
+  if (!printer || !printer->isValid()) {
+    MessagePrintf("プリンターが設定されていません");
+    return false;
+  }
+  if (PrintSettingsConfirmed != 0) return true;
+  PrintDialogs* boxes = frame_->PrintDialogBoxes();
+  CSetPrnBefore dialog(ColorOutput, DimensionColourMode, PrintBlackColour, PrintMonoColour, canvas_.skipAuxiliary);
+  dialog.OnInitDialog();
+  if (!boxes || !boxes->EditPrintOptions(dialog)) {
+    PrintCancelled = true;
+    return false;
+  }
+  OutputMode = dialog.OutputForm;
+  ColorOutput = dialog.Colour;
+  DimensionColourMode = dialog.DimensionColourMode;
+  EditLayersMonochrome = dialog.EditLayersMonochrome != 0;
+  PrintBlackColour = dialog.BlackArgb;
+  PrintMonoColour = dialog.MonoArgb;
+  canvas_.skipAuxiliary = dialog.SkipPen9;
+  PrintSettingsConfirmed = 1;
+  return true;
+}
+
+void CTORMELINView::RunChosenExport() {
+  DrawingLifecycle* life = Lifecycle();
+  if (!life) return;
+  if (OutputMode == 3)
+    ExportMetafile(*life);
+  else if (OutputMode == 4)
+    ExportJpeg(*life);
+  OnUpdate(1);
+}
+
+void CTORMELINView::PrintOnePage(QPainter& painter, double dotsPerInch, const std::string& title) {
+  const std::optional<ExportPage> page = PrinterPage(OutputMode == 1);
+  if (!page || !document_) return;
+  PrintColourSettings settings;
+  settings.colorOutput = ColorOutput;
+  settings.dimensionColourMode = DimensionColourMode;
+  settings.editLayersMonochrome = EditLayersMonochrome;
+  StatusPrintf("%s", ChoosePrintColours(settings, OutputMode == 1).status.c_str());
+  DrawPrintPage(painter, *document_, *page, OutputMode == 2, &canvas_.Palette());
+  HeaderFooterSet texts;
+  texts.texts = HeaderFooterTexts;
+  texts.fonts = HeaderFooterFonts;
+  texts.sizes = HeaderFooterSizes;
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  DrawHeaderFooter(painter, QRectF(0, 0, page->widthMm * page->pixelsPerMm, page->heightMm * page->pixelsPerMm),
+                   dotsPerInch, texts, title, now);
+}
+
+void CTORMELINView::OnFilePrint() {
+  if (!document_ || !frame_) return;
+  PrintCancelled = false;
+  if (!ConfirmPrintOptions()) return;
+  if (OutputMode != 1 && OutputMode != 2) {
+    RunChosenExport();
+    return;
+  }
+  DrawingLifecycle* life = Lifecycle();
+  PrinterJob job(*frame_->Printer(), life ? life->Prompts() : nullptr);
+  const std::string title = DocumentTitle();
+  if (job.Begin(GetFileBaseName(title).empty() ? title : GetFileBaseName(title))) {
+    PrintOnePage(job.NextPage(), frame_->Printer()->resolution(), title);
+    ++PageCounter;
+    job.End(true);
+  }
+  OnUpdate(1);
+}
+
+void CTORMELINView::PrintFileList() {
+  if (!document_ || !frame_) return;
+  OutputMode = 1;
+  PrintSettingsConfirmed = 0;
+  PageCounter = 1;
+  // A copy: the list belongs to the document, which the batch reads over.
+  const std::vector<std::string> files = document_->PrintFiles;
+  if (files.empty()) {
+    OnFilePrint();
+    return;
+  }
+  DrawingLifecycle* life = Lifecycle();
+  if (!life) return;
+  PrintCancelled = false;
+  ViewPageSink sink(*this);
+  ::PrintFileList(*life, files, sink);
+  document_->PrintFiles = files;
+}
+
+void CTORMELINView::OnPrintArea() {
+  PrintDialogs* boxes = frame_ ? frame_->PrintDialogBoxes() : nullptr;
+  if (!document_ || !boxes) return;
+  CTORMELINDoc& doc = *document_;
+  PrintScale = doc.PrintScale;
+  CSetPrintAreaDlg dialog(PrintScalePresetIndex(PrintScale), doc.PrintOriginX, doc.PrintOriginY, HeaderFooterTexts,
+                          PrintScale);
+  dialog.OnInitDialog();
+  const int result = boxes->EditPrintArea(dialog);
+  if (result != CSetPrintAreaDlg::kOk && result != CSetPrintAreaDlg::kOriginChange) return;
+  HeaderFooterTexts = dialog.Texts;
+  if (!PrintScaleInRange(dialog.Scale)) {
+    // The drawing keeps its scale and origin.
+    MessagePrintf("倍率は、25%%～200%% の範囲で指定してください");
+  } else if (dialog.Scale != doc.PrintScale || dialog.OriginX != doc.PrintOriginX ||
+             dialog.OriginY != doc.PrintOriginY) {
+    doc.PrintScale = dialog.Scale;
+    doc.PrintOriginX = dialog.OriginX;
+    doc.PrintOriginY = dialog.OriginY;
+    CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
+    edit.MarkChanged();
+  }
+  PrintScale = doc.PrintScale;
+  if (ToolHost* tools = Tools()) tools->SetViewPrintScale(PrintScale, ToolHost::PrintSize::AfterDialog);
+  OnUpdate(21);
+  if (result == CSetPrintAreaDlg::kOriginChange) OnPrintBasePoint();
+}
+
+void CTORMELINView::OnPrintBasePoint() {
+  MouseListener& basePoint = commands_->Get(CommandKind::PrintBasePoint);
+  basePoint.SetReturnCommand(&commands_->Get(CommandKind::FilePrinter), 0);
+  ResetCommandStep(basePoint);
+}
+
+bool CTORMELINView::OnPrinterSetup() {
+  QPrinter* printer = frame_ ? frame_->Printer() : nullptr;
+  PrintDialogs* boxes = frame_ ? frame_->PrintDialogBoxes() : nullptr;
+  return printer && boxes && boxes->SetUpPrinter(*printer);
+}
+
+void CTORMELINView::OnPrintPens() {
+  PrintDialogs* boxes = frame_ ? frame_->PrintDialogBoxes() : nullptr;
+  if (!document_ || !boxes) return;
+  CSetPrntPenWidthDlg dialog;
+  dialog.LoadFrom(*document_);
+  if (!boxes->EditPrintPens(dialog) || !dialog.StoreTo(*document_)) return;
+  CTORMELINDoc::EditScope edit(*document_, ViewUpdate::ShowCached);
+  edit.MarkChanged();
+}
+
+bool CTORMELINView::OnPrintFiles() {
+  PrintDialogs* boxes = frame_ ? frame_->PrintDialogBoxes() : nullptr;
+  if (!document_ || !boxes) return false;
+  CFileSelectDlg dialog;
+  dialog.Paths = document_->PrintFiles;
+  if (!boxes->EditPrintFiles(dialog)) return false;
+  document_->PrintFiles = dialog.Paths;
+  return true;
+}
+
+std::optional<CommandUiState> CTORMELINView::PrintCommandState(int id) {
+  if (id != kFilePrintSetup && id != kFilePrint && id != kFilePrintDirect && id != kPrintArea && id != kPrintBasePoint)
+    return std::nullopt;
+  CommandUiState state;
+  state.enabled = document_ != nullptr;
+  return state;
+}
+
+bool CTORMELINView::RunPrintCommand(int id) {
+  switch (id) {
+    case kFilePrintSetup:
+      OnPrinterSetup();
+      return true;
+    case kFilePrint:
+    case kFilePrintDirect:
+      OnFilePrint();
+      return true;
+    case kPrintArea:
+      OnPrintArea();
+      return true;
+    case kPrintBasePoint:
+      OnPrintBasePoint();
+      return true;
+    default:
+      return false;
+  }
+}

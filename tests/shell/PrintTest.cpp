@@ -1,0 +1,368 @@
+// Printing on the offscreen main window: Ctrl+P, the menu item
+// "印刷(&P)..." with its print page and tool button, the print options
+// asked once per run, the exports, the print area and pen dialogs, the
+// batch list, and the print base point picked with the mouse.  The printer
+// is a PDF file; the dialogs answer from the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/PrintDialogs.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "shell/document/PrintDialogModels.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace fs = std::filesystem;
+using K = CommandKind;
+
+namespace {
+
+/// Answers from the test; an unset answer is Cancel.
+class ScriptedPrintDialogs : public PrintDialogs {
+ public:
+  std::function<int(CSetPrintAreaDlg&)> area;
+  std::optional<int> outputForm;
+  std::function<bool(CSetPrntPenWidthDlg&)> pens;
+  std::optional<std::vector<std::string>> files;
+  int areaShown = 0, optionsShown = 0, setups = 0;
+
+  int EditPrintArea(CSetPrintAreaDlg& dialog) override {
+    ++areaShown;
+    return area ? area(dialog) : CSetPrintAreaDlg::kCancel;
+  }
+  bool EditPrintOptions(CSetPrnBefore& dialog) override {
+    ++optionsShown;
+    if (!outputForm) return false;
+    dialog.OutputForm = *outputForm;
+    return true;
+  }
+  bool EditPrintPens(CSetPrntPenWidthDlg& dialog) override { return pens && pens(dialog); }
+  bool EditPrintFiles(CFileSelectDlg& dialog) override {
+    if (!files) return false;
+    dialog.Paths = *files;
+    return true;
+  }
+  bool SetUpPrinter(QPrinter&) override {
+    ++setups;
+    return true;
+  }
+};
+
+int PdfPages(const fs::path& path) {
+  const std::string bytes = testsupport::ReadFileBytes(path);
+  int pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+    if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  return bytes.starts_with("%PDF") ? pages : -1;
+}
+
+class PrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->SetPrintDialogs(&dialogs);
+    // Whatever printers the machine has, the tests print to PDF files.
+    QPrinter& printer = *frame->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Millimeter));
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    // Drawing millimetres are paper millimetres.
+    frame->CheckScale(1.0, false);
+    Doc().AddEntity(std::make_unique<CDataSen>(0, 0, 100, 0), 0, 0, 0);
+    Doc().AddEntity(std::make_unique<CDataSen>(0, 0, 0, 60), 0, 0, 0);
+    frame->resize(1000, 700);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    View().setFocus();
+    View().FitPaper();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+
+  CTORMELINView& View() { return frame->View(); }
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  std::optional<K> Current() { return View().Activation().CurrentKind(); }
+  void CtrlP() { QTest::keyClick(&View(), Qt::Key_P, Qt::ControlModifier); }
+  /// The print page's button with this caption.
+  QToolButton* PageButton(const char* text) {
+    PageWidget* page = frame->ToolPagesWidget()->Page(ToolPageId::Print);
+    for (QToolButton* button : page->findChildren<QToolButton*>())
+      if (button->text() == QString::fromUtf8(text)) return button;
+    ADD_FAILURE() << text;
+    return nullptr;
+  }
+  void OpenPrintPage() {
+    QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QStringLiteral("印刷(&P)..."));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(Current(), K::FilePrinter);
+    ASSERT_TRUE(frame->ToolPagesWidget()->Page(ToolPageId::Print)->isVisible());
+  }
+  QPoint Pixel(double x, double y) {
+    View().Canvas().WorldToDevice(x, y);
+    return QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+  }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  ScriptedPrintDialogs dialogs;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PrintTest, CtrlPPrintsToAPdfAndAsksForTheOptionsOnlyOnce) {
+  EXPECT_TRUE(frame->Actions().Find(57608)->isEnabled());
+  dialogs.outputForm = CSetPrnBefore::kRaster;
+  prompts.saveAs = (dir / "raster.pdf").string();
+  CtrlP();
+  EXPECT_EQ(dialogs.optionsShown, 1);
+  EXPECT_EQ(PdfPages(dir / "raster.pdf"), 1);
+  EXPECT_NE(testsupport::ReadFileBytes(dir / "raster.pdf").find("/Subtype /Image"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "raster.pdf.part"));
+  EXPECT_EQ(View().OutputMode, CSetPrnBefore::kRaster);
+
+  // The second print of the run keeps the options.
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  prompts.saveAs = (dir / "again.pdf").string();
+  CtrlP();
+  EXPECT_EQ(dialogs.optionsShown, 1);
+  EXPECT_EQ(PdfPages(dir / "again.pdf"), 1);
+  EXPECT_EQ(View().PageCounter, 2);
+  EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), "通常モードで印刷(白黒)"), sink.status.end());
+
+  // A cancelled file dialog prints nothing.
+  prompts.saveAs.clear();
+  CtrlP();
+  EXPECT_EQ(View().PageCounter, 2);
+}
+
+TEST_F(PrintTest, CancelledOptionsPrintNothingAndAreAskedAgain) {
+  prompts.saveAs = (dir / "out.pdf").string();
+  CtrlP();
+  EXPECT_EQ(dialogs.optionsShown, 1);
+  EXPECT_TRUE(View().PrintCancelled);
+  EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  ASSERT_TRUE(frame->Actions().Trigger(57608));
+  EXPECT_EQ(dialogs.optionsShown, 2);
+  EXPECT_EQ(PdfPages(dir / "out.pdf"), 1);
+}
+
+TEST_F(PrintTest, TheExportFormsWriteTheDrawingAtThePrintersPageSize) {
+  dialogs.outputForm = CSetPrnBefore::kJpeg;
+  prompts.saveAs = (dir / "plan.jpg").string();
+  CtrlP();
+  QImageReader jpeg(QString::fromStdString((dir / "plan.jpg").string()));
+  // The printable area, 277 × 190 mm, at 600 dots per inch.
+  EXPECT_NEAR(jpeg.size().width(), 277 * 600 / 25.4, 1.0);
+  EXPECT_NEAR(jpeg.size().height(), 190 * 600 / 25.4, 1.0);
+
+  View().PrintSettingsConfirmed = 0;
+  dialogs.outputForm = CSetPrnBefore::kMetafile;
+  prompts.saveAs = (dir / "plan.svg").string();
+  CtrlP();
+  const std::string svg = testsupport::ReadFileBytes(dir / "plan.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 6543 4488\""), std::string::npos) << svg.substr(0, 200);
+  EXPECT_EQ(dialogs.optionsShown, 2);
+}
+
+TEST_F(PrintTest, ThePrintPageOfTheMenuItemPrintsTheDrawingOrTheBatchList) {
+  EXPECT_TRUE(frame->FileEditToolBar->actions().contains(frame->Actions().Find(33382)));
+  // Three drawings for the batch; the open one is saved first.
+  std::vector<std::string> files;
+  for (int i = 1; i <= 3; ++i) {
+    CJwwDoc other;
+    for (int k = 0; k < i; ++k) other.entities.push_back(std::make_unique<CDataSen>(0, k, 10, k));
+    files.push_back((dir / ("batch" + std::to_string(i) + ".jww")).string());
+    ASSERT_EQ(other.WriteJwwFile(files.back()), 1);
+  }
+  prompts.saveAs = (dir / "mine.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+
+  OpenPrintPage();
+  QToolButton* run = PageButton("編集ファイル印刷");
+  ASSERT_NE(run, nullptr);
+  dialogs.files = files;
+  PageButton("一括印刷ﾌｧｲﾙ指定・解除")->click();
+  EXPECT_EQ(Doc().PrintFiles, files);
+  EXPECT_EQ(run->text(), QStringLiteral("一括印刷実行"));
+
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  prompts.saveAs = (dir / "batch.pdf").string();
+  run->click();
+  EXPECT_EQ(PdfPages(dir / "batch.pdf"), 3);
+  EXPECT_EQ(frame->Lifecycle().PathName(), (dir / "mine.jww").string());
+  EXPECT_EQ(Doc().entities.size(), 2u);
+  EXPECT_EQ(Doc().PrintFiles, files);
+
+  // An emptied list prints the open drawing, asking for the options again.
+  dialogs.files = std::vector<std::string>{};
+  PageButton("一括印刷ﾌｧｲﾙ指定・解除")->click();
+  EXPECT_EQ(run->text(), QStringLiteral("編集中のデータを印刷"));
+  prompts.saveAs = (dir / "single.pdf").string();
+  run->click();
+  EXPECT_EQ(PdfPages(dir / "single.pdf"), 1);
+  EXPECT_EQ(dialogs.optionsShown, 2);
+}
+
+TEST_F(PrintTest, ThePrintAreaAndPenDialogsApplyOnOkAndChangeNothingOnCancel) {
+  OpenPrintPage();
+  const std::size_t levels = Doc().History().UndoCount();
+  const double scale = Doc().PrintScale;
+  PageButton("ヘッダ・フッタ")->click();
+  EXPECT_EQ(dialogs.areaShown, 1);
+  EXPECT_EQ(Doc().History().UndoCount(), levels);
+  EXPECT_EQ(Doc().PrintScale, scale);
+
+  dialogs.area = [](CSetPrintAreaDlg& d) {
+    d.OnScaleSelChange(4);
+    d.OnOriginChange("100, 50");
+    d.Texts[0] = "&[ファイル名]";
+    return CSetPrintAreaDlg::kOk;
+  };
+  PageButton("ヘッダ・フッタ")->click();
+  EXPECT_EQ(Doc().PrintScale, 0.5);
+  EXPECT_EQ(Doc().PrintOriginX, 100.0);
+  EXPECT_EQ(Doc().PrintOriginY, 50.0);
+  EXPECT_EQ(View().HeaderFooterTexts[0], "&[ファイル名]");
+  EXPECT_EQ(View().PrintFrameShown, 1);
+  EXPECT_NEAR(View().PrintFrameWidth, 277 / 0.5, 1e-6);
+  EXPECT_NEAR(View().PrintFrameHeight, 190 / 0.5, 1e-6);
+  EXPECT_EQ(frame->Tools().Pages().Print.ScaleList.Selected(), 4);
+  EXPECT_EQ(Doc().History().UndoCount(), levels + 1);
+
+  // 300 % is refused and the drawing keeps its scale and origin.
+  dialogs.area = [](CSetPrintAreaDlg& d) {
+    d.OnScaleSelChange(7, "300");
+    d.OnOriginChange("0");
+    return CSetPrintAreaDlg::kOk;
+  };
+  ASSERT_TRUE(frame->OnCommand(57609));
+  EXPECT_EQ(sink.messages.back(), "倍率は、25%～200% の範囲で指定してください");
+  EXPECT_EQ(Doc().PrintScale, 0.5);
+  EXPECT_EQ(View().PrintScale, 0.5);
+  EXPECT_EQ(Doc().PrintOriginX, 100.0);
+
+  // "原点変更" applies the values and starts the base point command.
+  dialogs.area = [](CSetPrintAreaDlg& d) {
+    d.OnScaleSelChange(2);
+    return CSetPrintAreaDlg::kOriginChange;
+  };
+  PageButton("ヘッダ・フッタ")->click();
+  EXPECT_EQ(Doc().PrintScale, 1.0);
+  EXPECT_EQ(Current(), K::PrintBasePoint);
+
+  // Pens: Cancel changes nothing, OK stores them, and the saved drawing
+  // keeps them with the print area.
+  const std::uint32_t width = Doc().PrintPenWidth[1];
+  PageButton("ペン幅・色")->click();
+  EXPECT_EQ(Doc().PrintPenWidth[1], width);
+  dialogs.pens = [](CSetPrntPenWidthDlg& d) {
+    d.Widths[0] = 13;
+    d.Times8_5();
+    d.SetPenColour(0, 0x123456);
+    return true;
+  };
+  PageButton("ペン幅・色")->click();
+  EXPECT_EQ(Doc().PrintPenWidth[1], 111u);
+  EXPECT_EQ(Doc().PrintPenColor[1], 0x563412u);
+  prompts.saveAs = (dir / "pens.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "pens.jww").string()), 1);
+  EXPECT_EQ(saved.PrintPenWidth[1], 111u);
+  EXPECT_EQ(saved.PrintPenColor[1], 0x563412u);
+  EXPECT_EQ(saved.PrintScale, 1.0);
+  EXPECT_EQ(saved.PrintOriginX, 100.0);
+  EXPECT_EQ(saved.PrintOriginY, 50.0);
+}
+
+TEST_F(PrintTest, ThePrintBasePointPickedWithTheMouseIsSavedAndFramed) {
+  OpenPrintPage();
+  EXPECT_EQ(View().PrintFrameShown, 1) << "the page shows the frame";
+  PageButton("印刷範囲")->click();
+  ASSERT_EQ(Current(), K::PrintBasePoint);
+
+  // Left: a free point.
+  const QPoint free = Pixel(30, 20);
+  QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, free);
+  EXPECT_EQ(Current(), K::FilePrinter);
+  double x = free.x(), y = free.y();
+  View().Canvas().DeviceToWorld(x, y);
+  EXPECT_NEAR(Doc().PrintOriginX, x, 1e-9);
+  EXPECT_NEAR(Doc().PrintOriginY, y, 1e-9);
+
+  // Right: the point found near the click; on empty paper nothing.
+  PageButton("印刷範囲")->click();
+  QTest::mouseClick(&View(), Qt::RightButton, Qt::NoModifier, Pixel(100, 0) + QPoint(3, 2));
+  EXPECT_EQ(Current(), K::FilePrinter);
+  EXPECT_EQ(Doc().PrintOriginX, 100.0);
+  EXPECT_EQ(Doc().PrintOriginY, 0.0);
+  PageButton("印刷範囲")->click();
+  QTest::mouseClick(&View(), Qt::RightButton, Qt::NoModifier, Pixel(-120, -80));
+  EXPECT_EQ(Current(), K::FilePrinter);
+  EXPECT_EQ(Doc().PrintOriginX, 100.0);
+
+  // A right drag from a point takes it as A and asks for B: the midpoint.
+  PageButton("印刷範囲")->click();
+  const QPoint a = Pixel(0, 60);
+  QTest::mousePress(&View(), Qt::RightButton, Qt::NoModifier, a);
+  QTest::mouseRelease(&View(), Qt::RightButton, Qt::NoModifier, a + QPoint(80, 0));
+  EXPECT_EQ(Current(), K::PrintBasePoint);
+  EXPECT_EQ(View().Commands().Get(K::PrintBasePoint).GetStep(), 2);
+  QTest::mouseClick(&View(), Qt::RightButton, Qt::NoModifier, Pixel(100, 0));
+  EXPECT_EQ(Current(), K::FilePrinter);
+  EXPECT_EQ(Doc().PrintOriginX, 50.0);
+  EXPECT_EQ(Doc().PrintOriginY, 30.0);
+
+  // The frame is drawn about the point that is printed, and the saved
+  // drawing keeps it.
+  const QImage image = View().ComposedImage();
+  const QPoint centre = Pixel(50, 30);
+  const double halfWidth = View().PrintFrameWidth / 2;
+  const QPoint left = Pixel(50 - halfWidth, 30);
+  ASSERT_TRUE(image.rect().contains(left)) << "the window shows the frame's left side";
+  // The frame is dotted: some pixel of its side near there is red.
+  bool red = false;
+  for (int dy = -8; dy <= 8; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (image.rect().contains(left + QPoint(dx, dy)) && image.pixel(left + QPoint(dx, dy)) == qRgb(255, 0, 0))
+        red = true;
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(image.rect().contains(centre));
+  prompts.saveAs = (dir / "origin.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "origin.jww").string()), 1);
+  EXPECT_EQ(saved.PrintOriginX, 50.0);
+  EXPECT_EQ(saved.PrintOriginY, 30.0);
+}
+
+}  // namespace
