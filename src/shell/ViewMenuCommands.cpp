@@ -249,7 +249,8 @@ void CTORMELINView::OnDrawingAttributes() {
   PasteWithWriteColor = values.pasteWithWriteColour ? 1 : 0;
   PasteWithWriteLineType = values.pasteWithWriteLineType ? 1 : 0;
   canvas_.metafileLineWidthPercent = StoredPercent(values.lineWidthPercent);
-  canvas_.metafileSizePercent = StoredPercent(values.sizePercent);
+  // The picture's size is divided by this percentage: below 1 % it stays.
+  if (values.sizePercent >= 1.0) canvas_.metafileSizePercent = StoredPercent(values.sizePercent);
 }
 
 void CTORMELINView::OnLayerOverview(bool groups) {

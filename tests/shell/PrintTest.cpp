@@ -194,7 +194,14 @@ TEST_F(PrintTest, TheExportFormsWriteTheDrawingAtThePrintersPageSize) {
 }
 
 TEST_F(PrintTest, ThePrintPageOfTheMenuItemPrintsTheDrawingOrTheBatchList) {
-  EXPECT_TRUE(frame->FileEditToolBar->actions().contains(frame->Actions().Find(33382)));
+  // The tool button of "印刷(&P)..." shows the print page with the print
+  // command, as the menu item does.
+  QWidget* button = frame->FileEditToolBar->widgetForAction(frame->Actions().Find(33382));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(Current(), K::FilePrinter);
+  EXPECT_TRUE(frame->ToolPagesWidget()->Page(ToolPageId::Print)->isVisible());
+  ASSERT_TRUE(frame->OnCommand(118));
   // Three drawings for the batch; the open one is saved first.
   std::vector<std::string> files;
   for (int i = 1; i <= 3; ++i) {

@@ -169,6 +169,10 @@ TEST_F(ViewMenuTest, DrawingAttributesAndBasicSettingsMapTheirValues) {
   EXPECT_EQ(view.PasteWithWriteLineType, 1);
   EXPECT_EQ(view.Canvas().metafileLineWidthPercent, 100.0) << "above 100 is stored as 100";
   EXPECT_EQ(view.Canvas().metafileSizePercent, 40.5);
+  typed.sizePercent = 0.0;
+  frame.dialogs.attributes = typed;
+  view.OnDrawingAttributes();
+  EXPECT_EQ(view.Canvas().metafileSizePercent, 40.5) << "a picture size of 0 % is refused";
 
   view.MouseWheelDelta = 1;
   view.BackFindShapes = -1;
