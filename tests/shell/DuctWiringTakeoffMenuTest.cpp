@@ -10,7 +10,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -18,41 +18,17 @@
 
 namespace {
 
-class DuctWiringTakeoffMenuTest : public ::testing::Test {
+class DuctWiringTakeoffMenuTest : public shelltest::MainWindowTest {
  protected:
-  void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    prompts.saveAs = (dir / "takeoff.jww").string();
-  }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
-  }
-  void Choose(const char* menuItem) {
-    QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(menuItem));
-    ASSERT_NE(item, nullptr) << menuItem;
-    item->trigger();
-    EXPECT_TRUE(item->isChecked()) << menuItem;
-  }
+  DuctWiringTakeoffMenuTest() : MainWindowTest("takeoff.jww") {}
   /// The drawing saved and read back.
   std::unique_ptr<CTORMELINDoc> SavedAndRead() {
     EXPECT_TRUE(frame->Lifecycle().SaveAs());
     auto saved = std::make_unique<CTORMELINDoc>();
-    EXPECT_EQ(saved->ReadJwwFile((dir / "takeoff.jww").string()), 1);
+    EXPECT_EQ(saved->ReadJwwFile(SavedPath()), 1);
     return saved;
   }
   QPoint Centre() { return {frame->View().width() / 2, frame->View().height() / 2}; }
-
-  testsupport::TempDir dir;
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(DuctWiringTakeoffMenuTest, DuctRunsFromTheirMenuItemsReachTheSavedDrawing) {

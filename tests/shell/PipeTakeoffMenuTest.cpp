@@ -11,7 +11,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
@@ -20,27 +20,9 @@
 
 namespace {
 
-class PipeTakeoffMenuTest : public ::testing::Test {
+class PipeTakeoffMenuTest : public shelltest::MainWindowTest {
  protected:
-  void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    prompts.saveAs = (dir / "pipe.jww").string();
-  }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
-  }
-
-  testsupport::TempDir dir;
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
+  PipeTakeoffMenuTest() : MainWindowTest("pipe.jww") {}
 };
 
 TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
@@ -81,7 +63,7 @@ TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
   ASSERT_TRUE(frame->Lifecycle().SaveAs());
 
   CTORMELINDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile((dir / "pipe.jww").string()), 1);
+  ASSERT_EQ(saved.ReadJwwFile(SavedPath()), 1);
   ASSERT_EQ(saved.entities.size(), 2u);
   const auto* run = dynamic_cast<const CDataSunpou*>(saved.entities[0].get());
   const auto* riser = dynamic_cast<const CDataSunpou*>(saved.entities[1].get());

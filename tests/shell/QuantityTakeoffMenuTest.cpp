@@ -12,7 +12,7 @@
 #include "model/TakeoffCodes.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
@@ -25,35 +25,9 @@
 
 namespace {
 
-class QuantityTakeoffMenuTest : public ::testing::Test {
+class QuantityTakeoffMenuTest : public shelltest::MainWindowTest {
  protected:
-  void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    prompts.saveAs = (dir / "quantity.jww").string();
-  }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
-  }
-  QAction* Item(const char* text) {
-    return shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
-  }
-  /// Saves and reads the drawing back.
-  void SaveAndRead(CTORMELINDoc& saved) {
-    ASSERT_TRUE(frame->Lifecycle().SaveAs());
-    ASSERT_EQ(saved.ReadJwwFile((dir / "quantity.jww").string()), 1);
-  }
-
-  testsupport::TempDir dir;
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
+  QuantityTakeoffMenuTest() : MainWindowTest("quantity.jww") {}
 };
 
 TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {

@@ -11,7 +11,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
@@ -23,38 +23,15 @@
 
 namespace {
 
-class TakeoffEditingMenuTest : public ::testing::Test {
+class TakeoffEditingMenuTest : public shelltest::MainWindowTest {
  protected:
-  void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    prompts.saveAs = (dir / "edit.jww").string();
-  }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
-  }
-  void Trigger(const char* text) {
-    QAction* item = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
-    ASSERT_NE(item, nullptr) << text;
-    item->trigger();
-  }
+  TakeoffEditingMenuTest() : MainWindowTest("edit.jww") {}
   /// A pipe dimension from the pipe takeoff between two view points.
   void MeasurePipe(QPoint a, QPoint b) {
     Trigger("配管 始点・終点指示 (&1)");
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a);
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, b);
   }
-
-  testsupport::TempDir dir;
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(TakeoffEditingMenuTest, TabInTheWiringSelectionPicksADimensionAndReturns) {
