@@ -92,9 +92,8 @@ class ViewDialogs {
   virtual bool EditBasicSettings(BasicSettingsValues& values) = 0;
 };
 
-/// The dialogs as Qt windows, owned by the window they open over.  None of
-/// them exists yet: each method answers as Cancel, and `Has` is false for
-/// all.
+/// The dialogs as Qt windows, owned by the window they open over.  A dialog
+/// not built yet answers as Cancel, and `Has` is false for it.
 class QtViewDialogs : public ViewDialogs {
  public:
   explicit QtViewDialogs(QWidget* parent = nullptr);
@@ -113,5 +112,5 @@ class QtViewDialogs : public ViewDialogs {
 
  private:
   /// The owner of this object and of the dialogs it opens.
-  [[maybe_unused]] QWidget* parent_;
+  QWidget* parent_;
 };

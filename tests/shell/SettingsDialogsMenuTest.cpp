@@ -1,0 +1,162 @@
+// The view's settings dialogs from their menu items in the offscreen main
+// window: "目盛 (&M)...", "作図属性の設定 (&E)" and "初期設定 (&S)...".
+// The test answers each window as a user would; Cancel keeps every value.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "shell/document/GridSettings.h"
+#include "support/RecordingSink.h"
+
+namespace {
+
+/// Runs `answer` on the modal dialog that the next step opens.
+void WhenModal(std::function<void(QDialog&)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+}
+
+QCheckBox* CheckBox(QDialog& dialog, const char* text) {
+  for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+    if (box->text() == QString::fromUtf8(text)) return box;
+  ADD_FAILURE() << text;
+  return nullptr;
+}
+
+void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+  dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+class SettingsDialogsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->UpdateCommandStates();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  QAction* Item(int id) {
+    QAction* action = frame->Actions().Find(id);
+    EXPECT_TRUE(action && action->isEnabled()) << id;
+    return action;
+  }
+  TDPrnCanvas2d& Canvas() { return frame->View().Canvas(); }
+
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(SettingsDialogsMenuTest, TheGridDialogRefusesASpacingOfZeroAndTakesTen) {
+  Canvas().gridPitchX = Canvas().gridPitchY = 7;
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("目盛 設定"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("gridSpacing"))->setText(QStringLiteral("0"));
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  Item(32774)->trigger();
+  EXPECT_DOUBLE_EQ(Canvas().gridPitchX, 7) << "Cancel keeps the grid";
+
+  bool refusedAndOpen = false;
+  WhenModal([&](QDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("gridSpacing"))->text(), QStringLiteral("7, 7"));
+    auto* spacing = dialog.findChild<QLineEdit*>(QStringLiteral("gridSpacing"));
+    spacing->setText(QStringLiteral("0"));
+    Press(dialog, QDialogButtonBox::Ok);
+    refusedAndOpen = dialog.isVisible() && sink.messages.size() == 1 && sink.messages.back() == kGridSpacingRefused;
+    spacing->setText(QStringLiteral("10"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("gridBase"))->setText(QStringLiteral("5, 2"));
+    CheckBox(dialog, "目盛線を表示する")->setChecked(true);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Item(32774)->trigger();
+  EXPECT_TRUE(refusedAndOpen);
+  EXPECT_DOUBLE_EQ(Canvas().gridPitchX, 10);
+  EXPECT_DOUBLE_EQ(Canvas().gridPitchY, 10);
+  EXPECT_DOUBLE_EQ(Canvas().gridOriginX, 5);
+  EXPECT_DOUBLE_EQ(Canvas().gridOriginY, 2);
+  EXPECT_TRUE(Canvas().gridShown);
+  frame->UpdateCommandStates();
+  EXPECT_TRUE(frame->Actions().Find(32774)->isChecked());
+}
+
+TEST_F(SettingsDialogsMenuTest, DrawingAttributesShowTheSliderTextAndCancelKeepsTheModes) {
+  CTORMELINView& view = frame->View();
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("作図属性の設定"));
+    dialog.findChild<QSlider*>(QStringLiteral("sizePercent"))->setValue(50);
+    CheckBox(dialog, "書き込み線色で貼り付ける (&C)")->setChecked(true);
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  Item(33107)->trigger();
+  EXPECT_EQ(view.PasteWithWriteColor, 0);
+  EXPECT_DOUBLE_EQ(Canvas().metafileSizePercent, 100);
+
+  WhenModal([](QDialog& dialog) {
+    auto* slider = dialog.findChild<QSlider*>(QStringLiteral("lineWidthPercent"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lineWidthPercentText"))->text(), QStringLiteral("100 %"));
+    slider->setSliderPosition(50);  // the thumb moved to 50
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lineWidthPercentText"))->text(), QStringLiteral("50 %"));
+    EXPECT_TRUE(CheckBox(dialog, "書き込みグループに貼り付ける (&G)")->isChecked());
+    EXPECT_FALSE(CheckBox(dialog, "書き込み線種で貼り付ける (&S)")->isChecked());
+    CheckBox(dialog, "書き込み線種で貼り付ける (&S)")->setChecked(true);
+    CheckBox(dialog, "カラーでOSのクリップボードにコピーする (&M)")->setChecked(true);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Item(33107)->trigger();
+  EXPECT_DOUBLE_EQ(Canvas().metafileLineWidthPercent, 50);
+  EXPECT_EQ(view.PasteWithWriteLineType, 1);
+  EXPECT_EQ(view.ColorOutput, 1);
+  EXPECT_EQ(view.PasteToWriteGroup, 1);
+}
+
+TEST_F(SettingsDialogsMenuTest, BasicSettingsShowAReversedWheelTickedAndCancelKeepsIt) {
+  CTORMELINView& view = frame->View();
+  view.MouseWheelDelta = -1;
+  view.BackFindShapes = 0;
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("基本設定"));
+    EXPECT_TRUE(CheckBox(dialog, "マウスホイールの回転方向を逆転する")->isChecked());
+    EXPECT_FALSE(CheckBox(dialog, "図形リストを逆順に検索する")->isChecked());
+    CheckBox(dialog, "マウスホイールの回転方向を逆転する")->setChecked(false);
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  Item(33491)->trigger();
+  EXPECT_EQ(view.MouseWheelDelta, -1);
+
+  WhenModal([](QDialog& dialog) {
+    CheckBox(dialog, "マウスホイールの回転方向を逆転する")->setChecked(false);
+    CheckBox(dialog, "図形リストを逆順に検索する")->setChecked(true);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Item(33491)->trigger();
+  EXPECT_EQ(view.MouseWheelDelta, 1);
+  EXPECT_EQ(view.BackFindShapes, -1);
+}
+
+}  // namespace
