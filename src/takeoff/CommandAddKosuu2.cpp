@@ -38,6 +38,9 @@ CommandAddKosuu2::CommandAddKosuu2(ViewHost* view, TDPrnCanvas2d* canvas, Comman
     : TakeoffLineCommand(view, canvas, kind) {
   CtrlStepDeg = 0.0;
   DragEndShiftOnly = false;
+  TextStep = kTextStep;
+  TextCentreStep = kTextCentreStep;
+  TextStepNeedsText = true;
 }
 
 void CommandAddKosuu2::Begin() {
@@ -45,11 +48,7 @@ void CommandAddKosuu2::Begin() {
   TakeoffLineCommand::Begin();
 }
 
-void CommandAddKosuu2::OnLeave() {
-  if (Pending.Finish(ActiveDocument(), ViewUpdate::ShowCached)) RepaintFromCache();
-  Pending.Clear();
-  if (GetStep() >= kTextStep) SetStep(0);
-}
+void CommandAddKosuu2::OnLeave() { FinishWaitingText(); }
 
 GeoPoint2 CommandAddKosuu2::EndWithRules(GeoPoint2 end, unsigned flags) const {
   DrawingInput::EndPointRule rule;
@@ -161,68 +160,7 @@ bool CommandAddKosuu2::PlaceKosuuText(GeoPoint2 point) {
   return true;
 }
 
-void CommandAddKosuu2::OnLaterRelease(bool left, unsigned flags, int x, int y) {
-  const bool drag = !left && IsRightDrag(PressPos, x, y);
-  GeoPoint2 p;
-  if (GetStep() == kTextStep) {
-    if (!Pending.Text(ActiveDocument())) return;
-    if (left) {
-      p = FreePoint(*this, x, y);
-    } else if (drag) {
-      switch (SearchAtRightDrag(*this, flags, true, p)) {
-        case DragFind::None:
-          return;
-        case DragFind::CentreA:
-          TextPoint = p;
-          SetStep(kTextCentreStep);
-          return;
-        case DragFind::Point:
-          break;
-      }
-    } else if (auto found = SnapPoint(*this, flags, x, y)) {
-      p = *found;
-    } else {
-      return;
-    }
-    TextPoint = ApplyModifierKeys(TextStepOrigin(), p, flags, StepAngleDeg, 0.0);
-    PlaceKosuuText(TextPoint);
-    return;
-  }
-  if (GetStep() == kTextCentreStep) {
-    if (left) {
-      p = FreePoint(*this, x, y);
-    } else if (drag) {
-      if (SearchAtRightDrag(*this, flags, true, p) == DragFind::None) return;
-    } else if (auto found = SnapPoint(*this, flags, x, y)) {
-      p = *found;
-    } else {
-      return;
-    }
-    const GeoPoint2 a = TextPoint;
-    if (!PlaceKosuuText(ApplyModifierKeys(a, Middle(a, p), flags, StepAngleDeg, kCtrlAngleStepDeg)) &&
-        !Pending.Holds())
-      SetStep(0);
-  }
-}
-
-void CommandAddKosuu2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  CommandBaseEditer::OnKeyDown(key, repeat, flags);
-  if (key == vkey::kEscape) {
-    if (CTORMELINDoc* doc = ActiveDocument()) {
-      if (GetStep() == 0) {
-        doc->Undo();
-      } else {
-        // A waiting text stays on the middle of its line.
-        SetStep(0);
-        if (Pending.Finish(doc, ViewUpdate::ShowCached)) RepaintFromCache();
-        Pending.Clear();
-      }
-    }
-    InvalidateView();
-  } else if (key == 'A' && View) {
-    View->RunViewCommand(kTextMoveCommand);
-  }
-}
+void CommandAddKosuu2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) { TextStepKey(key, repeat, flags); }
 
 void CommandAddKosuu2::DrawPreview(unsigned flags, int x, int y) {
   if (DragActive) return;

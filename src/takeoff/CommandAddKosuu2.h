@@ -48,10 +48,7 @@ class CommandAddKosuu2 : public TakeoffLineCommand {
   /// underline; one undo step; step 0.  False when no text waits.
   bool PlaceKosuuText(GeoPoint2 point);
 
-  /// The text point, also point A of a centre pick for it.
-  GeoPoint2 TextPoint;
-  /// The quantity text that waits for its point.
-  PendingTakeoffText Pending;
+  // `Pending`: the quantity text that waits for its point.
 
  protected:
   /// For the band area command, which runs as this one.
@@ -64,9 +61,10 @@ class CommandAddKosuu2 : public TakeoffLineCommand {
   virtual MeasuredEdge EdgeOf(const CDataMoji& waiting) const;
   /// The origin of the modifier keys at the text step: here the centre of
   /// the waiting text's box.
-  virtual GeoPoint2 TextStepOrigin();
+  GeoPoint2 TextStepOrigin() override;
+  /// `PlaceKosuuText`.
+  bool PlaceTextAt(GeoPoint2 point) override { return PlaceKosuuText(point); }
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
-  void OnLaterRelease(bool left, unsigned flags, int x, int y) override;
   GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const override;
   void SamePointPicked(unsigned flags) override;
 };

@@ -46,42 +46,34 @@ void CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
 
 void CommandAddSunpou3::OnLButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnLButtonUp(flags, x, y);
-  if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
-  const GeoPoint2 free = FreePoint(*this, x, y);
-  if (GetStep() == kCentreStep) {
-    Place(Middle(PointA, free));
-    SetStep(0);
-  } else {
-    Place(free);
-  }
+  Release(true, flags, x, y);
 }
 
 void CommandAddSunpou3::OnRButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnRButtonUp(flags, x, y);
+  Release(false, flags, x, y);
+}
+
+void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
+  GeoPoint2 p;
   if (GetStep() == kCentreStep) {
-    if (auto found = SnapPoint(*this, flags, x, y)) Place(Middle(PointA, *found));
+    // Point B; a right click that finds nothing ends the centre pick.
+    if (TakeReleasePoint(*this, left, flags, x, y, DragRule::None, p) != DragFind::None) Place(Middle(PointA, p));
     SetStep(0);
     return;
   }
-  GeoPoint2 p;
-  if (IsRightDrag(PressPos, x, y)) {
-    switch (SearchAtRightDrag(*this, flags, true, p)) {
-      case DragFind::None:
-        return;
-      case DragFind::CentreA:
-        PointA = p;
-        SetStep(kCentreStep);
-        return;
-      case DragFind::Point:
-        break;
-    }
-  } else if (auto found = SnapPoint(*this, flags, x, y)) {
-    p = *found;
-  } else {
-    return;
+  switch (TakeReleasePoint(*this, left, flags, x, y, DragRule::PointCentreOrMidpoint, p)) {
+    case DragFind::None:
+      return;
+    case DragFind::CentreA:
+      PointA = p;
+      SetStep(kCentreStep);
+      return;
+    case DragFind::Point:
+      Place(p);
+      return;
   }
-  Place(p);
 }
 
 void CommandAddSunpou3::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {

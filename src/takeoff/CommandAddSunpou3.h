@@ -39,4 +39,7 @@ class CommandAddSunpou3 : public CommandBaseEditer {
   CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
   /// The item at a point found by the clicks; the accessory here.
   virtual void Place(GeoPoint2 p) { CreateAccessorySunpou(p); }
+
+ private:
+  void Release(bool left, unsigned flags, int x, int y);
 };

@@ -15,10 +15,13 @@
 using namespace takeoff_input;
 
 CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas)
-    : TakeoffLineCommand(view, canvas, kKind) {}
+    : CommandAddSunpouAndLine(view, canvas, kKind) {}
 
 CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
-    : TakeoffLineCommand(view, canvas, kind) {}
+    : TakeoffLineCommand(view, canvas, kind) {
+  TextStep = kTextStep;
+  TextCentreStep = kTextCentreStep;
+}
 
 CDataSunpou* CommandAddSunpouAndLine::BuildDimension(const CDataSen& line, const std::string& text,
                                                      PipeFinish finish) {
@@ -35,13 +38,7 @@ void CommandAddSunpouAndLine::Begin() {
   TakeoffLineCommand::Begin();
 }
 
-void CommandAddSunpouAndLine::OnLeave() {
-  if (Pending.Finish(ActiveDocument())) RepaintFromCache();
-  Pending.Clear();
-  if (GetStep() >= kTextStep) SetStep(0);
-}
-
-GeoPoint2 CommandAddSunpouAndLine::LineMiddle() const { return Middle(StartPoint, EndPoint); }
+void CommandAddSunpouAndLine::OnLeave() { FinishWaitingText(); }
 
 CDataSunpou* CommandAddSunpouAndLine::CreatePipeSunpou(const CDataSen& line, const std::string& text) {
   return Build(line, text, text.empty() ? PipeFinish::HoldForText : PipeFinish::Commit);
@@ -77,72 +74,10 @@ bool CommandAddSunpouAndLine::PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, 
   return true;
 }
 
-void CommandAddSunpouAndLine::PlaceAt(GeoPoint2 point, GeoPoint2 origin, unsigned flags, double ctrlStepDeg) {
-  TextPoint = ApplyModifierKeys(origin, point, flags, StepAngleDeg, ctrlStepDeg);
-  if (!PlaceSunpouText(TextPoint, StartPoint, EndPoint) && !Pending.Holds()) {
-    // The dimension went meanwhile (an undo in a temporary command): nothing
-    // is left to place.
-    SetStep(0);
-  }
-}
-
-void CommandAddSunpouAndLine::OnLaterRelease(bool left, unsigned flags, int x, int y) {
-  const bool drag = !left && IsRightDrag(PressPos, x, y);
-  GeoPoint2 p;
-  if (GetStep() == kTextStep) {
-    if (left) {
-      p = FreePoint(*this, x, y);
-    } else if (drag) {
-      switch (SearchAtRightDrag(*this, flags, true, p)) {
-        case DragFind::None:
-          return;
-        case DragFind::CentreA:
-          TextPoint = p;
-          SetStep(TextCentreStep);
-          return;
-        case DragFind::Point:
-          break;
-      }
-    } else if (auto found = SnapPoint(*this, flags, x, y)) {
-      p = *found;
-    } else {
-      return;
-    }
-    PlaceAt(p, LineMiddle(), flags, TextCtrlStepDeg);
-    return;
-  }
-  if (GetStep() == TextCentreStep) {
-    if (left) {
-      p = FreePoint(*this, x, y);
-    } else if (drag) {
-      if (SearchAtRightDrag(*this, flags, true, p) == DragFind::None) return;
-    } else if (auto found = SnapPoint(*this, flags, x, y)) {
-      p = *found;
-    } else {
-      return;
-    }
-    const GeoPoint2 a = TextPoint;
-    PlaceAt(Middle(a, p), a, flags, kCtrlAngleStepDeg);
-  }
-}
+bool CommandAddSunpouAndLine::PlaceTextAt(GeoPoint2 point) { return PlaceSunpouText(point, StartPoint, EndPoint); }
 
 void CommandAddSunpouAndLine::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  CommandBaseEditer::OnKeyDown(key, repeat, flags);
-  if (key == vkey::kEscape) {
-    if (CTORMELINDoc* doc = ActiveDocument()) {
-      if (GetStep() == 0) {
-        doc->Undo();
-      } else {
-        // The waiting text stays where the dimension put it.
-        SetStep(0);
-        if (Pending.Finish(doc)) RepaintFromCache();
-        Pending.Clear();
-      }
-    }
-    InvalidateView();
-  } else if (key == 'A' && View) {
-    View->RunViewCommand(kTextMoveCommand);
-  }
+  TextStepKey(key, repeat, flags);
 }
 
 void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
@@ -152,7 +87,7 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
     return;
   }
   if (!View || !Canvas) return;
-  const GeoPoint2 middle = LineMiddle();
+  const GeoPoint2 middle = TextStepOrigin();
   const GeoPoint2 at = ApplyModifierKeys(middle, FreePoint(*this, x, y), flags, StepAngleDeg, TextCtrlStepDeg);
   // The text's box as it would land, measured as the text will be.
   CDataMoji box;

@@ -48,14 +48,12 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
   /// text waits.
   bool PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, GeoPoint2 end);
 
-  /// The text point, also point A of a centre pick for it.
-  GeoPoint2 TextPoint;
-  /// The dimension whose text waits.
-  PendingTakeoffText Pending;
+  // `Pending`: the dimension whose text waits.
 
  protected:
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
-  void OnLaterRelease(bool left, unsigned flags, int x, int y) override;
+  /// `PlaceSunpouText` for the measured line.
+  bool PlaceTextAt(GeoPoint2 point) override;
   /// For the commands that share the text placement (the duct command with
   /// its text placed apart): their own catalogue entry.
   CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
@@ -68,15 +66,6 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
   virtual const CSunpouZokusei& TextRecord(const MainFrameRecords& records) const;
   /// `BuildDimension`, then the waiting text held.
   CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
-  /// The step rounding of Ctrl alone on the text point; 0 for none.
-  double TextCtrlStepDeg = 0.0;
-  /// The step of point B of a centre pick for the text point.
-  int TextCentreStep = kTextCentreStep;
   /// How the placement differs from the pipe command's (see TextPlacement.h).
   virtual TextPlacementRules PlacementRules() const { return {}; }
-
- private:
-  /// Places at `point` adjusted by the modifier keys about `origin`.
-  void PlaceAt(GeoPoint2 point, GeoPoint2 origin, unsigned flags, double ctrlStepDeg);
-  GeoPoint2 LineMiddle() const;
 };

@@ -66,6 +66,28 @@ std::optional<GeoPoint2> SnapPoint(CommandBaseEditer& command, unsigned flags, i
   return std::nullopt;
 }
 
+DragFind TakeReleasePoint(CommandBaseEditer& command, bool left, unsigned flags, int x, int y, DragRule rule,
+                          GeoPoint2& found) {
+  if (left) {
+    found = FreePoint(command, x, y);
+    return DragFind::Point;
+  }
+  if (rule != DragRule::None && IsRightDrag(command.PressPos, x, y)) {
+    if (rule != DragRule::Midpoint) return SearchAtRightDrag(command, flags, rule == DragRule::PointCentreOrMidpoint, found);
+    double wx = 0, wy = 0;
+    bool hit = false;
+    const ClientPoint at = command.PressPos;
+    if (!(command.SnapToMidpoint(flags, at.x, at.y, wx, wy, hit) && hit)) return DragFind::None;
+    found = {wx, wy};
+    return DragFind::Point;
+  }
+  if (auto snapped = SnapPoint(command, flags, x, y)) {
+    found = *snapped;
+    return DragFind::Point;
+  }
+  return DragFind::None;
+}
+
 GeoPoint2 ApplyModifierKeys(GeoPoint2 origin, GeoPoint2 point, unsigned flags, double stepDeg, double ctrlStepDeg) {
   const bool shift = flags & mouse_flags::kShift;
   const bool ctrl = flags & mouse_flags::kControl;

@@ -50,6 +50,26 @@ DragFind SearchAtRightDrag(CommandBaseEditer& command, unsigned flags, bool with
 /// The existing point at a client position (a plain right click).
 std::optional<GeoPoint2> SnapPoint(CommandBaseEditer& command, unsigned flags, int x, int y);
 
+/// What a right drag to the right searches at the press position.
+enum class DragRule {
+  /// No drag: a right release is a plain right click.
+  None,
+  /// A segment midpoint only.
+  Midpoint,
+  /// A circle centre, then a segment midpoint.
+  CentreOrMidpoint,
+  /// An existing point (point A of a centre pick), then a circle centre,
+  /// then a segment midpoint.
+  PointCentreOrMidpoint,
+};
+/// The point of a release at a step that takes a point: the free point
+/// (left button); for a right drag to the right the searches of `rule` at
+/// the press position; else the existing point at the release position.
+/// `Point` with the point in `found`, `CentreA` with point A of a centre
+/// pick, `None` when a right release found nothing.
+DragFind TakeReleasePoint(CommandBaseEditer& command, bool left, unsigned flags, int x, int y, DragRule rule,
+                          GeoPoint2& found);
+
 /// The modifier keys on `point` picked from `origin`, tested in this order:
 /// Ctrl+Shift rounds the direction half up to a multiple of `stepDeg` (a
 /// step of 0 or less counts as 15) and projects the distance onto it

@@ -3,6 +3,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
@@ -52,67 +53,106 @@ void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
   if (!CanWork()) return;
   Zokusei = FamilyRecord(View->Tools()->Records());
   LastPoint = {x, y};
+  ReleaseFlags = flags;
   SkipEraseCount = 1;
-  const bool drag = !left && IsRightDrag(PressPos, x, y);
-  switch (GetStep()) {
+  if (GetStep() < TextStep) {
+    PointRelease(left, flags, x, y);
+  } else {
+    OnLaterRelease(left, flags, x, y);
+  }
+}
+
+DragRule TakeoffLineCommand::DragRuleAt(int step) const {
+  if (step > 1) return DragRule::None;
+  return CentrePick ? DragRule::PointCentreOrMidpoint : DragRule::CentreOrMidpoint;
+}
+
+void TakeoffLineCommand::PointRelease(bool left, unsigned flags, int x, int y) {
+  const int step = GetStep();
+  if (step > 3) return;
+  const DragRule rule = DragRuleAt(step);
+  GeoPoint2 p;
+  const DragFind find = TakeReleasePoint(*this, left, flags, x, y, rule, p);
+  if (find == DragFind::None) return;
+  if (find == DragFind::CentreA) {
+    PointA = p;
+    SetStep(step == 0 ? 2 : 3);
+    return;
+  }
+  switch (step) {
     case 0:
-    case 1: {
-      const bool start = GetStep() == 0;
-      GeoPoint2 p;
-      if (left) {
-        p = FreePoint(*this, x, y);
-      } else if (drag) {
-        switch (SearchAtRightDrag(*this, flags, CentrePick, p)) {
-          case DragFind::None:
-            return;
-          case DragFind::CentreA:
-            PointA = p;
-            SetStep(start ? 2 : 3);
-            return;
-          case DragFind::Point:
-            break;
-        }
-        if (!start && DragEndShiftOnly) {
-          // A centre or midpoint found by a drag ends the line at once: Shift
-          // only, no riser question.
-          EndPoint = (flags & mouse_flags::kShift) ? ApplyModifierKeys(StartPoint, p, mouse_flags::kShift, 0, 0) : p;
-          Measured(LineOf(StartPoint, EndPoint), "", false);
-          return;
-        }
-      } else if (auto found = SnapPoint(*this, flags, x, y)) {
-        p = *found;
-      } else {
+      StartPoint = p;
+      StartTaken();
+      SetStep(1);
+      return;
+    case 1:
+      if (!left && rule != DragRule::None && DragEndShiftOnly && IsRightDrag(PressPos, x, y)) {
+        // A centre or midpoint found by a drag ends the line at once: Shift
+        // only, no riser question.
+        EndPoint = (flags & mouse_flags::kShift) ? ApplyModifierKeys(StartPoint, p, mouse_flags::kShift, 0, 0) : p;
+        Measured(LineOf(StartPoint, EndPoint), "", false);
         return;
       }
-      if (start) {
-        StartPoint = p;
-        SetStep(1);
-      } else {
-        TakeEnd(p, flags);
-      }
+      TakeEnd(p, flags);
       return;
-    }
     case 2:
-    case 3: {
-      GeoPoint2 b;
-      if (left) {
-        b = FreePoint(*this, x, y);
-      } else if (auto found = SnapPoint(*this, flags, x, y)) {
-        b = *found;
-      } else {
-        return;
-      }
-      if (GetStep() == 2) {
-        StartPoint = Middle(PointA, b);
-        SetStep(1);
-      } else {
-        TakeEnd(Middle(PointA, b), flags);
-      }
+      StartPoint = Middle(PointA, p);
+      StartTaken();
+      SetStep(1);
+      return;
+    default:
+      TakeEnd(Middle(PointA, p), flags);
+      return;
+  }
+}
+
+GeoPoint2 TakeoffLineCommand::TextStepOrigin() { return Middle(StartPoint, EndPoint); }
+
+void TakeoffLineCommand::TextStepRelease(bool left, unsigned flags, int x, int y) {
+  const int step = GetStep();
+  if (step != TextStep && step != TextCentreStep) return;
+  if (step == TextStep && TextStepNeedsText && !Pending.Text(ActiveDocument())) return;
+  GeoPoint2 p;
+  const DragFind find = TakeReleasePoint(*this, left, flags, x, y, DragRule::PointCentreOrMidpoint, p);
+  if (find == DragFind::None) return;
+  GeoPoint2 at;
+  if (step == TextStep) {
+    if (find == DragFind::CentreA) {
+      TextPoint = p;
+      SetStep(TextCentreStep);
       return;
     }
-    default:
-      OnLaterRelease(left, flags, x, y);
-      return;
+    at = ApplyModifierKeys(TextStepOrigin(), p, flags, StepAngleDeg, TextCtrlStepDeg);
+  } else {
+    const GeoPoint2 a = TextPoint;
+    at = ApplyModifierKeys(a, Middle(a, p), flags, StepAngleDeg, kCtrlAngleStepDeg);
+  }
+  TextPoint = at;
+  // The item went meanwhile (an undo in a temporary command): nothing is
+  // left to place.
+  if (!PlaceTextAt(at) && !Pending.Holds()) SetStep(0);
+}
+
+void TakeoffLineCommand::FinishWaitingText() {
+  if (Pending.Finish(ActiveDocument())) RepaintFromCache();
+  Pending.Clear();
+  if (GetStep() >= TextStep) SetStep(0);
+}
+
+void TakeoffLineCommand::TextStepKey(unsigned key, unsigned repeat, unsigned flags) {
+  CommandBaseEditer::OnKeyDown(key, repeat, flags);
+  if (key == vkey::kEscape) {
+    if (CTORMELINDoc* doc = ActiveDocument()) {
+      if (GetStep() == 0) {
+        doc->Undo();
+      } else {
+        SetStep(0);
+        FinishWaitingText();
+      }
+    }
+    InvalidateView();
+  } else if (key == 'A' && View) {
+    View->RunViewCommand(kTextMoveCommand);
   }
 }
 

@@ -9,12 +9,20 @@
 /// B for the end; a subclass adds its own steps from 4 on
 /// (`OnLaterRelease`).  A measured line goes to `Measured`, which builds
 /// the item and sets the next step.
+///
+/// The commands that place their text apart share the text step
+/// (`TextStep`, 4) and the step of point B of a centre pick for the text
+/// point (`TextCentreStep`): `TextStepRelease` takes the point and hands it
+/// to `PlaceTextAt`; the waiting item is `Pending`, finished where it is by
+/// `FinishWaitingText` (Escape, leaving the command).
 
 #include <string>
 
 #include "geometry/GeoRecords.h"
 #include "model/CSunpouZokusei.h"
 #include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffInput.h"
+#include "takeoff/TextPlacement.h"
 
 class CDataMoji;
 class CDataSen;
@@ -40,6 +48,12 @@ class TakeoffLineCommand : public CommandBaseEditer {
   ClientPoint LastPoint;
   /// Its own copy of the general record, taken on every release.
   CSunpouZokusei Zokusei;
+  /// The modifier flags of the last release.
+  unsigned ReleaseFlags = 0;
+  /// The text point, also point A of a centre pick for it.
+  GeoPoint2 TextPoint;
+  /// The item whose text waits for its point.
+  PendingTakeoffText Pending;
 
  protected:
   TakeoffLineCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
@@ -48,10 +62,16 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// holds the entered value for a riser stub.  Builds the item and sets
   /// the next step.
   virtual void Measured(const CDataSen& line, const std::string& riserText, bool riser) = 0;
-  /// A release at a step after 3.
-  virtual void OnLaterRelease(bool left, unsigned flags, int x, int y) {
-    (void)left, (void)flags, (void)x, (void)y;
-  }
+  /// A release at a step before `TextStep`: here the line's steps 0 to 3.
+  virtual void PointRelease(bool left, unsigned flags, int x, int y);
+  /// A release at `TextStep` or later: here `TextStepRelease`.
+  virtual void OnLaterRelease(bool left, unsigned flags, int x, int y) { TextStepRelease(left, flags, x, y); }
+  /// What a right drag searches at a step before `TextStep`: here, at the
+  /// start and the end, an existing point (with `CentrePick`), a circle
+  /// centre or a midpoint.
+  virtual takeoff_input::DragRule DragRuleAt(int step) const;
+  /// A start point was taken (before the step becomes 1).
+  virtual void StartTaken() {}
   /// The family's record that `Zokusei` copies on every release (the
   /// general record; the duct and wiring commands give theirs).
   virtual const CSunpouZokusei& FamilyRecord(const MainFrameRecords& records) const;
@@ -73,6 +93,41 @@ class TakeoffLineCommand : public CommandBaseEditer {
 
   /// The main frame's tools, the document and the canvas are there.
   bool CanWork() const;
+
+  // --- the text placed apart --------------------------------------------------------------
+  /// The step of the text point.
+  int TextStep = 4;
+  /// The step of point B of a centre pick for the text point.
+  int TextCentreStep = 6;
+  /// The step rounding of Ctrl alone on the text point; 0 for none.
+  double TextCtrlStepDeg = 0.0;
+  /// At the text step a release does nothing while no text waits.
+  bool TextStepNeedsText = false;
+  /// At the text step: the free point, the found point, or by a right drag
+  /// point A of a centre pick (then `TextCentreStep`), a circle centre or a
+  /// midpoint; adjusted by the modifier keys about `TextStepOrigin`.  At
+  /// the centre step: point B (free, or found by the drag's searches or at
+  /// the release), the middle of A and B adjusted about A (Ctrl alone by
+  /// 45 degrees).  Then `PlaceTextAt`; when that places nothing and nothing
+  /// waits any more, step 0.  A right release that finds nothing does
+  /// nothing.
+  void TextStepRelease(bool left, unsigned flags, int x, int y);
+  /// The origin of the modifier keys at the text step: here the middle of
+  /// the measured line.
+  virtual GeoPoint2 TextStepOrigin();
+  /// Places the waiting text at `point`; false when nothing was placed.
+  virtual bool PlaceTextAt(GeoPoint2 point) {
+    (void)point;
+    return false;
+  }
+  /// A waiting text stays where it is and becomes one undo step with its
+  /// item; nothing waits any more; from the text steps back to step 0.
+  void FinishWaitingText();
+  /// The keys of the commands with a text placed apart: Escape at step 0
+  /// undoes the last change of the drawing, at any other step goes back to
+  /// step 0 with a waiting text finished where it is; A starts the text
+  /// move (33486), which hands back afterwards.
+  void TextStepKey(unsigned key, unsigned repeat, unsigned flags);
   /// The overlay of one rubber band from `origin` to the cursor with the
   /// modifier keys applied (`ctrlStepDeg` for Ctrl alone).
   void ShowRubberBand(GeoPoint2 origin, unsigned flags, int x, int y, double ctrlStepDeg);
