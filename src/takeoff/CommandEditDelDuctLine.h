@@ -1,23 +1,12 @@
 #pragma once
-/// Duct takeoff: cut a piece out of a duct line.
+/// Duct takeoff: cut a piece out of a duct line; the pieces are measured
+/// again as duct runs of the duct page and the duct record.
 
-#include "model/CDataSunpou.h"
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffCutCommand.h"
 
-class CommandEditDelDuctLine : public CommandBaseEditer {
+class CommandEditDelDuctLine : public TakeoffCutCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditDelDuctLine;
 
   CommandEditDelDuctLine(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
-
-  /// The working copy of the dimension being cut.
-  CDataSunpou WorkDimension;
 };

@@ -44,7 +44,7 @@ TEST(TakeoffCommandsTest, RecordSurvivesARestart) {
   EXPECT_EQ(pipe.Zokusei.SenHabaGroupNo, 4711);
 
   CommandEditDelLine cut(nullptr, nullptr);
-  EXPECT_EQ(cut.WorkDimension.curveNumber, 0u);
+  EXPECT_EQ(cut.PickedDimension(), nullptr);
   EXPECT_EQ(cut.GetStepCount(), 6);
 }
 

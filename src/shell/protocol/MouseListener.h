@@ -161,6 +161,10 @@ class MouseListener {
   /// is appended without its undo step (`CTORMELINDoc::AddEntityHeld`), for
   /// a text that a later click places.
   CDataSunpou* AddDuctSunpouFromLine(const CDataSen& line, const std::string& text, bool linkNumber, bool held);
+  /// Whether the duct page gives a size and a kind to build with; when not,
+  /// "寸法を指定してください！" is shown.  False without a canvas, the main
+  /// frame's tools or a document.
+  bool CanBuildDuctSunpou();
   /// A wiring dimension with the wiring record, after the wiring page
   /// packed its choices; the page's base-point number advances (at most
   /// 255) and the count field's text is appended to the dimension's text.

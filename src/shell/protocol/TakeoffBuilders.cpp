@@ -122,19 +122,27 @@ CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const st
   return AddDuctSunpouFromLine(line, text, false, false);
 }
 
+bool MouseListener::CanBuildDuctSunpou() {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!Canvas || !tools || !ActiveDocument()) return false;
+  // A size that gives no code is refused: the dimension would otherwise
+  // carry the code of an earlier size.
+  const CToolDlgSunpou_d& page = tools->Pages().Sunpou_d;
+  if (!page.FieldSize() || page.Kind.SelectedText().empty()) {
+    MessagePrintf("寸法を指定してください！");
+    return false;
+  }
+  return true;
+}
+
 CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const std::string& text, bool linkNumber,
                                                   bool held) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!Canvas || !tools || !doc) return nullptr;
+  if (!CanBuildDuctSunpou()) return nullptr;
   CToolDlgSunpou_d& page = tools->Pages().Sunpou_d;
-  // A size that gives no code is refused: the dimension would otherwise
-  // carry the code of an earlier size.
   const std::optional<CToolDlgSunpou_d::Size> size = page.FieldSize();
-  if (!size || page.Kind.SelectedText().empty()) {
-    MessagePrintf("寸法を指定してください！");
-    return nullptr;
-  }
   MainFrameRecords& r = tools->Records();
   r.DuctAttributes.SenHabaGroupNo = static_cast<std::int32_t>(size->code);
   r.DuctAttributes.MojiColorNo = r.DuctAttributes.MojiLinkColorNo = std::to_string(r.DuctAttributes.DuctColorNo);

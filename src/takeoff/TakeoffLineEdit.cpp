@@ -1,0 +1,102 @@
+#include "takeoff/TakeoffLineEdit.h"
+
+#include "geometry/util/Messages.h"
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/EscapeHandling.h"
+#include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffInput.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+bool BelongsToFamily(const CDataSunpou& dimension, TakeoffLineFamily family) {
+  const bool wiring = dimension.flags == kWiringDimensionFlag;
+  switch (family) {
+    case TakeoffLineFamily::Pipe:
+      return !wiring && SunpouGroupCode::kPipe.Contains(dimension.line.curveNumber);
+    case TakeoffLineFamily::Duct:
+      return !wiring && SunpouGroupCode::kDuct.Contains(dimension.line.curveNumber);
+    case TakeoffLineFamily::Wiring:
+      return wiring;
+  }
+  return false;
+}
+
+TakeoffLineEditCommand::TakeoffLineEditCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind,
+                                               TakeoffLineFamily family)
+    : CommandBaseEditer(view, canvas, kind), family_(family) {}
+
+void TakeoffLineEditCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
+  // Undoing while a dimension is held would bring back what the next cut or
+  // stretch then changes a second time.
+  ResetOrUndoOnEscape(*this, key, repeat, flags);
+}
+
+bool TakeoffLineEditCommand::CanWork() const { return Canvas && View && View->Tools() && View->Document(); }
+
+CDataSunpou* TakeoffLineEditCommand::PickedDimension() { return picked_.Dimension(ActiveDocument()); }
+
+const CSunpouZokusei& TakeoffLineEditCommand::FamilyRecord() const {
+  const MainFrameRecords& r = View->Tools()->Records();
+  switch (family_) {
+    case TakeoffLineFamily::Duct:
+      return r.DuctAttributes;
+    case TakeoffLineFamily::Wiring:
+      return r.WiringAttributes;
+    case TakeoffLineFamily::Pipe:
+      break;
+  }
+  return r.PipeAttributes;
+}
+
+CDataSunpou* TakeoffLineEditCommand::PickDimension(unsigned flags, int x, int y, const char* selectedText) {
+  CTORMELINDoc* doc = ActiveDocument();
+  auto* dim = dynamic_cast<CDataSunpou*>(PickDimensionHit(flags, x, y, 1));
+  if (!doc || !dim) return nullptr;
+  if (!BelongsToFamily(*dim, family_)) {
+    StatusPrintf("<<検索対象要素はありませんでした>>");
+    return nullptr;
+  }
+  switch (family_) {
+    case TakeoffLineFamily::Pipe:
+      PickAttributesToTools(dim);
+      break;
+    case TakeoffLineFamily::Duct:
+      PickDuctAttributesToTools(dim, false);
+      break;
+    case TakeoffLineFamily::Wiring:
+      PickSunpouAttributesToTools(dim);
+      break;
+  }
+  StatusPrintf("%s", selectedText);
+  dim->selected = 1;
+  picked_.HoldDimension(*doc, *dim);
+  return dim;
+}
+
+std::optional<TakeoffLineEditCommand::TakenPoint> TakeoffLineEditCommand::TakePoint(bool left, unsigned flags, int x,
+                                                                                    int y) {
+  if (left) return TakenPoint{FreePoint(*this, x, y)};
+  if (!IsRightDrag(PressPos, x, y)) {
+    if (auto found = SnapPoint(*this, flags, x, y)) return TakenPoint{*found};
+    return std::nullopt;
+  }
+  GeoPoint2 p;
+  switch (SearchAtRightDrag(*this, flags, true, p)) {
+    case DragFind::CentreA:
+      return TakenPoint{p, true, false};
+    case DragFind::Point:
+      return TakenPoint{p, false, true};
+    case DragFind::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<GeoPoint2> TakeoffLineEditCommand::TakePointB(bool left, unsigned flags, int x, int y) {
+  if (left) return FreePoint(*this, x, y);
+  return SnapPoint(*this, flags, x, y);
+}
