@@ -1,19 +1,12 @@
 #pragma once
-/// Pipe takeoff: stretch a pipe line and measure again.
+/// Pipe takeoff: stretch a pipe line and measure it again with the general
+/// record.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffStretchCommand.h"
 
-class CommandEditTrim : public CommandBaseEditer {
+class CommandEditTrim : public TakeoffStretchCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditTrim;
 
   CommandEditTrim(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
 };

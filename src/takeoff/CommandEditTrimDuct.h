@@ -1,19 +1,12 @@
 #pragma once
-/// Duct takeoff: stretch a duct line.
+/// Duct takeoff: stretch a duct line and measure it again with the duct
+/// record.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffStretchCommand.h"
 
-class CommandEditTrimDuct : public CommandBaseEditer {
+class CommandEditTrimDuct : public TakeoffStretchCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditTrimDuct;
 
   CommandEditTrimDuct(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
 };

@@ -1,19 +1,12 @@
 #pragma once
-/// Wiring takeoff: stretch a wiring line.
+/// Wiring takeoff: stretch a wiring line and measure it again with the wiring
+/// record.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffStretchCommand.h"
 
-class CommandEditTrimHaisen : public CommandBaseEditer {
+class CommandEditTrimHaisen : public TakeoffStretchCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::EditTrimHaisen;
 
   CommandEditTrimHaisen(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
 };
