@@ -6,7 +6,7 @@
 
 CommandAddSunpouE1::CommandAddSunpouE1(ViewHost* view, TDPrnCanvas2d* canvas)
     : TakeoffLineCommand(view, canvas, kKind) {
-  CentrePick = false;
+  PointDragRule = takeoff_input::DragRule::Midpoint;
   CtrlStepDeg = 0.0;
 }
 

@@ -7,7 +7,7 @@
 
 CommandAddSunpouE2::CommandAddSunpouE2(ViewHost* view, TDPrnCanvas2d* canvas)
     : CommandAddSunpouAndLine(view, canvas, kKind) {
-  CentrePick = false;
+  PointDragRule = takeoff_input::DragRule::Midpoint;
   CtrlStepDeg = 0.0;
   TextCentreStep = kWiringTextCentreStep;
 }

@@ -64,7 +64,7 @@ void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
 
 DragRule TakeoffLineCommand::DragRuleAt(int step) const {
   if (step > 1) return DragRule::None;
-  return CentrePick ? DragRule::PointCentreOrMidpoint : DragRule::CentreOrMidpoint;
+  return PointDragRule;
 }
 
 void TakeoffLineCommand::PointRelease(bool left, unsigned flags, int x, int y) {

@@ -66,9 +66,8 @@ class TakeoffLineCommand : public CommandBaseEditer {
   virtual void PointRelease(bool left, unsigned flags, int x, int y);
   /// A release at `TextStep` or later: here `TextStepRelease`.
   virtual void OnLaterRelease(bool left, unsigned flags, int x, int y) { TextStepRelease(left, flags, x, y); }
-  /// What a right drag searches at a step before `TextStep`: here, at the
-  /// start and the end, an existing point (with `CentrePick`), a circle
-  /// centre or a midpoint.
+  /// What a right drag searches at a step before `TextStep`: here
+  /// `PointDragRule` at the start and the end.
   virtual takeoff_input::DragRule DragRuleAt(int step) const;
   /// A start point was taken (before the step becomes 1).
   virtual void StartTaken() {}
@@ -87,9 +86,10 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// takes Shift only and ends the line at once; else it goes through
   /// `EndWithRules` as any other end point.
   bool DragEndShiftOnly = true;
-  /// A right drag onto an existing point starts a centre pick; without it
-  /// a right drag takes only circle centres and midpoints.
-  bool CentrePick = true;
+  /// What a right drag searches for the start and the end point: an
+  /// existing point (a centre pick), a circle centre or a midpoint here;
+  /// only the nearest midpoint in the wiring commands.
+  takeoff_input::DragRule PointDragRule = takeoff_input::DragRule::PointCentreOrMidpoint;
 
   /// The main frame's tools, the document and the canvas are there.
   bool CanWork() const;

@@ -153,4 +153,90 @@ TEST_F(WiringTakeoff, TheTextPlacedApartTakesACircleOfTheRiserFactorAndTheTextsC
   EXPECT_EQ(Entities(), 2u);
 }
 
+TEST_F(WiringTakeoff, ARightDragTakesTheNearestMidpointAtThePress) {
+  // Pressed on a circle and 1 unit from a segment's midpoint: the midpoint,
+  // not the circle's centre that the other commands look for first.
+  AddLine(0, 0, 40, 0);
+  tools.document.AddEntity(std::make_unique<CDataEnko>(20, 10, 10), 0, 0, 0);
+  AddLine(40, 20, 80, 20);
+  RightDrag(wiring, 21, 0, 60, 0);
+  EXPECT_EQ(wiring.GetStep(), 1);
+  EXPECT_EQ(wiring.StartPoint.x, 20);
+  EXPECT_EQ(wiring.StartPoint.y, 0);
+  // At the end point the midpoint ends the line at once.
+  RightDrag(wiring, 61, 20, 60, 0);
+  EXPECT_EQ(wiring.GetStep(), 0);
+  ASSERT_EQ(Dimensions().size(), 1u);
+  ExpectLine(Dimensions()[0]->line, 20, 0, 60, 20);
+  // Shift still applies to a dragged end point; Ctrl alone does not.
+  RightDrag(wiring, 21, 0, 60, 0);
+  RightDrag(wiring, 61, 20, 60, 0, kShift);
+  ASSERT_EQ(Dimensions().size(), 2u);
+  ExpectLine(Dimensions()[1]->line, 20, 0, 60, 0);
+  RightDrag(wiring, 21, 0, 60, 0);
+  RightDrag(wiring, 61, 20, 60, 0, kControl);
+  ASSERT_EQ(Dimensions().size(), 3u);
+  ExpectLine(Dimensions()[2]->line, 20, 0, 60, 20);
+  // Nothing at the press: nothing happens, also for the text command.
+  RightDrag(wiring, -100, -100, 60, 0);
+  EXPECT_EQ(wiring.GetStep(), 0);
+  RightDrag(wiringText, -100, -100, 60, 0);
+  EXPECT_EQ(wiringText.GetStep(), 0);
+  RightDrag(wiringText, 21, 0, 60, 0);
+  EXPECT_EQ(wiringText.GetStep(), 1);
+  EXPECT_EQ(wiringText.StartPoint.x, 20);
+  EXPECT_TRUE(view.riserQuestions.empty());
+}
+
+TEST_F(WiringTakeoff, TheTextPointTakesACentrePickOnStepSix) {
+  AddLine(-100, 40, -80, 40);
+  Run(wiringText, 0, 0, 40, 0);
+  ASSERT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kTextStep);
+  // A right click that finds nothing leaves the text step.
+  Right(wiringText, -150, -100);
+  EXPECT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kTextStep);
+  // A right drag onto an existing point makes it point A.
+  RightDrag(wiringText, -100, 40, 60, 0);
+  EXPECT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kWiringTextCentreStep);
+  Right(wiringText, -150, -100);
+  EXPECT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kWiringTextCentreStep);
+  EXPECT_EQ(Entities(), 2u);
+  // The left button takes B free; the text lands in the middle of A and B.
+  Left(wiringText, -80, 60);
+  EXPECT_EQ(wiringText.GetStep(), 0);
+  ASSERT_EQ(Entities(), 5u);
+  EXPECT_NEAR(Dimensions()[0]->text.corners[0].x, -90, 1e-9);
+  EXPECT_NEAR(Dimensions()[0]->text.corners[0].y, 50, 1e-9);
+
+  // A right click takes a found B; Ctrl alone turns the middle about A to
+  // 45 degrees at this step: (20, 5) from A (-100, 40) becomes (20, 0).
+  struct Case {
+    const char* what;
+    bool right;
+    double bx, by;
+    unsigned flags;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"found B", true, -80, 40, 0, -90, 40},
+      {"Ctrl alone", false, -60, 50, kControl, -80, 40},
+      {"Shift", false, -60, 50, kShift, -80, 40},
+      {"Ctrl+Shift", false, -98, 80, kControl | kShift, -100, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run(wiringText, 0, -20, 40, -20);
+    RightDrag(wiringText, -100, 40, 60, 0);
+    ASSERT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kWiringTextCentreStep);
+    if (c.right) {
+      Right(wiringText, c.bx, c.by, c.flags);
+    } else {
+      Left(wiringText, c.bx, c.by, c.flags);
+    }
+    EXPECT_EQ(wiringText.GetStep(), 0);
+    EXPECT_NEAR(Dimensions().back()->text.corners[0].x, c.x, 1e-9);
+    EXPECT_NEAR(Dimensions().back()->text.corners[0].y, c.y, 1e-9);
+  }
+}
+
 }  // namespace
