@@ -29,6 +29,23 @@ class DuctWiringTakeoffMenuTest : public shelltest::MainWindowTest {
     return saved;
   }
   QPoint Centre() { return {frame->View().width() / 2, frame->View().height() / 2}; }
+  /// Power, circuit, cable, protection and detail chosen on the wiring page.
+  void ChooseWiring() {
+    CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+    const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
+                                                          {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
+                                                          {&page.Detail, "隠ぺい"}};
+    for (const auto& [list, text] : choices) {
+      ASSERT_GE(list->FindExact(text), 0) << text;
+      list->Select(list->FindExact(text));
+    }
+    page.OnCbnSelchangeList();
+  }
+  /// Two clicks on the view from `a`, 200 pixels to the right.
+  void Measure(QPoint a) {
+    QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a);
+    QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a + QPoint(200, 0));
+  }
 };
 
 TEST_F(DuctWiringTakeoffMenuTest, DuctRunsFromTheirMenuItemsReachTheSavedDrawing) {
@@ -99,14 +116,7 @@ TEST_F(DuctWiringTakeoffMenuTest, WiringRunsFromTheirMenuItemsReachTheSavedDrawi
   Choose("配線 始点・終点指示 (&1)");
   CTORMELINDoc& doc = frame->Document();
   CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
-  const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
-                                                        {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
-                                                        {&page.Detail, "隠ぺい"}};
-  for (const auto& [list, text] : choices) {
-    ASSERT_GE(list->FindExact(text), 0) << text;
-    list->Select(list->FindExact(text));
-  }
-  page.OnCbnSelchangeList();
+  ChooseWiring();
   page.Count.Select(2);
   CTORMELINView& view = frame->View();
   const QPoint a = Centre();
@@ -130,6 +140,43 @@ TEST_F(DuctWiringTakeoffMenuTest, WiringRunsFromTheirMenuItemsReachTheSavedDrawi
   EXPECT_EQ(first->text.text.substr(first->text.text.size() - 3), "×3");
   EXPECT_EQ(second->text.curveNumber, code1);
   for (std::size_t i = 2; i < 5; ++i) EXPECT_EQ(saved->entities[i]->curveNumber, code1);
+}
+
+TEST_F(DuctWiringTakeoffMenuTest, ChoosingAWiringCommandStartsTheBasePointNumbersAgain) {
+  Choose("配線 始点・終点指示 (&1)");
+  ChooseWiring();
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  page.BasePoint.Select(5);
+  page.OnCbnSelchangeKitenNo();
+  const QPoint a = Centre();
+  Measure(a);
+  Measure(a + QPoint(0, 40));
+  EXPECT_EQ(page.KitenNo, 7);
+  EXPECT_EQ(page.BasePoint.Selected(), 7);
+
+  // The text command's menu item shows the wiring page again with a blank
+  // base-point number: its run carries none, the next one 1.
+  Choose("配線 始点・終点指示・文字配置指示 (&2)");
+  EXPECT_EQ(page.KitenNo, 0);
+  EXPECT_EQ(page.BasePoint.Selected(), 0);
+  Measure(a + QPoint(0, 80));
+  QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a + QPoint(250, 140));
+  EXPECT_EQ(page.BasePoint.Selected(), 1);
+  Measure(a + QPoint(0, 160));
+  QTest::keyClick(&frame->View(), Qt::Key_Escape);
+  EXPECT_EQ(page.BasePoint.Selected(), 2);
+  // And so does the plain wiring command's item.
+  Choose("配線 始点・終点指示 (&1)");
+  EXPECT_EQ(page.KitenNo, 0);
+  Measure(a + QPoint(0, -40));
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  std::vector<std::uint32_t> basePoints;
+  for (const auto& e : saved.entities)
+    if (const auto* dim = dynamic_cast<const CDataSunpou*>(e.get()))
+      basePoints.push_back((dim->line.curveNumber >> 20) & 0xFF);
+  EXPECT_EQ(basePoints, (std::vector<std::uint32_t>{5, 6, 0, 1, 0}));
 }
 
 }  // namespace
