@@ -1,5 +1,6 @@
 #include "takeoff/CommandAddSunpouE2.h"
 
+#include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/MainFrameRecords.h"
@@ -15,6 +16,17 @@ CommandAddSunpouE2::CommandAddSunpouE2(ViewHost* view, TDPrnCanvas2d* canvas)
 void CommandAddSunpouE2::Begin() {
   OnLeave();
   TakeoffLineCommand::Begin();
+}
+
+void CommandAddSunpouE2::DrawPreview(unsigned flags, int x, int y) {
+  if (!DragActive && GetStep() == kTextStep) {
+    if (!Pending.Text(ActiveDocument())) return;
+    if (View && View->Tools()) {
+      const CSunpouZokusei& general = View->Tools()->Records().PipeAttributes;
+      StatusPrintf("%g-%g-%g", general.Mojihaba, general.Mojitaka, general.Mojikankaku);
+    }
+  }
+  CommandAddSunpouAndLine::DrawPreview(flags, x, y);
 }
 
 void CommandAddSunpouE2::Measured(const CDataSen& line, const std::string& riserText, bool) {

@@ -19,6 +19,10 @@ class CommandAddSunpouE2 : public CommandAddSunpouAndLine {
   /// A text still waiting is left where it is; step 0.  The pipe page is
   /// left as it is.
   void Begin() override;
+  /// At the text step: nothing while no text waits; else the general
+  /// record's text size "width-height-spacing" in the status line, then the
+  /// placement preview.
+  void DrawPreview(unsigned flags, int x, int y) override;
 
  protected:
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;

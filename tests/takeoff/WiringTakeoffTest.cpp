@@ -94,6 +94,13 @@ TEST_F(WiringTakeoff, SeveralCircuitsMakeOneDimensionEach) {
   Run(wiringText, 0, 20, 40, 20);
   EXPECT_EQ(Dimensions().size(), 3u);
   EXPECT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kTextStep);
+  // Nothing waits: the text step shows no preview.
+  view.overlay = {};
+  const std::size_t statusLines = sink.status.size();
+  const ClientPoint cursor = Px(10, 30);
+  wiringText.DrawPreview(0, cursor.x, cursor.y);
+  EXPECT_TRUE(view.overlay.polylines.empty());
+  EXPECT_EQ(sink.status.size(), statusLines);
   Left(wiringText, 10, 30);
   EXPECT_EQ(wiringText.GetStep(), 0);
   EXPECT_EQ(Entities(), 3u);
@@ -118,6 +125,13 @@ TEST_F(WiringTakeoff, TheTextPlacedApartTakesACircleOfTheRiserFactorAndTheTextsC
   ASSERT_EQ(Entities(), 1u);
   // The wiring dimension is an undo step of its own already.
   EXPECT_EQ(UndoSteps(), steps + 1);
+  // The preview names the general record's text size first.
+  tools.records.PipeAttributes.Mojihaba = 3.5;
+  const ClientPoint cursor = Px(30, 20);
+  wiringText.DrawPreview(0, cursor.x, cursor.y);
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "3.5-4-0");
+  EXPECT_EQ(view.overlay.polylines.size(), 3u);
   Left(wiringText, 30, 20);
   EXPECT_EQ(wiringText.GetStep(), 0);
   ASSERT_EQ(Entities(), 4u);
