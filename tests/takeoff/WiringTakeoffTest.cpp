@@ -253,4 +253,35 @@ TEST_F(WiringTakeoff, TheTextPointTakesACentrePickOnStepSix) {
   }
 }
 
+TEST_F(WiringTakeoff, EscapeGoesBackToStepZeroThenUndoesAndTheAKeyMovesTexts) {
+  for (CommandBaseEditer* c : {static_cast<CommandBaseEditer*>(&wiring), static_cast<CommandBaseEditer*>(&wiringText)}) {
+    SCOPED_TRACE(c == &wiring ? "wiring" : "wiring with text placed apart");
+    Run(*c, 0, 0, 40, 0);
+    Left(*c, 0, 20);  // a start point, or the text placed
+    if (c == &wiringText) Left(*c, 0, 40);
+    ASSERT_EQ(c->GetStep(), 1);
+    Key(*c, vkey::kEscape);
+    EXPECT_EQ(c->GetStep(), 0);
+    const std::size_t built = Entities();
+    Key(*c, vkey::kEscape);
+    EXPECT_EQ(Entities(), built - (c == &wiring ? 1 : 3));
+  }
+  // At the text step and its centre step the text stays where it is.
+  AddLine(-100, 40, -80, 40);
+  const std::size_t before = Entities();
+  Run(wiringText, 0, -20, 40, -20);
+  Key(wiringText, vkey::kEscape);
+  EXPECT_EQ(wiringText.GetStep(), 0);
+  Run(wiringText, 0, -40, 40, -40);
+  RightDrag(wiringText, -100, 40, 60, 0);
+  ASSERT_EQ(wiringText.GetStep(), CommandAddSunpouE2::kWiringTextCentreStep);
+  Key(wiringText, vkey::kEscape);
+  EXPECT_EQ(wiringText.GetStep(), 0);
+  EXPECT_EQ(Entities(), before + 2);
+
+  Key(wiring, 'A');
+  Key(wiringText, 'A');
+  EXPECT_EQ(view.viewCommands, (std::vector<int>{33486, 33486}));
+}
+
 }  // namespace
