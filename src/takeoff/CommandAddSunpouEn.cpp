@@ -1,13 +1,104 @@
 #include "takeoff/CommandAddSunpouEn.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <cmath>
+#include <memory>
+
+#include "geometry/EllipseArc.h"
+#include "geometry/GeoPrimitives.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSolid.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+namespace {
+/// The solid style of a filled circle or ellipse, and its full sweep.
+constexpr std::uint8_t kCircleSolidStyle = 101;
+constexpr double kFullSweep = 6.3;
+constexpr double kFullSweepMode = 100;
+}  // namespace
 
 CommandAddSunpouEn::CommandAddSunpouEn(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {
-  // The prompts come from the builder that also replaces them at run time.
+    : TakeoffAreaCommand(view, canvas, kKind) {
   SetAreaCornerPrompts();
 }
 
-void CommandAddSunpouEn::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+void CommandAddSunpouEn::SetModePrompts(bool fixed) {
+  if (!fixed) {
+    SetAreaCornerPrompts();
+    return;
+  }
+  const std::string direction = "配置位置方向を指定してください <L><R>方向点";
+  Prompts = {"基準点を指定してください <L>任意点 <R>検索点",   direction, direction, direction,
+             std::string(SharedPrompt('c')), std::string(SharedPrompt('a')), std::string(SharedPrompt('a'))};
+}
+
+DragRule CommandAddSunpouEn::DragRuleAt(int step) const {
+  if (step == 0 || (step == 1 && FixedMode())) return DragRule::Midpoint;
+  return DragRule::None;
+}
+
+void CommandAddSunpouEn::AddArea(const DrawingInput::Box& box, bool fixed) {
+  if (fixed && !(box.dx > 0 && box.dy > 0)) return;
+  AddCircleArea(box.dx, box.dy, box.corners, box.tiltRad);
+}
+
+std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInput::Box& box) const {
+  std::vector<std::vector<GeoPoint2>> band;
+  if (!(std::fabs(box.dx) > 0)) return band;
+  const GeoPoint2 centre = box.Centre();
+  band.emplace_back();
+  SampleEllipticArc(36, &band.back(), centre.x, centre.y, std::fabs(box.dx * 0.5), std::fabs(box.dy / box.dx), 0,
+                    2 * kGeoPi, box.tiltRad, 1.0);
+  return band;
+}
+
+std::string CommandAddSunpouEn::ComposeText(double r, double flatness) const {
+  const AreaPage page = ReadAreaPage(true);
+  const double radius = std::fabs(r * page.scale / page.unitFactor);
+  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(radius) + "×φ" +
+                     FormatFixed3(radius * flatness) + "×3.14";
+  if (!page.multiplier.empty())
+    text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "D";
+  return text;
+}
+
+CDataMoji* CommandAddSunpouEn::AddCircleArea(double w, double h, const GeoPoint2 (&p)[4], double tiltRad) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!tools || !ActiveDocument() || !(std::fabs(w) > 0)) return nullptr;
+  GeoPoint2 centre;
+  for (const GeoPoint2& corner : p) {
+    centre.x += corner.x * 0.25;
+    centre.y += corner.y * 0.25;
+  }
+  const double r = std::fabs(w) * 0.5;
+  const double e = std::fabs(h / w);
+  StatusPrintf("中心(%f,%f), 半径(%f), 扁平率(%f)\n", centre.x, centre.y, r, e);
+
+  if (CDataSolid* solid = AddFillSolid({centre, {r, e}, {tiltRad, 0}, {kFullSweep, kFullSweepMode}})) {
+    solid->penStyle = kCircleSolidStyle;
+    solid->ComputeExtent(ActiveDocument()->blocks, nullptr);
+  }
+
+  const CSunpouZokusei& record = tools->Records().PipeAttributes;
+  const GeoPoint2 middle = Middle(p[0], p[2]);
+  auto text = std::make_unique<CDataMoji>();
+  text->penColour = 4;
+  text->curveNumber = ReadAreaPage(true).curveNumber;
+  text->flags = kQuantityFlag;
+  text->sizeX = record.Mojihaba;
+  text->sizeY = record.Mojitaka;
+  text->spacing = 0;
+  text->fontName = CDataMoji::kDefaultFont;
+  text->textKind = kQuantityTextKind;
+  text->angle = DirectionAngleDeg(p[0].x, p[0].y, p[3].x, p[3].y);
+  text->SetText(ComposeText(r, e), 4, false, {}, {}, middle.x, middle.y);
+  return AddQuantityText(std::move(text));
 }

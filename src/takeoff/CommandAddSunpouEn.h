@@ -1,19 +1,35 @@
 #pragma once
-/// Quantity and area takeoff: circle area.
+/// Circle and ellipse area takeoff: the box given by two corners, or at the
+/// rectangle page's fixed size by a base point and a direction, holds a
+/// circle or ellipse that becomes a translucent circle solid and a
+/// quantity text "name－size－φR×φR·e×3.14" (with the area page's "×"
+/// value "…×3.14×%0.3fD") centred in it: R is the semi-axis along the
+/// box's own x axis and R·e the other one, in the takeoff unit, so that the
+/// product is the area of the ellipse.  The text is then placed by a click
+/// with a dot, a leader and an underline.  One undo step per figure.
+///
+/// Steps: 0 the first corner or base point (a right drag takes a segment
+/// midpoint), 1 the opposite corner or the direction, 4 the text point, 6
+/// its point B.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffAreaCommand.h"
 
-class CommandAddSunpouEn : public CommandBaseEditer {
+class CommandAddSunpouEn : public TakeoffAreaCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpouEn;
 
   CommandAddSunpouEn(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// The circle solid and the waiting text for the box of width `w` and
+  /// height `h` (drawing units, signed) with the corners P0 to P3, turned
+  /// by `tiltRad`; null when |w| is not above 0.
+  CDataMoji* AddCircleArea(double w, double h, const GeoPoint2 (&p)[4], double tiltRad);
+  /// The quantity text for the semi-axes `r` and `r·e` in drawing units.
+  std::string ComposeText(double r, double flatness) const;
+
+ protected:
+  void SetModePrompts(bool fixed) override;
+  void AddArea(const DrawingInput::Box& box, bool fixed) override;
+  takeoff_input::DragRule DragRuleAt(int step) const override;
+  std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const override;
 };

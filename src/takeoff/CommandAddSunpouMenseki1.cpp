@@ -1,13 +1,101 @@
 #include "takeoff/CommandAddSunpouMenseki1.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <memory>
+
+#include "geometry/GeoPrimitives.h"
+#include "geometry/util/Expression.h"
+#include "model/CDataMoji.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+
+using namespace takeoff_input;
 
 CommandAddSunpouMenseki1::CommandAddSunpouMenseki1(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {
-  // The prompts come from the builder that also replaces them at run time.
+    : TakeoffAreaCommand(view, canvas, kKind) {
   SetAreaCornerPrompts();
 }
 
+void CommandAddSunpouMenseki1::SetModePrompts(bool fixed) {
+  if (!fixed) {
+    SetAreaCornerPrompts();
+    return;
+  }
+  const std::string direction = "配置位置方向を指定してください <L><R>方向点";
+  Prompts = {"基準点を指定してください <L>任意点 <R>検索点",   direction, direction, direction,
+             std::string(SharedPrompt('c')), std::string(SharedPrompt('a')), std::string(SharedPrompt('a'))};
+}
+
+DragRule CommandAddSunpouMenseki1::DragRuleAt(int step) const {
+  return step == 0 ? DragRule::Midpoint : DragRule::None;
+}
+
+void CommandAddSunpouMenseki1::Begin() {
+  Pending.Clear();
+  TakeoffAreaCommand::Begin();
+}
+
+void CommandAddSunpouMenseki1::OnLeave() {
+  Pending.Clear();
+  TakeoffAreaCommand::OnLeave();
+}
+
 void CommandAddSunpouMenseki1::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  // The text is in the undo history since it was written.
+  if (key == vkey::kEscape && GetStep() != 0) Pending.Clear();
+  TakeoffAreaCommand::OnKeyDown(key, repeat, flags);
+}
+
+void CommandAddSunpouMenseki1::AddArea(const DrawingInput::Box& box, bool fixed) {
+  (void)fixed;
+  AddRectangleArea(box.corners);
+}
+
+GeoPoint2 CommandAddSunpouMenseki1::DotPoint(const CDataMoji& waiting) const {
+  (void)waiting;
+  return Middle(StartPoint, EndPoint);
+}
+
+std::string CommandAddSunpouMenseki1::ComposeText(double x, double y) const {
+  const AreaPage page = ReadAreaPage(false);
+  const double k = page.scale / page.unitFactor;
+  std::string text = page.name + ";" + page.spec + ";" + FormatFixed3(x * k) + "×" + FormatFixed3(y * k);
+  // The third factor as a number in the takeoff unit.
+  if (!page.multiplier.empty()) text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor);
+  return text;
+}
+
+CDataMoji* CommandAddSunpouMenseki1::AddRectangleArea(const GeoPoint2 (&p)[4]) {
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!doc) return nullptr;
+  double side[4];
+  for (int i = 0; i < 4; ++i) {
+    side[i] = PointDistance(p[i].x, p[i].y, p[(i + 1) % 4].x, p[(i + 1) % 4].y);
+    if (!(side[i] > 0)) return nullptr;
+  }
+  // The text step refers to the first side.
+  StartPoint = p[0];
+  EndPoint = p[1];
+  PointA = p[2];
+  const std::string composed = ComposeText(side[1], side[0]);
+  const GeoPoint2 centre = Middle(p[0], p[2]);
+
+  CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
+  AddFillSolid({p[0], p[3], p[2], p[1]});
+  auto text = std::make_unique<CDataMoji>();
+  text->text = composed;
+  text->startX = centre.x;
+  text->startY = centre.y;
+  CDataMoji* written = doc->AddTextWithCurrentStyle(std::move(text), 0, 0, 0);
+  if (written) {
+    written->flags = kQuantityFlag;
+    written->SetText(composed, 4, false, {}, {}, centre.x, centre.y);
+    written->ComputeExtent(doc->blocks, nullptr);
+  }
+  edit.MarkChanged();
+  edit.Commit();
+  if (written) Pending.HoldText(*doc, *written);
+  SkipEraseCount = 1;
+  return written;
 }

@@ -1,19 +1,41 @@
 #pragma once
-/// Quantity and area takeoff: area rectangle text.
+/// The second rectangle area command (reached from no menu item): the
+/// rectangle as the rectangle area takeoff takes it, the same solid, and a
+/// text "name;size;X×Y" (with the area page's "×" value "name;size;X×Y×M",
+/// M its value in the takeoff unit) in the current text style, marked as a
+/// quantity text, centred in it; the solid and the text are an undo step at
+/// once, and placing the text with its dot (on the middle of the
+/// rectangle's first side), leader and underline is another.
+///
+/// Steps: 0 the first corner or base point (a right drag takes a segment
+/// midpoint), 1 the opposite corner or the direction, 4 the text point, 6
+/// its point B.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffAreaCommand.h"
 
-class CommandAddSunpouMenseki1 : public CommandBaseEditer {
+class CommandAddSunpouMenseki1 : public TakeoffAreaCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpouMenseki1;
 
   CommandAddSunpouMenseki1(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
+  /// A waiting text is left where it is (it is an undo step already).
+  void Begin() override;
+  void OnLeave() override;
+  /// As the area commands; Escape at the text step leaves the text where it
+  /// is, which is already an undo step.
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// The solid and the text of the rectangle with the corners P0 to P3,
+  /// one undo step, the text waiting; null when a side is shorter than
+  /// 0.01.
+  CDataMoji* AddRectangleArea(const GeoPoint2 (&p)[4]);
+  /// The text for the sides X (P1P2) and Y (P0P1) in drawing units.
+  std::string ComposeText(double x, double y) const;
+
+ protected:
+  void SetModePrompts(bool fixed) override;
+  void AddArea(const DrawingInput::Box& box, bool fixed) override;
+  takeoff_input::DragRule DragRuleAt(int step) const override;
+  /// The middle of the rectangle's first side (P0P1).
+  GeoPoint2 DotPoint(const CDataMoji& waiting) const override;
 };

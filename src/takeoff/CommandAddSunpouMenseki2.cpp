@@ -1,15 +1,87 @@
 #include "takeoff/CommandAddSunpouMenseki2.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <memory>
+
+#include "geometry/GeoPrimitives.h"
+#include "geometry/util/Expression.h"
+#include "model/CDataMoji.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
 
 CommandAddSunpouMenseki2::CommandAddSunpouMenseki2(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {
-  // The prompts come from the builder that also replaces them at run time.
+    : TakeoffAreaCommand(view, canvas, kKind) {
   SetCornerPrompts();
 }
 
 void CommandAddSunpouMenseki2::SetCornerPrompts() { SetSharedPrompts("xuaacaa"); }
 
-void CommandAddSunpouMenseki2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+void CommandAddSunpouMenseki2::SetFixedPrompts() {
+  const std::string direction = "配置位置方向を指定してください <L><R>方向点";
+  Prompts = {"基準点を指定してください <L>任意点 <R>検索点 <RD→>中心点Ａ,円心",
+             direction,
+             std::string(SharedPrompt('a')),
+             direction,
+             std::string(SharedPrompt('c')),
+             std::string(SharedPrompt('a')),
+             std::string(SharedPrompt('a'))};
+}
+
+void CommandAddSunpouMenseki2::SetModePrompts(bool fixed) {
+  if (fixed) {
+    SetFixedPrompts();
+  } else {
+    SetCornerPrompts();
+  }
+}
+
+DragRule CommandAddSunpouMenseki2::DragRuleAt(int step) const {
+  if (step == 0 || (step == 1 && !FixedMode())) return DragRule::PointCentreOrMidpoint;
+  return DragRule::None;
+}
+
+void CommandAddSunpouMenseki2::AddArea(const DrawingInput::Box& box, bool fixed) {
+  (void)fixed;
+  AddRectangleArea(box.corners);
+}
+
+std::string CommandAddSunpouMenseki2::ComposeText(double w, double l) const {
+  const AreaPage page = ReadAreaPage(true);
+  const double k = page.scale / page.unitFactor;
+  std::string text = page.name + "－" + page.spec + "－" + FormatFixed3(w * k) + "W×";
+  // The height is typed at full size: not scaled.
+  if (!page.multiplier.empty())
+    text += FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "H×";
+  return text + FormatFixed3(l * k) + "L";
+}
+
+CDataMoji* CommandAddSunpouMenseki2::AddRectangleArea(const GeoPoint2 (&p)[4]) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc) return nullptr;
+  double side[4];
+  for (int i = 0; i < 4; ++i) {
+    side[i] = PointDistance(p[i].x, p[i].y, p[(i + 1) % 4].x, p[(i + 1) % 4].y);
+    if (!(side[i] > 0)) return nullptr;
+  }
+  AddFillSolid({p[0], p[3], p[2], p[1]});
+
+  const CSunpouZokusei& record = tools->Records().PipeAttributes;
+  const GeoPoint2 centre = Middle(p[0], p[2]);
+  auto text = std::make_unique<CDataMoji>();
+  text->penColour = 4;
+  text->curveNumber = ReadAreaPage(true).curveNumber;
+  text->flags |= kQuantityFlag;
+  text->sizeX = record.SunpouMojihaba1 * 0.5;
+  text->sizeY = record.SunpouMojitaka1;
+  text->spacing = 0;
+  text->fontName = CDataMoji::kDefaultFont;
+  text->textKind = kQuantityTextKind;
+  text->angle = DirectionAngleDeg(p[0].x, p[0].y, p[3].x, p[3].y);
+  text->SetText(ComposeText(side[0], side[1]), 4, false, {}, {}, centre.x, centre.y);
+  return AddQuantityText(std::move(text));
 }

@@ -1,23 +1,42 @@
 #pragma once
-/// Quantity and area takeoff: area rectangle (width × height).
+/// Rectangle area takeoff: a rectangle by two corners, or at the
+/// rectangle page's fixed size by a base point and a direction, becomes a
+/// translucent solid and a quantity text "name－size－W×L" (with the area
+/// page's "×" value "name－size－W×H×L") centred in it, W the side along
+/// the rectangle's own y axis and L along its x axis; the text is then
+/// placed by a click with a dot, a leader and an underline.  One undo step
+/// per rectangle.
+///
+/// Steps: 0 the first corner or base point, 1 the opposite corner or the
+/// direction, 2 and 3 point B of a centre pick for them (corner mode; the
+/// base point also in the fixed-size mode), 4 the text point, 6 its point
+/// B.  The rectangle page runs `ApplyToolSize` when its values change.
 
-#include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
+#include "takeoff/TakeoffAreaCommand.h"
 
-class CommandAddSunpouMenseki2 : public CommandBaseEditer {
+class CommandAddSunpouMenseki2 : public TakeoffAreaCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddSunpouMenseki2;
 
   CommandAddSunpouMenseki2(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-  /// Empties the prompts and appends the corner prompts with a text
-  /// placement (x · u · a · a · c · a · a); the title and the step stay.
+  /// The rectangle page's values: the fixed box and the prompts of the
+  /// mode (`SetFixedRect`).
+  void ApplyToolSize() override { SetFixedRect(); }
+  /// The corner prompts with a text placement (x · u · a · a · c · a · a).
   void SetCornerPrompts();
+  /// The fixed-size prompts with a text placement.
+  void SetFixedPrompts();
 
-  /// Its own takeoff attribute record, filled from the current records
-  /// when the command works; kept between activations.
-  CSunpouZokusei Zokusei;
+  /// The solid and the waiting text of the rectangle with the corners P0 to
+  /// P3 (lower left, upper left, upper right, lower right in its own axes);
+  /// null when a side is shorter than 0.01.
+  CDataMoji* AddRectangleArea(const GeoPoint2 (&p)[4]);
+  /// The quantity text for the sides W (P0P1) and L (P1P2) in drawing units.
+  std::string ComposeText(double w, double l) const;
+
+ protected:
+  void SetModePrompts(bool fixed) override;
+  void AddArea(const DrawingInput::Box& box, bool fixed) override;
+  takeoff_input::DragRule DragRuleAt(int step) const override;
 };

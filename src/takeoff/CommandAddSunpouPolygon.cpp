@@ -1,10 +1,221 @@
 #include "takeoff/CommandAddSunpouPolygon.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <cmath>
+#include <memory>
+
+#include "geometry/GeoPrimitives.h"
+#include "geometry/Triangulate.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+using namespace takeoff_input;
+
+namespace {
+/// How near (pixels) a click finds a corner already given.
+constexpr double kCornerSearchPx = 15.0;
+/// The outlines of the triangles: dashed, colour 102.
+constexpr std::uint8_t kOutlineStyle = 2;
+constexpr std::uint16_t kOutlineColour = 102;
+/// Base-point codes of the texts: lower right, centre.
+constexpr int kLowerRight = 2;
+constexpr int kCentre = 4;
+}  // namespace
 
 CommandAddSunpouPolygon::CommandAddSunpouPolygon(ViewHost* view, TDPrnCanvas2d* canvas)
-    : CommandBaseEditer(view, canvas, kKind) {}
+    : TakeoffAreaCommand(view, canvas, kKind) {}
+
+void CommandAddSunpouPolygon::SetStep(int step) {
+  TakeoffAreaCommand::SetStep(step);
+  if (step == 0) Corners.clear();
+}
+
+std::optional<GeoPoint2> CommandAddSunpouPolygon::FindPoint(unsigned flags, int x, int y) {
+  std::optional<GeoPoint2> found = SnapPoint(*this, flags, x, y);
+  if (!Canvas) return found;
+  const auto pixels = [this, x, y](GeoPoint2 p) {
+    Canvas->WorldToDevice(p.x, p.y);
+    return std::hypot(p.x - x, p.y - y);
+  };
+  double best = found ? pixels(*found) : kCornerSearchPx;
+  for (const GeoPoint2& corner : Corners) {
+    const double d = pixels(corner);
+    if (d <= best) {
+      best = d;
+      found = corner;
+    }
+  }
+  return found;
+}
+
+void CommandAddSunpouPolygon::AddCorner(GeoPoint2 p) {
+  if (Corners.size() + 1 > kMaxCorners) {
+    MessagePrintf("ポイント数は、%dまでです", static_cast<int>(kMaxCorners));
+    // The next release starts again.
+    Corners.clear();
+    return;
+  }
+  Corners.push_back(p);
+}
+
+void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int y) {
+  const int step = GetStep();
+  if (step == 2 && Corners.empty()) {
+    // After the corner limit: no point is taken.
+    SetStep(0);
+    return;
+  }
+  const bool drag = !left && IsRightDrag(PressPos, x, y);
+  GeoPoint2 p;
+  if (left) {
+    p = FreePoint(*this, x, y);
+  } else if (drag) {
+    if (TakeReleasePoint(*this, false, flags, x, y, DragRule::Midpoint, p) == DragFind::None) return;
+  } else if (auto found = FindPoint(flags, x, y)) {
+    p = *found;
+  } else {
+    return;
+  }
+  if (step == 0) {
+    AddCorner(p);
+    SetStep(1);
+    return;
+  }
+  const GeoPoint2 previous = Corners.back();
+  p = ApplyModifierKeys(previous, p, drag ? flags & mouse_flags::kShift : flags, StepAngleDeg, 0.0);
+  if (step == 1) {
+    AddCorner(p);
+    SetStep(2);
+    return;
+  }
+  if (!left && PointDistance(p.x, p.y, Corners.front().x, Corners.front().y) == 0) {
+    // Back on the first corner: the polygon is closed.
+    AddPolygonArea();
+    return;
+  }
+  if (SamePoint(p, previous)) return;
+  AddCorner(p);
+}
+
+bool CommandAddSunpouPolygon::AddPolygonArea() {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!tools || !doc || Corners.size() < 3) return false;
+  std::vector<GeoPoint2f> contour;
+  for (const GeoPoint2& c : Corners) contour.push_back({static_cast<float>(c.x), static_cast<float>(c.y)});
+  std::vector<GeoPoint2f> triangles;
+  TriangulatePolygon(contour, &triangles);
+  const std::size_t n = triangles.size() / 3;
+  if (n == 0) return false;
+
+  const AreaPage page = ReadAreaPage(false);
+  const CSunpouZokusei& record = tools->Records().PipeAttributes;
+  const double k = page.scale / page.unitFactor;
+  const char* areaUnit = page.unitFactor == 1000.0 ? "m^u2" : "mm^u2";
+  const auto addText = [&](const std::string& string, int code, GeoPoint2 at, double sizeX, double sizeY,
+                           double angle, std::uint32_t curve, std::uint16_t flags) {
+    auto text = std::make_unique<CDataMoji>();
+    text->penColour = 4;
+    text->curveNumber = curve;
+    text->flags = flags;
+    text->sizeX = sizeX;
+    text->sizeY = sizeY;
+    text->textKind = kQuantityTextKind;
+    text->angle = angle;
+    text->layerGroup = doc->WriteLayerGroup();
+    text->layer = doc->WriteLayer();
+    text->SetText(string, code, false, {}, {}, at.x, at.y);
+    text->ComputeExtent(doc->blocks, nullptr);
+    return text;
+  };
+
+  std::string quantity = page.name + "－" + page.spec + "－(";
+  float sumX = 0, sumY = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const GeoPoint2f* t = &triangles[i * 3];
+    const GeoPoint2 v[3] = {{t[0].x, t[0].y}, {t[1].x, t[1].y}, {t[2].x, t[2].y}};
+    AddFillSolid({v[0], v[1], v[2], v[2]});
+    double side[3];
+    for (int j = 0; j < 3; ++j) side[j] = PointDistance(v[j].x, v[j].y, v[(j + 1) % 3].x, v[(j + 1) % 3].y) * k;
+    const double h = (side[1] + side[0] + side[2]) * 0.5;
+    const double radicand = (h - side[0]) * h * (h - side[1]) * (h - side[2]);
+    // A sliver may come out just below 0 by rounding.
+    const double area = radicand > 0 ? std::sqrt(radicand) : 0.0;
+    const float gx = (t[0].x + t[1].x + t[2].x) / 3.0f;
+    const float gy = (t[0].y + t[1].y + t[2].y) / 3.0f;
+    sumX += gx;
+    sumY += gy;
+    quantity += FormatFixed3(area) + (i + 1 < n ? "+" : "");
+    if (n == 1) continue;
+
+    doc->AddEntityHeld(addText("[" + FormatFixed3(area) + areaUnit + "]", kCentre, {gx, gy}, record.Mojihaba * 0.5,
+                               record.Mojitaka * 0.5, 0.0, page.curveNumber, 0));
+    for (int j = 0; j < 3; ++j) {
+      const GeoPoint2 a = v[j], b = v[(j + 1) % 3];
+      if (CData* line = AddWithCurrentPen(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y))) {
+        line->penStyle = kOutlineStyle;
+        line->penColour = kOutlineColour;
+      }
+    }
+    for (int j = 0; j < 3; ++j) {
+      const GeoPoint2f a = t[j], b = t[(j + 1) % 3];
+      const GeoPoint2 middle{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+      doc->AddEntityHeld(addText(FormatFixed3(side[j]), kLowerRight, middle, record.SunpouMojihaba2,
+                                 record.SunpouMojitaka2, DirectionAngleDeg(a.x, a.y, b.x, b.y), 0, 0));
+    }
+  }
+  quantity += ")";
+  if (!page.multiplier.empty()) quantity += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor);
+
+  const GeoPoint2 middle{sumX / static_cast<double>(n), sumY / static_cast<double>(n)};
+  AddQuantityText(addText(quantity, kCentre, middle, record.Mojihaba, record.Mojitaka, 0.0, page.curveNumber,
+                          kQuantityFlag));
+  TakeoffAreaCommand::SetStep(kTextStep);
+  return true;
+}
+
+GeoPoint2 CommandAddSunpouPolygon::TextStepOrigin() {
+  const CDataMoji* text = Pending.Text(ActiveDocument());
+  return text ? Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
+}
+
+void CommandAddSunpouPolygon::PreviewEdge(const CDataMoji& waiting, GeoPoint2& from, GeoPoint2& to) const {
+  from = waiting.corners[0];
+  to = waiting.corners[2];
+}
 
 void CommandAddSunpouPolygon::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  const int step = GetStep();
+  if (key == vkey::kReturn) {
+    CommandBaseEditer::OnKeyDown(key, repeat, flags);
+    if (step == 1 || step == 2) AddPolygonArea();
+    return;
+  }
+  if (key == vkey::kEscape && step < kTextStep && !Corners.empty()) {
+    CommandBaseEditer::OnKeyDown(key, repeat, flags);
+    Corners.pop_back();
+    if (Corners.empty()) SetStep(0);
+    InvalidateView();
+    return;
+  }
+  TakeoffAreaCommand::OnKeyDown(key, repeat, flags);
+}
+
+void CommandAddSunpouPolygon::DrawPreview(unsigned flags, int x, int y) {
+  if (GetStep() >= kTextStep) {
+    TakeoffAreaCommand::DrawPreview(flags, x, y);
+    return;
+  }
+  if (DragActive || Corners.empty()) return;
+  std::vector<GeoPoint2> band = Corners;
+  band.push_back(ApplyModifierKeys(Corners.back(), FreePoint(*this, x, y), flags, StepAngleDeg, 0.0));
+  ShowPolylines({band});
 }

@@ -187,15 +187,20 @@ void TakeoffLineCommand::ShowRubberBand(GeoPoint2 origin, unsigned flags, int x,
   ShowBand(origin, ApplyModifierKeys(origin, FreePoint(*this, x, y), flags, StepAngleDeg, ctrlStepDeg));
 }
 
-void TakeoffLineCommand::ShowBand(GeoPoint2 from, GeoPoint2 to) {
+void TakeoffLineCommand::ShowBand(GeoPoint2 from, GeoPoint2 to) { ShowPolylines({{from, to}}); }
+
+void TakeoffLineCommand::ShowPolylines(const std::vector<std::vector<GeoPoint2>>& polylines) {
   if (!View || !Canvas) return;
-  Canvas->WorldToDevice(from.x, from.y);
-  Canvas->WorldToDevice(to.x, to.y);
-  OverlayPolyline band;
-  band.pointsPx = {from, to};
-  band.argb = kRubberBandArgb;
   PreviewOverlay overlay;
-  overlay.polylines.push_back(std::move(band));
+  for (const std::vector<GeoPoint2>& points : polylines) {
+    OverlayPolyline band;
+    for (GeoPoint2 p : points) {
+      Canvas->WorldToDevice(p.x, p.y);
+      band.pointsPx.push_back(p);
+    }
+    band.argb = kRubberBandArgb;
+    overlay.polylines.push_back(std::move(band));
+  }
   View->SetOverlay(std::move(overlay));
 }
 

@@ -17,6 +17,7 @@
 /// `FinishWaitingText` (Escape, leaving the command).
 
 #include <string>
+#include <vector>
 
 #include "geometry/GeoRecords.h"
 #include "model/CSunpouZokusei.h"
@@ -131,6 +132,9 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// The overlay of one rubber band from `origin` to the cursor with the
   /// modifier keys applied (`ctrlStepDeg` for Ctrl alone).
   void ShowRubberBand(GeoPoint2 origin, unsigned flags, int x, int y, double ctrlStepDeg);
+  /// The overlay of these polylines (drawing coordinates) in the rubber
+  /// band's colour.
+  void ShowPolylines(const std::vector<std::vector<GeoPoint2>>& polylines);
   /// The overlay of a text placement: the measured edge `edgeFrom`–`edgeTo`,
   /// a line from `middle` to `at` and the outline of `box`.
   void ShowPlacementPreview(GeoPoint2 edgeFrom, GeoPoint2 edgeTo, GeoPoint2 middle, GeoPoint2 at,

@@ -3,6 +3,9 @@
 // and the saved drawing reads back with them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include <QMenuBar>
 #include <QTest>
 
@@ -21,6 +24,9 @@
 #include "takeoff/CommandAddKosuu.h"
 #include "takeoff/CommandAddKosuu2.h"
 #include "takeoff/CommandAddMensekiLine.h"
+#include "takeoff/CommandAddSunpouEn.h"
+#include "takeoff/CommandAddSunpouMenseki2.h"
+#include "takeoff/CommandAddSunpouPolygon.h"
 #include "toolbars/CToolDialogbar.h"
 
 namespace {
@@ -130,6 +136,109 @@ TEST_F(QuantityTakeoffMenuTest, BandFromTheMenuItemReachesTheSavedDrawing) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->textKind, kQuantityTextKind);
   EXPECT_NE(text->text.find("W×"), std::string::npos);
+}
+
+/// The drawing point of a client position of the view.
+GeoPoint2 World(CTORMELINView& view, QPoint p) {
+  double x = p.x(), y = p.y();
+  view.Canvas().DeviceToWorld(x, y);
+  return {x, y};
+}
+
+TEST_F(QuantityTakeoffMenuTest, RectangleFromTheMenuItemReachesTheSavedDrawing) {
+  Choose("横×縦 (&R)");
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddSunpouMenseki2>());
+  EXPECT_NE(view.PromptText().find("【面積矩形】"), std::string::npos);
+  CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+  page.Name.Type("床");
+  page.Spec.Type("A");
+  page.Multiplier.Type("");
+  const QPoint a(view.width() / 2, view.height() / 2), b = a + QPoint(200, -100);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, b);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(300, 50));
+  ASSERT_EQ(frame->Document().entities.size(), 5u);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 5u);
+  const auto* solid = dynamic_cast<const CDataSolid*>(saved.entities[0].get());
+  const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[1].get());
+  ASSERT_TRUE(solid && text);
+  const GeoPoint2 wa = World(view, a), wb = World(view, b);
+  EXPECT_NEAR(solid->corners[2].x, wb.x, 1e-9);
+  EXPECT_NEAR(solid->corners[2].y, wb.y, 1e-9);
+  const double k = saved.GroupDrawScale[saved.WriteLayerGroup()] /
+                   (frame->Records.PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0);
+  char expected[128];
+  std::snprintf(expected, sizeof expected, "床－A－%0.3fW×%0.3fL", std::fabs(wb.y - wa.y) * k,
+                std::fabs(wb.x - wa.x) * k);
+  EXPECT_EQ(text->text, expected);
+  EXPECT_TRUE(text->flags & kQuantityFlag);
+  EXPECT_EQ(text->textKind, kQuantityTextKind);
+  EXPECT_NE(dynamic_cast<const CDataEnko*>(saved.entities[2].get()), nullptr);
+}
+
+TEST_F(QuantityTakeoffMenuTest, CircleFromTheMenuItemReachesTheSavedDrawing) {
+  // The item of the quantity tools (the drawing tools have one of the same
+  // text).
+  QAction* tools = Item("数量文字 測定ツール (&L)");
+  ASSERT_TRUE(tools && tools->menu());
+  QAction* item = shelltest::FindMenuItem(tools->menu()->actions(), QString::fromUtf8("円 (&E)"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddSunpouEn>());
+  EXPECT_NE(view.PromptText().find("【面積円】"), std::string::npos);
+  const QPoint a(view.width() / 2, view.height() / 2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(300, -200));
+  // Escape leaves the text in the middle of the ellipse.
+  QTest::keyClick(&view, Qt::Key_Escape);
+  ASSERT_EQ(frame->Document().entities.size(), 2u);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 2u);
+  const auto* solid = dynamic_cast<const CDataSolid*>(saved.entities[0].get());
+  const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[1].get());
+  ASSERT_TRUE(solid && text);
+  EXPECT_EQ(solid->penStyle, 101);
+  EXPECT_NEAR(solid->corners[1].y, 2.0 / 3.0, 1e-6);
+  EXPECT_EQ(text->flags, kQuantityFlag);
+  EXPECT_NE(text->text.find("×3.14"), std::string::npos);
+}
+
+TEST_F(QuantityTakeoffMenuTest, PolygonFromTheMenuItemReachesTheSavedDrawing) {
+  Choose("多角形 (&S)");
+  CTORMELINView& view = frame->View();
+  ASSERT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddSunpouPolygon>());
+  EXPECT_NE(view.PromptText().find("【面積多角形】"), std::string::npos);
+  const QPoint a(view.width() / 2, view.height() / 2);
+  for (const QPoint d : {QPoint(0, 0), QPoint(300, 0), QPoint(300, -200), QPoint(0, -200)})
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a + d);
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_NE(view.PromptText().find("文字配置点指示"), std::string::npos);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(350, 50));
+  // Two solids, two area labels, six outlines, six side labels, the text,
+  // its dot, leader and underline.
+  ASSERT_EQ(frame->Document().entities.size(), 20u);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 20u);
+  int solids = 0, quantityTexts = 0;
+  for (const auto& e : saved.entities) {
+    solids += dynamic_cast<const CDataSolid*>(e.get()) != nullptr;
+    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag)) {
+      ++quantityTexts;
+      EXPECT_NE(t->text.find("－("), std::string::npos);
+    }
+  }
+  EXPECT_EQ(solids, 2);
+  EXPECT_EQ(quantityTexts, 1);
 }
 
 }  // namespace
