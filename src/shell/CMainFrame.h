@@ -178,6 +178,11 @@ class CMainFrame : public QMainWindow,
   void OnWriteTextSize();
   void OnRiserFactor();
   void OnTextKinds();
+  /// 32992 "G-0～F ..." and 32908 "0～F ...": the group or layer list on a
+  /// copy of the layer state, written back on OK.
+  void OnLayerSettings(bool groups);
+  /// Whether the command's item is enabled now.
+  bool CommandEnabled(int command);
 
   /// The popups of the panes, filled from the document (tests inspect
   /// them without showing them).

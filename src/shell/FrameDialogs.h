@@ -11,6 +11,7 @@
 
 #include "toolbars/TextKinds.h"
 
+class LayerListModel;
 class QWidget;
 class TDPalette;
 
@@ -38,6 +39,12 @@ class FrameDialogs {
     (void)values, (void)palette;
     return false;
   }
+  /// "レイヤの設定" or "グループレイヤの設定" on the model's snapshot;
+  /// false on Cancel.
+  virtual bool EditLayerList(LayerListModel& model) {
+    (void)model;
+    return false;
+  }
 };
 
 /// The dialogs as Qt windows.
@@ -48,6 +55,7 @@ class QtFrameDialogs : public FrameDialogs {
                                        const std::vector<std::string>& presets, const std::string& text) override;
   bool EditGroupScale(GroupScaleDialogValues& values) override;
   bool EditTextKinds(TextKindValues& values, const TDPalette* palette) override;
+  bool EditLayerList(LayerListModel& model) override;
 
  private:
   QPointer<QWidget> parent_;

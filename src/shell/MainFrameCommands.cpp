@@ -30,6 +30,7 @@
 #include "shell/StatusPaneTexts.h"
 #include "shell/document/DocumentCommandMap.h"
 #include "shell/document/DrawingLifecycle.h"
+#include "shell/document/LayerLists.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/TextKinds.h"
 #include "toolbars/ToolHost.h"
@@ -119,6 +120,8 @@ bool CMainFrame::OnCommand(int command) {
     OnRiserFactor();
   } else if (command == kTextKinds) {
     OnTextKinds();
+  } else if (command == kGroupSettings || command == kLayerSettings) {
+    OnLayerSettings(command == kGroupSettings);
   } else if (summaryBars_->RunCommand(command)) {
     UpdateCommandStates();
   } else if (view_ && view_->OnCommand(command)) {
@@ -174,7 +177,11 @@ std::optional<CommandUiState> CMainFrame::FrameCommandState(int command) const {
     default:
       break;
   }
-  if (!document_) return state;
+  if (!document_) {
+    // The layer lists need a drawing.
+    state.enabled = command != kGroupSettings && command != kLayerSettings;
+    return state;
+  }
   const CTORMELINDoc& doc = *document_;
   const int group = doc.WriteLayerGroup();
   if (command >= kWriteGroupFirst && command < kWriteGroupFirst + 16) {
@@ -273,9 +280,8 @@ void CMainFrame::FillGroupListPopup(QMenu& menu) {
     action->setEnabled(doc.GroupProtect[static_cast<std::size_t>(g)] == 0);
   }
   menu.addSeparator();
-  // The group and layer dialogs come with the layer panels.
-  AddPopupItem(menu, frame_id::kGroupSettings, QStringLiteral("0 ～ Fｸﾞﾙｰﾌﾟ ..."))->setEnabled(false);
-  AddPopupItem(menu, frame_id::kGroupOverview, QStringLiteral("ｸﾞﾙｰﾌﾟ一覧表示 ..."))->setEnabled(false);
+  AddPopupItem(menu, frame_id::kGroupSettings, QStringLiteral("0 ～ Fｸﾞﾙｰﾌﾟ ..."));
+  AddPopupItem(menu, frame_id::kGroupOverview, QStringLiteral("ｸﾞﾙｰﾌﾟ一覧表示 ..."))->setEnabled(CommandEnabled(frame_id::kGroupOverview));
 }
 
 void CMainFrame::FillLayerListPopup(QMenu& menu) {
@@ -293,8 +299,8 @@ void CMainFrame::FillLayerListPopup(QMenu& menu) {
     action->setEnabled(doc.LayerProtect[static_cast<std::size_t>(group)][static_cast<std::size_t>(l)] == 0);
   }
   menu.addSeparator();
-  AddPopupItem(menu, frame_id::kLayerSettings, QStringLiteral("0 ～ Fﾚｲﾔ ..."))->setEnabled(false);
-  AddPopupItem(menu, frame_id::kLayerOverview, QStringLiteral("書込グループ内一覧表示 ..."))->setEnabled(false);
+  AddPopupItem(menu, frame_id::kLayerSettings, QStringLiteral("0 ～ Fﾚｲﾔ ..."));
+  AddPopupItem(menu, frame_id::kLayerOverview, QStringLiteral("書込グループ内一覧表示 ..."))->setEnabled(CommandEnabled(frame_id::kLayerOverview));
 }
 
 // --- paper, write group and layer, scale -------------------------------------------------------------
@@ -365,6 +371,21 @@ void CMainFrame::OnScaleDialog() {
   // An untouched scale keeps its exact value.
   const double scale = values.scaleText == shownScale ? old : EvaluateExpression(values.scaleText);
   CheckScale(scale, values.keepPaperSize);
+}
+
+void CMainFrame::OnLayerSettings(bool groups) {
+  if (!documentReady_) return;
+  CTORMELINDoc& doc = *document_;
+  // The dialog edits a copy; only OK writes it back, as one undo step.
+  LayerStateSnapshot snapshot = doc.SaveLayerState();
+  LayerListModel model(snapshot, doc, groups);
+  if (!dialogs_->EditLayerList(model)) return;
+  doc.ChangeInOneStep(ViewUpdate::Render, [&] { doc.RestoreLayerState(snapshot); });
+}
+
+bool CMainFrame::CommandEnabled(int command) {
+  const std::optional<CommandUiState> state = CommandState(command);
+  return state && state->enabled;
 }
 
 // --- names ----------------------------------------------------------------------------------------

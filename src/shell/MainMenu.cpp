@@ -276,7 +276,9 @@ const std::set<int>& FrameCommandNumbers() {
                          frame_id::kTableFactor,
                          frame_id::kWriteTextSize,
                          frame_id::kRiserFactor,
-                         frame_id::kTextKinds};
+                         frame_id::kTextKinds,
+                         frame_id::kGroupSettings,
+                         frame_id::kLayerSettings};
     ids.insert(FrameSummaryBars::CommandNumbers().begin(), FrameSummaryBars::CommandNumbers().end());
     for (int i = 0; i < frame_id::kRecentCount; ++i) ids.insert(frame_id::kRecentFirst + i);
     for (const PaperChoice& choice : kPaperChoices) ids.insert(choice.command);

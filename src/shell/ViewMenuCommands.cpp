@@ -268,9 +268,9 @@ void CTORMELINView::OnLayerOverview(bool groups) {
     }
     return;
   }
-  CTORMELINDoc::EditScope edit(doc, ViewUpdate::Render);
-  doc.DeselectUneditable();
-  edit.MarkChanged();
+  // Everything changed while the panel was open is one undo step; nothing
+  // changed, no step.
+  doc.ChangeInOneStep(ViewUpdate::Render, [&] { doc.DeselectUneditable(); });
 }
 
 void CTORMELINView::OnBlockThumbnails() {

@@ -4,22 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSlider>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
+#include "ModalAnswers.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "shell/document/GridSettings.h"
@@ -27,25 +23,9 @@
 
 namespace {
 
-/// Runs `answer` on the modal dialog that the next step opens.
-void WhenModal(std::function<void(QDialog&)> answer) {
-  QTimer::singleShot(0, [answer] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    answer(*dialog);
-  });
-}
-
-QCheckBox* CheckBox(QDialog& dialog, const char* text) {
-  for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
-    if (box->text() == QString::fromUtf8(text)) return box;
-  ADD_FAILURE() << text;
-  return nullptr;
-}
-
-void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
-  dialog.findChild<QDialogButtonBox*>()->button(which)->click();
-}
+using shelltest::CheckBox;
+using shelltest::Press;
+using shelltest::WhenModal;
 
 class SettingsDialogsMenuTest : public ::testing::Test {
  protected:

@@ -1,0 +1,66 @@
+#pragma once
+/// The block thumbnails, 16 a page (`CShowBlockListDlg`): a left click
+/// chooses a block and closes, a right click renames one; and the block
+/// list of Ctrl+G (`CGroupListDlg`): the blocks in use with their counts,
+/// a row selects the block's insertions in the drawing.
+
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/ViewDialogs.h"
+#include "shell/document/BlockLists.h"
+
+class CTORMELINDoc;
+class QPushButton;
+class QTreeWidget;
+class TDPrnCanvas2d;
+
+class CShowBlockListDlg : public QDialog {
+ public:
+  static constexpr int kCellWidth = 210;
+  static constexpr int kCellHeight = 156;
+
+  /// The caption is `title` followed by "ブロックリスト".
+  CShowBlockListDlg(const std::string& title, CTORMELINDoc* doc, QWidget* parent);
+  ~CShowBlockListDlg() override;
+
+  /// The block clicked; nothing until one is.
+  std::optional<int> Chosen() const { return chosen_; }
+  const BlockThumbnailPages& Pages() const { return pages_; }
+  const QImage& Thumbnail(int k) const { return thumbnails_[static_cast<std::size_t>(k)]; }
+  static QPoint CellCentre(int k);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void RenderPage();
+
+  CTORMELINDoc* doc_;
+  BlockThumbnailPages pages_;
+  std::unique_ptr<TDPrnCanvas2d> canvas_;
+  std::array<QImage, 16> thumbnails_;
+  QFont labelFont_;
+  QPushButton* previous_ = nullptr;
+  QPushButton* next_ = nullptr;
+  std::optional<int> chosen_;
+  bool renamed_ = false;
+};
+
+class CGroupListDlg : public QDialog {
+ public:
+  /// Opens with its window corner at `position`.
+  CGroupListDlg(CTORMELINDoc* doc, ScreenPosition position, QWidget* parent);
+  /// Where its window corner is now.
+  ScreenPosition Position() const;
+
+ private:
+  CTORMELINDoc* doc_;
+  QTreeWidget* list_ = nullptr;
+};

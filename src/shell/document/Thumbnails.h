@@ -1,0 +1,21 @@
+#pragma once
+/// The thumbnails of the layer panel and the block list: a picture of one
+/// layer group, one layer, or one block definition.
+
+#include <QImage>
+#include <QSize>
+
+class CJwwDoc;
+class TDPrnCanvas2d;
+
+/// The entities of group `group` (all its layers when `layer` is -1, else
+/// that layer), whatever their states, on the whole paper (landscape,
+/// centred on the origin) over the background colour (palette entry 0;
+/// white without a palette).  The canvas is set to screen output with the
+/// picture's size and paper window.
+QImage RenderLayerThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int group, int layer);
+
+/// Block definition `number` inserted at the origin, fitted with 10 mm
+/// around it, with a mark at its base point, inside a frame; only the frame
+/// when the drawing has no definition of that number.
+QImage RenderBlockThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int number);

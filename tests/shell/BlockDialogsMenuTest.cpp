@@ -1,0 +1,189 @@
+// The block dialogs in the offscreen main window: the block thumbnails of
+// "ブロック図形変更(&K)..." with their pages and renames, and the block
+// list of Ctrl+G.  The saved drawing is read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "ModalAnswers.h"
+#include "dialogs/CInputBox.h"
+#include "model/CDataBlock.h"
+#include "model/CDataList.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/BlockListDialogs.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using shelltest::WhenModal;
+
+QPushButton* Button(QDialog& dialog, const char* text) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    if (button->text() == QString::fromUtf8(text)) return button;
+  ADD_FAILURE() << text;
+  return nullptr;
+}
+
+class BlockDialogsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    // 17 definitions: two pages.
+    for (std::uint32_t n = 0; n < 17; ++n) {
+      auto definition = std::make_unique<CDataList>();
+      definition->blockNumber = n;
+      definition->name = "b" + std::to_string(n);
+      definition->members.push_back(std::make_unique<CDataSen>(0, 0, 10.0 + n, 5));
+      Doc().blocks.push_back(std::move(definition));
+    }
+    Doc().blocks[1]->name = "集計表@@SfigorgFlag@@0001";
+    for (std::uint32_t n : {1u, 3u, 1u}) {
+      auto insertion = std::make_unique<CDataBlock>();
+      insertion->blockNumber = n;
+      insertion->insertX = 20.0 * n;
+      Doc().AddEntity(std::move(insertion), 0, 0, 0);
+    }
+    Doc().ResetHistory();
+    Doc().SetModifiedFlag(false);
+    frame->UpdateCommandStates();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  /// Keys need the active main window with the view focused.
+  void ActivateView() {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    View().setFocus();
+  }
+  CTORMELINView& View() { return frame->View(); }
+  const CDataBlock& Insertion(std::size_t i) { return dynamic_cast<const CDataBlock&>(*Doc().entities.at(i)); }
+
+  testsupport::RecordingSink sink;
+  testsupport::TempDir dir;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(BlockDialogsMenuTest, TheThumbnailsPageRenameAndChangeTheSelectedInsertionsBlock) {
+  Doc().entities[1]->selected = 1;
+  frame->UpdateCommandStates();
+  QAction* change = frame->Actions().Find(40110);
+  ASSERT_TRUE(change->isEnabled());
+
+  // Escape changes nothing.
+  WhenModal([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  change->trigger();
+  EXPECT_EQ(Insertion(1).blockNumber, 3u);
+  EXPECT_FALSE(Doc().History().CanUndo());
+
+  WhenModal([&](QDialog& dialog) {
+    auto* list = dynamic_cast<CShowBlockListDlg*>(&dialog);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("ブロックリスト"));
+    EXPECT_EQ(list->Pages().Label(1), "[1] 集計表");
+    // The summary block keeps its marker tail; a duplicate is refused.
+    WhenModal([](QDialog& box) {
+      auto* input = dynamic_cast<CInputBox*>(&box);
+      ASSERT_NE(input, nullptr);
+      EXPECT_EQ(input->Combo()->currentText(), QStringLiteral("集計表"));
+      input->Combo()->setEditText(QStringLiteral("配管集計"));
+      input->accept();
+    });
+    QTest::mouseClick(list, Qt::RightButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(1));
+    EXPECT_EQ(Doc().blocks[1]->name, "配管集計@@SfigorgFlag@@0001");
+    WhenModal([](QDialog& box) {
+      dynamic_cast<CInputBox&>(box).Combo()->setEditText(QStringLiteral("b3"));
+      dynamic_cast<CInputBox&>(box).accept();
+    });
+    QTest::mouseClick(list, Qt::RightButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(2));
+    EXPECT_EQ(Doc().blocks[2]->name, "b2");
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(list->isVisible()) << "the list stays open after a rename";
+    // Back from page 1 goes to page 2, where block 16 is first; the
+    // thumbnail after it is empty and chooses nothing.
+    Button(dialog, "前ページ (&P)")->click();
+    EXPECT_EQ(list->Pages().Page(), 2);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(1));
+    EXPECT_TRUE(list->isVisible());
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(0));
+  });
+  change->trigger();
+  EXPECT_EQ(Insertion(1).blockNumber, 16u);
+  EXPECT_FALSE(Doc().HasSelection());
+  EXPECT_EQ(sink.messages.at(0), "同名があり、変更できませんでした！");
+
+  prompts.saveAs = (dir / "blocks.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  std::string error;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  // Unused definitions are dropped when saving and the rest renumbered.
+  ASSERT_EQ(saved.blocks.size(), 2u);
+  const auto name = [&](std::size_t i) {
+    const auto number = dynamic_cast<const CDataBlock&>(*saved.entities.at(i)).blockNumber;
+    for (const auto& definition : saved.blocks)
+      if (definition->blockNumber == number) return definition->name;
+    return std::string("?");
+  };
+  EXPECT_EQ(name(0), "配管集計@@SfigorgFlag@@0001");
+  EXPECT_EQ(name(1), "b16");
+}
+
+TEST_F(BlockDialogsMenuTest, CtrlGListsTheUsedBlocksSelectsARowsInsertionsAndKeepsItsPlace) {
+  frame->resize(1000, 700);
+  frame->show();
+  ActivateView();
+  View().BlockListX = 120;
+  View().BlockListY = 80;
+  WhenModal([&](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ブロックリスト"));
+    EXPECT_EQ(dialog.pos(), QPoint(120, 80));
+    auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("blockRows"));
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("1"));
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("集計表"));
+    EXPECT_EQ(rows->topLevelItem(1)->text(1), QStringLiteral("b3"));
+    rows->setCurrentItem(rows->topLevelItem(0));
+    EXPECT_TRUE(Doc().entities[0]->selected);
+    EXPECT_FALSE(Doc().entities[1]->selected);
+    EXPECT_TRUE(Doc().entities[2]->selected);
+    dialog.move(150, 90);
+    Button(dialog, "閉じる")->click();
+  });
+  QTest::keyClick(&View(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(View().BlockListX, 150);
+  EXPECT_EQ(View().BlockListY, 90);
+  EXPECT_EQ(View().ShowBlockFrames, 1);
+  EXPECT_FALSE(Doc().History().CanUndo()) << "a selection is no edit";
+
+  // It opens where it was closed; closing it otherwise keeps the place.
+  ActivateView();
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.pos(), QPoint(150, 90));
+    dialog.move(10, 10);
+    dialog.reject();
+  });
+  QTest::keyClick(&View(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(View().BlockListX, 150);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The layer dialogs from their menu items in the offscreen main window:
+// the layer and group lists ("0～F ...", "G-0～F ..."), the pen tree, and
+// the layer panel ("グループレイヤ表示 (&G)", "レイヤ表示 (&L)").  The test
+// clicks as a user would; the saved drawing is read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "ModalAnswers.h"
+#include "dialogs/CInputBox.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandActions.h"
+#include "shell/LayerPanelDialog.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using shelltest::Press;
+using shelltest::WhenModal;
+
+/// Types `text` into the input box that opens next and presses OK (or
+/// Cancel when `ok` is false).
+void AnswerInputBox(const char* text, bool ok = true) {
+  WhenModal([text, ok](QDialog& dialog) {
+    auto* box = dynamic_cast<CInputBox*>(&dialog);
+    ASSERT_NE(box, nullptr);
+    box->Combo()->setEditText(QString::fromUtf8(text));
+    ok ? box->accept() : box->reject();
+  });
+}
+
+std::unique_ptr<CDataSen> Line(int group, int layer, double x) {
+  auto line = std::make_unique<CDataSen>(x, 0, x + 50, 30);
+  line->layerGroup = static_cast<std::uint16_t>(group);
+  line->layer = static_cast<std::uint16_t>(layer);
+  return line;
+}
+
+class LayerDialogsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    Doc().AddEntity(Line(0, 1, 0), 0, 1, 0);
+    Doc().AddEntity(Line(0, 1, 10), 0, 1, 0);
+    Doc().AddEntity(Line(2, 0, -40), 2, 0, 0);
+    Doc().ResetHistory();
+    Doc().SetModifiedFlag(false);
+    frame->UpdateCommandStates();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  QAction* Item(int id) {
+    QAction* action = frame->Actions().Find(id);
+    EXPECT_TRUE(action && action->isEnabled()) << id;
+    return action;
+  }
+  /// Saves the drawing and reads the file back into `saved`.
+  void SaveAndRead(CJwwDoc& saved) {
+    prompts.saveAs = (dir / "layers.jww").string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+    std::string error;
+    ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  }
+
+  testsupport::RecordingSink sink;
+  testsupport::TempDir dir;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(LayerDialogsMenuTest, TheLayerListChangesTheDrawingOnlyOnOkInOneStep) {
+  const LayerStateSnapshot before = Doc().SaveLayerState();
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("レイヤの設定"));
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("layerList"));
+    EXPECT_EQ(list->item(1, 3)->text(), QStringLiteral("2"));
+    emit list->cellClicked(1, 2);
+    EXPECT_EQ(list->item(1, 2)->text(), QStringLiteral("変更可能"));
+    emit list->cellClicked(3, 1);
+    AnswerInputBox("給水-屋内-SUS");
+    emit list->cellDoubleClicked(2, 0);
+    EXPECT_EQ(list->item(2, 0)->text(), QStringLiteral("給水-屋内-SUS"));
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  Item(32908)->trigger();
+  EXPECT_EQ(Doc().SaveLayerState(), before) << "Cancel changes nothing";
+  EXPECT_FALSE(Doc().History().CanUndo());
+  EXPECT_FALSE(Doc().IsModified());
+
+  WhenModal([](QDialog& dialog) {
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("layerList"));
+    emit list->cellClicked(1, 2);             // protection: 変更可能
+    emit list->cellClicked(3, 1);             // state 2 → 0
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(5, 0)).center());
+    EXPECT_EQ(list->item(5, 1)->text(), QStringLiteral("【書込】"));
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(1, 0)).center());
+    EXPECT_EQ(list->item(1, 1)->text(), QStringLiteral("編集可能")) << "a protected layer is not made the write layer";
+    AnswerInputBox("給水-屋内-SUS");
+    emit list->cellDoubleClicked(2, 0);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Item(32908)->trigger();
+  EXPECT_EQ(Doc().History().UndoCount(), 2u) << "one step for the whole dialog";
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("グループレイヤの設定"));
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("layerList"));
+    EXPECT_EQ(list->item(2, 3)->text(), QStringLiteral("1"));
+    EXPECT_EQ(list->item(0, 3)->text(), QStringLiteral("2"));
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(4, 0)).center());
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Item(32992)->trigger();
+  EXPECT_EQ(Doc().History().UndoCount(), 3u);
+
+  CJwwDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.LayerProtect[0][1], 1u);
+  EXPECT_EQ(saved.LayerState[0][3], 0u);
+  EXPECT_EQ(saved.LayerName[0][2], "給水-屋内-SUS");
+  EXPECT_EQ(saved.GroupWriteLayer[0], 5u);
+  EXPECT_EQ(saved.LayerState[0][5], 3u);
+  EXPECT_EQ(saved.WriteGroup & 0x0F, 4u);
+  EXPECT_EQ(saved.GroupState[4], 3u);
+  EXPECT_EQ(saved.GroupState[0], 2u);
+}
+
+TEST_F(LayerDialogsMenuTest, ThePenTreeShowsGroupsLayersAndEachEntitysPens) {
+  Doc().entities[1]->penColour = 6;
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("レイヤリスト"));
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("penTree"));
+    ASSERT_EQ(tree->topLevelItemCount(), 16);
+    QTreeWidgetItem* group0 = tree->topLevelItem(0);
+    EXPECT_EQ(group0->text(4), QStringLiteral("2")) << "the group's total";
+    ASSERT_EQ(group0->childCount(), 16);
+    QTreeWidgetItem* layer1 = group0->child(1);
+    EXPECT_EQ(layer1->text(4), QStringLiteral("2"));
+    ASSERT_EQ(layer1->childCount(), 2);
+    EXPECT_EQ(layer1->child(1)->text(2), QStringLiteral("6"));
+    EXPECT_EQ(tree->topLevelItem(2)->text(4), QStringLiteral("1"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  // No menu item sends 124; the frame runs it as a command.
+  EXPECT_EQ(frame->Actions().Find(124), nullptr);
+  ASSERT_TRUE(frame->RunFrameCommand(124));
+  EXPECT_FALSE(Doc().History().CanUndo());
+}
+
+TEST_F(LayerDialogsMenuTest, ThePanelsClicksChangeTheLayersAndAreOneUndoStep) {
+  Doc().GroupDrawScale[2] = 2.5;
+  const std::size_t steps = Doc().History().UndoCount();
+  int renderings = 0;
+  WhenModal([&](QDialog& dialog) {
+    auto* panel = dynamic_cast<CShowLayerDlg*>(&dialog);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->windowTitle().startsWith(QStringLiteral("[グループ] <R>書込 ")));
+    // Group 2 holds a line: its thumbnail is not plain background.
+    const QImage two = panel->Thumbnail(2);
+    EXPECT_NE(two, panel->Thumbnail(3));
+    // Ctrl+click protects group 3; a right click on it is then refused.
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ControlModifier, CShowLayerDlg::CellCentre(3));
+    EXPECT_EQ(panel->Model().Protect(3), 1u);
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::CellCentre(3));
+    EXPECT_EQ(Doc().WriteLayerGroup(), 0);
+    // A plain click cycles group 6's state.
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(6));
+    EXPECT_EQ(Doc().GroupState[6], 0u);
+    // The scale dialog of group 2 from its label: cancelled, then OK untouched.
+    WhenModal([](QDialog& scale) {
+      EXPECT_EQ(scale.windowTitle(), QStringLiteral("グループ名と縮尺"));
+      Press(scale, QDialogButtonBox::Cancel);
+    });
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::LabelPoint(2));
+    WhenModal([](QDialog& scale) {
+      QLineEdit* edits[2] = {};
+      int n = 0;
+      for (QLineEdit* edit : scale.findChildren<QLineEdit*>()) edits[n++ % 2] = edit;
+      EXPECT_TRUE(edits[0]->text() == QStringLiteral("2.5") || edits[1]->text() == QStringLiteral("2.5"));
+      Press(scale, QDialogButtonBox::Ok);
+    });
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::LabelPoint(2));
+    EXPECT_DOUBLE_EQ(Doc().GroupDrawScale[2], 2.5);
+    // A drag moves group 2 with its line to place 5; the label renames.
+    renderings = panel->Renderings();
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(2));
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(5));
+    EXPECT_EQ(panel->Renderings(), renderings + 1);
+    EXPECT_EQ(panel->Thumbnail(5), two);
+    AnswerInputBox("拾図A-配置図");
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::LabelPoint(5));
+    // A right click makes group 7 the write group; Escape closes.
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::CellCentre(7));
+    EXPECT_EQ(Doc().WriteLayerGroup(), 7);
+    QTest::keyClick(panel, Qt::Key_Escape);
+  });
+  Item(33324)->trigger();
+  EXPECT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages.front().find("プロテクトレイヤグループ [ 3 ]は、選択できません！"), std::string::npos);
+  EXPECT_EQ(Doc().History().UndoCount(), steps + 1) << "one step for everything done in the panel";
+  EXPECT_TRUE(Doc().IsModified());
+
+  // The layer panel of group 7: a right click makes layer 4 the write
+  // layer, and a plain click on it closes the panel.
+  WhenModal([](QDialog& dialog) {
+    auto* panel = dynamic_cast<CShowLayerDlg*>(&dialog);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->windowTitle().startsWith(QStringLiteral("[レイヤ] <R>書込 ")));
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::CellCentre(4));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(4));
+    EXPECT_EQ(panel->result(), QDialog::Accepted);
+  });
+  Item(33326)->trigger();
+  EXPECT_EQ(Doc().History().UndoCount(), steps + 2);
+  // Opened and closed without a change: no step.
+  WhenModal([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  Item(33326)->trigger();
+  EXPECT_EQ(Doc().History().UndoCount(), steps + 2);
+
+  CJwwDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.GroupName[5], "拾図A-配置図");
+  EXPECT_DOUBLE_EQ(saved.GroupDrawScale[5], 2.5);
+  EXPECT_EQ(saved.GroupProtect[2], 1u) << "group 3 moved up one place";
+  EXPECT_EQ(saved.GroupWriteLayer[7], 7u * 16 + 4);
+  EXPECT_EQ(saved.WriteGroup & 0x0F, 7u);
+  EXPECT_EQ(saved.GroupState[6], 0u) << "group 6 kept its place: 2 moved behind it";
+  ASSERT_EQ(saved.entities.size(), 3u);
+  EXPECT_EQ(saved.entities[2]->layerGroup, 5) << "the line moved with its group";
+
+  ASSERT_TRUE(Doc().Undo());
+  ASSERT_TRUE(Doc().Undo());
+  EXPECT_EQ(Doc().entities[2]->layerGroup, 2);
+  EXPECT_EQ(Doc().WriteLayerGroup(), 0);
+}
+
+}  // namespace
