@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -140,6 +141,23 @@ TEST_F(LayerDialogsMenuTest, TheLayerListChangesTheDrawingOnlyOnOkInOneStep) {
   EXPECT_EQ(saved.WriteGroup & 0x0F, 4u);
   EXPECT_EQ(saved.GroupState[4], 3u);
   EXPECT_EQ(saved.GroupState[0], 2u);
+}
+
+TEST_F(LayerDialogsMenuTest, ThePanePopupsOfferTheListsAndThePanels) {
+  const auto enabled = [](QMenu& menu, int command) {
+    for (QAction* action : menu.actions())
+      if (action->data().isValid() && action->data().toInt() == command) return action->isEnabled();
+    ADD_FAILURE() << command;
+    return false;
+  };
+  QMenu groups;
+  frame->FillGroupListPopup(groups);
+  EXPECT_TRUE(enabled(groups, 32992));
+  EXPECT_TRUE(enabled(groups, 33324));
+  QMenu layers;
+  frame->FillLayerListPopup(layers);
+  EXPECT_TRUE(enabled(layers, 32908));
+  EXPECT_TRUE(enabled(layers, 33326));
 }
 
 TEST_F(LayerDialogsMenuTest, ThePenTreeShowsGroupsLayersAndEachEntitysPens) {
