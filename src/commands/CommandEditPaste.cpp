@@ -65,20 +65,7 @@ void CommandEditPaste::Preview(unsigned, GeoPoint2 cursor) {
   overlay.polylines.push_back(CommandEditBasePoint::OriginMarker(*Canvas, doc->editBaseX, doc->editBaseY, kMarkerArgb));
   const PasteOptions options = Options();
   const EntityList& entities = doc->copyBuffer.entities;
-  auto outline = [&](const EntityBox& box) {
-    OverlayPolyline band;
-    band.argb = kContentsArgb;
-    const GeoPoint2 corners[] = {{box.minX, box.minY},
-                                 {box.minX + box.width, box.minY},
-                                 {box.minX + box.width, box.minY + box.height},
-                                 {box.minX, box.minY + box.height},
-                                 {box.minX, box.minY}};
-    for (GeoPoint2 p : corners) {
-      Canvas->WorldToDevice(p.x, p.y);
-      band.pointsPx.push_back(p);
-    }
-    overlay.polylines.push_back(std::move(band));
-  };
+  auto outline = [&](const EntityBox& box) { overlay.polylines.push_back(BoxOutline(box, kContentsArgb)); };
   EntityBox all{};
   bool first = true;
   for (const auto& source : entities) {

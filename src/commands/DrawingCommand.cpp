@@ -149,6 +149,22 @@ void DrawingCommand::ShowBand(const std::vector<std::vector<GeoPoint2>>& polylin
   View->SetOverlay(std::move(overlay));
 }
 
+OverlayPolyline DrawingCommand::BoxOutline(const EntityBox& box, std::uint32_t argb) const {
+  OverlayPolyline outline;
+  outline.argb = argb;
+  if (!Canvas) return outline;
+  const GeoPoint2 corners[] = {{box.minX, box.minY},
+                               {box.minX + box.width, box.minY},
+                               {box.minX + box.width, box.minY + box.height},
+                               {box.minX, box.minY + box.height},
+                               {box.minX, box.minY}};
+  for (GeoPoint2 p : corners) {
+    Canvas->WorldToDevice(p.x, p.y);
+    outline.pointsPx.push_back(p);
+  }
+  return outline;
+}
+
 std::vector<GeoPoint2> DrawingCommand::EllipseOutline(GeoPoint2 centre, double radius, double flatness, double start,
                                                       double end, double tilt) {
   std::vector<GeoPoint2> outline;

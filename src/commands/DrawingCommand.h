@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "commands/DrawingInput.h"
+#include "model/EntityTypes.h"
+#include "shell/protocol/PreviewOverlay.h"
 #include "shell/protocol/CommandBaseEditer.h"
 
 class CData;
@@ -81,6 +83,8 @@ class DrawingCommand : public CommandBaseEditer {
   DrawingInput::EndPointRule BoxPageAngleRule() const;
   /// Replaces the overlay by the polylines (drawing coordinates) in cyan.
   void ShowBand(const std::vector<std::vector<GeoPoint2>>& polylines);
+  /// The outline of a drawing box in pixels, closed.
+  OverlayPolyline BoxOutline(const EntityBox& box, std::uint32_t argb) const;
   /// The outline of a circle, ellipse or elliptic arc (radians).
   static std::vector<GeoPoint2> EllipseOutline(GeoPoint2 centre, double radius, double flatness, double start,
                                                double end, double tilt);

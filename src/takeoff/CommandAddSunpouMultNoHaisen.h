@@ -5,7 +5,7 @@
 /// for the following runs.  Hands control back to the command current
 /// before it.
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandAddSunpouMultNoHaisen : public TakeoffPickCommand {
  public:

@@ -2,7 +2,7 @@
 /// Attribute pick of the duct-fitting tools: as the duct pick, shown on
 /// the duct-fitting page.
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandGetSunpouDuctFuzokuProperty : public TakeoffPickCommand {
  public:

@@ -3,7 +3,7 @@
 /// any entity (right button) gives the duct page, the duct record, the
 /// duct line, text and quantity-text templates and the write layer.
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandGetSunpouDuctProperty : public TakeoffPickCommand {
  public:

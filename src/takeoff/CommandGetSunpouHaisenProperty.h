@@ -4,7 +4,7 @@
 /// the wiring page; the left button also puts the "×" count of its text
 /// into the count field.
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandGetSunpouHaisenProperty : public TakeoffPickCommand {
  public:

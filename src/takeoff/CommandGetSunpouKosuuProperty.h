@@ -4,7 +4,7 @@
 /// back to (count, length quantity or area); the right button is the
 /// general pick (any entity, a takeoff dimension into the pipe tools).
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandGetSunpouKosuuProperty : public TakeoffPickCommand {
  public:

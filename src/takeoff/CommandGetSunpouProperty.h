@@ -3,7 +3,7 @@
 /// any entity (right button) gives the pipe page, the general record, the
 /// pen, text and quantity-text templates and the write layer.
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandGetSunpouProperty : public TakeoffPickCommand {
  public:

@@ -3,7 +3,7 @@
 /// dimension hit with the left button, the last with the right); the
 /// drawing is not changed.
 
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
 class CommandSetSunpouProperty : public TakeoffPickCommand {
  public:

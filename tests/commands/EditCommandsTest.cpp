@@ -5,13 +5,20 @@
 #include "CommandDriver.h"
 #include <cmath>
 
+#include "commands/CommandAddMark.h"
 #include "commands/CommandAddSen.h"
 #include "commands/CommandEditBasePoint.h"
 #include "commands/CommandEditPaste.h"
 #include "commands/CommandEditSelectArea.h"
+#include "commands/CommandGetProperty.h"
+#include "geometry/palette/TDPalette.h"
+#include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
+#include "model/CDataSolid.h"
+#include "model/CDataSunpou.h"
 #include "model/CopyBuffer.h"
+#include "model/TakeoffCodes.h"
 
 namespace {
 
@@ -215,6 +222,183 @@ TEST_F(PasteTest, AnEmptyBufferPlacesNothingAndTakesNoUndoStep) {
   Left(paste, 0, 0);
   EXPECT_TRUE(doc.entities.empty());
   EXPECT_EQ(UndoSteps(), 0);
+}
+
+// --- attribute pick -----------------------------------------------------------------------
+
+class PropertyPickTest : public EditCommandsTest {
+ protected:
+  /// As F3 does: the pick becomes current with the previous command and
+  /// its step to return to.
+  void StartPick(MouseListener& previous) {
+    host.current = &pick;
+    pick.SetStep(0);
+    pick.SetReturnCommand(&previous, previous.GetStep());
+  }
+  CommandGetProperty pick{&host, &canvas};
+};
+
+TEST_F(PropertyPickTest, F3MidLineTakesThePickedPenAndLayerAndResumes) {
+  CommandAddSen line(&host, &canvas);
+  line.Begin();
+  host.current = &line;
+  CData& red = AddLine(-100, 100, 100, 100);
+  red.layerGroup = 2, red.layer = 3, red.penColour = 2, red.penStyle = 4, red.penWidth = 7;
+  red.selected = 1;  // the selection stays while a temporary command runs
+  Left(line, 0, 0);
+  ASSERT_EQ(line.GetStep(), 1);
+
+  // Empty paper: nothing changes, the line command is current again.
+  StartPick(line);
+  Left(pick, 0, -300);
+  EXPECT_EQ(host.current, &line);
+  EXPECT_EQ(line.GetStep(), 1);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, 1);
+
+  StartPick(line);
+  Left(pick, 50, 100);
+  EXPECT_EQ(doc.WriteLayerGroup(), 2);
+  EXPECT_EQ(doc.WriteLayer(), 3);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, 2);
+  EXPECT_EQ(tools.records.PenTemplate().penStyle, 4);
+  EXPECT_EQ(tools.records.PenTemplate().penWidth, 7);
+  ASSERT_EQ(host.current, &line);
+  ASSERT_EQ(line.GetStep(), 1);
+  Left(line, 0, 50);
+  const CDataSen& drawn = *Lines().back();
+  EXPECT_TRUE(SameSegments({{drawn.startX, drawn.startY, drawn.endX, drawn.endY}}, {{0, 0, 0, 50}}));
+  EXPECT_EQ(drawn.layerGroup, 2);
+  EXPECT_EQ(drawn.layer, 3);
+  EXPECT_EQ(tools.records.PenTemplate().selected, 0) << "the picked line was selected, new ones are not";
+}
+
+TEST_F(PropertyPickTest, TextsDimensionsAndSolidsGiveTheirOwnSettings) {
+  CommandEditSelectArea select(&host, &canvas);
+  select.Begin();
+  host.current = &select;
+
+  // A vertical text at 12.3456 degrees: the text template, the angle cut
+  // to three decimals, vertical writing.
+  auto text = std::make_unique<CDataMoji>("AB", 0, 0, -100, 10, 10, 12.3456, 0, 0);
+  text->flags |= 0x20;
+  text->curveNumber = 77;
+  doc.AddEntity(std::move(text), 0, 0, 0);
+  StartPick(select);
+  Left(pick, 1, -99);
+  EXPECT_EQ(tools.records.TextTemplate.text, "AB");
+  EXPECT_EQ(tools.pages.Moji.AngleText, "12.345");
+  EXPECT_TRUE(tools.pages.Moji.Vertical);
+  EXPECT_EQ(host.current, &select);
+
+  // A takeoff dimension: its text part is the text template, its line
+  // part the pen; the pipe page shows its size; its text kind becomes the
+  // general record's.  Its text at 90 degrees, moved into place, shows
+  // as 90, not 89.999.
+  auto dim = std::make_unique<CDataSunpou>();
+  dim->line = CDataSen(0, 200, 100, 200);
+  dim->line.curveNumber = 1003;
+  dim->line.penColour = 3;
+  dim->line.flags = kTakeoffLineFlag;
+  dim->text = CDataMoji("15A", 0, 40, 202, 3, 3, 90.0, 0, 0);
+  dim->text.curveNumber = 12;
+  dim->text.textKind = 7;
+  doc.AddEntity(std::move(dim), 0, 0, 0);
+  StartPick(select);
+  Left(pick, 20, 200);
+  EXPECT_EQ(tools.records.TextTemplate.text, "15A");
+  EXPECT_EQ(tools.records.PenTemplate().curveNumber, 1003u);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, 3);
+  EXPECT_EQ(tools.pages.Sunpou.Size.SelectedText(), "25A");
+  EXPECT_EQ(tools.records.PipeAttributes.MojiShu, 7);
+  EXPECT_EQ(tools.pages.Moji.AngleText, "90");
+  EXPECT_FALSE(tools.pages.Moji.Vertical);
+
+  // A translucent solid in a palette colour: with the left button that
+  // palette entry is the current colour, with the right button its own
+  // pen is taken as it is.
+  const int entry = 5;
+  const std::uint32_t colour = canvas.Palette().GetColor(entry);
+  ASSERT_EQ(canvas.Palette().FindColor(colour), entry);
+  doc.AddEntity(std::make_unique<CDataSolid>(CGeoPoint{300, 300}, CGeoPoint{300, 400}, CGeoPoint{400, 300},
+                                             CGeoPoint{400, 400}, colour | 0x80000000u, 10),
+                0, 0, 0);
+  StartPick(select);
+  Right(pick, 350, 340);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, 10);
+  StartPick(select);
+  Left(pick, 350, 340);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, entry);
+}
+
+// --- block mark ---------------------------------------------------------------------------
+
+class BlockMarkTest : public EditCommandsTest {
+ protected:
+  void SetUp() override {
+    auto definition = std::make_unique<CDataList>();
+    definition->blockNumber = 3;
+    definition->name = "valve";
+    definition->members.push_back(std::make_unique<CDataSen>(-5, 0, 5, 0));
+    doc.blocks.push_back(std::move(definition));
+    mark.Begin();
+    host.current = &mark;
+  }
+  std::vector<const CDataBlock*> Insertions() const {
+    std::vector<const CDataBlock*> out;
+    for (const auto& e : doc.entities)
+      if (auto* b = dynamic_cast<const CDataBlock*>(e.get())) out.push_back(b);
+    return out;
+  }
+  CommandAddMark mark{&host, &canvas};
+};
+
+TEST_F(BlockMarkTest, PlacesTheChosenDefinitionWithTheEditPagesScaleAndRotation) {
+  doc.SetWriteLayer(4, 6);
+  documentHost.pen.penColour = 5;
+  tools.records.CurrentBlockNumber = 3;
+  Left(mark, 20, 10);
+  ASSERT_EQ(Insertions().size(), 1u);
+  const CDataBlock& plain = *Insertions()[0];
+  EXPECT_EQ(plain.blockNumber, 3u);
+  EXPECT_DOUBLE_EQ(plain.insertX, 20);
+  EXPECT_DOUBLE_EQ(plain.insertY, 10);
+  EXPECT_EQ(plain.layerGroup, 4);
+  EXPECT_EQ(plain.layer, 6);
+  EXPECT_EQ(plain.penColour, 5);
+  EXPECT_EQ(UndoSteps(), 1);
+  EXPECT_EQ(mark.GetStep(), 0);
+
+  tools.pages.Edit.ScaleX = 2;
+  tools.pages.Edit.ScaleY = 3;
+  tools.pages.Edit.RotationDeg = 90;
+  Move(mark, -40, 0);
+  ASSERT_EQ(host.overlay.polylines.size(), 1u) << "the outline of the block at the cursor";
+  // A right drag from the middle of a line places at its midpoint.
+  AddLine(100, 0, 200, 0);
+  RightDrag(mark, 130, 0, 60);
+  ASSERT_EQ(Insertions().size(), 2u);
+  const CDataBlock& turned = *Insertions()[1];
+  EXPECT_DOUBLE_EQ(turned.insertX, 150);
+  EXPECT_DOUBLE_EQ(turned.insertY, 0);
+  EXPECT_DOUBLE_EQ(turned.scaleX, 2);
+  EXPECT_DOUBLE_EQ(turned.scaleY, 3);
+  EXPECT_NEAR(turned.angle, 3.1415926535898 / 2, 1e-12);
+}
+
+TEST_F(BlockMarkTest, NoBlockOrAMissingDefinitionIsRefusedWithAMessage) {
+  for (const int number : {-1, 4}) {
+    SCOPED_TRACE(number);
+    tools.records.CurrentBlockNumber = number;
+    sink.messages.clear();
+    Move(mark, 0, 0);
+    Left(mark, 0, 0);
+    EXPECT_TRUE(Insertions().empty());
+    EXPECT_EQ(UndoSteps(), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("参照データがありません。\nブロックデータを追加してください。"), std::string::npos)
+        << sink.messages[0];
+    EXPECT_EQ(mark.GetStep(), 0);
+  }
 }
 
 }  // namespace

@@ -196,6 +196,16 @@ class MouseListener {
   /// the quantity-text template, gives the duct record its text kind and
   /// size, and the duct page (the fitting page with `fitting`) shows it.
   void PickDuctAttributesToTools(CData* entity, bool fitting);
+  /// The general pick (F3): the picked entity's layer becomes the write
+  /// layer and its header (curve number, line type, colour, width) the pen
+  /// template; a takeoff dimension also gives the text template, the pen
+  /// template its line part, the pipe page its codes, the text page its
+  /// angle, vertical writing and style and the general record its text
+  /// kind; a text gives the text template and the text page's angle,
+  /// vertical writing and style (its own kind); with `left`, a solid whose
+  /// colour is in the palette makes that palette entry the current colour.
+  /// Neither template comes out selected.
+  void PickPropertiesToTools(CData* entity, bool left);
 
   // --- return target ------------------------------------------------------------------------
   /// Temporary commands store the command and step to hand control back

@@ -1,8 +1,15 @@
 // The takeoff-dimension builders of the command base and the picks that
 // make a picked item's attributes the current ones.
+#include <cmath>
 #include <memory>
 
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
+#include "geometry/util/Rounding.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
@@ -224,6 +231,42 @@ void MouseListener::PickDuctAttributesToTools(CData* entity, bool fitting) {
     page.SelectByCode(static_cast<int>(r.TextTemplate.curveNumber), r.DuctLineTemplate().curveNumber);
     page.SetFromSunpou();
   }
+  pages.Pen.Refresh();
+  InvalidateView();
+}
+
+void MouseListener::PickPropertiesToTools(CData* entity, bool left) {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  CTORMELINDoc* doc = ActiveDocument();
+  if (!entity || !Canvas || !tools || !doc) return;
+  MainFrameRecords& r = tools->Records();
+  CToolDialogbar& pages = tools->Pages();
+  CDataSen& pen = r.PenTemplate();
+  pen.CopyAttributes(*entity);
+  const CDataMoji* text = nullptr;
+  if (CDataSunpou* dim = TakePickedPen(*tools, *doc, *entity, pen)) {
+    pages.Sunpou.SelectByCode(static_cast<int>(r.TextTemplate.curveNumber), pen.curveNumber);
+    r.PipeAttributes.MojiShu = dim->text.textKind;
+    text = &dim->text;
+  } else if (auto* moji = dynamic_cast<CDataMoji*>(entity)) {
+    r.TextTemplate.Assign(*moji);
+    pages.Moji.SetVertical(moji->flags & 0x20);
+    pages.Moji.SetTextStyle(static_cast<int>(moji->textKind), moji);
+    text = moji;
+  } else if (auto* solid = dynamic_cast<CDataSolid*>(entity); solid && left) {
+    // The top byte of a solid's colour is its alpha; the palette has none.
+    const int colour = Canvas->Palette().FindColor(solid->rgb & 0x00FFFFFFu);
+    if (colour > 0) pages.Pen.SetColor(colour);
+  }
+  // Cut to three decimals, once the noise of a moved or turned text's
+  // corners is gone (90 degrees may be held as 89.99999999999999).
+  if (text) {
+    const double angle = std::trunc(RoundHalfUpDecimals(text->angle, 9) * 1000.0) / 1000.0;
+    pages.Moji.SetAngleText(FormatDoubleG(angle));
+  }
+  // A picked entity of the selection would make every new one selected.
+  pen.selected = 0;
+  r.TextTemplate.selected = 0;
   pages.Pen.Refresh();
   InvalidateView();
 }

@@ -1,8 +1,8 @@
-#include "takeoff/TakeoffPickCommand.h"
+#include "commands/TakeoffPickCommand.h"
 
+#include "geometry/canvas/TDPrnCanvas2d.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
-#include "takeoff/TakeoffInput.h"
 
 TakeoffPickCommand::TakeoffPickCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
     : CommandBaseEditer(view, canvas, kind) {}
@@ -19,7 +19,9 @@ void TakeoffPickCommand::OnRButtonUp(unsigned flags, int x, int y) {
 
 void TakeoffPickCommand::Release(bool left, unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
-  ClickPoint = takeoff_input::FreePoint(*this, x, y);
+  double wx = x, wy = y;
+  Canvas->DeviceToWorld(wx, wy);
+  ClickPoint = {wx, wy};
   ClickPixel = {x, y};
   Pick(left, flags, x, y);
   if (!HandBackToReturnCommand()) View->RunViewCommand(FallbackCommand(left));

@@ -1,6 +1,6 @@
 #pragma once
-/// The attribute picks of the takeoff families: each is current for one
-/// click.  Started as a temporary command (Tab, or its view command), it
+/// The attribute picks, the general one (F3) and those of the takeoff
+/// families: each is current for one click.  Started as a temporary command (Tab, or its view command), it
 /// takes what the click hits into the tools and hands control back to the
 /// command that was current before it, at that command's step, whether or
 /// not anything was hit.  With no command to hand back to, the view runs
