@@ -31,6 +31,7 @@
 #include "shell/document/DocumentCommandMap.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "shell/document/LayerLists.h"
+#include "shell/document/LayerPanel.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/TextKinds.h"
 #include "toolbars/ToolHost.h"
@@ -335,21 +336,9 @@ void CMainFrame::SelectWriteLayer(int layer) {
 void CMainFrame::CheckScale(double scale, bool transformEntities) {
   if (!documentReady_) return;
   CTORMELINDoc& doc = *document_;
-  const int group = doc.WriteLayerGroup();
-  const double old = doc.GroupDrawScale[static_cast<std::size_t>(group)];
-  if (scale == old) return;
-  if (!(scale > 0) || !std::isfinite(scale)) {
-    MessagePrintf("%s", "縮尺が不正です。元の縮尺に戻します");
-    return;
-  }
   CTORMELINDoc::EditScope edit(doc, ViewUpdate::FitPaper);
-  doc.GroupDrawScale[static_cast<std::size_t>(group)] = scale;
-  if (transformEntities) {
-    // A scale that is not positive counts as 1.
-    const double factor = (old > 0 ? old : 1.0) / scale;
-    doc.TransformGroupOf(group, 0.0, 0.0, 0.0, 0.0, factor, factor, 0.0);
-  }
-  edit.MarkChanged();
+  if (ApplyScaleToGroup(doc, doc.WriteLayerGroup(), scale, transformEntities) == ScaleChange::Changed)
+    edit.MarkChanged();
 }
 
 void CMainFrame::OnScaleDialog() {
