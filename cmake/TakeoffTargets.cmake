@@ -84,3 +84,198 @@ function(takeoff_builtin_tables target set output)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# Precompiled headers.  Three sets of headers, by what a target may use:
+# the standard library, Qt's painting classes on top, Qt's widgets on top
+# of those; test programs add GoogleTest.  Each set is compiled once, in a
+# small carrier target whose compile options match those of its users, and
+# every library, test program and tool reuses the set that fits it.  A set
+# that does not fit a user (other options or macros) fails the build with
+# -Winvalid-pch under -Werror, so a mismatch is never silently slow.
+option(TAKEOFF_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
+set(TAKEOFF_PCH_STD
+  <algorithm> <array> <charconv> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <functional> <limits> <map> <memory> <optional> <set> <stdexcept> <string>
+  <string_view> <unordered_map> <utility> <vector>)
+set(TAKEOFF_PCH_GUI
+  <QByteArray> <QColor> <QFont> <QImage> <QPainter> <QPainterPath> <QPen> <QPolygonF>
+  <QRectF> <QString> <QTransform>)
+set(TAKEOFF_PCH_WIDGETS
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox>
+  <QDockWidget> <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QMessageBox> <QPushButton>
+  <QToolBar> <QToolButton> <QVBoxLayout> <QWidget>)
+set(TAKEOFF_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# The Qt level a target compiles against: widgets, gui or none, from the
+# libraries it links, followed through our own libraries.
+function(_takeoff_qt_level target out)
+  set(level none)
+  set(todo ${target})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    if(t MATCHES "^Qt6::(Widgets|PrintSupport|Test)$")
+      set(level widgets)
+      break()
+    elseif(t MATCHES "^Qt6::(Gui|Svg)$")
+      set(level gui)
+    elseif(NOT t MATCHES "::")
+      get_target_property(deps ${t} LINK_LIBRARIES)
+      if(deps)
+        list(APPEND todo ${deps})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${level} PARENT_SCOPE)
+endfunction()
+
+# Makes the carrier target of one set: pch_<lib|test>_<none|gui|widgets>.
+function(_takeoff_pch_carrier name level test)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(anchor ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  file(WRITE ${anchor} "int ${name}_anchor() { return 0; }\n")
+  add_library(${name} STATIC ${anchor})
+  target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS})
+  set(headers ${TAKEOFF_PCH_STD})
+  if(level STREQUAL gui)
+    target_link_libraries(${name} PRIVATE Qt6::Gui)
+    list(APPEND headers ${TAKEOFF_PCH_GUI})
+  elseif(level STREQUAL widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    list(APPEND headers ${TAKEOFF_PCH_GUI} ${TAKEOFF_PCH_WIDGETS})
+  endif()
+  if(test)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
+    list(APPEND headers ${TAKEOFF_PCH_TEST})
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# Gives every target made in <dir> and below a precompiled header set.
+function(takeoff_apply_pch dir)
+  if(NOT TAKEOFF_PCH)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR t MATCHES "^pch_")
+      continue()
+    endif()
+    _takeoff_qt_level(${t} level)
+    get_target_property(deps ${t} LINK_LIBRARIES)
+    set(test OFF)
+    if(deps AND ("GTest::gtest" IN_LIST deps OR "testsupport" IN_LIST deps))
+      set(test ON)
+      set(carrier pch_test_${level})
+    else()
+      set(carrier pch_lib_${level})
+    endif()
+    _takeoff_pch_carrier(${carrier} ${level} ${test})
+    target_precompile_headers(${t} REUSE_FROM ${carrier})
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    takeoff_apply_pch(${sub})
+  endforeach()
+endfunction()
+
+# Unity build: each target's sources are compiled in groups of up to
+# TAKEOFF_UNITY_SIZE files, so the headers are read once per group.  The
+# groups are made by tools/unity_groups.py so that no file sees a name that
+# another file of its group keeps to itself; before the target compiles the
+# same script checks the groups against the sources as they are now, and a
+# clash (a file edited since cmake ran) fails the build instead of changing
+# what a name means.
+option(TAKEOFF_UNITY "Compile each target's sources in groups (unity build)" ON)
+set(TAKEOFF_UNITY_SIZE 8 CACHE STRING "Most source files in one unity group")
+
+# The .cpp files of a target that are in the source tree.
+function(_takeoff_unity_sources t out)
+  get_target_property(srcs ${t} SOURCES)
+  get_target_property(dir ${t} SOURCE_DIR)
+  set(cpps "")
+  foreach(s IN LISTS srcs)
+    if(s MATCHES "\\.cpp$")
+      cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${dir})
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${s} generated)
+      if(EXISTS ${s} AND NOT generated)
+        list(APPEND cpps ${s})
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${cpps} PARENT_SCOPE)
+endfunction()
+
+# The libraries and programs made in <dir> and below.
+function(_takeoff_targets_below dir out)
+  set(found "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+      list(APPEND found ${t})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _takeoff_targets_below(${sub} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Gives every library and program made in <dir> and below its unity groups
+# (one run of the script plans them all).
+function(takeoff_apply_unity dir)
+  if(NOT TAKEOFF_UNITY)
+    return()
+  endif()
+  set(script ${PROJECT_SOURCE_DIR}/tools/unity_groups.py)
+  set(request ${CMAKE_BINARY_DIR}/unity/request.txt)
+  set(lines "")
+  set(grouped "")
+  _takeoff_targets_below(${dir} targets)
+  foreach(t IN LISTS targets)
+    _takeoff_unity_sources(${t} cpps)
+    list(LENGTH cpps count)
+    if(count LESS 2)
+      continue()
+    endif()
+    list(APPEND grouped ${t})
+    foreach(file IN LISTS cpps)
+      string(APPEND lines "${CMAKE_BINARY_DIR}/unity/${t}.txt|${file}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${request} "${lines}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} plan ${TAKEOFF_UNITY_SIZE} ${request}
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the unity groups could not be made")
+  endif()
+  foreach(t IN LISTS grouped)
+    set(plan ${CMAKE_BINARY_DIR}/unity/${t}.txt)
+    _takeoff_unity_sources(${t} cpps)
+    file(STRINGS ${plan} plan_lines)
+    foreach(line IN LISTS plan_lines)
+      string(REPLACE "|" ";" pair "${line}")
+      list(GET pair 0 group)
+      list(GET pair 1 file)
+      set_source_files_properties(${file} TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    add_custom_command(OUTPUT ${plan}.checked
+      COMMAND ${Python3_EXECUTABLE} ${script} check ${plan} ${plan}.checked
+      DEPENDS ${script} ${plan} ${cpps}
+      COMMENT "Checking the unity groups of ${t}"
+      VERBATIM)
+    add_custom_target(${t}_unity_check DEPENDS ${plan}.checked)
+    add_dependencies(${t} ${t}_unity_check)
+  endforeach()
+endfunction()
