@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/EntityTypes.h"
+#include "model/SelectedFlag.h"
 
 class CArchive;
 class CDataMoji;
@@ -40,7 +41,7 @@ class CData {
   /// Box of a selected entity; valid after `ComputeSelectionExtent`.
   EntityBox selectionExtent = kUnsetSelectionBox;
   /// Non-zero while the entity is selected.
-  std::int32_t selected = 0;
+  SelectedFlag selected;
   /// The curve attribute number; takeoff entities keep their codes here.
   std::uint32_t curveNumber = 0;
   /// Line type; 100 marks a special point; the kind of a solid.

@@ -479,6 +479,14 @@ class CJwwDoc : public CJwwHeader {
   std::vector<std::uint32_t> PickCandidatesAt(double x, double y, double tolerance) const;
   mutable std::unique_ptr<PickIndex, PickIndexDeleter> pickIndex_;
   std::uint64_t pickGeneration_ = 0;
+  /// What `SelectLineAtPoint` left: its hit (or none) and the count of
+  /// selected-flag changes then.
+  struct LinePick {
+    const CData* entity = nullptr;
+    std::uint64_t position = 0;
+    std::uint64_t changes = ~std::uint64_t{0};
+  };
+  LinePick lastLinePick_;
   // --- end of picking and selection ----------------------------------------------------
 
  private:

@@ -147,23 +147,46 @@ int CJwwDoc::SelectLineAtPoint(CHitList& hits, double x, double y, double tolera
   index.Query(x, y, tolerance, candidates);
   // Lines and arcs that are not candidates would miss and be deselected by
   // their own test; that is done for those before the hit (or for all when
-  // nothing hits).
+  // nothing hits).  Only selected ones change, so the walk ends as soon as
+  // no flag of the program is set; and when no flag changed since the last
+  // call left its hit as the only selected entity, that one is all there is
+  // to look at.
   const std::vector<std::uint32_t>& lines = index.LineAndArcPositions();
   auto line = lines.begin();
+  std::uint64_t onlySelected = entities.size();
+  if (SelectedFlag::NonZero() == 1 && SelectedFlag::Changes() == lastLinePick_.changes &&
+      lastLinePick_.position < entities.size() && entities[lastLinePick_.position].get() == lastLinePick_.entity &&
+      lastLinePick_.entity->selected != 0) {
+    onlySelected = lastLinePick_.position;
+    line = lines.end();
+  }
   auto deselectLinesBefore = [&](std::uint64_t end) {
-    for (; line != lines.end() && *line < end; ++line) {
-      CData& e = *entities[*line];
-      if (e.selected != 0 && IsPickable(*this, e)) e.selected = 0;  // only the selected ones change
+    if (onlySelected < end) {
+      CData& e = *entities[onlySelected];
+      if (std::binary_search(lines.begin(), lines.end(), onlySelected) && IsPickable(*this, e)) e.selected = 0;
+      onlySelected = entities.size();
     }
+    for (; line != lines.end() && *line < end && SelectedFlag::NonZero() != 0; ++line) {
+      CData& e = *entities[*line];
+      if (e.selected != 0 && IsPickable(*this, e)) e.selected = 0;
+    }
+  };
+  auto remember = [&](std::uint64_t position) {
+    lastLinePick_ = {position < entities.size() ? entities[position].get() : nullptr, position, SelectedFlag::Changes()};
   };
   for (const std::uint32_t p : candidates) {
     deselectLinesBefore(p);
-    if (line != lines.end() && *line == p) ++line;  // the candidate decides for itself
+    if (onlySelected == p) onlySelected = entities.size();  // the candidate decides for itself
+    if (line != lines.end() && *line == p) ++line;
     CData& e = *entities[p];
     if (!IsPickable(*this, e)) continue;
-    if (const int result = e.SelectAtPoint(hits, x, y, tolerance, blocks, append); result > 0) return result;
+    if (const int result = e.SelectAtPoint(hits, x, y, tolerance, blocks, append); result > 0) {
+      remember(p);
+      return result;
+    }
   }
   deselectLinesBefore(entities.size());
+  remember(entities.size());
   ReportNoHit();
   return 0;
 }

@@ -276,8 +276,8 @@ void CDataSunpou::DrawHighlight(TDPrnCanvas2d& canvas, BlockList& blocks, const 
                                 int topLevel, int dimmed, int /*blockFrames*/, const DrawColourMode* /*colourMode*/,
                                 const BlockDrawTransform* /*blockTransform*/) {
   if (selected == 0) return;
-  const auto lineFlag = line.selected;
-  const auto textFlag = text.selected;
+  const std::int32_t lineFlag = line.selected;
+  const std::int32_t textFlag = text.selected;
   line.selected = 1;
   text.selected = 1;
   line.DrawHighlight(canvas, blocks, doc, outputFlag, topLevel, dimmed, 1, nullptr, nullptr);

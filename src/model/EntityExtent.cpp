@@ -157,8 +157,8 @@ void CDataSunpou::ComputeExtent(const BlockList& blocks, const BlockDrawTransfor
 }
 void CDataSunpou::ComputeSelectionExtent(const BlockList& blocks, const BlockDrawTransform* /*transform*/) {
   if (selected != 1) return;
-  const auto lineFlag = line.selected;
-  const auto textFlag = text.selected;
+  const std::int32_t lineFlag = line.selected;
+  const std::int32_t textFlag = text.selected;
   line.selected = 1;
   text.selected = 1;
   line.ComputeSelectionExtent(blocks, nullptr);
@@ -194,7 +194,7 @@ void CDataList::ComputeSelectionExtent(const BlockList& blocks, const BlockDrawT
   // The whole definition counts, whatever its own or its members' flags.
   ExtentAccumulator box;
   for (const auto& member : members) {
-    const auto flag = member->selected;
+    const std::int32_t flag = member->selected;
     member->selected = 1;
     member->ComputeSelectionExtent(blocks, transform);
     member->selected = flag;

@@ -195,6 +195,43 @@ TEST_F(PickDoc, SelectLineAtPointRespectsLayersAndDeselectsLinesBeforeTheHit) {
   EXPECT_EQ(sink.status[0], "<<検索対象要素はありませんでした>>");
 }
 
+// A pick that follows a pick with nothing else changed looks only at the
+// line the first one left selected; anything changed in between (another
+// flag, the order of the list) makes it look at every line again.
+TEST_F(PickDoc, SelectLineAtPointAfterAnotherPickDeselectsWhatTheFirstLeft) {
+  enum class Between { Nothing, AnotherLineSelected, ALineInsertedInFront };
+  struct Case {
+    const char* name;
+    bool firstIsEarlier;
+    Between between;
+  };
+  for (const Case c : {Case{"earlier line first", true, Between::Nothing},
+                       Case{"later line first", false, Between::Nothing},
+                       Case{"another line selected between", true, Between::AnotherLineSelected},
+                       Case{"a line inserted in front between", true, Between::ALineInsertedInFront}}) {
+    SCOPED_TRACE(c.name);
+    doc.entities.clear();
+    CData* early = Add(Line(0, 0, 10, 0));
+    CData* other = Add(Line(0, 50, 10, 50));
+    CData* late = Add(Line(0, 100, 10, 100));
+    CHitList hits;
+    ASSERT_EQ(doc.SelectLineAtPoint(hits, 5, c.firstIsEarlier ? 0 : 100, 1, true), 1);
+    ASSERT_EQ(SelectedFlag::NonZero(), 1) << "only the first hit is selected in the whole program";
+    if (c.between == Between::AnotherLineSelected) other->selected = 1;
+    if (c.between == Between::ALineInsertedInFront) {
+      doc.entities.insert(doc.entities.begin(), OnLayer(Line(0, 200, 10, 200), 0, 0));
+    }
+
+    hits.Clear();
+    ASSERT_EQ(doc.SelectLineAtPoint(hits, 5, c.firstIsEarlier ? 100 : 0, 1, true), 1);
+    EXPECT_EQ(early->selected, 1 - int{c.firstIsEarlier}) << "lines before the hit are deselected";
+    EXPECT_EQ(late->selected, 1);
+    EXPECT_EQ(other->selected, 0);
+  }
+  doc.entities.clear();
+  EXPECT_EQ(SelectedFlag::NonZero(), 0);
+}
+
 TEST_F(PickDoc, SelectAllAndDeselectUneditable) {
   doc.blocks.push_back(Definition(1));
   doc.SelectAll(1);
