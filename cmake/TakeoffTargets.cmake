@@ -270,6 +270,12 @@ function(takeoff_apply_unity dir)
       set_source_files_properties(${file} TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP ${group})
     endforeach()
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # A class of a .cpp file may hold a member of a type of that file's
+    # unnamed namespace; GCC says nothing of it in the file compiled alone
+    # and should not once the file is included in a group.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+    endif()
     add_custom_command(OUTPUT ${plan}.checked
       COMMAND ${Python3_EXECUTABLE} ${script} check ${plan} ${plan}.checked
       DEPENDS ${script} ${plan} ${cpps}
