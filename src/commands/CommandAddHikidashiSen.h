@@ -1,16 +1,51 @@
 #pragma once
-/// Drawing: move a text and draw a leader to it.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Drawing: a text moved with a leader.  The pick chooses the anchor on
+/// the text's box (left: bottom centre, with Shift bottom left, with
+/// Shift+Ctrl bottom right; right: centre, middle left, middle right); the
+/// next point takes the text's bottom left corner, and a leader from the
+/// anchor (from the middle of a dimension's line) and a line under the
+/// moved text are drawn with the current pen.  A circle centre or segment
+/// midpoint of a right drag, or a midpoint of two points, only gets a
+/// leader from the anchor; the text stays.  The point follows the line
+/// page's angle and length, Shift and Ctrl+Shift.  Lines shorter than 0.01
+/// are never made.
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "commands/DrawingCommand.h"
 
-class CommandAddHikidashiSen : public CommandBaseEditer {
+class CData;
+class CDataMoji;
+class CDataSunpou;
+
+class CommandAddHikidashiSen : public DrawingCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddHikidashiSen;
 
   CommandAddHikidashiSen(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  void Begin() override;
+  void OnLButtonUp(unsigned flags, int x, int y) override;
+  void OnRButtonUp(unsigned flags, int x, int y) override;
+
+  /// The anchor on the picked text's box.
+  GeoPoint2 Anchor;
+  CDataMoji* Picked = nullptr;
+  CDataSunpou* PickedDimension = nullptr;
+  double AngleStep = 15.0;
+
+ protected:
+  RightDrag RightDragAt(int step) const override;
+  int PointBStep(int step) const override;
+  int StepOfPointB(int step) const override;
+  void TakePoint(int step, GeoPoint2 point, unsigned flags) override;
+  void Preview(unsigned flags, GeoPoint2 cursor) override;
+
+ private:
+  void Pick(unsigned flags, int x, int y, bool right);
+  /// False when the page's string was refused (the step stays).
+  bool MoveWithLeader(GeoPoint2 destination);
+  void LeaderOnly(GeoPoint2 destination);
+  GeoPoint2 Constrained(GeoPoint2 point, unsigned flags) const;
+
+  bool leftRelease_ = false;
+  bool rightDrag_ = false;
+  int releaseStep_ = 0;
 };

@@ -1,16 +1,37 @@
 #pragma once
-/// Drawing: text at a point.
-/// Started as a temporary command, it hands control back to the command
-/// that was current before it.
+/// Drawing: a text written at a clicked point.  A left click takes the
+/// point under the cursor, a right click the existing point nearby, a right
+/// drag the midpoint of a segment; the input box opens there and the typed
+/// text is written with the current text style, its bottom left corner on
+/// the point.  A red stroke as high as the current text marks where the
+/// last text went (nothing before the first click).
 
-#include "shell/protocol/CommandBaseEditer.h"
+#include "commands/DrawingCommand.h"
 
-class CommandAddText : public CommandBaseEditer {
+class CommandAddText : public DrawingCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddText;
 
   CommandAddText(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+
+  void OnLButtonUp(unsigned flags, int x, int y) override;
+  void OnRButtonUp(unsigned flags, int x, int y) override;
+
+  /// The point of the last accepted click.
+  GeoPoint2 Position;
+  /// False until the first click gave a position.
+  bool HasPosition = false;
+
+ protected:
+  RightDrag RightDragAt(int step) const override;
+  int PointBStep(int step) const override;
+  int StepOfPointB(int step) const override;
+  void TakePoint(int step, GeoPoint2 point, unsigned flags) override;
+  /// The marker at the last position.
+  void Preview(unsigned flags, GeoPoint2 cursor) override;
+
+ private:
+  void ShowMarker();
+  bool leftRelease_ = false;
+  ClientPoint release_;
 };

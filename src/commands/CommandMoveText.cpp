@@ -1,9 +1,235 @@
+// Writing, moving, copying and putting back texts with the text page.
 #include "commands/CommandMoveText.h"
 
-#include "shell/protocol/EscapeHandling.h"
+#include <cmath>
+#include <memory>
 
-CommandMoveText::CommandMoveText(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
+#include "commands/TextCommandSupport.h"
+#include "geometry/util/Messages.h"
+#include "model/CDataMoji.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/protocol/EscapeHandling.h"
+#include "shell/protocol/InputCodes.h"
+#include "shell/protocol/ViewHost.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
+
+namespace {
+/// The pipe takeoff, started by the key S.
+constexpr int kPipeTakeoff = 33023;
+}  // namespace
+
+CommandMoveText::CommandMoveText(ViewHost* view, TDPrnCanvas2d* canvas) : DrawingCommand(view, canvas, kKind) {}
+
+DrawingCommand::RightDrag CommandMoveText::RightDragAt(int step) const {
+  return step == 1 ? RightDrag::PointAOrCentre : RightDrag::None;
+}
+
+int CommandMoveText::PointBStep(int step) const { return step == 1 ? 3 : -1; }
+
+int CommandMoveText::StepOfPointB(int step) const { return step == 3 ? 1 : -1; }
+
+void CommandMoveText::Begin() {
+  DrawingCommand::Begin();
+  Picked = nullptr;
+  PickedHit = nullptr;
+  CopyMode = false;
+  NewTextMode = false;
+  AngleStep = 15.0;
+  SkipEraseCount = 0;
+  if (ToolHost* tools = View ? View->Tools() : nullptr) {
+    CToolDlgMoji& page = tools->Pages().Moji;
+    page.SetText("");
+    page.SetAngleText(FormatString("%g", tools->Records().TextTemplate.angle));
+  }
+}
+
+std::string CommandMoveText::PageText() const {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  return tools ? tools->Pages().Moji.GetText() : std::string();
+}
+
+void CommandMoveText::OnLButtonUp(unsigned flags, int x, int y) {
+  leftRelease_ = true;
+  releaseStep_ = Step;
+  if (Step != 0) {
+    DrawingCommand::OnLButtonUp(flags, x, y);
+    return;
+  }
+  CommandBaseEditer::OnLButtonUp(flags, x, y);
+  if (ReleaseBelongsToDrag()) return;
+  Pick(x, y, false);
+  LastBand = ClientPoint{x, y};
+}
+
+void CommandMoveText::OnRButtonUp(unsigned flags, int x, int y) {
+  leftRelease_ = false;
+  releaseStep_ = Step;
+  rightDrag_ = IsRightDrag(x, y);
+  if (Step != 0) {
+    DrawingCommand::OnRButtonUp(flags, x, y);
+    return;
+  }
+  CommandBaseEditer::OnRButtonUp(flags, x, y);
+  if (ReleaseBelongsToDrag()) return;
+  Pick(x, y, true);
+  LastBand = ClientPoint{x, y};
+}
+
+void CommandMoveText::Pick(int x, int y, bool right) {
+  CTORMELINDoc* doc = Doc();
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!doc || !Canvas || !tools) return;
+  doc->SelectAll(0);
+  const textcommand::PickedText picked =
+      textcommand::PickText(*doc, *Canvas, WorldAt(x, y), View->SearchesBackwards());
+  InvalidateView();
+  if (!picked.text) return;
+  picked.hit->SetSelected(1);
+  Picked = picked.text;
+  PickedHit = picked.hit;
+  Origin = textcommand::TextCorners(*Picked)[0];
+  NewTextMode = false;
+  CopyMode = right;
+  SetStep(1);
+  textcommand::TakeOverPickedText(*tools, *Picked);
+  if (right) tools->Pages().Moji.SetTextStyle(static_cast<int>(Picked->textKind), Picked);
+  SkipEraseCount = 0;
+}
+
+GeoPoint2 CommandMoveText::Constrained(GeoPoint2 point, unsigned flags) const {
+  DrawingInput::EndPointRule rule;
+  rule.angleStepDeg = AngleStep;
+  return DrawingInput::ConstrainEndPoint(Origin, point, rule, flags);
+}
+
+void CommandMoveText::TakePoint(int step, GeoPoint2 point, unsigned flags) {
+  if (step != 1) return;
+  if (!Place(point, flags)) return;
+  if (leftRelease_ && HandBackToReturnCommand()) {
+    View->ShowToolsForCurrentCommand();
+  } else {
+    Picked = nullptr;
+    PickedHit = nullptr;
+    SetStep(0);
+  }
+  if (leftRelease_) CopyMode = false;
+  SkipEraseCount = 0;
+}
+
+bool CommandMoveText::Place(GeoPoint2 destination, unsigned flags) {
+  CTORMELINDoc* doc = Doc();
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!doc || !tools) return true;
+  const int anchor = tools->Records().TextAnchor;
+  const std::string text = PageText();
+  if (NewTextMode) {
+    if (textcommand::RefuseUnwritable(text)) return false;
+    // A point found by a right drag, or point B found with the right
+    // button, takes the text's first corner.
+    const bool byAnchor = leftRelease_ || (!rightDrag_ && releaseStep_ == 1);
+    {
+      CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
+      auto added = std::make_unique<CDataMoji>(text, 0, destination.x, destination.y, 3.0, 3.0, 0.0, 0.0, 0.0);
+      CDataMoji* placed = doc->AddTextWithCurrentStyle(std::move(added), 0.0, 0.0, 0.0);
+      if (placed && byAnchor) textcommand::LayOut(*placed, *doc, text, anchor, destination, true);
+      NewTextMode = false;
+      textcommand::FinishPageText(*tools, text);
+    }
+    return true;
+  }
+  if (!Picked) return true;
+  destination = Constrained(destination, flags);
+  if (std::hypot(destination.x - Origin.x, destination.y - Origin.y) < 0.01) return true;
+  if (textcommand::RefuseUnwritable(text)) return false;
+  const CDataMoji& style = tools->Records().TextTemplate;
+  {
+    CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
+    if (CopyMode) {
+      auto added = std::make_unique<CDataMoji>(text, 0, destination.x, destination.y, 3.0, 3.0, 0.0, 0.0, 0.0);
+      CDataMoji* copy = doc->AddTextWithCurrentStyle(std::move(added), 0.0, 0.0, 0.0);
+      CopyMode = false;
+      if (copy) {
+        // A copy placed with the left button keeps every attribute of the
+        // picked text, its layer included.
+        if (leftRelease_) copy->Assign(style);
+        textcommand::LayOut(*copy, *doc, text, anchor, destination, true);
+      }
+    } else {
+      Picked->Assign(style);
+      textcommand::LayOut(*Picked, *doc, text, anchor, destination, true);
+    }
+    doc->SelectAll(0);
+    textcommand::FinishPageText(*tools, text);
+    edit.MarkChanged();
+  }
+  return true;
+}
+
+void CommandMoveText::PutBack() {
+  CTORMELINDoc* doc = Doc();
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!doc || !tools || !Picked) return;
+  const std::string text = PageText();
+  if (textcommand::RefuseUnwritable(text)) return;
+  {
+    CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
+    textcommand::LayOut(*Picked, *doc, text, 0, Origin, false);
+    if (PickedHit) PickedHit->SetSelected(0);
+    textcommand::FinishPageText(*tools, text);
+    edit.MarkChanged();
+  }
+  Picked = nullptr;
+  PickedHit = nullptr;
+  SetStep(0);
+}
 
 void CommandMoveText::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
   StepBackOrUndoOnEscape(*this, key, repeat, flags);
+  if (key == vkey::kReturn && Step == 1 && !NewTextMode) {
+    PutBack();
+  } else if (key == 'S' && View) {
+    View->RunViewCommand(kPipeTakeoff);
+  }
+}
+
+void CommandMoveText::OnToolTextChanged(bool) {
+  if (Step != 0 || PageText().empty()) return;
+  NewTextMode = true;
+  Picked = nullptr;
+  PickedHit = nullptr;
+  SetStep(1);
+}
+
+bool CommandMoveText::OnToolTextEnter() {
+  if (Step != 1) return false;
+  OnKeyDown(vkey::kReturn, 1, 0);
+  return true;
+}
+
+void CommandMoveText::Preview(unsigned flags, GeoPoint2 cursor) {
+  CTORMELINDoc* doc = Doc();
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (Step != 1 || !doc || !tools) return;
+  CDataMoji box = tools->Records().TextTemplate;
+  const int anchor = tools->Records().TextAnchor;
+  const std::string text = PageText();
+  std::vector<std::vector<GeoPoint2>> band;
+  GeoPoint2 shift{0.0, 0.0};
+  if (NewTextMode) {
+    box.text = text;
+    box.LayOutTextBox(anchor, cursor.x, cursor.y, 0.0, 0.0);
+  } else if (Picked) {
+    const GeoPoint2 to = Constrained(cursor, flags);
+    band.push_back({Origin, to});
+    textcommand::LayOut(box, *doc, text, anchor, {Picked->startX, Picked->startY}, true);
+    shift = {to.x - Origin.x, to.y - Origin.y};
+  } else {
+    return;
+  }
+  std::vector<GeoPoint2> outline;
+  for (int i = 0; i <= 4; ++i) outline.push_back({box.corners[i % 4].x + shift.x, box.corners[i % 4].y + shift.y});
+  band.push_back(std::move(outline));
+  ShowBand(band);
 }

@@ -12,11 +12,6 @@
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
 
-namespace {
-/// Cyan.
-constexpr std::uint32_t kBandArgb = 0xFF00FFFF;
-}  // namespace
-
 DrawingCommand::DrawingCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
     : CommandBaseEditer(view, canvas, kind) {}
 
@@ -132,13 +127,13 @@ DrawingInput::EndPointRule DrawingCommand::BoxPageAngleRule() const {
   return rule;
 }
 
-void DrawingCommand::ShowBand(const std::vector<std::vector<GeoPoint2>>& polylines) {
+void DrawingCommand::ShowBand(const std::vector<std::vector<GeoPoint2>>& polylines, std::uint32_t argb) {
   if (!View || !Canvas) return;
   PreviewOverlay overlay;
   for (const std::vector<GeoPoint2>& line : polylines) {
     if (line.size() < 2) continue;
     OverlayPolyline band;
-    band.argb = kBandArgb;
+    band.argb = argb;
     band.pointsPx.reserve(line.size());
     for (GeoPoint2 p : line) {
       Canvas->WorldToDevice(p.x, p.y);

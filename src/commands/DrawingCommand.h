@@ -81,8 +81,9 @@ class DrawingCommand : public CommandBaseEditer {
   DrawingInput::EndPointRule LinePageRule() const;
   /// The end-point rule of the rectangle page's angle.
   DrawingInput::EndPointRule BoxPageAngleRule() const;
-  /// Replaces the overlay by the polylines (drawing coordinates) in cyan.
-  void ShowBand(const std::vector<std::vector<GeoPoint2>>& polylines);
+  /// Replaces the overlay by the polylines (drawing coordinates), in cyan
+  /// unless another opaque ARGB colour is given.
+  void ShowBand(const std::vector<std::vector<GeoPoint2>>& polylines, std::uint32_t argb = 0xFF00FFFF);
   /// The outline of a drawing box in pixels, closed.
   OverlayPolyline BoxOutline(const EntityBox& box, std::uint32_t argb) const;
   /// The outline of a circle, ellipse or elliptic arc (radians).

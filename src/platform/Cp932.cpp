@@ -250,6 +250,27 @@ std::string Utf8ToCp932(std::string_view utf8, bool* lossy) {
   return out;
 }
 
+std::string Cp932MissingCharacters(std::string_view utf8) {
+  std::string missing;
+  std::string one;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t begin = pos;
+    char32_t cp = NextUtf8CodePoint(utf8, pos);
+    bool lossy = false;
+    if (cp == kInvalid) {
+      cp = 0xFFFD;
+      lossy = true;
+    } else {
+      Utf8ToCp932(utf8.substr(begin, pos - begin), &lossy);
+    }
+    if (!lossy) continue;
+    one.clear();
+    AppendUtf8(one, cp);
+    if (missing.find(one) == std::string::npos) missing += one;
+  }
+  return missing;
+}
+
 bool IsCp932SingleByte(char32_t cp) {
   return cp <= 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) || (cp >= 0xF8F0 && cp <= 0xF8F3) ||
          (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF);

@@ -23,6 +23,11 @@ std::string Utf8ToCp932(std::string_view utf8);
 /// The same, telling through `lossy` whether any character became "?".
 std::string Utf8ToCp932(std::string_view utf8, bool* lossy);
 
+/// The characters of a UTF-8 text that code page 932 cannot hold (each
+/// once, in the order of their first appearance; an invalid byte sequence
+/// counts as U+FFFD); empty when the whole text can be written to a file.
+std::string Cp932MissingCharacters(std::string_view utf8);
+
 /// Number of code page 932 bytes of a UTF-8 text, which is also its display
 /// width in columns (a double-byte character takes two).
 std::size_t Cp932Length(std::string_view utf8);

@@ -5,9 +5,11 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QScreen>
 #include <QTextOption>
 #include <QTimer>
 #include <QWheelEvent>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "dialogs/CInputBox.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
@@ -428,6 +431,28 @@ std::optional<std::string> CTORMELINView::AskRiserValue(const std::string& initi
   CAtaiInputDlg dialog(QString::fromStdString(initial), this);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Value().toStdString();
+}
+
+std::optional<std::string> CTORMELINView::AskText(const std::string& prompt, const std::string& initial, int x,
+                                                  int y) {
+  CInputBox box(this);
+  box.prompt = prompt;
+  box.value = initial;
+  box.adjustSize();
+  QPoint at = mapToGlobal(QPoint(x, y));
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() - box.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - box.height())));
+  }
+  box.move(at);
+  if (box.DoModal() != QDialog::Accepted) return std::nullopt;
+  return box.value;
+}
+
+bool CTORMELINView::AskYesNo(const std::string& text) {
+  return QMessageBox::question(this, QString(), QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 bool CTORMELINView::IsKeyDown(unsigned key) { return key == vkey::kSpace && spaceDown_; }

@@ -247,6 +247,11 @@ class CTORMELINView : public QWidget, public ViewHost {
   std::optional<std::string> AskRiserValue(const std::string& initial) override;
   std::function<std::optional<std::string>(const std::string&)> riserDialog;
   bool IsKeyDown(unsigned key) override;
+  /// The input box (`CInputBox`) with its top left corner at the client
+  /// point, kept on the screen.
+  std::optional<std::string> AskText(const std::string& prompt, const std::string& initial, int x, int y) override;
+  bool AskYesNo(const std::string& text) override;
+  bool SearchesBackwards() const override { return BackFindShapes != 0; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -103,6 +103,15 @@ TEST(Cp932, UnrepresentableTextBecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToCp932(Utf8(0x00E9)), "?");                  // é is not in the code page
 }
 
+TEST(Cp932, MissingCharactersAreNamedOnceAndWritableOnesNever) {
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  EXPECT_EQ(Cp932MissingCharacters("配管 ABC ｱｲｳ ～ " + Utf8(0x301C) + Utf8(0x2212)), "");
+  EXPECT_EQ(Cp932MissingCharacters("caf" + Utf8(0x00E9) + emoji + "漢" + Utf8(0x00E9) + emoji), Utf8(0x00E9) + emoji);
+  EXPECT_EQ(Cp932MissingCharacters("a\xC3"), Utf8(0xFFFD)) << "a broken sequence is named, not passed";
+  // Texts read from a file always go back whole.
+  EXPECT_EQ(Cp932MissingCharacters(Cp932ToUtf8(Bytes({0x87, 0x40, 0xED, 0x40, 0xFF, 0x82}))), "");
+}
+
 TEST(Cp932, CharactersTypedOutsideWindowsTakeTheCodePagesForm) {
   // Linux input methods give "〜" and "−" as U+301C and U+2212; the code
   // page holds them as "～" (U+FF5E) and "－" (U+FF0D).

@@ -83,6 +83,21 @@ class ViewHost {
     (void)initial;
     return std::nullopt;
   }
+  /// The input box ("入力") opened at a client position, with a prompt and
+  /// the text it shows: the text after OK (an empty one included), nothing
+  /// after Cancel (also without a window).
+  virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& initial, int x, int y) {
+    (void)prompt, (void)initial, (void)x, (void)y;
+    return std::nullopt;
+  }
+  /// A Yes/No question; true for Yes (false without a window).
+  virtual bool AskYesNo(const std::string& text) {
+    (void)text;
+    return false;
+  }
+  /// The user's reverse search: picks that walk the drawing's entities go
+  /// from the last one to the first.
+  virtual bool SearchesBackwards() const { return false; }
   /// Whether a key is held down now (the view follows Space, which the
   /// text placement of the takeoff commands reads at the click).
   virtual bool IsKeyDown(unsigned key) {

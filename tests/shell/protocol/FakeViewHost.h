@@ -3,6 +3,7 @@
 // the test set the clock.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ class FakeViewHost : public ViewHost {
   void ClearOverlay() override { overlay = {}; }
   ToolHost* Tools() override { return tools; }
   PasteMode PasteSwitches() const override { return pasteMode; }
+  std::optional<std::string> AskText(const std::string& prompt, const std::string& initial, int x, int y) override {
+    askedTexts.push_back({prompt, initial, x, y});
+    if (textAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = textAnswers.front();
+    textAnswers.erase(textAnswers.begin());
+    return answer;
+  }
+  bool SearchesBackwards() const override { return backwards; }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return yes;
+  }
 
   std::string prompt;
   int invalidations = 0;
@@ -49,4 +62,15 @@ class FakeViewHost : public ViewHost {
   /// The main frame's settings and pages (a FakeToolHost); null for none.
   ToolHost* tools = nullptr;
   PasteMode pasteMode;
+  /// What the input box was asked, and its answers in order (none left:
+  /// Cancel).
+  struct AskedText {
+    std::string prompt, initial;
+    int x = 0, y = 0;
+  };
+  std::vector<AskedText> askedTexts;
+  std::vector<std::optional<std::string>> textAnswers;
+  std::vector<std::string> questions;
+  bool yes = false;
+  bool backwards = false;
 };

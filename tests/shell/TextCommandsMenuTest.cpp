@@ -1,0 +1,183 @@
+// The text commands on the offscreen main window: Japanese committed by an
+// input method into the input box is written whole, edited, moved from the
+// menu item and given a leader from the tool button; the saved drawing
+// holds all of it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+#include "commands/TextCommandSupport.h"
+#include "dialogs/CInputBox.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/CommandActivation.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+class TextCommandsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1000, 700);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    View().setFocus();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+
+  CTORMELINView& View() { return frame->View(); }
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  GeoPoint2 World(QPoint p) {
+    double x = p.x(), y = p.y();
+    View().Canvas().DeviceToWorld(x, y);
+    return {x, y};
+  }
+  QPoint Pixel(GeoPoint2 p) {
+    View().Canvas().WorldToDevice(p.x, p.y);
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+  }
+  /// The middle of a text's box on the screen.
+  QPoint Middle(const CDataMoji& text) {
+    const auto c = textcommand::TextCorners(text);
+    return Pixel({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+  }
+  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
+  /// At the next input box: what an input method commits (after showing
+  /// `preedit` while composing), then OK.  Records where the box opened.
+  void TypeWithInputMethod(const QString& preedit, const QString& commit) {
+    QTimer::singleShot(0, [this, preedit, commit] {
+      auto* box = qobject_cast<CInputBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      boxAt = box->pos();
+      QLineEdit* field = box->Combo()->lineEdit();
+      QInputMethodEvent composing(preedit, {});
+      QApplication::sendEvent(field, &composing);
+      QInputMethodEvent committed;
+      committed.setCommitString(commit);
+      QApplication::sendEvent(field, &committed);
+      box->accept();
+    });
+  }
+  std::vector<const CDataMoji*> Texts(const CJwwDoc& doc) {
+    std::vector<const CDataMoji*> out;
+    for (const auto& e : doc.entities)
+      if (auto* t = dynamic_cast<const CDataMoji*>(e.get())) out.push_back(t);
+    return out;
+  }
+  std::vector<const CDataSen*> Lines(const CJwwDoc& doc) {
+    std::vector<const CDataSen*> out;
+    for (const auto& e : doc.entities)
+      if (auto* l = dynamic_cast<const CDataSen*>(e.get())) out.push_back(l);
+    return out;
+  }
+
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+  QPoint boxAt;
+};
+
+TEST_F(TextCommandsMenuTest, JapaneseCommittedByAnInputMethodIsWrittenWhole) {
+  ASSERT_TRUE(View().RunViewCommand(33351));
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddText);
+  EXPECT_TRUE(frame->ToolPagesWidget()->Page(ToolPageId::Moji)->isVisible());
+
+  TypeWithInputMethod(QStringLiteral("はいかん"), QStringLiteral("配管ダクト"));
+  Click({300, 300});
+  ASSERT_EQ(Texts(Doc()).size(), 1u);
+  const CDataMoji& written = *Texts(Doc())[0];
+  EXPECT_EQ(written.text, "配管ダクト");
+  EXPECT_DOUBLE_EQ(written.startX, World({300, 300}).x);
+  EXPECT_DOUBLE_EQ(written.startY, World({300, 300}).y);
+  EXPECT_EQ(boxAt, View().mapToGlobal(QPoint(300, 300))) << "the input box opens at the pointer";
+
+  // Characters no drawing file holds are refused by name.
+  TypeWithInputMethod(QString(), QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80"));
+  Click({500, 300});
+  EXPECT_EQ(Texts(Doc()).size(), 1u);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].find("\xC3\xA9\xF0\x9F\x98\x80"), std::string::npos);
+
+  // Edited by its command number: the new string in the old middle.
+  ASSERT_TRUE(View().RunViewCommand(126));
+  const double middleX = (written.startX + written.endX) / 2;
+  TypeWithInputMethod(QString(), QStringLiteral("配管ダクト２"));
+  Click(Middle(written));
+  ASSERT_EQ(Texts(Doc()).size(), 1u);
+  const CDataMoji& edited = *Texts(Doc())[0];
+  EXPECT_EQ(edited.text, "配管ダクト２");
+  EXPECT_NEAR((edited.startX + edited.endX) / 2, middleX, 1e-9);
+
+  // Moved from the menu item "文字 (&T)".
+  QAction* moveItem = shelltest::FindMenuItem(frame->menuBar()->actions(), QStringLiteral("文字 (&T)"));
+  ASSERT_NE(moveItem, nullptr);
+  moveItem->trigger();
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::MoveText);
+  Click(Middle(edited));
+  Click({400, 500});
+  const CDataMoji& moved = *Texts(Doc())[0];
+  EXPECT_DOUBLE_EQ(moved.startX, World({400, 500}).x);
+  EXPECT_DOUBLE_EQ(moved.startY, World({400, 500}).y);
+
+  // A leader from the tool button: bottom centre to the new place, and the
+  // underline.
+  QWidget* leaderButton = frame->DrawingToolBar->widgetForAction(frame->Actions().Find(33344));
+  ASSERT_NE(leaderButton, nullptr);
+  QTest::mouseClick(leaderButton, Qt::LeftButton);
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddHikidashiSen);
+  const auto before = textcommand::TextCorners(moved);
+  const GeoPoint2 anchor{(before[0].x + before[3].x) / 2, (before[0].y + before[3].y) / 2};
+  Click(Middle(moved));
+  Click({600, 200});
+  ASSERT_EQ(Lines(Doc()).size(), 2u);
+
+  // S in the text tool starts the pipe takeoff.
+  moveItem->trigger();
+  QTest::keyClick(&View(), Qt::Key_S);
+  EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddSunpou);
+
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "texts.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  std::string error;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  ASSERT_EQ(Texts(saved).size(), 1u);
+  EXPECT_EQ(Texts(saved)[0]->text, "配管ダクト２");
+  EXPECT_DOUBLE_EQ(Texts(saved)[0]->startX, World({600, 200}).x);
+  EXPECT_DOUBLE_EQ(Texts(saved)[0]->startY, World({600, 200}).y);
+  const auto lines = Lines(saved);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_DOUBLE_EQ(lines[0]->startX, anchor.x);
+  EXPECT_DOUBLE_EQ(lines[0]->startY, anchor.y);
+  EXPECT_DOUBLE_EQ(lines[0]->endX, World({600, 200}).x);
+}
+
+}  // namespace
