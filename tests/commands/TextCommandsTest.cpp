@@ -41,6 +41,7 @@ class TextCommands : public ::testing::Test, public Driver {
     doc.SetHost(&styleHost);
     tools.records.TextTemplate.sizeX = 5.0;
     tools.records.TextTemplate.sizeY = 5.0;
+    tools.records.TextTemplate.angle = 0.0;
   }
 
   std::vector<const CDataMoji*> Texts() const {

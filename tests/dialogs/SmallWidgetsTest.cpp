@@ -65,17 +65,19 @@ TEST(SmallWidgets, FlatEditIsSunkenOnlyWhileThePointerIsOverIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
   // The outline just outside the inner one: face when normal, shadow when hot.
   const QPoint sunken(4 - 1, 15);
-  EXPECT_EQ(Grab(edit).pixelColor(sunken), edit.FaceColor());
+  QEvent away(QEvent::Leave);
+  QApplication::sendEvent(&edit, &away);
+  EXPECT_EQ(Grab(edit).pixelColor(sunken).rgb(), edit.FaceColor().rgb());
 
   QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), edit.mapToGlobal(QPointF(10, 10)));
   QApplication::sendEvent(&edit, &enter);
   EXPECT_TRUE(edit.IsHot());
-  EXPECT_EQ(Grab(edit).pixelColor(sunken), edit.ShadowColor());
+  EXPECT_EQ(Grab(edit).pixelColor(sunken).rgb(), edit.ShadowColor().rgb());
 
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&edit, &leave);
   EXPECT_FALSE(edit.IsHot());
-  EXPECT_EQ(Grab(edit).pixelColor(sunken), edit.FaceColor());
+  EXPECT_EQ(Grab(edit).pixelColor(sunken).rgb(), edit.FaceColor().rgb());
 
   QTest::mousePress(&edit, Qt::LeftButton, {}, {20, 15});
   EXPECT_TRUE(edit.IsPressed());

@@ -73,7 +73,7 @@ class TextCommandsMenuTest : public ::testing::Test {
   /// `preedit` while composing), then OK.  Records where the box opened.
   void TypeWithInputMethod(const QString& preedit, const QString& commit) {
     QTimer::singleShot(0, [this, preedit, commit] {
-      auto* box = qobject_cast<CInputBox*>(QApplication::activeModalWidget());
+      auto* box = dynamic_cast<CInputBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       boxAt = box->pos();
       QLineEdit* field = box->Combo()->lineEdit();
@@ -105,6 +105,10 @@ class TextCommandsMenuTest : public ::testing::Test {
 };
 
 TEST_F(TextCommandsMenuTest, JapaneseCommittedByAnInputMethodIsWrittenWhole) {
+  // Texts large enough to be picked on the whole paper's view.
+  CDataMoji& style = frame->Records.TextTemplate;
+  style.angle = 0.0;
+  style.sizeX = style.sizeY = 50.0;
   ASSERT_TRUE(View().RunViewCommand(33351));
   EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddText);
   EXPECT_TRUE(frame->ToolPagesWidget()->Page(ToolPageId::Moji)->isVisible());
