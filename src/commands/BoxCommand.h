@@ -41,6 +41,15 @@ class BoxCommand : public DrawingCommand {
   virtual bool AddBoxFigure(const DrawingInput::Box& box, bool fixedSize) = 0;
   /// The band of the box's figure.
   virtual std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const = 0;
+  /// False for the commands without point-B steps: a right drag at the
+  /// first point takes a segment midpoint, the second point has no drag.
+  virtual bool MidpointSteps() const { return true; }
+
+  /// The outline of the box.
+  static std::vector<std::vector<GeoPoint2>> BoxOutline(const DrawingInput::Box& box);
+  /// The outline of the ellipse inscribed in the box, with a small circle
+  /// at its centre; nothing for a box of no width.
+  std::vector<std::vector<GeoPoint2>> InscribedEllipseOutline(const DrawingInput::Box& box) const;
 
  private:
   bool FixedMode() const;

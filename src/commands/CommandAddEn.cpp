@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CDataEnko.h"
 
 CommandAddEn::CommandAddEn(ViewHost* view, TDPrnCanvas2d* canvas) : BoxCommand(view, canvas, kKind) {}
@@ -21,13 +20,5 @@ bool CommandAddEn::AddBoxFigure(const DrawingInput::Box& box, bool fixedSize) {
 }
 
 std::vector<std::vector<GeoPoint2>> CommandAddEn::Outline(const DrawingInput::Box& box) const {
-  std::vector<std::vector<GeoPoint2>> band;
-  if (!(std::fabs(box.dx) > 0)) return band;
-  const GeoPoint2 centre = box.Centre();
-  band.push_back(EllipseOutline(centre, std::fabs(box.dx * 0.5), std::fabs(box.dy / box.dx), 0, kGeoFullTurn,
-                                box.tiltRad));
-  // A small circle of two pixels at the centre.
-  const double scale = Canvas ? std::fabs(Canvas->ScaleX()) : 0.0;
-  if (scale > 0) band.push_back(EllipseOutline(centre, 2.0 / scale, 1.0, 0, kGeoFullTurn, 0));
-  return band;
+  return InscribedEllipseOutline(box);
 }

@@ -1,19 +1,24 @@
 #pragma once
-/// Drawing: translucent circle or ellipse.
+/// Drawing: translucent circle or ellipse inscribed in a box by corners or
+/// of the rectangle page's fixed size, as one elliptical solid (pen style
+/// 101): centre, (radius, flatness), (tilt, 0), (6.3, 100).  A box of no
+/// width adds nothing.
 
+#include "commands/BoxCommand.h"
 #include "model/CSunpouZokusei.h"
-#include "shell/protocol/CommandBaseEditer.h"
 
-class CommandAddKeikouEn : public CommandBaseEditer {
+class CommandAddKeikouEn : public BoxCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddKeikouEn;
 
   CommandAddKeikouEn(ViewHost* view, TDPrnCanvas2d* canvas);
-  /// Escape: from step 1 back to step 0, at any other step the last
-  /// change of the drawing undone.
-  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// Its own takeoff attribute record, filled from the current records
   /// when the command works; kept between activations.
   CSunpouZokusei Zokusei;
+
+ protected:
+  bool AddBoxFigure(const DrawingInput::Box& box, bool fixedSize) override;
+  std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const override;
+  bool MidpointSteps() const override { return false; }
 };

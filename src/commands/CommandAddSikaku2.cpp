@@ -18,5 +18,5 @@ bool CommandAddSikaku2::AddBoxFigure(const DrawingInput::Box& box, bool) {
 }
 
 std::vector<std::vector<GeoPoint2>> CommandAddSikaku2::Outline(const DrawingInput::Box& box) const {
-  return {{box.corners[0], box.corners[1], box.corners[2], box.corners[3], box.corners[0]}};
+  return BoxOutline(box);
 }

@@ -32,14 +32,7 @@ void CommandEditSelectArea::TakePoint(int step, GeoPoint2 point, unsigned) {
 }
 
 void CommandEditSelectArea::SelectWindow() {
-  CTORMELINDoc* doc = Doc();
-  if (!doc) return;
-  doc->SelectAll(0);
-  doc->SelectInsideRect(FirstCorner.x, FirstCorner.y, SecondCorner.x, SecondCorner.y);
-  if (doc->HasSelection()) {
-    doc->editBaseX = (FirstCorner.x + SecondCorner.x) * 0.5;
-    doc->editBaseY = (FirstCorner.y + SecondCorner.y) * 0.5;
-  }
+  SelectInWindow(FirstCorner, SecondCorner);
   InvalidateView();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/protocol/EscapeHandling.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
 DrawingCommand::DrawingCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
@@ -177,4 +178,32 @@ int DrawingCommand::AddFigure(std::vector<std::unique_ptr<CData>> entities) {
       if (doc->AddEntityWithCurrentPen(std::move(entity), 0, 0, 0)) ++added;
   }
   return added;
+}
+
+std::uint32_t DrawingCommand::SolidColour() const {
+  ToolHost* tools = View ? View->Tools() : nullptr;
+  if (!tools || !Canvas) return 0x00FFFFFFu;
+  const MainFrameRecords& records = tools->Records();
+  return (Canvas->Palette().GetColor(records.PenTemplate().penColour) & 0x00FFFFFFu) | records.SolidAlpha;
+}
+
+std::vector<CData*> DrawingCommand::AddSolids(std::vector<std::unique_ptr<CData>> solids) {
+  std::vector<CData*> added;
+  CTORMELINDoc* doc = Doc();
+  if (!doc) return added;
+  CTORMELINDoc::EditScope edit(*doc);
+  for (std::unique_ptr<CData>& solid : solids)
+    if (CData* entity = doc->AddSolidEntity(std::move(solid), 0, 0, 0)) added.push_back(entity);
+  return added;
+}
+
+void DrawingCommand::SelectInWindow(GeoPoint2 a, GeoPoint2 b) {
+  CTORMELINDoc* doc = Doc();
+  if (!doc) return;
+  doc->SelectAll(0);
+  doc->SelectInsideRect(a.x, a.y, b.x, b.y);
+  if (doc->HasSelection()) {
+    doc->editBaseX = (a.x + b.x) * 0.5;
+    doc->editBaseY = (a.y + b.y) * 0.5;
+  }
 }

@@ -20,6 +20,7 @@
 /// `StepOfPointB`), takes the points in `TakePoint`, draws its band in
 /// `Preview` with `ShowBand`, and appends its figure with `AddFigure`.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -81,8 +82,8 @@ class DrawingCommand : public CommandBaseEditer {
   DrawingInput::EndPointRule LinePageRule() const;
   /// The end-point rule of the rectangle page's angle.
   DrawingInput::EndPointRule BoxPageAngleRule() const;
-  /// Replaces the overlay by the polylines (drawing coordinates), in cyan
-  /// unless another opaque ARGB colour is given.
+  /// Replaces the overlay by the polylines (drawing coordinates) in cyan
+  /// or the colour given (0xAARRGGBB).
   void ShowBand(const std::vector<std::vector<GeoPoint2>>& polylines, std::uint32_t argb = 0xFF00FFFF);
   /// The outline of a drawing box in pixels, closed.
   OverlayPolyline BoxOutline(const EntityBox& box, std::uint32_t argb) const;
@@ -92,4 +93,16 @@ class DrawingCommand : public CommandBaseEditer {
   /// Appends the entities with the current pen on the write layer as one
   /// undo step; returns how many were appended.
   int AddFigure(std::vector<std::unique_ptr<CData>> entities);
+  /// Selects the entities inside the window of the two corners (editable
+  /// layers) in place of the selection; when anything is selected the edit
+  /// origin moves to the window's centre.
+  void SelectInWindow(GeoPoint2 a, GeoPoint2 b);
+  /// The colour of new translucent solids: the palette colour of the
+  /// current pen colour number (white outside the palette) with the brush
+  /// page's alpha in the top byte.
+  std::uint32_t SolidColour() const;
+  /// Appends the solids with the current pen, in their own colour (pen
+  /// colour 10), on the write layer as one undo step; returns the appended
+  /// ones.
+  std::vector<CData*> AddSolids(std::vector<std::unique_ptr<CData>> solids);
 };

@@ -302,6 +302,8 @@ void CTORMELINView::SetCurrentCommand(MouseListener* command) {
 
 std::uint32_t CTORMELINView::TickCountMs() { return clock_(); }
 
+void CTORMELINView::SetFillCursor() { setCursor(Qt::PointingHandCursor); }
+
 void CTORMELINView::SetBusyCursor(bool busy) {
   if (busy) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

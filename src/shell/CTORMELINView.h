@@ -232,6 +232,7 @@ class CTORMELINView : public QWidget, public ViewHost {
   void SetCurrentCommand(MouseListener* command) override;
   std::uint32_t TickCountMs() override;
   void SetBusyCursor(bool busy) override;
+  void SetFillCursor() override;
   void SetOverlay(PreviewOverlay overlay) override;
   void ClearOverlay() override;
   bool RunViewCommand(int id) override { return OnCommand(id); }

@@ -52,6 +52,9 @@ class ViewHost {
 
   /// Shows or restores the busy cursor around a search.
   virtual void SetBusyCursor(bool busy) = 0;
+  /// Shows the cursor of the fill points until the command gives up its
+  /// own cursor.
+  virtual void SetFillCursor() {}
 
   /// Replaces the rubber bands drawn over the cached picture.
   virtual void SetOverlay(PreviewOverlay overlay) = 0;
