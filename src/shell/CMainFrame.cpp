@@ -42,6 +42,7 @@
 #include "shell/ViewDialogs.h"
 #include "shell/document/ClipboardSink.h"
 #include "shell/document/DrawingLifecycle.h"
+#include "dialogs/CDelFolderDlg.h"
 #include "shell/document/LeftoverFolders.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
@@ -371,11 +372,14 @@ void CMainFrame::RestoreWindowRect() {
 // --- closing and dropping ---------------------------------------------------------------------------
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // The folder deletion dialog for BatchCopyFolders comes with the batch
-  // commands; nothing adds to the list yet.
   if (!lifecycle_->CloseDocument()) {
     event->ignore();
     return;
+  }
+  // The window closes whatever the user does with the copies.
+  if (!BatchCopyFolders.empty()) {
+    CDelFolderDlg dialog(BatchCopyFolders, this);
+    dialog.exec();
   }
   SaveWindowRect();
   SaveSettingsFiles();

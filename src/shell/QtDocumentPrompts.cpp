@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "dialogs/CDialogZukeiDataFile.h"
+
 namespace {
 
 constexpr const char* kCaption = "VESKAR";
@@ -94,4 +96,9 @@ std::string QtDocumentPrompts::ChooseFileToSave(const FileDialogRequest& request
   return ToPath(dialog.selectedFiles().front());
 }
 
-bool QtDocumentPrompts::EditFigureFileSettings(FigureFileSettings&) { return false; }
+bool QtDocumentPrompts::EditFigureFileSettings(FigureFileSettings& settings) {
+  CDialogZukeiDataFile dialog(settings, parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  settings = dialog.Result();
+  return true;
+}

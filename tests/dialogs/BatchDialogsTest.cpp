@@ -1,0 +1,122 @@
+// The batch dialogs and the progress window, run offscreen: what the
+// figure-file settings hand back on OK, which folders the deletion list
+// shows and deletes, and how Cancel of the progress window reaches its
+// caller and the main window.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "dialogs/CDelFolderDlg.h"
+#include "dialogs/CDialogZukeiDataFile.h"
+#include "dialogs/CProgressDlg.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(FigureFileSettingsDialog, UntickedValuesAreMinusOneAndTickedOnesAreRead) {
+  FigureFileSettings in;
+  in.prefix = "BK-";
+  in.scale = 50;
+  {
+    CDialogZukeiDataFile dialog(in);
+    EXPECT_FALSE(dialog.ColourList->isEnabled());
+    dialog.Prefix->setText("A-");
+    dialog.Suffix->setText("-z");
+    dialog.accept();
+    const FigureFileSettings& r = dialog.Result();
+    EXPECT_EQ(r.prefix, "A-");
+    EXPECT_EQ(r.suffix, "-z");
+    EXPECT_EQ(r.layerGroup, -1);
+    EXPECT_EQ(r.layer, -1);
+    EXPECT_EQ(r.scale, -1.0);
+    EXPECT_EQ(r.penColour, -1);
+    EXPECT_EQ(r.penStyle, -1);
+    EXPECT_EQ(r.penWidth, -1);
+    EXPECT_FALSE(r.keepTextsOutOfBlock);
+  }
+  CDialogZukeiDataFile dialog(in);
+  dialog.ColourCheck->setChecked(true);
+  EXPECT_TRUE(dialog.ColourList->isEnabled());
+  dialog.ScaleCheck->setChecked(true);
+  dialog.ScaleList->setEditText("100/2");
+  dialog.GroupCheck->setChecked(true);
+  dialog.GroupList->setCurrentIndex(10);
+  dialog.WidthCheck->setChecked(true);
+  dialog.KeepTexts->setChecked(true);
+  dialog.accept();
+  const FigureFileSettings& r = dialog.Result();
+  EXPECT_EQ(r.prefix, "BK-");
+  EXPECT_EQ(r.penColour, 4);
+  EXPECT_DOUBLE_EQ(r.scale, 50.0);
+  EXPECT_EQ(r.layerGroup, 10);
+  EXPECT_EQ(r.penWidth, 18);
+  EXPECT_EQ(r.penStyle, -1);
+  EXPECT_TRUE(r.keepTextsOutOfBlock);
+}
+
+TEST(DeleteFolderDialog, ListsEachFolderOnceAndDeletesTheTickedOnes) {
+  testsupport::RecordingSink sink;
+  testsupport::TempDir dir;
+  const std::filesystem::path a = dir / "copies-a", b = dir / "copies-b";
+  std::filesystem::create_directories(a / "sub");
+  std::filesystem::create_directories(b);
+  std::ofstream(a / "sub" / "x.jww") << "x";
+  const std::string missing = (dir / "gone").string();
+  CDelFolderDlg dialog({b.string(), a.string(), a.string(), missing});
+  ASSERT_EQ(dialog.List->count(), 3);
+  EXPECT_EQ(dialog.List->item(0)->text().toStdString(), a.string());
+  for (int i = 0; i < dialog.List->count(); ++i)
+    if (dialog.List->item(i)->text().toStdString() != b.string()) dialog.List->item(i)->setCheckState(Qt::Checked);
+  dialog.accept();
+  EXPECT_FALSE(std::filesystem::exists(a));
+  EXPECT_TRUE(std::filesystem::exists(b));
+  // The folder that could not be deleted is named.
+  ASSERT_EQ(dialog.Failed.size(), 1u);
+  EXPECT_EQ(dialog.Failed[0], missing);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].find(missing), std::string::npos);
+}
+
+TEST(ProgressWindow, CancelStopsTheCallerAndGivesBackTheMainWindow) {
+  QWidget main;
+  main.show();
+  int run = 1;
+  {
+    CProgressDlg progress(&run, &main, "", "");
+    ASSERT_NE(progress.Window(), nullptr);
+    EXPECT_EQ(progress.Window()->windowTitle().toStdString(), "処理中");
+    EXPECT_EQ(progress.Window()->findChild<QLabel*>()->text().toStdString(), "Click Cancel to cancel the operation");
+    EXPECT_FALSE(main.isEnabled());
+    progress.SetPosition(140);
+    EXPECT_EQ(progress.Position(), 100);
+    QPushButton* cancel = progress.Window()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text().toStdString(), "キャンセル");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(run, 0);
+    EXPECT_EQ(progress.Window(), nullptr);
+    EXPECT_TRUE(main.isEnabled());
+  }
+  run = 1;
+  {
+    CProgressDlg progress(&run, &main, "頂点の検索", "text");
+    EXPECT_EQ(progress.Window()->windowTitle().toStdString(), "頂点の検索");
+    EXPECT_FALSE(main.isEnabled());
+  }
+  EXPECT_EQ(run, 1);
+  EXPECT_TRUE(main.isEnabled());
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
