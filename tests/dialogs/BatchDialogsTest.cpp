@@ -73,17 +73,17 @@ TEST(DeleteFolderDialog, ListsEachFolderOnceAndDeletesTheTickedOnes) {
   std::filesystem::create_directories(b);
   std::ofstream(a / "sub" / "x.jww") << "x";
   const std::string missing = (dir / "gone").string();
-  CDelFolderDlg dialog({b.string(), a.string(), a.string(), missing});
-  ASSERT_EQ(dialog.List->count(), 3);
-  EXPECT_EQ(dialog.List->item(0)->text().toStdString(), a.string());
+  // An empty path is refused, never taken as the current folder.
+  CDelFolderDlg dialog({b.string(), a.string(), a.string(), missing, ""});
+  ASSERT_EQ(dialog.List->count(), 4);
+  EXPECT_EQ(dialog.List->item(1)->text().toStdString(), a.string());
   for (int i = 0; i < dialog.List->count(); ++i)
     if (dialog.List->item(i)->text().toStdString() != b.string()) dialog.List->item(i)->setCheckState(Qt::Checked);
   dialog.accept();
   EXPECT_FALSE(std::filesystem::exists(a));
   EXPECT_TRUE(std::filesystem::exists(b));
-  // The folder that could not be deleted is named.
-  ASSERT_EQ(dialog.Failed.size(), 1u);
-  EXPECT_EQ(dialog.Failed[0], missing);
+  // The folders that could not be deleted are named.
+  EXPECT_EQ(dialog.Failed, (std::vector<std::string>{"", missing}));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_NE(sink.messages[0].find(missing), std::string::npos);
 }
@@ -116,7 +116,8 @@ TEST(ProgressWindow, CancelStopsTheCallerAndGivesBackTheMainWindow) {
   }
   EXPECT_EQ(run, 1);
   EXPECT_TRUE(main.isEnabled());
-  QCoreApplication::processEvents();
+  // The window closed by its own button goes once the click has returned.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
