@@ -105,7 +105,7 @@ void BoxCommand::Preview(unsigned flags, GeoPoint2 cursor) {
   if (Step == 1) ShowBand(Outline(CornerBox(cursor, flags)));
 }
 
-std::vector<std::vector<GeoPoint2>> BoxCommand::BoxOutline(const DrawingInput::Box& box) {
+std::vector<std::vector<GeoPoint2>> BoxCommand::RectangleOutline(const DrawingInput::Box& box) {
   return {{box.corners[0], box.corners[1], box.corners[2], box.corners[3], box.corners[0]}};
 }
 

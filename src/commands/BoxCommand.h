@@ -46,7 +46,7 @@ class BoxCommand : public DrawingCommand {
   virtual bool MidpointSteps() const { return true; }
 
   /// The outline of the box.
-  static std::vector<std::vector<GeoPoint2>> BoxOutline(const DrawingInput::Box& box);
+  static std::vector<std::vector<GeoPoint2>> RectangleOutline(const DrawingInput::Box& box);
   /// The outline of the ellipse inscribed in the box, with a small circle
   /// at its centre; nothing for a box of no width.
   std::vector<std::vector<GeoPoint2>> InscribedEllipseOutline(const DrawingInput::Box& box) const;

@@ -24,5 +24,5 @@ bool CommandAddKeikouBox::AddBoxFigure(const DrawingInput::Box& box, bool) {
 }
 
 std::vector<std::vector<GeoPoint2>> CommandAddKeikouBox::Outline(const DrawingInput::Box& box) const {
-  return BoxOutline(box);
+  return RectangleOutline(box);
 }

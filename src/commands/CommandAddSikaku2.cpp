@@ -18,5 +18,5 @@ bool CommandAddSikaku2::AddBoxFigure(const DrawingInput::Box& box, bool) {
 }
 
 std::vector<std::vector<GeoPoint2>> CommandAddSikaku2::Outline(const DrawingInput::Box& box) const {
-  return BoxOutline(box);
+  return RectangleOutline(box);
 }
