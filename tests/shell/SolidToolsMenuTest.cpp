@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "model/CDataSen.h"
@@ -15,6 +16,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActivation.h"
+#include "shell/protocol/MouseListener.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
