@@ -56,14 +56,13 @@ CChageAttrDlg::CChageAttrDlg(AttributeChangeRequest& request, ColourChooser choo
     }
   });
   connect(lineTypes, &QComboBox::activated, this, [this](int index) { request_.penStyle = index + 1; });
-  // A checked box stays checked when clicked again; the other clears.
-  connect(writeLayerBox, &QCheckBox::clicked, this, [this] {
-    writeLayerBox->setChecked(true);
-    writeGroupBox->setChecked(false);
+  // The two boxes exclude each other; a checked box clears again when it
+  // is clicked, so that neither need be chosen.
+  connect(writeLayerBox, &QCheckBox::clicked, this, [this](bool checked) {
+    if (checked) writeGroupBox->setChecked(false);
   });
-  connect(writeGroupBox, &QCheckBox::clicked, this, [this] {
-    writeGroupBox->setChecked(true);
-    writeLayerBox->setChecked(false);
+  connect(writeGroupBox, &QCheckBox::clicked, this, [this](bool checked) {
+    if (checked) writeLayerBox->setChecked(false);
   });
 }
 

@@ -82,7 +82,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   prompts_->target = qtPrompts_.get();
   qtDialogs_ = std::make_unique<QtFrameDialogs>(this);
   dialogs_ = qtDialogs_.get();
-  qtViewDialogs_ = std::make_unique<QtViewDialogs>(this);
+  qtViewDialogs_ = std::make_unique<QtViewDialogs>(this, [this] { return ViewPalette(); });
   viewDialogs_ = qtViewDialogs_.get();
   clipboard_ = std::make_unique<QtClipboardSink>();
   qtPrintDialogs_ = std::make_unique<QtPrintDialogs>(this);

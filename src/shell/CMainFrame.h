@@ -44,6 +44,8 @@ class CTORMELINView;
 class DrawingLifecycle;
 class FrameSummaryBars;
 class DocumentPrompts;
+class CGridSelectDig;
+class CNameListTreeDlg;
 class FrameDialogs;
 class LeftoverFolders;
 class PromptsRelay;
@@ -183,6 +185,15 @@ class CMainFrame : public QMainWindow,
   void OnLayerSettings(bool groups);
   /// Whether the command's item is enabled now.
   bool CommandEnabled(int command);
+  /// The name catalogue, made at its first use and kept (hidden) after.
+  void OnNameReference();
+  /// The reuse of drawn wiring combinations: modeless and kept, filled at
+  /// once; or modal, empty until its update button.
+  void OnReuseSelection(bool modeless);
+  void OnEquipmentTexts();
+  void OnSubItemOverview();
+  /// The wiring codes a reuse click chose become the current ones.
+  void TakeWiringCodes(std::uint32_t code1, std::uint32_t code2);
 
   /// The popups of the panes, filled from the document (tests inspect
   /// them without showing them).
@@ -289,6 +300,9 @@ class CMainFrame : public QMainWindow,
 
   std::unique_ptr<FrameToolHost> tools_;
   ToolDialogbarWidget* toolPagesWidget_ = nullptr;
+  /// The modeless catalogue dialogs, once made.
+  CNameListTreeDlg* nameReferenceDlg_ = nullptr;
+  CGridSelectDig* reuseSelectionDlg_ = nullptr;
   std::unique_ptr<CommandActions> actions_;
   std::unique_ptr<FrameSummaryBars> summaryBars_;
   std::unique_ptr<QtDocumentPrompts> qtPrompts_;

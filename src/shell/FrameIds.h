@@ -68,6 +68,18 @@ constexpr int kRiserFactor = 59159;
 /// "文字種類 (&T)...": the text kinds dialog.
 constexpr int kTextKinds = 33055;
 
+// --- catalogue dialogs ----------------------------------------------------------------------
+/// "名称参照 (&N)...": the name catalogue (also the quantity pages' buttons).
+constexpr int kNameReference = 33490;
+/// The reuse of drawn wiring combinations, modeless (the wiring page's "?").
+constexpr int kReuseSelection = 33492;
+/// The same, modal and empty until its update button.
+constexpr int kReuseSelectionModal = 59154;
+/// The equipment texts "数量・長さ文字".
+constexpr int kEquipmentTexts = 33441;
+/// The sub-item overview "一覧表示".
+constexpr int kSubItemOverview = 33430;
+
 // --- status-bar indicators (pane positions 0 to 7) ------------------------------------------
 constexpr int kPaneMessage = 0;
 constexpr int kPanePaper = 59142;

@@ -5,6 +5,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
+#include "shell/document/PenTableMerge.h"
 #include "shell/protocol/CommandCatalogue.h"
 
 
@@ -45,6 +46,14 @@ bool FrameToolHost::TextInputEnter() {
 
 void FrameToolHost::UpdateAllViews() {
   if (frame_.document_) frame_.UpdateAllViews(ViewUpdate::ShowCached);
+}
+
+void FrameToolHost::ApplyPenMerge(const CPenMergeResult& merge) {
+  CTORMELINDoc* doc = Document();
+  if (!doc) return;
+  doc->ChangeInOneStep(ViewUpdate::Render, [&] { return ::ApplyPenMerge(*doc, merge); });
+  const std::string notice = DroppedPenNotice(merge);
+  if (!notice.empty()) MessagePrintf("%s", notice.c_str());
 }
 
 void FrameToolHost::ReapplyDimensions(TakeoffFamily family) {

@@ -24,6 +24,7 @@ class FrameToolHost : public ToolHost {
   bool TextInputEnter() override;
   void UpdateAllViews() override;
   void ReapplyDimensions(TakeoffFamily family) override;
+  void ApplyPenMerge(const CPenMergeResult& merge) override;
   bool RunCommand(int command) override;
   void RunPrintAction(PrintAction action) override;
   void SetViewPrintScale(double scale, PrintSize size) override;

@@ -123,6 +123,14 @@ bool CMainFrame::OnCommand(int command) {
     OnTextKinds();
   } else if (command == kGroupSettings || command == kLayerSettings) {
     OnLayerSettings(command == kGroupSettings);
+  } else if (command == kNameReference) {
+    OnNameReference();
+  } else if (command == kReuseSelection || command == kReuseSelectionModal) {
+    OnReuseSelection(command == kReuseSelection);
+  } else if (command == kEquipmentTexts) {
+    OnEquipmentTexts();
+  } else if (command == kSubItemOverview) {
+    OnSubItemOverview();
   } else if (summaryBars_->RunCommand(command)) {
     UpdateCommandStates();
   } else if (view_ && view_->OnCommand(command)) {

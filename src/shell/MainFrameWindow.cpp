@@ -88,6 +88,7 @@ void CMainFrame::CreateWindowParts() {
     const TDPalette* palette = ViewPalette();
     return palette ? palette->GetCount() : 0;
   };
+  metrics.palette = [this] { return ViewPalette(); };
   toolPagesWidget_ = new ToolDialogbarWidget(*tools_, metrics, ToolDialogBar);
   delete ToolDialogBar->widget();
   ToolDialogBar->setWidget(toolPagesWidget_);

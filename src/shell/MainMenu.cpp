@@ -278,7 +278,12 @@ const std::set<int>& FrameCommandNumbers() {
                          frame_id::kRiserFactor,
                          frame_id::kTextKinds,
                          frame_id::kGroupSettings,
-                         frame_id::kLayerSettings};
+                         frame_id::kLayerSettings,
+                         frame_id::kNameReference,
+                         frame_id::kReuseSelection,
+                         frame_id::kReuseSelectionModal,
+                         frame_id::kEquipmentTexts,
+                         frame_id::kSubItemOverview};
     ids.insert(FrameSummaryBars::CommandNumbers().begin(), FrameSummaryBars::CommandNumbers().end());
     for (int i = 0; i < frame_id::kRecentCount; ++i) ids.insert(frame_id::kRecentFirst + i);
     for (const PaperChoice& choice : kPaperChoices) ids.insert(choice.command);

@@ -1,11 +1,16 @@
 // The dialogs of the view's menu commands.  A dialog not built yet answers
 // as Cancel and its commands are disabled; the built ones live in their
-// own files (SettingsDialogs.cpp, LayerDialogs.cpp, BlockListDialogs.cpp).
+// own files (SettingsDialogs.cpp, LayerDialogs.cpp, BlockListDialogs.cpp)
+// and, for the palette dialogs, here.
 #include "shell/ViewDialogs.h"
 
 #include <QWidget>
 
-QtViewDialogs::QtViewDialogs(QWidget* parent) : parent_(parent) {}
+#include "catalog/ui/CSelectColorDlg.h"
+#include "model/CTORMELINDoc.h"
+
+QtViewDialogs::QtViewDialogs(QWidget* parent, std::function<const TDPalette*()> palette)
+    : parent_(parent), palette_(std::move(palette)) {}
 
 bool QtViewDialogs::Has(ViewDialog dialog) const {
   switch (dialog) {
@@ -16,14 +21,36 @@ bool QtViewDialogs::Has(ViewDialog dialog) const {
     case ViewDialog::LayerOverview:
     case ViewDialog::BlockThumbnails:
     case ViewDialog::BasicSettings:
+    case ViewDialog::PaletteEditor:
+    case ViewDialog::PenColourNumber:
+    case ViewDialog::PenColour:
       return true;
     default:
       return false;
   }
 }
 
-std::optional<TDPalette> QtViewDialogs::EditPalette(CTORMELINDoc&, const TDPalette&) { return std::nullopt; }
+std::optional<PaletteRows> QtViewDialogs::EditPalette(CTORMELINDoc& document) {
+  PaletteRows rows;
+  rows.LoadPaletteFile();
+  CSetColorDlg dialog(std::move(rows), &document, parent_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Rows();
+}
 
-std::optional<int> QtViewDialogs::ChoosePenColourNumber(CTORMELINDoc&, int, ScreenPosition) { return std::nullopt; }
+std::optional<int> QtViewDialogs::ChoosePenColourNumber(CTORMELINDoc&, int colourNumber, ScreenPosition below) {
+  const TDPalette fallback(false);
+  const TDPalette* palette = palette_ ? palette_() : nullptr;
+  CSetPenColorDlg dialog(palette ? *palette : fallback, colourNumber, parent_);
+  dialog.move(below.x, below.y);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.ColorNo;
+}
 
-std::optional<int> QtViewDialogs::ChoosePenColour(CTORMELINDoc&, int) { return std::nullopt; }
+std::optional<int> QtViewDialogs::ChoosePenColour(CTORMELINDoc&, int colourNumber) {
+  const TDPalette fallback(false);
+  const TDPalette* palette = palette_ ? palette_() : nullptr;
+  CSelectColorDlg dialog(palette ? *palette : fallback, colourNumber, parent_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.ColorNo;
+}

@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 
+#include <functional>
+
+#include "catalog/edit/PaletteRows.h"
 #include "geometry/palette/TDPalette.h"
 
 class CTORMELINDoc;
@@ -70,10 +73,10 @@ class ViewDialogs {
   virtual std::optional<ScreenPosition> ShowBlockList(CTORMELINDoc& document, ScreenPosition position) = 0;
   /// The pens used per layer; true on OK.
   virtual bool ShowLayerPens(CTORMELINDoc& document) = 0;
-  /// The palette editor on a copy of `palette`: the edited palette on OK
-  /// (the caller saves it and asks whether the view takes it now), nothing
-  /// on Cancel.
-  virtual std::optional<TDPalette> EditPalette(CTORMELINDoc& document, const TDPalette& palette) = 0;
+  /// The palette editor on the rows of the user's palette file: the edited
+  /// rows on OK (the caller saves them and asks whether the view takes them
+  /// now), nothing on Cancel.
+  virtual std::optional<PaletteRows> EditPalette(CTORMELINDoc& document) = 0;
   /// The colour-number chooser opened below `below`; the chosen number on
   /// OK.
   virtual std::optional<int> ChoosePenColourNumber(CTORMELINDoc& document, int colourNumber,
@@ -92,17 +95,18 @@ class ViewDialogs {
   virtual bool EditBasicSettings(BasicSettingsValues& values) = 0;
 };
 
-/// The dialogs as Qt windows, owned by the window they open over.  A dialog
-/// not built yet answers as Cancel, and `Has` is false for it.
+/// The dialogs as Qt windows, owned by the window they open over, in the
+/// colours of the view's palette (`palette`).  A dialog that is not built
+/// yet answers as Cancel, and `Has` is false for it.
 class QtViewDialogs : public ViewDialogs {
  public:
-  explicit QtViewDialogs(QWidget* parent = nullptr);
+  explicit QtViewDialogs(QWidget* parent = nullptr, std::function<const TDPalette*()> palette = {});
 
   bool Has(ViewDialog dialog) const override;
   bool EditGrid(TDPrnCanvas2d& canvas) override;
   std::optional<ScreenPosition> ShowBlockList(CTORMELINDoc& document, ScreenPosition position) override;
   bool ShowLayerPens(CTORMELINDoc& document) override;
-  std::optional<TDPalette> EditPalette(CTORMELINDoc& document, const TDPalette& palette) override;
+  std::optional<PaletteRows> EditPalette(CTORMELINDoc& document) override;
   std::optional<int> ChoosePenColourNumber(CTORMELINDoc& document, int colourNumber, ScreenPosition below) override;
   bool EditDrawingAttributes(DrawingAttributeValues& values) override;
   bool ShowLayerOverview(CTORMELINDoc& document, bool groups, const std::string& title) override;
@@ -113,4 +117,5 @@ class QtViewDialogs : public ViewDialogs {
  private:
   /// The owner of this object and of the dialogs it opens.
   QWidget* parent_;
+  std::function<const TDPalette*()> palette_;
 };

@@ -200,12 +200,14 @@ void CTORMELINView::OnLayerPens() {
 void CTORMELINView::OnPaletteEditor() {
   DrawingLifecycle* life = Lifecycle();
   if (!frame_ || !document_ || !life) return;
-  std::optional<TDPalette> edited = frame_->Dialogs().EditPalette(*document_, canvas_.Palette());
+  const std::optional<PaletteRows> edited = frame_->Dialogs().EditPalette(*document_);
   if (!edited) return;
-  edited->SavePaletteFile();
+  // A file that could not be written is reported and ends the command: the
+  // previous file stays, and the view keeps its colours.
+  if (!edited->SavePaletteFile()) return;
   DocumentPrompts* prompts = life->Prompts();
   if (prompts && prompts->AskYesNo(kPaletteQuestion)) {
-    canvas_.Palette() = *edited;
+    edited->ApplyTo(canvas_.Palette());
     canvas_.ClearImageCache();
   }
   InvalidateView();

@@ -25,6 +25,7 @@
 
 class CToolDialogbar;
 class CTORMELINDoc;
+struct CPenMergeResult;
 struct MainFrameRecords;
 
 class ToolHost {
@@ -68,6 +69,10 @@ class ToolHost {
   /// measured again and take the family's current attributes (one undo
   /// step; none when nothing changed).
   virtual void ReapplyDimensions(TakeoffFamily family) = 0;
+  /// The open drawing's dimensions take the renumberings of a pen-number
+  /// table merge (one undo step; none when nothing changed); entries the
+  /// merge could not place are reported.
+  virtual void ApplyPenMerge(const CPenMergeResult& merge) = 0;
 
   // --- frame commands and dialogs -----------------------------------------------------------
   /// Runs a command of the menus by its number, as its menu item does (the

@@ -38,13 +38,15 @@ TEST(AttributeDialogs, AttributeChangeBoxesColourAndLineType) {
   dialog.lineTypes->activated(8);  // 補助線
   EXPECT_EQ(request.penStyle, 9);
 
-  // The write layer and write group boxes exclude each other; a checked one
-  // stays checked.
+  // The write layer and write group boxes exclude each other, and a checked
+  // one can be cleared again.
   QTest::mouseClick(dialog.writeLayerBox, Qt::LeftButton);
-  QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
   QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
   EXPECT_FALSE(dialog.writeLayerBox->isChecked());
   EXPECT_TRUE(dialog.writeGroupBox->isChecked());
+  QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
+  EXPECT_FALSE(dialog.writeGroupBox->isChecked()) << "a checked box clears again";
+  QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
 
   dialog.lineTypeBox->setChecked(true);
   dialog.accept();

@@ -17,7 +17,7 @@ class ScriptedViewDialogs : public ViewDialogs {
  public:
   bool available = true;
   std::optional<ScreenPosition> blockListClosedAt;
-  std::optional<TDPalette> editedPalette;
+  std::optional<PaletteRows> editedPalette;
   std::optional<DrawingAttributeValues> attributes;
   std::optional<BasicSettingsValues> settings;
   /// The overview's answer, and a change it makes to the layer state.
@@ -34,7 +34,7 @@ class ScriptedViewDialogs : public ViewDialogs {
   bool EditGrid(TDPrnCanvas2d&) override { return false; }
   std::optional<ScreenPosition> ShowBlockList(CTORMELINDoc&, ScreenPosition) override { return blockListClosedAt; }
   bool ShowLayerPens(CTORMELINDoc&) override { return false; }
-  std::optional<TDPalette> EditPalette(CTORMELINDoc&, const TDPalette&) override { return editedPalette; }
+  std::optional<PaletteRows> EditPalette(CTORMELINDoc&) override { return editedPalette; }
   std::optional<int> ChoosePenColourNumber(CTORMELINDoc&, int colour, ScreenPosition) override {
     shownColour = colour;
     return chosenColour;

@@ -207,7 +207,9 @@ TEST_F(ViewMenuTest, ColoursAndPaletteReachTheirRecords) {
   // The palette editor: saved on OK; the view takes it only on Yes.
   TDPalette edited = palette;
   edited.SetEntry(0, "背景", 0x00123456);
-  frame.dialogs.editedPalette = edited;
+  PaletteRows rows;
+  rows.FromFileText(edited.ToFileText());
+  frame.dialogs.editedPalette = rows;
   view.OnCommand(32954);
   EXPECT_NE(view.Canvas().Palette().GetColor(0), 0x00123456u);
   TDPalette reread(true);

@@ -55,6 +55,8 @@ class FakeToolHost : public ToolHost {
   }
   void UpdateAllViews() override { ++viewUpdates; }
   void ReapplyDimensions(TakeoffFamily family) override { reapplied.push_back(family); }
+  void ApplyPenMerge(const CPenMergeResult&) override { ++penMerges; }
+  int penMerges = 0;
   bool RunCommand(int command) override {
     commands.push_back(command);
     return true;

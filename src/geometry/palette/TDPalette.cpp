@@ -137,10 +137,10 @@ bool TDPalette::WriteFile(const std::string& path, std::string* error) const {
   return true;
 }
 
-std::string TDPalette::ToFileText() const {
+std::string TDPalette::ToFileText(const std::vector<TDPaletteEntry>& entries) {
   std::string out;
-  out.reserve(entries_.size() * 24);
-  for (const auto& e : entries_) {
+  out.reserve(entries.size() * 24);
+  for (const auto& e : entries) {
     char number[16];
     std::snprintf(number, sizeof number, "%8d", static_cast<int>(static_cast<std::int32_t>(e.Color)));
     out += Utf8ToCp932(NameField(e.Name));

@@ -77,7 +77,9 @@ class TDPalette {
   bool WriteFile(const std::string& path, std::string* error = nullptr) const;
 
   /// The file form of the entries: code page 932, CR LF lines.
-  std::string ToFileText() const;
+  std::string ToFileText() const { return ToFileText(entries_); }
+  /// The file form of any list of entries (the palette editor's rows).
+  static std::string ToFileText(const std::vector<TDPaletteEntry>& entries);
   /// Overwrites entries from the file form (code page 932).
   void FromFileText(std::string_view cp932);
 

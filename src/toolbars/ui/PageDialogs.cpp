@@ -2,6 +2,12 @@
 
 #include <QInputDialog>
 
+#include "catalog/PenNameWidthNoKikai.h"
+#include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
+#include "catalog/ui/CSetPenWidthLinksColorNo.h"
+#include "dialogs/CKairoMultNoDlg.h"
+#include "toolbars/MainFrameRecords.h"
+#include "toolbars/ToolHost.h"
 #include "toolbars/ui/CMojiKitenDlg.h"
 
 bool QtPageDialogs::EditTextAnchor(TextAnchorSettings& settings) {
@@ -11,11 +17,26 @@ bool QtPageDialogs::EditTextAnchor(TextAnchorSettings& settings) {
   return true;
 }
 
-bool QtPageDialogs::EditPenNumberTable(CPenNameWidthNoKikai&, int) { return false; }
+bool QtPageDialogs::EditPenNumberTable(CPenNameWidthNoKikai& table, int mode, CPenMergeResult& merge) {
+  CSetPenWidthLinksColorNo dialog(table, mode, host_.Records().PenNumberTable, Palette(), parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  table = dialog.Edited();
+  merge = dialog.ImportMerge();
+  return true;
+}
 
-bool QtPageDialogs::SelectCircuits(int&, std::array<std::uint16_t, 256>&) { return false; }
+bool QtPageDialogs::SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) {
+  CKairoMultNoDlg dialog(circuitClass, flags, parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  flags = dialog.Choice().Flags();
+  circuitClass = dialog.Choice().Prefix();
+  return true;
+}
 
-bool QtPageDialogs::EditCables(CCableList&) { return false; }
+bool QtPageDialogs::EditCables(CCableList& cables) {
+  CSetCBMPenWidthLinksColorNo dialog(cables, host_.Records().Cables, Palette(), parent_);
+  return dialog.exec() == QDialog::Accepted;
+}
 
 std::optional<std::string> QtPageDialogs::InputText(const std::string& title, const std::string& prompt,
                                                     const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@
 class CCableList;
 class CPenNameWidthNoKikai;
 class QWidget;
+class TDPalette;
+class ToolHost;
+struct CPenMergeResult;
 
 class PageDialogs {
  public:
@@ -20,8 +24,10 @@ class PageDialogs {
   virtual bool EditTextAnchor(TextAnchorSettings& settings) = 0;
   /// The pen-number table editor "寸法文字の追加と設定" on a copy of the table
   /// in a number range (mode 0 below 20000, 1 from 20001); false on Cancel
-  /// (the copy is then dropped).
-  virtual bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) = 0;
+  /// (the copy is then dropped).  A drawing's pens taken over in the
+  /// editor leave in `merge` what the open drawing's dimensions must take
+  /// when the caller applies the table.
+  virtual bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode, CPenMergeResult& merge) = 0;
   /// The circuit dialog "回路の選択" on the 256 circuit flags and the circuit
   /// class (0 to 4), both edited in place; false on Cancel.
   virtual bool SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) = 0;
@@ -33,19 +39,22 @@ class PageDialogs {
                                                const std::string& text) = 0;
 };
 
-/// The dialogs as Qt windows.
+/// The dialogs as Qt windows.  The editors list the main frame's
+/// catalogues (`host`) in the view's palette colours.
 class QtPageDialogs : public PageDialogs {
  public:
-  explicit QtPageDialogs(QWidget* parent) : parent_(parent) {}
+  QtPageDialogs(QWidget* parent, ToolHost& host, std::function<const TDPalette*()> palette)
+      : parent_(parent), host_(host), palette_(std::move(palette)) {}
   bool EditTextAnchor(TextAnchorSettings& settings) override;
-  /// The editors and the circuit dialog come with the catalogue editors;
-  /// until then they answer Cancel.
-  bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override;
+  bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode, CPenMergeResult& merge) override;
   bool SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) override;
   bool EditCables(CCableList& cables) override;
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::string& text) override;
 
  private:
+  const TDPalette* Palette() const { return palette_ ? palette_() : nullptr; }
   QWidget* parent_;
+  ToolHost& host_;
+  std::function<const TDPalette*()> palette_;
 };

@@ -1,5 +1,7 @@
 #include "toolbars/ui/PageWidget.h"
 
+#include "catalog/ui/PenButtons.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,16 +40,14 @@ void SwatchButton::paintEvent(QPaintEvent*) {
   const int number = colorNo_();
   if (chosen_ && chosen_->forNumber != number) chosen_.reset();
   const QColor fill = chosen_ ? chosen_->colour : paletteColor_ ? paletteColor_(number) : QColor(Qt::white);
-  const QRect box = rect().adjusted(0, 0, -1, -1);
-  painter.fillRect(box, fill);
-  painter.setPen(QColor(128, 128, 128));
-  painter.drawRect(box);
-  // The number in black or white, whichever stands out.
-  painter.setPen(fill.lightness() > 128 ? Qt::black : Qt::white);
-  QFont small = font();
-  small.setPixelSize(std::max(8, height() / 2));
-  painter.setFont(small);
-  painter.drawText(box, Qt::AlignCenter, chosen_ ? chosen_->name : QString::number(number));
+  const QColor background = paletteColor_ ? paletteColor_(0) : QColor(Qt::white);
+  // The number in the background colour (its complement where it would
+  // vanish); a colour chosen elsewhere shows its name instead.
+  penbuttons::PaintColourButton(painter, rect(), fill, background, number, !chosen_, false);
+  if (chosen_) {
+    painter.setPen(penbuttons::NumberColour(fill, background));
+    painter.drawText(rect(), Qt::AlignCenter, chosen_->name);
+  }
 }
 
 void SwatchButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@
 class ComboList;
 class FlatCombo;
 class QCheckBox;
+class TDPalette;
 class QLabel;
 class QToolButton;
 
@@ -26,6 +27,8 @@ struct PageMetrics {
   std::function<QColor(int)> paletteColor;
   /// The number of palette entries.
   std::function<int()> paletteCount;
+  /// The view's palette (null without a view), for the dialogs.
+  std::function<const TDPalette*()> palette;
 };
 
 /// A button that shows a palette colour with its number.

@@ -66,8 +66,11 @@ PageWidget* MakeSunpouPage(ToolHost& host, PageDialogs& dialogs, const PageMetri
   page->Combo(pipe.Suffix, 525, 0, 50, [](FieldEvent) {})->setObjectName(QStringLiteral("Suffix"));
   page->Button("色", "寸法文字サイズの色設定", 580, 0, 16, 13, [&host, &dialogs, &pipe] {
     CPenNameWidthNoKikai copy = host.Records().PenNumberTable;
-    const bool ok = dialogs.EditPenNumberTable(copy, pipe.ListMode);
+    CPenMergeResult merge;
+    const bool ok = dialogs.EditPenNumberTable(copy, pipe.ListMode, merge);
     pipe.ApplyPenTableEdit(ok, copy);
+    // Pens taken over from another drawing renumber the open drawing only now.
+    if (ok && merge.RenumbersDimensions()) host.ApplyPenMerge(merge);
   });
   page->Button("更", "配管図形の値を更新", 598, 0, 16, 13, [&pipe] { pipe.OnReapply(); });
   Separator(*page, 617);

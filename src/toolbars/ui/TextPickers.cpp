@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "catalog/ui/PenButtons.h"
 #include "geometry/canvas/CanvasGeometry.h"
 #include "model/CTORMELINDoc.h"
 #include "toolbars/CToolDialogbar.h"
@@ -87,27 +88,20 @@ CPenStyleBtn::CPenStyleBtn(ToolHost& host, std::function<QColor(int)> paletteCol
 
 void CPenStyleBtn::FillMenu(QMenu& menu) const {
   const int checked = host_.Pages().Pen.CheckedLineTypeItem();
-  for (int item = 0; item < 9; ++item) {
-    QAction* action = menu.addAction(QStringLiteral("線種 %1").arg(item + 1));
-    action->setData(item);
+  CPenStyleMenu types(checked + 1);
+  for (QAction* type : types.actions()) {
+    QAction* action = menu.addAction(type->icon(), type->text());
+    action->setData(type->data().toInt() - CPenStyleMenu::kFirstCommand);
     action->setCheckable(true);
-    action->setChecked(item == checked);
+    action->setChecked(type->isChecked());
   }
 }
 
 void CPenStyleBtn::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintButtonFrame(*this, painter);
   const CDataSen& pen = host_.Records().PenTemplate();
-  QPen line(paletteColor_ ? paletteColor_(pen.penColour) : QColor(Qt::black), 2);
-  const auto pattern = LineTypePattern(pen.penStyle);
-  if (!pattern.empty()) {
-    QList<qreal> dashes;
-    for (double v : pattern) dashes.append(std::max(0.5, v * 96.0 / 25.4 / 2.0));
-    line.setDashPattern(dashes);
-  }
-  painter.setPen(line);
-  painter.drawLine(4, height() / 2, width() - 5, height() / 2);
+  const QColor colour = paletteColor_ ? paletteColor_(pen.penColour) : QColor(Qt::black);
+  penbuttons::PaintStyleButton(painter, rect(), colour, 1, pen.penStyle, isDown(), palette().button().color());
 }
 
 void ChooseTextAnchor(ToolHost& host, PageDialogs& dialogs) {

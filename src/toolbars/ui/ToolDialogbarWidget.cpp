@@ -13,8 +13,8 @@ class DialogsRelay : public PageDialogs {
  public:
   explicit DialogsRelay(PageDialogs*& target) : target_(target) {}
   bool EditTextAnchor(TextAnchorSettings& settings) override { return target_->EditTextAnchor(settings); }
-  bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode) override {
-    return target_->EditPenNumberTable(table, mode);
+  bool EditPenNumberTable(CPenNameWidthNoKikai& table, int mode, CPenMergeResult& merge) override {
+    return target_->EditPenNumberTable(table, mode, merge);
   }
   bool SelectCircuits(int& circuitClass, std::array<std::uint16_t, 256>& flags) override {
     return target_->SelectCircuits(circuitClass, flags);
@@ -34,7 +34,7 @@ class DialogsRelay : public PageDialogs {
 ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metrics, QWidget* parent)
     : QWidget(parent), host_(host), metrics_(metrics) {
   setObjectName(QStringLiteral("ToolDialogbar"));
-  qtDialogs_ = std::make_unique<QtPageDialogs>(this);
+  qtDialogs_ = std::make_unique<QtPageDialogs>(this, host, metrics.palette);
   dialogs_ = qtDialogs_.get();
   relay_ = std::make_unique<DialogsRelay>(dialogs_);
   setFont(metrics.font);

@@ -34,7 +34,7 @@ class ScriptedPageDialogs : public PageDialogs {
     settings = *anchor;
     return true;
   }
-  bool EditPenNumberTable(CPenNameWidthNoKikai&, int) override {
+  bool EditPenNumberTable(CPenNameWidthNoKikai&, int, CPenMergeResult&) override {
     ++asked;
     return false;
   }

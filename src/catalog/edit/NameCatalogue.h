@@ -1,0 +1,57 @@
+#pragma once
+/// The name catalogues "kikai_i.csv", "denki_i.csv" and "kenchiku_i.csv"
+/// as the tree of the name catalogue dialog "数量名称を選択", and the
+/// specifications listed for a chosen name.
+///
+/// A catalogue file holds heading lines (a level digit, then the heading)
+/// and code lines (first character "M", "E" or "B") that name equipment
+/// records of the equipment texts.  Malformed files never crash the
+/// building: a heading that climbs above the catalogue's root stops at the
+/// root, and the last lines of a file are read like the others.
+
+#include <string>
+#include <vector>
+
+class CKouudata;
+
+struct NameTreeNode {
+  std::string text;
+  /// True for an item of a code line (translated or raw).
+  bool code = false;
+  std::vector<NameTreeNode> children;
+};
+
+/// One row of the specification list: "適用", "単位", "備考".
+struct NameSpecRow {
+  std::string spec;
+  std::string unit;
+  std::string note;
+};
+
+class NameCatalogue {
+ public:
+  /// The three catalogues with their roots, in order.
+  struct File {
+    const char* fileName;
+    const char* root;
+  };
+  static constexpr File kFiles[3] = {
+      {"kikai_i.csv", "機械"}, {"denki_i.csv", "電気"}, {"kenchiku_i.csv", "建築"}};
+
+  /// The tree of the catalogues in the data folder: one root per catalogue
+  /// read; the first catalogue that cannot be read ends the tree there.
+  /// `complete` says whether all three were read (the list then gets its
+  /// columns).
+  static std::vector<NameTreeNode> ReadTree(const CKouudata& equipment, bool* complete);
+
+  /// The children of a catalogue's root from its lines (UTF-8).
+  static std::vector<NameTreeNode> BuildTree(const std::vector<std::string>& lines, const CKouudata& equipment);
+
+  /// The equipment name that a code line names (with its trailing blank);
+  /// "" when no group head has that code.
+  static std::string FindEquipmentByCode(const std::string& codeLine, const CKouudata& equipment);
+
+  /// The specifications of every equipment record whose name (trimmed)
+  /// equals the trimmed `name`; none for an empty name.
+  static std::vector<NameSpecRow> SpecsOf(const std::string& name, const CKouudata& equipment);
+};

@@ -1,0 +1,72 @@
+#include "catalog/ui/CatalogDialogParts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+
+#include "geometry/palette/TDPalette.h"
+#include "geometry/util/Messages.h"
+
+namespace catalogui {
+
+QColor FromColorRef(std::uint32_t rgb) {
+  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+QColor PaletteColour(const TDPalette* palette, int number) {
+  return FromColorRef(palette ? palette->GetColor(number) : 0x00FFFFFFu);
+}
+
+bool ReadRangedInt(QLineEdit& field, int low, int high, int& value) {
+  bool ok = false;
+  const long long read = field.text().trimmed().toLongLong(&ok);
+  if (ok && read >= low && read <= high) {
+    value = static_cast<int>(read);
+    return true;
+  }
+  MessagePrintf("%d から %d までの整数を入力してください。", low, high);
+  field.setFocus();
+  field.selectAll();
+  return false;
+}
+
+QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return buttons;
+}
+
+void SetUpGrid(QTableView& grid, std::initializer_list<int> widths) {
+  grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid.setSelectionMode(QAbstractItemView::SingleSelection);
+  grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid.verticalHeader()->hide();
+  grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
+  grid.setStyleSheet(QStringLiteral("QTableView { background: white; }"));
+  int column = 0;
+  for (int width : widths) grid.setColumnWidth(column++, width);
+}
+
+Questions Questions::Qt() {
+  Questions q;
+  q.chooseFile = [](QWidget* parent, const QString& filter) -> std::optional<std::string> {
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
+                                                      QFileDialog::ReadOnly);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+  };
+  q.askYesNo = [](QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
+  return q;
+}
+
+}  // namespace catalogui

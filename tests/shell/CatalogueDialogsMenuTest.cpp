@@ -1,0 +1,328 @@
+// The catalogue, pen-table and palette dialogs in the main window, reached
+// from their menu items, keys and page buttons as the user reaches them;
+// each dialog's Cancel leaves everything as it was, and what OK changed is
+// in the saved files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "catalog/CableList.h"
+#include "catalog/ui/CNameListTreeDlg.h"
+#include "catalog/ui/CSelectColorDlg.h"
+#include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
+#include "catalog/ui/CSetPenWidthLinksColorNo.h"
+#include "dialogs/CKairoMultNoDlg.h"
+#include "dialogs/QtAttributeDialogs.h"
+#include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+/// Runs `act` on the modal dialog of type T as soon as it is open.
+template <class T>
+void OnModal(std::function<void(T&)> act) {
+  QTimer::singleShot(0, [act] {
+    T* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    act(*dialog);
+  });
+}
+
+/// The frame's dialogs of type T (the dialogs declare no meta-object of
+/// their own, so they are told apart by their C++ type).
+template <class T>
+std::vector<T*> DialogsOf(QWidget& frame) {
+  std::vector<T*> found;
+  for (QDialog* d : frame.findChildren<QDialog*>())
+    if (T* t = dynamic_cast<T*>(d)) found.push_back(t);
+  return found;
+}
+
+class CatalogueDialogsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->SetFrameDialogs(&dialogs);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->show();
+  }
+  void TearDown() override {
+    frame.reset();
+    shelltest::ClearSettings();
+  }
+  QToolButton* PageButton(ToolPageId page, const char* text) const {
+    for (QToolButton* button : frame->ToolPagesWidget()->Page(page)->findChildren<QToolButton*>())
+      if (button->text() == QString::fromUtf8(text) || button->toolTip() == QString::fromUtf8(text)) return button;
+    return nullptr;
+  }
+  QAction* Item(const char* text) const {
+    return shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+  }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  shelltest::ScriptedDialogs dialogs;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(CatalogueDialogsMenuTest, TheWiringPagesCableEditorAddsOnOkOnlyAndTheDrawingsWiringFileKeepsIt) {
+  QToolButton* edit = PageButton(ToolPageId::SunpouHaisen, "配線の編集");
+  ASSERT_NE(edit, nullptr);
+  const std::size_t before = frame->Records.Cables.GetCount();
+
+  auto add = [](CSetCBMPenWidthLinksColorNo& editor) {
+    EXPECT_EQ(editor.grid->model()->rowCount(), 850);
+    editor.nameDialog = [](QWidget*, const CableNameValues& values, const std::vector<CableComponentChoice>&) {
+      CableNameValues answer = values;
+      answer.name = "自作ケーブル";
+      return std::optional<CableNameValues>(answer);
+    };
+    editor.addButton->click();
+  };
+  OnModal<CSetCBMPenWidthLinksColorNo>([add](CSetCBMPenWidthLinksColorNo& editor) {
+    add(editor);
+    editor.reject();
+  });
+  edit->click();
+  EXPECT_EQ(frame->Records.Cables.GetCount(), before) << "Cancel after an add changes nothing";
+
+  OnModal<CSetCBMPenWidthLinksColorNo>([add](CSetCBMPenWidthLinksColorNo& editor) {
+    add(editor);
+    editor.accept();
+  });
+  edit->click();
+  ASSERT_EQ(frame->Records.Cables.GetCount(), before + 1);
+  EXPECT_EQ(frame->Records.Cables.GetAt(before).name, "自作ケーブル");
+  auto* cables = frame->ToolPagesWidget()->Page(ToolPageId::SunpouHaisen)->findChild<QComboBox*>("Cable");
+  ASSERT_NE(cables, nullptr);
+  EXPECT_GE(cables->findText(QStringLiteral("自作ケーブル")), 0) << "the page lists the new cable";
+
+  prompts.saveAs = (dir / "wiring.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CCableList reread;
+  ASSERT_EQ(reread.LoadFromFile((dir / "wiring.es1").string()), 1);
+  EXPECT_EQ(reread.GetAt(before).name, "自作ケーブル");
+}
+
+TEST_F(CatalogueDialogsMenuTest, TheCircuitButtonChoosesSeveralCircuits) {
+  QToolButton* circuits = PageButton(ToolPageId::SunpouHaisen, "*");
+  ASSERT_NE(circuits, nullptr);
+  OnModal<CKairoMultNoDlg>([](CKairoMultNoDlg& dialog) {
+    dialog.numbers[0]->click();
+    dialog.numbers[1]->click();
+    EXPECT_FALSE(dialog.clear->isChecked());
+    dialog.reject();
+  });
+  circuits->click();
+  EXPECT_NE(frame->Tools().Pages().SunpouHaisen.Circuit.Selected(), 255) << "Cancel chooses nothing";
+  OnModal<CKairoMultNoDlg>([](CKairoMultNoDlg& dialog) {
+    dialog.numbers[0]->click();
+    dialog.numbers[1]->click();
+    dialog.accept();
+  });
+  circuits->click();
+  EXPECT_EQ(frame->Tools().Pages().SunpouHaisen.Circuit.Selected(), 255);
+  EXPECT_EQ(frame->Records.WiringAttributes.MultKairoNo[10], 1);
+  EXPECT_EQ(frame->Records.WiringAttributes.MultKairoNo[11], 1);
+}
+
+TEST_F(CatalogueDialogsMenuTest, ThePipePagesPenEditorAndTakingOverPensTouchTheDrawingOnlyOnOk) {
+  QToolButton* colours = PageButton(ToolPageId::Sunpou, "寸法文字サイズの色設定");
+  ASSERT_NE(colours, nullptr);
+  // The open drawing has a pipe of pen 1001.
+  auto dim = std::make_unique<CDataSunpou>();
+  dim->line.curveNumber = 1001;
+  frame->Document().AddEntity(std::move(dim), 0, 0, 0);
+  auto pipeNumber = [this] { return dynamic_cast<const CDataSunpou&>(*frame->Document().entities.front()).line.curveNumber; };
+  // Another drawing names its pen 1001 otherwise.
+  CPenNameWidthNoKikai other;
+  other.Clear();
+  other.Insert(1001, "特注管", 10, 5, {});
+  CJwwDoc drawing;
+  drawing.Memo = other.ToText();
+  const std::string path = (dir / "other.jww").string();
+  ASSERT_EQ(drawing.WriteJwwFile(path), 1);
+
+  auto takeOver = [path](CSetPenWidthLinksColorNo& editor) {
+    editor.questions.chooseFile = [path](QWidget*, const QString&) { return std::optional<std::string>(path); };
+    editor.importButton->click();
+    EXPECT_GE(editor.Editor().RowOfNumber(1018), 0);
+  };
+  OnModal<CSetPenWidthLinksColorNo>([takeOver](CSetPenWidthLinksColorNo& editor) {
+    takeOver(editor);
+    editor.reject();
+  });
+  colours->click();
+  EXPECT_EQ(pipeNumber(), 1001u) << "Cancel leaves the open drawing as it was";
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(1018), "");
+  EXPECT_FALSE(frame->Document().IsModified());
+
+  OnModal<CSetPenWidthLinksColorNo>([takeOver](CSetPenWidthLinksColorNo& editor) {
+    takeOver(editor);
+    editor.nameDialog = [](QWidget*, const PenNameValues& values) { return std::optional<PenNameValues>(values); };
+    editor.addButton->click();
+    editor.accept();
+  });
+  colours->click();
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(1018), "特注管");
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(10001), "未設定");
+  EXPECT_EQ(pipeNumber(), 1018u) << "OK renumbers the open drawing, as one undo step";
+  EXPECT_TRUE(frame->Document().IsModified());
+  frame->Document().Undo();
+  EXPECT_EQ(pipeNumber(), 1001u);
+}
+
+TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsksForTheView) {
+  QAction* item = Item("カラーファイル(&C)...");
+  ASSERT_NE(item, nullptr);
+  frame->UpdateCommandStates();
+  ASSERT_TRUE(item->isEnabled());
+  const TDPalette& palette = frame->View().Canvas().Palette();
+  const std::uint32_t background = palette.GetColor(0);
+
+  auto black = [](CSetColorDlg& editor) {
+    for (QAction* action : editor.menu->findChildren<QAction*>())
+      if (action->text() == QStringLiteral("Jww背景:黒(&B)")) action->trigger();
+  };
+  OnModal<CSetColorDlg>([black](CSetColorDlg& editor) {
+    black(editor);
+    editor.reject();
+  });
+  item->trigger();
+  EXPECT_FALSE(std::filesystem::exists(TDPalette::PaletteFilePath())) << "Cancel writes nothing";
+  EXPECT_TRUE(prompts.questions.empty());
+
+  prompts.answer = PromptAnswer::No;
+  OnModal<CSetColorDlg>([black](CSetColorDlg& editor) {
+    EXPECT_EQ(editor.grid->model()->rowCount(), 878) << "a missing file gives the built-in rows";
+    black(editor);
+    editor.accept();
+  });
+  item->trigger();
+  ASSERT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(palette.GetColor(0), background) << "No leaves the view's colours";
+  const TDPalette next(true);
+  EXPECT_EQ(next.GetName(12), "red");
+  EXPECT_EQ(next.GetColor(12), 0xFFFF00u);
+  EXPECT_EQ(next.GetName(13), TDPalette(false).GetName(13));
+
+  prompts.answer = PromptAnswer::Yes;
+  OnModal<CSetColorDlg>([](CSetColorDlg& editor) { editor.accept(); });
+  item->trigger();
+  EXPECT_EQ(palette.GetColor(0), 0u) << "Yes puts the rows into the view's palette";
+}
+
+TEST_F(CatalogueDialogsMenuTest, ColourPickersOfF2AndThePipeColourButton) {
+  frame->View().setFocus();
+  OnModal<CSelectColorDlg>([](CSelectColorDlg& picker) {
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("色の選択"));
+    const QModelIndex row = picker.grid->model()->index(50, 2);
+    picker.grid->scrollTo(row);
+    QTest::mouseClick(picker.grid->viewport(), Qt::LeftButton, {}, picker.grid->visualRect(row).center());
+    picker.accept();
+  });
+  QTest::keyClick(&frame->View(), Qt::Key_F2);
+  EXPECT_EQ(frame->Records.PenTemplate().penColour, 142);
+
+  OnModal<CSelectColorDlg>([](CSelectColorDlg& picker) {
+    QTest::mouseClick(picker.grid->viewport(), Qt::LeftButton, {},
+                      picker.grid->visualRect(picker.grid->model()->index(picker.grid->currentIndex().row() + 1, 2)).center());
+    picker.reject();
+  });
+  QTest::keyClick(&frame->View(), Qt::Key_F2);
+  EXPECT_EQ(frame->Records.PenTemplate().penColour, 142) << "Cancel keeps the colour";
+
+  SwatchButton* button = nullptr;
+  for (QWidget* w : frame->ToolPagesWidget()->Page(ToolPageId::Sunpou)->findChildren<QWidget*>("ColourButton"))
+    if (auto* swatch = dynamic_cast<SwatchButton*>(w)) button = swatch;
+  ASSERT_NE(button, nullptr);
+  OnModal<CSetPenColorDlg>([](CSetPenColorDlg& popup) { emit popup.grid->cellClicked(2, 0); });
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(frame->Records.PipeAttributes.SenColorNo, "202");
+}
+
+TEST_F(CatalogueDialogsMenuTest, TheAttributeChangeDialogTakesAPickedColourAndLineType) {
+  auto line = std::make_unique<CDataSen>(0, 0, 10, 0);
+  line->selected = 1;
+  frame->Document().AddEntityWithCurrentPen(std::move(line), 0, 0, 0);
+  frame->Document().entities.front()->selected = 1;
+  OnModal<CChageAttrDlg>([](CChageAttrDlg& dialog) {
+    OnModal<CSelectColorDlg>([](CSelectColorDlg& picker) {
+      const QModelIndex row = picker.grid->model()->index(3, 2);
+      QTest::mouseClick(picker.grid->viewport(), Qt::LeftButton, {}, picker.grid->visualRect(row).center());
+      picker.accept();
+    });
+    QTest::mouseClick(dialog.colourBox, Qt::LeftButton);
+    EXPECT_EQ(dialog.colourText->text(), QStringLiteral("4"));
+    dialog.lineTypes->activated(8);
+    dialog.lineTypeBox->setChecked(true);
+    dialog.accept();
+  });
+  Item("属性変更 (&X)")->trigger();
+  const CData& changed = *frame->Document().entities.front();
+  EXPECT_EQ(changed.penColour, 4);
+  EXPECT_EQ(changed.penStyle, 9);
+}
+
+TEST_F(CatalogueDialogsMenuTest, TheNameCatalogueAndTheReuseGridFromTheirCommands) {
+  QAction* names = Item("名称参照 (&N)...");
+  ASSERT_NE(names, nullptr);
+  frame->UpdateCommandStates();
+  ASSERT_TRUE(names->isEnabled());
+  names->trigger();
+  ASSERT_EQ(DialogsOf<CNameListTreeDlg>(*frame).size(), 1u);
+  CNameListTreeDlg* catalogue = DialogsOf<CNameListTreeDlg>(*frame).front();
+  EXPECT_TRUE(catalogue->isVisible());
+  EXPECT_EQ(catalogue->windowTitle(), QStringLiteral("数量名称を選択"));
+  catalogue->reject();
+  EXPECT_FALSE(catalogue->isVisible());
+  names->trigger();
+  EXPECT_EQ(DialogsOf<CNameListTreeDlg>(*frame).size(), 1u) << "the same window comes back";
+  EXPECT_TRUE(catalogue->isVisible());
+
+  // The wiring page's "?" opens the reuse grid of the write layer; a click on
+  // the circuit cell takes only the circuit.
+  auto dim = std::make_unique<CDataSunpou>();
+  dim->text.curveNumber = (1u << 28) | (12u << 20) | 20100u;
+  dim->line.curveNumber = (1u << 16) | 10100u;
+  dim->text.text = "5";
+  frame->Document().AddEntity(std::move(dim), 0, 0, 0);
+  QToolButton* reuse = PageButton(ToolPageId::SunpouHaisen, "書き込み済の配管配線を参照");
+  ASSERT_NE(reuse, nullptr);
+  reuse->click();
+  ASSERT_EQ(DialogsOf<CGridSelectDig>(*frame).size(), 1u);
+  CGridSelectDig* grid = DialogsOf<CGridSelectDig>(*frame).front();
+  ASSERT_EQ(grid->grid->rowCount(), 1);
+  const std::uint32_t before = frame->Records.WiringAttributes.MojiHabaGroupNo;
+  emit grid->grid->cellClicked(0, 2);
+  const std::uint32_t after = frame->Records.WiringAttributes.MojiHabaGroupNo;
+  EXPECT_EQ(after >> 20 & 0xFF, 12u);
+  EXPECT_EQ(after & ~0x0FF00000u, before & ~0x0FF00000u);
+}
+
+}  // namespace
