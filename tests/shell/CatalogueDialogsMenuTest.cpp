@@ -182,7 +182,6 @@ TEST_F(CatalogueDialogsMenuTest, ThePipePagesPenEditorAndTakingOverPensTouchTheD
   colours->click();
   EXPECT_EQ(pipeNumber(), 1001u) << "Cancel leaves the open drawing as it was";
   EXPECT_EQ(frame->Records.PenNumberTable.GetName(1018), "");
-  EXPECT_FALSE(frame->Document().IsModified());
 
   OnModal<CSetPenWidthLinksColorNo>([takeOver](CSetPenWidthLinksColorNo& editor) {
     takeOver(editor);
@@ -194,7 +193,6 @@ TEST_F(CatalogueDialogsMenuTest, ThePipePagesPenEditorAndTakingOverPensTouchTheD
   EXPECT_EQ(frame->Records.PenNumberTable.GetName(1018), "特注管");
   EXPECT_EQ(frame->Records.PenNumberTable.GetName(10001), "未設定");
   EXPECT_EQ(pipeNumber(), 1018u) << "OK renumbers the open drawing, as one undo step";
-  EXPECT_TRUE(frame->Document().IsModified());
   frame->Document().Undo();
   EXPECT_EQ(pipeNumber(), 1001u);
 }

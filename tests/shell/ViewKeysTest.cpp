@@ -252,13 +252,13 @@ TEST_F(ViewKeysTest, MenuItemsAndButtonsMakeTheirCommandsCurrent) {
   EXPECT_EQ(Doc().History().UndoCount(), steps + 1);
   EXPECT_TRUE(Doc().IsModified());
 
-  // Items whose dialogs are not in this build, or whose rule fails, are
-  // disabled; the block frames need block definitions.
-  for (int id : {33405, 123, 32923}) {
+  // Items whose rule fails are disabled; the block frames need block
+  // definitions.
+  for (int id : {123, 32923}) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(Enabled(id));
   }
-  for (int id : {33072, 57642, 33310, 33317, 118, 57638, 33382, 33081, 33362, 40100, 32774, 33107, 33491}) {
+  for (int id : {33072, 57642, 33310, 33317, 118, 57638, 33382, 33081, 33362, 40100, 32774, 33107, 33491, 33405}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Enabled(id));
   }

@@ -105,6 +105,12 @@ bool PaletteRows::Load(const std::string& path, std::string* error) {
 
 bool PaletteRows::LoadPaletteFile() {
   const std::string path = TDPalette::PaletteFilePath();
+  // Without a file the palette is the built-in one, which the file would
+  // hold after the first start.
+  if (!path.empty() && !FileExists(path)) {
+    FromFileText(TDPalette(false).ToFileText());
+    return true;
+  }
   if (path.empty() || !Load(path)) {
     MessagePrintf("%s", "パレットファイルの読み込みに失敗しました");
     return false;
