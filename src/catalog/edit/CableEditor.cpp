@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr const char* kEmptyName = "名前が空白は登録できません";
+constexpr const char* kEmptyCableName = "名前が空白は登録できません";
 
-std::vector<std::uint16_t> NonZero(const std::array<std::uint16_t, CableNameValues::kComponents>& slots) {
+std::vector<std::uint16_t> NonZero(const std::array<std::uint16_t, CableNameValues::kComponents>& chosen) {
   std::vector<std::uint16_t> links;
-  for (std::uint16_t n : slots)
+  for (std::uint16_t n : chosen)
     if (n != 0) links.push_back(n);
   return links;
 }
@@ -31,7 +31,7 @@ std::optional<CableNameValues> CableEditor::ProposeAdd() {
 
 bool CableEditor::Add(const CableNameValues& values) {
   if (values.name.empty()) {
-    ErrorPrintf("%s", kEmptyName);
+    ErrorPrintf("%s", kEmptyCableName);
     return false;
   }
   if (values.number < 1 || values.number > CableNameRanges::kMaxNumber ||
@@ -65,7 +65,7 @@ std::optional<CableNameValues> CableEditor::ValuesOfRow(int row) const {
 bool CableEditor::Edit(int row, const CableNameValues& values) {
   if (row < 0 || row >= RowCount()) return false;
   if (values.name.empty()) {
-    ErrorPrintf("%s", kEmptyName);
+    ErrorPrintf("%s", kEmptyCableName);
     return false;
   }
   // The entry of the double-clicked row is the one that changes, whatever

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEmptyName = "名前が空白は登録できません";
+constexpr const char* kEmptyPenName = "名前が空白は登録できません";
 
-std::vector<std::uint32_t> NonZero(const std::array<std::uint32_t, 4>& links) {
+std::vector<std::uint32_t> NonZeroLinks(const std::array<std::uint32_t, 4>& links) {
   std::vector<std::uint32_t> out;
   for (std::uint32_t n : links)
     if (n != 0) out.push_back(n);
@@ -64,7 +64,7 @@ std::optional<PenNameValues> PenTableEditor::ProposeInsert() const {
 
 bool PenTableEditor::Add(const PenNameValues& values) {
   if (values.name.empty()) {
-    ErrorPrintf("%s", kEmptyName);
+    ErrorPrintf("%s", kEmptyPenName);
     return false;
   }
   if (edited_.Find(values.number)) {
@@ -72,7 +72,7 @@ bool PenTableEditor::Add(const PenNameValues& values) {
     return false;
   }
   edited_.Insert(values.number, values.name, static_cast<std::uint16_t>(values.width),
-                 static_cast<std::uint16_t>(values.colorNo), NonZero(values.links));
+                 static_cast<std::uint16_t>(values.colorNo), NonZeroLinks(values.links));
   Refill();
   selected_ = RowOfNumber(values.number);
   return true;
@@ -93,11 +93,11 @@ std::optional<PenNameValues> PenTableEditor::ValuesOfRow(int row) const {
 bool PenTableEditor::Edit(int row, const PenNameValues& values) {
   if (row < 0 || row >= RowCount()) return false;
   if (values.name.empty()) {
-    ErrorPrintf("%s", kEmptyName);
+    ErrorPrintf("%s", kEmptyPenName);
     return false;
   }
   edited_.UpdateEntry(NumberOfRow(row), values.name, static_cast<std::uint16_t>(values.width),
-                      static_cast<std::uint16_t>(values.colorNo), NonZero(values.links));
+                      static_cast<std::uint16_t>(values.colorNo), NonZeroLinks(values.links));
   selected_ = row;
   return true;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kError = "エラーが発生しました。\n";
+const std::string kErrorLine = "エラーが発生しました。\n";
 
 class PenTableEditorTest : public ::testing::Test {
  protected:
@@ -39,11 +39,11 @@ TEST_F(PenTableEditorTest, AddProposesOneAboveTheModesBlock) {
   EXPECT_EQ(edited.Find(24416)->Links, (std::vector<std::uint32_t>{1001, 1002}));
 
   EXPECT_FALSE(high.Add(values));
-  EXPECT_EQ(sink.messages.back(), kError + "番号の重複で登録できません 24416");
+  EXPECT_EQ(sink.messages.back(), kErrorLine + "番号の重複で登録できません 24416");
   values.number = 24417;
   values.name.clear();
   EXPECT_FALSE(high.Add(values));
-  EXPECT_EQ(sink.messages.back(), kError + "名前が空白は登録できません");
+  EXPECT_EQ(sink.messages.back(), kErrorLine + "名前が空白は登録できません");
   EXPECT_FALSE(edited.Find(24417));
 }
 
@@ -116,7 +116,7 @@ TEST_F(PenTableEditorTest, TakingOverPensReplacesTheTableAndOnlyKeepsTheRenumber
   const auto before = edited.Entries();
   EXPECT_FALSE(editor.ImportFile((dir / "bad.jww").string()));
   EXPECT_EQ(edited.Entries(), before);
-  EXPECT_EQ(sink.messages.back().rfind(kError + "図面を読み込めませんでした。\n", 0), 0u);
+  EXPECT_EQ(sink.messages.back().rfind(kErrorLine + "図面を読み込めませんでした。\n", 0), 0u);
 }
 
 }  // namespace
