@@ -407,8 +407,10 @@ class CJwwDoc : public CJwwHeader {
   /// Quantity texts and area solids.
   int SelectQuantityInRect(double x1, double y1, double x2, double y2);
   /// The first unprotected entity (shown with Shift, else editable) whose
-  /// `CData::HitTest` reports a hit; its result, with a status text.
-  int PickAtPoint(int keyFlags, CHitList& hits, double x, double y, double tolerance, bool append);
+  /// `CData::HitTest` reports a hit; its result, with a status text.  With
+  /// `reverse` the entities are searched from the last one drawn back.
+  int PickAtPoint(int keyFlags, CHitList& hits, double x, double y, double tolerance, bool append,
+                  bool reverse = false);
   /// The first editable, unprotected text hit; 0 when none.
   int PickTextAtPoint(CHitList& hits, double x, double y, double tolerance, bool append);
   /// The first takeoff dimension on an editable layer hit; 0 when none.

@@ -105,11 +105,14 @@ int CJwwDoc::SelectQuantityInRect(double x1, double y1, double x2, double y2) {
 
 // --- points ---------------------------------------------------------------------------
 
-int CJwwDoc::PickAtPoint(int keyFlags, CHitList& hits, double x, double y, double tolerance, bool append) {
+int CJwwDoc::PickAtPoint(int keyFlags, CHitList& hits, double x, double y, double tolerance, bool append,
+                         bool reverse) {
   if (entities.empty()) return 0;
   // With Shift, shown-only layers are reached too; protected ones never.
   const std::uint32_t level = (keyFlags & kKeyShift) != 0 ? pickrules::kShown : pickrules::kEditable;
-  for (const std::uint32_t p : PickCandidatesAt(x, y, tolerance)) {
+  std::vector<std::uint32_t> candidates = PickCandidatesAt(x, y, tolerance);
+  if (reverse) std::reverse(candidates.begin(), candidates.end());
+  for (const std::uint32_t p : candidates) {
     CData& e = *entities[p];
     if (!pickrules::AtLevel(*this, e, level) || IsProtected(*this, e)) continue;
     if (const int result = e.HitTest(keyFlags, hits, x, y, tolerance, blocks, append); result > 0) {

@@ -272,6 +272,25 @@ TEST_F(PropertyPickTest, F3MidLineTakesThePickedPenAndLayerAndResumes) {
   EXPECT_EQ(tools.records.PenTemplate().selected, 0) << "the picked line was selected, new ones are not";
 }
 
+TEST_F(PropertyPickTest, TheRightButtonSearchesFromTheNewestEntityBack) {
+  CommandAddSen line(&host, &canvas);
+  line.Begin();
+  host.current = &line;
+  // Two lines crossing at the pick point: the left button takes the older,
+  // the right button the newer one.
+  CData& older = AddLine(-100, 0, 100, 0);
+  older.penColour = 2;
+  CData& newer = AddLine(0, -100, 0, 100);
+  newer.penColour = 5;
+  StartPick(line);
+  Left(pick, 0, 0);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, 2);
+  StartPick(line);
+  Right(pick, 0, 0);
+  EXPECT_EQ(tools.records.PenTemplate().penColour, 5);
+  EXPECT_EQ(host.current, &line);
+}
+
 TEST_F(PropertyPickTest, TextsDimensionsAndSolidsGiveTheirOwnSettings) {
   CommandEditSelectArea select(&host, &canvas);
   select.Begin();

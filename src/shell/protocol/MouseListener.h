@@ -213,7 +213,9 @@ class MouseListener {
   virtual void SetReturnCommand(MouseListener* command, int step);
 
   /// The first (which 1) or last (which 2) entity hit within 6 pixels; the
-  /// document reports the count in the status line.
+  /// last is searched from the last entity drawn back, so of several
+  /// entities at the point it finds the newest.  The document reports the
+  /// count in the status line.
   virtual CData* PickFirstHit(unsigned flags, int x, int y, int which);
   /// The first (which 1) or last (which 2) takeoff dimension hit.
   virtual CData* PickDimensionHit(unsigned flags, int x, int y, int which);

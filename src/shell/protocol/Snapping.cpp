@@ -142,7 +142,8 @@ CData* MouseListener::PickFirstHit(unsigned flags, int x, int y, int which) {
   SearchFrame frame;
   if (!OpenSearch(View, Canvas, kPickTolerancePx, x, y, frame)) return nullptr;
   CHitList hits;
-  frame.doc->PickAtPoint(static_cast<int>(flags), hits, frame.x, frame.y, frame.toleranceMm, true);
+  // The last-hit search runs through the entities from the last one back.
+  frame.doc->PickAtPoint(static_cast<int>(flags), hits, frame.x, frame.y, frame.toleranceMm, true, which == 2);
   return FirstOrLast(hits, which);
 }
 
