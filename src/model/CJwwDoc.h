@@ -481,11 +481,12 @@ class CJwwDoc : public CJwwHeader {
   std::vector<std::uint32_t> PickCandidatesAt(double x, double y, double tolerance) const;
   mutable std::unique_ptr<PickIndex, PickIndexDeleter> pickIndex_;
   std::uint64_t pickGeneration_ = 0;
-  /// What `SelectLineAtPoint` left: its hit (or none) and the count of
-  /// selected-flag changes then.
+  /// What `SelectLineAtPoint` left: when `changes` is still the count of
+  /// selected-flag changes, the entities at these positions are the only
+  /// selected ones of the program.
   struct LinePick {
-    const CData* entity = nullptr;
-    std::uint64_t position = 0;
+    std::vector<std::uint64_t> positions;
+    std::vector<const CData*> entities;
     std::uint64_t changes = ~std::uint64_t{0};
   };
   LinePick lastLinePick_;

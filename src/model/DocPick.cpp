@@ -151,35 +151,69 @@ int CJwwDoc::SelectLineAtPoint(CHitList& hits, double x, double y, double tolera
   // Lines and arcs that are not candidates would miss and be deselected by
   // their own test; that is done for those before the hit (or for all when
   // nothing hits).  Only selected ones change, so the walk ends as soon as
-  // no flag of the program is set; and when no flag changed since the last
-  // call left its hit as the only selected entity, that one is all there is
-  // to look at.
+  // no flag of the program is set.  When no flag changed since the last
+  // call, the entities it left selected are all there are (it knew them
+  // all when their number was the program's count), and only those are
+  // looked at.
   const std::vector<std::uint32_t>& lines = index.LineAndArcPositions();
   auto line = lines.begin();
-  std::uint64_t onlySelected = entities.size();
-  if (SelectedFlag::NonZero() == 1 && SelectedFlag::Changes() == lastLinePick_.changes &&
-      lastLinePick_.position < entities.size() && entities[lastLinePick_.position].get() == lastLinePick_.entity &&
-      lastLinePick_.entity->selected != 0) {
-    onlySelected = lastLinePick_.position;
+  LinePick& known = lastLinePick_;
+  bool knowAll = SelectedFlag::Changes() == known.changes &&
+                 static_cast<std::uint64_t>(SelectedFlag::NonZero()) == known.positions.size();
+  for (std::size_t i = 0; knowAll && i < known.positions.size(); ++i)
+    knowAll = known.positions[i] < entities.size() && entities[known.positions[i]].get() == known.entities[i] &&
+              known.entities[i]->selected != 0;
+  if (knowAll) {
     line = lines.end();
+  } else {
+    known.positions.clear();
+    known.entities.clear();
   }
+  std::size_t next = 0;  // the first known position not yet passed
   auto deselectLinesBefore = [&](std::uint64_t end) {
-    if (onlySelected < end) {
-      CData& e = *entities[onlySelected];
-      if (std::binary_search(lines.begin(), lines.end(), onlySelected) && IsPickable(*this, e)) e.selected = 0;
-      onlySelected = entities.size();
+    for (; next < known.positions.size() && known.positions[next] < end; ++next) {
+      CData& e = *entities[known.positions[next]];
+      if (std::binary_search(lines.begin(), lines.end(), known.positions[next]) && IsPickable(*this, e))
+        e.selected = 0;
     }
     for (; line != lines.end() && *line < end && SelectedFlag::NonZero() != 0; ++line) {
       CData& e = *entities[*line];
       if (e.selected != 0 && IsPickable(*this, e)) e.selected = 0;
     }
   };
-  auto remember = [&](std::uint64_t position) {
-    lastLinePick_ = {position < entities.size() ? entities[position].get() : nullptr, position, SelectedFlag::Changes()};
+  // Keeps the known entities still selected and the hit; they are all
+  // there are when the program's count says so.
+  auto remember = [&](std::uint64_t hit) {
+    LinePick left;
+    for (std::size_t i = 0; i < known.positions.size(); ++i)
+      if (known.positions[i] != hit && known.entities[i]->selected != 0) {
+        left.positions.push_back(known.positions[i]);
+        left.entities.push_back(known.entities[i]);
+      }
+    if (hit < entities.size()) {
+      const auto at = std::lower_bound(left.positions.begin(), left.positions.end(), hit) - left.positions.begin();
+      left.positions.insert(left.positions.begin() + at, hit);
+      left.entities.insert(left.entities.begin() + at, entities[hit].get());
+    }
+    // After a walk, the selected lines past the hit are looked up once, so
+    // that the next call knows them all.
+    constexpr std::size_t kMostKnown = 4096;
+    for (; line != lines.end() && static_cast<std::uint64_t>(SelectedFlag::NonZero()) > left.positions.size() &&
+           left.positions.size() <= kMostKnown;
+         ++line) {
+      if (*line == hit || entities[*line]->selected == 0) continue;
+      left.positions.push_back(*line);
+      left.entities.push_back(entities[*line].get());
+    }
+    if (static_cast<std::uint64_t>(SelectedFlag::NonZero()) == left.positions.size() &&
+        left.positions.size() <= kMostKnown && std::is_sorted(left.positions.begin(), left.positions.end())) {
+      left.changes = SelectedFlag::Changes();
+    }
+    known = std::move(left);
   };
   for (const std::uint32_t p : candidates) {
     deselectLinesBefore(p);
-    if (onlySelected == p) onlySelected = entities.size();  // the candidate decides for itself
+    if (next < known.positions.size() && known.positions[next] == p) ++next;  // the candidate decides for itself
     if (line != lines.end() && *line == p) ++line;
     CData& e = *entities[p];
     if (!IsPickable(*this, e)) continue;

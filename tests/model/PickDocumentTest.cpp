@@ -196,40 +196,46 @@ TEST_F(PickDoc, SelectLineAtPointRespectsLayersAndDeselectsLinesBeforeTheHit) {
 }
 
 // A pick that follows a pick with nothing else changed looks only at the
-// line the first one left selected; anything changed in between (another
+// lines the first one left selected; anything changed in between (another
 // flag, the order of the list) makes it look at every line again.
 TEST_F(PickDoc, SelectLineAtPointAfterAnotherPickDeselectsWhatTheFirstLeft) {
-  enum class Between { Nothing, AnotherLineSelected, ALineInsertedInFront };
+  enum class Between { Nothing, MiddleSelected, ALineInsertedInFront };
   struct Case {
     const char* name;
-    bool firstIsEarlier;
+    bool lateSelectedBefore;
+    double firstY;
     Between between;
+    double secondY;
+    int early, middle, late;  // flags after the second pick
   };
-  for (const Case c : {Case{"earlier line first", true, Between::Nothing},
-                       Case{"later line first", false, Between::Nothing},
-                       Case{"another line selected between", true, Between::AnotherLineSelected},
-                       Case{"a line inserted in front between", true, Between::ALineInsertedInFront}}) {
+  for (const Case c : {
+           Case{"earlier line first", false, 0, Between::Nothing, 100, 0, 0, 1},
+           Case{"later line first", false, 100, Between::Nothing, 0, 1, 0, 1},
+           Case{"a line past both hits selected before", true, 0, Between::Nothing, 50, 0, 1, 1},
+           Case{"another line selected between", false, 0, Between::MiddleSelected, 100, 0, 0, 1},
+           Case{"a line inserted in front between", false, 0, Between::ALineInsertedInFront, 100, 0, 0, 1},
+       }) {
     SCOPED_TRACE(c.name);
     doc.entities.clear();
+    ASSERT_EQ(SelectedFlag::NonZero(), 0) << "no other selected entity in the program";
     CData* early = Add(Line(0, 0, 10, 0));
-    CData* other = Add(Line(0, 50, 10, 50));
+    CData* middle = Add(Line(0, 50, 10, 50));
     CData* late = Add(Line(0, 100, 10, 100));
+    late->selected = c.lateSelectedBefore ? 1 : 0;
     CHitList hits;
-    ASSERT_EQ(doc.SelectLineAtPoint(hits, 5, c.firstIsEarlier ? 0 : 100, 1, true), 1);
-    ASSERT_EQ(SelectedFlag::NonZero(), 1) << "only the first hit is selected in the whole program";
-    if (c.between == Between::AnotherLineSelected) other->selected = 1;
+    ASSERT_EQ(doc.SelectLineAtPoint(hits, 5, c.firstY, 1, true), 1);
+    if (c.between == Between::MiddleSelected) middle->selected = 1;
     if (c.between == Between::ALineInsertedInFront) {
       doc.entities.insert(doc.entities.begin(), OnLayer(Line(0, 200, 10, 200), 0, 0));
     }
 
     hits.Clear();
-    ASSERT_EQ(doc.SelectLineAtPoint(hits, 5, c.firstIsEarlier ? 100 : 0, 1, true), 1);
-    EXPECT_EQ(early->selected, 1 - int{c.firstIsEarlier}) << "lines before the hit are deselected";
-    EXPECT_EQ(late->selected, 1);
-    EXPECT_EQ(other->selected, 0);
+    ASSERT_EQ(doc.SelectLineAtPoint(hits, 5, c.secondY, 1, true), 1);
+    EXPECT_EQ(early->selected, c.early);
+    EXPECT_EQ(middle->selected, c.middle);
+    EXPECT_EQ(late->selected, c.late);
   }
   doc.entities.clear();
-  EXPECT_EQ(SelectedFlag::NonZero(), 0);
 }
 
 TEST_F(PickDoc, SelectAllAndDeselectUneditable) {
