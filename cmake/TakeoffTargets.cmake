@@ -259,9 +259,16 @@ function(takeoff_apply_unity dir)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the unity groups could not be made")
   endif()
+  # One check of every plan: it runs again when a grouped file or a plan
+  # changed, and then looks only at the plans that did.
+  set(stamp ${CMAKE_BINARY_DIR}/unity/groups.checked)
+  set(plans "")
+  set(all_cpps "")
   foreach(t IN LISTS grouped)
     set(plan ${CMAKE_BINARY_DIR}/unity/${t}.txt)
     _takeoff_unity_sources(${t} cpps)
+    list(APPEND plans ${plan})
+    list(APPEND all_cpps ${cpps})
     file(STRINGS ${plan} plan_lines)
     foreach(line IN LISTS plan_lines)
       string(REPLACE "|" ";" pair "${line}")
@@ -276,12 +283,14 @@ function(takeoff_apply_unity dir)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
     endif()
-    add_custom_command(OUTPUT ${plan}.checked
-      COMMAND ${Python3_EXECUTABLE} ${script} check ${plan} ${plan}.checked
-      DEPENDS ${script} ${plan} ${cpps}
-      COMMENT "Checking the unity groups of ${t}"
-      VERBATIM)
-    add_custom_target(${t}_unity_check DEPENDS ${plan}.checked)
-    add_dependencies(${t} ${t}_unity_check)
+    add_dependencies(${t} takeoff_unity_check)
   endforeach()
+  if(grouped)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${Python3_EXECUTABLE} ${script} check ${stamp} ${plans}
+      DEPENDS ${script} ${plans} ${all_cpps}
+      COMMENT "Checking the unity groups"
+      VERBATIM)
+    add_custom_target(takeoff_unity_check DEPENDS ${stamp})
+  endif()
 endfunction()

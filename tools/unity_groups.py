@@ -13,10 +13,11 @@ file with a using-directive at namespace scope is compiled on its own.
   unity_groups.py plan SIZE REQUEST         REQUEST has "plan|source" lines;
                                             writes each plan's "group|source"
                                             lines
-  unity_groups.py check PLAN STAMP          fails when a grouped file now
+  unity_groups.py check STAMP PLAN...       fails when a grouped file now
                                             clashes; touches STAMP otherwise
   unity_groups.py selftest                  runs the cases below
 """
+import os
 import re
 import sys
 from pathlib import Path
@@ -288,13 +289,25 @@ def plan(size, out, sources, public=None):
     Path(out).write_text("".join(line + "\n" for line in lines))
 
 
-def check(plan_file, stamp):
+def check(stamp, plan_files):
+    """Checks the groups of every plan whose plan or sources changed since
+    STAMP was last touched (all of them when it is missing), in one run: a
+    Python process per target would cost more than the checks."""
+    try:
+        since = os.stat(stamp).st_mtime_ns
+    except FileNotFoundError:
+        since = None
     groups = {}
-    for line in Path(plan_file).read_text().splitlines():
-        g, s = line.split("|", 1)
-        groups.setdefault(g, []).append(s)
+    for plan_file in plan_files:
+        lines = Path(plan_file).read_text().splitlines()
+        files = [line.split("|", 1)[1] for line in lines]
+        if since is not None and all(os.stat(f).st_mtime_ns < since for f in [plan_file] + files):
+            continue
+        for line in lines:
+            g, s = line.split("|", 1)
+            groups.setdefault((plan_file, g), []).append(s)
     failed = False
-    public = header_names(ROOT)
+    public = header_names(ROOT) if groups else frozenset()
     for g, files in groups.items():
         scans = [(f, Scan(f, public)) for f in files]
         for i, (fa, a) in enumerate(scans):
@@ -369,10 +382,18 @@ def selftest():
         if len(groups) != 2 or len(set(groups)) != 1:
             print(f"FAIL plan: {plan_file.read_text()}", file=sys.stderr)
             failures += 1
+        # A check that passed leaves its stamp; the file edited after it is
+        # still checked.
+        stamp = Path(folder) / "stamp"
+        try:
+            check(stamp, [plan_file])
+        except SystemExit:
+            print("FAIL check failed a plan without a clash", file=sys.stderr)
+            failures += 1
         c.write_text("int C() { return Length(3); }\n")
         try:
             with contextlib.redirect_stderr(io.StringIO()):
-                check(plan_file, Path(folder) / "stamp")
+                check(stamp, [plan_file])
             print("FAIL check passed a clash", file=sys.stderr)
             failures += 1
         except SystemExit:
@@ -385,7 +406,7 @@ if __name__ == "__main__":
         selftest()
     elif len(sys.argv) == 4 and sys.argv[1] == "plan":
         plan_all(int(sys.argv[2]), sys.argv[3])
-    elif len(sys.argv) == 4 and sys.argv[1] == "check":
-        check(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) >= 3 and sys.argv[1] == "check":
+        check(sys.argv[2], sys.argv[3:])
     else:
         sys.exit(__doc__)
