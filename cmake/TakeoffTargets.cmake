@@ -6,6 +6,13 @@ if(TAKEOFF_WERROR)
   list(APPEND TAKEOFF_WARNINGS -Werror)
 endif()
 
+# The test programs' own code (the cases and GoogleTest's macros around
+# them) is compiled without optimisation in the Debug build: it is most of
+# what the test build compiles, takes two to three times as long to compile
+# optimised, and the time the tests run is spent in the libraries, which
+# keep the build's flags.  The sanitizers check both alike.
+set(TAKEOFF_TEST_OPTIONS $<$<CONFIG:Debug>:-O0>)
+
 if(TAKEOFF_SANITIZE)
   set(TAKEOFF_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${TAKEOFF_SAN_FLAGS})
@@ -36,7 +43,7 @@ function(takeoff_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
-  target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS})
+  target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS} ${TAKEOFF_TEST_OPTIONS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
@@ -151,6 +158,7 @@ function(_takeoff_pch_carrier name level test)
     list(APPEND headers ${TAKEOFF_PCH_GUI} ${TAKEOFF_PCH_WIDGETS})
   endif()
   if(test)
+    target_compile_options(${name} PRIVATE ${TAKEOFF_TEST_OPTIONS})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
     list(APPEND headers ${TAKEOFF_PCH_TEST})
   endif()
