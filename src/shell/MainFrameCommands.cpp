@@ -25,7 +25,7 @@
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainMenu.h"
-#include "shell/NamePresets.h"
+#include "shell/document/NamePresets.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/document/DocumentCommandMap.h"
