@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "commands/TextCommandSupport.h"
-#include "geometry/util/Messages.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
@@ -36,15 +35,7 @@ std::unique_ptr<CDataSen> Line(GeoPoint2 a, GeoPoint2 b) {
 }  // namespace
 
 CommandAddHikidashiSen::CommandAddHikidashiSen(ViewHost* view, TDPrnCanvas2d* canvas)
-    : DrawingCommand(view, canvas, kKind) {}
-
-DrawingCommand::RightDrag CommandAddHikidashiSen::RightDragAt(int step) const {
-  return step == 1 ? RightDrag::PointAOrCentre : RightDrag::None;
-}
-
-int CommandAddHikidashiSen::PointBStep(int step) const { return step == 1 ? 3 : -1; }
-
-int CommandAddHikidashiSen::StepOfPointB(int step) const { return step == 3 ? 1 : -1; }
+    : TextPickCommand(view, canvas, kKind) {}
 
 void CommandAddHikidashiSen::Begin() {
   DrawingCommand::Begin();
@@ -52,49 +43,12 @@ void CommandAddHikidashiSen::Begin() {
   PickedDimension = nullptr;
   AngleStep = 15.0;
   SkipEraseCount = 1;
-  if (ToolHost* tools = View ? View->Tools() : nullptr) {
-    CToolDlgMoji& page = tools->Pages().Moji;
-    page.SetText("");
-    page.SetAngleText(FormatString("%g", tools->Records().TextTemplate.angle));
-  }
-}
-
-void CommandAddHikidashiSen::OnLButtonUp(unsigned flags, int x, int y) {
-  leftRelease_ = true;
-  releaseStep_ = Step;
-  if (Step != 0) {
-    DrawingCommand::OnLButtonUp(flags, x, y);
-    return;
-  }
-  CommandBaseEditer::OnLButtonUp(flags, x, y);
-  if (ReleaseBelongsToDrag()) return;
-  Pick(flags, x, y, false);
-  LastBand = ClientPoint{x, y};
-}
-
-void CommandAddHikidashiSen::OnRButtonUp(unsigned flags, int x, int y) {
-  leftRelease_ = false;
-  releaseStep_ = Step;
-  rightDrag_ = IsRightDrag(x, y);
-  if (Step != 0) {
-    DrawingCommand::OnRButtonUp(flags, x, y);
-    return;
-  }
-  CommandBaseEditer::OnRButtonUp(flags, x, y);
-  if (ReleaseBelongsToDrag()) return;
-  Pick(flags, x, y, true);
-  LastBand = ClientPoint{x, y};
+  ClearTextPage();
 }
 
 void CommandAddHikidashiSen::Pick(unsigned flags, int x, int y, bool right) {
-  CTORMELINDoc* doc = Doc();
-  ToolHost* tools = View ? View->Tools() : nullptr;
-  if (!doc || !Canvas || !tools) return;
-  doc->SelectAll(0);
-  const textcommand::PickedText picked = textcommand::PickText(*doc, *Canvas, WorldAt(x, y), false);
-  InvalidateView();
+  const textcommand::PickedText picked = PickTextAt(x, y, false);
   if (!picked.text) return;
-  picked.hit->SetSelected(1);
   Picked = picked.text;
   PickedDimension = picked.dimension;
   const std::array<GeoPoint2, 4> c = textcommand::TextCorners(*Picked);
@@ -105,8 +59,7 @@ void CommandAddHikidashiSen::Pick(unsigned flags, int x, int y, bool right) {
   } else {
     Anchor = !shift ? Mid(c[0], c[2]) : ctrl ? Mid(c[2], c[3]) : Mid(c[0], c[1]);
   }
-  SetStep(1);
-  textcommand::TakeOverPickedText(*tools, *Picked);
+  StartMoving(*Picked);
   SkipEraseCount = 1;
 }
 

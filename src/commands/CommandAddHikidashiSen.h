@@ -10,20 +10,18 @@
 /// page's angle and length, Shift and Ctrl+Shift.  Lines shorter than 0.01
 /// are never made.
 
-#include "commands/DrawingCommand.h"
+#include "commands/TextPickCommand.h"
 
 class CData;
 class CDataMoji;
 class CDataSunpou;
 
-class CommandAddHikidashiSen : public DrawingCommand {
+class CommandAddHikidashiSen : public TextPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddHikidashiSen;
 
   CommandAddHikidashiSen(ViewHost* view, TDPrnCanvas2d* canvas);
   void Begin() override;
-  void OnLButtonUp(unsigned flags, int x, int y) override;
-  void OnRButtonUp(unsigned flags, int x, int y) override;
 
   /// The anchor on the picked text's box.
   GeoPoint2 Anchor;
@@ -32,20 +30,13 @@ class CommandAddHikidashiSen : public DrawingCommand {
   double AngleStep = 15.0;
 
  protected:
-  RightDrag RightDragAt(int step) const override;
-  int PointBStep(int step) const override;
-  int StepOfPointB(int step) const override;
+  void Pick(unsigned flags, int x, int y, bool right) override;
   void TakePoint(int step, GeoPoint2 point, unsigned flags) override;
   void Preview(unsigned flags, GeoPoint2 cursor) override;
 
  private:
-  void Pick(unsigned flags, int x, int y, bool right);
   /// False when the page's string was refused (the step stays).
   bool MoveWithLeader(GeoPoint2 destination);
   void LeaderOnly(GeoPoint2 destination);
   GeoPoint2 Constrained(GeoPoint2 point, unsigned flags) const;
-
-  bool leftRelease_ = false;
-  bool rightDrag_ = false;
-  int releaseStep_ = 0;
 };

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "commands/TextCommandSupport.h"
-#include "geometry/util/Messages.h"
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/EscapeHandling.h"
@@ -20,15 +19,7 @@ namespace {
 constexpr int kPipeTakeoff = 33023;
 }  // namespace
 
-CommandMoveText::CommandMoveText(ViewHost* view, TDPrnCanvas2d* canvas) : DrawingCommand(view, canvas, kKind) {}
-
-DrawingCommand::RightDrag CommandMoveText::RightDragAt(int step) const {
-  return step == 1 ? RightDrag::PointAOrCentre : RightDrag::None;
-}
-
-int CommandMoveText::PointBStep(int step) const { return step == 1 ? 3 : -1; }
-
-int CommandMoveText::StepOfPointB(int step) const { return step == 3 ? 1 : -1; }
+CommandMoveText::CommandMoveText(ViewHost* view, TDPrnCanvas2d* canvas) : TextPickCommand(view, canvas, kKind) {}
 
 void CommandMoveText::Begin() {
   DrawingCommand::Begin();
@@ -38,11 +29,7 @@ void CommandMoveText::Begin() {
   NewTextMode = false;
   AngleStep = 15.0;
   SkipEraseCount = 0;
-  if (ToolHost* tools = View ? View->Tools() : nullptr) {
-    CToolDlgMoji& page = tools->Pages().Moji;
-    page.SetText("");
-    page.SetAngleText(FormatString("%g", tools->Records().TextTemplate.angle));
-  }
+  ClearTextPage();
 }
 
 std::string CommandMoveText::PageText() const {
@@ -50,51 +37,16 @@ std::string CommandMoveText::PageText() const {
   return tools ? tools->Pages().Moji.GetText() : std::string();
 }
 
-void CommandMoveText::OnLButtonUp(unsigned flags, int x, int y) {
-  leftRelease_ = true;
-  releaseStep_ = Step;
-  if (Step != 0) {
-    DrawingCommand::OnLButtonUp(flags, x, y);
-    return;
-  }
-  CommandBaseEditer::OnLButtonUp(flags, x, y);
-  if (ReleaseBelongsToDrag()) return;
-  Pick(x, y, false);
-  LastBand = ClientPoint{x, y};
-}
-
-void CommandMoveText::OnRButtonUp(unsigned flags, int x, int y) {
-  leftRelease_ = false;
-  releaseStep_ = Step;
-  rightDrag_ = IsRightDrag(x, y);
-  if (Step != 0) {
-    DrawingCommand::OnRButtonUp(flags, x, y);
-    return;
-  }
-  CommandBaseEditer::OnRButtonUp(flags, x, y);
-  if (ReleaseBelongsToDrag()) return;
-  Pick(x, y, true);
-  LastBand = ClientPoint{x, y};
-}
-
-void CommandMoveText::Pick(int x, int y, bool right) {
-  CTORMELINDoc* doc = Doc();
-  ToolHost* tools = View ? View->Tools() : nullptr;
-  if (!doc || !Canvas || !tools) return;
-  doc->SelectAll(0);
-  const textcommand::PickedText picked =
-      textcommand::PickText(*doc, *Canvas, WorldAt(x, y), View->SearchesBackwards());
-  InvalidateView();
+void CommandMoveText::Pick(unsigned, int x, int y, bool right) {
+  const textcommand::PickedText picked = PickTextAt(x, y, View && View->SearchesBackwards());
   if (!picked.text) return;
-  picked.hit->SetSelected(1);
   Picked = picked.text;
   PickedHit = picked.hit;
   Origin = textcommand::TextCorners(*Picked)[0];
   NewTextMode = false;
   CopyMode = right;
-  SetStep(1);
-  textcommand::TakeOverPickedText(*tools, *Picked);
-  if (right) tools->Pages().Moji.SetTextStyle(static_cast<int>(Picked->textKind), Picked);
+  StartMoving(*Picked);
+  if (right) View->Tools()->Pages().Moji.SetTextStyle(static_cast<int>(Picked->textKind), Picked);
   SkipEraseCount = 0;
 }
 

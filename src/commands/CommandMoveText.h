@@ -11,12 +11,12 @@
 /// Started as a temporary command (33486), a left-button placement hands
 /// control back to the command that was current before it.
 
-#include "commands/DrawingCommand.h"
+#include "commands/TextPickCommand.h"
 
 class CData;
 class CDataMoji;
 
-class CommandMoveText : public DrawingCommand {
+class CommandMoveText : public TextPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::MoveText;
 
@@ -24,8 +24,6 @@ class CommandMoveText : public DrawingCommand {
   /// Step 0, nothing picked, the page's input emptied and its angle set
   /// from the text template.
   void Begin() override;
-  void OnLButtonUp(unsigned flags, int x, int y) override;
-  void OnRButtonUp(unsigned flags, int x, int y) override;
   /// The shared keys, Enter (put back) and S.
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
   /// A string typed on the page at step 0 starts placing it.
@@ -43,22 +41,15 @@ class CommandMoveText : public DrawingCommand {
   double AngleStep = 15.0;
 
  protected:
-  RightDrag RightDragAt(int step) const override;
-  int PointBStep(int step) const override;
-  int StepOfPointB(int step) const override;
+  void Pick(unsigned flags, int x, int y, bool right) override;
   void TakePoint(int step, GeoPoint2 point, unsigned flags) override;
   void Preview(unsigned flags, GeoPoint2 cursor) override;
 
  private:
-  void Pick(int x, int y, bool right);
   /// Places a new text, or moves or copies the picked one; false when the
   /// page's string was refused (the step stays).
   bool Place(GeoPoint2 destination, unsigned flags);
   void PutBack();
   GeoPoint2 Constrained(GeoPoint2 point, unsigned flags) const;
   std::string PageText() const;
-
-  bool leftRelease_ = false;
-  bool rightDrag_ = false;
-  int releaseStep_ = 0;
 };
