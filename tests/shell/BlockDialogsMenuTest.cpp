@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "MainWindowFixture.h"
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
 #include "model/CDataBlock.h"
@@ -37,13 +38,10 @@ QPushButton* Button(QDialog& dialog, const char* text) {
   return nullptr;
 }
 
-class BlockDialogsMenuTest : public ::testing::Test {
+class BlockDialogsMenuTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
     // 17 definitions: two pages.
     for (std::uint32_t n = 0; n < 17; ++n) {
       auto definition = std::make_unique<CDataList>();
@@ -59,28 +57,9 @@ class BlockDialogsMenuTest : public ::testing::Test {
       insertion->insertX = 20.0 * n;
       Doc().AddEntity(std::move(insertion), 0, 0, 0);
     }
-    Doc().ResetHistory();
-    Doc().SetModifiedFlag(false);
-    frame->UpdateCommandStates();
+    StartFromThisDrawing();
   }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
-  }
-  CTORMELINDoc& Doc() { return frame->Document(); }
-  /// Keys need the active main window with the view focused.
-  void ActivateView() {
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    View().setFocus();
-  }
-  CTORMELINView& View() { return frame->View(); }
   const CDataBlock& Insertion(std::size_t i) { return dynamic_cast<const CDataBlock&>(*Doc().entities.at(i)); }
-
-  testsupport::RecordingSink sink;
-  testsupport::TempDir dir;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(BlockDialogsMenuTest, TheThumbnailsPageRenameAndChangeTheSelectedInsertionsBlock) {

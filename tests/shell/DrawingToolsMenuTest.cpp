@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "MainWindowFixture.h"
 #include "model/CDataEnko.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
@@ -28,26 +29,13 @@
 
 namespace {
 
-class DrawingToolsMenuTest : public ::testing::Test {
+class DrawingToolsMenuTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1000, 700);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    View().setFocus();
-  }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ShowActive(1000, 700);
   }
 
-  CTORMELINView& View() { return frame->View(); }
-  CTORMELINDoc& Doc() { return frame->Document(); }
   QAction* MenuItem(const char* text) {
     QAction* action = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
     EXPECT_NE(action, nullptr) << text;
@@ -69,9 +57,6 @@ class DrawingToolsMenuTest : public ::testing::Test {
     return out;
   }
 
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "MainWindowFixture.h"
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
 #include "model/CDataSen.h"
@@ -49,25 +50,15 @@ std::unique_ptr<CDataSen> Line(int group, int layer, double x) {
   return line;
 }
 
-class LayerDialogsMenuTest : public ::testing::Test {
+class LayerDialogsMenuTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
     Doc().AddEntity(Line(0, 1, 0), 0, 1, 0);
     Doc().AddEntity(Line(0, 1, 10), 0, 1, 0);
     Doc().AddEntity(Line(2, 0, -40), 2, 0, 0);
-    Doc().ResetHistory();
-    Doc().SetModifiedFlag(false);
-    frame->UpdateCommandStates();
+    StartFromThisDrawing();
   }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
-  }
-  CTORMELINDoc& Doc() { return frame->Document(); }
   QAction* Item(int id) {
     QAction* action = frame->Actions().Find(id);
     EXPECT_TRUE(action && action->isEnabled()) << id;
@@ -80,11 +71,6 @@ class LayerDialogsMenuTest : public ::testing::Test {
     std::string error;
     ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
   }
-
-  testsupport::RecordingSink sink;
-  testsupport::TempDir dir;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(LayerDialogsMenuTest, TheLayerListChangesTheDrawingOnlyOnOkInOneStep) {

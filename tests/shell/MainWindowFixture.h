@@ -1,8 +1,8 @@
 #pragma once
 // The offscreen main window with a new drawing, a clean settings folder,
-// scripted document prompts and a recording message sink; menu items are
-// chosen by their text and the drawing is saved into a temporary folder
-// and read back.
+// scripted document prompts, a recording message sink and a temporary
+// folder; menu items are chosen by their text and the drawing is saved
+// into the temporary folder and read back.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
@@ -23,24 +24,62 @@
 
 namespace shelltest {
 
-class MainWindowTest : public ::testing::Test {
+/// The main window with a new drawing, not yet shown, between two clean
+/// settings folders.
+class MainFrameTest : public ::testing::Test {
  protected:
-  /// `fileName`: the name "Save As" is given in the temporary folder.
-  explicit MainWindowTest(std::string fileName) : fileName_(std::move(fileName)) {}
-
   void SetUp() override {
     ClearSettings();
     frame = std::make_unique<CMainFrame>();
     frame->SetDocumentPrompts(&prompts);
     ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    prompts.saveAs = SavedPath();
   }
   void TearDown() override {
     frame.reset();
     ClearSettings();
+  }
+
+  CTORMELINView& View() { return frame->View(); }
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  /// Keys need the active main window with the view focused.
+  void ActivateView() {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    View().setFocus();
+  }
+  /// Shows the window at this size, active, the view focused.
+  void ShowActive(int width, int height) {
+    frame->resize(width, height);
+    frame->show();
+    ActivateView();
+  }
+  /// After a test drew its drawing: nothing to undo, not modified, the
+  /// menu items' states updated.
+  void StartFromThisDrawing() {
+    Doc().ResetHistory();
+    Doc().SetModifiedFlag(false);
+    frame->UpdateCommandStates();
+  }
+
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  ScriptedPrompts prompts;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+/// The main window shown at 1200 × 800, "Save As" answered with a file in
+/// the temporary folder.
+class MainWindowTest : public MainFrameTest {
+ protected:
+  /// `fileName`: the name "Save As" is given in the temporary folder.
+  explicit MainWindowTest(std::string fileName) : fileName_(std::move(fileName)) {}
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = SavedPath();
   }
 
   /// The menu item with this text; null when there is none.
@@ -65,11 +104,6 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(frame->Lifecycle().SaveAs());
     ASSERT_EQ(saved.ReadJwwFile(SavedPath()), 1);
   }
-
-  testsupport::TempDir dir;
-  testsupport::RecordingSink sink;
-  ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
 
  private:
   std::string fileName_;

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <functional>
 
+#include "MainWindowFixture.h"
 #include "commands/TextCommandSupport.h"
 #include "dialogs/CInputBox.h"
 #include "model/CDataMoji.h"
@@ -34,26 +35,13 @@
 
 namespace {
 
-class TextCommandsMenuTest : public ::testing::Test {
+class TextCommandsMenuTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
-    shelltest::ClearSettings();
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    frame->resize(1000, 700);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    View().setFocus();
-  }
-  void TearDown() override {
-    frame.reset();
-    shelltest::ClearSettings();
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ShowActive(1000, 700);
   }
 
-  CTORMELINView& View() { return frame->View(); }
-  CTORMELINDoc& Doc() { return frame->Document(); }
   GeoPoint2 World(QPoint p) {
     double x = p.x(), y = p.y();
     View().Canvas().DeviceToWorld(x, y);
@@ -98,9 +86,6 @@ class TextCommandsMenuTest : public ::testing::Test {
     return out;
   }
 
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
-  std::unique_ptr<CMainFrame> frame;
   QPoint boxAt;
 };
 

@@ -78,6 +78,34 @@ class AreaTakeoff : public TakeoffCommandFixture {
     const auto texts = All<CDataMoji>();
     return texts.size() == 1 ? texts[0] : nullptr;
   }
+  /// A box from the origin to (endX, endY) drawn with `flags`, with the
+  /// page's multiplier and the pipe record's unit: the quantity text and
+  /// where it lies.
+  struct CornerCase {
+    double endX, endY;
+    unsigned flags;
+    const char* multiplier;
+    const char* unit;
+    const char* text;
+    double centreX, angle;
+  };
+  void ExpectCornerText(CommandBaseEditer& command, const CornerCase& c) {
+    Page().Multiplier.Type(c.multiplier);
+    tools.records.PipeAttributes.Tani = c.unit;
+    Left(command, 0, 0);
+    Left(command, c.endX, c.endY, c.flags);
+    const CDataMoji* text = OnlyText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, c.text);
+    EXPECT_NEAR(BoxCentre(*text).x, c.centreX, 1e-9);
+    EXPECT_NEAR(text->angle, c.angle, 1e-9);
+  }
+  static void ExpectCorners(const CDataSolid& solid, const GeoPoint2 (&expected)[4]) {
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(solid.corners[i].x, expected[i].x, 1e-9);
+      EXPECT_NEAR(solid.corners[i].y, expected[i].y, 1e-9);
+    }
+  }
   /// The placement's companions: the dot at `dot`, a leader from there to
   /// the text's lower-left corner at `at`, all with the text's number.
   void ExpectPlaced(const CDataMoji& text, GeoPoint2 dot, GeoPoint2 at) {
@@ -99,14 +127,24 @@ class AreaTakeoff : public TakeoffCommandFixture {
 
 // --- rectangle -------------------------------------------------------------------------------
 
-class RectangleAreaTakeoff : public AreaTakeoff {
+/// The area takeoff with one command, begun; `name` is typed on the page
+/// first unless null.
+template <class Command>
+class AreaCommandTakeoff : public AreaTakeoff {
  protected:
+  explicit AreaCommandTakeoff(const char* name = nullptr) : name_(name) {}
   void SetUp() override {
     AreaTakeoff::SetUp();
+    if (name_) Page().Name.Type(name_);
     command.Begin();
   }
-  CommandAddSunpouMenseki2 command{&view, &canvas};
+  Command command{&view, &canvas};
+
+ private:
+  const char* name_;
 };
+
+using RectangleAreaTakeoff = AreaCommandTakeoff<CommandAddSunpouMenseki2>;
 
 TEST_F(RectangleAreaTakeoff, CornersGiveASolidAndACentredTextPlacedWithItsLeaderAsOneUndoStep) {
   const std::size_t steps = UndoSteps();
@@ -117,11 +155,7 @@ TEST_F(RectangleAreaTakeoff, CornersGiveASolidAndACentredTextPlacedWithItsLeader
   EXPECT_NE(view.prompt.find("文字配置点指示を指定してください  <L>"), std::string::npos);
   const auto solids = All<CDataSolid>();
   ASSERT_EQ(solids.size(), 1u);
-  const GeoPoint2 expected[4] = {{0, 0}, {30, 0}, {30, 20}, {0, 20}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(solids[0]->corners[i].x, expected[i].x, 1e-9);
-    EXPECT_NEAR(solids[0]->corners[i].y, expected[i].y, 1e-9);
-  }
+  ExpectCorners(*solids[0], {{0, 0}, {30, 0}, {30, 20}, {0, 20}});
   EXPECT_EQ(solids[0]->penColour, 10);
   const CDataMoji* text = OnlyText();
   ASSERT_NE(text, nullptr);
@@ -149,32 +183,16 @@ TEST_F(RectangleAreaTakeoff, CornersGiveASolidAndACentredTextPlacedWithItsLeader
 }
 
 TEST_F(RectangleAreaTakeoff, TextsOfTheCornerMode) {
-  struct Case {
-    double endX, endY;
-    unsigned flags;
-    const char* multiplier;
-    const char* unit;
-    const char* text;
-    double centreX, angle;
-  };
-  const Case cases[] = {
+  const CornerCase cases[] = {
       {-30, 20, 0, "", "ｍ", "床－A－2.000W×3.000L", -15, 180},
       {30, 20, kShift, "", "ｍ", "床－A－2.000W×2.000L", 10, 0},
       {30, 20, 0, "2500", "ｍ", "床－A－2.000W×2.500H×3.000L", 15, 0},
       {30, 20, 0, "abc", "ｍ", "床－A－2.000W×0.000H×3.000L", 15, 0},
       {30, 20, 0, "2500", "mm", "床－A－2000.000W×2500.000H×3000.000L", 15, 0},
   };
-  for (const Case& c : cases) {
+  for (const CornerCase& c : cases) {
     SCOPED_TRACE(c.text);
-    Page().Multiplier.Type(c.multiplier);
-    tools.records.PipeAttributes.Tani = c.unit;
-    Left(command, 0, 0);
-    Left(command, c.endX, c.endY, c.flags);
-    const CDataMoji* text = OnlyText();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text, c.text);
-    EXPECT_NEAR(BoxCentre(*text).x, c.centreX, 1e-9);
-    EXPECT_NEAR(text->angle, c.angle, 1e-9);
+    ASSERT_NO_FATAL_FAILURE(ExpectCornerText(command, c));
     Key(command, vkey::kEscape);  // the text stays: one undo step
     Key(command, vkey::kEscape);  // and it is taken back
     EXPECT_EQ(Entities(), 0u);
@@ -293,14 +311,9 @@ TEST_F(RectangleAreaTakeoff, StartAsTheMiddleOfAPointAndAClick) {
 
 // --- the second rectangle command --------------------------------------------------------------
 
-class AltRectangleAreaTakeoff : public AreaTakeoff {
+class AltRectangleAreaTakeoff : public AreaCommandTakeoff<CommandAddSunpouMenseki1> {
  protected:
-  void SetUp() override {
-    AreaTakeoff::SetUp();
-    Page().Name.Type("床 ");
-    command.Begin();
-  }
-  CommandAddSunpouMenseki1 command{&view, &canvas};
+  AltRectangleAreaTakeoff() : AreaCommandTakeoff("床 ") {}
 };
 
 TEST_F(AltRectangleAreaTakeoff, TextInTheCurrentStyleIsAnUndoStepAtOnceAndItsPlacementAnother) {
@@ -355,14 +368,7 @@ TEST_F(AltRectangleAreaTakeoff, NoAreaAddsNothingAndTheStartDragTakesOnlyMidpoin
 
 // --- circle and ellipse --------------------------------------------------------------------------
 
-class CircleAreaTakeoff : public AreaTakeoff {
- protected:
-  void SetUp() override {
-    AreaTakeoff::SetUp();
-    command.Begin();
-  }
-  CommandAddSunpouEn command{&view, &canvas};
-};
+using CircleAreaTakeoff = AreaCommandTakeoff<CommandAddSunpouEn>;
 
 TEST_F(CircleAreaTakeoff, CircleSolidAndTextPlacedWithItsLeader) {
   const std::size_t steps = UndoSteps();
@@ -373,11 +379,7 @@ TEST_F(CircleAreaTakeoff, CircleSolidAndTextPlacedWithItsLeader) {
   const CDataSolid& s = *solids[0];
   EXPECT_EQ(s.penStyle, 101);
   EXPECT_EQ(s.penColour, 10);
-  const GeoPoint2 expected[4] = {{10, 10}, {10, 1}, {0, 0}, {6.3, 100}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(s.corners[i].x, expected[i].x, 1e-9);
-    EXPECT_NEAR(s.corners[i].y, expected[i].y, 1e-9);
-  }
+  ExpectCorners(s, {{10, 10}, {10, 1}, {0, 0}, {6.3, 100}});
   ASSERT_FALSE(sink.status.empty());
   EXPECT_NE(sink.status.back().find("中心(10.000000,10.000000), 半径(10.000000), 扁平率(1.000000)"), std::string::npos);
   const CDataMoji* text = OnlyText();
@@ -410,31 +412,15 @@ TEST_F(CircleAreaTakeoff, AnEllipseStatesItsOwnArea) {
 }
 
 TEST_F(CircleAreaTakeoff, TextsAndPlacesOfTheCornerMode) {
-  struct Case {
-    double endX, endY;
-    unsigned flags;
-    const char* multiplier;
-    const char* unit;
-    const char* text;
-    double centreX, angle;
-  };
-  const Case cases[] = {
+  const CornerCase cases[] = {
       {30, 20, kShift, "", "ｍ", "床－A－φ1.000×φ1.000×3.14", 10, 0},
       {-20, 20, 0, "", "ｍ", "床－A－φ1.000×φ1.000×3.14", -10, 180},
       {20, 20, 0, "3000", "ｍ", "床－A－φ1.000×φ1.000×3.14×3.000D", 10, 0},
       {20, 20, 0, "3000", "mm", "床－A－φ1000.000×φ1000.000×3.14×3000.000D", 10, 0},
   };
-  for (const Case& c : cases) {
+  for (const CornerCase& c : cases) {
     SCOPED_TRACE(c.text);
-    Page().Multiplier.Type(c.multiplier);
-    tools.records.PipeAttributes.Tani = c.unit;
-    Left(command, 0, 0);
-    Left(command, c.endX, c.endY, c.flags);
-    const CDataMoji* text = OnlyText();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text, c.text);
-    EXPECT_NEAR(BoxCentre(*text).x, c.centreX, 1e-9);
-    EXPECT_NEAR(text->angle, c.angle, 1e-9);
+    ASSERT_NO_FATAL_FAILURE(ExpectCornerText(command, c));
     // Escape leaves solid and text together, Undo takes them back together.
     Key(command, vkey::kEscape);
     EXPECT_EQ(Entities(), 2u);
@@ -471,13 +457,9 @@ TEST_F(CircleAreaTakeoff, FixedSizeAndABoxWithoutWidth) {
 
 // --- polygon ----------------------------------------------------------------------------------
 
-class PolygonAreaTakeoff : public AreaTakeoff {
+class PolygonAreaTakeoff : public AreaCommandTakeoff<CommandAddSunpouPolygon> {
  protected:
-  void SetUp() override {
-    AreaTakeoff::SetUp();
-    Page().Name.Type("床");
-    command.Begin();
-  }
+  PolygonAreaTakeoff() : AreaCommandTakeoff("床") {}
   void Corners(std::initializer_list<GeoPoint2> points) {
     for (const GeoPoint2& p : points) Left(command, p.x, p.y);
   }
@@ -487,7 +469,6 @@ class PolygonAreaTakeoff : public AreaTakeoff {
       if (t->flags == flags) found.push_back(t);
     return found;
   }
-  CommandAddSunpouPolygon command{&view, &canvas};
 };
 
 TEST_F(PolygonAreaTakeoff, RectangleOfTwoTrianglesWithLabelsOutlinesAndThePlacedText) {

@@ -23,14 +23,7 @@ class PartialErase : public TakeoffCommandFixture {
  protected:
   void SetUp() override {
     TakeoffCommandFixture::SetUp();
-    tools.document.GroupDrawScale[0] = 100;
-    for (CSunpouZokusei* r : {&tools.records.PipeAttributes, &tools.records.DuctAttributes,
-                              &tools.records.WiringAttributes}) {
-      r->Tani = "ｍ";
-      r->Shousuten = "2桁";
-    }
-    tools.pages.Sunpou.Size.Select(1);
-    tools.pages.Sunpou.OnSizeChanged();
+    MeasureRunsInMetres();
     CToolDlgSunpou_d& duct = tools.pages.Sunpou_d;
     duct.Kind.Select(duct.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
     duct.Width.Type("500");
@@ -77,13 +70,6 @@ class PartialErase : public TakeoffCommandFixture {
            page.PackCodes();
          }},
     };
-  }
-  /// A run of the family from (x1, y1) to (x2, y2) built by its takeoff
-  /// command.
-  CDataSunpou* Run(CommandBaseEditer& run, double x1, double y1, double x2, double y2) {
-    Left(run, x1, y1);
-    Left(run, x2, y2);
-    return Dimensions().empty() ? nullptr : Dimensions().back();
   }
   /// Pick at `pick`, then the cut points by the left button.
   void Cut(TakeoffCutCommand& cut, GeoPoint2 pick, GeoPoint2 c1, GeoPoint2 c2) {

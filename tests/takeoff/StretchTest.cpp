@@ -20,22 +20,10 @@ class Stretch : public TakeoffCommandFixture {
  protected:
   void SetUp() override {
     TakeoffCommandFixture::SetUp();
-    tools.document.GroupDrawScale[0] = 100;
-    for (CSunpouZokusei* r : {&tools.records.PipeAttributes, &tools.records.DuctAttributes,
-                              &tools.records.WiringAttributes}) {
-      r->Tani = "ｍ";
-      r->Shousuten = "2桁";
-    }
-    tools.pages.Sunpou.Size.Select(1);
-    tools.pages.Sunpou.OnSizeChanged();
+    MeasureRunsInMetres();
     for (CommandBaseEditer* c :
          std::initializer_list<CommandBaseEditer*>{&pipeRun, &ductRun, &pipeTrim, &ductTrim, &wiringTrim})
       c->Begin();
-  }
-  CDataSunpou* Run(CommandBaseEditer& run, double x1, double y1, double x2, double y2) {
-    Left(run, x1, y1);
-    Left(run, x2, y2);
-    return Dimensions().back();
   }
   static GeoPoint2 BottomMiddle(const CDataMoji& text) {
     return {(text.corners[0].x + text.corners[3].x) * 0.5, (text.corners[0].y + text.corners[3].y) * 0.5};

@@ -72,6 +72,25 @@ class TakeoffCommandFixture : public ::testing::Test {
     c.OnRButtonUp(flags, p.x + dx, p.y + dy);
   }
   void Key(CommandBaseEditer& c, unsigned key) { c.OnKeyDown(key, 1, 0); }
+  /// A run from (x1, y1) to (x2, y2) built by a takeoff command; null when
+  /// it built none.
+  CDataSunpou* Run(CommandBaseEditer& run, double x1, double y1, double x2, double y2) {
+    Left(run, x1, y1);
+    Left(run, x2, y2);
+    return Dimensions().empty() ? nullptr : Dimensions().back();
+  }
+  /// Scale 1:100, the pipe, duct and wiring records measuring in metres to
+  /// two decimals, and the pipe page's second size.
+  void MeasureRunsInMetres() {
+    tools.document.GroupDrawScale[0] = 100;
+    for (CSunpouZokusei* r : {&tools.records.PipeAttributes, &tools.records.DuctAttributes,
+                              &tools.records.WiringAttributes}) {
+      r->Tani = "ｍ";
+      r->Shousuten = "2桁";
+    }
+    tools.pages.Sunpou.Size.Select(1);
+    tools.pages.Sunpou.OnSizeChanged();
+  }
 
   CDataSen* AddLine(double x1, double y1, double x2, double y2) {
     return static_cast<CDataSen*>(tools.document.AddEntity(std::make_unique<CDataSen>(x1, y1, x2, y2), 0, 0, 0));
