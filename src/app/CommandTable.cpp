@@ -1,6 +1,10 @@
 // The table of command classes: one instance of each for every view.
 #include "app/CommandTable.h"
 
+#include <QString>
+#include <optional>
+#include <string>
+
 #include "commands/CommandAddEn.h"
 #include "commands/CommandAddEnko.h"
 #include "commands/CommandAddHikidashiSen.h"
@@ -28,6 +32,7 @@
 #include "commands/CommandMoveText.h"
 #include "commands/CommandParaEditer.h"
 #include "commands/CommandPrintBasePoint.h"
+#include "shell/CTORMELINView.h"
 #include "takeoff/CommandAddKosuu.h"
 #include "takeoff/CommandAddKosuu2.h"
 #include "takeoff/CommandAddMensekiLine.h"
@@ -68,6 +73,7 @@
 #include "takeoff/CommandGetSunpouKosuuProperty.h"
 #include "takeoff/CommandGetSunpouProperty.h"
 #include "takeoff/CommandSetSunpouProperty.h"
+#include "takeoff/ui/CAtaiInputDlg.h"
 #include "shell/ViewCommands.h"
 
 std::unique_ptr<CommandBaseEditer> MakeCommand(CommandKind kind, ViewHost* view, TDPrnCanvas2d* canvas) {
@@ -212,4 +218,17 @@ std::unique_ptr<CommandBaseEditer> MakeCommand(CommandKind kind, ViewHost* view,
   return nullptr;
 }
 
-void InstallProgramCommands() { InstallCommandFactory(&MakeCommand); }
+namespace {
+
+std::optional<std::string> AskWithRiserDialog(const std::string& initial, QWidget* parent) {
+  CAtaiInputDlg dialog(QString::fromStdString(initial), parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Value().toStdString();
+}
+
+}  // namespace
+
+void InstallProgramCommands() {
+  InstallCommandFactory(&MakeCommand);
+  InstallRiserValueDialog(&AskWithRiserDialog);
+}

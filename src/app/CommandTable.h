@@ -15,6 +15,6 @@ class ViewHost;
 /// The instance of the class of `kind`, given the view and its canvas.
 std::unique_ptr<CommandBaseEditer> MakeCommand(CommandKind kind, ViewHost* view, TDPrnCanvas2d* canvas);
 
-/// Installs `MakeCommand` as the views' command factory (once, before the
-/// first view is made).
+/// Installs `MakeCommand` as the views' command factory and the riser
+/// value dialog the views ask with (once, before the first view is made).
 void InstallProgramCommands();

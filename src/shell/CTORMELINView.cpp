@@ -29,7 +29,6 @@
 #include "shell/ViewSettings.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/MouseListener.h"
-#include "takeoff/ui/CAtaiInputDlg.h"
 
 namespace {
 
@@ -54,6 +53,9 @@ void DrawMarker(QPainter& painter, QPointF at, std::uint32_t argb) {
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(QRectF(at.x() - 3, at.y() - 3, 6, 6));
 }
+
+/// The riser value dialog the program installed.
+RiserValueDialog installedRiserDialog = nullptr;
 
 }  // namespace
 
@@ -428,11 +430,12 @@ void CTORMELINView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void InstallRiserValueDialog(RiserValueDialog dialog) { installedRiserDialog = dialog; }
+
 std::optional<std::string> CTORMELINView::AskRiserValue(const std::string& initial) {
   if (riserDialog) return riserDialog(initial);
-  CAtaiInputDlg dialog(QString::fromStdString(initial), this);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Value().toStdString();
+  if (!installedRiserDialog) return std::nullopt;
+  return installedRiserDialog(initial, this);
 }
 
 std::optional<std::string> CTORMELINView::AskText(const std::string& prompt, const std::string& initial, int x,

@@ -58,6 +58,13 @@ class DrawingLifecycle;
 class ViewCommands;
 class ViewFrame;
 
+/// The riser value dialog the views ask with: the text on OK, nothing on
+/// Cancel.  It belongs to the takeoff commands above the shell, so the
+/// program installs it at start-up; without one the question is answered
+/// Cancel.
+using RiserValueDialog = std::optional<std::string> (*)(const std::string& initial, QWidget* parent);
+void InstallRiserValueDialog(RiserValueDialog dialog);
+
 class CTORMELINView : public QWidget, public ViewHost {
  public:
   /// Reads "HFText.txt" and "view.txt" in the settings folder, creates every
@@ -243,8 +250,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   }
   /// The main frame's settings and option pages that commands read.
   void SetToolHost(ToolHost* tools) { tools_ = tools; }
-  /// The riser value dialog (`CAtaiInputDlg`), or the answer of `riserDialog`
-  /// when one is set (tests script it).
+  /// The riser value dialog that the program installed, or the answer of
+  /// `riserDialog` when one is set (tests script it).
   std::optional<std::string> AskRiserValue(const std::string& initial) override;
   std::function<std::optional<std::string>(const std::string&)> riserDialog;
   bool IsKeyDown(unsigned key) override;

@@ -1,13 +1,17 @@
 // The riser value dialog offscreen: the presets, a click copying a cell,
-// the initial text selected, OK saving "keisoku.txt".
+// the initial text selected, OK saving "keisoku.txt"; the view asks with
+// the dialog the program installed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "geometry/util/Settings.h"
+#include "shell/CTORMELINView.h"
 #include "shell/ShellTestSupport.h"
 #include "support/RecordingSink.h"
 #include "takeoff/ui/CAtaiInputDlg.h"
@@ -34,6 +38,31 @@ TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
 
   CAtaiInputDlg again(QStringLiteral(""));
   EXPECT_EQ(again.Table()->item(0, 0)->text(), QStringLiteral("★2"));
+  shelltest::ClearSettings();
+}
+
+TEST(RiserDialog, TheViewAsksWithTheDialogTheProgramInstalled) {
+  shelltest::ClearSettings();
+  testsupport::RecordingSink sink;
+  CTORMELINView view;
+  QString shown;
+  QWidget* parent = nullptr;
+  const auto answer = [&shown, &parent](bool ok) {
+    QTimer::singleShot(0, [&shown, &parent, ok] {
+      auto* dialog = dynamic_cast<CAtaiInputDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shown = dialog->Edit()->text();
+      parent = dialog->parentWidget();
+      dialog->Edit()->setText(QStringLiteral("3.5H"));
+      ok ? dialog->accept() : dialog->reject();
+    });
+  };
+  answer(true);
+  EXPECT_EQ(view.AskRiserValue("2H"), std::optional<std::string>("3.5H"));
+  EXPECT_EQ(shown, QStringLiteral("2H"));
+  EXPECT_EQ(parent, &view);
+  answer(false);
+  EXPECT_EQ(view.AskRiserValue("2H"), std::nullopt);
   shelltest::ClearSettings();
 }
 
