@@ -11,6 +11,7 @@
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
 #include "summary/DimensionGroups.h"
+#include "summary/LoadedTotals.h"
 #include "summary/SubtotalRules.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
@@ -63,14 +64,11 @@ std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
   SummaryGrid& grid = Grid(kPickupView);
   if (grid.ColumnCount() == 0) ResetTables();
   grid.DeleteDataRows();
-  const CSunpouZokusei& record = *sources.attributes;
-  const auto [first, second] = sources.Names();
-  DimensionGroupQuery query;
-  query.group = sources.doc->WriteLayerGroup();
-  query.layer = sources.doc->WriteLayer();
-  query.lowestCode = kLowestCode;
-  query.highestCode = kHighestCode;
-  query.byPointCode = true;
+  const DimensionGroupQuery query{.group = sources.doc->WriteLayerGroup(),
+                                  .layer = sources.doc->WriteLayer(),
+                                  .lowestCode = kLowestCode,
+                                  .highestCode = kHighestCode,
+                                  .byPointCode = true};
   for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
     const std::string kind = sources.pens->GetName(group.pointCode);
     const std::string size = sources.pens->GetName(group.lineCode);
@@ -98,7 +96,7 @@ std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kPickupView;
   Edited = 0;
-  return "積算数量算出表 [" + record.Tani + "] " + first + "-" + second;
+  return sources.Title();
 }
 
 void DuctSummary::SortPickupRows(const SummarySources& sources) {
@@ -249,16 +247,12 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
     MessagePrintf("キーワードを取得できませんでした");
     return false;
   }
-  auto cellText = [&](int r, int c) {
-    std::string text = grid.Text(r, c);
-    return text.empty() ? std::string(" ") : text;
-  };
   for (const std::string& keyword : keywords) {
     std::vector<CStringTable5>& list = KeywordLists.emplace_back();
     bool inside = false;
     std::string category;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-      const std::string label = cellText(r, 1);
+      const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) {
         if (label.find("小計[") != std::string::npos) {
           category = HeadingCategory(label);
@@ -272,8 +266,9 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
       std::string kindName = sources.pens ? sources.pens->GetName(kind) : std::string();
       // A kind this pen table does not name keeps the keyword of its section.
       if (kindName.empty()) kindName = category;
-      list.emplace_back(kindName, label, cellText(r, 2), cellText(r, 3), cellText(r, 4),
-                        EvaluateExpression(cellText(r, 4)), kind, size);
+      const std::string quantity = LoadedCellText(grid, r, 4);
+      list.emplace_back(kindName, label, LoadedCellText(grid, r, 2), LoadedCellText(grid, r, 3), quantity,
+                        EvaluateExpression(quantity), kind, size);
       list.back().Descending = SortDescending;
     }
     std::stable_sort(list.begin(), list.end());
@@ -284,39 +279,12 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
     const std::vector<CStringTable5>& list = KeywordLists[j];
     if (list.empty()) continue;
     grid.SetText(grid.AppendRow(), 1, "--" + keywords[j]);
-    std::vector<std::string> labels;
-    std::vector<const CStringTable5*> sizes;
-    for (const CStringTable5& row : list) {
-      if (std::find(labels.begin(), labels.end(), row.Texts[1]) == labels.end()) labels.push_back(row.Texts[1]);
-      if (std::none_of(sizes.begin(), sizes.end(), [&](const CStringTable5* s) { return s->Texts[2] == row.Texts[2]; }))
-        sizes.push_back(&row);
-    }
-    for (const std::string& label : labels) {
-      for (const CStringTable5* size : sizes) {
-        std::string joined;
-        double sum = 0.0;
-        for (const CStringTable5& row : list) {
-          if (row.Texts[0] != keywords[j] || row.Texts[1] != label || row.Texts[2] != size->Texts[2]) continue;
-          if (!joined.empty()) joined += "+";
-          joined += row.Texts[3];
-          sum += row.Value;
-        }
-        if (joined.empty()) continue;
-        const int r = grid.AppendRow();
-        grid.SetText(r, 1, label);
-        grid.SetData(r, 1, size->FirstCode);
-        grid.SetText(r, 2, size->Texts[2]);
-        grid.SetData(r, 2, size->SecondCode);
-        if (sum != 0.0) {
-          grid.SetText(r, 3, joined);
-          grid.SetText(r, 4, FormatPlainNumber(sum));
-          grid.SetRowHeight(r, kDataRowHeight);
-        }
-        if (sources.pens)
-          if (const int colour = sources.pens->GetColorNo(size->FirstCode); colour != 0)
-            grid.SetBackground(r, 2, sources.Colour(colour));
-      }
-    }
+    // Rows of another kind bring their label and size in but add nothing.
+    std::vector<LoadedTotalRow> rows;
+    for (const CStringTable5& row : list)
+      rows.push_back({row.Texts[1], row.Texts[2], row.Texts[3], row.Value, row.Texts[0] == keywords[j], row.FirstCode,
+                      row.SecondCode, row.FirstCode});
+    AppendLoadedTotals(grid, rows, sources, kDataRowHeight);
   }
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetFormat(r, 3, kCellWordBreak);
   Totals = 1;
@@ -326,10 +294,7 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
 }
 
 std::pair<std::uint32_t, std::int32_t> DuctSummary::RowCodes(int row, const SummarySources& sources) const {
-  if (!sources.Complete()) return {0, -1};
-  const SummaryGrid& grid = Grid(kPickupView);
-  const std::string text = "[" + std::to_string(grid.Data(row, 2)) + "]" + grid.Text(row, 2);
-  return {sources.pens->FindNoByText(text, "[", "]"), sources.subItems->FindColorNoByCodes(grid.Text(row, 3), "-")};
+  return PickupRowCodes(Grid(kPickupView), row, 2, sources);
 }
 
 SummaryTableLayout DuctSummary::TableLayout(const SummarySources& sources) const {

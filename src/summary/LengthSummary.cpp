@@ -12,6 +12,7 @@
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
 #include "summary/DimensionGroups.h"
+#include "summary/LoadedTotals.h"
 #include "summary/SubtotalRules.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
@@ -42,20 +43,16 @@ std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, b
   SummaryGrid& grid = Grid(kPickupView);
   if (grid.ColumnCount() == 0) ResetTables();
   grid.DeleteDataRows();
-  const CSunpouZokusei& record = *sources.attributes;
-  const auto [first, second] = sources.Names();
-  const std::string title = "積算数量算出表 [" + record.Tani + "] " + first + "-" + second;
   if (!pipePageShown) {
     StatusPrintf("【長さ集計】配管のツールを選んでから集計してください");
-    return title;
+    return sources.Title();
   }
 
-  DimensionGroupQuery query;
-  query.group = sources.doc->WriteLayerGroup();
-  query.layer = sources.doc->WriteLayer();
-  query.lowestCode = kPipeLowest;
-  query.highestCode = kFittingHighest;
-  query.listByNonWiring = true;
+  const DimensionGroupQuery query{.group = sources.doc->WriteLayerGroup(),
+                                  .layer = sources.doc->WriteLayer(),
+                                  .lowestCode = kPipeLowest,
+                                  .highestCode = kFittingHighest,
+                                  .listByNonWiring = true};
   for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
     const std::string size = sources.pens->GetName(group.lineCode);
     for (const DimensionTextGroup& texts : group.textGroups) {
@@ -78,7 +75,7 @@ std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, b
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kPickupView;
   Edited = 0;
-  return title;
+  return sources.Title();
 }
 
 void LengthSummary::SortPickupRows(const SummarySources& sources) {
@@ -234,23 +231,19 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
   static const char* const kMarkers[] = {"--配管", "--付属品", "--保温", "--塗装", "--防錆", "--掘削"};
   SummaryGrid& grid = Grid(kSubtotalView);
   for (auto& list : TotalLists) list.clear();
-  auto cellText = [&](int r, int c) {
-    std::string text = grid.Text(r, c);
-    return text.empty() ? std::string(" ") : text;
-  };
   for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
     const std::string prefix = FirstChars(kMarkers[i], 4);
     std::vector<CStringTable2>& list = TotalLists[i];
     bool inside = false;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-      const std::string label = cellText(r, 1);
+      const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) inside = false;
       if (!inside && label.starts_with(prefix)) {
         inside = true;
         list.emplace_back(kMarkers[i], " ", " ", 0.0, 0);
       } else if (inside) {
-        list.emplace_back(label, cellText(r, 2), cellText(r, 3), EvaluateExpression(cellText(r, 4)),
-                          static_cast<std::int32_t>(grid.Data(r, 2)));
+        list.emplace_back(label, LoadedCellText(grid, r, 2), LoadedCellText(grid, r, 3),
+                          EvaluateExpression(LoadedCellText(grid, r, 4)), static_cast<std::int32_t>(grid.Data(r, 2)));
       }
     }
     std::stable_sort(list.begin(), list.end());
@@ -258,39 +251,14 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
 
   grid.DeleteDataRows();
   for (const std::vector<CStringTable2>& list : TotalLists) {
-    std::vector<std::string> labels;
-    std::vector<std::pair<std::string, std::int32_t>> sizes;
+    std::vector<LoadedTotalRow> rows;
     for (const CStringTable2& row : list) {
-      if (std::find(labels.begin(), labels.end(), row.Name) == labels.end()) labels.push_back(row.Name);
-      if (std::none_of(sizes.begin(), sizes.end(), [&](const auto& s) { return s.first == row.Spec; }))
-        sizes.emplace_back(row.Spec, row.Code);
+      // The pen number travels on beside the size, so that a saved total
+      // loads again.
+      const auto pen = static_cast<std::uint32_t>(row.Code);
+      rows.push_back({row.Name, row.Spec, row.Calculation, row.Value, true, 0, pen, pen});
     }
-    for (const std::string& label : labels) {
-      for (const auto& [size, pen] : sizes) {
-        std::string joined;
-        double sum = 0.0;
-        for (const CStringTable2& row : list) {
-          if (row.Name != label || row.Spec != size) continue;
-          if (!joined.empty()) joined += "+";
-          joined += row.Calculation;
-          sum += row.Value;
-        }
-        if (joined.empty()) continue;
-        const int r = grid.AppendRow();
-        grid.SetText(r, 1, label);
-        grid.SetText(r, 2, size);
-        // The pen number travels on, so that a saved total loads again.
-        grid.SetData(r, 2, static_cast<std::uint32_t>(pen));
-        if (sum != 0.0) {
-          grid.SetText(r, 3, joined);
-          grid.SetText(r, 4, FormatPlainNumber(sum));
-          grid.SetRowHeight(r, kDataRowHeight);
-        }
-        if (sources.pens)
-          if (const int colour = sources.pens->GetColorNo(static_cast<std::uint32_t>(pen)); colour != 0)
-            grid.SetBackground(r, 2, sources.Colour(colour));
-      }
-    }
+    AppendLoadedTotals(grid, rows, sources, kDataRowHeight);
   }
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetFormat(r, 3, kCellWordBreak);
   Totals = 1;
@@ -299,10 +267,7 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
 }
 
 std::pair<std::uint32_t, std::int32_t> LengthSummary::RowCodes(int row, const SummarySources& sources) const {
-  if (!sources.Complete()) return {0, -1};
-  const SummaryGrid& grid = Grid(kPickupView);
-  const std::string text = "[" + std::to_string(grid.Data(row, 1)) + "]" + grid.Text(row, 1);
-  return {sources.pens->FindNoByText(text, "[", "]"), sources.subItems->FindColorNoByCodes(grid.Text(row, 2), "-")};
+  return PickupRowCodes(Grid(kPickupView), row, 1, sources);
 }
 
 SummaryTableLayout LengthSummary::TableLayout(const SummarySources& sources) const {

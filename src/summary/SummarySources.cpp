@@ -1,6 +1,7 @@
 #include "summary/SummarySources.h"
 
 #include "catalog/PenNameColorNoKikai.h"
+#include "catalog/PenNameWidthNoKikai.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/DigitWidth.h"
 #include "geometry/util/TextHelpers.h"
@@ -34,6 +35,19 @@ std::string SummarySources::CornerText() const {
 std::string SummarySources::FileBaseName() const {
   const auto [first, second] = Names();
   return first + "－" + second;
+}
+
+std::string SummarySources::Title() const {
+  const auto [first, second] = Names();
+  return "積算数量算出表 [" + (attributes ? attributes->Tani : std::string()) + "] " + first + "-" + second;
+}
+
+std::pair<std::uint32_t, std::int32_t> PickupRowCodes(const SummaryGrid& grid, int row, int sizeColumn,
+                                                      const SummarySources& sources) {
+  if (!sources.Complete()) return {0, -1};
+  const std::string text = "[" + std::to_string(grid.Data(row, sizeColumn)) + "]" + grid.Text(row, sizeColumn);
+  return {sources.pens->FindNoByText(text, "[", "]"),
+          sources.subItems->FindColorNoByCodes(grid.Text(row, sizeColumn + 1), "-")};
 }
 
 std::string BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser) {

@@ -54,6 +54,9 @@ struct SummarySources {
   std::string CornerText() const;
   /// "%s－%s" of the names: the base of the summary file names.
   std::string FileBaseName() const;
+  /// The bars' title "積算数量算出表 [unit] first-second" (no unit without
+  /// the record).
+  std::string Title() const;
 };
 
 class SummaryGrid;
@@ -65,6 +68,12 @@ struct DimensionTextGroup;
 /// the general record.
 void FillPickupCells(SummaryGrid& grid, int row, int codeColumn, const DimensionTextGroup& texts,
                      const SummarySources& sources);
+
+/// The size code and the sub-item colour number of a pick-up row whose
+/// size name and code stand at `sizeColumn` and its sub-item code text
+/// beside it (0 and -1 when unknown).
+std::pair<std::uint32_t, std::int32_t> PickupRowCodes(const SummaryGrid& grid, int row, int sizeColumn,
+                                                      const SummarySources& sources);
 
 /// Column widths from the presets, stopping at the first negative preset.
 void ApplyPresetWidths(SummaryGrid& grid, const std::vector<int>& presets);

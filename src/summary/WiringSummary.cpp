@@ -170,9 +170,7 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
     return {};
   if (grids_[0].ColumnCount() == 0) ResetTables();
   const CJwwDoc& doc = *sources.doc;
-  const auto [first, second] = sources.Names();
-  const std::string title = "積算数量算出表 [" + (sources.attributes ? sources.attributes->Tani : std::string()) +
-                            "] " + first + "-" + second;
+  const std::string title = sources.Title();
   SummaryGrid& grid = grids_[kSubtotalView];
   grid.DeleteDataRows();
   std::vector<CDataSunpou> dimensions;
