@@ -15,10 +15,29 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-/// A value field of the line, rectangle, arc and distance pages.
-FlatCombo* Field(PageWidget& page, ValueField& field, int x, int y, int w, std::function<void(FieldEvent)> onEvent,
-                 std::function<void()> onEnter = {}) {
-  return page.Combo(field.list, x, y, w, std::move(onEvent), std::move(onEnter));
+/// A value field of the line, rectangle, arc and distance pages, its
+/// label on its left.
+struct LabelledField {
+  const char* label;
+  int labelX, labelWidth;
+  ValueField& field;
+  int x, width;
+  std::function<void(FieldEvent)> onEvent;
+};
+
+/// A page of labelled value fields (labels 4 and fields 1 from the top),
+/// named after its tool's class.  With `onEnter`, Enter on the page or in
+/// a field runs it.
+PageWidget* FieldsPage(ToolPage& tool, const char* className, int widthDlu, std::initializer_list<LabelledField> fields,
+                       std::function<void()> onEnter, const PageMetrics& metrics, QWidget* parent) {
+  auto* page = new PageWidget(tool, widthDlu, metrics, parent);
+  page->setObjectName(QString::fromLatin1(className));
+  if (onEnter) page->onEnter = onEnter;
+  for (const LabelledField& f : fields) {
+    page->Label(f.label, f.labelX, 4, f.labelWidth, 8);
+    page->Combo(f.field.list, f.x, 1, f.width, f.onEvent, onEnter);
+  }
+  return page;
 }
 
 /// The view's pen colour command: the colour chooser of the pen and brush
@@ -65,50 +84,34 @@ PageWidget* MakeBrushPage(ToolHost& host, const PageMetrics& metrics, QWidget* p
 
 PageWidget* MakeSenPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgSen& sen = host.Pages().Sen;
-  auto* page = new PageWidget(sen, 435, metrics, parent);
-  page->setObjectName(QStringLiteral("CToolDlgSen"));
-  page->Label("傾き", 10, 4, 19, 8);
-  Field(*page, sen.AngleField, 27, 1, 55, [&sen](FieldEvent e) { sen.OnAngle(e); });
-  page->Label("寸法", 99, 4, 28, 8);
-  Field(*page, sen.LengthField, 123, 1, 88, [&sen](FieldEvent e) { sen.OnLength(e); });
-  return page;
+  return FieldsPage(sen, "CToolDlgSen", 435,
+                    {{"傾き", 10, 19, sen.AngleField, 27, 55, [&sen](FieldEvent e) { sen.OnAngle(e); }},
+                     {"寸法", 99, 28, sen.LengthField, 123, 88, [&sen](FieldEvent e) { sen.OnLength(e); }}},
+                    {}, metrics, parent);
 }
 
 PageWidget* MakeSikakuPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgSikaku& box = host.Pages().Sikaku;
-  auto* page = new PageWidget(box, 186, metrics, parent);
-  page->setObjectName(QStringLiteral("CToolDlgSikaku"));
-  auto enter = [&box] { box.OnEnter(); };
-  page->onEnter = enter;
-  page->Label("傾き", 6, 4, 19, 8);
-  Field(*page, box.AngleField, 23, 1, 55, [&box](FieldEvent e) { box.OnAngle(e); }, enter);
-  page->Label("寸法", 82, 4, 19, 8);
-  Field(*page, box.SizeField, 99, 1, 85, [&box](FieldEvent e) { box.OnSize(e); }, enter);
-  return page;
+  return FieldsPage(box, "CToolDlgSikaku", 186,
+                    {{"傾き", 6, 19, box.AngleField, 23, 55, [&box](FieldEvent e) { box.OnAngle(e); }},
+                     {"寸法", 82, 19, box.SizeField, 99, 85, [&box](FieldEvent e) { box.OnSize(e); }}},
+                    [&box] { box.OnEnter(); }, metrics, parent);
 }
 
 PageWidget* MakeEnkoPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgEnko& arc = host.Pages().Enko;
-  auto* page = new PageWidget(arc, 327, metrics, parent);
-  page->setObjectName(QStringLiteral("CToolDlgEnko"));
-  auto enter = [&arc] { arc.OnEnter(); };
-  page->onEnter = enter;
-  page->Label("半径", 22, 4, 21, 8);
-  Field(*page, arc.RadiusField, 46, 1, 95, [&arc](FieldEvent e) { arc.OnRadius(e); }, enter);
-  page->Label("扁平率", 151, 4, 31, 8);
-  Field(*page, arc.FlatnessField, 180, 1, 55, [&arc](FieldEvent e) { arc.OnFlatness(e); }, enter);
-  page->Label("傾き", 246, 4, 19, 8);
-  Field(*page, arc.AngleField, 263, 1, 55, [&arc](FieldEvent e) { arc.OnAngle(e); }, enter);
-  return page;
+  return FieldsPage(arc, "CToolDlgEnko", 327,
+                    {{"半径", 22, 21, arc.RadiusField, 46, 95, [&arc](FieldEvent e) { arc.OnRadius(e); }},
+                     {"扁平率", 151, 31, arc.FlatnessField, 180, 55, [&arc](FieldEvent e) { arc.OnFlatness(e); }},
+                     {"傾き", 246, 19, arc.AngleField, 263, 55, [&arc](FieldEvent e) { arc.OnAngle(e); }}},
+                    [&arc] { arc.OnEnter(); }, metrics, parent);
 }
 
 PageWidget* MakeTrimPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgTrim& trim = host.Pages().Trim;
-  auto* page = new PageWidget(trim, 186, metrics, parent);
-  page->setObjectName(QStringLiteral("CToolDlgTrim"));
-  page->Label("距離", 6, 4, 19, 8);
-  Field(*page, trim.DistanceField, 27, 1, 110, [&trim](FieldEvent e) { trim.OnDistance(e); });
-  return page;
+  return FieldsPage(trim, "CToolDlgTrim", 186,
+                    {{"距離", 6, 19, trim.DistanceField, 27, 110, [&trim](FieldEvent e) { trim.OnDistance(e); }}}, {},
+                    metrics, parent);
 }
 
 PageWidget* MakeMojiPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
