@@ -37,21 +37,19 @@ constexpr std::array<std::string_view, 24> kShared = {
     kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL,
     kM, kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX};
 
-// Step lists, one per class, in step order.
+// Prompts that stand more than once in the step lists below.
+constexpr std::string_view kNextOrSamePoint = "次点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力";
+constexpr std::string_view kEndOrSamePoint = "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力";
+constexpr std::string_view kPlaceOrSamePoint = "配置点を指定してください <L>任意点 <R>検索点 <RD→>中心点Ａ,円心 <L><L>同一点文字入力 <R><R>検索同一点文字入力";
+constexpr std::string_view kDimensionRangeEnd = "寸法図形を選択する範囲の終点を指定してください <L>任意点 <R>検索点";
+
+// Step lists, one per class (or per group of classes that ask alike), in
+// step order.
 constexpr std::string_view kAddSunpouSteps[] = {kD, kE, kA, kA};
 constexpr std::string_view kAddSunpouAndLineSteps[] = {kD, kE, kA, kA, kR, kA, kA};
-constexpr std::string_view kAddSunpou2Steps[] = {
-    kO,
-    "次点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "次点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "次点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-};
-constexpr std::string_view kAddSunpou3Steps[] = {
-    "配置点を指定してください <L>任意点 <R>検索点 <RD→>中心点Ａ,円心 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "配置点を指定してください <L>任意点 <R>検索点 <RD→>中心点Ａ,円心 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    kA,
-    kA,
-};
+constexpr std::string_view kAddSunpou2Steps[] = {kO, kNextOrSamePoint, kNextOrSamePoint, kNextOrSamePoint};
+// The pipe and duct fittings' placement.
+constexpr std::string_view kPlaceFittingSteps[] = {kPlaceOrSamePoint, kPlaceOrSamePoint, kA, kA};
 constexpr std::string_view kAddSunpou4Steps[] = {
     "始点を含んだ線分を指定してください <L>任意線 <R>文字入力",
     "次線を指定してください <L>任意線 <R>文字入力",
@@ -59,11 +57,8 @@ constexpr std::string_view kAddSunpou4Steps[] = {
     "次線を指定してください <L>任意線 <R>文字入力",
     "次線を指定してください <L>任意線 <R>文字入力",
 };
-constexpr std::string_view kEditSelectSunpouSteps[] = {
-    kQ,
-    "寸法図形を選択する範囲の終点を指定してください <L>任意点 <R>検索点",
-    kH,
-};
+// The pipe and duct dimensions' selection.
+constexpr std::string_view kSelectDimensionSteps[] = {kQ, kDimensionRangeEnd, kH};
 constexpr std::string_view kEditSelectSunpouFuzokuSteps[] = {
     "配管付属寸法図形を選択する範囲の始点を指定してください <L>任意点 <R>検索点",
     "配管付属寸法図形を選択する範囲の終点を指定してください <L>任意点 <R>検索点",
@@ -73,53 +68,21 @@ constexpr std::string_view kEditTrimSteps[] = {"配管線分を指定してく�
 constexpr std::string_view kEditDelLineSteps[] = {"配管線分を指定してください <L>任意線", kM, kN, kA, kJ, kK};
 constexpr std::string_view kAddSunpou_dSteps[] = {kD, kE, kA, kA};
 constexpr std::string_view kAddSunpou_dmSteps[] = {kD, kE, kA, kA, kR, kA, kA};
-constexpr std::string_view kEditSelectSunpouDuctSteps[] = {
-    kQ,
-    "寸法図形を選択する範囲の終点を指定してください <L>任意点 <R>検索点",
-    kH,
-};
-constexpr std::string_view kEditTrimDuctSteps[] = {"寸法線分を指定してください <L>任意点", kL, kA, kA};
-constexpr std::string_view kEditDelDuctLineSteps[] = {"寸法線分を指定してください <L>任意線", kM, kN, kA, kJ, kK};
-constexpr std::string_view kAddSunpou_dfuzokuSteps[] = {
-    "配置点を指定してください <L>任意点 <R>検索点 <RD→>中心点Ａ,円心 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "配置点を指定してください <L>任意点 <R>検索点 <RD→>中心点Ａ,円心 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    kA,
-    kA,
-};
+// The duct and wiring dimension lines' stretch and partial erase.
+constexpr std::string_view kTrimDimensionLineSteps[] = {"寸法線分を指定してください <L>任意点", kL, kA, kA};
+constexpr std::string_view kCutDimensionLineSteps[] = {"寸法線分を指定してください <L>任意線", kM, kN, kA, kJ, kK};
 constexpr std::string_view kEditSelectSunpouDFuzokuSteps[] = {
     "ダクト付寸法図形を選択する範囲の始点を指定してください <L>任意点 <R>検索点",
     "ダクト付寸法図形を選択する範囲の終点を指定してください <L>任意点 <R>検索点",
     kH,
 };
-constexpr std::string_view kAddSunpouE1Steps[] = {
-    kO,
-    "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-};
-constexpr std::string_view kAddSunpouE2Steps[] = {
-    kO,
-    "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    "終点を指定してください <L>任意点 <R>検索点 <L><L>同一点文字入力 <R><R>検索同一点文字入力",
-    kR,
-    kA,
-    kA,
-};
+constexpr std::string_view kAddSunpouE1Steps[] = {kO, kEndOrSamePoint, kEndOrSamePoint, kEndOrSamePoint};
+constexpr std::string_view kAddSunpouE2Steps[] = {kO, kEndOrSamePoint, kEndOrSamePoint, kEndOrSamePoint, kR, kA, kA};
 constexpr std::string_view kAddSunpouMultNoHaisenSteps[] = {"元になる配線寸法図形を指定してください <L><R>図形ポイント指定"};
 constexpr std::string_view kEditSelectSunpouHaisenSteps[] = {
     kQ,
     "寸法図形を選択する範囲の終点を指定してください <L>任意点 <R>検索点 +[SHIFT]寸法図形以外を選択",
     "追加・除外図形指示　<L>寸法線、<R>寸法文字　+[SHIFT]寸法図形以外を選択",
-};
-constexpr std::string_view kEditTrimHaisenSteps[] = {"寸法線分を指定してください <L>任意点", kL, kA, kA};
-constexpr std::string_view kEditDelHaisenLineSteps[] = {
-    "寸法線分を指定してください <L>任意線",
-    kM,
-    kN,
-    kA,
-    kJ,
-    kK,
 };
 constexpr std::string_view kAddKosuuSteps[] = {
     "個数文字位置を指定してください <L>任意点 <R>検索点 +<CTRL>単位文字取得",
@@ -271,11 +234,11 @@ constexpr CommandCatalogueEntry kEntries[] = {
     {K::AddSunpou2, "CommandAddSunpou2", "【配管長さ測定 始点・次点･･･指示】",
      kAddSunpou2Steps, F::Pipe, true, false},
     {K::AddSunpou3, "CommandAddSunpou3", "【配管付属品類 配置点指示】",
-     kAddSunpou3Steps, F::Pipe, true, false},
+     kPlaceFittingSteps, F::Pipe, true, false},
     {K::AddSunpou4, "CommandAddSunpou4", "【配管長さ測定 線分･次線･･･指示】",
      kAddSunpou4Steps, F::Pipe, false, false},
     {K::EditSelectSunpou, "CommandEditSelectSunpou", "【配管寸法図形選択】",
-     kEditSelectSunpouSteps, F::Pipe, false, false},
+     kSelectDimensionSteps, F::Pipe, false, false},
     {K::EditSelectSunpouFuzoku, "CommandEditSelectSunpouFuzoku", "【配管付属寸法図形選択】",
      kEditSelectSunpouFuzokuSteps, F::Pipe, false, false},
     {K::EditTrim, "CommandEditTrim", "【配管線分 線分指示】",
@@ -287,13 +250,13 @@ constexpr CommandCatalogueEntry kEntries[] = {
     {K::AddSunpou_dm, "CommandAddSunpou_dm", "【ダクト長さ測定 始点・終点指示】",
      kAddSunpou_dmSteps, F::Duct, true, false},
     {K::EditSelectSunpouDuct, "CommandEditSelectSunpouDuct", "【ダクト寸法図形選択】",
-     kEditSelectSunpouDuctSteps, F::Duct, false, false},
+     kSelectDimensionSteps, F::Duct, false, false},
     {K::EditTrimDuct, "CommandEditTrimDuct", "【ダクト寸法線分 線分指示】",
-     kEditTrimDuctSteps, F::Duct, true, false},
+     kTrimDimensionLineSteps, F::Duct, true, false},
     {K::EditDelDuctLine, "CommandEditDelDuctLine", "【ダクト寸法線分部分消去 線分指示】",
-     kEditDelDuctLineSteps, F::Duct, true, false},
+     kCutDimensionLineSteps, F::Duct, true, false},
     {K::AddSunpou_dfuzoku, "CommandAddSunpou_dfuzoku", "【配管付属品類 配置点指示】",
-     kAddSunpou_dfuzokuSteps, F::DuctFitting, true, false},
+     kPlaceFittingSteps, F::DuctFitting, true, false},
     {K::EditSelectSunpouDFuzoku, "CommandEditSelectSunpouDFuzoku", "【ダクト付属寸法図形選択】",
      kEditSelectSunpouDFuzokuSteps, F::DuctFitting, false, false},
     {K::AddSunpouE1, "CommandAddSunpouE1", "【配線長さ測定 始点・終点指示】",
@@ -305,9 +268,9 @@ constexpr CommandCatalogueEntry kEntries[] = {
     {K::EditSelectSunpouHaisen, "CommandEditSelectSunpouHaisen", "【配線寸法図形選択】",
      kEditSelectSunpouHaisenSteps, F::Wiring, false, false},
     {K::EditTrimHaisen, "CommandEditTrimHaisen", "【配線寸法線分 線分指示】",
-     kEditTrimHaisenSteps, F::Wiring, true, false},
+     kTrimDimensionLineSteps, F::Wiring, true, false},
     {K::EditDelHaisenLine, "CommandEditDelHaisenLine", "【配線寸法線分部分消去 線分指示】",
-     kEditDelHaisenLineSteps, F::Wiring, true, false},
+     kCutDimensionLineSteps, F::Wiring, true, false},
     {K::AddKosuu, "CommandAddKosuu", "【個数文字(文字角度は文字コマンドで指定)】",
      kAddKosuuSteps, F::QuantityArea, false, false},
     {K::AddKosuu2, "CommandAddKosuu2", "【長さの測定 始点・終点指示】",
