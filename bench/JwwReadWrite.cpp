@@ -3,22 +3,23 @@
 // Reading and writing a drawing of 1,000,000 entities (lines, arcs, texts,
 // dimensions, block insertions, points and solids, with block definitions),
 // against plain file input and output of the same bytes:
-//   - reading into a document takes at most 5 times reading the same bytes
+//   - reading into a document takes at most 3 times reading the same bytes
 //     from disk and summing them;
-//   - writing takes at most 5 times writing the same number of bytes (both
-//     through WriteFileAtomic, with its fsync);
-//   - the peak memory while reading is at most 3 times the memory the read
-//     entities occupy (`peak_vs_file` gives the peak against the file's
-//     size).
+//   - writing takes at most 3 times writing the same number of bytes (both
+//     through the atomic file writer, with its fsync);
+//   - the peak memory while reading is at most 3 times the file's size
+//     (`peak_ratio` gives the peak against the memory the read entities
+//     occupy).
 // BM_Limits measures all three in one run and prints them, with the limits
-// missed named in its label.
+// missed named in its label; BM_LimitsRealDrawing does the same for the
+// largest real drawing among the fixtures (skipped when there is none).
 //
 // Memory is measured by counting: this program replaces the global
 // operator new and delete and keeps the bytes in use (malloc_usable_size of
 // every block) and their peak.  The entities' size is the bytes in use
-// after the read less those before it (the file buffer is freed by then);
-// the peak is the highest count during the read less the same base.  The
-// process's ru_maxrss is reported beside it for information.
+// after the read less those before it; the peak is the highest count during
+// the read less the same base.  The process's ru_maxrss is reported beside
+// it for information.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -88,6 +89,20 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+// Entities live in aligned blocks: those are counted too.
+void* operator new(std::size_t size, std::align_val_t align) {
+  void* p = std::aligned_alloc(static_cast<std::size_t>(align), (size + static_cast<std::size_t>(align) - 1) /
+                                                                     static_cast<std::size_t>(align) *
+                                                                     static_cast<std::size_t>(align));
+  if (!p) throw std::bad_alloc();
+  CountAlloc(p);
+  return p;
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void operator delete(void* p, std::align_val_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -277,7 +292,7 @@ void BM_Limits(benchmark::State& state) {
     const double peak = static_cast<double>(peakBytes - base);
     memoryRatio = std::max(memoryRatio, peak / entities);
     entityMiB = entities / (1 << 20);
-    peakMiB = peak / (1 << 20);
+    peakMiB = std::max(peakMiB, peak / (1 << 20));
 
     t0 = Clock::now();
     if (!doc->WriteJwwFile(files.written, &error)) state.SkipWithError(error.c_str());
@@ -304,10 +319,86 @@ void BM_Limits(benchmark::State& state) {
   // A missed limit is named in the label; the figures are printed all the
   // same.
   std::string missed;
-  if (readDoc > 5 * readPlain) missed += " reading>5x";
-  if (writeDoc > 5 * writePlain) missed += " writing>5x";
-  if (memoryRatio > 3) missed += " memory>3x";
+  if (readDoc > 3 * readPlain) missed += " reading>3x";
+  if (writeDoc > 3 * writePlain) missed += " writing>3x";
+  if (peakMiB > 3 * static_cast<double>(files.size) / (1 << 20)) missed += " memory>3x";
   if (!missed.empty()) state.SetLabel("LIMIT MISSED:" + missed);
+}
+
+// The largest real drawing among the fixtures (TAKEOFF_FIXTURES, else the
+// shared fixtures beside the project), measured as BM_Limits measures the
+// generated one; skipped when there is none.
+std::string LargestRealDrawing() {
+  const char* env = std::getenv("TAKEOFF_FIXTURES");
+  const std::filesystem::path folder =
+      std::filesystem::path(env ? env : TAKEOFF_SOURCE_DIR "/../shared/fixtures") / "jww";
+  std::error_code ec;
+  std::string best;
+  std::uintmax_t bestSize = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() != ".jww") continue;
+    const std::uintmax_t size = entry.file_size(ec);
+    if (!ec && size > bestSize) {
+      bestSize = size;
+      best = entry.path().string();
+    }
+  }
+  return best;
+}
+
+void BM_LimitsRealDrawing(benchmark::State& state) {
+  const std::string path = LargestRealDrawing();
+  if (path.empty()) {
+    state.SkipWithError("no real drawing among the fixtures");
+    return;
+  }
+  const double fileSize = static_cast<double>(std::filesystem::file_size(path));
+  const std::string folder = (std::filesystem::temp_directory_path() /
+                              ("jww-bench-real-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(folder);
+  const std::string written = folder + "/written.jww", plain = folder + "/plain.bin";
+  std::string bytes, error;
+  if (!ReadWholeFile(path, &bytes, &error)) std::abort();
+  const std::string plainBytes(bytes.size(), 'x');
+  double readDoc = 1e9, readPlain = 1e9, writeDoc = 1e9, writePlain = 1e9, peak = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    // Small files: the best of many rounds.
+    for (int round = 0; round < 200; ++round) {
+      auto t0 = Clock::now();
+      benchmark::DoNotOptimize(ReadAndSum(path));
+      readPlain = std::min(readPlain, Seconds(Clock::now() - t0));
+      auto doc = std::make_unique<CJwwDoc>();
+      const std::size_t base = liveBytes;
+      peakBytes = base;
+      t0 = Clock::now();
+      if (!doc->ReadJwwFile(path, &error)) state.SkipWithError(error.c_str());
+      readDoc = std::min(readDoc, Seconds(Clock::now() - t0));
+      peak = std::max(peak, static_cast<double>(peakBytes - base));
+      if (round % 20 != 0) continue;
+      t0 = Clock::now();
+      if (!doc->WriteJwwFile(written, &error)) state.SkipWithError(error.c_str());
+      writeDoc = std::min(writeDoc, Seconds(Clock::now() - t0));
+      t0 = Clock::now();
+      if (!WriteFileAtomic(plain, plainBytes, &error)) state.SkipWithError(error.c_str());
+      writePlain = std::min(writePlain, Seconds(Clock::now() - t0));
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  state.counters["file_KiB"] = fileSize / 1024;
+  state.counters["read_doc_us"] = readDoc * 1e6;
+  state.counters["read_plain_us"] = readPlain * 1e6;
+  state.counters["read_ratio"] = readDoc / readPlain;
+  state.counters["write_doc_us"] = writeDoc * 1e6;
+  state.counters["write_plain_us"] = writePlain * 1e6;
+  state.counters["write_ratio"] = writeDoc / writePlain;
+  state.counters["peak_vs_file"] = peak / fileSize;
+  std::string missed;
+  if (readDoc > 3 * readPlain) missed += " reading>3x";
+  if (writeDoc > 3 * writePlain) missed += " writing>3x";
+  if (peak > 3 * fileSize) missed += " memory>3x";
+  state.SetLabel(std::filesystem::path(path).filename().string() + (missed.empty() ? "" : " LIMIT MISSED:" + missed));
 }
 
 }  // namespace
@@ -317,5 +408,6 @@ BENCHMARK(BM_ReadAndSumBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Limits)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LimitsRealDrawing)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

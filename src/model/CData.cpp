@@ -1,5 +1,50 @@
 #include "model/CData.h"
 
+#include <mutex>
+#include <unordered_map>
+
+#include "model/EntityPool.h"
+
+namespace {
+
+// The selection boxes of the entities that have one.
+std::mutex selectionBoxesMutex;
+std::unordered_map<const CData*, EntityBox>& SelectionBoxes() {
+  static auto* boxes = new std::unordered_map<const CData*, EntityBox>;  // outlives every entity
+  return *boxes;
+}
+
+}  // namespace
+
+void* CData::operator new(std::size_t size) { return AllocateEntityMemory(size); }
+
+void CData::operator delete(void* p, std::size_t size) noexcept { FreeEntityMemory(p, size); }
+
+CData::~CData() {
+  if (hasSelectionBox_) SetSelectionExtent(kUnsetSelectionBox);
+}
+
+const EntityBox& CData::SelectionExtent() const {
+  if (!hasSelectionBox_) return kUnsetSelectionBox;
+  std::lock_guard lock(selectionBoxesMutex);
+  // Node-based: the box stays where it is until it is set again.
+  return SelectionBoxes().at(this);
+}
+
+void CData::SetSelectionExtent(const EntityBox& box) {
+  const bool unset = box.minX == kUnsetSelectionBox.minX && box.minY == kUnsetSelectionBox.minY &&
+                     box.width == kUnsetSelectionBox.width && box.height == kUnsetSelectionBox.height;
+  if (unset && !hasSelectionBox_) return;
+  std::lock_guard lock(selectionBoxesMutex);
+  if (unset) {
+    SelectionBoxes().erase(this);
+    hasSelectionBox_ = false;
+  } else {
+    SelectionBoxes()[this] = box;
+    hasSelectionBox_ = true;
+  }
+}
+
 CData::CData(const CData& other)
     : extent(other.extent),
       selected(other.selected),

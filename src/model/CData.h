@@ -6,6 +6,7 @@
 /// The operations are grouped by topic; each topic's definitions for all
 /// classes live together in one Entity<Topic>.cpp file.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,20 +33,33 @@ struct DrawColourMode;
 
 class CData {
  public:
-  virtual ~CData() = default;
+  virtual ~CData();
+
+  /// Entities live in blocks of many (see EntityPool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   // --- the JWW entity header ---------------------------------------------
   /// Where the entity lies (minimum corner and size); valid after a text
   /// layout or `ComputeExtent`.
   EntityBox extent;
-  /// Box of a selected entity; valid after `ComputeSelectionExtent`.
-  EntityBox selectionExtent = kUnsetSelectionBox;
+  /// Box of a selected entity; valid after `ComputeSelectionExtent`
+  /// (`kUnsetSelectionBox` before).  Only a few entities have one at a
+  /// time, so the boxes are kept aside rather than in every entity.
+  const EntityBox& SelectionExtent() const;
+  void SetSelectionExtent(const EntityBox& box);
   /// Non-zero while the entity is selected.
   SelectedFlag selected;
   /// The curve attribute number; takeoff entities keep their codes here.
   std::uint32_t curveNumber = 0;
   /// Line type; 100 marks a special point; the kind of a solid.
   std::uint8_t penStyle = 1;
+
+ private:
+  // Whether a selection box is kept aside for this entity.
+  bool hasSelectionBox_ = false;
+
+ public:
   /// Colour number into the pen tables and the palette.
   std::uint16_t penColour = 1;
   std::uint16_t penWidth = 1;

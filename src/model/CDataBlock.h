@@ -11,14 +11,14 @@ class CDataBlock : public CData {
   CDataBlock(const CDataBlock& other) = default;
   CDataBlock& operator=(const CDataBlock& other) = default;
 
+  /// The number of the definition shown.
+  std::uint32_t blockNumber = 0;
   double insertX = 0.0;
   double insertY = 0.0;
   double scaleX = 1.0;
   double scaleY = 1.0;
   /// Radians, counter-clockwise.
   double angle = 0.0;
-  /// The number of the definition shown.
-  std::uint32_t blockNumber = 0;
 
   const char* ClassName() const override { return "CDataBlock"; }
   void Serialize(CArchive& ar) override;

@@ -3,14 +3,14 @@
 #include "geometry/GeoRecords.h"
 
 CDataEnko::CDataEnko(double cx, double cy, double r)
-    : centreX(cx),
+    : fullCircle(1),
+      centreX(cx),
       centreY(cy),
       radius(r),
       startAngle(0.0),
       arcAngle(kGeoFullTurn),
       tiltAngle(0.0),
-      flatness(1.0),
-      fullCircle(1) {}
+      flatness(1.0) {}
 
 std::unique_ptr<CData> CDataEnko::Clone() const { return std::make_unique<CDataEnko>(*this); }
 

@@ -14,6 +14,8 @@ class CDataEnko : public CData {
   CDataEnko(const CDataEnko& other) = default;
   CDataEnko& operator=(const CDataEnko& other) = default;
 
+  /// Non-zero for a closed circle or ellipse.
+  std::int32_t fullCircle = 1;
   double centreX = 0.0;
   double centreY = 0.0;
   double radius = 0.0;
@@ -24,8 +26,6 @@ class CDataEnko : public CData {
   double tiltAngle = 0.0;
   /// Minor axis over major axis.
   double flatness = 1.0;
-  /// Non-zero for a closed circle or ellipse.
-  std::int32_t fullCircle = 1;
 
   const char* ClassName() const override { return "CDataEnko"; }
   void Serialize(CArchive& ar) override;

@@ -36,7 +36,7 @@ void CDataList::Assign(const CData& other) {
   name = same->name;
   drawCounter = same->drawCounter;
   members = std::move(copies);
-  selectionExtent = kUnsetSelectionBox;
+  SetSelectionExtent(kUnsetSelectionBox);
 }
 
 void CDataList::RenumberBlocks(const std::vector<BlockRenumbering>& table, const BlockList& blocks) {

@@ -16,6 +16,10 @@ class CDataMoji : public CData {
 
   /// An empty text at the origin, laid out at once (zero width).
   CDataMoji();
+  /// A text whose record is read next: nothing is laid out and the font
+  /// name is empty until then (reading lays the text out).
+  struct ForReading {};
+  explicit CDataMoji(ForReading) : fontName() {}
   /// The text laid out on (x, y) by base-point code 0 to 8 (rows from the
   /// bottom left) with the box shifted by (offsetX, offsetY) in its own
   /// frame; `angleDeg` counter-clockwise.  Afterwards the start point is
@@ -28,13 +32,17 @@ class CDataMoji : public CData {
 
   /// The value the JWW record keeps in the pen-width place of a text.
   std::uint16_t textHeaderValue = 0;
+  /// Whether the end point of the file is kept (see `fileEndX`).
+  bool keepsFileEnd = false;
+  /// Text kind number of the JWW text settings (20000 and 10000 added by
+  /// the takeoff, 30000 for quantity texts).
+  std::uint32_t textKind = 0;
+  /// 1 when the text is an image text.
+  std::int32_t isImageText = 0;
   double startX = 0.0;
   double startY = 0.0;
   double endX = 0.0;
   double endY = 0.0;
-  /// Text kind number of the JWW text settings (20000 and 10000 added by
-  /// the takeoff, 30000 for quantity texts).
-  std::uint32_t textKind = 0;
   /// Character width and height, paper millimetres.
   double sizeX = 3.0;
   double sizeY = 3.0;
@@ -52,8 +60,6 @@ class CDataMoji : public CData {
   /// The numbers of an image text: width, height, three clipping values,
   /// angle (degrees) and two kept values.
   std::array<double, 8> imageValues{};
-  /// 1 when the text is an image text.
-  std::int32_t isImageText = 0;
   /// Corners of the laid-out box: bottom left, top left, top right, bottom
   /// right (before rotation).
   std::array<GeoPoint2, 4> corners{};
@@ -67,7 +73,6 @@ class CDataMoji : public CData {
   double fileEndY = 0.0;
   double readEndX = 0.0;
   double readEndY = 0.0;
-  bool keepsFileEnd = false;
   /// The end point as it goes into a file.
   void FileEndPoint(double* x, double* y) const {
     const bool unchanged = keepsFileEnd && endX == readEndX && endY == readEndY;

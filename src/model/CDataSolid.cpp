@@ -2,8 +2,8 @@
 
 CDataSolid::CDataSolid(const CGeoPoint& p1, const CGeoPoint& p2, const CGeoPoint& p3, const CGeoPoint& p4,
                        std::uint32_t rgbColour, std::uint8_t kind)
-    : corners{GeoPoint2{p1.x, p1.y}, GeoPoint2{p2.x, p2.y}, GeoPoint2{p3.x, p3.y}, GeoPoint2{p4.x, p4.y}},
-      rgb(rgbColour) {
+    : rgb(rgbColour),
+      corners{GeoPoint2{p1.x, p1.y}, GeoPoint2{p2.x, p2.y}, GeoPoint2{p3.x, p3.y}, GeoPoint2{p4.x, p4.y}} {
   curveNumber = 0;
   penStyle = kind;
   penColour = kind;

@@ -18,12 +18,12 @@ class CDataSolid : public CData {
   CDataSolid(const CDataSolid& other) = default;
   CDataSolid& operator=(const CDataSolid& other) = default;
 
-  /// Corners 1 to 4 (x1, y1 ... x4, y4), or the arc parameters of an arc
-  /// kind.
-  std::array<GeoPoint2, 4> corners{};
   /// The colour used when the pen colour is 10 (0x00BBGGRR with a fourth
   /// byte read as alpha).
   std::uint32_t rgb = 0;
+  /// Corners 1 to 4 (x1, y1 ... x4, y4), or the arc parameters of an arc
+  /// kind.
+  std::array<GeoPoint2, 4> corners{};
 
   const char* ClassName() const override { return "CDataSolid"; }
   void Serialize(CArchive& ar) override;

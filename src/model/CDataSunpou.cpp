@@ -51,6 +51,10 @@ CDataSunpou::CDataSunpou() {
   for (CDataTen& point : points) point.scale = 0.0;
 }
 
+CDataSunpou::CDataSunpou(CDataMoji::ForReading tag) : text(tag) {
+  for (CDataTen& point : points) point.scale = 0.0;
+}
+
 std::unique_ptr<CData> CDataSunpou::Clone() const { return std::make_unique<CDataSunpou>(*this); }
 
 void CDataSunpou::Assign(const CData& other) {

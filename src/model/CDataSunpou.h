@@ -18,14 +18,16 @@ class CDataSunpou : public CData {
  public:
   /// Default parts; SXF mode 1; the four points at 0 with scale 0.
   CDataSunpou();
+  /// A dimension whose record is read next (see `CDataMoji::ForReading`).
+  explicit CDataSunpou(CDataMoji::ForReading);
   CDataSunpou(const CDataSunpou& other) = default;
   /// Header with selected flag and every part, not the extent.
   CDataSunpou& operator=(const CDataSunpou& other) = default;
 
-  CDataSen line;
-  CDataMoji text;
   /// Kept and written back for files of version 420 and later.
   std::uint16_t sxfMode = 1;
+  CDataSen line;
+  CDataMoji text;
   CDataSen auxLine1;
   CDataSen auxLine2;
   /// End points and auxiliary points; the first carries the point code.

@@ -11,12 +11,12 @@ class CDataTen : public CData {
   /// Header with selected flag and every own field, not the extent.
   CDataTen& operator=(const CDataTen& other) = default;
 
-  double x = 0.0;
-  double y = 0.0;
   /// Non-zero for a temporary point.
   std::int32_t temporary = 0;
   /// Kind of special point; non-zero makes the point special when stored.
   std::int32_t pointCode = 0;
+  double x = 0.0;
+  double y = 0.0;
   /// Rotation of the special point's mark, radians.
   double angle = 0.0;
   /// Size factor of the special point's mark.

@@ -109,6 +109,8 @@ class CJwwDoc : public CJwwHeader {
   /// document unchanged.  A wrong signature also shows the error box
   /// "JW_CAD のファイルではありません".
   int ReadJwwBytes(std::string_view bytes, const std::string& sourceName, std::string* error = nullptr);
+  /// Reads a drawing from a loading archive, as `ReadJwwBytes`.
+  int ReadJwwArchive(CArchive& ar, const std::string& sourceName, std::string* error = nullptr);
   /// Reads a drawing file with its embedded pictures (into `imageFolder`);
   /// 1, or 0 with the reason in `error` (as `ReadJwwBytes`).
   int ReadJwwFile(const std::string& path, std::string* error = nullptr);

@@ -42,7 +42,7 @@ const EntityBox& CJwwDoc::ComputeSelectionExtent() {
   for (const auto& e : entities) {
     if (e->selected == 0) continue;
     e->ComputeSelectionExtent(blocks, &kIdentityBlockTransform);
-    box.Add(e->selectionExtent);
+    box.Add(e->SelectionExtent());
   }
   selectionExtent = box.Box();
   return selectionExtent;

@@ -44,7 +44,7 @@ std::string ReadFailure(const std::string& sourceName, const std::exception& e) 
 /// file does: bytes after the lists (and the image section of a version that
 /// has one) that are not understood fail the read, so such a file never
 /// opens as an empty drawing that a save would then write over it.
-void CheckNothingLeftOver(const CArchive& ar, std::uint32_t version) {
+void CheckNothingLeftOver(CArchive& ar, std::uint32_t version) {
   if (ar.AtEnd()) return;
   std::size_t understood = 0;
   if (version >= kImageSectionVersion) {
@@ -118,9 +118,27 @@ void CJwwDoc::Serialize(CArchive& ar) {
   }
 }
 
-int CJwwDoc::ReadJwwBytes(std::string_view bytes, const std::string& sourceName, std::string* error) {
+namespace {
+
+// The file as the source of a reading archive.
+class FileSource : public CArchiveSource {
+ public:
+  explicit FileSource(FileReader& file) : file_(file) {}
+  std::size_t ReadSome(char* data, std::size_t size) override {
+    std::string error;
+    const long long n = file_.ReadSome(data, size, &error);
+    if (n < 0) throw CArchiveException(CArchiveException::Cause::EndOfFile, 0, error);
+    return static_cast<std::size_t>(n);
+  }
+
+ private:
+  FileReader& file_;
+};
+
+}  // namespace
+
+int CJwwDoc::ReadJwwArchive(CArchive& ar, const std::string& sourceName, std::string* error) {
   try {
-    CArchive ar(bytes);
     Serialize(ar);
     return 1;
   } catch (const CJwwSignatureException& e) {
@@ -135,15 +153,24 @@ int CJwwDoc::ReadJwwBytes(std::string_view bytes, const std::string& sourceName,
   return 0;
 }
 
+int CJwwDoc::ReadJwwBytes(std::string_view bytes, const std::string& sourceName, std::string* error) {
+  CArchive ar(bytes);
+  return ReadJwwArchive(ar, sourceName, error);
+}
+
 int CJwwDoc::ReadJwwFile(const std::string& path, std::string* error) {
-  std::string bytes;
+  // The file is read through a window while the entities are built, never
+  // held whole.
+  FileReader file;
   std::string reason;
-  if (!ReadWholeFile(path, &bytes, &reason, kMaxDrawingFileBytes)) {
+  if (!file.Open(path, &reason, kMaxDrawingFileBytes)) {
     if (error) *error = reason;
     return 0;
   }
+  FileSource source(file);
+  CArchive ar(source, file.Size());
   imageSectionFlag = 1;
-  if (ReadJwwBytes(bytes, path, error) != 1) return 0;
+  if (ReadJwwArchive(ar, path, error) != 1) return 0;
   drawingFolder = FolderOfDrawing(path);
   return 1;
 }
@@ -162,7 +189,12 @@ std::string CJwwDoc::WriteJwwBytes(bool withImages) {
 }
 
 int CJwwDoc::WriteJwwFile(const std::string& path, std::string* error) {
-  if (WriteSerialisedFile(path, [&] { return WriteJwwBytes(true); }, error) != 1) return 0;
+  // The bytes go to the file piece by piece as they are made.
+  const int written = WriteArchiveFile(path, [&](CArchive& ar) {
+    imageSectionFlag = 1;
+    Serialize(ar);
+  }, error);
+  if (written != 1) return 0;
   drawingFolder = FolderOfDrawing(path);
   return 1;
 }

@@ -112,14 +112,14 @@ void CDataTen::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransfo
   extent = EntityBox{x, y, 0.0, 0.0};
 }
 void CDataTen::ComputeSelectionExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
-  if (selected == 1) selectionExtent = EntityBox{x, y, 0.0, 0.0};
+  if (selected == 1) SetSelectionExtent(EntityBox{x, y, 0.0, 0.0});
 }
 
 void CDataSen::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
   extent = BoxOfTwo(startX, startY, endX, endY);
 }
 void CDataSen::ComputeSelectionExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
-  if (selected == 1) selectionExtent = BoxOfTwo(startX, startY, endX, endY);
+  if (selected == 1) SetSelectionExtent(BoxOfTwo(startX, startY, endX, endY));
 }
 
 void CDataEnko::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
@@ -137,8 +137,8 @@ void CDataEnko::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransf
 void CDataEnko::ComputeSelectionExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
   if (selected != 1) return;
   // The square of the full circle, whatever the arc and the flatness.
-  selectionExtent =
-      EntityBox{std::min(centreX, centreX - radius), std::min(centreY, centreY - radius), 2 * radius, 2 * radius};
+  SetSelectionExtent(
+      EntityBox{std::min(centreX, centreX - radius), std::min(centreY, centreY - radius), 2 * radius, 2 * radius});
 }
 
 void CDataMoji::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransform* transform) {
@@ -146,7 +146,7 @@ void CDataMoji::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransf
   extent = LayOutForExtent(*this, extraDeg);
 }
 void CDataMoji::ComputeSelectionExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
-  if (selected == 1) selectionExtent = LayOutForExtent(*this, 0.0);
+  if (selected == 1) SetSelectionExtent(LayOutForExtent(*this, 0.0));
 }
 
 void CDataSunpou::ComputeExtent(const BlockList& blocks, const BlockDrawTransform* /*transform*/) {
@@ -166,16 +166,16 @@ void CDataSunpou::ComputeSelectionExtent(const BlockList& blocks, const BlockDra
   line.selected = lineFlag;
   text.selected = textFlag;
   ExtentAccumulator box;
-  box.Add(line.selectionExtent);
-  box.Add(text.selectionExtent);
-  selectionExtent = box.Box();
+  box.Add(line.SelectionExtent());
+  box.Add(text.SelectionExtent());
+  SetSelectionExtent(box.Box());
 }
 
 void CDataSolid::ComputeExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
   extent = SolidBox(*this);
 }
 void CDataSolid::ComputeSelectionExtent(const BlockList& /*blocks*/, const BlockDrawTransform* /*transform*/) {
-  if (selected == 1) selectionExtent = SolidBox(*this);
+  if (selected == 1) SetSelectionExtent(SolidBox(*this));
 }
 
 void CDataList::ComputeExtent(const BlockList& blocks, const BlockDrawTransform* transform) {
@@ -198,9 +198,9 @@ void CDataList::ComputeSelectionExtent(const BlockList& blocks, const BlockDrawT
     member->selected = 1;
     member->ComputeSelectionExtent(blocks, transform);
     member->selected = flag;
-    box.Add(member->selectionExtent);
+    box.Add(member->SelectionExtent());
   }
-  selectionExtent = box.Box();
+  SetSelectionExtent(box.Box());
 }
 
 void CDataBlock::ComputeExtent(const BlockList& blocks, const BlockDrawTransform* transform) {
@@ -233,7 +233,7 @@ void CDataBlock::ComputeSelectionExtent(const BlockList& blocks, const BlockDraw
   if (selected != 1) return;
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) {
-    selectionExtent = kNothingBox;
+    SetSelectionExtent(kNothingBox);
     return;
   }
   BlockDrawTransform members = kIdentityBlockTransform;
@@ -245,14 +245,14 @@ void CDataBlock::ComputeSelectionExtent(const BlockList& blocks, const BlockDraw
     members.scaleX = scaleX < 0.0 ? -1.0 : 1.0;
     members.scaleY = scaleY < 0.0 ? -1.0 : 1.0;
   }
-  selectionExtent = kNothingBox;
+  SetSelectionExtent(kNothingBox);
   ForEachDefinitionNumbered(blocks, blockNumber, [&](std::size_t k) {
     const CDataList& definition = *blocks[k];
     if (!guard.Charge(definition.members.size())) return false;
     CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertX, insertY, sx, sy, turn);
     placed.ComputeSelectionExtent(blocks, &members);
-    selectionExtent = placed.selectionExtent;
+    SetSelectionExtent(placed.SelectionExtent());
     return true;
   });
 }

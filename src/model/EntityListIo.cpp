@@ -1,5 +1,6 @@
 #include "model/EntityListIo.h"
 
+#include <iterator>
 #include <string>
 
 #include "model/CData.h"
@@ -27,11 +28,34 @@ class ListDepthGuard {
   ListDepthGuard& operator=(const ListDepthGuard&) = delete;
 };
 
-std::unique_ptr<CData> ReadObject(CArchive& ar) {
+// The factories of the classes met so far in one list, by the address of
+// the archive's class name (the same for every object of a class).
+class FactoryCache {
+ public:
+  EntityFactory Find(const std::string& className) {
+    for (std::size_t i = 0; i < size_; ++i) {
+      if (entries_[i].name == &className) return entries_[i].create;
+    }
+    const EntityFactory create = EntityReaderByClassName(className);
+    if (create && size_ < std::size(entries_)) entries_[size_++] = Entry{&className, create};
+    return create;
+  }
+
+ private:
+  struct Entry {
+    const std::string* name = nullptr;
+    EntityFactory create = nullptr;
+  };
+  Entry entries_[16];
+  std::size_t size_ = 0;
+};
+
+std::unique_ptr<CData> ReadObject(CArchive& ar, FactoryCache& factories) {
   const std::size_t at = ar.Offset();
-  const std::string className = ar.ReadObjectTag();
-  std::unique_ptr<CData> object = CreateEntityByClassName(className);
-  if (!object) throw CArchiveException(CArchiveException::Cause::BadClass, at, "unknown class \"" + className + "\"");
+  const std::string& className = ar.ReadObjectTag();
+  const EntityFactory create = factories.Find(className);
+  if (!create) throw CArchiveException(CArchiveException::Cause::BadClass, at, "unknown class \"" + className + "\"");
+  std::unique_ptr<CData> object = create();
   object->Serialize(ar);
   return object;
 }
@@ -52,7 +76,8 @@ void ReadEntityList(CArchive& ar, EntityList& list) {
   ListDepthGuard guard(ar);
   const std::uint32_t count = ar.ReadCount(kMinObjectBytes);
   list.reserve(list.size() + count);
-  for (std::uint32_t i = 0; i < count; ++i) list.push_back(ReadObject(ar));
+  FactoryCache factories;
+  for (std::uint32_t i = 0; i < count; ++i) list.push_back(ReadObject(ar, factories));
 }
 
 void WriteBlockList(CArchive& ar, BlockList& list) {
@@ -64,9 +89,10 @@ void ReadBlockList(CArchive& ar, BlockList& list) {
   ListDepthGuard guard(ar);
   const std::uint32_t count = ar.ReadCount(kMinObjectBytes);
   list.reserve(list.size() + count);
+  FactoryCache factories;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::size_t at = ar.Offset();
-    std::unique_ptr<CData> object = ReadObject(ar);
+    std::unique_ptr<CData> object = ReadObject(ar, factories);
     auto* block = dynamic_cast<CDataList*>(object.get());
     if (!block)
       throw CArchiveException(CArchiveException::Cause::BadClass, at,

@@ -39,6 +39,12 @@ class CJwwSignatureException : public CArchiveException {
 int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error,
                         const std::function<bool()>& mayReplace = {});
 
+/// Writes what `serialize` stores in a storing archive to `path` through a
+/// temporary file, piece by piece as the bytes are made; 1, or 0 with a
+/// message in `error` when serialising or writing failed (the previous file
+/// then stays as it was).
+int WriteArchiveFile(const std::string& path, const std::function<void(CArchive&)>& serialize, std::string* error);
+
 /// Reads up to 8 bytes (fewer when the data ends) and returns them, so a
 /// short file compares unequal to a signature rather than failing.
 std::string ReadJwwSignature(CArchive& ar);

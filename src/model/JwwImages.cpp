@@ -102,6 +102,44 @@ int WriteSerialisedFile(const std::string& path, const std::function<std::string
   return 1;
 }
 
+namespace {
+
+// The temporary file of a write as the sink of a storing archive.  A write
+// error is kept by the writer (its later writes do nothing) and reported by
+// its commit.
+class WriterSink : public CArchiveSink {
+ public:
+  explicit WriterSink(AtomicFileWriter& writer) : writer_(writer) {}
+  void WriteAll(const char* data, std::size_t size) override { writer_.Write(data, size); }
+
+ private:
+  AtomicFileWriter& writer_;
+};
+
+}  // namespace
+
+int WriteArchiveFile(const std::string& path, const std::function<void(CArchive&)>& serialize, std::string* error) {
+  AtomicFileWriter writer(path);
+  if (!writer.Open()) {
+    if (error) *error = writer.Error().empty() ? "cannot write " + path : writer.Error();
+    return 0;
+  }
+  try {
+    WriterSink sink(writer);
+    CArchive ar(sink);
+    serialize(ar);
+    ar.Flush();
+  } catch (const std::exception& e) {
+    if (error) *error = path + ": " + e.what();
+    return 0;  // the writer removes the temporary file
+  }
+  if (!writer.Commit()) {
+    if (error) *error = writer.Error().empty() ? "cannot write " + path : writer.Error();
+    return 0;
+  }
+  return 1;
+}
+
 std::string ReadJwwSignature(CArchive& ar) {
   std::string signature(std::min<std::size_t>(8, ar.Remaining()), '\0');
   ar.Read(signature.data(), signature.size());

@@ -61,9 +61,78 @@ CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std:
       cause_(cause),
       offset_(offset) {}
 
+// Bytes a storing archive collects before it hands them to its sink, and
+// the window a loading archive reads its source in.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
 CArchive::CArchive() : mode_(store) {}
 
-CArchive::CArchive(std::string_view bytes) : mode_(load), in_(bytes) {}
+CArchive::CArchive(CArchiveSink& sink) : mode_(store), sink_(&sink) { out_.resize(kPieceBytes); }
+
+CArchive::CArchive(std::string_view bytes) : mode_(load), in_(bytes), size_(bytes.size()) {}
+
+CArchive::CArchive(CArchiveSource& source, std::uint64_t size)
+    : mode_(load), size_(static_cast<std::size_t>(size)), source_(&source) {}
+
+void CArchive::Refill(std::size_t bytes) {
+  if (!source_ || bytes > Remaining()) Fail(CArchiveException::Cause::EndOfFile, "unexpected end of data");
+  // Keep the unread bytes, then read on behind them: at least what is
+  // asked for, at most a window (or what is asked for, when that is more).
+  const std::size_t kept = in_.size() - pos_;
+  const std::size_t wanted = std::min(std::max(bytes, kPieceBytes), Remaining());
+  if (window_.size() < wanted) {
+    std::string larger(wanted, '\0');
+    if (kept > 0) std::memcpy(larger.data(), in_.data() + pos_, kept);
+    window_.swap(larger);
+  } else if (kept > 0) {
+    std::memmove(window_.data(), in_.data() + pos_, kept);
+  }
+  base_ += pos_;
+  pos_ = 0;
+  std::size_t filled = kept;
+  while (filled < wanted) {
+    const std::size_t n = source_->ReadSome(window_.data() + filled, wanted - filled);
+    if (n == 0) break;
+    filled += n;
+  }
+  in_ = std::string_view(window_.data(), filled);
+  if (filled < bytes) {
+    // The source ended before the size it announced.
+    size_ = base_ + filled;
+    Fail(CArchiveException::Cause::EndOfFile, "unexpected end of data");
+  }
+}
+
+std::string_view CArchive::Rest() {
+  Need(Remaining());
+  return in_.substr(pos_);
+}
+
+void CArchive::Skip(std::size_t bytes) {
+  if (bytes > Remaining()) Fail(CArchiveException::Cause::EndOfFile, "unexpected end of data");
+  // Step over whole windows without keeping them.
+  while (bytes > in_.size() - pos_) {
+    bytes -= in_.size() - pos_;
+    pos_ = in_.size();
+    Refill(std::min(bytes, kPieceBytes));
+  }
+  pos_ += bytes;
+}
+
+void CArchive::MakeRoom(std::size_t size) {
+  if (sink_ && outSize_ > 0) {
+    Flush();
+    if (size <= out_.size()) return;
+  }
+  GrowOutput(size);
+}
+
+void CArchive::Flush() {
+  if (!sink_ || outSize_ == 0) return;
+  sink_->WriteAll(out_.data(), outSize_);
+  flushed_ += outSize_;
+  outSize_ = 0;
+}
 
 void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) const {
   throw CArchiveException(cause, Offset(), what);
@@ -186,13 +255,13 @@ std::size_t CArchive::ReadStringLength(bool* utf16) {
 }
 
 std::string_view CArchive::ReadStringData(bool* utf16, std::size_t* chars) {
-  std::size_t start = pos_;
+  const std::size_t start = Offset();
   std::size_t n = ReadStringLength(utf16);
   std::size_t bytes = *utf16 ? n * 2 : n;
-  if (bytes > Remaining()) {
-    pos_ = start;
-    Fail(CArchiveException::Cause::TooLarge, "string length " + std::to_string(n) + " beyond the data");
-  }
+  if (bytes > Remaining())
+    throw CArchiveException(CArchiveException::Cause::TooLarge, start,
+                            "string length " + std::to_string(n) + " beyond the data");
+  Need(bytes);
   std::string_view data = in_.substr(pos_, bytes);
   pos_ += bytes;
   *chars = n;
@@ -229,15 +298,13 @@ void CArchive::WriteCount(std::uint32_t count) {
 }
 
 std::uint32_t CArchive::ReadCount(std::size_t minBytesEach) {
-  std::size_t start = pos_;
+  const std::size_t start = Offset();
   std::uint16_t w;
   *this >> w;
   std::uint32_t n = w;
   if (w == 0xFFFF) *this >> n;
-  if (minBytesEach && n > Remaining() / minBytesEach) {
-    pos_ = start;
-    Fail(CArchiveException::Cause::TooLarge, "count " + std::to_string(n) + " beyond the data");
-  }
+  if (minBytesEach && n > Remaining() / minBytesEach)
+    throw CArchiveException(CArchiveException::Cause::TooLarge, start, "count " + std::to_string(n) + " beyond the data");
   return n;
 }
 
@@ -273,11 +340,10 @@ void CArchive::WriteObjectTag(const char* className, std::uint16_t schema) {
   ++mapCount_;  // the object itself
 }
 
-std::string CArchive::ReadObjectTag() {
-  std::size_t start = pos_;
+const std::string& CArchive::ReadObjectTag() {
+  const std::size_t start = Offset();
   auto fail = [&](CArchiveException::Cause cause, const std::string& what) {
-    pos_ = start;
-    Fail(cause, what);
+    throw CArchiveException(cause, start, what);
   };
   std::uint16_t tag;
   *this >> tag;

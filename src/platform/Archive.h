@@ -9,9 +9,11 @@
 /// objects.  One archive numbers its classes and objects from 1 in the
 /// order they are written.
 ///
-/// A loading archive reads from bytes in memory and checks every length,
-/// count and index against what is left, so a damaged or hostile input ends
-/// in a `CArchiveException` naming the byte offset, never in a crash.
+/// A loading archive reads from bytes in memory, or from a source (a file)
+/// through a window of its own, and checks every length, count and index
+/// against what is left, so a damaged or hostile input ends in a
+/// `CArchiveException` naming the byte offset, never in a crash.  A storing
+/// archive collects the bytes in memory, or hands them to a sink in pieces.
 
 #include <cstdint>
 #include <cstring>
@@ -41,14 +43,38 @@ class CArchiveException : public std::runtime_error {
   std::size_t offset_;
 };
 
+/// Where a loading archive takes its bytes from, piece by piece.
+class CArchiveSource {
+ public:
+  virtual ~CArchiveSource() = default;
+  /// Reads up to `size` bytes into `data`; the count read, 0 at the end.
+  /// A read error throws.
+  virtual std::size_t ReadSome(char* data, std::size_t size) = 0;
+};
+
+/// Where a storing archive puts its bytes, piece by piece.
+class CArchiveSink {
+ public:
+  virtual ~CArchiveSink() = default;
+  /// Takes the bytes; a write error throws.
+  virtual void WriteAll(const char* data, std::size_t size) = 0;
+};
+
 class CArchive {
  public:
   enum Mode { store, load };
 
   /// A storing archive that collects the bytes in memory.
   CArchive();
+  /// A storing archive that hands its bytes to `sink` whenever a piece is
+  /// full and on `Flush`; `Data` then holds only what is not handed on yet.
+  explicit CArchive(CArchiveSink& sink);
   /// A loading archive over bytes that must outlive it.
   explicit CArchive(std::string_view bytes);
+  /// A loading archive over the `size` bytes that `source` gives; it keeps
+  /// a window of them, not the whole.  Fewer bytes than announced end the
+  /// read as at the end of the data.
+  CArchive(CArchiveSource& source, std::uint64_t size);
 
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
@@ -151,21 +177,18 @@ class CArchive {
   /// follows; its schema is `ObjectSchema()`.  A null object, a reference to
   /// an object read earlier (which would own one object twice), an unknown
   /// index or a malformed class description throw.
-  std::string ReadObjectTag();
+  const std::string& ReadObjectTag();
   /// Restores the schema of the enclosing object after a nested object.
   void SetObjectSchema(std::uint16_t schema) { objectSchema_ = schema; }
 
   // --- position and data --------------------------------------------------
-  std::size_t Offset() const { return IsStoring() ? outSize_ : pos_; }
-  std::size_t Remaining() const { return in_.size() - pos_; }
-  bool AtEnd() const { return pos_ >= in_.size(); }
-  /// The bytes not read yet (loading).
-  std::string_view Rest() const { return in_.substr(pos_); }
+  std::size_t Offset() const { return IsStoring() ? flushed_ + outSize_ : base_ + pos_; }
+  std::size_t Remaining() const { return size_ - base_ - pos_; }
+  bool AtEnd() const { return Remaining() == 0; }
+  /// The bytes not read yet (loading); valid until the next read.
+  std::string_view Rest();
   /// Steps over bytes (loading); throws when fewer are left.
-  void Skip(std::size_t bytes) {
-    Need(bytes);
-    pos_ += bytes;
-  }
+  void Skip(std::size_t bytes);
   /// The bytes written so far.
   const std::string& Data() const {
     out_.resize(outSize_);
@@ -178,13 +201,15 @@ class CArchive {
   }
   /// Reserves room for a large write.
   void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+  /// Hands the bytes collected so far to the sink (storing with a sink).
+  void Flush();
 
   /// Throws a CArchiveException at the current offset.
   [[noreturn]] void Fail(CArchiveException::Cause cause, const std::string& what) const;
 
-  /// Checks that `bytes` are left to read.
-  void Need(std::size_t bytes) const {
-    if (bytes > in_.size() - pos_) Fail(CArchiveException::Cause::EndOfFile, "unexpected end of data");
+  /// Checks that `bytes` are left to read, and has them in the window.
+  void Need(std::size_t bytes) {
+    if (bytes > in_.size() - pos_) Refill(bytes);
   }
 
  private:
@@ -192,7 +217,7 @@ class CArchive {
   // The output buffer is kept longer than the bytes written (`outSize_`),
   // so that a value is one copy into it rather than a call to append.
   CArchive& PutRaw(const void* data, std::size_t size) {
-    if (size > out_.size() - outSize_) GrowOutput(size);
+    if (size > out_.size() - outSize_) MakeRoom(size);
     std::memcpy(out_.data() + outSize_, data, size);
     outSize_ += size;
     return *this;
@@ -203,7 +228,10 @@ class CArchive {
     pos_ += size;
     return *this;
   }
+  void MakeRoom(std::size_t size);
   void GrowOutput(std::size_t size);
+  /// Brings at least `bytes` unread bytes into the window, or throws.
+  void Refill(std::size_t bytes);
   std::size_t ReadStringLength(bool* utf16);
   /// The bytes of a string (2 per character when `utf16`), bounds-checked.
   std::string_view ReadStringData(bool* utf16, std::size_t* chars);
@@ -212,8 +240,16 @@ class CArchive {
   Mode mode_;
   mutable std::string out_;
   std::size_t outSize_ = 0;
+  CArchiveSink* sink_ = nullptr;
+  std::size_t flushed_ = 0;  // bytes handed to the sink
+  // Loading: `in_` is the window of the data that starts at `base_`; the
+  // data is `size_` bytes long.  Without a source the window is all of it.
   std::string_view in_;
   std::size_t pos_ = 0;
+  std::size_t base_ = 0;
+  std::size_t size_ = 0;
+  CArchiveSource* source_ = nullptr;
+  std::string window_;
   std::uint32_t mapCount_ = 1;  // next class or object index
   std::uint16_t objectSchema_ = 0xFFFF;
   // Storing: class name -> index.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -21,8 +22,13 @@ std::string ErrnoText(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string* out, std::string* error, std::size_t maxBytes) {
-  out->clear();
+FileReader::~FileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileReader::Open(const std::string& path, std::string* error, std::size_t maxBytes) {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  path_ = path;
   // O_NONBLOCK: opening a named pipe must not wait for a writer (it is then
   // refused below as not a regular file); regular files ignore the flag.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -41,27 +47,51 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
     ::close(fd);
     return false;
   }
-  out->reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
+  fd_ = fd;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+long long FileReader::ReadSome(char* data, std::size_t size, std::string* error) {
+  if (fd_ < 0) return 0;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const ssize_t n = ::read(fd_, data, size);
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    if (error) *error = ErrnoText("cannot read", path_);
+    return -1;
+  }
+}
+
+bool ReadWholeFile(const std::string& path, std::string* out, std::string* error, std::size_t maxBytes) {
+  out->clear();
+  FileReader file;
+  if (!file.Open(path, error, maxBytes)) return false;
+  // The size may change while the file is read: read to its end, within
+  // the limit.
+  out->resize(static_cast<std::size_t>(file.Size()));
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == out->size()) {
+      if (out->size() >= maxBytes) {
+        char probe;
+        const long long n = file.ReadSome(&probe, 1, error);
+        if (n == 0) break;
+        if (n > 0 && error) *error = "file too large: " + path;
+        out->clear();
+        return false;
+      }
+      out->resize(std::min(maxBytes, std::max<std::size_t>(out->size() * 2, 65536)));
+    }
+    const long long n = file.ReadSome(out->data() + filled, out->size() - filled, error);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      if (error) *error = ErrnoText("cannot read", path);
-      ::close(fd);
       out->clear();
       return false;
     }
     if (n == 0) break;
-    if (out->size() + static_cast<std::size_t>(n) > maxBytes) {
-      if (error) *error = "file too large: " + path;
-      ::close(fd);
-      out->clear();
-      return false;
-    }
-    out->append(buf, static_cast<std::size_t>(n));
+    filled += static_cast<std::size_t>(n);
   }
-  ::close(fd);
+  out->resize(filled);
   return true;
 }
 

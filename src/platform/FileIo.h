@@ -11,6 +11,29 @@
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
                    std::size_t maxBytes = std::size_t{1} << 31);
 
+/// A regular file read piece by piece.
+class FileReader {
+ public:
+  FileReader() = default;
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  /// Opens `path`; false with a message in `error` when it cannot be read,
+  /// is not a regular file or is larger than `maxBytes`.
+  bool Open(const std::string& path, std::string* error, std::size_t maxBytes = std::size_t{1} << 31);
+  /// The size the file had when it was opened.
+  std::uint64_t Size() const { return size_; }
+  /// Reads up to `size` bytes into `data` and returns the count, 0 at the
+  /// end of the file; -1 with a message in `error` when reading failed.
+  long long ReadSome(char* data, std::size_t size, std::string* error);
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
+
 /// Writes to a temporary file beside the target and renames it over the
 /// target on Commit, so that a failed write never destroys the previous
 /// file.  Until then (and when anything fails) the target is untouched; an

@@ -28,10 +28,10 @@ void ExpectDefaultHeader(const CData& e) {
   EXPECT_EQ(e.layerGroup, 0);
   EXPECT_EQ(e.flags, 0);
   EXPECT_EQ(e.selected, 0);
-  EXPECT_EQ(e.selectionExtent.minX, DBL_MAX);
-  EXPECT_EQ(e.selectionExtent.minY, DBL_MAX);
-  EXPECT_EQ(e.selectionExtent.width, 0.0);
-  EXPECT_EQ(e.selectionExtent.height, 0.0);
+  EXPECT_EQ(e.SelectionExtent().minX, DBL_MAX);
+  EXPECT_EQ(e.SelectionExtent().minY, DBL_MAX);
+  EXPECT_EQ(e.SelectionExtent().width, 0.0);
+  EXPECT_EQ(e.SelectionExtent().height, 0.0);
 }
 
 void SetHeader(CData& e, std::uint32_t curve) {
@@ -44,7 +44,7 @@ void SetHeader(CData& e, std::uint32_t curve) {
   e.flags = 0x2000;
   e.selected = 1;
   e.extent = {1, 2, 3, 4};
-  e.selectionExtent = {5, 6, 7, 8};
+  e.SetSelectionExtent(EntityBox{5, 6, 7, 8});
 }
 
 void ExpectHeaderEq(const CData& a, const CData& b) {
@@ -131,7 +131,7 @@ TEST(EntityCopy, CopyTakesHeaderAndExtentButStartsANewSelectionExtent) {
   CDataSen copy(line);
   ExpectHeaderEq(copy, line);
   EXPECT_EQ(copy.extent.width, 3.0);
-  EXPECT_EQ(copy.selectionExtent.minX, DBL_MAX);
+  EXPECT_EQ(copy.SelectionExtent().minX, DBL_MAX);
   EXPECT_EQ(copy.endY, 4.0);
 }
 
@@ -197,14 +197,14 @@ TEST(EntityCopy, ListAssignReplacesMembersWithClones) {
   SetHeader(*source, 1);
   CDataList target;
   target.members.push_back(std::make_unique<CDataTen>());
-  target.selectionExtent = {1, 1, 1, 1};
+  target.SetSelectionExtent(EntityBox{1, 1, 1, 1});
   target.Assign(*source);
   ASSERT_EQ(target.members.size(), 2u);
   EXPECT_NE(target.members[0].get(), source->members[0].get());
   EXPECT_EQ(target.blockNumber, 4u);
   EXPECT_EQ(target.drawCounter, 4);
   EXPECT_EQ(target.timeStamp, 99u);
-  EXPECT_EQ(target.selectionExtent.minX, DBL_MAX);
+  EXPECT_EQ(target.SelectionExtent().minX, DBL_MAX);
   ExpectHeaderEq(target, *source);
 
   // A definition assigned from a definition among its own members.
@@ -233,7 +233,7 @@ TEST(EntityClone, CloneKeepsTheClassAndListClonesAreDeep) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(std::string(copy->ClassName()), e->ClassName());
     ExpectHeaderEq(*copy, *e);
-    EXPECT_EQ(copy->selectionExtent.minX, DBL_MAX);
+    EXPECT_EQ(copy->SelectionExtent().minX, DBL_MAX);
   }
 
   auto list = MakeList(6);

@@ -69,7 +69,7 @@ TEST(Extent, SimpleEntities) {
   circle.ComputeExtent(none, nullptr);
   circle.ComputeSelectionExtent(none, nullptr);
   ExpectBox(circle.extent, -10, -10, 20, 20, 1e-6);
-  ExpectBox(circle.selectionExtent, -10, -10, 20, 20, 0);
+  ExpectBox(circle.SelectionExtent(), -10, -10, 20, 20, 0);
 
   CDataEnko quarter(0, 0, 10);
   quarter.fullCircle = 0;
@@ -78,7 +78,7 @@ TEST(Extent, SimpleEntities) {
   quarter.ComputeExtent(none, nullptr);
   quarter.ComputeSelectionExtent(none, nullptr);
   ExpectBox(quarter.extent, 0, 0, 10, 10, 1e-6);
-  ExpectBox(quarter.selectionExtent, -10, -10, 20, 20, 0);
+  ExpectBox(quarter.SelectionExtent(), -10, -10, 20, 20, 0);
 
   CDataEnko dot(3, 4, 0);
   dot.ComputeExtent(none, nullptr);
@@ -125,8 +125,8 @@ TEST(Extent, DimensionExtentIsItsLineAndItsSelectionCoversTheText) {
   dim.ComputeExtent(none, nullptr);
   ExpectBox(dim.extent, 0, 0, 10, 0);
   dim.ComputeSelectionExtent(none, nullptr);
-  EXPECT_EQ(dim.selectionExtent.minY, 0);
-  EXPECT_NEAR(dim.selectionExtent.height, 1, 1e-9);
+  EXPECT_EQ(dim.SelectionExtent().minY, 0);
+  EXPECT_NEAR(dim.SelectionExtent().height, 1, 1e-9);
   EXPECT_EQ(dim.line.selected, 0) << "parts' flags restored";
 }
 

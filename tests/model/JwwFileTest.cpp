@@ -712,6 +712,51 @@ TEST(JwwFile, EveryTruncationOfTheListsFails) {
   }
 }
 
+// A drawing of several megabytes goes to the file and comes back from it
+// piece by piece: the file holds the bytes made in memory, reading it gives
+// them again, and a file cut anywhere (at the pieces' edges too) fails
+// without changing the document.
+TEST(JwwFile, LargeDrawingsPassThroughTheFileInPieces) {
+  CJwwDoc doc;
+  for (int i = 0; i < 30000; ++i) {
+    const double x = i * 0.5;
+    if (i % 3 == 0) {
+      doc.entities.push_back(std::make_unique<CDataSen>(x, 0, x + 1, 2));
+    } else if (i % 3 == 1) {
+      auto text = std::make_unique<CDataMoji>("配管 " + std::to_string(i), 0, x, 1, 3, 3, 0, 0, 0);
+      doc.entities.push_back(std::move(text));
+    } else {
+      auto dim = std::make_unique<CDataSunpou>();
+      dim->line = CDataSen(x, 0, x + 100, 0);
+      dim->text.text = std::to_string(i);
+      doc.entities.push_back(std::move(dim));
+    }
+  }
+  const std::string inMemory = doc.WriteJwwBytes(true);
+  ASSERT_GT(inMemory.size(), std::size_t{3} << 20);
+  testsupport::TempDir tmp;
+  const std::string path = (tmp / "large.jww").string();
+  std::string error;
+  ASSERT_EQ(doc.WriteJwwFile(path, &error), 1) << error;
+  const std::string written = testsupport::ReadFileBytes(path);
+  ASSERT_EQ(written.size(), inMemory.size());
+  EXPECT_TRUE(written == inMemory);
+
+  CJwwDoc reread;
+  ASSERT_EQ(reread.ReadJwwFile(path, &error), 1) << error;
+  ASSERT_EQ(reread.entities.size(), doc.entities.size());
+  EXPECT_TRUE(reread.WriteJwwBytes(true) == inMemory);
+
+  for (std::size_t cut : {std::size_t{1} << 20, (std::size_t{1} << 20) + 7, (std::size_t{2} << 20) - 3,
+                          inMemory.size() - 5}) {
+    SCOPED_TRACE(cut);
+    testsupport::WriteFileBytes(path, inMemory.substr(0, cut));
+    ASSERT_EQ(reread.ReadJwwFile(path, &error), 0);
+    EXPECT_NE(error.find("large.jww"), std::string::npos);
+    EXPECT_EQ(reread.entities.size(), doc.entities.size());
+  }
+}
+
 TEST(JwwFile, FileErrorsNameThePath) {
   testsupport::TempDir tmp;
   CJwwDoc doc;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -11,6 +14,32 @@ std::string Bytes(std::initializer_list<int> bytes) {
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
 }
+
+// Gives the bytes at most `piece` at a time.
+class TrickleSource : public CArchiveSource {
+ public:
+  TrickleSource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
+  std::size_t ReadSome(char* data, std::size_t size) override {
+    const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
+    std::memcpy(data, bytes_.data() + at_, n);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t piece_;
+  std::size_t at_ = 0;
+};
+
+struct CollectingSink : CArchiveSink {
+  void WriteAll(const char* data, std::size_t size) override {
+    bytes.append(data, size);
+    ++pieces;
+  }
+  std::string bytes;
+  int pieces = 0;
+};
 
 std::string Hex(const std::string& s) {
   static const char* digits = "0123456789ABCDEF";
@@ -177,15 +206,92 @@ TEST(Archive, HostileInputFailsWithAnOffset) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CArchive in(c.data);
-    try {
-      c.read(in);
-      ADD_FAILURE() << "no exception";
-    } catch (const CArchiveException& e) {
-      EXPECT_EQ(e.cause(), c.cause) << e.what();
-      EXPECT_LE(e.offset(), c.data.size());
-      EXPECT_NE(std::string(e.what()).find("offset"), std::string::npos);
+    // From memory, and from a source that gives one byte at a time: the
+    // same fault at the same offset.
+    std::size_t offsetInMemory = 0;
+    for (bool fromSource : {false, true}) {
+      TrickleSource source(c.data, 1);
+      std::optional<CArchive> in;
+      if (fromSource)
+        in.emplace(source, c.data.size());
+      else
+        in.emplace(c.data);
+      try {
+        c.read(*in);
+        ADD_FAILURE() << "no exception";
+      } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.cause(), c.cause) << e.what();
+        EXPECT_LE(e.offset(), c.data.size());
+        EXPECT_NE(std::string(e.what()).find("offset"), std::string::npos);
+        if (fromSource)
+          EXPECT_EQ(e.offset(), offsetInMemory);
+        else
+          offsetInMemory = e.offset();
+      }
     }
+  }
+}
+
+// Several megabytes of strings, counts, objects and raw bytes, written
+// through a sink and read back through a source in uneven pieces, so that
+// values of every kind straddle the pieces of both.
+TEST(Archive, SinksAndSourcesPassValuesAcrossTheirPieces) {
+  constexpr int kRecords = 120000;
+  auto store = [](CArchive& ar) {
+    for (int i = 0; i < kRecords; ++i) {
+      ar.WriteObjectTag(i % 2 ? "CDataSen" : "CDataMoji", 700);
+      ar << static_cast<std::uint32_t>(i) << (i * 0.5) << std::string(static_cast<std::size_t>(i % 300), static_cast<char>('a' + i % 26));
+      ar.WriteCount(static_cast<std::uint32_t>(i % 70000));
+    }
+    const std::string blob(3 << 20, 'z');  // larger than a piece
+    ar << static_cast<std::uint32_t>(blob.size());
+    ar.Write(blob.data(), blob.size());
+  };
+  CArchive inMemory;
+  store(inMemory);
+  const std::string expected = inMemory.Data();
+
+  CollectingSink sink;
+  CArchive piecewise(sink);
+  store(piecewise);
+  EXPECT_EQ(piecewise.Offset(), expected.size());
+  piecewise.Flush();
+  EXPECT_GT(sink.pieces, 3);
+  ASSERT_EQ(sink.bytes.size(), expected.size());
+  EXPECT_TRUE(sink.bytes == expected);
+
+  TrickleSource source(expected, 777777);
+  CArchive in(source, expected.size());
+  for (int i = 0; i < kRecords; ++i) {
+    ASSERT_EQ(in.ReadObjectTag(), i % 2 ? "CDataSen" : "CDataMoji");
+    std::uint32_t n = 0;
+    double d = 0;
+    std::string text;
+    in >> n >> d >> text;
+    ASSERT_EQ(n, static_cast<std::uint32_t>(i));
+    ASSERT_EQ(d, i * 0.5);
+    ASSERT_EQ(text, std::string(static_cast<std::size_t>(i % 300), static_cast<char>('a' + i % 26)));
+    ASSERT_EQ(in.ReadCount(0), static_cast<std::uint32_t>(i % 70000));
+  }
+  std::uint32_t blobSize = 0;
+  in >> blobSize;
+  EXPECT_EQ(in.Remaining(), blobSize);
+  in.Skip(blobSize - 10);
+  EXPECT_EQ(in.Rest(), std::string(10, 'z'));
+  in.Skip(10);
+  EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(Archive, ASourceShorterThanAnnouncedEndsLikeTheData) {
+  const std::string data(5000, 'x');
+  TrickleSource source(data, 1000);
+  CArchive in(source, data.size() + 100);  // the file shrank after it was measured
+  in.Skip(4990);
+  try {
+    in.Skip(20);
+    ADD_FAILURE() << "no exception";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.cause(), CArchiveException::Cause::EndOfFile);
   }
 }
 

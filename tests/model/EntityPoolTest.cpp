@@ -1,0 +1,71 @@
+#include "model/EntityPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
+#include "model/CDataTen.h"
+
+namespace {
+
+std::unique_ptr<CData> MakeOne(int i) {
+  switch (i % 4) {
+    case 0: return std::make_unique<CDataSen>(i, i, i + 1, i + 1);
+    case 1: return std::make_unique<CDataTen>();
+    case 2: return std::make_unique<CDataMoji>("t" + std::to_string(i), 0, i, 0, 3, 3, 0, 0, 0);
+    default: return std::make_unique<CDataSunpou>();
+  }
+}
+
+// Entities of several sizes made and deleted in a shuffled order keep their
+// values, and the blocks go back once the entities are gone (one block per
+// size with room may stay).
+TEST(EntityPool, BlocksGoBackWhenTheirEntitiesAreDeleted) {
+  const std::size_t before = EntityPoolBytes();
+  std::vector<std::unique_ptr<CData>> entities;
+  for (int i = 0; i < 20000; ++i) entities.push_back(MakeOne(i));
+  EXPECT_GT(EntityPoolBytes(), before + 20000 * sizeof(CDataSen));
+  std::shuffle(entities.begin(), entities.end(), std::mt19937(7));
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    if (auto* line = dynamic_cast<CDataSen*>(entities[i].get())) {
+      ASSERT_EQ(line->endX, line->startX + 1);
+    }
+    if (i % 2) entities[i].reset();
+  }
+  // Freed slots are used again.
+  for (std::size_t i = 1; i < entities.size(); i += 2) entities[i] = MakeOne(static_cast<int>(i));
+  entities.clear();
+  EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
+}
+
+TEST(EntityPool, ThreadsMakeAndDeleteEntitiesTogether) {
+  const std::size_t before = EntityPoolBytes();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      std::vector<std::unique_ptr<CData>> mine;
+      for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 3000; ++i) mine.push_back(MakeOne(i + t));
+        mine.erase(mine.begin(), mine.begin() + 2000);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
+}
+
+TEST(EntityPool, LargeSizesComeFromTheGlobalAllocator) {
+  const std::size_t before = EntityPoolBytes();
+  void* p = AllocateEntityMemory(kEntityPoolMaxBytes + 8);
+  EXPECT_EQ(EntityPoolBytes(), before);
+  FreeEntityMemory(p, kEntityPoolMaxBytes + 8);
+}
+
+}  // namespace
