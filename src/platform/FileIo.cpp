@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -67,31 +66,22 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
   out->clear();
   FileReader file;
   if (!file.Open(path, error, maxBytes)) return false;
-  // The size may change while the file is read: read to its end, within
-  // the limit.
-  out->resize(static_cast<std::size_t>(file.Size()));
-  std::size_t filled = 0;
+  out->reserve(static_cast<std::size_t>(file.Size()));
+  char buf[65536];
   for (;;) {
-    if (filled == out->size()) {
-      if (out->size() >= maxBytes) {
-        char probe;
-        const long long n = file.ReadSome(&probe, 1, error);
-        if (n == 0) break;
-        if (n > 0 && error) *error = "file too large: " + path;
-        out->clear();
-        return false;
-      }
-      out->resize(std::min(maxBytes, std::max<std::size_t>(out->size() * 2, 65536)));
-    }
-    const long long n = file.ReadSome(out->data() + filled, out->size() - filled, error);
+    const long long n = file.ReadSome(buf, sizeof buf, error);
     if (n < 0) {
       out->clear();
       return false;
     }
     if (n == 0) break;
-    filled += static_cast<std::size_t>(n);
+    if (out->size() + static_cast<std::size_t>(n) > maxBytes) {
+      if (error) *error = "file too large: " + path;
+      out->clear();
+      return false;
+    }
+    out->append(buf, static_cast<std::size_t>(n));
   }
-  out->resize(filled);
   return true;
 }
 
