@@ -18,8 +18,8 @@ void CMainFrame::OnNameReference() {
     bool complete = false;
     std::vector<NameTreeNode> roots = NameCatalogue::ReadTree(Records.EquipmentTexts, &complete);
     nameReferenceDlg_ = new CNameListTreeDlg(std::move(roots), complete, Records.EquipmentTexts, this);
-    nameReferenceDlg_->onOk = [this](const std::string& name, const std::string& spec) {
-      tools_->Pages().ApplyNameReference(name, spec);
+    nameReferenceDlg_->onOk = [this](const std::string& name, const std::string& sizeText) {
+      tools_->Pages().ApplyNameReference(name, sizeText);
       if (toolPagesWidget_) toolPagesWidget_->SyncAll();
     };
   }

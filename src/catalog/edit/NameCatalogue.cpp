@@ -130,8 +130,8 @@ std::vector<NameTreeNode> NameCatalogue::ReadTree(const CKouudata& equipment, bo
   return roots;
 }
 
-std::vector<NameSpecRow> NameCatalogue::SpecsOf(const std::string& name, const CKouudata& equipment) {
-  std::vector<NameSpecRow> rows;
+std::vector<NameSizeRow> NameCatalogue::SizeTextsOf(const std::string& name, const CKouudata& equipment) {
+  std::vector<NameSizeRow> rows;
   const std::string wanted = Trimmed(name);
   if (wanted.empty()) return rows;
   for (const CStringTable1331& record : equipment.Records())

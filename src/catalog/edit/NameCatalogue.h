@@ -1,7 +1,7 @@
 #pragma once
 /// The name catalogues "kikai_i.csv", "denki_i.csv" and "kenchiku_i.csv"
 /// as the tree of the name catalogue dialog "数量名称を選択", and the
-/// specifications listed for a chosen name.
+/// size texts listed for a chosen name.
 ///
 /// A catalogue file holds heading lines (a level digit, then the heading)
 /// and code lines (first character "M", "E" or "B") that name equipment
@@ -21,9 +21,9 @@ struct NameTreeNode {
   std::vector<NameTreeNode> children;
 };
 
-/// One row of the specification list: "適用", "単位", "備考".
-struct NameSpecRow {
-  std::string spec;
+/// One row of the size-text list: "適用", "単位", "備考".
+struct NameSizeRow {
+  std::string sizeText;
   std::string unit;
   std::string note;
 };
@@ -51,7 +51,7 @@ class NameCatalogue {
   /// "" when no group head has that code.
   static std::string FindEquipmentByCode(const std::string& codeLine, const CKouudata& equipment);
 
-  /// The specifications of every equipment record whose name (trimmed)
+  /// The size texts of every equipment record whose name (trimmed)
   /// equals the trimmed `name`; none for an empty name.
-  static std::vector<NameSpecRow> SpecsOf(const std::string& name, const CKouudata& equipment);
+  static std::vector<NameSizeRow> SizeTextsOf(const std::string& name, const CKouudata& equipment);
 };

@@ -33,7 +33,7 @@ CNameListTreeDlg::CNameListTreeDlg(std::vector<NameTreeNode> roots, bool columns
   tree->setHeaderHidden(true);
   tree->setRootIsDecorated(true);
   list = new QTableWidget(0, columns ? 3 : 0, this);
-  list->setObjectName(QStringLiteral("specList"));
+  list->setObjectName(QStringLiteral("sizeTextList"));
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,20 +61,20 @@ CNameListTreeDlg::CNameListTreeDlg(std::vector<NameTreeNode> roots, bool columns
     const QList<QTableWidgetItem*> selected = list->selectedItems();
     SelectedRow = selected.isEmpty() ? 0 : selected.front()->row();
     const QTableWidgetItem* cell = list->rowCount() > 0 ? list->item(SelectedRow, 0) : nullptr;
-    SelectedSpec = cell ? cell->text().toStdString() : std::string();
+    SelectedSizeText = cell ? cell->text().toStdString() : std::string();
   });
   if (tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
 }
 
 void CNameListTreeDlg::FillList() {
-  const std::vector<NameSpecRow> rows = NameCatalogue::SpecsOf(SelectedName, equipment_);
+  const std::vector<NameSizeRow> rows = NameCatalogue::SizeTextsOf(SelectedName, equipment_);
   if (SelectedName.find_first_not_of(" \t") == std::string::npos) return;
   list->setRowCount(0);
   if (list->columnCount() < 2) return;
   list->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const NameSpecRow& row = rows[static_cast<std::size_t>(r)];
-    list->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.spec)));
+    const NameSizeRow& row = rows[static_cast<std::size_t>(r)];
+    list->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.sizeText)));
     list->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(row.unit)));
     list->setItem(r, 2, new QTableWidgetItem(QString()));
   }
@@ -83,7 +83,7 @@ void CNameListTreeDlg::FillList() {
 void CNameListTreeDlg::accept() {
   const QTreeWidgetItem* item = tree->currentItem();
   SelectedName = item ? item->text(0).toStdString() : std::string();
-  if (onOk) onOk(SelectedName, SelectedSpec);
+  if (onOk) onOk(SelectedName, SelectedSizeText);
   QDialog::accept();
 }
 

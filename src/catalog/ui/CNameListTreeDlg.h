@@ -1,6 +1,6 @@
 #pragma once
 /// The name catalogue dialog "数量名称を選択": the tree of the name
-/// catalogues and, for the chosen name, its specifications and units.  It
+/// catalogues and, for the chosen name, its size texts and units.  It
 /// is modeless and kept: OK and Cancel only hide it.
 
 #include <QDialog>
@@ -22,13 +22,13 @@ class CNameListTreeDlg : public QDialog {
   CNameListTreeDlg(std::vector<NameTreeNode> roots, bool columns, const CKouudata& equipment,
                    QWidget* parent = nullptr);
 
-  /// OK with the chosen name and specification.
-  std::function<void(const std::string& name, const std::string& spec)> onOk;
+  /// OK with the chosen name and size text.
+  std::function<void(const std::string& name, const std::string& sizeText)> onOk;
   void accept() override;
   void reject() override;
 
   std::string SelectedName;
-  std::string SelectedSpec;
+  std::string SelectedSizeText;
   int SelectedRow = -1;
 
   QTreeWidget* tree = nullptr;

@@ -1,5 +1,5 @@
 // The name catalogue's tree: the worked example, the last lines of a file,
-// malformed levels, and the specifications of a chosen name.
+// malformed levels, and the size texts of a chosen name.
 #include <gtest/gtest.h>
 
 #include "catalog/Kouudata.h"
@@ -45,7 +45,7 @@ TEST(NameCatalogue, TheWorkedExampleAndItsLastLines) {
             "  便器 \n");
   // A code without a record keeps its raw text and lists nothing.
   EXPECT_EQ(Dump(NameCatalogue::BuildTree({"1その他", "M0-999999"}, equipment)), "その他\n  M0-999999\n");
-  EXPECT_TRUE(NameCatalogue::SpecsOf("M0-999999", equipment).empty());
+  EXPECT_TRUE(NameCatalogue::SizeTextsOf("M0-999999", equipment).empty());
 }
 
 TEST(NameCatalogue, MalformedLevelsStopAtTheRoot) {
@@ -67,14 +67,14 @@ TEST(NameCatalogue, MalformedLevelsStopAtTheRoot) {
   }
 }
 
-TEST(NameCatalogue, SpecificationsOfEveryRecordWithTheName) {
+TEST(NameCatalogue, SizeTextsOfEveryRecordWithTheName) {
   const CKouudata equipment = Equipment();
-  const std::vector<NameSpecRow> rows = NameCatalogue::SpecsOf(" ポンプ ", equipment);
+  const std::vector<NameSizeRow> rows = NameCatalogue::SizeTextsOf(" ポンプ ", equipment);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].spec, "25A ");
+  EXPECT_EQ(rows[0].sizeText, "25A ");
   EXPECT_EQ(rows[1].unit, "台");
-  EXPECT_TRUE(NameCatalogue::SpecsOf("空調機器", equipment).empty()) << "a heading lists nothing";
-  EXPECT_TRUE(NameCatalogue::SpecsOf("  ", equipment).empty());
+  EXPECT_TRUE(NameCatalogue::SizeTextsOf("空調機器", equipment).empty()) << "a heading lists nothing";
+  EXPECT_TRUE(NameCatalogue::SizeTextsOf("  ", equipment).empty());
 }
 
 }  // namespace

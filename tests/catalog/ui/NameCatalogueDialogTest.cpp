@@ -1,5 +1,5 @@
-// The name catalogue dialog: a chosen name lists its specifications, OK
-// hands name and specification on, Cancel clears the name; both only hide.
+// The name catalogue dialog: a chosen name lists its size texts, OK
+// hands name and size text on, Cancel clears the name; both only hide.
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(NameCatalogueDialog, ALeafListsItsSpecificationsAndOkHandsThemOn) {
+TEST(NameCatalogueDialog, ALeafListsItsSizeTextsAndOkHandsThemOn) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir / "kikai2.csv", Utf8ToCp932("1,30102010,ポンプ,,,25A,,,台\r\n"
                                                               "2,30102010,ポンプ,,,32A,,,台\r\n"));
@@ -29,15 +29,15 @@ TEST(NameCatalogueDialog, ALeafListsItsSpecificationsAndOkHandsThemOn) {
   ASSERT_EQ(dialog.list->rowCount(), 2);
   EXPECT_EQ(dialog.list->item(1, 1)->text(), QStringLiteral("台"));
   dialog.list->selectRow(1);
-  std::string name, spec;
+  std::string name, sizeText;
   dialog.onOk = [&](const std::string& n, const std::string& s) {
     name = n;
-    spec = s;
+    sizeText = s;
   };
   dialog.show();
   dialog.accept();
   EXPECT_EQ(name, "ポンプ ");
-  EXPECT_EQ(spec, dialog.list->item(1, 0)->text().toStdString());
+  EXPECT_EQ(sizeText, dialog.list->item(1, 0)->text().toStdString());
   EXPECT_FALSE(dialog.isVisible());
 
   // A heading lists nothing; Cancel forgets the name.
