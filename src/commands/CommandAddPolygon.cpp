@@ -36,16 +36,7 @@ void CommandAddPolygon::OnLButtonDown(unsigned flags, int x, int y) {
 void CommandAddPolygon::TakePoint(int step, GeoPoint2 point, unsigned) {
   CTORMELINDoc* doc = Doc();
   if (!doc) return;
-  if (step == 0) {
-    FirstCorner = SecondCorner = point;
-    InvalidateView();
-    SetStep(1);
-  } else if (step == 1) {
-    SecondCorner = point;
-    SelectInWindow(FirstCorner, SecondCorner);
-    if (View) View->UpdateAllViews(0);
-    SetStep(2);
-  }
+  TakeWindowCorner(step, point, FirstCorner, SecondCorner);
 }
 
 void CommandAddPolygon::AfterRelease(int x, int y) {

@@ -11,16 +11,7 @@ CommandParaEditer::CommandParaEditer(ViewHost* view, TDPrnCanvas2d* canvas) : Dr
 }
 
 void CommandParaEditer::TakePoint(int step, GeoPoint2 point, unsigned) {
-  if (step == 0) {
-    FirstCorner = SecondCorner = point;
-    InvalidateView();
-    SetStep(1);
-  } else if (step == 1) {
-    SecondCorner = point;
-    SelectInWindow(FirstCorner, SecondCorner);
-    if (View) View->UpdateAllViews(0);
-    SetStep(2);
-  }
+  TakeWindowCorner(step, point, FirstCorner, SecondCorner);
 }
 
 void CommandParaEditer::OnLButtonUp(unsigned flags, int x, int y) {

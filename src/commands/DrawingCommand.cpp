@@ -197,6 +197,19 @@ std::vector<CData*> DrawingCommand::AddSolids(std::vector<std::unique_ptr<CData>
   return added;
 }
 
+void DrawingCommand::TakeWindowCorner(int step, GeoPoint2 point, GeoPoint2& first, GeoPoint2& second) {
+  if (step == 0) {
+    first = second = point;
+    InvalidateView();
+    SetStep(1);
+  } else if (step == 1) {
+    second = point;
+    SelectInWindow(first, second);
+    if (View) View->UpdateAllViews(0);
+    SetStep(2);
+  }
+}
+
 void DrawingCommand::SelectInWindow(GeoPoint2 a, GeoPoint2 b) {
   CTORMELINDoc* doc = Doc();
   if (!doc) return;

@@ -97,6 +97,9 @@ class DrawingCommand : public CommandBaseEditer {
   /// layers) in place of the selection; when anything is selected the edit
   /// origin moves to the window's centre.
   void SelectInWindow(GeoPoint2 a, GeoPoint2 b);
+  /// Steps 0 and 1 of a window selection: the first corner, then the
+  /// second, which selects in the window and goes on at step 2.
+  void TakeWindowCorner(int step, GeoPoint2 point, GeoPoint2& first, GeoPoint2& second);
   /// The colour of new translucent solids: the palette colour of the
   /// current pen colour number (white outside the palette) with the brush
   /// page's alpha in the top byte.
