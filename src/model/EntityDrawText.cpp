@@ -48,6 +48,24 @@ void ImageCorners(const CDataMoji& t, GeoPoint2 quad[4]) {
                          0.0);
 }
 
+/// Texts whose characters are less than this many pixels high cannot be
+/// read on screen: their box stands for them.
+constexpr double kReadableTextPx = 4.0;
+
+/// True when the text's characters are too low to read on screen.
+bool BelowReadableHeight(const TDPrnCanvas2d& canvas, const CDataMoji& t) {
+  return std::fabs(canvas.ScaleY() * t.sizeY * canvas.outputZoom) < kReadableTextPx;
+}
+
+/// The box of a text too low to read, in a one-pixel pen; the pen width
+/// the entity before it left is kept for the one after.
+void DrawTextBox(TDPrnCanvas2d& canvas, QPainter& painter, const CDataMoji& t) {
+  const double width = canvas.CurrentPenWidth();
+  canvas.SetPenWidth(0.0);
+  DrawQuadOutline(canvas, painter, t.corners.data());
+  canvas.SetPenWidth(width);
+}
+
 /// True when the text may end in a base-point suffix or a middle dot, the
 /// two endings that change how it is drawn.
 bool HasSpecialEnding(std::string_view text) {
@@ -174,6 +192,11 @@ void CDataMoji::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& do
   painter->setRenderHint(QPainter::SmoothPixmapTransform, printing);
   if (imageText && selected == 0) {
     DrawImageText(canvas, blocks, doc, outputFlag, topLevel, dimmed, blockFrames, colourMode, blockTransform);
+    return;
+  }
+  if (!printing && BelowReadableHeight(canvas, *this)) {
+    // A selected text shows its box already.
+    if (selected == 0) DrawTextBox(canvas, *painter, *this);
     return;
   }
   DrawTextBody(*this, canvas, *painter, printing ? ExpandDates(doc, text) : text);

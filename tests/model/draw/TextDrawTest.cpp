@@ -108,6 +108,61 @@ TEST(TextDraw, DateVariablesOnPaperOnly) {
   EXPECT_NE(paper.size(), screen.size());
 }
 
+// On screen a text less than 4 pixels high shows as its box in a one-pixel
+// pen of its colour (a selected one as the red box it has anyway); from 4
+// pixels up, and on paper, its glyphs are drawn.  The canvas is 1 pixel per
+// millimetre.
+TEST(TextDraw, TextsTooLowToReadShowTheirBoxOnScreen) {
+  struct Case {
+    const char* name;
+    double height;
+    double angle;
+    int selected;
+    bool printing;
+    bool box;
+  };
+  const Case cases[] = {
+      {"below 4 pixels", 3.9, 0, 0, false, true},
+      {"turned, below 4 pixels", 3.9, 30, 0, false, true},
+      {"4 pixels", 4.0, 0, 0, false, false},
+      {"selected, below 4 pixels", 3.9, 0, 1, false, true},
+      {"on paper", 3.9, 0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder r;
+    if (c.printing) r.Print();
+    CDataMoji t("AB 12", 0, -20, 5, 3.0, c.height, c.angle, 0, 0);
+    t.penColour = 3;
+    t.selected = c.selected;
+    r.canvas.SetPenWidth(2.5);  // left by the entity before
+    const auto ops = r.Draw(t);
+    EXPECT_EQ(r.canvas.CurrentPenWidth(), 2.5);
+    EXPECT_EQ(r.canvas.Pen().widthF(), 2.5);
+    std::size_t lines = 0, paths = 0;
+    for (const PaintOp& op : ops) {
+      lines += op.kind == PaintOp::Kind::Line ? 1 : 0;
+      paths += op.kind == PaintOp::Kind::Path ? 1 : 0;
+    }
+    EXPECT_EQ(paths == 0, c.box);
+    if (!c.box) continue;
+    ASSERT_EQ(ops.size(), 4u);
+    ASSERT_EQ(lines, 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const PaintOp& op = ops[i];
+      EXPECT_EQ(op.penColor.rgba(), c.selected ? kRed : r.canvas.PaletteArgb(3));
+      if (c.selected == 0) {
+        EXPECT_EQ(op.penWidth, 1.0);
+      }
+      ASSERT_EQ(op.points.size(), 2u);
+      double x = t.corners[i].x, y = t.corners[i].y;
+      r.canvas.WorldToDevice(x, y);
+      EXPECT_NEAR(op.points[0].x(), x, 1e-3);
+      EXPECT_NEAR(op.points[0].y(), y, 1e-3);
+    }
+  }
+}
+
 TEST(TextDraw, ColoursAndSelection) {
   Recorder r;
   CDataMoji t = Text("AB");
