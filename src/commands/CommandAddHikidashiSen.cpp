@@ -64,9 +64,7 @@ void CommandAddHikidashiSen::Pick(unsigned flags, int x, int y, bool right) {
 }
 
 GeoPoint2 CommandAddHikidashiSen::Constrained(GeoPoint2 point, unsigned flags) const {
-  DrawingInput::EndPointRule rule = LinePageRule();
-  rule.angleStepDeg = AngleStep;
-  return DrawingInput::ConstrainEndPoint(Anchor, point, rule, flags);
+  return ConstrainedByLinePage(Anchor, point, AngleStep, flags);
 }
 
 void CommandAddHikidashiSen::TakePoint(int step, GeoPoint2 point, unsigned flags) {

@@ -27,9 +27,7 @@ void CommandAddKeikouLine::OnRButtonUp(unsigned flags, int x, int y) {
 }
 
 GeoPoint2 CommandAddKeikouLine::Constrained(GeoPoint2 end, unsigned flags) const {
-  DrawingInput::EndPointRule rule = LinePageRule();
-  rule.angleStepDeg = AngleStep;
-  return DrawingInput::ConstrainEndPoint(Start, end, rule, flags);
+  return ConstrainedByLinePage(Start, end, AngleStep, flags);
 }
 
 void CommandAddKeikouLine::TakePoint(int step, GeoPoint2 point, unsigned flags) {

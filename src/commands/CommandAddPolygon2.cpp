@@ -38,9 +38,7 @@ void CommandAddPolygon2::OnRButtonUp(unsigned flags, int x, int y) {
 
 GeoPoint2 CommandAddPolygon2::Constrained(GeoPoint2 point, unsigned flags) const {
   if (Points.empty()) return point;
-  DrawingInput::EndPointRule rule = LinePageRule();
-  rule.angleStepDeg = AngleStep;
-  return DrawingInput::ConstrainEndPoint(Points.back(), point, rule, flags);
+  return ConstrainedByLinePage(Points.back(), point, AngleStep, flags);
 }
 
 void CommandAddPolygon2::TakePoint(int step, GeoPoint2 point, unsigned flags) {

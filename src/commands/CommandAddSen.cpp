@@ -12,9 +12,7 @@ void CommandAddSen::Begin() {
 }
 
 GeoPoint2 CommandAddSen::Constrained(GeoPoint2 end, unsigned flags) const {
-  DrawingInput::EndPointRule rule = LinePageRule();
-  rule.angleStepDeg = AngleStep;
-  return DrawingInput::ConstrainEndPoint(Start, end, rule, flags);
+  return ConstrainedByLinePage(Start, end, AngleStep, flags);
 }
 
 void CommandAddSen::TakePoint(int step, GeoPoint2 point, unsigned flags) {

@@ -119,6 +119,13 @@ DrawingInput::EndPointRule DrawingCommand::LinePageRule() const {
   return rule;
 }
 
+GeoPoint2 DrawingCommand::ConstrainedByLinePage(GeoPoint2 anchor, GeoPoint2 point, double angleStepDeg,
+                                                unsigned flags) const {
+  DrawingInput::EndPointRule rule = LinePageRule();
+  rule.angleStepDeg = angleStepDeg;
+  return DrawingInput::ConstrainEndPoint(anchor, point, rule, flags);
+}
+
 DrawingInput::EndPointRule DrawingCommand::BoxPageAngleRule() const {
   DrawingInput::EndPointRule rule;
   if (const CToolDialogbar* pages = Pages()) {

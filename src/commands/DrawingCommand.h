@@ -80,6 +80,9 @@ class DrawingCommand : public CommandBaseEditer {
   double ToDrawingMm(double fullSizeMm) const;
   /// The end-point rule of the line page (angle and length).
   DrawingInput::EndPointRule LinePageRule() const;
+  /// `point` as an end point from `anchor` under the line page's rule,
+  /// turned in steps of `angleStepDeg` where the flags ask for it.
+  GeoPoint2 ConstrainedByLinePage(GeoPoint2 anchor, GeoPoint2 point, double angleStepDeg, unsigned flags) const;
   /// The end-point rule of the rectangle page's angle.
   DrawingInput::EndPointRule BoxPageAngleRule() const;
   /// Replaces the overlay by the polylines (drawing coordinates) in cyan

@@ -74,29 +74,6 @@ void CCbxHaisenAddNameDlg::accept() {
   QDialog::accept();
 }
 
-QVariant CableGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= editor_.RowCount()) return {};
-  const CIndexString& entry = editor_.Row(index.row());
-  if (role == Qt::DisplayRole) {
-    switch (index.column()) {
-      case 0: return QString::number(entry.number);
-      case 1: return QString::fromStdString(entry.name);
-      case 2: return QString::number(entry.lineWidth);
-      case 3: return QString::number(entry.colorNo);
-      default: return {};
-    }
-  }
-  if (role == Qt::BackgroundRole && index.column() == 4) return catalogui::PaletteColour(palette_, entry.colorNo);
-  return {};
-}
-
-QVariant CableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const char* const kHeadings[] = {"No", "文字", "線幅", "ペン番号", "色"};
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-    return QString::fromUtf8(kHeadings[section]);
-  return {};
-}
-
 CSetCBMPenWidthLinksColorNo::CSetCBMPenWidthLinksColorNo(CMaterialList& edited, const CMaterialList& frameCables,
                                                          const TDPalette* palette, QWidget* parent)
     : QDialog(parent), editor_(edited, frameCables) {
@@ -105,7 +82,13 @@ CSetCBMPenWidthLinksColorNo::CSetCBMPenWidthLinksColorNo(CMaterialList& edited, 
   auto* layout = new QVBoxLayout(this);
   grid = new QTableView(this);
   grid->setObjectName(QStringLiteral("cableGrid"));
-  model_ = new CableGridModel(editor_, palette, this);
+  model_ = new catalogui::PenRowsModel(
+      [this] { return editor_.RowCount(); },
+      [this](int row) {
+        const CIndexString& entry = editor_.Row(row);
+        return catalogui::PenRow{entry.number, entry.name, entry.lineWidth, entry.colorNo};
+      },
+      palette, this);
   grid->setModel(model_);
   catalogui::SetUpGrid(*grid, {60, 150, 80, 80, 48});
   layout->addWidget(grid);

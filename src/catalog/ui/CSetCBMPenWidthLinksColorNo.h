@@ -2,7 +2,6 @@
 /// The wiring catalogue editor "配線寸法文字の追加と設定" and its name dialog
 /// "名称の追加", thin Qt views over `CableEditor`.
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -37,25 +36,6 @@ class CCbxHaisenAddNameDlg : public QDialog {
   CableNameValues values_;
 };
 
-/// The grid rows of the edited catalogue.
-class CableGridModel : public QAbstractTableModel {
- public:
-  CableGridModel(const CableEditor& editor, const TDPalette* palette, QObject* parent)
-      : QAbstractTableModel(parent), editor_(editor), palette_(palette) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : editor_.RowCount(); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  void Reload() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  const CableEditor& editor_;
-  const TDPalette* palette_;
-};
-
 class CSetCBMPenWidthLinksColorNo : public QDialog {
  public:
   /// The name dialog as the editor runs it; tests replace it.
@@ -80,5 +60,5 @@ class CSetCBMPenWidthLinksColorNo : public QDialog {
  private:
   void Refill();
   CableEditor editor_;
-  CableGridModel* model_ = nullptr;
+  catalogui::PenRowsModel* model_ = nullptr;
 };

@@ -88,29 +88,6 @@ void CCbxAddNameDlg::accept() {
   QDialog::accept();
 }
 
-QVariant PenGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= editor_.RowCount()) return {};
-  const CWidthNo& entry = editor_.EntryOfRow(index.row());
-  if (role == Qt::DisplayRole) {
-    switch (index.column()) {
-      case 0: return QString::number(editor_.NumberOfRow(index.row()));
-      case 1: return QString::fromStdString(entry.Name);
-      case 2: return QString::number(entry.Width);
-      case 3: return QString::number(entry.ColorNo);
-      default: return {};
-    }
-  }
-  if (role == Qt::BackgroundRole && index.column() == 4) return catalogui::PaletteColour(palette_, entry.ColorNo);
-  return {};
-}
-
-QVariant PenGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static const char* const kHeadings[] = {"No", "文字", "線幅", "ペン番号", "色"};
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-    return QString::fromUtf8(kHeadings[section]);
-  return {};
-}
-
 CSetPenWidthLinksColorNo::CSetPenWidthLinksColorNo(const CPenNameWidthNoKikai& table, int mode,
                                                    const CPenNameWidthNoKikai& frameTable,
                                                    const TDPalette* palette, QWidget* parent)
@@ -120,7 +97,13 @@ CSetPenWidthLinksColorNo::CSetPenWidthLinksColorNo(const CPenNameWidthNoKikai& t
   auto* layout = new QVBoxLayout(this);
   grid = new QTableView(this);
   grid->setObjectName(QStringLiteral("penGrid"));
-  model_ = new PenGridModel(editor_, palette, this);
+  model_ = new catalogui::PenRowsModel(
+      [this] { return editor_.RowCount(); },
+      [this](int row) {
+        const CWidthNo& entry = editor_.EntryOfRow(row);
+        return catalogui::PenRow{static_cast<int>(editor_.NumberOfRow(row)), entry.Name, entry.Width, entry.ColorNo};
+      },
+      palette, this);
   grid->setModel(model_);
   catalogui::SetUpGrid(*grid, {50, 100, 75, 75, 37});
   layout->addWidget(grid);

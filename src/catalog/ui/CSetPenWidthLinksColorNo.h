@@ -2,7 +2,6 @@
 /// The pen-number table editor "寸法文字の追加と設定" and its name dialog
 /// "名称の追加", thin Qt views over `PenTableEditor`.
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -43,24 +42,6 @@ class CCbxAddNameDlg : public QDialog {
   const TDPalette* palette_;
 };
 
-class PenGridModel : public QAbstractTableModel {
- public:
-  PenGridModel(const PenTableEditor& editor, const TDPalette* palette, QObject* parent)
-      : QAbstractTableModel(parent), editor_(editor), palette_(palette) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : editor_.RowCount(); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  void Reload() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  const PenTableEditor& editor_;
-  const TDPalette* palette_;
-};
-
 class CSetPenWidthLinksColorNo : public QDialog {
  public:
   using NameDialog = std::function<std::optional<PenNameValues>(QWidget*, const PenNameValues&)>;
@@ -89,5 +70,5 @@ class CSetPenWidthLinksColorNo : public QDialog {
   void Refill();
   CPenNameWidthNoKikai table_;
   PenTableEditor editor_;
-  PenGridModel* model_ = nullptr;
+  catalogui::PenRowsModel* model_ = nullptr;
 };

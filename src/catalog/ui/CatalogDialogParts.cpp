@@ -22,6 +22,29 @@ QColor PaletteColour(const TDPalette* palette, int number) {
   return FromColorRef(palette ? palette->GetColor(number) : 0x00FFFFFFu);
 }
 
+QVariant PenRowsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount_()) return {};
+  const PenRow row = rowAt_(index.row());
+  if (role == Qt::DisplayRole) {
+    switch (index.column()) {
+      case 0: return QString::number(row.number);
+      case 1: return QString::fromStdString(row.name);
+      case 2: return QString::number(row.width);
+      case 3: return QString::number(row.colorNo);
+      default: return {};
+    }
+  }
+  if (role == Qt::BackgroundRole && index.column() == 4) return PaletteColour(palette_, row.colorNo);
+  return {};
+}
+
+QVariant PenRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  static const char* const kHeadings[] = {"No", "文字", "線幅", "ペン番号", "色"};
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
+    return QString::fromUtf8(kHeadings[section]);
+  return {};
+}
+
 bool ReadRangedInt(QLineEdit& field, int low, int high, int& value) {
   bool ok = false;
   const long long read = field.text().trimmed().toLongLong(&ok);

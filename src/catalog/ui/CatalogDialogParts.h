@@ -2,7 +2,9 @@
 // Pieces the catalogue dialogs share: palette colours as Qt colours, the
 // number fields with their ranges, and the questions that tests answer.
 
+#include <QAbstractTableModel>
 #include <QColor>
+#include <utility>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -34,6 +36,37 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog);
 /// Sets up a grid as the catalogue dialogs have it: whole-row, single
 /// selection, no in-place editing, no row headings, the given column widths.
 void SetUpGrid(QTableView& grid, std::initializer_list<int> widths);
+
+/// One row of the pen and cable grids.
+struct PenRow {
+  int number = 0;
+  std::string name;
+  int width = 0;
+  int colorNo = 0;
+};
+
+/// The grid of the pen and cable editors: number, name, line width and pen
+/// colour number, and the colour's swatch in a fifth column.
+class PenRowsModel : public QAbstractTableModel {
+ public:
+  PenRowsModel(std::function<int()> rowCount, std::function<PenRow(int row)> rowAt, const TDPalette* palette,
+               QObject* parent)
+      : QAbstractTableModel(parent), rowCount_(std::move(rowCount)), rowAt_(std::move(rowAt)), palette_(palette) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rowCount_(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  /// Shows the rows again after the editor changed them.
+  void Reload() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  std::function<int()> rowCount_;
+  std::function<PenRow(int row)> rowAt_;
+  const TDPalette* palette_;
+};
 
 /// The file and question boxes a dialog asks; tests replace them.
 struct Questions {
