@@ -61,25 +61,24 @@ CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std:
       cause_(cause),
       offset_(offset) {}
 
-// Bytes a storing archive collects before it hands them to its sink, and
-// the window a loading archive reads its source in.
-constexpr std::size_t kPieceBytes = 1 << 20;
-
 CArchive::CArchive() : mode_(store) {}
 
 CArchive::CArchive(CArchiveSink& sink) : mode_(store), sink_(&sink) { out_.resize(kPieceBytes); }
 
 CArchive::CArchive(std::string_view bytes) : mode_(load), in_(bytes), size_(bytes.size()) {}
 
-CArchive::CArchive(CArchiveSource& source, std::uint64_t size)
-    : mode_(load), size_(static_cast<std::size_t>(size)), source_(&source) {}
+CArchive::CArchive(CArchiveSource& source, std::uint64_t size, std::size_t windowBytes)
+    : mode_(load),
+      size_(static_cast<std::size_t>(size)),
+      source_(&source),
+      windowBytes_(std::max<std::size_t>(windowBytes, 1)) {}
 
 void CArchive::Refill(std::size_t bytes) {
   if (!source_ || bytes > Remaining()) Fail(CArchiveException::Cause::EndOfFile, "unexpected end of data");
   // Keep the unread bytes, then read on behind them: at least what is
   // asked for, at most a window (or what is asked for, when that is more).
   const std::size_t kept = in_.size() - pos_;
-  const std::size_t wanted = std::min(std::max(bytes, kPieceBytes), Remaining());
+  const std::size_t wanted = std::min(std::max(bytes, windowBytes_), Remaining());
   if (window_.size() < wanted) {
     std::string larger(wanted, '\0');
     if (kept > 0) std::memcpy(larger.data(), in_.data() + pos_, kept);
@@ -114,7 +113,7 @@ void CArchive::Skip(std::size_t bytes) {
   while (bytes > in_.size() - pos_) {
     bytes -= in_.size() - pos_;
     pos_ = in_.size();
-    Refill(std::min(bytes, kPieceBytes));
+    Refill(std::min(bytes, windowBytes_));
   }
   pos_ += bytes;
 }

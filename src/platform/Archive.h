@@ -71,10 +71,13 @@ class CArchive {
   explicit CArchive(CArchiveSink& sink);
   /// A loading archive over bytes that must outlive it.
   explicit CArchive(std::string_view bytes);
+  /// Bytes a storing archive with a sink collects before handing them on,
+  /// and the window of a loading archive over a source.
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
   /// A loading archive over the `size` bytes that `source` gives; it keeps
-  /// a window of them, not the whole.  Fewer bytes than announced end the
-  /// read as at the end of the data.
-  CArchive(CArchiveSource& source, std::uint64_t size);
+  /// a window of about `windowBytes` of them, not the whole.  Fewer bytes
+  /// than announced end the read as at the end of the data.
+  CArchive(CArchiveSource& source, std::uint64_t size, std::size_t windowBytes = kPieceBytes);
 
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
@@ -216,15 +219,16 @@ class CArchive {
   void WriteStringLength(std::size_t n);
   // The output buffer is kept longer than the bytes written (`outSize_`),
   // so that a value is one copy into it rather than a call to append.
+  // An empty piece is no copy: its pointer (or the window's) may be null.
   CArchive& PutRaw(const void* data, std::size_t size) {
     if (size > out_.size() - outSize_) MakeRoom(size);
-    std::memcpy(out_.data() + outSize_, data, size);
+    if (size) std::memcpy(out_.data() + outSize_, data, size);
     outSize_ += size;
     return *this;
   }
   CArchive& GetRaw(void* data, std::size_t size) {
     Need(size);
-    std::memcpy(data, in_.data() + pos_, size);
+    if (size) std::memcpy(data, in_.data() + pos_, size);
     pos_ += size;
     return *this;
   }
@@ -249,6 +253,7 @@ class CArchive {
   std::size_t base_ = 0;
   std::size_t size_ = 0;
   CArchiveSource* source_ = nullptr;
+  std::size_t windowBytes_ = kPieceBytes;
   std::string window_;
   std::uint32_t mapCount_ = 1;  // next class or object index
   std::uint16_t objectSchema_ = 0xFFFF;

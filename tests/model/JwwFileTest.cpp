@@ -765,6 +765,11 @@ TEST(JwwFile, FileErrorsNameThePath) {
   EXPECT_NE(error.find("none.jww"), std::string::npos);
   EXPECT_EQ(doc.WriteJwwFile((tmp / "no" / "folder.jww").string(), &error), 0);
   EXPECT_NE(error.find("folder.jww"), std::string::npos);
+  // An empty file read through the file's window (it once copied from a
+  // window that was never filled).
+  testsupport::WriteFileBytes(tmp / "empty.jww", "");
+  EXPECT_EQ(doc.ReadJwwFile((tmp / "empty.jww").string(), &error), 0);
+  EXPECT_NE(error.find("empty.jww"), std::string::npos);
 }
 
 }  // namespace

@@ -1,15 +1,43 @@
 // libFuzzer target over the drawing and figure readers.  The first byte
 // picks the reader (even: JWW drawing, odd: JWS figure); the rest is the
 // file.  A drawing that reads is written and read again, which must work.
+// A drawing is also read as from a file: through a window of a few bytes
+// (the first byte sets its size) from a source that hands them over in
+// short pieces; that must end as reading the bytes in memory does, with
+// the same fault at the same offset or the same drawing.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
+#include "platform/Archive.h"
+
+namespace {
+
+// Gives the bytes at most `piece` at a time.
+class TrickleSource : public CArchiveSource {
+ public:
+  TrickleSource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
+  std::size_t ReadSome(char* data, std::size_t size) override {
+    const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
+    std::memcpy(data, bytes_.data() + at_, n);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t piece_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
@@ -19,8 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CJwwDoc doc;
     // Read the image section too; without an image folder no file is made.
     doc.imageSectionFlag = 1;
-    if (!doc.ReadJwwBytes(bytes, "fuzz.jww", &error)) return 0;
+    const int read = doc.ReadJwwBytes(bytes, "fuzz.jww", &error);
+
+    const std::size_t window = 1 + data[0] / 2u;
+    TrickleSource source(bytes, 1 + data[0] % 7u);
+    CArchive ar(source, bytes.size(), window);
+    CJwwDoc windowed;
+    windowed.imageSectionFlag = 1;
+    std::string windowedError;
+    if (windowed.ReadJwwArchive(ar, "fuzz.jww", &windowedError) != read) std::abort();
+    if (!read) {
+      if (windowedError != error) std::abort();
+      return 0;
+    }
+
     const std::string saved = doc.WriteJwwBytes(false);
+    if (windowed.WriteJwwBytes(false) != saved) std::abort();
     CJwwDoc again;
     if (!again.ReadJwwBytes(saved, "saved.jww", &error)) std::abort();
     if (again.WriteJwwBytes(false) != saved) std::abort();
