@@ -16,17 +16,28 @@
 
 namespace {
 
+// A class's blocks grow: its first holds a few entities, each next one twice
+// as many, up to 32 KiB each.  So a small drawing takes little memory and a
+// large one few system allocations.
 constexpr std::size_t kBlockBytes = 32 * 1024;
+constexpr std::size_t kMinBlockBytes = 1024;
+constexpr std::size_t kFirstBlockSlots = 4;
 constexpr std::size_t kGrain = 8;
 constexpr std::size_t kClasses = kEntityPoolMaxBytes / kGrain + 1;
+// Blocks below full size a class can hold at once: one is made only while
+// the class holds fewer blocks than its steps of growth (at most five:
+// 1 KiB doubled up to 16 KiB), so this many are never all taken.
+constexpr std::size_t kMaxSmallBlocks = 6;
 
 // A block of entities of one size class: this header, then the slots.  A
-// block is aligned to its size, so a slot finds its block by masking.
+// block is aligned to its size; a full-sized slot finds its block by
+// masking, one of a smaller block through its class's list of them.
 struct Block {
   Block* prev = nullptr;  // in its class's list of blocks with a free slot
   Block* next = nullptr;
   void* freeSlots = nullptr;
   std::size_t slotBytes = 0;
+  std::size_t bytes = 0;  // of the whole block
   std::size_t used = 0;  // slots handed out and not given back
   std::size_t fresh = 0;  // offset of the first slot never handed out
   bool listed = false;
@@ -37,10 +48,12 @@ constexpr std::size_t kFirstSlot = (sizeof(Block) + 15) / 16 * 16;
 struct ClassList {
   Block* first = nullptr;
   std::size_t blocks = 0;  // listed blocks
+  std::size_t held = 0;  // all blocks of the class
+  Block* small[kMaxSmallBlocks] = {};
 };
 
 ClassList classes[kClasses];
-std::size_t blocksHeld = 0;
+std::size_t bytesHeld = 0;
 std::atomic_flag busy = ATOMIC_FLAG_INIT;
 
 class Lock {
@@ -73,7 +86,64 @@ void Unlink(ClassList& list, Block* b) {
   --list.blocks;
 }
 
-bool Full(const Block* b) { return !b->freeSlots && b->fresh + b->slotBytes > kBlockBytes; }
+bool Full(const Block* b) { return !b->freeSlots && b->fresh + b->slotBytes > b->bytes; }
+
+// The size of the next block of a class: the first holds a few slots, and
+// each block the class already holds doubles it.
+std::size_t NextBlockBytes(const ClassList& list, std::size_t slotBytes) {
+  std::size_t bytes = kMinBlockBytes;
+  while (bytes < kBlockBytes && bytes < kFirstSlot + kFirstBlockSlots * slotBytes) bytes *= 2;
+  for (std::size_t i = 0; i < list.held && bytes < kBlockBytes; ++i) bytes *= 2;
+  return bytes;
+}
+
+Block* NewBlock(ClassList& list, std::size_t slotBytes) {
+  std::size_t bytes = NextBlockBytes(list, slotBytes);
+  Block** smallEntry = nullptr;
+  if (bytes < kBlockBytes) {
+    for (Block*& entry : list.small) {
+      if (!entry) {
+        smallEntry = &entry;
+        break;
+      }
+    }
+    if (!smallEntry) bytes = kBlockBytes;
+  }
+  void* raw = ::operator new(bytes, std::align_val_t{bytes});
+  Block* b = new (raw) Block;
+  b->slotBytes = slotBytes;
+  b->bytes = bytes;
+  b->fresh = kFirstSlot;
+  POOL_POISON(static_cast<char*>(raw) + kFirstSlot, bytes - kFirstSlot);
+  if (smallEntry) *smallEntry = b;
+  bytesHeld += bytes;
+  ++list.held;
+  Link(list, b);
+  return b;
+}
+
+// The block that holds slot `p` of a class.
+Block* BlockOf(const ClassList& list, void* p) {
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  for (Block* b : list.small) {
+    const auto start = reinterpret_cast<std::uintptr_t>(b);
+    if (b && at >= start && at - start < b->bytes) return b;
+  }
+  return reinterpret_cast<Block*>(at & ~(kBlockBytes - 1));
+}
+
+void ReleaseBlock(ClassList& list, Block* b) {
+  Unlink(list, b);
+  for (Block*& entry : list.small) {
+    if (entry == b) entry = nullptr;
+  }
+  const std::size_t bytes = b->bytes;
+  b->~Block();
+  POOL_UNPOISON(b, bytes);
+  ::operator delete(static_cast<void*>(b), std::align_val_t{bytes});
+  bytesHeld -= bytes;
+  --list.held;
+}
 
 }  // namespace
 
@@ -83,15 +153,7 @@ void* AllocateEntityMemory(std::size_t size) {
   Lock lock;
   ClassList& list = classes[c];
   Block* b = list.first;
-  if (!b) {
-    void* raw = ::operator new(kBlockBytes, std::align_val_t{kBlockBytes});
-    b = new (raw) Block;
-    b->slotBytes = c * kGrain;
-    b->fresh = kFirstSlot;
-    POOL_POISON(static_cast<char*>(raw) + kFirstSlot, kBlockBytes - kFirstSlot);
-    ++blocksHeld;
-    Link(list, b);
-  }
+  if (!b) b = NewBlock(list, c * kGrain);
   void* p;
   if (b->freeSlots) {
     p = b->freeSlots;
@@ -113,25 +175,19 @@ void FreeEntityMemory(void* p, std::size_t size) noexcept {
     ::operator delete(p);
     return;
   }
-  Block* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
   Lock lock;
   ClassList& list = classes[ClassOf(size)];
+  Block* b = BlockOf(list, p);
   *static_cast<void**>(p) = b->freeSlots;
   b->freeSlots = p;
   POOL_POISON(p, b->slotBytes);
   --b->used;
   if (!b->listed) Link(list, b);
   // An empty block goes back, unless it is the only one with room left.
-  if (b->used == 0 && list.blocks > 1) {
-    Unlink(list, b);
-    b->~Block();
-    POOL_UNPOISON(b, kBlockBytes);
-    ::operator delete(static_cast<void*>(b), std::align_val_t{kBlockBytes});
-    --blocksHeld;
-  }
+  if (b->used == 0 && list.blocks > 1) ReleaseBlock(list, b);
 }
 
 std::size_t EntityPoolBytes() {
   Lock lock;
-  return blocksHeld * kBlockBytes;
+  return bytesHeld;
 }

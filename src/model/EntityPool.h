@@ -1,9 +1,11 @@
 #pragma once
-/// Memory for entities, taken from the system in blocks of 32 KiB that hold
-/// many entities of one size each, so that reading a large drawing costs one
+/// Memory for entities, taken from the system in blocks that hold many
+/// entities of one size each, so that reading a large drawing costs one
 /// system allocation per block rather than one per entity, and no bookkeeping
-/// bytes per entity.  A block goes back to the system when the last entity
-/// in it is deleted.  Safe to use from several threads.
+/// bytes per entity.  The first block of a size holds a few entities and each
+/// next one twice as many, up to 32 KiB, so a small drawing takes little
+/// memory.  A block goes back to the system when the last entity in it is
+/// deleted.  Safe to use from several threads.
 
 #include <cstddef>
 

@@ -61,6 +61,31 @@ TEST(EntityPool, ThreadsMakeAndDeleteEntitiesTogether) {
   EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
 }
 
+// A size no entity class has, so its blocks are this test's alone: the
+// first block holds a few, the next ones grow up to full size, every slot
+// is apart from every other, and freed in any order they all go back but
+// the last with room.
+TEST(EntityPool, BlocksOfASizeStartSmallAndGrow) {
+  constexpr std::size_t kSize = 1000;
+  const std::size_t before = EntityPoolBytes();
+  std::vector<char*> memory;
+  memory.push_back(static_cast<char*>(AllocateEntityMemory(kSize)));
+  EXPECT_EQ(EntityPoolBytes(), before + 4096);
+  for (int i = 1; i < 200; ++i) memory.push_back(static_cast<char*>(AllocateEntityMemory(kSize)));
+  // 4 + 8 + 16 KiB, then blocks of 32 KiB.
+  EXPECT_EQ(EntityPoolBytes(), before + (4 + 8 + 16 + 32 * 6) * 1024);
+  for (std::size_t i = 0; i < memory.size(); ++i) std::fill(memory[i], memory[i] + kSize, static_cast<char>(i));
+  std::shuffle(memory.begin(), memory.end(), std::mt19937(3));
+  for (std::size_t i = 0; i < memory.size(); ++i) {
+    ASSERT_EQ(std::count(memory[i], memory[i] + kSize, memory[i][0]), static_cast<long>(kSize)) << i;
+    if (i % 3 == 0) FreeEntityMemory(memory[i], kSize);
+  }
+  for (std::size_t i = 0; i < memory.size(); ++i) {
+    if (i % 3) FreeEntityMemory(memory[i], kSize);
+  }
+  EXPECT_LE(EntityPoolBytes(), before + 32 * 1024);
+}
+
 TEST(EntityPool, LargeSizesComeFromTheGlobalAllocator) {
   const std::size_t before = EntityPoolBytes();
   void* p = AllocateEntityMemory(kEntityPoolMaxBytes + 8);
