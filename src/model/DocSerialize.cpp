@@ -18,6 +18,11 @@ namespace {
 
 /// The absolute folder of a drawing file ("" when it cannot be made).
 std::string FolderOfDrawing(const std::string& path) {
+  // A plain absolute path (the usual case) is cut at its last separator,
+  // which is what the path functions give, at a fraction of their cost.
+  const std::size_t slash = path.rfind('/');
+  if (!path.empty() && path.front() == '/' && slash + 1 < path.size() && path.find("//") == std::string::npos)
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
   return ec ? std::string() : absolute.parent_path().string();

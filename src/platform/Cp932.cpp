@@ -133,14 +133,39 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string Cp932ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
+namespace {
+
+// Writes the UTF-8 form of a code point at `out` and returns its end.
+char* PutUtf8(char* out, char32_t cp) {
+  if (cp < 0x80) {
+    *out++ = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (cp >> 6));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (cp >> 12));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (cp >> 18));
+    *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+// Decodes the characters that begin before `limit` (the last may end one
+// byte after it) into `out`, which has room for 4 bytes per byte decoded (a
+// double-byte character and its tag take at most 8).  Returns the end of
+// the output; `*used` is the count of bytes decoded.
+char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::size_t* used) {
   const EncodeTables* tables = nullptr;
-  for (std::size_t i = 0; i < bytes.size();) {
+  std::size_t i = 0;
+  while (i < limit) {
     unsigned char b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
+      *out++ = static_cast<char>(b);
       ++i;
       continue;
     }
@@ -153,14 +178,14 @@ std::string Cp932ToUtf8(std::string_view bytes) {
         cp = kCp932Double[row][trail];
       }
       if (cp) {
-        AppendUtf8(out, cp);
+        out = PutUtf8(out, cp);
         if (!tables) tables = &Tables();
         unsigned char tag = tables->tagOfCode[(b << 8) | trail];
-        if (tag) AppendUtf8(out, kAlternateTag + tag - 1);
+        if (tag) out = PutUtf8(out, kAlternateTag + tag - 1);
         i += 2;
         continue;
       }
-      AppendUtf8(out, kRawByteBase + b);
+      out = PutUtf8(out, kRawByteBase + b);
       ++i;
       continue;
     }
@@ -169,8 +194,31 @@ std::string Cp932ToUtf8(std::string_view bytes) {
     else if (b == 0xA0) cp = 0xF8F0;
     else if (b >= 0xA1 && b <= 0xDF) cp = 0xFF61 + (b - 0xA1);
     else cp = 0xF8F1 + (b - 0xFD);  // 0xFD-0xFF
-    AppendUtf8(out, cp);
+    out = PutUtf8(out, cp);
     ++i;
+  }
+  *used = i;
+  return out;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+  // Decoded on the stack a piece at a time: a short text (nearly all of a
+  // drawing's) then takes only the memory it needs.
+  constexpr std::size_t kPiece = 128;
+  char buffer[4 * (kPiece + 1)];
+  std::size_t used = 0;
+  if (bytes.size() <= kPiece) {
+    const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used);
+    return std::string(buffer, static_cast<std::size_t>(end - buffer));
+  }
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  for (std::size_t at = 0; at < bytes.size(); at += used) {
+    const std::string_view rest = bytes.substr(at);
+    const char* end = DecodeCp932(rest, std::min(kPiece, rest.size()), buffer, &used);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
   }
   return out;
 }

@@ -183,5 +183,21 @@ TextPen LayoutText(std::string_view text, const TextFrame& frame, std::vector<Te
 double MeasureText(double charWidth, std::string_view text, double spacing, double angleDeg) {
   TextFrame frame;
   frame.stepX = (charWidth + spacing) * std::cos(angleDeg * kPi / 180.0);
-  return LayoutText(text, frame, nullptr).dx;
+  if (text.find('^') != std::string_view::npos) return LayoutText(text, frame, nullptr).dx;
+  // Without escapes the pen moves by each character as the walk moves it,
+  // in the same order of sums; measured straight from the UTF-8 (a caret
+  // byte is never inside a longer character).
+  double dx = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      dx += frame.stepX / 2;
+      ++pos;
+      continue;
+    }
+    const char32_t raw = NextUtf8CodePoint(text, pos);
+    const char32_t c = raw == 0xFFFFFFFF ? char32_t{0xFFFD} : raw;  // as the code points give it
+    if (IsCp932DuplicateTag(c)) continue;
+    dx += IsHalfWidthChar(c) ? frame.stepX / 2 : frame.stepX;
+  }
+  return dx;
 }

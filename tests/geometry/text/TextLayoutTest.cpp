@@ -62,6 +62,21 @@ TEST(MeasureText, CountsTheColumnsOfFileBytes) {
   }
 }
 
+// A text without escapes is measured apart from the walk that lays texts
+// out: both give the same width to the last bit, on sums that round.
+TEST(MeasureText, PlainTextsGiveTheWalksWidthExactly) {
+  const std::string texts[] = {"配管 20A", "Room 17", "ｱｲ日本ｳ", Cp932ToUtf8("\x87\x90\xED\x40\x80\xFD" "a"),
+                               "\xC3", "a\xE0\x80z\xF0"};
+  for (const std::string& text : texts) {
+    for (double width : {0.1, 2.7, 3.3}) {
+      SCOPED_TRACE(text + " " + std::to_string(width));
+      TextFrame frame;
+      frame.stepX = width + 0.7;
+      EXPECT_EQ(MeasureText(width, text, 0.7, 0), LayoutText(text, frame, nullptr).dx);
+    }
+  }
+}
+
 TEST(MeasureText, ProjectsThePitchOnX) {
   EXPECT_NEAR(MeasureText(2, "AB日", 1, 90), 0, 1e-12);
   EXPECT_NEAR(MeasureText(2, "日", 1, 60), 1.5, 1e-12);
