@@ -44,6 +44,7 @@ struct LayerEntityCounts {
   std::array<std::int32_t, 16> group{};
 };
 
+class BlockDrawTally;
 class CArchive;
 class CData;
 class CGeoPoint;
@@ -352,8 +353,19 @@ class CJwwDoc : public CJwwHeader {
   /// outside the clip.  Such a partial redraw keeps the drawn flags of the
   /// block definitions as the earlier passes left them and adds those it
   /// draws.
+  ///
+  /// Drawing writes nothing into the document while it runs; the drawn
+  /// flags and draw counters of the block definitions are set when it ends
+  /// (all of them anew unless the pass was partial).
   void DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                const DrawColourMode* colourMode);
+  /// `DrawAll` that leaves the document as it is: what it would note in the
+  /// block definitions goes to `tally`.  Several threads may draw one
+  /// document at once this way, each through a canvas of its own (the
+  /// spatial index is built by the first).  True when the pass was partial
+  /// (the painter's clip left part of the window out).
+  bool DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
+                     const DrawColourMode* colourMode, BlockDrawTally& tally);
   /// False makes the screen drawing of `DrawAll` visit every entity (for
   /// comparisons).
   bool drawThroughIndex = true;

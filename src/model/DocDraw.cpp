@@ -14,6 +14,7 @@
 
 #include "geometry/canvas/CanvasLineBatch.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/BlockDrawTally.h"
 #include "model/BlockDrawTransform.h"
 #include "model/BlockNumbers.h"
 #include "model/BlockReachScope.h"
@@ -258,7 +259,17 @@ void CJwwDoc::ResetBlockDrawFlags() { ClearDrawFlags(blocks); }
 void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                       const DrawColourMode* colourMode) {
   if (entities.empty()) return;
+  BlockDrawTally tally;
+  const bool partial = DrawAllNoting(painter, canvas, outputFlag, blockFrames, colourMode, tally);
+  if (!partial) ResetBlockDrawFlags();
+  tally.Apply();
+}
+
+bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
+                            const DrawColourMode* colourMode, BlockDrawTally& tally) {
+  if (entities.empty()) return false;
   const DrawPassScopes scopes(painter, canvas, blocks);
+  const BlockDrawTallyScope noting(tally);
 
   // On screen every entity culls itself against the window, so only those
   // whose box meets the painted part of the window can paint: the index
@@ -268,7 +279,6 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
   const PaintedPart part = onScreen ? PaintedPartOf(painter, canvas) : PaintedPart{};
   std::optional<std::vector<std::uint32_t>> candidates;
   if (onScreen && drawThroughIndex) candidates = ScreenCandidates(*this, CurrentPickIndex(), canvas, part.device);
-  if (!part.partial) ResetBlockDrawFlags();
 
   // One look at each entity sorts the shown ones into the passes:
   // pictures lie under solids, solids under lines and texts, dimensions on
@@ -293,9 +303,11 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
     for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i));
   }
   auto pass = [&](PassKind kind, const BlockDrawTransform* transform) {
-    for (const Item& item : passes[static_cast<int>(kind)])
+    for (const Item& item : passes[static_cast<int>(kind)]) {
+      tally.SetTopLevelPosition(item.position);
       entities[item.position]->Draw(canvas, blocks, *this, outputFlag, 1, item.dimmed, blockFrames, colourMode,
                                     transform);
+    }
   };
   pass(PassKind::ImageText, nullptr);
   pass(PassKind::Solid, nullptr);
@@ -303,8 +315,12 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
   pass(PassKind::Dimension, nullptr);
   // Dimensions of editable layers once more, undimmed, so that they stay on
   // top of the dimmed ones.
-  for (const std::uint32_t position : editableDimensions)
+  for (const std::uint32_t position : editableDimensions) {
+    tally.SetTopLevelPosition(position);
     entities[position]->Draw(canvas, blocks, *this, outputFlag, 1, 0, blockFrames, colourMode, nullptr);
+  }
+  tally.SetTopLevelPosition(BlockDrawTally::kNoPosition);
+  return part.partial;
 }
 
 void CJwwDoc::DrawGroup(int group, QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,

@@ -6,6 +6,7 @@
 // missed.
 
 #include <algorithm>
+#include <mutex>
 #include <typeinfo>
 #include <utility>
 
@@ -41,6 +42,10 @@ void ReportNoHit() { StatusPrintf("<<検索対象要素はありませんでし�
 void CJwwDoc::PickIndexDeleter::operator()(PickIndex* index) const { delete index; }
 
 const PickIndex& CJwwDoc::CurrentPickIndex() const {
+  // Several threads drawing one document ask for the index at once; the
+  // first builds it.
+  static std::mutex building;
+  const std::lock_guard<std::mutex> lock(building);
   if (!pickIndex_) pickIndex_.reset(new PickIndex);
   if (!pickIndex_->IsCurrent(entities, blocks, pickGeneration_)) pickIndex_->Build(entities, blocks, pickGeneration_);
   return *pickIndex_;

@@ -16,6 +16,7 @@
 
 #include "geometry/SegmentOps.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/BlockDrawTally.h"
 #include "model/BlockDrawTransform.h"
 #include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
@@ -66,8 +67,12 @@ void DrawBlockFrame(TDPrnCanvas2d& canvas, QPainter& painter, const EntityBox& b
 }
 
 /// Marks the definition as drawn for an insertion; top-level insertions
-/// are counted.
+/// are counted.  Within a document pass the pass's tally takes the note.
 void NoteDrawn(CDataList& definition, int topLevel) {
+  if (BlockDrawTally* tally = BlockDrawTallyScope::Current()) {
+    tally->Note(definition, topLevel);
+    return;
+  }
   definition.drawnFlag = 1;
   if (topLevel != 0) ++definition.drawCounter;
 }

@@ -259,39 +259,55 @@ void CDataMoji::DrawHighlight(TDPrnCanvas2d& canvas, BlockList& blocks, const CJ
 
 // --- dimensions -------------------------------------------------------------------
 
+namespace {
+
+/// Draws a part of a dimension as if its selected flag were `flag`: the
+/// dimension's own selection decides how its line and text show.  The part
+/// itself is left as it is (drawing writes nothing into the document); a
+/// copy takes the flag when it differs.  A flag below 0 keeps the part's.
+template <class Part, class DrawFn>
+void DrawPartAs(Part& part, std::int32_t flag, DrawFn draw) {
+  if (flag < 0 || part.selected == flag) {
+    draw(part);
+    return;
+  }
+  Part copy(part);
+  copy.selected = flag;
+  draw(copy);
+}
+
+}  // namespace
+
 void CDataSunpou::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& doc, int outputFlag, int topLevel,
                        int dimmed, int blockFrames, const DrawColourMode* colourMode,
                        const BlockDrawTransform* /*blockTransform*/) {
   if (SkippedAsAuxiliary(canvas, penStyle, penColour)) return;
   // Parts in drawing order: auxiliary lines, dimension line, the two end
   // marks, text.  The first two of the four points are not drawn.
-  auto drawParts = [&](int partsDimmed, const DrawColourMode* partsMode) {
-    auxLine1.Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
-    auxLine2.Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
-    line.Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
-    points[2].Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
-    points[3].Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
-    text.Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
+  auto drawParts = [&](std::int32_t shown, int partsDimmed, const DrawColourMode* partsMode) {
+    auto draw = [&](CData& part) {
+      part.Draw(canvas, blocks, doc, outputFlag, topLevel, partsDimmed, blockFrames, partsMode, nullptr);
+    };
+    draw(auxLine1);
+    draw(auxLine2);
+    DrawPartAs(line, shown, draw);
+    draw(points[2]);
+    draw(points[3]);
+    DrawPartAs(text, shown, draw);
   };
   if (selected != 0) {
     // Line and text show the selection; auxiliary lines and marks keep
     // their colours.
-    line.selected = 1;
-    text.selected = 1;
-    drawParts(dimmed, colourMode);
-    line.selected = 0;
-    text.selected = 0;
+    drawParts(1, dimmed, colourMode);
   } else if (colourMode && colourMode->dimensions != 0 && dimmed == 0) {
     // Dimensions print in their own colours whatever the line and text
     // flags say.
     DrawColourMode forced = *colourMode;
     forced.lines = 1;
     forced.texts = 1;
-    drawParts(0, &forced);
+    drawParts(-1, 0, &forced);
   } else {
-    line.selected = 0;
-    text.selected = 0;
-    drawParts(dimmed, colourMode);
+    drawParts(0, dimmed, colourMode);
   }
 }
 
@@ -299,12 +315,7 @@ void CDataSunpou::DrawHighlight(TDPrnCanvas2d& canvas, BlockList& blocks, const 
                                 int topLevel, int dimmed, int /*blockFrames*/, const DrawColourMode* /*colourMode*/,
                                 const BlockDrawTransform* /*blockTransform*/) {
   if (selected == 0) return;
-  const std::int32_t lineFlag = line.selected;
-  const std::int32_t textFlag = text.selected;
-  line.selected = 1;
-  text.selected = 1;
-  line.DrawHighlight(canvas, blocks, doc, outputFlag, topLevel, dimmed, 1, nullptr, nullptr);
-  text.DrawHighlight(canvas, blocks, doc, outputFlag, topLevel, dimmed, 1, nullptr, nullptr);
-  line.selected = lineFlag;
-  text.selected = textFlag;
+  auto draw = [&](CData& part) { part.DrawHighlight(canvas, blocks, doc, outputFlag, topLevel, dimmed, 1, nullptr, nullptr); };
+  DrawPartAs(line, 1, draw);
+  DrawPartAs(text, 1, draw);
 }

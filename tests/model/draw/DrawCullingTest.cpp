@@ -11,12 +11,15 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "../PickTestEntities.h"
 #include "DrawTestEnv.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/BlockDrawTally.h"
 #include "model/CJwwDoc.h"
+#include "model/JwwDump.h"
 #include "model/ImageText.h"
 #include "model/PickIndex.h"
 
@@ -365,6 +368,61 @@ TEST(DrawCulling, DrawingReachCoversDotsPensAndGlyphs) {
   EXPECT_LE(withText[0].left(), 300 - 2 * (3.0 + 10.0 / 3)) << "the descenders of a text 10 mm high";
   EXPECT_GE(withText[0].bottom(), 180 + 2 * 10.0 / 3);
   EXPECT_TRUE(parts(corner).empty()) << "nothing near the changed part";
+}
+
+/// Everything of the document that drawing could write: the listing, the
+/// selected flags of every entity, of the line and text of every dimension
+/// and of every member, the drawn flags and counters of the definitions.
+std::string DrawnState(const CJwwDoc& doc) {
+  std::string state = DumpJwwDocument(doc);
+  for (const auto& e : doc.entities) {
+    state += std::to_string(e->selected);
+    if (const auto* d = dynamic_cast<const CDataSunpou*>(e.get()))
+      state += "(" + std::to_string(d->line.selected) + std::to_string(d->text.selected) + ")";
+  }
+  for (const auto& b : doc.blocks) {
+    state += " " + std::to_string(b->drawnFlag) + "/" + std::to_string(b->drawCounter) + ":";
+    for (const auto& m : b->members) state += std::to_string(m->selected);
+  }
+  return state;
+}
+
+// Several threads may draw one document at once: a pass that notes what it
+// draws of the blocks aside writes nothing into the document (dimensions,
+// selected ones and those whose parts carry their own flags, nested
+// insertions, selected insertions), and paints what `DrawAll` paints.
+TEST(DrawCulling, DrawingLeavesTheDocumentAsItWas) {
+  CJwwDoc doc;
+  FillVaried(doc, Mix::Everything, 13);
+  int flagged = 0;
+  for (auto& e : doc.entities)
+    if (auto* d = dynamic_cast<CDataSunpou*>(e.get()); d && flagged++ % 3 == 0) d->text.selected = d->line.selected = 1;
+  const std::string before = DrawnState(doc);
+  const Window whole{-240, -180, 240, 180};
+
+  QImage images[2];
+  BlockDrawTally tallies[2];
+  std::thread threads[2];
+  for (int t = 0; t < 2; ++t) {
+    threads[t] = std::thread([&, t] {
+      const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(whole);
+      images[t] = drawtest::WhiteImage(kWidth, kHeight);
+      QPainter painter(&images[t]);
+      doc.DrawAllNoting(painter, *canvas, 0, 1, nullptr, tallies[t]);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(DrawnState(doc), before);
+
+  const QImage drawn = Render(doc, *CanvasFor(whole), true, QRect(), 1);
+  EXPECT_EQ(DifferingPixels(images[0], drawn), 0);
+  EXPECT_EQ(DifferingPixels(images[1], drawn), 0);
+  // `DrawAll` notes in the definitions what the tally of a pass holds.
+  const std::string afterDrawAll = DrawnState(doc);
+  EXPECT_NE(afterDrawAll, before);
+  doc.ResetBlockDrawFlags();
+  tallies[0].Apply();
+  EXPECT_EQ(DrawnState(doc), afterDrawAll);
 }
 
 }  // namespace
