@@ -1,8 +1,8 @@
 // links: model
 // A full redraw of a drawing of 100,000 mixed entities (lines, arcs,
 // points, texts, dimensions, solids and block insertions) into a
-// 1920 × 1080 image through `CJwwDoc::DrawAll`, as the view renders after
-// every edit, pan and zoom:
+// 1920 × 1080 image in bands on several threads (`BandedDrawing`), as the
+// view renders after every edit and zoom:
 //   - BM_RenderFitted: the whole A1 paper in the image (everything visible);
 //   - BM_RenderZoomed: a window of a sixteenth of the paper's area (most of
 //     the drawing lies outside and is culled).
@@ -39,6 +39,7 @@
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
+#include "model/BandedDrawing.h"
 #include "model/CJwwDoc.h"
 
 namespace {
@@ -137,12 +138,12 @@ void Render(benchmark::State& state, double zoom) {
   const double hy = kHalfHeight / zoom;
   canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
   QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  BandedDrawing bands;
   for (auto _ : state) {
     image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
-    doc->DrawAll(painter, canvas, 0, 0, nullptr);
+    bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr);
   }
+  state.counters["bands"] = bands.BandCount(image.height());
   state.SetItemsProcessed(state.iterations() * kEntities);
 }
 
@@ -235,12 +236,11 @@ void BM_RawLinesFitted(benchmark::State& state) {
     painter.end();
     return std::chrono::duration<double>(Clock::now() - t0).count();
   };
+  BandedDrawing bands;
   auto render = [&] {
     const auto t0 = Clock::now();
     image.fill(Qt::black);
-    QPainter painter(&image);
-    doc->DrawAll(painter, canvas, 0, 0, nullptr);
-    painter.end();
+    bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr);
     return std::chrono::duration<double>(Clock::now() - t0).count();
   };
   double bestRaw = 1e9, bestRender = 1e9;

@@ -47,6 +47,7 @@
 #include <string>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/BandedDrawing.h"
 #include "model/DrawColourMode.h"
 #include "shell/CommandActivation.h"
 #include "shell/document/ExportPage.h"
@@ -289,8 +290,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   void BringCacheUpToDate();
   bool ScrollCache();
   /// Renders the part of the picture inside `part`, as a full rendering
-  /// paints it there: background, grid, entities, markers.
-  void RenderPart(QPainter& painter, const QRect& part);
+  /// paints it there: background, grid, entities, markers; without
+  /// `entities`, only the background and the grid.
+  void RenderPart(QPainter& painter, const QRect& part, bool entities = true);
   /// The cached picture placed for a window of another scale, and true;
   /// false when the cache cannot stand in for it.
   bool PaintZoomPreview(QPainter& painter);
@@ -347,6 +349,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   void NotifyCommandStates();
 
   TDPrnCanvas2d canvas_;
+  /// Draws the entities of a whole rendering in bands on several threads.
+  std::unique_ptr<BandedDrawing> bands_;
   QImage cache_;
   /// The window the cached picture shows.
   WindowState cacheWindow_;

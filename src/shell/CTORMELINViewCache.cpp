@@ -116,12 +116,22 @@ void CTORMELINView::RenderView() {
   if (cache_.size() != size) cache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   {
     QPainter painter(&cache_);
-    RenderPart(painter, QRect(QPoint(0, 0), size));
+    RenderPart(painter, QRect(QPoint(0, 0), size), false);
+  }
+  // The entities in bands, each on a thread of its own, then the markers
+  // over them: what `RenderPart` paints, in the same order.
+  if (document_) {
+    if (!bands_) bands_ = std::make_unique<BandedDrawing>();
+    bands_->DrawAll(*document_, cache_, canvas_, false, 0, ShowBlockFrames, nullptr);
+    if (canvas_.ScaleY() != 0) {
+      QPainter painter(&cache_);
+      DrawMarkers(painter);
+    }
   }
   cacheWindow_ = CurrentWindowState();
 }
 
-void CTORMELINView::RenderPart(QPainter& painter, const QRect& part) {
+void CTORMELINView::RenderPart(QPainter& painter, const QRect& part, bool entities) {
   canvas_.outputZoom = 1.0;
   canvas_.printWidthFactor = 1.0;
   canvas_.printing = false;
@@ -139,7 +149,7 @@ void CTORMELINView::RenderPart(QPainter& painter, const QRect& part) {
     canvas_.gridMinorArgb = grid.minor;
     canvas_.DrawGrid(painter);
   }
-  if (document_) {
+  if (document_ && entities) {
     document_->DrawAll(painter, canvas_, 0, ShowBlockFrames, nullptr);
     if (canvas_.ScaleY() != 0) DrawMarkers(painter);
   }

@@ -3,7 +3,9 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "geometry/canvas/CanvasGlyphCache.h"
 #include "platform/Archive.h"
@@ -20,6 +22,62 @@ TDPrnCanvas2d::TDPrnCanvas2d() : palette_(std::make_unique<TDPalette>(true)), gl
 }
 
 TDPrnCanvas2d::~TDPrnCanvas2d() = default;
+
+void TDPrnCanvas2d::CopySettingsFrom(const TDPrnCanvas2d& other) {
+  if (&other == this) return;
+  outputZoom = other.outputZoom;
+  monochrome = other.monochrome;
+  printing = other.printing;
+  skipAuxiliary = other.skipAuxiliary;
+  gridShown = other.gridShown;
+  metafile = other.metafile;
+  gridOriginX = other.gridOriginX;
+  gridOriginY = other.gridOriginY;
+  gridPitchX = other.gridPitchX;
+  gridPitchY = other.gridPitchY;
+  gridSubdivision = other.gridSubdivision;
+  metafileLineWidthPercent = other.metafileLineWidthPercent;
+  metafileSizePercent = other.metafileSizePercent;
+  std::copy(std::begin(other.reservedRects), std::end(other.reservedRects), std::begin(reservedRects));
+  entityWidthFactor = other.entityWidthFactor;
+  printResolution = other.printResolution;
+  printResolutionFactor = other.printResolutionFactor;
+  printWidthFactor = other.printWidthFactor;
+  wavePitch = other.wavePitch;
+  std::copy(std::begin(other.exportResolution), std::end(other.exportResolution), std::begin(exportResolution));
+  lineTypeScale = other.lineTypeScale;
+  gridAxisArgb = other.gridAxisArgb;
+  gridMajorArgb = other.gridMajorArgb;
+  gridMinorArgb = other.gridMinorArgb;
+  std::copy(std::begin(other.savedWindowA), std::end(other.savedWindowA), std::begin(savedWindowA));
+  std::copy(std::begin(other.savedWindowB), std::end(other.savedWindowB), std::begin(savedWindowB));
+
+  deviceLeft_ = other.deviceLeft_;
+  deviceTop_ = other.deviceTop_;
+  deviceWidth_ = other.deviceWidth_;
+  deviceHeight_ = other.deviceHeight_;
+  scaleX_ = other.scaleX_;
+  scaleY_ = other.scaleY_;
+  windowLeft_ = other.windowLeft_;
+  windowTop_ = other.windowTop_;
+  windowRight_ = other.windowRight_;
+  windowBottom_ = other.windowBottom_;
+  deviceLeftF_ = other.deviceLeftF_;
+  deviceTopF_ = other.deviceTopF_;
+  deviceRightF_ = other.deviceRightF_;
+  deviceBottomF_ = other.deviceBottomF_;
+  currentX_ = other.currentX_;
+  currentY_ = other.currentY_;
+  currentPenWidth_ = other.currentPenWidth_;
+
+  pen_ = other.pen_;
+  penWidthOut_ = other.penWidthOut_;
+  dashArray_ = other.dashArray_;
+  brushColor_ = other.brushColor_;
+  *palette_ = *other.palette_;
+  textStyle_ = other.textStyle_;
+  savedTextStyle_ = other.savedTextStyle_;
+}
 
 void TDPrnCanvas2d::SetDeviceSize(int width, int height) {
   deviceLeft_ = 0;

@@ -55,6 +55,11 @@ class TDPrnCanvas2d {
   ~TDPrnCanvas2d();
   TDPrnCanvas2d(const TDPrnCanvas2d&) = delete;
   TDPrnCanvas2d& operator=(const TDPrnCanvas2d&) = delete;
+  /// Takes every setting of `other`: mapping, flags and factors, grid,
+  /// pen, brush, palette and text styles; keeps its own glyph and picture
+  /// caches (a canvas that draws part of another's picture on a thread of
+  /// its own).
+  void CopySettingsFrom(const TDPrnCanvas2d& other);
 
   // --- mapping ---------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "../PickTestEntities.h"
 #include "DrawTestEnv.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/BandedDrawing.h"
 #include "model/BlockDrawTally.h"
 #include "model/CJwwDoc.h"
 #include "model/JwwDump.h"
@@ -423,6 +424,40 @@ TEST(DrawCulling, DrawingLeavesTheDocumentAsItWas) {
   doc.ResetBlockDrawFlags();
   tallies[0].Apply();
   EXPECT_EQ(DrawnState(doc), afterDrawAll);
+}
+
+// The picture drawn in bands on several threads is the picture of one
+// pass, pixel for pixel, whatever crosses the borders of the bands, with
+// antialiasing and without; the definitions count each insertion once.
+// Each way has drawn the picture once before, so that both take the
+// glyphs from their pictures.
+TEST(DrawCulling, BandsPaintWhatOnePassPaints) {
+  CJwwDoc doc;
+  FillVaried(doc, Mix::ForClippedPasses, 17);
+  const std::vector<std::pair<std::string, Window>> windows = {
+      {"whole", {-240, -180, 240, 180}}, {"a quarter", {-120, -90, 120, 90}}, {"a sixteenth", {-27, 3, 33, 48}}};
+  for (const auto& [name, window] : windows) {
+    for (const bool antialias : {false, true}) {
+      SCOPED_TRACE(name + (antialias ? ", antialiased" : ""));
+      const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
+      auto draw = [&](BandedDrawing& way) {
+        QImage image;
+        for (int i = 0; i < 2; ++i) {
+          image = drawtest::WhiteImage(kWidth, kHeight);
+          way.DrawAll(doc, image, *canvas, antialias, 0, 0, nullptr);
+        }
+        std::vector<int> counters;
+        for (const auto& b : doc.blocks) counters.push_back(b->drawCounter);
+        return std::pair{image, counters};
+      };
+      BandedDrawing one(1), eight(8);
+      ASSERT_EQ(eight.BandCount(kHeight), 8);
+      const auto [whole, wholeCounters] = draw(one);
+      const auto [banded, bandedCounters] = draw(eight);
+      EXPECT_EQ(DifferingPixels(whole, banded), 0);
+      EXPECT_EQ(bandedCounters, wholeCounters);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+/// The screen picture of a document drawn in horizontal bands, one thread
+/// each.
+///
+/// Each band is drawn as `CJwwDoc::DrawAll` draws the whole picture, by a
+/// painter clipped to the band on the image's own pixels (the bands share
+/// no pixel), through a canvas of its own that takes the settings of the
+/// caller's canvas: the pixels of the bands are those of one pass over the
+/// whole image, as a clipped pass paints what the full pass paints there.
+/// The block definitions note what the bands drew together, once they have
+/// all ended.  The band canvases are kept from one picture to the next for
+/// their glyph pictures.
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "model/BlockDrawTally.h"
+
+class CJwwDoc;
+class QThreadPool;
+class TDPrnCanvas2d;
+struct DrawColourMode;
+
+class BandedDrawing {
+ public:
+  /// At most `maxBands` bands (1 to `kMaxBands`).
+  explicit BandedDrawing(int maxBands = DefaultBands());
+  ~BandedDrawing();
+  BandedDrawing(const BandedDrawing&) = delete;
+  BandedDrawing& operator=(const BandedDrawing&) = delete;
+
+  static constexpr int kMaxBands = 8;
+  /// As many bands as the cores this process may run on, at most 8.
+  static int DefaultBands();
+
+  /// Draws the document over what `image` holds (a raster image of the
+  /// canvas's device size), through `canvas`'s settings, antialiased or
+  /// not, as `DrawAll` would through a painter on the image.
+  void DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& canvas, bool antialias, int outputFlag,
+               int blockFrames, const DrawColourMode* colourMode);
+  /// The number of bands a picture of `height` rows is drawn in.
+  int BandCount(int height) const;
+
+ private:
+  int bands_;
+  std::vector<std::unique_ptr<TDPrnCanvas2d>> canvases_;
+  std::vector<BlockDrawTally> tallies_;
+  std::unique_ptr<QThreadPool> pool_;
+};
