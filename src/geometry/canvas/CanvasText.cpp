@@ -76,8 +76,13 @@ QTransform AtCellPoint(const QTransform& cell, double px, double py) {
 }  // namespace
 
 void TDPrnCanvas2d::SetTextFace(const std::string& face) {
-  textStyle_ = CanvasTextStyle{};
-  textStyle_.face = face.empty() ? std::string(kDefaultTextFace) : face;
+  // Assigned in place: every text starts from the default style, and its
+  // face keeps the buffer of the text before.
+  textStyle_.bold = textStyle_.italic = textStyle_.underline = textStyle_.strikeout = false;
+  if (face.empty())
+    textStyle_.face.assign(kDefaultTextFace);
+  else
+    textStyle_.face.assign(face);
 }
 
 TextFrame TDPrnCanvas2d::TextFrameFor(double x, double y, double charWidth, double charHeight, double spacing,
@@ -114,20 +119,23 @@ void TDPrnCanvas2d::DrawText(QPainter& painter, double x, double y, double x2, d
     textStyle_.bold = k == 2 || k == 3;
     textStyle_.italic = k == 1 || k == 3;
   };
-  SetTextFace("");
+  SetTextFace(std::string());
   styleFromCode();
-  std::string drawingFace = face;
+  // The face the glyphs are drawn in, kept by reference: a text allocates
+  // nothing for it.
+  static const std::string defaultFace(kDefaultTextFace);
+  const std::string* drawingFace = &face;
   // The face is resolved once per text and again only where an escape
   // changes it.
   const bool fonts = FontsAvailable();
   const GlyphTarget target = GlyphTargetOf(painter);
-  const GlyphFamily* family = fonts ? &glyphs_->Family(drawingFace) : nullptr;
+  const GlyphFamily* family = fonts ? &glyphs_->Family(*drawingFace) : nullptr;
   // The cell transforms of full and half cells, made on first use, again
   // after a change of face.
   std::optional<QTransform> cells[2];
   bool cellsMade[2] = {false, false};
   auto changeFace = [&] {
-    if (fonts) family = &glyphs_->Family(drawingFace);
+    if (fonts) family = &glyphs_->Family(*drawingFace);
     cellsMade[0] = cellsMade[1] = false;
   };
 
@@ -176,13 +184,13 @@ void TDPrnCanvas2d::DrawText(QPainter& painter, double x, double y, double x2, d
             break;
           case TextStyleOp::SaveAndGothic:
             SaveTextStyle();
-            textStyle_.face = kDefaultTextFace;
-            drawingFace = kDefaultTextFace;
+            textStyle_.face.assign(kDefaultTextFace);
+            drawingFace = &defaultFace;
             changeFace();
             break;
           case TextStyleOp::Restore:
             RestoreTextStyle();
-            drawingFace = textStyle_.face;
+            drawingFace = &textStyle_.face;
             changeFace();
             break;
           case TextStyleOp::ResetFromCode:
