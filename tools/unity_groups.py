@@ -8,7 +8,10 @@ using-declaration, a macro, and a free function that no header declares.
 Two such functions of the same name would quietly become overloads of each
 other; a `using namespace` would change what later names find.  So a file
 shares a group only with files that never spell one of its own names, and a
-file with a using-directive at namespace scope is compiled on its own.
+file with a using-directive at global scope or in an unnamed namespace there
+is compiled on its own.  A using-directive inside a named namespace reaches
+only code in that namespace, which a file can enter only by spelling its
+name: the names of the namespaces around it count as the file's own.
 
   unity_groups.py plan SIZE REQUEST         REQUEST has "plan|source" lines;
                                             writes each plan's "group|source"
@@ -77,6 +80,14 @@ class Scan:
     def __init__(self, path, declared_in_headers=frozenset()):
         toks = tokens(Path(path).read_text(encoding="utf-8", errors="replace"))
         self.own = set()
+        # Names declared inside a named namespace, with the outermost such
+        # namespace: only code that spells that namespace reaches them.
+        self.own_in = set()
+        # Own names that only stand for another name (a using-declaration,
+        # a namespace or type alias), with what they stand for: two files
+        # that declare one the same way mean the same by it.
+        self.alias = {}
+        self._scope = []
         self.directive = False
         self.used = set()
         self.public = declared_in_headers
@@ -101,9 +112,21 @@ class Scan:
             self.used.add(text)
         self._walk(toks)
 
+    def _own(self, name, meaning=None):
+        enclosing = [n for level in self._scope for n in level]
+        if enclosing:
+            self.own_in.add((name, enclosing[0]))
+            return
+        if name in self.own and self.alias.get(name) != meaning:
+            meaning = None
+        self.own.add(name)
+        self.alias[name] = meaning
+
     def _walk(self, toks):
-        # A stack of what each open brace is: "anon", "ns" or "other".
+        # A stack of what each open brace is: "anon", "ns" or "other", and
+        # the names of the named namespaces open.
         stack = []
+        names = self._scope
         statement = []
         paren = 0
         i = 0
@@ -120,13 +143,18 @@ class Scan:
                     j += 1
                 if j < n and toks[j][1] == "{":
                     stack.append("anon" if not name else "ns")
+                    # An inline namespace is entered from around it
+                    # without its name being spelt.
+                    inline = i > 0 and toks[i - 1][1] == "inline"
+                    names.append([] if inline else [t for t in name if t != "::"])
                     statement = []
                     i = j + 1
                     continue
                 if j < n and toks[j][1] == "=" and name:   # namespace alias
-                    self.own.add(name[0])
+                    start = j + 1
                     while j < n and toks[j][1] != ";":
                         j += 1
+                    self._own(name[0], "namespace " + " ".join(t for _, t in toks[start:j]))
                     statement = []
                     i = j + 1
                     continue
@@ -136,22 +164,24 @@ class Scan:
                 paren = max(0, paren - 1)
             if text == "{":
                 if at_ns and paren == 0:
-                    self._declare(statement, internal, body=True)
+                    self._declare(statement, internal, names, body=True)
                 statement = []
                 stack.append("other")
+                names.append([])
             elif text == "}":
                 if stack:
                     stack.pop()
+                    names.pop()
                 statement = []
             elif text == ";" and paren == 0:
                 if at_ns:
-                    self._declare(statement, internal, body=False)
+                    self._declare(statement, internal, names, body=False)
                 statement = []
             elif at_ns:
                 statement.append((kind, text))
             i += 1
 
-    def _declare(self, st, internal, body):
+    def _declare(self, st, internal, names, body):
         if not st:
             return
         words = [t for k, t in st if k == "id"]
@@ -159,14 +189,19 @@ class Scan:
             return
         if words[0] == "using":
             if len(words) > 1 and words[1] == "namespace":
-                self.directive = True
+                enclosing = [n for level in names for n in level]
+                if enclosing:
+                    self.own |= set(enclosing)
+                else:
+                    self.directive = True
                 return
             # using X = ...; or using a::b;  (both visible to later files)
             ids = [t for k, t in st[1:] if k == "id"]
-            if "=" in [t for _, t in st]:
-                self.own.add(words[1])
+            texts = [t for _, t in st]
+            if "=" in texts:
+                self._own(words[1], "= " + " ".join(texts[texts.index("=") + 1:]))
             elif ids:
-                self.own.add(ids[-1])
+                self._own(ids[-1], " ".join(texts[1:]))
             return
         is_static = "static" in words[:3]
         # Outside an unnamed namespace only a free function that no header
@@ -192,11 +227,11 @@ class Scan:
                     return
                 after = [w for w in words[words.index(key) + 1:] if w not in ("class", "struct")]
                 if after:
-                    self.own.add(after[0])
+                    self._own(after[0])
                 return
         if words[0] == "typedef":
             if not external:
-                self.own.add(words[-1])
+                self._own(words[-1])
             return
         # A function: the last name before the first "(" at the top level;
         # a variable: the name before "=", "{", "[" or the end, for each
@@ -217,7 +252,7 @@ class Scan:
                 macro = st[0][1] == last and len(st) > 1 and st[1][1] == "("
                 if last and last != "operator" and not macro and not (
                         external and (qualified or last in self.public or "extern" in words)):
-                    self.own.add(last)
+                    self._own(last)
                 return
             elif external:
                 if k == "id" and t not in KEYWORDS:
@@ -226,18 +261,18 @@ class Scan:
                 continue
             elif t in ("=", "[") and depth == 0:
                 if last:
-                    self.own.add(last)
+                    self._own(last)
                 last = None
                 if t == "=":
                     return
             elif t == "," and depth == 0:
                 if last:
-                    self.own.add(last)
+                    self._own(last)
                 last = None
             elif k == "id" and t not in KEYWORDS:
                 last = t
         if last and not external:
-            self.own.add(last)
+            self._own(last)
 
 
 def header_names(root):
@@ -254,7 +289,10 @@ ROOT = Path(__file__).resolve().parent.parent
 
 def clashes(a, b):
     """Names of file a that file b spells, or of b that a spells."""
-    return sorted((a.own & b.used) | (b.own & a.used))
+    def reached(x, y):
+        names = {n for n in x.own & y.used if x.alias.get(n) is None or x.alias.get(n) != y.alias.get(n)}
+        return names | {n for n, ns in x.own_in if n in y.used and ns in y.used}
+    return sorted(reached(a, b) | reached(b, a))
 
 
 def plan_all(size, request):
@@ -346,6 +384,35 @@ SELFTEST = [
     ("members, qualified definitions and other names",
      "namespace {\nconstexpr int kOne = 1;\nstruct Row { int n; };\n}\nint CDoc::Count() const { return kOne; }\n",
      "TEST(Doc, Counts) { EXPECT_EQ(doc.kOne, row->Row); }\nint CDoc::Size() const { return 0; }\n", False),
+    ("a using-directive in a named namespace meets a file that enters it",
+     "namespace arc_test {\nusing namespace shapes;\nnamespace {\nint A() { return Radius(); }\n}\n}\n",
+     "namespace arc_test {\nint B() { return 1; }\n}\n", True),
+    ("a using-directive in a named namespace and a file that stays out of it",
+     "namespace arc_test {\nnamespace {\nusing namespace shapes;\n}\nint A() { return Radius(); }\n}\n",
+     "namespace line_test {\nusing namespace shapes;\nint B() { return Radius(); }\n}\n", False),
+    ("the same helper in two files' own namespaces",
+     "namespace arc_test {\nnamespace {\nstruct Sink {};\nint Count() { return 1; }\n}\n}\n",
+     "namespace line_test {\nstruct Sink {};\nint Count() { return 2; }\n}\n", False),
+    ("a helper in a named namespace meets a file that enters it",
+     "namespace draw {\nstatic int Count() { return 1; }\n}\n",
+     "namespace draw {\nint Total() { return Count(); }\n}\n", True),
+    ("a helper in a named namespace meets a global one",
+     "namespace draw {\nstatic int Count() { return 1; }\n}\nint Total() { return draw::Total(); }\n",
+     "namespace {\nint Count() { return 2; }\n}\nint Sum() { return Count(); }\n", True),
+    ("the same using-declarations and aliases",
+     "namespace fs = std::filesystem;\nusing testsupport::TempDir;\nnamespace {\nusing Row = std::vector<int>;\n}\n"
+     "TempDir A(fs::path p, Row r);\n",
+     "namespace fs = std::filesystem;\nusing testsupport::TempDir;\nnamespace {\nusing Row = std::vector<int>;\n}\n"
+     "TempDir B(fs::path p, Row r);\n", False),
+    ("a using-declaration of another name",
+     "using testsupport::TempDir;\nTempDir A();\n",
+     "using platform::TempDir;\nTempDir B();\n", True),
+    ("a using-declaration meets a file that spells the name without it",
+     "using testsupport::TempDir;\nTempDir A();\n",
+     "void B() { TempDir t; }\n", True),
+    ("an alias that is also a function of its file",
+     "namespace fs = std::filesystem;\nstatic int fs(int);\n",
+     "namespace fs = std::filesystem;\nint B(fs::path p);\n", True),
     ("names in strings and comments",
      "namespace {\nint Parse(int v) { return v; }\n}\n",
      "// Parse\nconst char* k = \"Parse(\";\nconst char* r = R\"x(Parse)x\";\n", False),
@@ -366,10 +433,12 @@ def selftest():
             if found != clash:
                 print(f"FAIL {name}: clash {found}, expected {clash}", file=sys.stderr)
                 failures += 1
-        a.write_text("using namespace std;\n")
-        if not Scan(a).directive:
-            print("FAIL a using-directive is not seen", file=sys.stderr)
-            failures += 1
+        for text in ("using namespace std;\n", "namespace {\nusing namespace std;\n}\n",
+                     "inline namespace v1 {\nusing namespace std;\n}\n"):
+            a.write_text(text)
+            if not Scan(a).directive:
+                print(f"FAIL a using-directive is not seen: {text!r}", file=sys.stderr)
+                failures += 1
         # A plan keeps clashing files apart; the check fails once a grouped
         # file has come to clash after the plan was made.
         a.write_text(SELFTEST[0][1])

@@ -16,8 +16,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 
 /// Search radius of the unit text pick, pixels.
@@ -75,7 +73,7 @@ void CommandAddKosuu::CreateKosuuText(GeoPoint2 p) {
   written->flags |= kQuantityFlag;
   written->textKind = kQuantityTextKind;
   written->SetText(text, records.TextAnchor, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, p.x, p.y);
-  AddRingMarker(*doc, p);
+  takeoff_input::AddRingMarker(*doc, p);
   records.QuantityTextTemplate = *written;
   Placement = p;
   edit.MarkChanged();
@@ -88,7 +86,7 @@ int CommandAddKosuu::PickUnitText(int x, int y) {
   if (!tools || !doc || !Canvas) return 0;
   const double scale = std::fabs(Canvas->ScaleY());
   if (!(scale > 1e-6)) return 0;
-  const GeoPoint2 at = FreePoint(*this, x, y);
+  const GeoPoint2 at = takeoff_input::FreePoint(*this, x, y);
   CHitList hits;
   CollectHitsInList(hits, doc->entities, doc->blocks, at.x, at.y, kPickTolerancePx / scale);
   for (CData* hit : hits) {
@@ -133,9 +131,9 @@ bool CommandAddKosuu::ReleaseTakesStep(int x, int y) {
 void CommandAddKosuu::OnLButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnLButtonUp(flags, x, y);
   if (!ReleaseTakesStep(x, y)) return;
-  const GeoPoint2 free = FreePoint(*this, x, y);
+  const GeoPoint2 free = takeoff_input::FreePoint(*this, x, y);
   // At the centre step each further click writes midway from the same A.
-  CreateKosuuText(GetStep() == kCentreStep ? Middle(PointA, free) : free);
+  CreateKosuuText(GetStep() == kCentreStep ? takeoff_input::Middle(PointA, free) : free);
   LastRelease = {x, y};
   SkipEraseCount = 10;
 }
@@ -144,23 +142,24 @@ void CommandAddKosuu::OnRButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnRButtonUp(flags, x, y);
   if (!ReleaseTakesStep(x, y)) return;
   if (GetStep() == kCentreStep) {
-    if (auto found = SnapPoint(*this, flags, x, y)) CreateKosuuText(Middle(PointA, *found));
+    if (auto found = takeoff_input::SnapPoint(*this, flags, x, y))
+      CreateKosuuText(takeoff_input::Middle(PointA, *found));
     SetStep(0);
-  } else if (IsRightDrag(PressPos, x, y)) {
+  } else if (takeoff_input::IsRightDrag(PressPos, x, y)) {
     GeoPoint2 p;
-    switch (SearchAtRightDrag(*this, flags, true, p)) {
-      case DragFind::None:
+    switch (takeoff_input::SearchAtRightDrag(*this, flags, true, p)) {
+      case takeoff_input::DragFind::None:
         break;
-      case DragFind::CentreA:
+      case takeoff_input::DragFind::CentreA:
         PointA = p;
         SetStep(kCentreStep);
         break;
-      case DragFind::Point:
+      case takeoff_input::DragFind::Point:
         CreateKosuuText(p);
         SetStep(0);
         break;
     }
-  } else if (auto found = SnapPoint(*this, flags, x, y)) {
+  } else if (auto found = takeoff_input::SnapPoint(*this, flags, x, y)) {
     CreateKosuuText(*found);
     SetStep(0);
   }

@@ -18,8 +18,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 
 /// Lines shorter than this (squared) measure nothing.
@@ -101,7 +99,7 @@ CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   if (!tools || !doc || dx * dx + dy * dy < kMinSquaredLength) return nullptr;
   MainFrameRecords& records = tools->Records();
   const CSunpouZokusei& record = records.PipeAttributes;
-  const GeoPoint2 middle = Middle(start, end);
+  const GeoPoint2 middle = takeoff_input::Middle(start, end);
 
   auto text = std::make_unique<CDataMoji>();
   text->layerGroup = doc->WriteLayerGroup();
@@ -139,7 +137,7 @@ CommandAddKosuu2::MeasuredEdge CommandAddKosuu2::EdgeOf(const CDataMoji& waiting
 
 GeoPoint2 CommandAddKosuu2::TextStepOrigin() {
   const CDataMoji* text = Pending.Text(ActiveDocument());
-  return text ? Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
+  return text ? takeoff_input::Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
 }
 
 bool CommandAddKosuu2::PlaceKosuuText(GeoPoint2 point) {
@@ -148,7 +146,7 @@ bool CommandAddKosuu2::PlaceKosuuText(GeoPoint2 point) {
   const CDataMoji* text = Pending.Text(doc);
   if (!text) return false;
   const MeasuredEdge edge = EdgeOf(*text);
-  const GeoPoint2 middle = Middle(edge.from, edge.to);
+  const GeoPoint2 middle = takeoff_input::Middle(edge.from, edge.to);
   TextPlacementRules rules;
   rules.spaceMovesTextOnly = false;
   rules.companionsTakeDimensionNumber = false;
@@ -175,9 +173,9 @@ void CommandAddKosuu2::DrawPreview(unsigned flags, int x, int y) {
   box.sizeX = record.Mojihaba;
   box.sizeY = record.Mojitaka;
   box.spacing = record.Mojikankaku;
-  const GeoPoint2 at = FreePoint(*this, x, y);
+  const GeoPoint2 at = takeoff_input::FreePoint(*this, x, y);
   if (const CTORMELINDoc* doc = ActiveDocument())
     box.SetText(box.text, 0, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, at.x, at.y);
   const MeasuredEdge edge = EdgeOf(*waiting);
-  ShowPlacementPreview(edge.from, edge.to, Middle(edge.from, edge.to), at, box);
+  ShowPlacementPreview(edge.from, edge.to, takeoff_input::Middle(edge.from, edge.to), at, box);
 }

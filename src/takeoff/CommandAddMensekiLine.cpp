@@ -24,8 +24,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 
 std::string Fixed3(double value) {
@@ -60,7 +58,7 @@ GeoPoint2 CommandAddMensekiLine::EndWithRules(GeoPoint2 end, unsigned flags) con
   return DrawingInput::ConstrainEndPoint(StartPoint, end, rule, flags);
 }
 
-GeoPoint2 CommandAddMensekiLine::TextStepOrigin() { return Middle(StartPoint, EndPoint); }
+GeoPoint2 CommandAddMensekiLine::TextStepOrigin() { return takeoff_input::Middle(StartPoint, EndPoint); }
 
 CommandAddKosuu2::MeasuredEdge CommandAddMensekiLine::EdgeOf(const CDataMoji& waiting) const {
   (void)waiting;
@@ -123,7 +121,7 @@ CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 e
   addSolid(start, end, r1, r0);
   addSolid(l0, l1, end, start);
 
-  const GeoPoint2 middle = Middle(start, end);
+  const GeoPoint2 middle = takeoff_input::Middle(start, end);
   auto text = std::make_unique<CDataMoji>();
   text->layerGroup = doc->WriteLayerGroup();
   text->layer = doc->WriteLayer();

@@ -9,15 +9,13 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 CommandAddSunpou2::CommandAddSunpou2(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
 
 void CommandAddSunpou2::Begin() {
-  SetPipePageMode(*this, 0);
+  takeoff_input::SetPipePageMode(*this, 0);
   CommandBaseEditer::Begin();
   SetStep(0);
-  StepAngleDeg = kAngleStepDeg;
+  StepAngleDeg = takeoff_input::kAngleStepDeg;
   SkipEraseCount = 1;
 }
 
@@ -43,14 +41,14 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
   if (!Canvas || !View || !View->Tools() || !ActiveDocument()) return;
   Zokusei = View->Tools()->Records().PipeAttributes;
   SkipEraseCount = 1;
-  const bool drag = !left && IsRightDrag(PressPos, x, y);
+  const bool drag = !left && takeoff_input::IsRightDrag(PressPos, x, y);
   GeoPoint2 q;
   if (left) {
-    q = FreePoint(*this, x, y);
+    q = takeoff_input::FreePoint(*this, x, y);
   } else if (drag) {
     // No centre pick here: a circle centre or a midpoint at the press.
-    if (SearchAtRightDrag(*this, flags, false, q) == DragFind::None) return;
-  } else if (auto found = SnapPoint(*this, flags, x, y)) {
+    if (takeoff_input::SearchAtRightDrag(*this, flags, false, q) == takeoff_input::DragFind::None) return;
+  } else if (auto found = takeoff_input::SnapPoint(*this, flags, x, y)) {
     q = *found;
   } else {
     return;
@@ -61,15 +59,17 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
     return;
   }
   const GeoPoint2 p = Points.back();
-  q = drag ? ApplyModifierKeys(p, q, flags & mouse_flags::kShift, 0.0, 0.0)
-           : ApplyModifierKeys(p, q, flags, StepAngleDeg, 0.0);
-  if (!drag && SamePoint(p, q)) {
-    const std::optional<std::string> value = AskRiserValue(*this);
+  q = drag ? takeoff_input::ApplyModifierKeys(p, q, flags & mouse_flags::kShift, 0.0, 0.0)
+           : takeoff_input::ApplyModifierKeys(p, q, flags, StepAngleDeg, 0.0);
+  if (!drag && takeoff_input::SamePoint(p, q)) {
+    const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
     if (!value) return;
-    CreatePipeSunpou(*this, LineOf(p, RiserStubEnd(q, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift)),
+    CreatePipeSunpou(*this,
+                     takeoff_input::LineOf(
+                         p, takeoff_input::RiserStubEnd(q, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift)),
                      *value, false, PipeFinish::Commit);
   } else {
-    CreatePipeSunpou(*this, LineOf(p, q), "", false, PipeFinish::Commit);
+    CreatePipeSunpou(*this, takeoff_input::LineOf(p, q), "", false, PipeFinish::Commit);
   }
   Points.push_back(q);
   if (Points.size() >= kMaxPoints) SetStep(0);
@@ -94,7 +94,8 @@ void CommandAddSunpou2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
 
 void CommandAddSunpou2::DrawPreview(unsigned flags, int x, int y) {
   if (DragActive || Points.empty() || !View || !Canvas) return;
-  const GeoPoint2 cursor = ApplyModifierKeys(Points.back(), FreePoint(*this, x, y), flags, StepAngleDeg, 0.0);
+  const GeoPoint2 cursor =
+      takeoff_input::ApplyModifierKeys(Points.back(), takeoff_input::FreePoint(*this, x, y), flags, StepAngleDeg, 0.0);
   OverlayPolyline band;
   for (GeoPoint2 p : Points) {
     Canvas->WorldToDevice(p.x, p.y);

@@ -15,15 +15,13 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 CommandAddSunpou3::CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
 
 CommandAddSunpou3::CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
     : CommandBaseEditer(view, canvas, kind) {}
 
 void CommandAddSunpou3::Begin() {
-  SetPipePageMode(*this, 1);
+  takeoff_input::SetPipePageMode(*this, 1);
   CommandBaseEditer::Begin();
   SetStep(0);
 }
@@ -39,7 +37,7 @@ void CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
   const std::string text = "[" + name + "]1" + page.Suffix.Text();
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
-  AddRingMarker(*doc, p);
+  takeoff_input::AddRingMarker(*doc, p);
   const double k = Zokusei.TachiagariBairitsu;
   AddSunpouFromLine(CDataSen(p.x, p.y, p.x + 10.0 * k, p.y + 17.3 * k), text);
 }
@@ -59,18 +57,21 @@ void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
   GeoPoint2 p;
   if (GetStep() == kCentreStep) {
     // Point B; a right click that finds nothing ends the centre pick.
-    if (TakeReleasePoint(*this, left, flags, x, y, DragRule::None, p) != DragFind::None) Place(Middle(PointA, p));
+    if (takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::None, p) !=
+        takeoff_input::DragFind::None)
+      Place(takeoff_input::Middle(PointA, p));
     SetStep(0);
     return;
   }
-  switch (TakeReleasePoint(*this, left, flags, x, y, DragRule::PointCentreOrMidpoint, p)) {
-    case DragFind::None:
+  switch (
+      takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::PointCentreOrMidpoint, p)) {
+    case takeoff_input::DragFind::None:
       return;
-    case DragFind::CentreA:
+    case takeoff_input::DragFind::CentreA:
       PointA = p;
       SetStep(kCentreStep);
       return;
-    case DragFind::Point:
+    case takeoff_input::DragFind::Point:
       Place(p);
       return;
   }
@@ -78,5 +79,5 @@ void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
 
 void CommandAddSunpou3::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
   ResetOrUndoOnEscape(*this, key, repeat, flags);
-  if (key == 'A' && View) View->RunViewCommand(kTextMoveCommand);
+  if (key == 'A' && View) View->RunViewCommand(takeoff_input::kTextMoveCommand);
 }

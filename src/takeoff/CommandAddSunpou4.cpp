@@ -13,8 +13,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 CommandAddSunpou4::CommandAddSunpou4(ViewHost* view, TDPrnCanvas2d* canvas) : CommandBaseEditer(view, canvas, kKind) {}
 
 void CommandAddSunpou4::Begin() {
@@ -47,7 +45,7 @@ void CommandAddSunpou4::OnLButtonUp(unsigned flags, int x, int y) {
   const auto* picked = dynamic_cast<const CDataSen*>(PickFirstHit(flags, x, y, 1));
   if (!picked) return;
   const CGeoLine line(picked->startX, picked->startY, picked->endX, picked->endY);
-  const GeoPoint2 q = FreePoint(*this, x, y);
+  const GeoPoint2 q = takeoff_input::FreePoint(*this, x, y);
   if (Held.empty()) {
     Held.push_back({line, q});
     AddEntry(Entry::FirstLine);
@@ -64,12 +62,12 @@ void CommandAddSunpou4::OnLButtonUp(unsigned flags, int x, int y) {
 void CommandAddSunpou4::OnRButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnRButtonUp(flags, x, y);
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
-  const std::optional<GeoPoint2> p = SnapPoint(*this, flags, x, y);
+  const std::optional<GeoPoint2> p = takeoff_input::SnapPoint(*this, flags, x, y);
   if (!p) return;
-  const std::optional<std::string> value = AskRiserValue(*this);
+  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
   if (!value) return;
   const double k = View->Tools()->Records().PipeAttributes.TachiagariBairitsu;
-  CreatePipeSunpou(LineOf(*p, RiserStubEnd(*p, k, false)), *value);
+  CreatePipeSunpou(takeoff_input::LineOf(*p, takeoff_input::RiserStubEnd(*p, k, false)), *value);
   AddEntry(Entry::Riser);
 }
 

@@ -12,8 +12,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 CommandAddSunpouAndLine::CommandAddSunpouAndLine(ViewHost* view, TDPrnCanvas2d* canvas)
     : CommandAddSunpouAndLine(view, canvas, kKind) {}
 
@@ -88,7 +86,8 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
   }
   if (!View || !Canvas) return;
   const GeoPoint2 middle = TextStepOrigin();
-  const GeoPoint2 at = ApplyModifierKeys(middle, FreePoint(*this, x, y), flags, StepAngleDeg, TextCtrlStepDeg);
+  const GeoPoint2 at = takeoff_input::ApplyModifierKeys(middle, takeoff_input::FreePoint(*this, x, y), flags,
+                                                        StepAngleDeg, TextCtrlStepDeg);
   // The text's box as it would land, measured as the text will be.
   CDataMoji box;
   if (const CDataMoji* waiting = Pending.Text(ActiveDocument())) {

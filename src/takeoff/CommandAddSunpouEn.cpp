@@ -16,8 +16,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 /// The solid style of a filled circle or ellipse, and its full sweep.
 constexpr std::uint8_t kCircleSolidStyle = 101;
@@ -40,9 +38,9 @@ void CommandAddSunpouEn::SetModePrompts(bool fixed) {
              std::string(SharedPrompt('c')), std::string(SharedPrompt('a')), std::string(SharedPrompt('a'))};
 }
 
-DragRule CommandAddSunpouEn::DragRuleAt(int step) const {
-  if (step == 0 || (step == 1 && FixedMode())) return DragRule::Midpoint;
-  return DragRule::None;
+takeoff_input::DragRule CommandAddSunpouEn::DragRuleAt(int step) const {
+  if (step == 0 || (step == 1 && FixedMode())) return takeoff_input::DragRule::Midpoint;
+  return takeoff_input::DragRule::None;
 }
 
 void CommandAddSunpouEn::AddArea(const DrawingInput::Box& box, bool fixed) {
@@ -88,7 +86,7 @@ CDataMoji* CommandAddSunpouEn::AddCircleArea(double w, double h, const GeoPoint2
   }
 
   const CSunpouZokusei& record = tools->Records().PipeAttributes;
-  const GeoPoint2 middle = Middle(p[0], p[2]);
+  const GeoPoint2 middle = takeoff_input::Middle(p[0], p[2]);
   auto text = std::make_unique<CDataMoji>();
   text->penColour = 4;
   text->curveNumber = ReadAreaPage(true).curveNumber;

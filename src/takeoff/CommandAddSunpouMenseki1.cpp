@@ -10,8 +10,6 @@
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
 
-using namespace takeoff_input;
-
 CommandAddSunpouMenseki1::CommandAddSunpouMenseki1(ViewHost* view, TDPrnCanvas2d* canvas)
     : TakeoffAreaCommand(view, canvas, kKind) {
   SetAreaCornerPrompts();
@@ -27,8 +25,8 @@ void CommandAddSunpouMenseki1::SetModePrompts(bool fixed) {
              std::string(SharedPrompt('c')), std::string(SharedPrompt('a')), std::string(SharedPrompt('a'))};
 }
 
-DragRule CommandAddSunpouMenseki1::DragRuleAt(int step) const {
-  return step == 0 ? DragRule::Midpoint : DragRule::None;
+takeoff_input::DragRule CommandAddSunpouMenseki1::DragRuleAt(int step) const {
+  return step == 0 ? takeoff_input::DragRule::Midpoint : takeoff_input::DragRule::None;
 }
 
 void CommandAddSunpouMenseki1::Begin() {
@@ -54,7 +52,7 @@ void CommandAddSunpouMenseki1::AddArea(const DrawingInput::Box& box, bool fixed)
 
 GeoPoint2 CommandAddSunpouMenseki1::DotPoint(const CDataMoji& waiting) const {
   (void)waiting;
-  return Middle(StartPoint, EndPoint);
+  return takeoff_input::Middle(StartPoint, EndPoint);
 }
 
 std::string CommandAddSunpouMenseki1::ComposeText(double x, double y) const {
@@ -79,7 +77,7 @@ CDataMoji* CommandAddSunpouMenseki1::AddRectangleArea(const GeoPoint2 (&p)[4]) {
   EndPoint = p[1];
   PointA = p[2];
   const std::string composed = ComposeText(side[1], side[0]);
-  const GeoPoint2 centre = Middle(p[0], p[2]);
+  const GeoPoint2 centre = takeoff_input::Middle(p[0], p[2]);
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
   AddFillSolid({p[0], p[3], p[2], p[1]});

@@ -11,8 +11,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 CommandAddSunpouMenseki2::CommandAddSunpouMenseki2(ViewHost* view, TDPrnCanvas2d* canvas)
     : TakeoffAreaCommand(view, canvas, kKind) {
   SetCornerPrompts();
@@ -39,9 +37,9 @@ void CommandAddSunpouMenseki2::SetModePrompts(bool fixed) {
   }
 }
 
-DragRule CommandAddSunpouMenseki2::DragRuleAt(int step) const {
-  if (step == 0 || (step == 1 && !FixedMode())) return DragRule::PointCentreOrMidpoint;
-  return DragRule::None;
+takeoff_input::DragRule CommandAddSunpouMenseki2::DragRuleAt(int step) const {
+  if (step == 0 || (step == 1 && !FixedMode())) return takeoff_input::DragRule::PointCentreOrMidpoint;
+  return takeoff_input::DragRule::None;
 }
 
 void CommandAddSunpouMenseki2::AddArea(const DrawingInput::Box& box, bool fixed) {
@@ -71,7 +69,7 @@ CDataMoji* CommandAddSunpouMenseki2::AddRectangleArea(const GeoPoint2 (&p)[4]) {
   AddFillSolid({p[0], p[3], p[2], p[1]});
 
   const CSunpouZokusei& record = tools->Records().PipeAttributes;
-  const GeoPoint2 centre = Middle(p[0], p[2]);
+  const GeoPoint2 centre = takeoff_input::Middle(p[0], p[2]);
   auto text = std::make_unique<CDataMoji>();
   text->penColour = 4;
   text->curveNumber = ReadAreaPage(true).curveNumber;

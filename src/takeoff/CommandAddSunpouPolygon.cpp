@@ -17,8 +17,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 /// How near (pixels) a click finds a corner already given.
 constexpr double kCornerSearchPx = 15.0;
@@ -39,7 +37,7 @@ void CommandAddSunpouPolygon::SetStep(int step) {
 }
 
 std::optional<GeoPoint2> CommandAddSunpouPolygon::FindPoint(unsigned flags, int x, int y) {
-  std::optional<GeoPoint2> found = SnapPoint(*this, flags, x, y);
+  std::optional<GeoPoint2> found = takeoff_input::SnapPoint(*this, flags, x, y);
   if (!Canvas) return found;
   const auto pixels = [this, x, y](GeoPoint2 p) {
     Canvas->WorldToDevice(p.x, p.y);
@@ -73,12 +71,14 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
     SetStep(0);
     return;
   }
-  const bool drag = !left && IsRightDrag(PressPos, x, y);
+  const bool drag = !left && takeoff_input::IsRightDrag(PressPos, x, y);
   GeoPoint2 p;
   if (left) {
-    p = FreePoint(*this, x, y);
+    p = takeoff_input::FreePoint(*this, x, y);
   } else if (drag) {
-    if (TakeReleasePoint(*this, false, flags, x, y, DragRule::Midpoint, p) == DragFind::None) return;
+    if (takeoff_input::TakeReleasePoint(*this, false, flags, x, y, takeoff_input::DragRule::Midpoint, p) ==
+        takeoff_input::DragFind::None)
+      return;
   } else if (auto found = FindPoint(flags, x, y)) {
     p = *found;
   } else {
@@ -90,7 +90,7 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
     return;
   }
   const GeoPoint2 previous = Corners.back();
-  p = ApplyModifierKeys(previous, p, drag ? flags & mouse_flags::kShift : flags, StepAngleDeg, 0.0);
+  p = takeoff_input::ApplyModifierKeys(previous, p, drag ? flags & mouse_flags::kShift : flags, StepAngleDeg, 0.0);
   if (step == 1) {
     AddCorner(p);
     SetStep(2);
@@ -101,7 +101,7 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
     AddPolygonArea();
     return;
   }
-  if (SamePoint(p, previous)) return;
+  if (takeoff_input::SamePoint(p, previous)) return;
   AddCorner(p);
 }
 
@@ -184,7 +184,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
 
 GeoPoint2 CommandAddSunpouPolygon::TextStepOrigin() {
   const CDataMoji* text = Pending.Text(ActiveDocument());
-  return text ? Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
+  return text ? takeoff_input::Middle(text->corners[0], text->corners[2]) : GeoPoint2{};
 }
 
 void CommandAddSunpouPolygon::PreviewEdge(const CDataMoji& waiting, GeoPoint2& from, GeoPoint2& to) const {
@@ -216,6 +216,7 @@ void CommandAddSunpouPolygon::DrawPreview(unsigned flags, int x, int y) {
   }
   if (DragActive || Corners.empty()) return;
   std::vector<GeoPoint2> band = Corners;
-  band.push_back(ApplyModifierKeys(Corners.back(), FreePoint(*this, x, y), flags, StepAngleDeg, 0.0));
+  band.push_back(takeoff_input::ApplyModifierKeys(Corners.back(), takeoff_input::FreePoint(*this, x, y), flags,
+                                                  StepAngleDeg, 0.0));
   ShowPolylines({band});
 }

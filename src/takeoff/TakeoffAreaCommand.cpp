@@ -14,8 +14,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 constexpr double kDegToRad = 3.1415926535898 / 180.0;
 }  // namespace
@@ -157,7 +155,7 @@ CDataMoji* TakeoffAreaCommand::AddQuantityText(std::unique_ptr<CDataMoji> text) 
 }
 
 GeoPoint2 TakeoffAreaCommand::DotPoint(const CDataMoji& waiting) const {
-  return Middle(waiting.corners[0], waiting.corners[2]);
+  return takeoff_input::Middle(waiting.corners[0], waiting.corners[2]);
 }
 
 bool TakeoffAreaCommand::PlaceTextWithLeader(GeoPoint2 point) {
@@ -190,7 +188,7 @@ void TakeoffAreaCommand::PreviewEdge(const CDataMoji& waiting, GeoPoint2& from, 
 
 void TakeoffAreaCommand::DrawPreview(unsigned flags, int x, int y) {
   if (DragActive || !View || !Canvas || !ActiveDocument()) return;
-  const GeoPoint2 cursor = FreePoint(*this, x, y);
+  const GeoPoint2 cursor = takeoff_input::FreePoint(*this, x, y);
   const int step = GetStep();
   if (step == kTextStep) {
     const CDataMoji* waiting = Pending.Text(ActiveDocument());
@@ -201,7 +199,7 @@ void TakeoffAreaCommand::DrawPreview(unsigned flags, int x, int y) {
     box.sizeY = record.Mojitaka;
     box.spacing = record.Mojikankaku;
     const GeoPoint2 origin = TextStepOrigin();
-    const GeoPoint2 at = ApplyModifierKeys(origin, cursor, flags, StepAngleDeg, TextCtrlStepDeg);
+    const GeoPoint2 at = takeoff_input::ApplyModifierKeys(origin, cursor, flags, StepAngleDeg, TextCtrlStepDeg);
     const CTORMELINDoc* doc = ActiveDocument();
     box.SetText(box.text, 0, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, at.x, at.y);
     GeoPoint2 from, to;

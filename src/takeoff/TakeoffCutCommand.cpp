@@ -18,8 +18,6 @@
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 
 const char* SelectedText(TakeoffLineFamily family) {
@@ -97,7 +95,7 @@ void TakeoffCutCommand::Release(bool left, unsigned flags, int x, int y) {
     }
     case kCut1BStep: {
       if (auto b = TakePointB(left, flags, x, y)) {
-        Cut1 = OntoLine(Middle(Cut1A, *b));
+        Cut1 = OntoLine(takeoff_input::Middle(Cut1A, *b));
         SetStep(kCut2Step);
       }
       return;
@@ -108,7 +106,7 @@ void TakeoffCutCommand::Release(bool left, unsigned flags, int x, int y) {
         SetStep(kCut2Step);
         return;
       }
-      Cut2 = OntoLine(Middle(Cut2A, *b));
+      Cut2 = OntoLine(takeoff_input::Middle(Cut2A, *b));
       Cut();
       return;
     }
@@ -120,7 +118,7 @@ void TakeoffCutCommand::Release(bool left, unsigned flags, int x, int y) {
 bool TakeoffCutCommand::CanBuild() { return Family() != TakeoffLineFamily::Duct || CanBuildDuctSunpou(); }
 
 void TakeoffCutCommand::Build(const CGeoLine& piece) {
-  const CDataSen line = LineOf({piece.x1, piece.y1}, {piece.x2, piece.y2});
+  const CDataSen line = takeoff_input::LineOf({piece.x1, piece.y1}, {piece.x2, piece.y2});
   switch (Family()) {
     case TakeoffLineFamily::Pipe:
       AddSunpouFromLine(line, "");

@@ -10,8 +10,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 namespace {
 
 /// The rubber band's colour (cyan).
@@ -25,7 +23,7 @@ TakeoffLineCommand::TakeoffLineCommand(ViewHost* view, TDPrnCanvas2d* canvas, Co
 void TakeoffLineCommand::Begin() {
   CommandBaseEditer::Begin();
   SetStep(0);
-  StepAngleDeg = kAngleStepDeg;
+  StepAngleDeg = takeoff_input::kAngleStepDeg;
   SkipEraseCount = 1;
 }
 
@@ -62,19 +60,19 @@ void TakeoffLineCommand::Release(bool left, unsigned flags, int x, int y) {
   }
 }
 
-DragRule TakeoffLineCommand::DragRuleAt(int step) const {
-  if (step > 1) return DragRule::None;
+takeoff_input::DragRule TakeoffLineCommand::DragRuleAt(int step) const {
+  if (step > 1) return takeoff_input::DragRule::None;
   return PointDragRule;
 }
 
 void TakeoffLineCommand::PointRelease(bool left, unsigned flags, int x, int y) {
   const int step = GetStep();
   if (step > 3) return;
-  const DragRule rule = DragRuleAt(step);
+  const takeoff_input::DragRule rule = DragRuleAt(step);
   GeoPoint2 p;
-  const DragFind find = TakeReleasePoint(*this, left, flags, x, y, rule, p);
-  if (find == DragFind::None) return;
-  if (find == DragFind::CentreA) {
+  const takeoff_input::DragFind find = takeoff_input::TakeReleasePoint(*this, left, flags, x, y, rule, p);
+  if (find == takeoff_input::DragFind::None) return;
+  if (find == takeoff_input::DragFind::CentreA) {
     PointA = p;
     SetStep(step == 0 ? 2 : 3);
     return;
@@ -86,46 +84,51 @@ void TakeoffLineCommand::PointRelease(bool left, unsigned flags, int x, int y) {
       SetStep(1);
       return;
     case 1:
-      if (!left && rule != DragRule::None && DragEndShiftOnly && IsRightDrag(PressPos, x, y)) {
+      if (!left && rule != takeoff_input::DragRule::None && DragEndShiftOnly &&
+          takeoff_input::IsRightDrag(PressPos, x, y)) {
         // A centre or midpoint found by a drag ends the line at once: Shift
         // only, no riser question.
-        EndPoint = (flags & mouse_flags::kShift) ? ApplyModifierKeys(StartPoint, p, mouse_flags::kShift, 0, 0) : p;
-        Measured(LineOf(StartPoint, EndPoint), "", false);
+        EndPoint = (flags & mouse_flags::kShift)
+                       ? takeoff_input::ApplyModifierKeys(StartPoint, p, mouse_flags::kShift, 0, 0)
+                       : p;
+        Measured(takeoff_input::LineOf(StartPoint, EndPoint), "", false);
         return;
       }
       TakeEnd(p, flags);
       return;
     case 2:
-      StartPoint = Middle(PointA, p);
+      StartPoint = takeoff_input::Middle(PointA, p);
       StartTaken();
       SetStep(1);
       return;
     default:
-      TakeEnd(Middle(PointA, p), flags);
+      TakeEnd(takeoff_input::Middle(PointA, p), flags);
       return;
   }
 }
 
-GeoPoint2 TakeoffLineCommand::TextStepOrigin() { return Middle(StartPoint, EndPoint); }
+GeoPoint2 TakeoffLineCommand::TextStepOrigin() { return takeoff_input::Middle(StartPoint, EndPoint); }
 
 void TakeoffLineCommand::TextStepRelease(bool left, unsigned flags, int x, int y) {
   const int step = GetStep();
   if (step != TextStep && step != TextCentreStep) return;
   if (step == TextStep && TextStepNeedsText && !Pending.Text(ActiveDocument())) return;
   GeoPoint2 p;
-  const DragFind find = TakeReleasePoint(*this, left, flags, x, y, DragRule::PointCentreOrMidpoint, p);
-  if (find == DragFind::None) return;
+  const takeoff_input::DragFind find =
+      takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::PointCentreOrMidpoint, p);
+  if (find == takeoff_input::DragFind::None) return;
   GeoPoint2 at;
   if (step == TextStep) {
-    if (find == DragFind::CentreA) {
+    if (find == takeoff_input::DragFind::CentreA) {
       TextPoint = p;
       SetStep(TextCentreStep);
       return;
     }
-    at = ApplyModifierKeys(TextStepOrigin(), p, flags, StepAngleDeg, TextCtrlStepDeg);
+    at = takeoff_input::ApplyModifierKeys(TextStepOrigin(), p, flags, StepAngleDeg, TextCtrlStepDeg);
   } else {
     const GeoPoint2 a = TextPoint;
-    at = ApplyModifierKeys(a, Middle(a, p), flags, StepAngleDeg, kCtrlAngleStepDeg);
+    at = takeoff_input::ApplyModifierKeys(a, takeoff_input::Middle(a, p), flags, StepAngleDeg,
+                                          takeoff_input::kCtrlAngleStepDeg);
   }
   TextPoint = at;
   // The item went meanwhile (an undo in a temporary command): nothing is
@@ -152,18 +155,18 @@ void TakeoffLineCommand::TextStepKey(unsigned key, unsigned repeat, unsigned fla
     }
     InvalidateView();
   } else if (key == 'A' && View) {
-    View->RunViewCommand(kTextMoveCommand);
+    View->RunViewCommand(takeoff_input::kTextMoveCommand);
   }
 }
 
 GeoPoint2 TakeoffLineCommand::EndWithRules(GeoPoint2 end, unsigned flags) const {
-  return ApplyModifierKeys(StartPoint, end, flags, StepAngleDeg, CtrlStepDeg);
+  return takeoff_input::ApplyModifierKeys(StartPoint, end, flags, StepAngleDeg, CtrlStepDeg);
 }
 
 void TakeoffLineCommand::TakeEnd(GeoPoint2 end, unsigned flags) {
   EndPoint = EndWithRules(end, flags);
-  if (!SamePoint(StartPoint, EndPoint)) {
-    Measured(LineOf(StartPoint, EndPoint), "", false);
+  if (!takeoff_input::SamePoint(StartPoint, EndPoint)) {
+    Measured(takeoff_input::LineOf(StartPoint, EndPoint), "", false);
     return;
   }
   SamePointPicked(flags);
@@ -172,19 +175,21 @@ void TakeoffLineCommand::TakeEnd(GeoPoint2 end, unsigned flags) {
 void TakeoffLineCommand::SamePointPicked(unsigned flags) {
   // Two picks on one point: a riser item on a short stub; cancelled, the
   // end can be given again.
-  const std::optional<std::string> value = AskRiserValue(*this);
+  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
   if (!value) return;
-  const GeoPoint2 stubEnd = RiserStubEnd(StartPoint, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift);
-  Measured(LineOf(StartPoint, stubEnd), *value, true);
+  const GeoPoint2 stubEnd =
+      takeoff_input::RiserStubEnd(StartPoint, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift);
+  Measured(takeoff_input::LineOf(StartPoint, stubEnd), *value, true);
 }
 
 void TakeoffLineCommand::DrawPreview(unsigned flags, int x, int y) {
   if (DragActive || GetStep() != 1) return;
-  ShowBand(StartPoint, EndWithRules(FreePoint(*this, x, y), flags));
+  ShowBand(StartPoint, EndWithRules(takeoff_input::FreePoint(*this, x, y), flags));
 }
 
 void TakeoffLineCommand::ShowRubberBand(GeoPoint2 origin, unsigned flags, int x, int y, double ctrlStepDeg) {
-  ShowBand(origin, ApplyModifierKeys(origin, FreePoint(*this, x, y), flags, StepAngleDeg, ctrlStepDeg));
+  ShowBand(origin, takeoff_input::ApplyModifierKeys(origin, takeoff_input::FreePoint(*this, x, y), flags, StepAngleDeg,
+                                                    ctrlStepDeg));
 }
 
 void TakeoffLineCommand::ShowBand(GeoPoint2 from, GeoPoint2 to) { ShowPolylines({{from, to}}); }

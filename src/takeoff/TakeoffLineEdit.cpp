@@ -10,8 +10,6 @@
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
-using namespace takeoff_input;
-
 bool BelongsToFamily(const CDataSunpou& dimension, TakeoffLineFamily family) {
   const bool wiring = dimension.flags == kWiringDimensionFlag;
   switch (family) {
@@ -79,24 +77,24 @@ CDataSunpou* TakeoffLineEditCommand::PickDimension(unsigned flags, int x, int y,
 
 std::optional<TakeoffLineEditCommand::TakenPoint> TakeoffLineEditCommand::TakePoint(bool left, unsigned flags, int x,
                                                                                     int y) {
-  if (left) return TakenPoint{FreePoint(*this, x, y)};
-  if (!IsRightDrag(PressPos, x, y)) {
-    if (auto found = SnapPoint(*this, flags, x, y)) return TakenPoint{*found};
+  if (left) return TakenPoint{takeoff_input::FreePoint(*this, x, y)};
+  if (!takeoff_input::IsRightDrag(PressPos, x, y)) {
+    if (auto found = takeoff_input::SnapPoint(*this, flags, x, y)) return TakenPoint{*found};
     return std::nullopt;
   }
   GeoPoint2 p;
-  switch (SearchAtRightDrag(*this, flags, true, p)) {
-    case DragFind::CentreA:
+  switch (takeoff_input::SearchAtRightDrag(*this, flags, true, p)) {
+    case takeoff_input::DragFind::CentreA:
       return TakenPoint{p, true, false};
-    case DragFind::Point:
+    case takeoff_input::DragFind::Point:
       return TakenPoint{p, false, true};
-    case DragFind::None:
+    case takeoff_input::DragFind::None:
       break;
   }
   return std::nullopt;
 }
 
 std::optional<GeoPoint2> TakeoffLineEditCommand::TakePointB(bool left, unsigned flags, int x, int y) {
-  if (left) return FreePoint(*this, x, y);
-  return SnapPoint(*this, flags, x, y);
+  if (left) return takeoff_input::FreePoint(*this, x, y);
+  return takeoff_input::SnapPoint(*this, flags, x, y);
 }

@@ -10,8 +10,6 @@
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
 
-using namespace takeoff_input;
-
 TakeoffStretchCommand::TakeoffStretchCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind,
                                              TakeoffLineFamily family, int buildMode)
     : TakeoffLineEditCommand(view, canvas, kind, family), buildMode_(buildMode) {}
@@ -39,7 +37,7 @@ void TakeoffStretchCommand::Release(bool left, unsigned flags, int x, int y) {
   switch (GetStep()) {
     case 0:
       if (!left) return;
-      PickPoint = FreePoint(*this, x, y);
+      PickPoint = takeoff_input::FreePoint(*this, x, y);
       if (const CDataSunpou* dim = PickDimension(flags, x, y, "図形を選択しました")) {
         Line = CGeoLine(dim->line.startX, dim->line.startY, dim->line.endX, dim->line.endY);
         SetStep(kStretchStep);
@@ -60,7 +58,7 @@ void TakeoffStretchCommand::Release(bool left, unsigned flags, int x, int y) {
     }
     case kStretchBStep:
       if (const std::optional<GeoPoint2> b = TakePointB(left, flags, x, y)) {
-        StretchPoint = Middle(CentreA, *b);
+        StretchPoint = takeoff_input::Middle(CentreA, *b);
         Stretch();
       }
       return;
@@ -82,7 +80,7 @@ void TakeoffStretchCommand::Stretch() {
       std::swap(NewLine.x1, NewLine.x2);
       std::swap(NewLine.y1, NewLine.y2);
     }
-    const CDataSen line = LineOf({NewLine.x1, NewLine.y1}, {NewLine.x2, NewLine.y2});
+    const CDataSen line = takeoff_input::LineOf({NewLine.x1, NewLine.y1}, {NewLine.x2, NewLine.y2});
     CDataSunpou measured;
     measured.ConstructFromLine(line, *doc, FamilyRecord(), buildMode_);
 

@@ -12,16 +12,19 @@
 
 #include "catalog/BuiltinTables.h"
 #include "geometry/palette/PaletteBuiltin.h"
+#include "support/TestSupport.h"
 
 namespace {
 
+namespace builtin_tables_test {
 using namespace catalog::builtin;
 using Row = std::vector<std::string>;
 
 /// The rows of a data file after its column row; a field in double quotes
 /// without them.
 std::vector<Row> ReadTable(const std::string& name) {
-  std::ifstream in(std::string(TAKEOFF_TABLES_DIR) + "/" + name, std::ios::binary);
+  // The data files sit in the sources beside the test data.
+  std::ifstream in(testsupport::DataDir() / ".." / ".." / "src" / "resources" / "tables" / name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   std::vector<Row> rows;
   std::string line;
@@ -146,4 +149,5 @@ TEST(BuiltinTables, PaletteMatchesItsDataFile) {
   }
 }
 
+}  // namespace builtin_tables_test
 }  // namespace

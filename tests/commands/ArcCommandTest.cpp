@@ -10,6 +10,7 @@
 
 namespace {
 
+namespace arc_command_test {
 using namespace commandtest;
 
 constexpr double kPi = 3.1415926535898;
@@ -124,4 +125,5 @@ TEST_F(ArcCommand, EscapeStepsBackOneStepAndUndoesAtTheFirst) {
   EXPECT_TRUE(Arcs().empty());
 }
 
+}  // namespace arc_command_test
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace {
 
+namespace box_commands_test {
 using namespace commandtest;
 using mouse_flags::kShift;
 
@@ -156,4 +157,5 @@ TEST_F(BoxCommands, EllipsesAreInscribedInTheBoxOfTheirCorners) {
   EXPECT_EQ(Arcs().size(), 1u);
 }
 
+}  // namespace box_commands_test
 }  // namespace

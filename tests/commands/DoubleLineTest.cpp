@@ -6,6 +6,7 @@
 
 namespace {
 
+namespace double_line_test {
 using namespace commandtest;
 
 class DoubleLine : public ::testing::Test, public Driver {
@@ -92,4 +93,5 @@ TEST_F(DoubleLine, EscapeDropsTheLastPointOnly) {
   EXPECT_TRUE(Lines().empty());
 }
 
+}  // namespace double_line_test
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace {
 
+namespace drawing_input_test {
 using namespace DrawingInput;
 using mouse_flags::kControl;
 using mouse_flags::kShift;
@@ -76,4 +77,5 @@ TEST(DrawingInputTest, FixedBoxesLieOnTheSideOfTheDirectionPoint) {
   }
 }
 
+}  // namespace drawing_input_test
 }  // namespace

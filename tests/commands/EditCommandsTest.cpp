@@ -22,6 +22,7 @@
 
 namespace {
 
+namespace edit_commands_test {
 using namespace commandtest;
 
 class EditCommandsTest : public ::testing::Test, public Driver {
@@ -420,4 +421,5 @@ TEST_F(BlockMarkTest, NoBlockOrAMissingDefinitionIsRefusedWithAMessage) {
   }
 }
 
+}  // namespace edit_commands_test
 }  // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 
+namespace line_command_test {
 using namespace commandtest;
 using mouse_flags::kControl;
 using mouse_flags::kShift;
@@ -132,4 +133,5 @@ TEST_F(LineCommand, EscapeDropsTheFirstPointOrUndoesAndZoomReleasesEnterNothing)
   EXPECT_EQ(line.GetStep(), 0);
 }
 
+}  // namespace line_command_test
 }  // namespace

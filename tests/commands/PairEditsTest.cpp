@@ -11,6 +11,7 @@
 
 namespace {
 
+namespace pair_edits_test {
 using namespace commandtest;
 
 constexpr double kPi = 3.1415926535898;
@@ -166,4 +167,5 @@ TEST_F(PairEdits, CirclesAreNotLinesAndArcsStretchToTheTargetsAngle) {
   }
 }
 
+}  // namespace pair_edits_test
 }  // namespace

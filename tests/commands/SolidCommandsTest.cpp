@@ -18,6 +18,7 @@
 
 namespace {
 
+namespace solid_commands_test {
 using namespace commandtest;
 
 class SolidCommands : public ::testing::Test, public Driver {
@@ -347,4 +348,5 @@ TEST_F(SolidCommands, LengtheningClosesLooseLines) {
   EXPECT_TRUE(SameSegments(Segments(), {{-2, 0, 101.5, 0}, {100, -1.5, 100, 52}}));
 }
 
+}  // namespace solid_commands_test
 }  // namespace

@@ -20,6 +20,7 @@
 
 namespace {
 
+namespace text_commands_test {
 using namespace commandtest;
 using mouse_flags::kControl;
 using mouse_flags::kShift;
@@ -430,4 +431,5 @@ TEST_F(TextCommands, ATakeoffDimensionsTextMovesWithALeaderFromTheMiddleOfItsLin
   EXPECT_DOUBLE_EQ(dimension->line.startX, -100) << "the dimension's line stays";
 }
 
+}  // namespace text_commands_test
 }  // namespace

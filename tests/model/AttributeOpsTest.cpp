@@ -19,9 +19,10 @@
 #include "FakeDocumentHost.h"
 #include "PickTestEntities.h"
 
-namespace {
-
+namespace attribute_ops_test {
 using namespace picktest;
+
+namespace {
 
 /// Every group and layer editable, scale 1.
 void MakeEditable(CJwwHeader& doc) {
@@ -571,3 +572,5 @@ TEST(ChangeInOneStep, StepOnlyWhenTheSavedDrawingChanges) {
   ASSERT_TRUE(doc.Undo());
   EXPECT_EQ(doc.entities[0]->penColour, 1);
 }
+
+}  // namespace attribute_ops_test

@@ -14,6 +14,7 @@
 #include "model/HitList.h"
 #include "support/RecordingSink.h"
 
+namespace pick_document_test {
 using namespace picktest;
 
 namespace {
@@ -389,3 +390,5 @@ TEST(HitListToggles, KindsOrdersAndKeys) {
   CHitList empty;
   EXPECT_EQ(ToggleAllShapes(empty), 0);
 }
+
+}  // namespace pick_document_test

@@ -11,6 +11,7 @@
 #include "model/HitList.h"
 #include "PickTestEntities.h"
 
+namespace pick_entity_test {
 using namespace picktest;
 
 namespace {
@@ -390,3 +391,5 @@ TEST(PickEntity, SetSelectedAndBlockNumbers) {
   EXPECT_EQ(def->SelectBlocksByNumber(9, 0, 0, true), 1);
   EXPECT_EQ(def->members[1]->selected, 0);
 }
+
+}  // namespace pick_entity_test

@@ -17,6 +17,7 @@
 #include "model/PickIndex.h"
 #include "model/PickView.h"
 
+namespace pick_index_test {
 using namespace picktest;
 
 namespace {
@@ -228,3 +229,5 @@ TEST(PickIndex, OddCoordinatesAndTolerances) {
     EXPECT_EQ(std::vector<CData*>(indexed.begin(), indexed.end()), std::vector<CData*>(linear.begin(), linear.end()));
   }
 }
+
+}  // namespace pick_index_test

@@ -22,6 +22,7 @@
 #include "model/PickCandidates.h"
 #include "model/PickView.h"
 
+namespace snap_test {
 using namespace picktest;
 
 namespace {
@@ -477,3 +478,5 @@ TEST(EllipticArcPolyline, StepsOfAFortiethTurnEndingOnTheEnd) {
   EXPECT_TRUE(EllipticArcPolylinePoints(2, 1, 0, std::nan(""), 0, 0, 0).empty());
   EXPECT_EQ(EllipticArcPolylinePoints(2, 1, 0, 1e300, 0, 0, 0).size(), 41u);
 }
+
+}  // namespace snap_test

@@ -13,6 +13,7 @@
 
 namespace {
 
+namespace takeoff_codes_test {
 using namespace SunpouGroupCode;
 
 TEST(TakeoffCodes, LineCodesFallIntoTheirKindByUnsignedRange) {
@@ -92,4 +93,5 @@ TEST(TakeoffCodes, LinkNumbersFollowTheLargestCurveNumberAndAreNeverZero) {
   EXPECT_EQ(LinkNumberAfter(0xFFFFFFFEu), 0xFFFFFFFEu);
 }
 
+}  // namespace takeoff_codes_test
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace {
 
+namespace count_takeoff_test {
 using namespace mouse_flags;
 
 class CountTakeoff : public TakeoffCommandFixture {
@@ -151,4 +152,5 @@ TEST_F(CountTakeoff, RightButtonSearchesAndCentrePicks) {
   EXPECT_EQ(Texts().size(), 4u);
 }
 
+}  // namespace count_takeoff_test
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace {
 
+namespace pipe_takeoff_test {
 using namespace mouse_flags;
 
 class PipeTakeoff : public TakeoffCommandFixture {
@@ -171,4 +172,5 @@ TEST_F(PipeTakeoff, EscapeDropsAPendingPickOrUndoesAtTheFirstStep) {
   EXPECT_EQ(view.viewCommands, std::vector<int>{33486});
 }
 
+}  // namespace pipe_takeoff_test
 }  // namespace

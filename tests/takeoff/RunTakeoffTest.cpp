@@ -11,6 +11,7 @@
 
 namespace {
 
+namespace run_takeoff_test {
 using namespace mouse_flags;
 
 class ContinuousRun : public TakeoffCommandFixture {
@@ -177,4 +178,5 @@ TEST_F(AccessoryMarker, EachPlacementIsAMarkerAndANamedDimensionInOneUndoStep) {
   tools.records.PipeAttributes.SunpouFlg = 0;
 }
 
+}  // namespace run_takeoff_test
 }  // namespace

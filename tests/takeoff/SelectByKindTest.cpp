@@ -16,6 +16,7 @@
 
 namespace {
 
+namespace select_by_kind_test {
 using namespace mouse_flags;
 
 // One dimension of each kind, 20 apart along y = 0.
@@ -170,4 +171,5 @@ TEST_F(SelectByKind, QuantityTextsByWindowAndClickButNotTheRightButton) {
   EXPECT_TRUE(quantity->selected);
 }
 
+}  // namespace select_by_kind_test
 }  // namespace

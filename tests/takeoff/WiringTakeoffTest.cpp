@@ -10,6 +10,7 @@
 
 namespace {
 
+namespace wiring_takeoff_test {
 using namespace mouse_flags;
 
 class WiringTakeoff : public TakeoffCommandFixture {
@@ -284,4 +285,5 @@ TEST_F(WiringTakeoff, EscapeGoesBackToStepZeroThenUndoesAndTheAKeyMovesTexts) {
   EXPECT_EQ(view.viewCommands, (std::vector<int>{33486, 33486}));
 }
 
+}  // namespace wiring_takeoff_test
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/ImageText.h"
 #include "model/PickIndex.h"
 
+namespace draw_culling_test {
 using namespace picktest;
 
 namespace {
@@ -461,3 +462,5 @@ TEST(DrawCulling, BandsPaintWhatOnePassPaints) {
 }
 
 }  // namespace
+
+}  // namespace draw_culling_test

@@ -13,6 +13,7 @@
 
 namespace {
 
+namespace navigation_test {
 using namespace mouse_flags;
 
 struct Window {
@@ -383,4 +384,5 @@ TEST_F(NavigationTest, WithoutCanvasTheHandlersDoNothing) {
   EXPECT_EQ(bare.LastMove, (ClientPoint{0, 0}));
 }
 
+}  // namespace navigation_test
 }  // namespace

@@ -15,6 +15,7 @@
 
 namespace {
 
+namespace snapping_test {
 using namespace mouse_flags;
 
 // 2 px/mm; the client point (400, 300) is the drawing origin.
@@ -163,4 +164,5 @@ TEST_F(SnappingTest, NoSearchWithoutDocumentCanvasOrScale) {
   EXPECT_EQ(x, 5);
 }
 
+}  // namespace snapping_test
 }  // namespace
