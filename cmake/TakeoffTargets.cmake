@@ -37,10 +37,13 @@ function(takeoff_library name)
   set_property(GLOBAL APPEND PROPERTY TAKEOFF_LIBRARIES ${name})
 endfunction()
 
-# takeoff_tests(<name> DEPS <targets...>)
+# takeoff_tests(<name> [COST <seconds>] DEPS <targets...>)
 # One GoogleTest executable from the *.cpp files of the current test folder.
+# COST, about the seconds it runs, lets ctest start the longest programs
+# first when it has no times of its own yet (a clean clone), so that they
+# do not run alone at the end.
 function(takeoff_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS} ${TAKEOFF_TEST_OPTIONS})
@@ -50,6 +53,9 @@ function(takeoff_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAKEOFF_FIXTURES=${PROJECT_SOURCE_DIR}/../shared/fixtures;TAKEOFF_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     TIMEOUT 600)
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
 # Core libraries must never pull in QtWidgets.  Checked once all targets exist.
@@ -148,6 +154,9 @@ function(_takeoff_pch_carrier name level test)
   set(anchor ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
   file(WRITE ${anchor} "int ${name}_anchor() { return 0; }\n")
   add_library(${name} STATIC ${anchor})
+  # The anchor only gives the set a target; loading the set into it would
+  # cost as much as a small source.
+  set_source_files_properties(${anchor} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS})
   set(headers ${TAKEOFF_PCH_STD})
   if(level STREQUAL gui)
@@ -202,7 +211,7 @@ endfunction()
 # clash (a file edited since cmake ran) fails the build instead of changing
 # what a name means.
 option(TAKEOFF_UNITY "Compile each target's sources in groups (unity build)" ON)
-set(TAKEOFF_UNITY_SIZE 8 CACHE STRING "Most source files in one unity group")
+set(TAKEOFF_UNITY_SIZE 16 CACHE STRING "Most source files in one unity group")
 
 # The .cpp files of a target that are in the source tree.
 function(_takeoff_unity_sources t out)
@@ -277,14 +286,30 @@ function(takeoff_apply_unity dir)
     _takeoff_unity_sources(${t} cpps)
     list(APPEND plans ${plan})
     list(APPEND all_cpps ${cpps})
+    # Each group is one source of our own that includes its files by paths
+    # relative to it, so the compiles (and the file names the code sees)
+    # are the same in every checkout and the compiler cache serves a second
+    # clone too.  CMake's own unity sources name the files by absolute path.
     file(STRINGS ${plan} plan_lines)
+    set(groups "")
     foreach(line IN LISTS plan_lines)
       string(REPLACE "|" ";" pair "${line}")
       list(GET pair 0 group)
       list(GET pair 1 file)
-      set_source_files_properties(${file} TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP ${group})
+      set(unity_dir ${CMAKE_BINARY_DIR}/unity/${t})
+      file(RELATIVE_PATH rel ${unity_dir} ${file})
+      if(NOT group IN_LIST groups)
+        list(APPEND groups ${group})
+        set(text_${group} "/* generated from ${t}.txt */\n")
+      endif()
+      string(APPEND text_${group} "#include \"${rel}\"\n")
+      set_source_files_properties(${file} TARGET_DIRECTORY ${t} PROPERTIES HEADER_FILE_ONLY ON)
     endforeach()
-    set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(group IN LISTS groups)
+      # Written only when it changed, so configuring again compiles nothing.
+      file(CONFIGURE OUTPUT ${unity_dir}/${group}.cxx CONTENT "${text_${group}}" @ONLY)
+      target_sources(${t} PRIVATE ${unity_dir}/${group}.cxx)
+    endforeach()
     # A class of a .cpp file may hold a member of a type of that file's
     # unnamed namespace; GCC says nothing of it in the file compiled alone
     # and should not once the file is included in a group.

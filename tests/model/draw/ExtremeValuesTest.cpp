@@ -331,23 +331,41 @@ const std::vector<Field>& Fields() {
   return fields;
 }
 
-TEST(ExtremeValues, EveryFieldOfEveryClass) {
-  testsupport::TempDir folder;
-  QImage picture(16, 12, QImage::Format_RGB32);
-  picture.fill(0xFF2060C0);
-  ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "tile.png").string())));
-  for (const Field& field : Fields()) {
-    const std::vector<double> values =
-        field.values.empty() ? std::vector<double>(std::begin(kValues), std::end(kValues)) : field.values;
-    for (const double v : values) {
-      SCOPED_TRACE(std::string(field.name) + " = " + Number(v));
-      CJwwDoc doc;
-      doc.imageFolder = folder.path().string();
-      field.add(doc, v);
-      Exercise(doc);
-    }
+/// One case per field, each trying every value: a failure names its field,
+/// and a run can take a share of the fields (--gtest_filter, sharding).
+class ExtremeField : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<testsupport::TempDir>();
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(0xFF2060C0);
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder_->path() / "tile.png").string())));
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+  static inline std::unique_ptr<testsupport::TempDir> folder_;
+};
+
+TEST_P(ExtremeField, EveryValue) {
+  const Field& field = Fields()[GetParam()];
+  const std::vector<double> values =
+      field.values.empty() ? std::vector<double>(std::begin(kValues), std::end(kValues)) : field.values;
+  for (const double v : values) {
+    SCOPED_TRACE(std::string(field.name) + " = " + Number(v));
+    CJwwDoc doc;
+    doc.imageFolder = folder_->path().string();
+    field.add(doc, v);
+    Exercise(doc);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, ExtremeField, ::testing::Range<std::size_t>(0, Fields().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = Fields()[info.param].name;
+                           for (char& c : name) {
+                             if (c == ' ') c = '_';
+                           }
+                           return name;
+                         });
 
 // An arc of a wave line type carries one wave per chord: the waves of all
 // its chords together get no more apexes than one wave line may have (a
