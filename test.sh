@@ -10,9 +10,11 @@ export CCACHE_NOHASHDIR=1
 build=build/test
 # Line tables (-g1) are all the sanitizers' reports need, with file and
 # line in every frame; full debug information costs a fifth to two fifths
-# more compile time.
+# more compile time.  The libraries are compiled with -Og: a fifth to a
+# third less compile time than -O1, and the tests run as fast (the test
+# programs' own code is compiled without optimisation).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
   -DTAKEOFF_SANITIZE=ON -DTAKEOFF_WERROR=ON -DTAKEOFF_TESTS=ON -DTAKEOFF_BENCH=ON
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
