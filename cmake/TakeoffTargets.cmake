@@ -154,9 +154,6 @@ function(_takeoff_pch_carrier name level test)
   set(anchor ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
   file(WRITE ${anchor} "int ${name}_anchor() { return 0; }\n")
   add_library(${name} STATIC ${anchor})
-  # The anchor only gives the set a target; loading the set into it would
-  # cost as much as a small source.
-  set_source_files_properties(${anchor} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS})
   set(headers ${TAKEOFF_PCH_STD})
   if(level STREQUAL gui)
