@@ -8,6 +8,7 @@
 
 #include "geometry/GeoRecords.h"
 #include "model/CData.h"
+#include "model/FontName.h"
 
 class CDataMoji : public CData {
  public:
@@ -50,7 +51,7 @@ class CDataMoji : public CData {
   double spacing = 0.0;
   /// Degrees, counter-clockwise.
   double angle = 0.0;
-  std::string fontName = kDefaultFont;
+  FontName fontName = kDefaultFont;
   /// UTF-8; "^" escapes and base-point suffixes are interpreted when drawn.
   std::string text;
   /// Drive and folder of an image text's path ("" for a bare name).

@@ -169,7 +169,7 @@ void CDataMoji::CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask
   if (OnLayer(*this, groupNo, layerNo) && (flags & mask) != 0) texts.push_back(this);
 }
 int CDataMoji::CollectFontNames(std::vector<std::string>& names, const BlockList& /*blocks*/) const {
-  if (!IsImageText(*this)) AppendNew(names, fontName);
+  if (!IsImageText(*this)) AppendNew(names, fontName.str());
   return 0;
 }
 int CDataMoji::CollectTexts(std::vector<std::string>& texts, const BlockList& /*blocks*/) const {

@@ -104,12 +104,18 @@ void CDataMoji::Serialize(CArchive& ar) {
     penWidth = 1;
     double fileX = 0.0, fileY = 0.0;
     FileEndPoint(&fileX, &fileY);
-    ar << startX << startY << fileX << fileY << textKind << sizeX << sizeY << spacing << angle << fontName << text;
+    ar << startX << startY << fileX << fileY << textKind << sizeX << sizeY << spacing << angle << fontName.str() << text;
   } else {
     CData::Serialize(ar);
     textHeaderValue = penWidth;
     penWidth = 1;
-    ar >> startX >> startY >> endX >> endY >> textKind >> sizeX >> sizeY >> spacing >> angle >> fontName >> text;
+    ar >> startX >> startY >> endX >> endY >> textKind >> sizeX >> sizeY >> spacing >> angle;
+    // The name is read into a string kept for the next text, which then
+    // shares the font name with the texts before it.
+    thread_local std::string name;
+    ar >> name;
+    fontName = name;
+    ar >> text;
     LayOutAfterReading(*this);
   }
 }

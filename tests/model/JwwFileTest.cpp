@@ -757,6 +757,32 @@ TEST(JwwFile, LargeDrawingsPassThroughTheFileInPieces) {
   }
 }
 
+// Texts read with one font share its name; each text still keeps its own
+// value when one of them changes font, and a copy keeps the name.
+TEST(JwwFile, TextsReadShareTheirFontNameAndKeepTheirOwnValue) {
+  CJwwDoc doc;
+  for (const char* font : {"ＭＳ 明朝", "Other", "ＭＳ 明朝", ""}) {
+    auto text = std::make_unique<CDataMoji>("配管", 0, 0, 0, 3, 3, 0, 0, 0);
+    text->fontName = font;
+    doc.entities.push_back(std::move(text));
+  }
+  const std::string saved = doc.WriteJwwBytes(false);
+  CJwwDoc again;
+  std::string error;
+  ASSERT_EQ(again.ReadJwwBytes(saved, "saved", &error), 1) << error;
+  EXPECT_EQ(again.WriteJwwBytes(false), saved);
+  auto& first = static_cast<CDataMoji&>(*again.entities[0]);
+  const auto& third = As<CDataMoji>(again.entities[2]);
+  EXPECT_EQ(&first.fontName.str(), &third.fontName.str());
+  EXPECT_EQ(As<CDataMoji>(again.entities[1]).fontName, "Other");
+  EXPECT_TRUE(As<CDataMoji>(again.entities[3]).fontName.empty());
+  const CDataMoji copy = first;
+  first.fontName = "New";
+  EXPECT_EQ(first.fontName, "New");
+  EXPECT_EQ(third.fontName, "ＭＳ 明朝");
+  EXPECT_EQ(copy.fontName, "ＭＳ 明朝");
+}
+
 TEST(JwwFile, FileErrorsNameThePath) {
   testsupport::TempDir tmp;
   CJwwDoc doc;
