@@ -1,6 +1,6 @@
 #include "model/JwwHeader.h"
 
-#include <cstdio>
+#include <string>
 
 #include "platform/Archive.h"
 
@@ -25,6 +25,16 @@ std::uint32_t DefaultPenColour(int n) {
   return Rgb(255, 255, 255);
 }
 
+// "Group07", "Layer123": the word and the number in at least two digits
+// (made without the formatting functions: every read of a drawing makes
+// all 272 names first).
+std::string NumberedName(const char* word, int n) {
+  std::string name(word);
+  if (n < 10) name += '0';
+  name += std::to_string(n);
+  return name;
+}
+
 }  // namespace
 
 void CJwwHeader::ResetHeaderToDefaults(std::uint32_t jwwVersion) {
@@ -36,14 +46,11 @@ void CJwwHeader::ResetHeaderToDefaults(std::uint32_t jwwVersion) {
     GroupWriteLayer[g] = static_cast<std::uint32_t>(16 * g);
     GroupDrawScale[g] = 1.0;
     GroupProtect[g] = 0;
-    char name[32];
-    std::snprintf(name, sizeof name, "Group%02d", g);
-    GroupName[g] = name;
+    GroupName[g] = NumberedName("Group", g);
     for (int l = 0; l < kLayers; ++l) {
       LayerState[g][l] = l == 0 ? 3 : 2;
       LayerProtect[g][l] = 0;
-      std::snprintf(name, sizeof name, "Layer%02d", 16 * g + l);
-      LayerName[g][l] = name;
+      LayerName[g][l] = NumberedName("Layer", 16 * g + l);
     }
   }
   ReservedWord = 0;

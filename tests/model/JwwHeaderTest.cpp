@@ -159,6 +159,7 @@ TEST(JwwHeader, NewDrawingDefaults) {
   EXPECT_EQ(h.LayerState[5][0], 3u);
   EXPECT_EQ(h.LayerState[5][1], 2u);
   EXPECT_EQ(h.GroupWriteLayer[3], 48u);
+  EXPECT_EQ(h.LayerName[0][7], "Layer07");
   EXPECT_EQ(h.LayerName[15][15], "Layer255");
   EXPECT_EQ(h.GroupName[9], "Group09");
   EXPECT_EQ(h.ScreenPenColor[2], 0x00FFFF00u);  // (0, 255, 255) as 0x00BBGGRR
