@@ -114,6 +114,9 @@ void ClearDrawFlags(const BlockList& blocks) {
 /// across), the thinnest pens (1 pixel), rounding.
 constexpr double kDrawReachPx = 4.0;
 
+/// How many entities ahead of the one drawn a pass fetches into the cache.
+constexpr std::size_t kFetchAhead = 8;
+
 /// Parts that a view redraws are merged when that adds no more than this
 /// many square pixels: each drawing pass costs about as much as painting
 /// that much more.
@@ -297,13 +300,23 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
     passes[static_cast<int>(kind)].push_back(Item{position, states.Dimmed() ? 1 : 0});
     if (kind == PassKind::Dimension && states.Editable()) editableDimensions.push_back(position);
   };
+  // The entities a pass visits lie scattered through memory: each is
+  // fetched some visits ahead, so that its first look does not wait.
+  auto fetchAhead = [&](std::uint32_t position) { __builtin_prefetch(entities[position].get()); };
   if (candidates) {
-    for (const std::uint32_t position : *candidates) sort(position);
+    const std::vector<std::uint32_t>& found = *candidates;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (i + kFetchAhead < found.size()) fetchAhead(found[i + kFetchAhead]);
+      sort(found[i]);
+    }
   } else {
     for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i));
   }
   auto pass = [&](PassKind kind, const BlockDrawTransform* transform) {
-    for (const Item& item : passes[static_cast<int>(kind)]) {
+    const std::vector<Item>& items = passes[static_cast<int>(kind)];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i + kFetchAhead < items.size()) fetchAhead(items[i + kFetchAhead].position);
+      const Item& item = items[i];
       tally.SetTopLevelPosition(item.position);
       entities[item.position]->Draw(canvas, blocks, *this, outputFlag, 1, item.dimmed, blockFrames, colourMode,
                                     transform);
