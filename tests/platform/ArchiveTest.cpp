@@ -1,4 +1,5 @@
 #include "platform/Archive.h"
+#include "support/TrickleSource.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,7 @@ std::string Bytes(std::initializer_list<int> bytes) {
   return s;
 }
 
-// Gives the bytes at most `piece` at a time.
-class TrickleSource : public CArchiveSource {
- public:
-  TrickleSource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-  std::size_t ReadSome(char* data, std::size_t size) override {
-    const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
-    std::memcpy(data, bytes_.data() + at_, n);
-    at_ += n;
-    return n;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t piece_;
-  std::size_t at_ = 0;
-};
+using testsupport::TrickleSource;
 
 struct CollectingSink : CArchiveSink {
   void WriteAll(const char* data, std::size_t size) override {

@@ -6,38 +6,16 @@
 // short pieces; that must end as reading the bytes in memory does, with
 // the same fault at the same offset or the same drawing.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
 #include "platform/Archive.h"
-
-namespace {
-
-// Gives the bytes at most `piece` at a time.
-class TrickleSource : public CArchiveSource {
- public:
-  TrickleSource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-  std::size_t ReadSome(char* data, std::size_t size) override {
-    const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
-    std::memcpy(data, bytes_.data() + at_, n);
-    at_ += n;
-    return n;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t piece_;
-  std::size_t at_ = 0;
-};
-
-}  // namespace
+#include "support/TrickleSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
@@ -50,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int read = doc.ReadJwwBytes(bytes, "fuzz.jww", &error);
 
     const std::size_t window = 1 + data[0] / 2u;
-    TrickleSource source(bytes, 1 + data[0] % 7u);
+    testsupport::TrickleSource source(bytes, 1 + data[0] % 7u);
     CArchive ar(source, bytes.size(), window);
     CJwwDoc windowed;
     windowed.imageSectionFlag = 1;

@@ -20,10 +20,10 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 PaletteGridModel::PaletteGridModel(const TDPalette& palette, QObject* parent)
-    : QAbstractTableModel(parent), palette_(&palette) {}
+    : catalogui::GridModel(parent), palette_(&palette) {}
 
 PaletteGridModel::PaletteGridModel(const PaletteRows& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(&rows) {}
+    : catalogui::GridModel(parent), rows_(&rows) {}
 
 int PaletteGridModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;

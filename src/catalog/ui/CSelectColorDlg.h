@@ -2,13 +2,13 @@
 /// The palette dialogs: the colour picker "色の選択", the palette editor
 /// "色の設定", the pen colour pop-up "ペン色の設定" and "ペンの設定".
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "catalog/edit/PaletteRows.h"
+#include "catalog/ui/CatalogDialogParts.h"
 
 class CJwwHeader;
 class QMenuBar;
@@ -18,7 +18,7 @@ class TDPalette;
 
 /// The palette's rows as the picker and the editor show them: "No", "色",
 /// "名前", "R", "G", "B".
-class PaletteGridModel : public QAbstractTableModel {
+class PaletteGridModel : public catalogui::GridModel {
  public:
   /// The picker's rows (entries 1 to 9 and 101 on) of a palette.
   PaletteGridModel(const TDPalette& palette, QObject* parent);
@@ -28,10 +28,6 @@ class PaletteGridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  void Reload() {
-    beginResetModel();
-    endResetModel();
-  }
 
  private:
   const TDPalette* palette_ = nullptr;

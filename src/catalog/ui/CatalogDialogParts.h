@@ -45,22 +45,28 @@ struct PenRow {
   int colorNo = 0;
 };
 
-/// The grid of the pen and cable editors: number, name, line width and pen
-/// colour number, and the colour's swatch in a fifth column.
-class PenRowsModel : public QAbstractTableModel {
+/// A grid's rows over what a dialog edits; `Reload` shows them again after
+/// the editor changed them.
+class GridModel : public QAbstractTableModel {
  public:
-  PenRowsModel(std::function<int()> rowCount, std::function<PenRow(int row)> rowAt, const TDPalette* palette,
-               QObject* parent)
-      : QAbstractTableModel(parent), rowCount_(std::move(rowCount)), rowAt_(std::move(rowAt)), palette_(palette) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rowCount_(); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  /// Shows the rows again after the editor changed them.
+  using QAbstractTableModel::QAbstractTableModel;
   void Reload() {
     beginResetModel();
     endResetModel();
   }
+};
+
+/// The grid of the pen and cable editors: number, name, line width and pen
+/// colour number, and the colour's swatch in a fifth column.
+class PenRowsModel : public GridModel {
+ public:
+  PenRowsModel(std::function<int()> rowCount, std::function<PenRow(int row)> rowAt, const TDPalette* palette,
+               QObject* parent)
+      : GridModel(parent), rowCount_(std::move(rowCount)), rowAt_(std::move(rowAt)), palette_(palette) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rowCount_(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
   std::function<int()> rowCount_;
