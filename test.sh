@@ -11,8 +11,9 @@ build=build/test
 # Line tables (-g1) are all the sanitizers' reports need, with file and
 # line in every frame; full debug information costs a fifth to two fifths
 # more compile time.  The libraries are compiled with -Og: a fifth to a
-# third less compile time than -O1, and the tests run as fast (the test
-# programs' own code is compiled without optimisation).
+# third less compile time than -O1, for about a quarter more test time,
+# which the build more than makes up (the test programs' own code is
+# compiled without optimisation).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
   -DTAKEOFF_SANITIZE=ON -DTAKEOFF_WERROR=ON -DTAKEOFF_TESTS=ON -DTAKEOFF_BENCH=ON
