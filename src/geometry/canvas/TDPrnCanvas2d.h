@@ -45,7 +45,59 @@ class QTransform;
 class CanvasGlyphCache;
 struct GlyphFamily;
 
-class TDPrnCanvas2d {
+/// The settings the owners of a canvas assign directly.
+struct CanvasSettings {
+  double outputZoom = 1.0;       ///< output units per device unit
+  bool monochrome = false;       ///< every pen, brush and glyph colour becomes opaque black
+  bool printing = false;         ///< output for paper or an export file
+  bool skipAuxiliary = true;     ///< while printing, entity drawing leaves out line type 9 and pen colour 9
+  bool gridShown = false;        ///< `DrawGrid` draws only when set
+  bool metafile = false;         ///< glyphs sit a tenth of a font height lower
+  double gridOriginX = 0.0, gridOriginY = 0.0;  ///< world millimetres
+  double gridPitchX = 10.0, gridPitchY = 10.0;  ///< distance of the major lines
+  int gridSubdivision = 5;                      ///< lines per pitch
+  /// The clipboard picture's line-width and size factors in percent (0 to
+  /// 100; the drawing multiplies the size by 0.01).
+  double metafileLineWidthPercent = 100.0;
+  double metafileSizePercent = 100.0;
+  /// Stored and serialised; the point search takes the corners of the
+  /// rectangle (x, y, height, width) of the first four as snap points.
+  double reservedRects[8] = {0, 0, 400, 640, 0, 0, 400, 640};
+  double entityWidthFactor = 0.01;    ///< while printing, entity pen widths are multiplied by it
+  double printResolution = 2540.0;    ///< dots per inch of the output while printing
+  double printResolutionFactor = 1.0;  ///< output units per millimetre for print pen widths
+  double printWidthFactor = 1.0;      ///< the print magnification of pen widths
+  double wavePitch = 5.0;             ///< world length of one wave step
+  double exportResolution[2] = {100.0, 100.0};
+  double lineTypeScale = 1.0;  ///< multiplies the print dash unit
+  std::uint32_t gridAxisArgb = 0xFF3C3C3C;
+  std::uint32_t gridMajorArgb = 0xFF1E1E1E;
+  std::uint32_t gridMinorArgb = 0xFF0F0F0F;
+  /// Windows kept for the owner (x1, y1, x2, y2): the last paper fit.
+  double savedWindowA[4] = {-320, -200, 320, 200};
+  double savedWindowB[4] = {-320, -200, 320, 200};
+};
+
+/// What a canvas holds between its calls: its mapping, current point, pen
+/// and brush.  A canvas drawing part of another's picture takes it whole
+/// with the settings (`TDPrnCanvas2d::CopySettingsFrom`).
+struct CanvasDrawState {
+  // Mapping.
+  int deviceLeft_ = 0, deviceTop_ = 0, deviceWidth_ = 640, deviceHeight_ = 400;
+  double scaleX_ = 1.0, scaleY_ = -1.0;
+  double windowLeft_ = -320, windowTop_ = 200, windowRight_ = 320, windowBottom_ = -200;
+  double deviceLeftF_ = 0, deviceTopF_ = 0, deviceRightF_ = 640, deviceBottomF_ = 400;
+  double currentX_ = 0, currentY_ = 0;
+  double currentPenWidth_ = 0.01;
+
+  // Pen and brush.
+  QPen pen_;
+  double penWidthOut_ = 1.0;  // output units
+  std::vector<double> dashArray_;
+  QColor brushColor_ = QColor::fromRgba(0xFF000000);
+};
+
+class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
  public:
   /// Device 640 × 400, world window (-320, -200)-(320, 200), black pen 1.0
   /// wide, black brush, and a palette with the user's palette file read
@@ -105,38 +157,6 @@ class TDPrnCanvas2d {
   /// output zoom, grid, pen, brush, palette, text styles and images are
   /// not part of it.  Loading throws `CArchiveException` on short data.
   void Serialize(CArchive& ar);
-
-  // --- settings the owners assign directly ------------------------------------
-
-  double outputZoom = 1.0;       ///< output units per device unit
-  bool monochrome = false;       ///< every pen, brush and glyph colour becomes opaque black
-  bool printing = false;         ///< output for paper or an export file
-  bool skipAuxiliary = true;     ///< while printing, entity drawing leaves out line type 9 and pen colour 9
-  bool gridShown = false;        ///< `DrawGrid` draws only when set
-  bool metafile = false;         ///< glyphs sit a tenth of a font height lower
-  double gridOriginX = 0.0, gridOriginY = 0.0;  ///< world millimetres
-  double gridPitchX = 10.0, gridPitchY = 10.0;  ///< distance of the major lines
-  int gridSubdivision = 5;                      ///< lines per pitch
-  /// The clipboard picture's line-width and size factors in percent (0 to
-  /// 100; the drawing multiplies the size by 0.01).
-  double metafileLineWidthPercent = 100.0;
-  double metafileSizePercent = 100.0;
-  /// Stored and serialised; the point search takes the corners of the
-  /// rectangle (x, y, height, width) of the first four as snap points.
-  double reservedRects[8] = {0, 0, 400, 640, 0, 0, 400, 640};
-  double entityWidthFactor = 0.01;    ///< while printing, entity pen widths are multiplied by it
-  double printResolution = 2540.0;    ///< dots per inch of the output while printing
-  double printResolutionFactor = 1.0;  ///< output units per millimetre for print pen widths
-  double printWidthFactor = 1.0;      ///< the print magnification of pen widths
-  double wavePitch = 5.0;             ///< world length of one wave step
-  double exportResolution[2] = {100.0, 100.0};
-  double lineTypeScale = 1.0;  ///< multiplies the print dash unit
-  std::uint32_t gridAxisArgb = 0xFF3C3C3C;
-  std::uint32_t gridMajorArgb = 0xFF1E1E1E;
-  std::uint32_t gridMinorArgb = 0xFF0F0F0F;
-  /// Windows kept for the owner (x1, y1, x2, y2): the last paper fit.
-  double savedWindowA[4] = {-320, -200, 320, 200};
-  double savedWindowB[4] = {-320, -200, 320, 200};
 
   // --- grid ------------------------------------------------------------------
 
@@ -315,20 +335,6 @@ class TDPrnCanvas2d {
   void BuildArcTangentArea(CurveScratch& s, double cx, double cy, double radius, double flatness, double start,
                            double end, double tilt) const;
   std::uint32_t BackgroundColor() const;
-
-  // Mapping.
-  int deviceLeft_ = 0, deviceTop_ = 0, deviceWidth_ = 640, deviceHeight_ = 400;
-  double scaleX_ = 1.0, scaleY_ = -1.0;
-  double windowLeft_ = -320, windowTop_ = 200, windowRight_ = 320, windowBottom_ = -200;
-  double deviceLeftF_ = 0, deviceTopF_ = 0, deviceRightF_ = 640, deviceBottomF_ = 400;
-  double currentX_ = 0, currentY_ = 0;
-  double currentPenWidth_ = 0.01;
-
-  // Pen and brush.
-  QPen pen_;
-  double penWidthOut_ = 1.0;  // output units
-  std::vector<double> dashArray_;
-  QColor brushColor_ = QColor::fromRgba(0xFF000000);
 
   std::unique_ptr<TDPalette> palette_;
   CanvasTextStyle textStyle_;
