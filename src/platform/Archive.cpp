@@ -158,20 +158,6 @@ CArchive& CArchive::operator<<(float v) {
   return *this << bits;
 }
 
-CArchive& CArchive::operator>>(std::int16_t& v) {
-  std::uint16_t u;
-  *this >> u;
-  v = static_cast<std::int16_t>(u);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(std::int32_t& v) {
-  std::uint32_t u;
-  *this >> u;
-  v = static_cast<std::int32_t>(u);
-  return *this;
-}
-
 CArchive& CArchive::operator>>(float& v) {
   std::uint32_t bits;
   *this >> bits;
@@ -372,11 +358,19 @@ const std::string& CArchive::ReadObjectTag() {
     classIndex = mapCount_++;
     auto [it, fresh] = loadedClasses_.emplace(classIndex, LoadedClass{std::move(name), schema});
     (void)fresh;
+    if (firstClassCount_ < std::size(firstClasses_)) firstClasses_[firstClassCount_++] = {classIndex, &it->second};
     objectSchema_ = schema;
     ++mapCount_;  // the object takes the next index
     return it->second.className;
   }
   classIndex = obTag & ~kBigClassTag;
+  for (std::size_t i = 0; i < firstClassCount_; ++i) {
+    if (firstClasses_[i].index == classIndex) {
+      objectSchema_ = firstClasses_[i].loaded->schema;
+      ++mapCount_;
+      return firstClasses_[i].loaded->className;
+    }
+  }
   auto it = loadedClasses_.find(classIndex);
   if (it == loadedClasses_.end())
     fail(CArchiveException::Cause::BadIndex, "reference to an unknown class " + std::to_string(classIndex));

@@ -15,6 +15,7 @@
 /// `CArchiveException` naming the byte offset, never in a crash.  A storing
 /// archive collects the bytes in memory, or hands them to a sink in pieces.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -120,29 +121,33 @@ class CArchive {
   template <class T>
   CArchive& operator<<(T) = delete;  // every value is written with an explicit width
 
-  CArchive& operator>>(std::uint8_t& v) { return GetRaw(&v, 1); }
-  CArchive& operator>>(std::int8_t& v) { return GetRaw(&v, 1); }
+  // A value read is one bounds check and one load from the window.
+  CArchive& operator>>(std::uint8_t& v) {
+    v = *Take(1);
+    return *this;
+  }
+  CArchive& operator>>(std::int8_t& v) {
+    v = static_cast<std::int8_t>(*Take(1));
+    return *this;
+  }
   CArchive& operator>>(std::uint16_t& v) {
-    unsigned char b[2];
-    GetRaw(b, 2);
-    v = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    v = LoadLittleEndian<std::uint16_t>(Take(2));
     return *this;
   }
-  CArchive& operator>>(std::int16_t& v);
+  CArchive& operator>>(std::int16_t& v) {
+    v = static_cast<std::int16_t>(LoadLittleEndian<std::uint16_t>(Take(2)));
+    return *this;
+  }
   CArchive& operator>>(std::uint32_t& v) {
-    unsigned char b[4];
-    GetRaw(b, 4);
-    v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-        (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    v = LoadLittleEndian<std::uint32_t>(Take(4));
     return *this;
   }
-  CArchive& operator>>(std::int32_t& v);
+  CArchive& operator>>(std::int32_t& v) {
+    v = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(Take(4)));
+    return *this;
+  }
   CArchive& operator>>(double& v) {
-    unsigned char b[8];
-    GetRaw(b, 8);
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | b[i];
-    std::memcpy(&v, &bits, 8);
+    v = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(Take(8)));
     return *this;
   }
   CArchive& operator>>(float& v);
@@ -227,10 +232,33 @@ class CArchive {
     return *this;
   }
   CArchive& GetRaw(void* data, std::size_t size) {
-    Need(size);
-    if (size) std::memcpy(data, in_.data() + pos_, size);
-    pos_ += size;
+    const unsigned char* bytes = Take(size);
+    if (size) std::memcpy(data, bytes, size);
     return *this;
+  }
+  /// The next `size` bytes of the window (loading), stepped over; throws
+  /// when fewer are left.  Valid until the next read.
+#if defined(__GNUC__)
+  [[gnu::always_inline]]
+#endif
+  inline const unsigned char* Take(std::size_t size) {
+    if (size > in_.size() - pos_) [[unlikely]]
+      Refill(size);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in_.data()) + pos_;
+    pos_ += size;
+    return bytes;
+  }
+  /// An unsigned value stored least significant byte first.
+  template <class U>
+  static U LoadLittleEndian(const unsigned char* bytes) {
+    U v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, bytes, sizeof v);
+    } else {
+      v = 0;
+      for (std::size_t i = sizeof v; i-- > 0;) v = static_cast<U>((v << 8) | bytes[i]);
+    }
+    return v;
   }
   void MakeRoom(std::size_t size);
   void GrowOutput(std::size_t size);
@@ -274,6 +302,14 @@ class CArchive {
     std::uint16_t schema = 0;
   };
   std::unordered_map<std::uint32_t, LoadedClass> loadedClasses_;
+  // Loading: the first classes described, looked up without hashing (a
+  // drawing has a handful, referred to by every object).
+  struct RecentClass {
+    std::uint32_t index = 0;
+    const LoadedClass* loaded = nullptr;
+  };
+  RecentClass firstClasses_[8];
+  std::size_t firstClassCount_ = 0;
 };
 
 /// Stores or loads one value depending on the archive's direction.
