@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <mutex>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
@@ -52,15 +53,29 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     if (n > 1) painter.setClipRect(QRect(0, top, width, bottom - top));
     doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally);
   };
+  // The pool's own wait for its tasks would end its threads too, and each
+  // picture would start them anew; the bands count down here instead.
   if (n > 1) {
     if (!pool_) {
       pool_ = std::make_unique<QThreadPool>();
       pool_->setMaxThreadCount(bands_ - 1);
     }
-    for (int k = 1; k < n; ++k) pool_->start([&drawBand, k] { drawBand(k); });
+    {
+      const std::lock_guard lock(mutex_);
+      running_ = n - 1;
+    }
+    for (int k = 1; k < n; ++k)
+      pool_->start([this, &drawBand, k] {
+        drawBand(k);
+        const std::lock_guard lock(mutex_);
+        if (--running_ == 0) bandsEnded_.notify_all();
+      });
   }
   drawBand(0);
-  if (pool_) pool_->waitForDone();
+  if (n > 1) {
+    std::unique_lock lock(mutex_);
+    bandsEnded_.wait(lock, [this] { return running_ == 0; });
+  }
 
   // The picture is whole unless the image leaves part of the device out.
   const double zoom = canvas.outputZoom;

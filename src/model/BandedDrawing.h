@@ -9,10 +9,12 @@
 /// whole image, as a clipped pass paints what the full pass paints there.
 /// The block definitions note what the bands drew together, once they have
 /// all ended.  The band canvases are kept from one picture to the next for
-/// their glyph pictures.
+/// their glyph pictures, and the threads for the next picture.
 
 #include <QImage>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "model/BlockDrawTally.h"
@@ -47,4 +49,8 @@ class BandedDrawing {
   std::vector<std::unique_ptr<TDPrnCanvas2d>> canvases_;
   std::vector<BlockDrawTally> tallies_;
   std::unique_ptr<QThreadPool> pool_;
+  /// The bands still drawing on the pool's threads.
+  std::mutex mutex_;
+  std::condition_variable bandsEnded_;
+  int running_ = 0;
 };
