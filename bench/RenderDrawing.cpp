@@ -11,6 +11,8 @@
 //   - BM_RawLinesFitted: the same drawing's line segments in one raw
 //     `QPainter::drawLines` call into the same image, the floor of a
 //     redraw, with the fitted redraw's ratio to it from the same run;
+//   - BM_RenderFittedOneBand, BM_RenderZoomedOneBand: the same in one band
+//     on the calling thread;
 //   - BM_RenderNoRaster: the fitted redraw into a paint device that
 //     rasterises nothing: what entity drawing and the canvas's geometry
 //     (arc samples, glyph outlines) cost before any pixel is touched.
@@ -130,7 +132,7 @@ std::unique_ptr<CJwwDoc> MakeDrawing() {
   return doc;
 }
 
-void Render(benchmark::State& state, double zoom) {
+void Render(benchmark::State& state, double zoom, int maxBands = BandedDrawing::DefaultBands()) {
   const bool antialias = state.range(0) != 0;
   const std::unique_ptr<CJwwDoc> doc = MakeDrawing();
   TDPrnCanvas2d canvas;
@@ -138,7 +140,7 @@ void Render(benchmark::State& state, double zoom) {
   const double hy = kHalfHeight / zoom;
   canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
   QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-  BandedDrawing bands;
+  BandedDrawing bands(maxBands);
   for (auto _ : state) {
     image.fill(Qt::black);
     bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr);
@@ -262,6 +264,15 @@ BENCHMARK(BM_RenderFitted)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark
 
 void BM_RenderZoomed(benchmark::State& state) { Render(state, 4.0); }
 BENCHMARK(BM_RenderZoomed)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same redraws in one band on the calling thread: what rasterising
+// costs without the noise of other threads and the wait for the slowest
+// band.
+void BM_RenderFittedOneBand(benchmark::State& state) { Render(state, 1.0, 1); }
+BENCHMARK(BM_RenderFittedOneBand)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RenderZoomedOneBand(benchmark::State& state) { Render(state, 4.0, 1); }
+BENCHMARK(BM_RenderZoomedOneBand)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
