@@ -250,35 +250,35 @@ std::uint64_t CanvasGlyphCache::HashOf(const SpriteKey& k) {
   return h;
 }
 
-std::pair<CanvasGlyphCache::SpritePicture*, bool> CanvasGlyphCache::FindOrAddPlacement(const SpriteKey& key) {
-  if (pictures_.size() + 1 > slots_.size() / 2) {
+std::pair<CanvasGlyphCache::SpriteSlot*, bool> CanvasGlyphCache::FindOrAddPlacement(const SpriteKey& key) {
+  if (placements_ + 1 > slots_.size() / 2) {
     // Grow: twice the slots, every placement placed again.
     std::vector<SpriteSlot> old = std::move(slots_);
-    slots_.assign(std::max<std::size_t>(1024, old.size() * 2), SpriteSlot{SpriteKey{}, kFreeSlot});
+    slots_.assign(std::max<std::size_t>(1024, old.size() * 2), SpriteSlot{});
     const std::size_t mask = slots_.size() - 1;
     for (const SpriteSlot& slot : old) {
-      if (slot.picture == kFreeSlot) continue;
+      if (!slot.used) continue;
       std::size_t i = HashOf(slot.key) & mask;
-      while (slots_[i].picture != kFreeSlot) i = (i + 1) & mask;
+      while (slots_[i].used) i = (i + 1) & mask;
       slots_[i] = slot;
     }
   }
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
     SpriteSlot& slot = slots_[i];
-    if (slot.picture == kFreeSlot) {
-      slot.key = key;
-      slot.picture = static_cast<std::uint32_t>(pictures_.size());
-      pictures_.emplace_back();
-      return {&pictures_.back(), true};
+    if (!slot.used) {
+      slot = SpriteSlot{key, kNoPixels, 0, 0, 0, 0, true, false};
+      ++placements_;
+      return {&slot, true};
     }
-    if (slot.key == key) return {&pictures_[slot.picture], false};
+    if (slot.key == key) return {&slot, false};
   }
 }
 
 void CanvasGlyphCache::ClearPlacements() {
   slots_.clear();
-  pictures_.clear();
+  placements_ = 0;
+  pixels_.clear();
   spriteBytes_ = 0;
 }
 
@@ -299,7 +299,7 @@ GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransfo
                       static_cast<std::uint8_t>(subX * kSubpixelSteps),
                       static_cast<std::uint8_t>(subY * kSubpixelSteps),
                       antialias};
-  auto [picture, added] = FindOrAddPlacement(key);
+  auto [slot, added] = FindOrAddPlacement(key);
   if (added) {
     // Seen once: filled in place.  The placement's own size counts too,
     // so placements that never repeat (texts at many angles) stay bounded.
@@ -307,20 +307,21 @@ GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransfo
     if (spriteBytes_ > kMaxSpriteBytes) ClearPlacements();
     return {};
   }
-  if (picture->image.isNull()) {
-    if (picture->tooLarge) return {};
+  if (slot->pixels == kNoPixels) {
+    if (slot->tooLarge) return {};
     const QTransform linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
-    if (!RenderSprite(outline, linear, subX, subY, argb, antialias, *picture)) {
-      picture->tooLarge = true;
+    if (!RenderSprite(outline, linear, subX, subY, argb, antialias, *slot)) {
+      slot->tooLarge = true;
       return {};
     }
-    spriteBytes_ += static_cast<std::size_t>(picture->image.sizeInBytes());
+    spriteBytes_ += std::size_t{slot->width} * slot->height * sizeof(std::uint32_t);
   }
-  return GlyphSprite{&picture->image, QPoint(static_cast<int>(px), static_cast<int>(py)) + picture->offset};
+  return GlyphSprite{pixels_.data() + slot->pixels, slot->width, slot->height,
+                     QPoint(static_cast<int>(px) + slot->offsetX, static_cast<int>(py) + slot->offsetY)};
 }
 
 bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY,
-                                    std::uint32_t argb, bool antialias, SpritePicture& picture) {
+                                    std::uint32_t argb, bool antialias, SpriteSlot& slot) {
   // The pixels the glyph can touch: its control points placed, and one
   // pixel more on every side for the antialiased edge.
   const QRectF box = linear.mapRect(outline.bounds).translated(subX, subY);
@@ -330,6 +331,8 @@ bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransfor
   const QPoint topLeft(static_cast<int>(std::floor(box.left())) - 1, static_cast<int>(std::floor(box.top())) - 1);
   const QRect area(0, 0, static_cast<int>(std::ceil(box.right())) + 1 - topLeft.x(),
                    static_cast<int>(std::ceil(box.bottom())) + 1 - topLeft.y());
+  // The picture's place is kept in a byte each way.
+  if (topLeft.x() < -128 || topLeft.x() > 127 || topLeft.y() < -128 || topLeft.y() > 127) return false;
 
   if (!scratchPainter_) {
     scratch_ = QImage(kMaxSpritePx, kMaxSpritePx, QImage::Format_ARGB32_Premultiplied);
@@ -343,7 +346,18 @@ bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransfor
   p.setRenderHint(QPainter::Antialiasing, antialias);
   p.setTransform(linear * QTransform::fromTranslate(subX - topLeft.x(), subY - topLeft.y()));
   p.fillPath(outline.path, QColor::fromRgba(argb));
-  picture.image = scratch_.copy(area);
-  picture.offset = topLeft;
+  // The painter writes straight into the scratch image's pixels, which are
+  // read here while it stays open.
+  const std::size_t first = pixels_.size();
+  if (first + static_cast<std::size_t>(area.width()) * area.height() >= kNoPixels) return false;
+  const auto* rows = reinterpret_cast<const std::uint32_t*>(scratch_.constBits());
+  const qsizetype stride = scratch_.bytesPerLine() / 4;
+  for (int y = 0; y < area.height(); ++y)
+    pixels_.insert(pixels_.end(), rows + y * stride, rows + y * stride + area.width());
+  slot.pixels = static_cast<std::uint32_t>(first);
+  slot.offsetX = static_cast<std::int8_t>(topLeft.x());
+  slot.offsetY = static_cast<std::int8_t>(topLeft.y());
+  slot.width = static_cast<std::uint8_t>(area.width());
+  slot.height = static_cast<std::uint8_t>(area.height());
   return true;
 }

@@ -81,10 +81,11 @@ struct GlyphOutline {
 };
 
 /// A raster picture of one placement of an outline: the glyph's coverage
-/// times its colour (premultiplied ARGB), to be drawn with its top left
-/// corner at `origin` in device pixels.
+/// times its colour, premultiplied ARGB rows of `width` pixels, to be drawn
+/// with its top left corner at `origin` in device pixels.
 struct GlyphSprite {
-  const QImage* image = nullptr;
+  const std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
   QPoint origin;
 };
 
@@ -113,7 +114,7 @@ class CanvasGlyphCache {
   /// pixels) in an opaque or translucent colour, or none when the outline
   /// is to be filled in place: the first time a placement is seen (most
   /// placements seen once are never seen again), and for glyphs larger
-  /// than `kMaxSpritePx`.  The picture is valid until the next call.
+  /// than `kMaxSpritePx`.  The pixels are valid until the next call.
   GlyphSprite Sprite(const GlyphOutline& outline, const QTransform& toDevice, std::uint32_t argb, bool antialias);
 
   /// Largest picture side kept, in pixels.
@@ -128,40 +129,42 @@ class CanvasGlyphCache {
     bool antialias;
     bool operator==(const SpriteKey&) const = default;
   };
-  struct SpritePicture {
-    QImage image;   // null until the placement is seen a second time
-    QPoint offset;  // top left of the picture from the placement's pixel
-    bool tooLarge = false;
-  };
-  /// A slot of the placement table; `picture` indexes `pictures_`.
+  /// A slot of the placement table: the placement and its picture, whose
+  /// pixels lie in `pixels_` (one read of memory finds both the placement
+  /// and where its picture is).
   struct SpriteSlot {
     SpriteKey key;
-    std::uint32_t picture;
+    std::uint32_t pixels;  // index of the first pixel; kNoPixels until the placement is seen a second time
+    std::int8_t offsetX, offsetY;  // top left of the picture from the placement's pixel
+    std::uint8_t width, height;
+    bool used, tooLarge;
   };
-  static constexpr std::uint32_t kFreeSlot = 0xFFFFFFFF;
+  static constexpr std::uint32_t kNoPixels = 0xFFFFFFFF;
 
   GlyphFamily& FamilyNamed(const QString& name);
   QFont MakeFont(const GlyphFamily& family, const CanvasTextStyle& style) const;
   QPainterPath Shape(const GlyphFamily& family, const CanvasTextStyle& style, const QString& glyphs,
                      bool vertical) const;
   static std::uint64_t HashOf(const SpriteKey& key);
-  /// The picture of a placement, and whether it was added by this call.
-  std::pair<SpritePicture*, bool> FindOrAddPlacement(const SpriteKey& key);
+  /// The slot of a placement, and whether it was added by this call (valid
+  /// until the next call).
+  std::pair<SpriteSlot*, bool> FindOrAddPlacement(const SpriteKey& key);
   void ClearPlacements();
   /// Fills the picture of a placement; false when the glyph is too large.
   bool RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY,
-                    std::uint32_t argb, bool antialias, SpritePicture& picture);
+                    std::uint32_t argb, bool antialias, SpriteSlot& slot);
 
   std::vector<std::unique_ptr<GlyphFamily>> families_;
   std::unordered_map<std::string, GlyphFamily*> byFace_;
   std::unordered_map<std::string, GlyphOutline> outlines_;
   std::string key_;  // scratch for outline keys
   std::uint32_t nextSerial_ = 1;
-  // Placements live in an open-addressed table of small slots (a lookup
-  // is then mostly one read of memory that stays in cache), their
-  // pictures apart.  Nothing is removed but all at once.
+  // Placements live in an open-addressed table of small slots, their
+  // pictures' pixels one after another in one buffer.  Nothing is removed
+  // but all at once.
   std::vector<SpriteSlot> slots_;  // a power of two, at most half used
-  std::vector<SpritePicture> pictures_;
+  std::size_t placements_ = 0;
+  std::vector<std::uint32_t> pixels_;
   std::size_t spriteBytes_ = 0;
   // Pictures are filled on one scratch image whose painter stays open.
   QImage scratch_;

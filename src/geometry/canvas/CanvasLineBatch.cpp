@@ -17,6 +17,7 @@ struct OpenBatch {
   int depth = 0;
   QPainter* painter = nullptr;
   std::vector<QLineF> lines;
+  CanvasClipMemo clip;
 };
 
 /// The batches open on this thread (mostly none or one).  Closed ones keep
@@ -40,7 +41,9 @@ void Paint(OpenBatch& b, const TDPrnCanvas2d& canvas) {
 
 CanvasLineBatch::CanvasLineBatch(const TDPrnCanvas2d& canvas) : canvas_(canvas) {
   if (OpenBatch* open = Find(canvas)) {
+    // A pass within a pass may clip otherwise.
     ++open->depth;
+    open->clip = CanvasClipMemo{};
     return;
   }
   auto free = std::find_if(batches.begin(), batches.end(), [](const OpenBatch& b) { return b.depth == 0; });
@@ -48,12 +51,14 @@ CanvasLineBatch::CanvasLineBatch(const TDPrnCanvas2d& canvas) : canvas_(canvas) 
   free->canvas = &canvas;
   free->depth = 1;
   free->painter = nullptr;
+  free->clip = CanvasClipMemo{};
 }
 
 CanvasLineBatch::~CanvasLineBatch() {
   OpenBatch* open = Find(canvas_);
   if (!open) return;
   Paint(*open, canvas_);
+  open->clip = CanvasClipMemo{};
   if (--open->depth == 0) {
     open->canvas = nullptr;
     open->painter = nullptr;
@@ -67,7 +72,7 @@ bool CanvasLineBatch::Gather(const TDPrnCanvas2d& canvas, QPainter& painter, con
   // Opaque lines without antialiasing paint the same pixels one by one and
   // together; elsewhere overlaps would blend differently.
   const QPaintEngine* engine = painter.paintEngine();
-  if (canvas.Pen().color().alpha() != 255 || painter.testRenderHint(QPainter::Antialiasing) || !engine ||
+  if ((canvas.PenArgb() >> 24) != 0xFF || painter.testRenderHint(QPainter::Antialiasing) || !engine ||
       engine->type() != QPaintEngine::Raster) {
     Paint(*open, canvas);
     return false;
@@ -83,4 +88,10 @@ bool CanvasLineBatch::Gather(const TDPrnCanvas2d& canvas, QPainter& painter, con
 void CanvasLineBatch::Flush(const TDPrnCanvas2d& canvas) {
   if (batches.empty()) return;
   if (OpenBatch* open = Find(canvas)) Paint(*open, canvas);
+}
+
+CanvasClipMemo* CanvasLineBatch::ClipMemo(const TDPrnCanvas2d& canvas) {
+  if (batches.empty()) return nullptr;
+  OpenBatch* open = Find(canvas);
+  return open ? &open->clip : nullptr;
 }

@@ -10,9 +10,19 @@
 ///   ... entities draw through the canvas ...
 ///   // the lines are painted when `batch` ends
 
+#include <QRect>
+
 class QLineF;
 class QPainter;
 class TDPrnCanvas2d;
+
+/// What the canvas knows of a painter's clip while a batch is open: whether
+/// it is one rectangle, and which (device pixels).
+struct CanvasClipMemo {
+  const QPainter* painter = nullptr;  ///< the painter it was found for; null while unknown
+  bool rectangular = false;
+  QRect deviceClip;
+};
 
 class CanvasLineBatch {
  public:
@@ -29,6 +39,11 @@ class CanvasLineBatch {
   /// calls it before anything else reaches the painter and before the pen
   /// changes.
   static void Flush(const TDPrnCanvas2d& canvas);
+  /// The memo of the clip of the batch open on `canvas`, or null when none
+  /// is open.  A batch spans a drawing pass, during which the painter's
+  /// clip stays as it is: the canvas finds it once per pass and painter
+  /// (the memo starts unknown when the batch opens).
+  static CanvasClipMemo* ClipMemo(const TDPrnCanvas2d& canvas);
 
  private:
   const TDPrnCanvas2d& canvas_;

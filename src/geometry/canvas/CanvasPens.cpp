@@ -32,9 +32,29 @@ std::uint32_t TDPrnCanvas2d::PaletteArgb(int colorNo) const { return ColorRefToA
 // makes the paint engine set it up again.  Entities of one colour and
 // line type in a row then share one pen.
 void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) {
-  if (pen_.color().rgba() == argb) return;
+  if (penArgb_ == argb) return;
   CanvasLineBatch::Flush(*this);
+  if (penShadeCount_ == 0) {
+    // The pen before the change is one of the shades too.
+    penShades_[0] = PenShade{penArgb_, pen_};
+    penShadeCount_ = 1;
+    penShadeNext_ = 1;
+  }
+  penArgb_ = argb;
+  for (int i = 0; i < penShadeCount_; ++i)
+    if (penShades_[i].argb == argb) {
+      pen_ = penShades_[i].pen;
+      return;
+    }
   pen_.setColor(QColor::fromRgba(argb));
+  penShades_[penShadeNext_] = PenShade{argb, pen_};
+  penShadeNext_ = (penShadeNext_ + 1) % kPenShades;
+  if (penShadeCount_ < kPenShades) ++penShadeCount_;
+}
+
+void TDPrnCanvas2d::ForgetPenShades() {
+  penShadeCount_ = 0;
+  penShadeNext_ = 0;
 }
 
 void TDPrnCanvas2d::SetPenArgb(std::uint32_t& argb) {
@@ -86,6 +106,7 @@ void TDPrnCanvas2d::SetPenWidth(double widthMm) {
   CanvasLineBatch::Flush(*this);
   penWidthOut_ = p;
   pen_.setWidthF(p);
+  ForgetPenShades();
   if (dashesFollow) SyncPenDashes();
 }
 
@@ -110,6 +131,7 @@ void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
 
 void TDPrnCanvas2d::SyncPenDashes() {
   CanvasLineBatch::Flush(*this);
+  ForgetPenShades();
   if (dashArray_.empty()) {
     pen_.setStyle(Qt::SolidLine);
     pen_.setCapStyle(Qt::RoundCap);

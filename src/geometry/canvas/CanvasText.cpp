@@ -1,11 +1,14 @@
 // Texts: cell layout, escapes and glyph painting.
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "geometry/GeoPrimitives.h"
@@ -22,6 +25,12 @@ struct TDPrnCanvas2d::GlyphTarget {
   bool antialias = false;
   /// The painter's translation from output to device pixels.
   double deviceDx = 0, deviceDy = 0;
+  /// Pictures may be blended straight into the device's pixels (a
+  /// premultiplied ARGB image, painted at full opacity under a clip of one
+  /// rectangle on whole pixels): its rows, and the clip in device pixels.
+  std::uint32_t* bits = nullptr;
+  qsizetype stride = 0;  // pixels
+  QRect clip;
 };
 
 namespace {
@@ -66,6 +75,54 @@ std::optional<QTransform> CellTransform(const FaceMetrics& metrics, double scale
   t.translate(ox, oy);
   t.scale(em / CanvasGlyphCache::kReferenceEm, em / CanvasGlyphCache::kReferenceEm);
   return t;
+}
+
+// Where the painter's clip leaves the device's pixels, when that is one
+// rectangle on whole pixels; false otherwise (and for a painter translated
+// by a fraction of a pixel).
+bool RectangularClip(const QPainter& painter, const QRect& deviceRect, double dx, double dy, QRect* clip) {
+  if (dx != std::round(dx) || dy != std::round(dy) || !(std::abs(dx) < 1e9) || !(std::abs(dy) < 1e9)) return false;
+  *clip = deviceRect;
+  if (!painter.hasClipping()) return true;
+  const QRegion region = painter.clipRegion();
+  if (region.rectCount() != 1) return false;
+  // The region holds the clip rectangles rounded to whole pixels; only a
+  // clip that was on whole pixels is exactly that.
+  const QRect r = region.boundingRect();
+  if (QRectF(r) != painter.clipBoundingRect()) return false;
+  *clip &= r.translated(static_cast<int>(dx), static_cast<int>(dy));
+  return true;
+}
+
+// A premultiplied channel quadruple times a / 255, rounded as the raster
+// engine rounds when it blends.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint64_t t = ((std::uint64_t{x} | std::uint64_t{x} << 24) & 0x00FF00FF00FF00FFull) * a;
+  t = (t + ((t >> 8) & 0x00FF00FF00FF00FFull) + 0x0080008000800080ull) >> 8;
+  t &= 0x00FF00FF00FF00FFull;
+  return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
+}
+
+// Blends a glyph picture source-over into premultiplied ARGB rows within
+// `clip`, pixel for pixel as the raster engine draws the same picture as
+// an image: an opaque pixel replaces, a clear one leaves, any other adds to
+// the destination times its remaining transparency.  One call per glyph
+// through the painter costs more than the few pixels of a glyph.
+void BlendSprite(const GlyphSprite& sprite, std::uint32_t* bits, qsizetype stride, const QRect& clip) {
+  const QRect r = QRect(sprite.origin, QSize(sprite.width, sprite.height)) & clip;
+  if (r.isEmpty()) return;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const std::uint32_t* src =
+        sprite.pixels + static_cast<qsizetype>(y - sprite.origin.y()) * sprite.width + (r.left() - sprite.origin.x());
+    std::uint32_t* dst = bits + y * stride + r.left();
+    for (int x = 0; x < r.width(); ++x) {
+      const std::uint32_t p = src[x];
+      if (p >= 0xFF000000u)
+        dst[x] = p;
+      else if (p != 0)
+        dst[x] = p + ByteMul(dst[x], 255 - (p >> 24));
+    }
+  }
 }
 
 // A cell transform moved to the cell point (px, py).
@@ -220,6 +277,27 @@ TDPrnCanvas2d::GlyphTarget TDPrnCanvas2d::GlyphTargetOf(QPainter& painter) const
   target.antialias = painter.testRenderHint(QPainter::Antialiasing);
   target.deviceDx = toDevice.dx();
   target.deviceDy = toDevice.dy();
+  if (target.pictures && device && device->devType() == QInternal::Image && painter.opacity() == 1.0) {
+    // The painter of a raster image writes straight into its pixels.
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->format() == QImage::Format_ARGB32_Premultiplied) {
+      // The clip is found once per pass while a batch is open.
+      CanvasClipMemo* memo = CanvasLineBatch::ClipMemo(*this);
+      CanvasClipMemo found;
+      if (!memo || memo->painter != &painter) {
+        found.painter = &painter;
+        found.rectangular =
+            RectangularClip(painter, image->rect(), target.deviceDx, target.deviceDy, &found.deviceClip);
+        if (memo) *memo = found;
+      }
+      const CanvasClipMemo& clip = memo ? *memo : found;
+      if (clip.rectangular) {
+        target.bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
+        target.stride = image->bytesPerLine() / 4;
+        target.clip = clip.deviceClip;
+      }
+    }
+  }
   return target;
 }
 
@@ -275,9 +353,15 @@ void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, co
   if (target.pictures) {
     const QTransform toDevice = toOutput * QTransform::fromTranslate(target.deviceDx, target.deviceDy);
     const GlyphSprite sprite = glyphs_->Sprite(outline, toDevice, brushColor_.rgba(), target.antialias);
-    if (sprite.image) {
-      painter.drawImage(QPointF(sprite.origin.x() - target.deviceDx, sprite.origin.y() - target.deviceDy),
-                        *sprite.image);
+    if (sprite.pixels) {
+      if (target.bits) {
+        BlendSprite(sprite, target.bits, target.stride, target.clip);
+      } else {
+        const QImage picture(reinterpret_cast<const uchar*>(sprite.pixels), sprite.width, sprite.height,
+                             static_cast<qsizetype>(sprite.width) * 4, QImage::Format_ARGB32_Premultiplied);
+        painter.drawImage(QPointF(sprite.origin.x() - target.deviceDx, sprite.origin.y() - target.deviceDy),
+                          picture);
+      }
       return;
     }
   }

@@ -27,6 +27,7 @@ void TDPrnCanvas2d::CopySettingsFrom(const TDPrnCanvas2d& other) {
   if (&other == this) return;
   static_cast<CanvasSettings&>(*this) = other;
   static_cast<CanvasDrawState&>(*this) = other;
+  ForgetPenShades();
   *palette_ = *other.palette_;
   textStyle_ = other.textStyle_;
   savedTextStyle_ = other.savedTextStyle_;

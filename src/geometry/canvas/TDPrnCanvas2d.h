@@ -92,6 +92,7 @@ struct CanvasDrawState {
 
   // Pen and brush.
   QPen pen_;
+  std::uint32_t penArgb_ = 0xFF000000;  // the pen's colour
   double penWidthOut_ = 1.0;  // output units
   std::vector<double> dashArray_;
   QColor brushColor_ = QColor::fromRgba(0xFF000000);
@@ -192,6 +193,8 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   /// The pen as the painter gets it (dashed pens have flat caps, solid
   /// ones round caps).
   const QPen& Pen() const { return pen_; }
+  /// The pen's colour as ARGB.
+  std::uint32_t PenArgb() const { return penArgb_; }
   /// The dash array in pen widths (empty while solid).
   const std::vector<double>& DashArray() const { return dashArray_; }
   QColor BrushColor() const { return brushColor_; }
@@ -315,6 +318,9 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
                    std::string_view glyphs, bool vertical);
   void SetPenColorArgb(std::uint32_t argb);
   void SyncPenDashes();
+  /// After a change of the pen's width or dashes: the pens kept by colour
+  /// are of the old kind.
+  void ForgetPenShades();
   void DrawPolyline(QPainter& painter, const std::vector<QPointF>& points);
   void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
   void AppendOutput(const std::vector<GeoPoint2>& world, std::vector<QPointF>& out) const;
@@ -343,4 +349,15 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   std::vector<TextLayoutItem> layoutItems_;  // scratch of DrawText
   CurveScratch curves_;
   CanvasImageCache images_;
+  // The pens of the last colours used with the current width and dashes.
+  // The painter keeps a copy of the pen it was given, so a change of the
+  // pen's colour would copy its data every time; entities that take turns
+  // in a few colours take these instead.
+  struct PenShade {
+    std::uint32_t argb;
+    QPen pen;
+  };
+  static constexpr int kPenShades = 16;
+  PenShade penShades_[kPenShades];
+  int penShadeCount_ = 0, penShadeNext_ = 0;
 };

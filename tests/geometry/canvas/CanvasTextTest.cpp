@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPainterPath>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -278,6 +279,59 @@ TEST(CanvasText, RepeatedGlyphsMatchGlyphsFilledInPlace) {
       EXPECT_LE(pictures.worst, 34);  // an eighth of a pixel of coverage, and rounding
     }
     EXPECT_LE(pictures.differing, moved.differing);
+  }
+}
+
+// On a premultiplied image under a clip of one rectangle, glyph pictures
+// are blended straight into the image's pixels; the pixels are those the
+// painter makes of the same pictures, which it draws under any other clip
+// (here the same rectangle less one pixel no text reaches).
+TEST(CanvasText, PicturesBlendedIntoTheImageMatchThePainters) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  struct Case {
+    const char* name;
+    bool antialias;
+    QPoint shift;  // the painter's own translation
+    QRect clip;    // device pixels
+  };
+  const Case cases[] = {
+      {"antialiased, the whole image", true, {0, 0}, {0, 0, 200, 200}},
+      {"antialiased, a band cutting through texts", true, {0, 0}, {0, 47, 200, 61}},
+      {"aliased, painter moved by whole pixels, clipped on every side", false, {7, -3}, {10, 30, 150, 90}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto page = [&](bool rectangular) {
+      QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing, k.antialias);
+      QRegion clip(k.clip);
+      if (!rectangular) clip -= QRegion(k.clip.right(), k.clip.bottom(), 1, 1);
+      p.setClipRegion(clip);
+      p.translate(k.shift);
+      TDPrnCanvas2d c;
+      c.SetDeviceSize(200, 200);
+      c.SetWorldWindow(0, 0, 0, 100);  // 2 pixels per millimetre
+      // Every text three times in the same place: from the second time on
+      // its glyphs are pictures.
+      for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < 9; ++i) {
+          c.SetBrushColorIndex(1 + i % 3);
+          const double x = 4 + 0.77 * (i % 4), y = 90 - 7.0 * i - 0.3 * (i % 3);
+          c.DrawText(p, x, y, x + 1, y, 3, 3, 0.3, 0, "配管 20A", "", 0, false);
+        }
+      return image;
+    };
+    const QImage blended = page(true), painted = page(false);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        differing += blended.pixel(x, y) != painted.pixel(x, y);
+        inked += qGray(painted.pixel(x, y)) < 250;
+      }
+    EXPECT_GT(inked, 150);
+    EXPECT_EQ(differing, 0);
   }
 }
 
