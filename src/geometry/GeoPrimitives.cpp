@@ -85,7 +85,10 @@ void AxisRange(int cell, double size, double* lo, double* hi) {
 // Writes the corners of the local box [x0, x1] × [y0, y1] rotated by
 // `angle` about P, in the order (x0, y0), (x0, y1), (x1, y1), (x1, y0).
 void WriteBox(GeoPoint2 corners[4], double px, double py, double x0, double y0, double x1, double y1, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
+  // Most boxes are not turned: cos and sin of a zero angle are 1 and the
+  // zero itself, without the library calls.
+  const bool level = angle == 0.0;
+  const double c = level ? 1.0 : std::cos(angle), s = level ? angle : std::sin(angle);
   const double lx[4] = {x0, x0, x1, x1};
   const double ly[4] = {y0, y1, y1, y0};
   for (int i = 0; i < 4; ++i) {

@@ -56,6 +56,25 @@ void CDataMoji::TakeBoxEnds() {
       EntityBox{std::min(startX, endX), std::min(startY, endY), std::fabs(endX - startX), std::fabs(endY - startY)};
 }
 
+const ImageTextFields& CDataMoji::NoImageFields() {
+  static const ImageTextFields none;
+  return none;
+}
+
+ImageTextFields& CDataMoji::Image() { return image_.Make(); }
+
+bool CDataMoji::ParseImage() {
+  if (!text.starts_with(kImageTextPrefix)) {
+    if (image_) {
+      image_->folder.clear();
+      image_->path.clear();
+    }
+    return false;
+  }
+  ImageTextFields& fields = Image();
+  return ParseImageText(text, fields.folder, fields.path, fields.values);
+}
+
 std::unique_ptr<CData> CDataMoji::Clone() const { return std::make_unique<CDataMoji>(*this); }
 
 void CDataMoji::Assign(const CData& other) {

@@ -4,11 +4,13 @@
 /// shows a picture file in a box given by numbers inside the text.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "geometry/GeoRecords.h"
 #include "model/CData.h"
 #include "model/FontName.h"
+#include "model/ImageText.h"
 
 class CDataMoji : public CData {
  public:
@@ -54,13 +56,21 @@ class CDataMoji : public CData {
   FontName fontName = kDefaultFont;
   /// UTF-8; "^" escapes and base-point suffixes are interpreted when drawn.
   std::string text;
-  /// Drive and folder of an image text's path ("" for a bare name).
-  std::string imageFolder;
-  /// The image path as written in the text.
-  std::string imagePath;
-  /// The numbers of an image text: width, height, three clipping values,
-  /// angle (degrees) and two kept values.
-  std::array<double, 8> imageValues{};
+
+  // What an image text shows (see `ImageTextFields`).  Few texts are image
+  // texts, so the fields are kept aside, made when a text is first read as
+  // one; a text that never was one reads as empty names and zero numbers.
+  const std::string& ImageFolder() const { return ImageFields().folder; }
+  const std::string& ImagePath() const { return ImageFields().path; }
+  const std::array<double, 8>& ImageValues() const { return ImageFields().values; }
+  const ImageTextFields& ImageFields() const { return image_ ? *image_ : NoImageFields(); }
+  /// The fields for changing them, made when the text has none.
+  ImageTextFields& Image();
+  /// Reads the text into the fields as `ParseImageText` does: whether it
+  /// is an image text.  Another text empties the names and keeps the
+  /// numbers (and makes no fields).
+  bool ParseImage();
+
   /// Corners of the laid-out box: bottom left, top left, top right, bottom
   /// right (before rotation).
   std::array<GeoPoint2, 4> corners{};
@@ -148,4 +158,30 @@ class CDataMoji : public CData {
  private:
   /// Start := first corner, end := fourth corner, extent from the two.
   void TakeBoxEnds();
+  static const ImageTextFields& NoImageFields();
+
+  // The image fields, copied with the text.
+  class ImageFieldsBox {
+   public:
+    ImageFieldsBox() = default;
+    ImageFieldsBox(const ImageFieldsBox& other)
+        : fields_(other.fields_ ? std::make_unique<ImageTextFields>(*other.fields_) : nullptr) {}
+    ImageFieldsBox& operator=(const ImageFieldsBox& other) {
+      if (this != &other) fields_ = other.fields_ ? std::make_unique<ImageTextFields>(*other.fields_) : nullptr;
+      return *this;
+    }
+    ImageFieldsBox(ImageFieldsBox&&) noexcept = default;
+    ImageFieldsBox& operator=(ImageFieldsBox&&) noexcept = default;
+    explicit operator bool() const { return fields_ != nullptr; }
+    ImageTextFields& operator*() const { return *fields_; }
+    ImageTextFields* operator->() const { return fields_.get(); }
+    ImageTextFields& Make() {
+      if (!fields_) fields_ = std::make_unique<ImageTextFields>();
+      return *fields_;
+    }
+
+   private:
+    std::unique_ptr<ImageTextFields> fields_;
+  };
+  ImageFieldsBox image_;
 };

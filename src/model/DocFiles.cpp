@@ -86,7 +86,7 @@ int CJwwDoc::StripImageTextFolders() {
     const std::size_t at = kImageTextPrefix.size();
     if (text.text.compare(at, folder.size(), folder) != 0) continue;
     text.text.erase(at, folder.size());
-    ParseImageText(text.text, text.imageFolder, text.imagePath, text.imageValues);
+    text.ParseImage();
     ++changed;
   }
   return changed;

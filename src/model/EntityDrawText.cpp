@@ -44,7 +44,7 @@ void SetPenAndBrushIndex(TDPrnCanvas2d& canvas, int colour) {
 /// The rectangle of an image text's picture: image width × height on the
 /// start point, turned by the text angle.
 void ImageCorners(const CDataMoji& t, GeoPoint2 quad[4]) {
-  RectCornersByBasePoint(quad, 0, t.startX, t.startY, t.imageValues[0], t.imageValues[1], t.angle * kDegToRad, 0.0,
+  RectCornersByBasePoint(quad, 0, t.startX, t.startY, t.ImageValues()[0], t.ImageValues()[1], t.angle * kDegToRad, 0.0,
                          0.0);
 }
 
@@ -208,6 +208,8 @@ void CDataMoji::DrawImageText(TDPrnCanvas2d& canvas, BlockList& /*blocks*/, cons
   QPainter* painter = CanvasPaintScope::PainterOf(canvas);
   if (!painter) return;
   if (canvas.printing && canvas.skipAuxiliary && penColour == kAuxiliaryColour) return;
+  const std::string& imagePath = ImagePath();
+  const std::array<double, 8>& imageValues = ImageValues();
   std::string file;
   for (std::string& candidate : DrawingImageCandidates(doc.GetImageFolder(), doc.drawingFolder, imagePath)) {
     if (!IsRegularFile(candidate)) continue;

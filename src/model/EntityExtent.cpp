@@ -49,7 +49,7 @@ std::vector<GeoPoint2>& SampleBuffer() {
 /// start and end.  Image texts: the corners at the picture angle, the end
 /// point kept, the picture's size from the start.
 EntityBox LayOutForExtent(CDataMoji& t, double extraAngleDeg) {
-  if (!ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues)) {
+  if (!t.ParseImage()) {
     t.isImageText = 0;
     const double width = MeasureText(t.sizeX, t.text, t.spacing, 0.0);
     RectCornersByBasePoint(t.corners.data(), 0, t.startX, t.startY, width, t.sizeY,
@@ -59,11 +59,12 @@ EntityBox LayOutForExtent(CDataMoji& t, double extraAngleDeg) {
     return BoxOfTwo(t.startX, t.startY, t.endX, t.endY);
   }
   t.isImageText = 1;
-  t.angle = t.imageValues[5];
+  const std::array<double, 8>& values = t.ImageValues();
+  t.angle = values[5];
   const double width = MeasureText(t.sizeX, t.text, t.spacing, t.angle);
   RectCornersByBasePoint(t.corners.data(), 0, t.startX, t.startY, width, t.sizeY, t.angle * kDegToRad, 0.0, 0.0);
-  return EntityBox{std::min(t.startX, t.endX), std::min(t.startY, t.endY), std::fabs(t.imageValues[0]),
-                   std::fabs(t.imageValues[1])};
+  return EntityBox{std::min(t.startX, t.endX), std::min(t.startY, t.endY), std::fabs(values[0]),
+                   std::fabs(values[1])};
 }
 
 /// The box of an arc solid (kinds 101, 105, 106, 111): the sampled outer

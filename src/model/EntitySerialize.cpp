@@ -34,8 +34,8 @@ constexpr std::uint16_t kSolidRgbColour = 10;
 // start and end points.
 void LayOutAfterReading(CDataMoji& t) {
   double angleDeg = 0.0;
-  if (ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues)) {
-    t.angle = t.imageValues[5];
+  if (t.ParseImage()) {
+    t.angle = t.ImageValues()[5];
     t.isImageText = 1;
     angleDeg = t.angle;
   } else {
@@ -110,11 +110,19 @@ void CDataMoji::Serialize(CArchive& ar) {
     textHeaderValue = penWidth;
     penWidth = 1;
     ar >> startX >> startY >> endX >> endY >> textKind >> sizeX >> sizeY >> spacing >> angle;
-    // The name is read into a string kept for the next text, which then
-    // shares the font name with the texts before it.
-    thread_local std::string name;
-    ar >> name;
-    fontName = name;
+    // Texts share the font name of the text before when the file holds the
+    // same name.
+    thread_local std::string name, nameBytes;
+    thread_local FontName lastFont;
+    if (ar.ReadStringIfChanged(name, nameBytes)) {
+      try {
+        lastFont = name;
+      } catch (...) {
+        nameBytes.clear();  // the name kept no longer goes with these bytes
+        throw;
+      }
+    }
+    fontName = lastFont;
     ar >> text;
     LayOutAfterReading(*this);
   }

@@ -131,7 +131,7 @@ void CDataMoji::Transform(double baseX, double baseY, double offsetX, double off
   // values from the text first, so that they are scaled with it.
   const bool imageText = text.starts_with(kImageTextPrefix);
   if (imageText && isImageText != 1) {
-    ParseImageText(text, imageFolder, imagePath, imageValues);
+    ParseImage();
     isImageText = 1;
   }
 
@@ -141,8 +141,10 @@ void CDataMoji::Transform(double baseX, double baseY, double offsetX, double off
     sizeX *= factorX;
     spacing *= factorX;
     sizeY *= factorY;
-    imageValues[0] *= factorX;
-    imageValues[1] *= factorY;
+    if (image_) {
+      image_->values[0] *= factorX;
+      image_->values[1] *= factorY;
+    }
   }
   if (p.Turns()) {
     p.TurnPoint(startX, startY);
@@ -156,12 +158,13 @@ void CDataMoji::Transform(double baseX, double baseY, double offsetX, double off
   angle = TextAngleDeg(startX, startY, endX, endY);
 
   if (imageText) {
-    imageValues[5] = angle;
+    ImageTextFields& image = Image();
+    image.values[5] = angle;
     std::string rewritten(kImageTextPrefix);
-    rewritten += imagePath;
+    rewritten += image.path;
     for (int i = 0; i < 6; ++i) {
       rewritten += ',';
-      rewritten += FormatDoubleF(imageValues[static_cast<std::size_t>(i)]);
+      rewritten += FormatDoubleF(image.values[static_cast<std::size_t>(i)]);
     }
     text = std::move(rewritten);
   }

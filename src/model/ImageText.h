@@ -8,6 +8,17 @@
 #include <string>
 #include <string_view>
 
+/// What an image text shows, read from its text.
+struct ImageTextFields {
+  /// Drive and folder of the path ("" for a bare name).
+  std::string folder;
+  /// The image path as written in the text.
+  std::string path;
+  /// Width, height, three clipping values, angle (degrees) and two kept
+  /// values.
+  std::array<double, 8> values{};
+};
+
 /// The prefix that makes a text an image text.
 inline constexpr std::string_view kImageTextPrefix = "^@BM";
 

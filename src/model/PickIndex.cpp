@@ -149,9 +149,10 @@ void AddText(Reach& reach, const CDataMoji& t) {
   if (t.isImageText == 1) {
     // The picture's rectangle, turned with the text; a missing picture
     // shows as the rectangle's frame unturned.
-    RectCornersByBasePoint(box, 0, t.startX, t.startY, t.imageValues[0], t.imageValues[1], angle, 0.0, 0.0);
+    const std::array<double, 8>& values = t.ImageValues();
+    RectCornersByBasePoint(box, 0, t.startX, t.startY, values[0], values[1], angle, 0.0, 0.0);
     for (const GeoPoint2& c : box) reach.Add(c.x, c.y);
-    reach.Add(t.startX + t.imageValues[0], t.startY + t.imageValues[1]);
+    reach.Add(t.startX + values[0], t.startY + values[1]);
   }
 }
 

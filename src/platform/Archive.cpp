@@ -270,8 +270,29 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   else if (IsAscii(data))
     utf8.assign(data);
   else
-    utf8 = Cp932ToUtf8(data);
+    Cp932ToUtf8(data, utf8);
   return *this;
+}
+
+bool CArchive::ReadStringIfChanged(std::string& utf8, std::string& previousBytes) {
+  bool utf16 = false;
+  std::size_t n = 0;
+  const std::string_view data = ReadStringData(&utf16, &n);
+  // The form goes first in the bytes kept, so that a UTF-16 string never
+  // equals an 8-bit one of the same bytes.
+  const char form = utf16 ? '\x01' : '\x00';
+  if (previousBytes.size() == data.size() + 1 && previousBytes[0] == form &&
+      std::string_view(previousBytes).substr(1) == data)
+    return false;
+  if (utf16)
+    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(data.data()), n);
+  else if (IsAscii(data))
+    utf8.assign(data);
+  else
+    Cp932ToUtf8(data, utf8);
+  previousBytes.assign(1, form);
+  previousBytes.append(data);
+  return true;
 }
 
 void CArchive::WriteCount(std::uint32_t count) {

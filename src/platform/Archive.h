@@ -154,6 +154,12 @@ class CArchive {
   /// A string in the framework's form, 8-bit (code page 932) or UTF-16,
   /// returned as UTF-8.
   CArchive& operator>>(std::string& utf8);
+  /// Reads a string as `>>` does, unless its bytes in the data are those
+  /// kept in `previousBytes` by the call before: then `utf8` is left alone
+  /// and false is returned.  Otherwise `utf8` takes the string and
+  /// `previousBytes` its bytes.  Saves decoding a string that many records
+  /// repeat, such as a font name.
+  bool ReadStringIfChanged(std::string& utf8, std::string& previousBytes);
   template <class T>
   CArchive& operator>>(T&) = delete;
 

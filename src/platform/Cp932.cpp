@@ -204,6 +204,12 @@ char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::siz
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view bytes) {
+  std::string out;
+  Cp932ToUtf8(bytes, out);
+  return out;
+}
+
+void Cp932ToUtf8(std::string_view bytes, std::string& out) {
   // Decoded on the stack a piece at a time: a short text (nearly all of a
   // drawing's) then takes only the memory it needs.
   constexpr std::size_t kPiece = 128;
@@ -211,16 +217,16 @@ std::string Cp932ToUtf8(std::string_view bytes) {
   std::size_t used = 0;
   if (bytes.size() <= kPiece) {
     const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used);
-    return std::string(buffer, static_cast<std::size_t>(end - buffer));
+    out.assign(buffer, static_cast<std::size_t>(end - buffer));
+    return;
   }
-  std::string out;
+  out.clear();
   out.reserve(bytes.size() + bytes.size() / 2);
   for (std::size_t at = 0; at < bytes.size(); at += used) {
     const std::string_view rest = bytes.substr(at);
     const char* end = DecodeCp932(rest, std::min(kPiece, rest.size()), buffer, &used);
     out.append(buffer, static_cast<std::size_t>(end - buffer));
   }
-  return out;
 }
 
 namespace {

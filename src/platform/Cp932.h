@@ -16,6 +16,8 @@
 
 /// Decodes code page 932 bytes into UTF-8.
 std::string Cp932ToUtf8(std::string_view bytes);
+/// The same into `utf8`, replacing what it held (its memory is reused).
+void Cp932ToUtf8(std::string_view bytes, std::string& utf8);
 
 /// Encodes UTF-8 into code page 932 bytes.  Invalid UTF-8 bytes and
 /// characters that code page 932 cannot hold become "?".

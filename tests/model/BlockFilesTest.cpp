@@ -426,7 +426,7 @@ TEST(ImageTextFolders, LeadingFolderGoesEmbeddedAndPlainTextsStay) {
     const auto& after = static_cast<const CDataMoji&>(*doc.entities[0]);
     EXPECT_EQ(after.text, c.expected);
     if (c.changed) {
-      EXPECT_EQ(after.imageFolder, "");
+      EXPECT_EQ(after.ImageFolder(), "");
     }
   }
 }

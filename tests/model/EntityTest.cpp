@@ -157,6 +157,33 @@ TEST(EntityCopy, AssignmentTakesHeaderAndFieldsButNotTheExtent) {
   EXPECT_EQ(line.endX, 2.0);
 }
 
+TEST(EntityCopy, ImageTextFieldsGoWithTheTextAndAreNotShared) {
+  CDataMoji picture(std::string("^@BMC:\\pics\\a.png,40,30"), 0, 0, 0, 3, 3, 0, 0, 0);
+  CDataMoji plain(std::string("abc"), 0, 0, 0, 3, 3, 0, 0, 0);
+  EXPECT_FALSE(plain.ParseImage());
+  EXPECT_EQ(plain.ImageValues()[0], 0.0);
+  ASSERT_TRUE(picture.ParseImage());
+  EXPECT_EQ(picture.ImageFolder(), "C:\\pics\\");
+  EXPECT_EQ(picture.ImagePath(), "C:\\pics\\a.png");
+  EXPECT_EQ(picture.ImageValues()[1], 30.0);
+
+  CDataMoji copy = picture;
+  copy.Image().values[0] = 1;
+  EXPECT_EQ(picture.ImageValues()[0], 40.0);
+  CDataMoji target = plain;
+  target = picture;
+  EXPECT_EQ(target.ImagePath(), picture.ImagePath());
+  target = plain;  // a text without fields leaves none behind
+  EXPECT_EQ(target.ImagePath(), "");
+  EXPECT_EQ(target.ImageValues()[0], 0.0);
+
+  // A text that is no longer an image text loses its names, keeps its numbers.
+  picture.text = "abc";
+  EXPECT_FALSE(picture.ParseImage());
+  EXPECT_EQ(picture.ImagePath(), "");
+  EXPECT_EQ(picture.ImageValues()[0], 40.0);
+}
+
 TEST(EntityCopy, CopyAttributesCarriesTheSelectedFlagAndNothingElse) {
   CDataSen source(0, 0, 1, 1);
   SetHeader(source, 12);

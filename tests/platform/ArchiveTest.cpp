@@ -108,6 +108,30 @@ TEST(Archive, ReadsUtf16Strings) {
   EXPECT_TRUE(in.AtEnd());
 }
 
+TEST(Archive, AStringReadIfChangedIsComparedInItsFormAndBytes) {
+  // "A配管" in UTF-16, again, then the same four bytes as an 8-bit string,
+  // then an 8-bit "AB".
+  const std::string data = Bytes({0xFF, 0xFE, 0xFF, 0x03, 0x41, 0x00, 0x4D, 0x91, 0xA1, 0x7B,  //
+                                  0xFF, 0xFE, 0xFF, 0x03, 0x41, 0x00, 0x4D, 0x91, 0xA1, 0x7B,  //
+                                  0x06, 0x41, 0x00, 0x4D, 0x91, 0xA1, 0x7B,                    //
+                                  0x02, 0x41, 0x42});
+  CArchive in(data);
+  std::string text, previous;
+  EXPECT_TRUE(in.ReadStringIfChanged(text, previous));
+  EXPECT_EQ(text, "A配管");
+  text = "left alone";
+  EXPECT_FALSE(in.ReadStringIfChanged(text, previous));
+  EXPECT_EQ(text, "left alone");
+  EXPECT_TRUE(in.ReadStringIfChanged(text, previous));
+  std::string eightBit;
+  CArchive(std::string_view(data).substr(20, 7)) >> eightBit;
+  EXPECT_EQ(text, eightBit);
+  EXPECT_NE(text, "A配管");
+  EXPECT_TRUE(in.ReadStringIfChanged(text, previous));
+  EXPECT_EQ(text, "AB");
+  EXPECT_TRUE(in.AtEnd());
+}
+
 TEST(Archive, CountForms) {
   for (std::uint32_t n : {0u, 0xFFFEu, 0xFFFFu, 0x10000u}) {
     CArchive ar;

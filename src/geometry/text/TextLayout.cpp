@@ -182,7 +182,7 @@ TextPen LayoutText(std::string_view text, const TextFrame& frame, std::vector<Te
 
 double MeasureText(double charWidth, std::string_view text, double spacing, double angleDeg) {
   TextFrame frame;
-  frame.stepX = (charWidth + spacing) * std::cos(angleDeg * kPi / 180.0);
+  frame.stepX = (charWidth + spacing) * (angleDeg == 0.0 ? 1.0 : std::cos(angleDeg * kPi / 180.0));
   if (text.find('^') != std::string_view::npos) return LayoutText(text, frame, nullptr).dx;
   // Without escapes the pen moves by each character as the walk moves it,
   // in the same order of sums; measured straight from the UTF-8 (a caret

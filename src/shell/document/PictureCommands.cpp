@@ -38,7 +38,7 @@ std::unique_ptr<CJwwDoc> MakePictureDrawing(const CJwwDoc& current, const CData*
                                           0.0);
   if (pen) text->CopyAttributes(*pen);
   text->selected = 0;
-  text->imagePath = bmpPath;
+  text->Image().path = bmpPath;
   text->isImageText = 1;
   drawing->entities.push_back(std::move(text));
   return drawing;

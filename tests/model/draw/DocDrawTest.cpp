@@ -206,7 +206,7 @@ TEST(BlockDraw, DefinitionsThatMultiplyDrawWithinTheBudget) {
 
 CDataMoji MissingImageText(int colour) {
   CDataMoji t("^@BMgone.png,20,10", 0, -90, -90, 3, 3, 0, 0, 0);
-  t.isImageText = ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues) ? 1 : 0;
+  t.isImageText = t.ParseImage() ? 1 : 0;
   t.penColour = static_cast<std::uint16_t>(colour);
   return t;
 }

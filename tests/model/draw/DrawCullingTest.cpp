@@ -157,7 +157,7 @@ void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
         auto t = std::make_unique<CDataMoji>("^@BMC:\\none\\pic" + std::to_string(i) + ".bmp," +
                                                  std::to_string(s) + "," + std::to_string(s / 2),
                                              0, x, y, 2, 2, angle(rng) * 57, 0, 0);
-        t->isImageText = ParseImageText(t->text, t->imageFolder, t->imagePath, t->imageValues) ? 1 : 0;
+        t->isImageText = t->ParseImage() ? 1 : 0;
         e = std::move(t);
         break;
       }

@@ -151,8 +151,8 @@ TEST(DrawPicture, ImageTexts) {
   p.doc.imageFolder = folder.path().string();
   auto image = [&](const std::string& path, double x, double y) -> CDataMoji& {
     CDataMoji& t = p.AddText("^@BM" + path, x, y, 3, 4);
-    t.isImageText = ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues) ? 1 : 0;
-    t.angle = t.imageValues[5];
+    t.isImageText = t.ParseImage() ? 1 : 0;
+    t.angle = t.ImageValues()[5];
     return t;
   };
   image("%temp%tile.png,32,24", 5, 30);

@@ -148,8 +148,8 @@ CDataMoji& AddText(CJwwDoc& doc, const std::string& text = "AbÅ漢字") {
 
 CDataMoji& AddImage(CJwwDoc& doc, const std::string& fields) {
   CDataMoji& t = AddText(doc, "^@BM" + fields);
-  t.isImageText = ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues) ? 1 : 0;
-  t.angle = t.imageValues[5];
+  t.isImageText = t.ParseImage() ? 1 : 0;
+  t.angle = t.ImageValues()[5];
   return t;
 }
 

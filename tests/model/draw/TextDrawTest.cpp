@@ -211,8 +211,8 @@ class ImageTextDraw : public ::testing::Test {
 
   static CDataMoji ImageText(const std::string& path) {
     CDataMoji t("^@BM" + path + ",40,30", 0, -20, -10, 3, 3, 0, 0, 0);
-    t.isImageText = ParseImageText(t.text, t.imageFolder, t.imagePath, t.imageValues) ? 1 : 0;
-    t.angle = t.imageValues[5];
+    t.isImageText = t.ParseImage() ? 1 : 0;
+    t.angle = t.ImageValues()[5];
     t.penColour = 5;
     return t;
   }
