@@ -145,7 +145,7 @@ void Render(benchmark::State& state, double zoom, int maxBands = BandedDrawing::
     image.fill(Qt::black);
     bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr);
   }
-  state.counters["bands"] = bands.BandCount(image.height());
+  state.counters["parts"] = bands.PartCount(image.width(), image.height());
   state.SetItemsProcessed(state.iterations() * kEntities);
 }
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-/// Bands thinner than this many rows cost more in entities drawn twice
-/// than they save.
-constexpr int kLeastRowsPerBand = 32;
+/// Parts narrower or lower than this many pixels cost more in entities
+/// drawn twice than they save.
+constexpr int kLeastPartSide = 32;
 
 }  // namespace
 
@@ -26,19 +26,45 @@ BandedDrawing::~BandedDrawing() {
   if (pool_) pool_->waitForDone();
 }
 
-int BandedDrawing::BandCount(int height) const { return std::clamp(height / kLeastRowsPerBand, 1, bands_); }
+BandedDrawing::Grid BandedDrawing::PartsOf(int width, int height) const {
+  // An entity that crosses a border between parts is visited and drawn by
+  // each: of the grids of the most parts that fit, the one whose borders
+  // are shortest.
+  for (int n = bands_; n > 1; --n) {
+    Grid best;
+    long bestBorders = 0;
+    for (int columns = 1; columns <= n; ++columns) {
+      if (n % columns != 0) continue;
+      const int rows = n / columns;
+      if (width / columns < kLeastPartSide || height / rows < kLeastPartSide) continue;
+      const long borders = static_cast<long>(columns - 1) * height + static_cast<long>(rows - 1) * width;
+      if (best.columns == 0 || borders < bestBorders) {
+        best = Grid{columns, rows};
+        bestBorders = borders;
+      }
+    }
+    if (best.columns != 0) return best;
+  }
+  return Grid{1, 1};
+}
+
+int BandedDrawing::PartCount(int width, int height) const {
+  const Grid grid = PartsOf(width, height);
+  return grid.columns * grid.rows;
+}
 
 void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& canvas, bool antialias,
                             int outputFlag, int blockFrames, const DrawColourMode* colourMode) {
   if (doc.entities.empty() || image.isNull()) return;
-  const int n = BandCount(image.height());
+  const int width = image.width(), height = image.height();
+  const Grid grid = PartsOf(width, height);
+  const int n = grid.columns * grid.rows;
   while (static_cast<int>(canvases_.size()) < n) canvases_.push_back(std::make_unique<TDPrnCanvas2d>());
   tallies_.resize(static_cast<std::size_t>(n));
 
-  // Every band paints the image's own pixels through an image object of
-  // its own (a painter per image); its clip keeps it within its rows.
+  // Every part paints the image's own pixels through an image object of
+  // its own (a painter per image); its clip keeps it within its rectangle.
   uchar* const bits = image.bits();
-  const int width = image.width(), height = image.height();
   const qsizetype stride = image.bytesPerLine();
   const QImage::Format format = image.format();
   auto drawBand = [&, bits](int k) {
@@ -46,11 +72,13 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     bandCanvas.CopySettingsFrom(canvas);
     BlockDrawTally& tally = tallies_[static_cast<std::size_t>(k)];
     tally.Clear();
-    const int top = height * k / n, bottom = height * (k + 1) / n;
+    const int column = k % grid.columns, row = k / grid.columns;
+    const int left = width * column / grid.columns, right = width * (column + 1) / grid.columns;
+    const int top = height * row / grid.rows, bottom = height * (row + 1) / grid.rows;
     QImage band(bits, width, height, stride, format);
     QPainter painter(&band);
     painter.setRenderHint(QPainter::Antialiasing, antialias);
-    if (n > 1) painter.setClipRect(QRect(0, top, width, bottom - top));
+    if (n > 1) painter.setClipRect(QRect(left, top, right - left, bottom - top));
     doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally);
   };
   // The pool's own wait for its tasks would end its threads too, and each

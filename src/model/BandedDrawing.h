@@ -1,11 +1,12 @@
 #pragma once
-/// The screen picture of a document drawn in horizontal bands, one thread
-/// each.
+/// The screen picture of a document drawn in parts, one thread each: the
+/// image cut into a grid of rectangles (the grid of the most parts whose
+/// borders are shortest, so that few entities lie in two parts).
 ///
-/// Each band is drawn as `CJwwDoc::DrawAll` draws the whole picture, by a
-/// painter clipped to the band on the image's own pixels (the bands share
+/// Each part is drawn as `CJwwDoc::DrawAll` draws the whole picture, by a
+/// painter clipped to the part on the image's own pixels (the parts share
 /// no pixel), through a canvas of its own that takes the settings of the
-/// caller's canvas: the pixels of the bands are those of one pass over the
+/// caller's canvas: the pixels of the parts are those of one pass over the
 /// whole image, as a clipped pass paints what the full pass paints there.
 /// The block definitions note what the bands drew together, once they have
 /// all ended.  The band canvases are kept from one picture to the next for
@@ -26,14 +27,14 @@ struct DrawColourMode;
 
 class BandedDrawing {
  public:
-  /// At most `maxBands` bands (1 to `kMaxBands`).
+  /// At most `maxBands` parts (1 to `kMaxBands`).
   explicit BandedDrawing(int maxBands = DefaultBands());
   ~BandedDrawing();
   BandedDrawing(const BandedDrawing&) = delete;
   BandedDrawing& operator=(const BandedDrawing&) = delete;
 
   static constexpr int kMaxBands = 8;
-  /// As many bands as the cores this process may run on, at most 8.
+  /// As many parts as the cores this process may run on, at most 8.
   static int DefaultBands();
 
   /// Draws the document over what `image` holds (a raster image of the
@@ -41,10 +42,17 @@ class BandedDrawing {
   /// not, as `DrawAll` would through a painter on the image.
   void DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& canvas, bool antialias, int outputFlag,
                int blockFrames, const DrawColourMode* colourMode);
-  /// The number of bands a picture of `height` rows is drawn in.
-  int BandCount(int height) const;
+  /// The number of parts a picture of `width` × `height` pixels is drawn
+  /// in.
+  int PartCount(int width, int height) const;
 
  private:
+  struct Grid {
+    int columns = 0;
+    int rows = 0;
+  };
+  Grid PartsOf(int width, int height) const;
+
   int bands_;
   std::vector<std::unique_ptr<TDPrnCanvas2d>> canvases_;
   std::vector<BlockDrawTally> tallies_;

@@ -349,7 +349,7 @@ class CTORMELINView : public QWidget, public ViewHost {
   void NotifyCommandStates();
 
   TDPrnCanvas2d canvas_;
-  /// Draws the entities of a whole rendering in bands on several threads.
+  /// Draws the entities of a whole rendering in parts on several threads.
   std::unique_ptr<BandedDrawing> bands_;
   QImage cache_;
   /// The window the cached picture shows.

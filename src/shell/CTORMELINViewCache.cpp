@@ -118,7 +118,7 @@ void CTORMELINView::RenderView() {
     QPainter painter(&cache_);
     RenderPart(painter, QRect(QPoint(0, 0), size), false);
   }
-  // The entities in bands, each on a thread of its own, then the markers
+  // The entities in parts, each on a thread of its own, then the markers
   // over them: what `RenderPart` paints, in the same order.
   if (document_) {
     if (!bands_) bands_ = std::make_unique<BandedDrawing>();

@@ -427,9 +427,10 @@ TEST(DrawCulling, DrawingLeavesTheDocumentAsItWas) {
   EXPECT_EQ(DrawnState(doc), afterDrawAll);
 }
 
-// The picture drawn in bands on several threads is the picture of one
-// pass, pixel for pixel, whatever crosses the borders of the bands, with
-// antialiasing and without; the definitions count each insertion once.
+// The picture drawn in parts on several threads (eight: four columns by
+// two rows) is the picture of one pass, pixel for pixel, whatever crosses
+// the borders of the parts, with antialiasing and without; the
+// definitions count each insertion once.
 // Each way has drawn the picture once before, so that both take the
 // glyphs from their pictures.
 TEST(DrawCulling, BandsPaintWhatOnePassPaints) {
@@ -452,7 +453,7 @@ TEST(DrawCulling, BandsPaintWhatOnePassPaints) {
         return std::pair{image, counters};
       };
       BandedDrawing one(1), eight(8);
-      ASSERT_EQ(eight.BandCount(kHeight), 8);
+      ASSERT_EQ(eight.PartCount(kWidth, kHeight), 8);
       const auto [whole, wholeCounters] = draw(one);
       const auto [banded, bandedCounters] = draw(eight);
       EXPECT_EQ(DifferingPixels(whole, banded), 0);
