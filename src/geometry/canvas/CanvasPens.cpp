@@ -34,20 +34,33 @@ std::uint32_t TDPrnCanvas2d::PaletteArgb(int colorNo) const { return ColorRefToA
 void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) {
   if (penArgb_ == argb) return;
   CanvasLineBatch::Flush(*this);
-  if (penShadeCount_ == 0) {
-    // The pen before the change is one of the shades too.
-    penShades_[0] = PenShade{penArgb_, pen_};
-    penShadeCount_ = 1;
-    penShadeNext_ = 1;
-  }
+  KeepPenShade();
   penArgb_ = argb;
-  for (int i = 0; i < penShadeCount_; ++i)
-    if (penShades_[i].argb == argb) {
-      pen_ = penShades_[i].pen;
-      return;
-    }
+  if (TakePenShade()) return;
   pen_.setColor(QColor::fromRgba(argb));
-  penShades_[penShadeNext_] = PenShade{argb, pen_};
+  penKept_ = false;
+}
+
+bool TDPrnCanvas2d::TakePenShade() {
+  for (int i = 0; i < penShadeCount_; ++i) {
+    const PenShade& shade = penShades_[i];
+    if (shade.argb == penArgb_ && shade.widthOut == penWidthOut_ && shade.dashes == dashArray_) {
+      pen_ = shade.pen;
+      penKept_ = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+void TDPrnCanvas2d::KeepPenShade() {
+  if (penKept_) return;
+  penKept_ = true;
+  PenShade& shade = penShades_[penShadeNext_];
+  shade.argb = penArgb_;
+  shade.widthOut = penWidthOut_;
+  shade.dashes = dashArray_;
+  shade.pen = pen_;
   penShadeNext_ = (penShadeNext_ + 1) % kPenShades;
   if (penShadeCount_ < kPenShades) ++penShadeCount_;
 }
@@ -55,6 +68,7 @@ void TDPrnCanvas2d::SetPenColorArgb(std::uint32_t argb) {
 void TDPrnCanvas2d::ForgetPenShades() {
   penShadeCount_ = 0;
   penShadeNext_ = 0;
+  penKept_ = false;
 }
 
 void TDPrnCanvas2d::SetPenArgb(std::uint32_t& argb) {
@@ -104,9 +118,11 @@ void TDPrnCanvas2d::SetPenWidth(double widthMm) {
   // The dashes of pens thinner than one unit follow the width.
   const bool dashesFollow = !dashArray_.empty() && (p < 1 || penWidthOut_ < 1);
   CanvasLineBatch::Flush(*this);
+  KeepPenShade();
   penWidthOut_ = p;
+  if (TakePenShade()) return;
   pen_.setWidthF(p);
-  ForgetPenShades();
+  penKept_ = false;
   if (dashesFollow) SyncPenDashes();
 }
 
@@ -124,6 +140,8 @@ void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
   for (std::size_t i = 0; same && i < pattern.size(); ++i)
     same = dashArray_[i] == static_cast<float>(pattern[i] * unit);
   if (same) return;
+  CanvasLineBatch::Flush(*this);
+  KeepPenShade();
   dashArray_.clear();
   for (double v : pattern) dashArray_.push_back(static_cast<float>(v * unit));
   SyncPenDashes();
@@ -131,7 +149,8 @@ void TDPrnCanvas2d::SetLineType(double dashScale, int lineType) {
 
 void TDPrnCanvas2d::SyncPenDashes() {
   CanvasLineBatch::Flush(*this);
-  ForgetPenShades();
+  if (TakePenShade()) return;
+  penKept_ = false;
   if (dashArray_.empty()) {
     pen_.setStyle(Qt::SolidLine);
     pen_.setCapStyle(Qt::RoundCap);

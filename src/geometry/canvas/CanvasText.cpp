@@ -351,7 +351,9 @@ void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, co
     return;
   }
   if (target.pictures) {
-    const QTransform toDevice = toOutput * QTransform::fromTranslate(target.deviceDx, target.deviceDy);
+    // The painter's translation added as a product with it would add it.
+    const QTransform toDevice(toOutput.m11(), toOutput.m12(), toOutput.m21(), toOutput.m22(),
+                              toOutput.dx() + target.deviceDx, toOutput.dy() + target.deviceDy);
     const GlyphSprite sprite = glyphs_->Sprite(outline, toDevice, brushColor_.rgba(), target.antialias);
     if (sprite.pixels) {
       if (target.bits) {

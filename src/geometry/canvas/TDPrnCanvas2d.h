@@ -318,8 +318,10 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
                    std::string_view glyphs, bool vertical);
   void SetPenColorArgb(std::uint32_t argb);
   void SyncPenDashes();
-  /// After a change of the pen's width or dashes: the pens kept by colour
-  /// are of the old kind.
+  /// The pen made for the current colour, width and dashes, when one is
+  /// kept: it becomes the pen (true).  `KeepPenShade` keeps the pen made.
+  bool TakePenShade();
+  void KeepPenShade();
   void ForgetPenShades();
   void DrawPolyline(QPainter& painter, const std::vector<QPointF>& points);
   void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
@@ -349,15 +351,17 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   std::vector<TextLayoutItem> layoutItems_;  // scratch of DrawText
   CurveScratch curves_;
   CanvasImageCache images_;
-  // The pens of the last colours used with the current width and dashes.
-  // The painter keeps a copy of the pen it was given, so a change of the
-  // pen's colour would copy its data every time; entities that take turns
-  // in a few colours take these instead.
+  // The pens last made, by colour, width and dashes.  The painter keeps a
+  // copy of the pen it was given, so changing the pen would copy its data
+  // every time; entities that take turns in a few pens take these instead.
   struct PenShade {
     std::uint32_t argb;
+    double widthOut;
+    std::vector<double> dashes;
     QPen pen;
   };
-  static constexpr int kPenShades = 16;
+  static constexpr int kPenShades = 32;
   PenShade penShades_[kPenShades];
+  bool penKept_ = false;  // the pen is one of the shades
   int penShadeCount_ = 0, penShadeNext_ = 0;
 };
