@@ -24,6 +24,8 @@ constexpr std::size_t kMinBlockBytes = 1024;
 constexpr std::size_t kFirstBlockSlots = 4;
 constexpr std::size_t kGrain = 8;
 constexpr std::size_t kClasses = kEntityPoolMaxBytes / kGrain + 1;
+// Bytes of the next fresh slot fetched ahead (see AllocateEntityMemory).
+constexpr std::size_t kPrefetchBytes = 256;
 // Blocks below full size a class can hold at once: one is made only while
 // the class holds fewer blocks than its steps of growth (at most five:
 // 1 KiB doubled up to 16 KiB), so this many are never all taken.
@@ -163,6 +165,14 @@ void* AllocateEntityMemory(std::size_t size) {
     p = reinterpret_cast<char*>(b) + b->fresh;
     POOL_UNPOISON(p, b->slotBytes);
     b->fresh += b->slotBytes;
+    // The next entity of this size goes right behind: have its first lines
+    // on their way into the cache while this one is filled (reading a
+    // drawing writes entities of a few sizes by turns, each into memory not
+    // touched for long).
+    if (b->fresh + b->slotBytes <= b->bytes) {
+      const char* next = reinterpret_cast<const char*>(b) + b->fresh;
+      for (std::size_t at = 0; at < b->slotBytes && at < kPrefetchBytes; at += 64) __builtin_prefetch(next + at, 1);
+    }
   }
   ++b->used;
   if (Full(b)) Unlink(list, b);

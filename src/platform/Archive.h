@@ -23,6 +23,14 @@
 #include <string_view>
 #include <unordered_map>
 
+// The reading of a value is forced inline: a call per value would cost
+// more than the value's bounds check and load.
+#if defined(__GNUC__)
+#define CARCHIVE_INLINE [[gnu::always_inline]] inline
+#else
+#define CARCHIVE_INLINE inline
+#endif
+
 class CArchiveException : public std::runtime_error {
  public:
   enum class Cause {
@@ -122,31 +130,31 @@ class CArchive {
   CArchive& operator<<(T) = delete;  // every value is written with an explicit width
 
   // A value read is one bounds check and one load from the window.
-  CArchive& operator>>(std::uint8_t& v) {
+  CARCHIVE_INLINE CArchive& operator>>(std::uint8_t& v) {
     v = *Take(1);
     return *this;
   }
-  CArchive& operator>>(std::int8_t& v) {
+  CARCHIVE_INLINE CArchive& operator>>(std::int8_t& v) {
     v = static_cast<std::int8_t>(*Take(1));
     return *this;
   }
-  CArchive& operator>>(std::uint16_t& v) {
+  CARCHIVE_INLINE CArchive& operator>>(std::uint16_t& v) {
     v = LoadLittleEndian<std::uint16_t>(Take(2));
     return *this;
   }
-  CArchive& operator>>(std::int16_t& v) {
+  CARCHIVE_INLINE CArchive& operator>>(std::int16_t& v) {
     v = static_cast<std::int16_t>(LoadLittleEndian<std::uint16_t>(Take(2)));
     return *this;
   }
-  CArchive& operator>>(std::uint32_t& v) {
+  CARCHIVE_INLINE CArchive& operator>>(std::uint32_t& v) {
     v = LoadLittleEndian<std::uint32_t>(Take(4));
     return *this;
   }
-  CArchive& operator>>(std::int32_t& v) {
+  CARCHIVE_INLINE CArchive& operator>>(std::int32_t& v) {
     v = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(Take(4)));
     return *this;
   }
-  CArchive& operator>>(double& v) {
+  CARCHIVE_INLINE CArchive& operator>>(double& v) {
     v = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(Take(8)));
     return *this;
   }
@@ -244,10 +252,7 @@ class CArchive {
   }
   /// The next `size` bytes of the window (loading), stepped over; throws
   /// when fewer are left.  Valid until the next read.
-#if defined(__GNUC__)
-  [[gnu::always_inline]]
-#endif
-  inline const unsigned char* Take(std::size_t size) {
+  CARCHIVE_INLINE const unsigned char* Take(std::size_t size) {
     if (size > in_.size() - pos_) [[unlikely]]
       Refill(size);
     const auto* bytes = reinterpret_cast<const unsigned char*>(in_.data()) + pos_;
@@ -326,3 +331,5 @@ inline void ArchiveIo(CArchive& ar, T& value) {
   else
     ar >> value;
 }
+
+#undef CARCHIVE_INLINE
