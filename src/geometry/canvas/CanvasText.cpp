@@ -94,6 +94,10 @@ bool RectangularClip(const QPainter& painter, const QRect& deviceRect, double dx
   return true;
 }
 
+// The largest antialiased glyph picture, in pixels, blended here rather
+// than by the painter.
+constexpr int kMaxBlendedAntialiasedPx = 128;
+
 // A premultiplied channel quadruple times a / 255, rounded as the raster
 // engine rounds when it blends.
 inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
@@ -356,7 +360,9 @@ void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, co
                               toOutput.dx() + target.deviceDx, toOutput.dy() + target.deviceDy);
     const GlyphSprite sprite = glyphs_->Sprite(outline, toDevice, brushColor_.rgba(), target.antialias);
     if (sprite.pixels) {
-      if (target.bits) {
+      // The painter blends several pixels at once: an antialiased picture
+      // of many pixels (most of them partly covered) goes through it.
+      if (target.bits && (!target.antialias || sprite.width * sprite.height <= kMaxBlendedAntialiasedPx)) {
         BlendSprite(sprite, target.bits, target.stride, target.clip);
       } else {
         const QImage picture(reinterpret_cast<const uchar*>(sprite.pixels), sprite.width, sprite.height,
