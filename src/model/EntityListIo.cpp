@@ -5,6 +5,7 @@
 
 #include "model/CData.h"
 #include "model/CDataList.h"
+#include "model/EntityPool.h"
 #include "model/EntityRegistry.h"
 #include "platform/Archive.h"
 
@@ -74,6 +75,7 @@ void WriteEntityList(CArchive& ar, EntityList& list) {
 
 void ReadEntityList(CArchive& ar, EntityList& list) {
   ListDepthGuard guard(ar);
+  const EntityPoolRun run;  // entities are made in a row
   const std::uint32_t count = ar.ReadCount(kMinObjectBytes);
   list.reserve(list.size() + count);
   FactoryCache factories;
@@ -87,6 +89,7 @@ void WriteBlockList(CArchive& ar, BlockList& list) {
 
 void ReadBlockList(CArchive& ar, BlockList& list) {
   ListDepthGuard guard(ar);
+  const EntityPoolRun run;
   const std::uint32_t count = ar.ReadCount(kMinObjectBytes);
   list.reserve(list.size() + count);
   FactoryCache factories;

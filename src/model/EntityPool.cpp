@@ -1,5 +1,6 @@
 #include "model/EntityPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <new>
@@ -56,6 +57,20 @@ struct ClassList {
 
 ClassList classes[kClasses];
 std::size_t bytesHeld = 0;
+
+// Fresh slots of one block set aside for one thread (see EntityPoolRun):
+// counted as used in their block, handed out from `next` to `end`.
+struct Run {
+  Block* block = nullptr;
+  char* next = nullptr;
+  char* end = nullptr;
+};
+constexpr std::size_t kRunSlots = 32;
+struct ThreadRuns {
+  int depth = 0;  // EntityPoolRun scopes alive on the thread
+  Run runs[kClasses];
+};
+thread_local ThreadRuns threadRuns;
 std::atomic_flag busy = ATOMIC_FLAG_INIT;
 
 class Lock {
@@ -147,11 +162,69 @@ void ReleaseBlock(ClassList& list, Block* b) {
   --list.held;
 }
 
+void PrefetchSlot(const char* slot, std::size_t slotBytes) {
+  for (std::size_t at = 0; at < slotBytes && at < kPrefetchBytes; at += 64) __builtin_prefetch(slot + at, 1);
+}
+
+// Gives the slots of a run not handed out back to their block (under the
+// lock): the block's fresh part again when nothing was carved behind them,
+// else its free slots.
+void GiveBack(Run& run) {
+  Block* b = run.block;
+  ClassList& list = classes[ClassOf(b->slotBytes)];
+  const std::size_t left = static_cast<std::size_t>(run.end - run.next) / b->slotBytes;
+  if (reinterpret_cast<char*>(b) + b->fresh == run.end) {
+    b->fresh -= left * b->slotBytes;
+  } else {
+    for (char* slot = run.next; slot != run.end; slot += b->slotBytes) {
+      POOL_UNPOISON(slot, sizeof(void*));
+      *reinterpret_cast<void**>(slot) = b->freeSlots;
+      POOL_POISON(slot, b->slotBytes);
+      b->freeSlots = slot;
+    }
+  }
+  b->used -= left;
+  run = Run{};
+  if (!b->listed && !Full(b)) Link(list, b);
+  if (b->used == 0 && list.blocks > 1) ReleaseBlock(list, b);
+}
+
+}  // namespace
+
+EntityPoolRun::EntityPoolRun() { ++threadRuns.depth; }
+
+EntityPoolRun::~EntityPoolRun() {
+  ThreadRuns& mine = threadRuns;
+  if (--mine.depth > 0) return;
+  Lock lock;
+  for (Run& run : mine.runs) {
+    if (run.next != run.end) GiveBack(run);
+  }
+}
+
+namespace {
+
+// The next slot of the thread's run of size class `c`, or null.
+void* TakeFromRun(std::size_t c) {
+  Run& run = threadRuns.runs[c];
+  if (run.next == run.end) return nullptr;
+  char* p = run.next;
+  const std::size_t slotBytes = run.block->slotBytes;
+  run.next += slotBytes;
+  POOL_UNPOISON(p, slotBytes);
+  if (run.next != run.end) PrefetchSlot(run.next, slotBytes);
+  return p;
+}
+
 }  // namespace
 
 void* AllocateEntityMemory(std::size_t size) {
   if (size == 0 || size > kEntityPoolMaxBytes) return ::operator new(size);
   const std::size_t c = ClassOf(size);
+  const bool inRun = threadRuns.depth > 0;
+  if (inRun) {
+    if (void* p = TakeFromRun(c)) return p;
+  }
   Lock lock;
   ClassList& list = classes[c];
   Block* b = list.first;
@@ -169,9 +242,16 @@ void* AllocateEntityMemory(std::size_t size) {
     // on their way into the cache while this one is filled (reading a
     // drawing writes entities of a few sizes by turns, each into memory not
     // touched for long).
-    if (b->fresh + b->slotBytes <= b->bytes) {
-      const char* next = reinterpret_cast<const char*>(b) + b->fresh;
-      for (std::size_t at = 0; at < b->slotBytes && at < kPrefetchBytes; at += 64) __builtin_prefetch(next + at, 1);
+    if (b->fresh + b->slotBytes <= b->bytes) PrefetchSlot(reinterpret_cast<const char*>(b) + b->fresh, b->slotBytes);
+    if (inRun) {
+      // Set the next fresh slots aside for this thread.
+      const std::size_t n = std::min(kRunSlots, (b->bytes - b->fresh) / b->slotBytes);
+      if (n > 0) {
+        char* first = reinterpret_cast<char*>(b) + b->fresh;
+        threadRuns.runs[c] = Run{b, first, first + n * b->slotBytes};
+        b->fresh += n * b->slotBytes;
+        b->used += n;
+      }
     }
   }
   ++b->used;

@@ -20,3 +20,16 @@ inline constexpr std::size_t kEntityPoolMaxBytes = 2048;
 
 /// Bytes of the blocks the pool holds now.
 std::size_t EntityPoolBytes();
+
+/// While one lives on a thread, the pool sets fresh slots aside for that
+/// thread a run at a time and hands them out without taking its lock for
+/// each, as making many entities in a row (reading a drawing) wants; the
+/// slots not handed out go back when the outermost one ends, so the blocks
+/// are then as if the entities had been made one by one.
+class EntityPoolRun {
+ public:
+  EntityPoolRun();
+  ~EntityPoolRun();
+  EntityPoolRun(const EntityPoolRun&) = delete;
+  EntityPoolRun& operator=(const EntityPoolRun&) = delete;
+};

@@ -86,6 +86,53 @@ TEST(EntityPool, BlocksOfASizeStartSmallAndGrow) {
   EXPECT_LE(EntityPoolBytes(), before + 32 * 1024);
 }
 
+// Entities made in a run (as reading makes them) take the slots and blocks
+// that making them one by one takes: the slots set aside and not handed
+// out go back when the run ends.  Again a size of this test's own.
+TEST(EntityPool, ARunLeavesTheBlocksAsMakingOneByOne) {
+  constexpr std::size_t kSize = 1080;  // 7, 15, then 30 to a block
+  const std::size_t before = EntityPoolBytes();
+  std::vector<char*> memory;
+  {
+    const EntityPoolRun outer;
+    const EntityPoolRun inner;  // only the outermost gives back
+    for (int i = 0; i < 30; ++i) memory.push_back(static_cast<char*>(AllocateEntityMemory(kSize)));
+  }
+  for (int i = 0; i < 30; ++i) memory.push_back(static_cast<char*>(AllocateEntityMemory(kSize)));
+  EXPECT_EQ(EntityPoolBytes(), before + (8 + 16 + 32 + 32) * 1024);
+  // The 31st comes right behind the 30th, in the third block.
+  EXPECT_EQ(memory[30], memory[29] + kSize);
+  for (std::size_t i = 0; i < memory.size(); ++i) std::fill(memory[i], memory[i] + kSize, static_cast<char>(i));
+  for (std::size_t i = 0; i < memory.size(); ++i) {
+    ASSERT_EQ(std::count(memory[i], memory[i] + kSize, memory[i][0]), static_cast<long>(kSize)) << i;
+  }
+  // Freed while another run holds slots of the same blocks.
+  {
+    const EntityPoolRun run;
+    void* more = AllocateEntityMemory(kSize);
+    for (char* p : memory) FreeEntityMemory(p, kSize);
+    FreeEntityMemory(more, kSize);
+  }
+  EXPECT_LE(EntityPoolBytes(), before + 32 * 1024);
+}
+
+TEST(EntityPool, ThreadsInRunsMakeAndDeleteEntitiesTogether) {
+  const std::size_t before = EntityPoolBytes();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      std::vector<std::unique_ptr<CData>> mine;
+      for (int round = 0; round < 5; ++round) {
+        const EntityPoolRun run;
+        for (int i = 0; i < 3000; ++i) mine.push_back(MakeOne(i + t));
+        mine.erase(mine.begin(), mine.begin() + 2000);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
+}
+
 TEST(EntityPool, LargeSizesComeFromTheGlobalAllocator) {
   const std::size_t before = EntityPoolBytes();
   void* p = AllocateEntityMemory(kEntityPoolMaxBytes + 8);
