@@ -141,10 +141,7 @@ void Render(benchmark::State& state, double zoom, int maxBands = BandedDrawing::
   canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
   QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
   BandedDrawing bands(maxBands);
-  for (auto _ : state) {
-    image.fill(Qt::black);
-    bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr);
-  }
+  for (auto _ : state) bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr, QColor(Qt::black));
   state.counters["parts"] = bands.PartCount(image.width(), image.height());
   state.SetItemsProcessed(state.iterations() * kEntities);
 }
@@ -241,8 +238,7 @@ void BM_RawLinesFitted(benchmark::State& state) {
   BandedDrawing bands;
   auto render = [&] {
     const auto t0 = Clock::now();
-    image.fill(Qt::black);
-    bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr);
+    bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
     return std::chrono::duration<double>(Clock::now() - t0).count();
   };
   double bestRaw = 1e9, bestRender = 1e9;

@@ -9,6 +9,7 @@
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
+#include "model/PickIndex.h"
 
 namespace {
 
@@ -54,8 +55,13 @@ int BandedDrawing::PartCount(int width, int height) const {
 }
 
 void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& canvas, bool antialias,
-                            int outputFlag, int blockFrames, const DrawColourMode* colourMode) {
-  if (doc.entities.empty() || image.isNull()) return;
+                            int outputFlag, int blockFrames, const DrawColourMode* colourMode,
+                            std::optional<QColor> background) {
+  if (image.isNull()) return;
+  if (doc.entities.empty()) {
+    if (background) image.fill(*background);
+    return;
+  }
   const int width = image.width(), height = image.height();
   const Grid grid = PartsOf(width, height);
   const int n = grid.columns * grid.rows;
@@ -67,6 +73,9 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
   uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   const QImage::Format format = image.format();
+  // Whether the index is current is looked at once, not by every part in
+  // turn.
+  const PickIndex* index = doc.drawThroughIndex && !canvas.printing ? &doc.CurrentPickIndex() : nullptr;
   auto drawBand = [&, bits](int k) {
     TDPrnCanvas2d& bandCanvas = *canvases_[static_cast<std::size_t>(k)];
     bandCanvas.CopySettingsFrom(canvas);
@@ -75,11 +84,17 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     const int column = k % grid.columns, row = k / grid.columns;
     const int left = width * column / grid.columns, right = width * (column + 1) / grid.columns;
     const int top = height * row / grid.rows, bottom = height * (row + 1) / grid.rows;
+    const QRect rect(left, top, right - left, bottom - top);
     QImage band(bits, width, height, stride, format);
     QPainter painter(&band);
+    if (background) {
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.fillRect(rect, *background);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     painter.setRenderHint(QPainter::Antialiasing, antialias);
-    if (n > 1) painter.setClipRect(QRect(left, top, right - left, bottom - top));
-    doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally);
+    if (n > 1) painter.setClipRect(rect);
+    doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally, index);
   };
   // The pool's own wait for its tasks would end its threads too, and each
   // picture would start them anew; the bands count down here instead.

@@ -12,10 +12,12 @@
 /// all ended.  The band canvases are kept from one picture to the next for
 /// their glyph pictures, and the threads for the next picture.
 
+#include <QColor>
 #include <QImage>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "model/BlockDrawTally.h"
@@ -39,9 +41,11 @@ class BandedDrawing {
 
   /// Draws the document over what `image` holds (a raster image of the
   /// canvas's device size), through `canvas`'s settings, antialiased or
-  /// not, as `DrawAll` would through a painter on the image.
+  /// not, as `DrawAll` would through a painter on the image.  With a
+  /// `background`, each part first fills its own pixels with it (no thread
+  /// fills the whole image before the others start).
   void DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& canvas, bool antialias, int outputFlag,
-               int blockFrames, const DrawColourMode* colourMode);
+               int blockFrames, const DrawColourMode* colourMode, std::optional<QColor> background = std::nullopt);
   /// The number of parts a picture of `width` × `height` pixels is drawn
   /// in.
   int PartCount(int width, int height) const;

@@ -362,10 +362,14 @@ class CJwwDoc : public CJwwHeader {
   /// `DrawAll` that leaves the document as it is: what it would note in the
   /// block definitions goes to `tally`.  Several threads may draw one
   /// document at once this way, each through a canvas of its own (the
-  /// spatial index is built by the first).  True when the pass was partial
-  /// (the painter's clip left part of the window out).
+  /// spatial index is built by the first).  `index`: the document's
+  /// spatial index, when the caller has just taken it from
+  /// `CurrentPickIndex` for several passes over the unchanged lists (else
+  /// each pass looks whether the index is current, one thread after the
+  /// other).  True when the pass was partial (the painter's clip left part
+  /// of the window out).
   bool DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
-                     const DrawColourMode* colourMode, BlockDrawTally& tally);
+                     const DrawColourMode* colourMode, BlockDrawTally& tally, const PickIndex* index = nullptr);
   /// False makes the screen drawing of `DrawAll` visit every entity (for
   /// comparisons).
   bool drawThroughIndex = true;
@@ -485,6 +489,8 @@ class CJwwDoc : public CJwwHeader {
                         const std::vector<CGeoPoint>& extraPoints, double* outX, double* outY);
 
  private:
+  /// Takes the index once for all the parts of a picture.
+  friend class BandedDrawing;
   struct PickIndexDeleter {
     void operator()(PickIndex* index) const;
   };

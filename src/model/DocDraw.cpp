@@ -269,7 +269,7 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
 }
 
 bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
-                            const DrawColourMode* colourMode, BlockDrawTally& tally) {
+                            const DrawColourMode* colourMode, BlockDrawTally& tally, const PickIndex* index) {
   if (entities.empty()) return false;
   const DrawPassScopes scopes(painter, canvas, blocks);
   const BlockDrawTallyScope noting(tally);
@@ -281,7 +281,8 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   const bool onScreen = !canvas.printing && std::isfinite(scale) && scale > 0.0;
   const PaintedPart part = onScreen ? PaintedPartOf(painter, canvas) : PaintedPart{};
   std::optional<std::vector<std::uint32_t>> candidates;
-  if (onScreen && drawThroughIndex) candidates = ScreenCandidates(*this, CurrentPickIndex(), canvas, part.device);
+  if (onScreen && drawThroughIndex)
+    candidates = ScreenCandidates(*this, index ? *index : CurrentPickIndex(), canvas, part.device);
 
   // One look at each entity sorts the shown ones into the passes:
   // pictures lie under solids, solids under lines and texts, dimensions on

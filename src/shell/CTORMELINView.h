@@ -37,6 +37,7 @@
 /// to the current command; a key obeys the same enable rule as its menu
 /// item, except Tab (the attribute pick of the current family).
 
+#include <QColor>
 #include <QImage>
 #include <array>
 #include <QWidget>
@@ -293,6 +294,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// paints it there: background, grid, entities, markers; without
   /// `entities`, only the background and the grid.
   void RenderPart(QPainter& painter, const QRect& part, bool entities = true);
+  /// Sets the canvas up for drawing on screen; the background colour.
+  QColor SetScreenOutput();
   /// The cached picture placed for a window of another scale, and true;
   /// false when the cache cannot stand in for it.
   bool PaintZoomPreview(QPainter& painter);

@@ -114,7 +114,12 @@ void CTORMELINView::RenderView() {
   lastUpdate_ = CacheUpdate::Render;
   const QSize size(std::max(1, width()), std::max(1, height()));
   if (cache_.size() != size) cache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-  {
+  // Without a grid under the entities, each part fills its own pixels with
+  // the background as it starts.
+  std::optional<QColor> background;
+  if (document_ && !canvas_.gridShown) {
+    background = SetScreenOutput();
+  } else {
     QPainter painter(&cache_);
     RenderPart(painter, QRect(QPoint(0, 0), size), false);
   }
@@ -122,7 +127,7 @@ void CTORMELINView::RenderView() {
   // over them: what `RenderPart` paints, in the same order.
   if (document_) {
     if (!bands_) bands_ = std::make_unique<BandedDrawing>();
-    bands_->DrawAll(*document_, cache_, canvas_, false, 0, ShowBlockFrames, nullptr);
+    bands_->DrawAll(*document_, cache_, canvas_, false, 0, ShowBlockFrames, nullptr, background);
     if (canvas_.ScaleY() != 0) {
       QPainter painter(&cache_);
       DrawMarkers(painter);
@@ -131,12 +136,16 @@ void CTORMELINView::RenderView() {
   cacheWindow_ = CurrentWindowState();
 }
 
-void CTORMELINView::RenderPart(QPainter& painter, const QRect& part, bool entities) {
+QColor CTORMELINView::SetScreenOutput() {
   canvas_.outputZoom = 1.0;
   canvas_.printWidthFactor = 1.0;
   canvas_.printing = false;
   const TDPalette& palette = canvas_.Palette();
-  const QColor background = FromCOLORREF(palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF);
+  return FromCOLORREF(palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF);
+}
+
+void CTORMELINView::RenderPart(QPainter& painter, const QRect& part, bool entities) {
+  const QColor background = SetScreenOutput();
   painter.save();
   painter.setClipRect(part);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
