@@ -150,7 +150,7 @@ int CDataMoji::ResizeImageText(std::string_view match, const std::string& newIma
 
 int CDataMoji::RefreshImageText(std::string_view prefix) {
   if (!text.starts_with(prefix)) return 0;
-  text = " ";
+  text.assign(1, ' ');
   RelayOut(*this);
   return 1;
 }

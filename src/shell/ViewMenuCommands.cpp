@@ -182,12 +182,10 @@ void CTORMELINView::OnToggleBlockFrames() {
 
 void CTORMELINView::OnBlockList() {
   if (!frame_ || !document_) return;
-  const std::optional<ScreenPosition> last =
-      frame_->Dialogs().ShowBlockList(*document_, ScreenPosition{BlockListX, BlockListY});
-  if (last) {
-    BlockListX = last->x;
-    BlockListY = last->y;
-  }
+  const ScreenPosition shown{BlockListX, BlockListY};
+  const ScreenPosition last = frame_->Dialogs().ShowBlockList(*document_, shown).value_or(shown);
+  BlockListX = last.x;
+  BlockListY = last.y;
   // However the list was closed, the frames come on (without a message).
   ShowBlockFrames = 1;
   InvalidateView();

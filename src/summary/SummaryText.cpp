@@ -124,7 +124,7 @@ void ReplaceEvery(std::string& text, std::string_view from, std::string_view to)
 
 std::string CellForCopy(std::string text, CopyStyle style) {
   if (style == CopyStyle::AsIs) return text;
-  if (text.empty()) text = " ";
+  if (text.empty()) text.assign(1, ' ');
   if (style == CopyStyle::BlankOnly) return text;
   if (text.starts_with("--")) ReplaceEvery(text, "--", "■");
   if (style == CopyStyle::Plain) return text;

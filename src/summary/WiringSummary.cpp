@@ -383,7 +383,7 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   Loading.RemoveAll();
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     std::string total = grid.Text(r, 4);
-    if (total.empty()) total = " ";
+    if (total.empty()) total.assign(1, ' ');
     const auto material = static_cast<std::uint16_t>(grid.Data(r, 1));
     const auto detail = static_cast<std::uint8_t>(grid.Data(r, 2));
     const CIndexString* found = nullptr;
