@@ -73,6 +73,16 @@ CJwwDoc& Drawing() {
   return *doc;
 }
 
+/// The drawing with its spatial index built, so that a benchmark run on
+/// its own (with a filter) does not time the first build in its first
+/// iteration.
+CJwwDoc& IndexedDrawing() {
+  CJwwDoc& doc = Drawing();
+  CHitList hits;
+  doc.PickAtPoint(0, hits, 0, 0, kPickTolerancePx / kScale, true);
+  return doc;
+}
+
 std::vector<std::pair<double, double>> Cursors() {
   std::mt19937 rng(2);
   std::uniform_real_distribution<double> pos(0, 1000);
@@ -113,7 +123,7 @@ void BM_FindSearchPoint(benchmark::State& state) {
 BENCHMARK(BM_FindSearchPoint)->Unit(benchmark::kMicrosecond);
 
 void BM_PickAtPoint(benchmark::State& state) {
-  CJwwDoc& doc = Drawing();
+  CJwwDoc& doc = IndexedDrawing();
   const auto cursors = Cursors();
   const double tolerance = kPickTolerancePx / kScale;
   std::size_t i = 0;
@@ -126,7 +136,7 @@ void BM_PickAtPoint(benchmark::State& state) {
 BENCHMARK(BM_PickAtPoint)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectLineAtPoint(benchmark::State& state) {
-  CJwwDoc& doc = Drawing();
+  CJwwDoc& doc = IndexedDrawing();
   const auto cursors = Cursors();
   const double tolerance = kPickTolerancePx / kScale;
   std::size_t i = 0;
@@ -139,7 +149,7 @@ void BM_SelectLineAtPoint(benchmark::State& state) {
 BENCHMARK(BM_SelectLineAtPoint)->Unit(benchmark::kMicrosecond);
 
 void BM_CollectHitsAtPoint(benchmark::State& state) {
-  CJwwDoc& doc = Drawing();
+  CJwwDoc& doc = IndexedDrawing();
   const auto cursors = Cursors();
   const double tolerance = kCommandHitTolerancePx / kScale;
   std::size_t i = 0;
