@@ -54,6 +54,17 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+/// A string's stored characters as UTF-8: `chars` UTF-16 units, or bytes
+/// of code page 932.
+void DecodeStringData(std::string_view data, bool utf16, std::size_t chars, std::string& utf8) {
+  if (utf16)
+    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(data.data()), chars);
+  else if (IsAscii(data))
+    utf8.assign(data);
+  else
+    Cp932ToUtf8(data, utf8);
+}
+
 }  // namespace
 
 CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
@@ -264,13 +275,8 @@ std::string CArchive::ReadStringBytes() {
 CArchive& CArchive::operator>>(std::string& utf8) {
   bool utf16 = false;
   std::size_t n = 0;
-  std::string_view data = ReadStringData(&utf16, &n);
-  if (utf16)
-    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(data.data()), n);
-  else if (IsAscii(data))
-    utf8.assign(data);
-  else
-    Cp932ToUtf8(data, utf8);
+  const std::string_view data = ReadStringData(&utf16, &n);
+  DecodeStringData(data, utf16, n, utf8);
   return *this;
 }
 
@@ -284,12 +290,7 @@ bool CArchive::ReadStringIfChanged(std::string& utf8, std::string& previousBytes
   if (previousBytes.size() == data.size() + 1 && previousBytes[0] == form &&
       std::string_view(previousBytes).substr(1) == data)
     return false;
-  if (utf16)
-    utf8 = Utf16ToUtf8(reinterpret_cast<const unsigned char*>(data.data()), n);
-  else if (IsAscii(data))
-    utf8.assign(data);
-  else
-    Cp932ToUtf8(data, utf8);
+  DecodeStringData(data, utf16, n, utf8);
   previousBytes.assign(1, form);
   previousBytes.append(data);
   return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -45,13 +46,18 @@ TEST(EntityPool, BlocksGoBackWhenTheirEntitiesAreDeleted) {
   EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
 }
 
-TEST(EntityPool, ThreadsMakeAndDeleteEntitiesTogether) {
+// Four threads make and delete entities at once, each round in a run of
+// its own when `inRuns`; the pool ends up no larger than a block per
+// thread.
+void MakeAndDeleteOnFourThreads(bool inRuns) {
   const std::size_t before = EntityPoolBytes();
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([t] {
+    threads.emplace_back([t, inRuns] {
       std::vector<std::unique_ptr<CData>> mine;
       for (int round = 0; round < 5; ++round) {
+        std::optional<EntityPoolRun> run;
+        if (inRuns) run.emplace();
         for (int i = 0; i < 3000; ++i) mine.push_back(MakeOne(i + t));
         mine.erase(mine.begin(), mine.begin() + 2000);
       }
@@ -60,6 +66,8 @@ TEST(EntityPool, ThreadsMakeAndDeleteEntitiesTogether) {
   for (auto& thread : threads) thread.join();
   EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
 }
+
+TEST(EntityPool, ThreadsMakeAndDeleteEntitiesTogether) { MakeAndDeleteOnFourThreads(false); }
 
 // A size no entity class has, so its blocks are this test's alone: the
 // first block holds a few, the next ones grow up to full size, every slot
@@ -116,22 +124,7 @@ TEST(EntityPool, ARunLeavesTheBlocksAsMakingOneByOne) {
   EXPECT_LE(EntityPoolBytes(), before + 32 * 1024);
 }
 
-TEST(EntityPool, ThreadsInRunsMakeAndDeleteEntitiesTogether) {
-  const std::size_t before = EntityPoolBytes();
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([t] {
-      std::vector<std::unique_ptr<CData>> mine;
-      for (int round = 0; round < 5; ++round) {
-        const EntityPoolRun run;
-        for (int i = 0; i < 3000; ++i) mine.push_back(MakeOne(i + t));
-        mine.erase(mine.begin(), mine.begin() + 2000);
-      }
-    });
-  }
-  for (auto& thread : threads) thread.join();
-  EXPECT_LE(EntityPoolBytes(), before + 4 * 32 * 1024);
-}
+TEST(EntityPool, ThreadsInRunsMakeAndDeleteEntitiesTogether) { MakeAndDeleteOnFourThreads(true); }
 
 TEST(EntityPool, LargeSizesComeFromTheGlobalAllocator) {
   const std::size_t before = EntityPoolBytes();
