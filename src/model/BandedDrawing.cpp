@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <mutex>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
@@ -49,6 +51,75 @@ BandedDrawing::Grid BandedDrawing::PartsOf(int width, int height) const {
   return Grid{1, 1};
 }
 
+namespace {
+
+std::vector<double> EvenEdges(int size, int count) {
+  std::vector<double> edges(static_cast<std::size_t>(count) + 1);
+  for (int j = 0; j <= count; ++j) edges[static_cast<std::size_t>(j)] = static_cast<double>(size) * j / count;
+  return edges;
+}
+
+}  // namespace
+
+void BandedDrawing::ShareByCost(std::vector<double>& edges, const std::vector<double>& costs, double least) {
+  const std::size_t n = costs.size();
+  if (n < 2 || edges.size() != n + 1) return;
+  double total = 0;
+  for (double c : costs) total += c;
+  if (!(total > 0) || !std::isfinite(total)) return;
+  std::vector<double> target(edges);
+  std::size_t span = 0;
+  double before = 0;  // the cost of the spans left of `span`
+  for (std::size_t j = 1; j < n; ++j) {
+    const double want = total * static_cast<double>(j) / static_cast<double>(n);
+    while (span + 1 < n && before + costs[span] < want) before += costs[span++];
+    const double into = costs[span] > 0 ? std::clamp((want - before) / costs[span], 0.0, 1.0) : 0.5;
+    target[j] = edges[span] + into * (edges[span + 1] - edges[span]);
+  }
+  for (std::size_t j = 1; j < n; ++j) target[j] = edges[j] + kShareStep * (target[j] - edges[j]);
+  // Keep every span at least `least` wide: from the left, then from the
+  // right.
+  const double lo = edges.front(), hi = edges.back();
+  if (least * static_cast<double>(n) > hi - lo) return;
+  for (std::size_t j = 1; j < n; ++j) target[j] = std::max(target[j], target[j - 1] + least);
+  target[n] = hi;
+  for (std::size_t j = n - 1; j >= 1; --j) target[j] = std::min(target[j], target[j + 1] - least);
+  target[0] = lo;
+  edges = std::move(target);
+}
+
+void BandedDrawing::CutParts(int width, int height, Grid grid) {
+  const std::size_t columns = static_cast<std::size_t>(grid.columns), rows = static_cast<std::size_t>(grid.rows);
+  const bool fresh = width != cutWidth_ || height != cutHeight_ || grid.columns != cutGrid_.columns ||
+                     grid.rows != cutGrid_.rows || parts_.size() != columns * rows;
+  if (fresh) {
+    cutWidth_ = width;
+    cutHeight_ = height;
+    cutGrid_ = grid;
+    columnEdges_ = EvenEdges(width, grid.columns);
+    rowEdges_.assign(columns, EvenEdges(height, grid.rows));
+  } else {
+    // Part k lies in column k % columns, row k / columns.
+    std::vector<double> columnCosts(columns, 0.0);
+    for (std::size_t k = 0; k < parts_.size(); ++k) columnCosts[k % columns] += parts_[k].seconds;
+    ShareByCost(columnEdges_, columnCosts, kLeastPartSide);
+    for (std::size_t c = 0; c < columns; ++c) {
+      std::vector<double> rowCosts(rows);
+      for (std::size_t r = 0; r < rows; ++r) rowCosts[r] = parts_[r * columns + c].seconds;
+      ShareByCost(rowEdges_[c], rowCosts, kLeastPartSide);
+    }
+  }
+  parts_.assign(columns * rows, Part{});
+  for (std::size_t k = 0; k < parts_.size(); ++k) {
+    const std::size_t c = k % columns, r = k / columns;
+    Part& part = parts_[k];
+    part.left = static_cast<int>(std::lround(columnEdges_[c]));
+    part.right = static_cast<int>(std::lround(columnEdges_[c + 1]));
+    part.top = static_cast<int>(std::lround(rowEdges_[c][r]));
+    part.bottom = static_cast<int>(std::lround(rowEdges_[c][r + 1]));
+  }
+}
+
 int BandedDrawing::PartCount(int width, int height) const {
   const Grid grid = PartsOf(width, height);
   return grid.columns * grid.rows;
@@ -76,15 +147,15 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
   // Whether the index is current is looked at once, not by every part in
   // turn.
   const PickIndex* index = doc.drawThroughIndex && !canvas.printing ? &doc.CurrentPickIndex() : nullptr;
+  CutParts(width, height, grid);
   auto drawBand = [&, bits](int k) {
     TDPrnCanvas2d& bandCanvas = *canvases_[static_cast<std::size_t>(k)];
     bandCanvas.CopySettingsFrom(canvas);
     BlockDrawTally& tally = tallies_[static_cast<std::size_t>(k)];
     tally.Clear();
-    const int column = k % grid.columns, row = k / grid.columns;
-    const int left = width * column / grid.columns, right = width * (column + 1) / grid.columns;
-    const int top = height * row / grid.rows, bottom = height * (row + 1) / grid.rows;
-    const QRect rect(left, top, right - left, bottom - top);
+    Part& part = parts_[static_cast<std::size_t>(k)];
+    const auto started = std::chrono::steady_clock::now();
+    const QRect rect(part.left, part.top, part.right - part.left, part.bottom - part.top);
     QImage band(bits, width, height, stride, format);
     QPainter painter(&band);
     if (background) {
@@ -95,6 +166,8 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     painter.setRenderHint(QPainter::Antialiasing, antialias);
     if (n > 1) painter.setClipRect(rect);
     doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally, index);
+    painter.end();
+    part.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   };
   // The pool's own wait for its tasks would end its threads too, and each
   // picture would start them anew; the bands count down here instead.

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -102,7 +103,10 @@ GlyphOrigin ComputeGlyphOrigin(const FaceMetrics& m, double em, double dpiY, boo
 }
 
 QString SubstituteFontFamily(const std::string& face) {
+  // Canvases drawing parts of one picture on several threads ask at once.
+  static std::mutex mutex;
   static std::unordered_map<std::string, QString> chosen;
+  const std::lock_guard lock(mutex);
   if (auto it = chosen.find(face); it != chosen.end()) return it->second;
 
   QString name = QString::fromStdString(face.empty() ? std::string(kDefaultTextFace) : face);
@@ -301,11 +305,14 @@ GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransfo
                       antialias};
   auto [slot, added] = FindOrAddPlacement(key);
   if (added) {
-    // Seen once: filled in place.  The placement's own size counts too,
-    // so placements that never repeat (texts at many angles) stay bounded.
+    // The placement's own size counts too, so placements that never repeat
+    // (texts at many angles) stay bounded.
     spriteBytes_ += kEntryBytes;
-    if (spriteBytes_ > kMaxSpriteBytes) ClearPlacements();
-    return {};
+    if (spriteBytes_ > kMaxSpriteBytes) {
+      ClearPlacements();
+      slot = FindOrAddPlacement(key).first;
+      spriteBytes_ = kEntryBytes;
+    }
   }
   if (slot->pixels == kNoPixels) {
     if (slot->tooLarge) return {};

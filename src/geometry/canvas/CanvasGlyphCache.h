@@ -112,9 +112,10 @@ class CanvasGlyphCache {
                               bool vertical);
   /// The picture of `outline` placed by `toDevice` (reference em to device
   /// pixels) in an opaque or translucent colour, or none when the outline
-  /// is to be filled in place: the first time a placement is seen (most
-  /// placements seen once are never seen again), and for glyphs larger
-  /// than `kMaxSpritePx`.  The pixels are valid until the next call.
+  /// is to be filled in place (glyphs larger than `kMaxSpritePx`).  A
+  /// placement has its picture from the first time it is seen, so a glyph
+  /// is painted alike by every part of a picture drawn in parts, and by the
+  /// first picture and the next.  The pixels are valid until the next call.
   GlyphSprite Sprite(const GlyphOutline& outline, const QTransform& toDevice, std::uint32_t argb, bool antialias);
 
   /// Largest picture side kept, in pixels.
@@ -134,7 +135,7 @@ class CanvasGlyphCache {
   /// and where its picture is).
   struct SpriteSlot {
     SpriteKey key;
-    std::uint32_t pixels;  // index of the first pixel; kNoPixels until the placement is seen a second time
+    std::uint32_t pixels;  // index of the first pixel; kNoPixels until the picture is filled
     std::int8_t offsetX, offsetY;  // top left of the picture from the placement's pixel
     std::uint8_t width, height;
     bool used, tooLarge;

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "CanvasTestEnv.h"
 #include "geometry/GeoPrimitives.h"
@@ -47,6 +50,23 @@ TEST(CanvasTextPlacement, FacesMapToInstalledFamilies) {
   EXPECT_EQ(m.descent, 120);
   EXPECT_EQ(m.emHeight, 1000);
   EXPECT_EQ(m.lineSpacing, 1000);
+}
+
+// The parts of one picture are drawn on several threads, each canvas
+// asking for the families of the faces it meets at once.
+TEST(CanvasTextPlacement, FacesAreMappedFromSeveralThreadsAtOnce) {
+  if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(8, 0);
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([t, &wrong] {
+      for (int i = 0; i < 200; ++i) {
+        const std::string face = "ゴシック " + std::to_string(t * 1000 + i);
+        if (SubstituteFontFamily(face) != "Noto Sans CJK JP") ++wrong[static_cast<std::size_t>(t)];
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, std::vector<int>(8, 0));
 }
 
 // A canvas of scales 1 and -1: a half-width character advances half of
