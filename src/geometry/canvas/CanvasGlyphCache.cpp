@@ -16,8 +16,8 @@ namespace {
 // uses a few thousand distinct characters at most.
 constexpr std::size_t kMaxOutlines = 50000;
 
-// Beyond this many bytes of glyph pictures they start afresh: enough for
-// every character of a page in a dozen sizes and colours.
+// Beyond this many bytes of glyph pictures (a byte of coverage a pixel)
+// they start afresh: enough for every character of a page in many sizes.
 constexpr std::size_t kMaxSpriteBytes = std::size_t{32} << 20;
 // What a placement costs before it has a picture (its slots and record).
 constexpr std::size_t kEntryBytes = 128;
@@ -244,8 +244,7 @@ std::uint64_t CanvasGlyphCache::HashOf(const SpriteKey& k) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) |
            static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
   };
-  const std::uint64_t rest =
-      k.argb | std::uint64_t{k.subX} << 32 | std::uint64_t{k.subY} << 40 | std::uint64_t{k.antialias} << 48;
+  const std::uint64_t rest = std::uint64_t{k.subX} | std::uint64_t{k.subY} << 8 | std::uint64_t{k.antialias} << 16;
   std::uint64_t h = 0;
   for (std::uint64_t w : {std::uint64_t{k.outline}, word(k.m11, k.m12), word(k.m21, k.m22), rest}) {
     h = (h ^ w) * 0x9E3779B97F4A7C15ull;
@@ -282,12 +281,11 @@ std::pair<CanvasGlyphCache::SpriteSlot*, bool> CanvasGlyphCache::FindOrAddPlacem
 void CanvasGlyphCache::ClearPlacements() {
   slots_.clear();
   placements_ = 0;
-  pixels_.clear();
+  coverage_.clear();
   spriteBytes_ = 0;
 }
 
-GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransform& toDevice, std::uint32_t argb,
-                                     bool antialias) {
+GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransform& toDevice, bool antialias) {
   // The placement's pixel and its position within it, in eighths.
   const double qx = std::round(toDevice.dx() * kSubpixelSteps) / kSubpixelSteps;
   const double qy = std::round(toDevice.dy() * kSubpixelSteps) / kSubpixelSteps;
@@ -299,7 +297,6 @@ GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransfo
                       LinearStep(toDevice.m12()),
                       LinearStep(toDevice.m21()),
                       LinearStep(toDevice.m22()),
-                      argb,
                       static_cast<std::uint8_t>(subX * kSubpixelSteps),
                       static_cast<std::uint8_t>(subY * kSubpixelSteps),
                       antialias};
@@ -317,18 +314,18 @@ GlyphSprite CanvasGlyphCache::Sprite(const GlyphOutline& outline, const QTransfo
   if (slot->pixels == kNoPixels) {
     if (slot->tooLarge) return {};
     const QTransform linear(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), 0, 0);
-    if (!RenderSprite(outline, linear, subX, subY, argb, antialias, *slot)) {
+    if (!RenderSprite(outline, linear, subX, subY, antialias, *slot)) {
       slot->tooLarge = true;
       return {};
     }
-    spriteBytes_ += std::size_t{slot->width} * slot->height * sizeof(std::uint32_t);
+    spriteBytes_ += std::size_t{slot->width} * slot->height;
   }
-  return GlyphSprite{pixels_.data() + slot->pixels, slot->width, slot->height,
+  return GlyphSprite{coverage_.data() + slot->pixels, slot->width, slot->height,
                      QPoint(static_cast<int>(px) + slot->offsetX, static_cast<int>(py) + slot->offsetY)};
 }
 
 bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY,
-                                    std::uint32_t argb, bool antialias, SpriteSlot& slot) {
+                                    bool antialias, SpriteSlot& slot) {
   // The pixels the glyph can touch: its control points placed, and one
   // pixel more on every side for the antialiased edge.
   const QRectF box = linear.mapRect(outline.bounds).translated(subX, subY);
@@ -341,10 +338,7 @@ bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransfor
   // The picture's place is kept in a byte each way.
   if (topLeft.x() < -128 || topLeft.x() > 127 || topLeft.y() < -128 || topLeft.y() > 127) return false;
 
-  if (!scratchPainter_) {
-    scratch_ = QImage(kMaxSpritePx, kMaxSpritePx, QImage::Format_ARGB32_Premultiplied);
-    scratchPainter_ = std::make_unique<QPainter>(&scratch_);
-  }
+  OpenScratch();
   QPainter& p = *scratchPainter_;
   p.resetTransform();
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -352,19 +346,51 @@ bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransfor
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setRenderHint(QPainter::Antialiasing, antialias);
   p.setTransform(linear * QTransform::fromTranslate(subX - topLeft.x(), subY - topLeft.y()));
-  p.fillPath(outline.path, QColor::fromRgba(argb));
+  // In opaque white each pixel's alpha is the coverage the rasteriser
+  // gave it: white times a coverage c is c in every channel.
+  p.fillPath(outline.path, QColor::fromRgba(0xFFFFFFFF));
   // The painter writes straight into the scratch image's pixels, which are
   // read here while it stays open.
-  const std::size_t first = pixels_.size();
+  const std::size_t first = coverage_.size();
   if (first + static_cast<std::size_t>(area.width()) * area.height() >= kNoPixels) return false;
+  coverage_.resize(first + static_cast<std::size_t>(area.width()) * area.height());
+  std::uint8_t* out = coverage_.data() + first;
   const auto* rows = reinterpret_cast<const std::uint32_t*>(scratch_.constBits());
   const qsizetype stride = scratch_.bytesPerLine() / 4;
   for (int y = 0; y < area.height(); ++y)
-    pixels_.insert(pixels_.end(), rows + y * stride, rows + y * stride + area.width());
+    for (int x = 0; x < area.width(); ++x) *out++ = static_cast<std::uint8_t>(rows[y * stride + x] >> 24);
   slot.pixels = static_cast<std::uint32_t>(first);
   slot.offsetX = static_cast<std::int8_t>(topLeft.x());
   slot.offsetY = static_cast<std::int8_t>(topLeft.y());
   slot.width = static_cast<std::uint8_t>(area.width());
   slot.height = static_cast<std::uint8_t>(area.height());
   return true;
+}
+
+void CanvasGlyphCache::OpenScratch() {
+  if (scratchPainter_) return;
+  scratch_ = QImage(kMaxSpritePx, kMaxSpritePx, QImage::Format_ARGB32_Premultiplied);
+  scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+}
+
+std::uint32_t CanvasGlyphCache::PremultipliedColour(std::uint32_t argb) {
+  for (std::size_t i = 0; i < colourCount_; ++i)
+    if (colours_[i].argb == argb) return colours_[i].premultiplied;
+  // The raster engine's own rounding: one whole pixel filled on the
+  // scratch image's cleared corner, as a glyph's outline is filled.
+  OpenScratch();
+  QPainter& p = *scratchPainter_;
+  p.resetTransform();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(QRect(0, 0, 1, 1), Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPainterPath pixel;
+  pixel.addRect(0, 0, 1, 1);
+  p.fillPath(pixel, QColor::fromRgba(argb));
+  const std::uint32_t premultiplied = *reinterpret_cast<const std::uint32_t*>(scratch_.constBits());
+  colours_[nextColour_] = {argb, premultiplied};
+  nextColour_ = (nextColour_ + 1) % kColourEntries;
+  colourCount_ = std::min(colourCount_ + 1, kColourEntries);
+  return premultiplied;
 }

@@ -14,12 +14,12 @@
 /// of `kReferenceEm` pixels and placed on each cell by a transform, so a
 /// page of texts does not shape the same character again and again.
 ///
-/// A page of texts repeats the same few characters in the same few sizes
-/// and colours.  On a raster output each placement of an outline (its
-/// scale, turn and colour, and its position to an eighth of a pixel) is
-/// therefore kept as a small picture, filled once by the same rasteriser
-/// and then copied: the picture differs from filling the outline in place
-/// by at most a sixteenth of a pixel of position in each direction.
+/// A page of texts repeats the same few characters in the same few sizes.
+/// On a raster output each placement of an outline (its scale and turn,
+/// and its position to an eighth of a pixel) is therefore kept as a small
+/// picture of its coverage, filled once by the same rasteriser, and
+/// painted in any colour: the picture differs from filling the outline in
+/// place by at most a sixteenth of a pixel of position in each direction.
 
 #include <QImage>
 #include <QPainter>
@@ -81,10 +81,10 @@ struct GlyphOutline {
 };
 
 /// A raster picture of one placement of an outline: the glyph's coverage
-/// times its colour, premultiplied ARGB rows of `width` pixels, to be drawn
-/// with its top left corner at `origin` in device pixels.
+/// of each pixel (0 to 255), rows of `width` bytes, to be painted with its
+/// top left corner at `origin` in device pixels.
 struct GlyphSprite {
-  const std::uint32_t* pixels = nullptr;
+  const std::uint8_t* coverage = nullptr;
   int width = 0, height = 0;
   QPoint origin;
 };
@@ -111,12 +111,15 @@ class CanvasGlyphCache {
   const GlyphOutline& Outline(const GlyphFamily& family, const CanvasTextStyle& style, std::string_view glyphs,
                               bool vertical);
   /// The picture of `outline` placed by `toDevice` (reference em to device
-  /// pixels) in an opaque or translucent colour, or none when the outline
-  /// is to be filled in place (glyphs larger than `kMaxSpritePx`).  A
-  /// placement has its picture from the first time it is seen, so a glyph
-  /// is painted alike by every part of a picture drawn in parts, and by the
-  /// first picture and the next.  The pixels are valid until the next call.
-  GlyphSprite Sprite(const GlyphOutline& outline, const QTransform& toDevice, std::uint32_t argb, bool antialias);
+  /// pixels), or none when the outline is to be filled in place (glyphs
+  /// larger than `kMaxSpritePx`).  A placement has its picture from the
+  /// first time it is seen, in any colour, so a glyph is painted alike by
+  /// every part of a picture drawn in parts, and by the first picture and
+  /// the next.  The coverage is valid until the next call.
+  GlyphSprite Sprite(const GlyphOutline& outline, const QTransform& toDevice, bool antialias);
+  /// The premultiplied pixel the raster engine paints for a brush of
+  /// `argb` where a fill covers a pixel whole.
+  std::uint32_t PremultipliedColour(std::uint32_t argb);
 
   /// Largest picture side kept, in pixels.
   static constexpr int kMaxSpritePx = 64;
@@ -125,17 +128,16 @@ class CanvasGlyphCache {
   struct SpriteKey {
     std::uint32_t outline;
     std::int32_t m11, m12, m21, m22;  // the linear part in steps of 2^-20
-    std::uint32_t argb;
     std::uint8_t subX, subY;  // position within the pixel in eighths
     bool antialias;
     bool operator==(const SpriteKey&) const = default;
   };
   /// A slot of the placement table: the placement and its picture, whose
-  /// pixels lie in `pixels_` (one read of memory finds both the placement
-  /// and where its picture is).
+  /// coverage lies in `coverage_` (one read of memory finds both the
+  /// placement and where its picture is).
   struct SpriteSlot {
     SpriteKey key;
-    std::uint32_t pixels;  // index of the first pixel; kNoPixels until the picture is filled
+    std::uint32_t pixels;  // index of the first pixel's coverage; kNoPixels until the picture is filled
     std::int8_t offsetX, offsetY;  // top left of the picture from the placement's pixel
     std::uint8_t width, height;
     bool used, tooLarge;
@@ -152,8 +154,8 @@ class CanvasGlyphCache {
   std::pair<SpriteSlot*, bool> FindOrAddPlacement(const SpriteKey& key);
   void ClearPlacements();
   /// Fills the picture of a placement; false when the glyph is too large.
-  bool RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY,
-                    std::uint32_t argb, bool antialias, SpriteSlot& slot);
+  bool RenderSprite(const GlyphOutline& outline, const QTransform& linear, double subX, double subY, bool antialias,
+                    SpriteSlot& slot);
 
   std::vector<std::unique_ptr<GlyphFamily>> families_;
   std::unordered_map<std::string, GlyphFamily*> byFace_;
@@ -161,13 +163,21 @@ class CanvasGlyphCache {
   std::string key_;  // scratch for outline keys
   std::uint32_t nextSerial_ = 1;
   // Placements live in an open-addressed table of small slots, their
-  // pictures' pixels one after another in one buffer.  Nothing is removed
-  // but all at once.
+  // pictures' coverage one after another in one buffer.  Nothing is
+  // removed but all at once.
   std::vector<SpriteSlot> slots_;  // a power of two, at most half used
   std::size_t placements_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint8_t> coverage_;
   std::size_t spriteBytes_ = 0;
   // Pictures are filled on one scratch image whose painter stays open.
   QImage scratch_;
   std::unique_ptr<QPainter> scratchPainter_;
+  // The last few brush colours and their premultiplied pixels.
+  struct ColourEntry {
+    std::uint32_t argb, premultiplied;
+  };
+  static constexpr std::size_t kColourEntries = 16;
+  ColourEntry colours_[kColourEntries] = {};
+  std::size_t colourCount_ = 0, nextColour_ = 0;
+  void OpenScratch();
 };

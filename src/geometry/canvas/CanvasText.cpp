@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -107,26 +108,42 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
 }
 
-// Blends a glyph picture source-over into premultiplied ARGB rows within
-// `clip`, pixel for pixel as the raster engine draws the same picture as
-// an image: an opaque pixel replaces, a clear one leaves, any other adds to
-// the destination times its remaining transparency.  One call per glyph
-// through the painter costs more than the few pixels of a glyph.
-void BlendSprite(const GlyphSprite& sprite, std::uint32_t* bits, qsizetype stride, const QRect& clip) {
+// Paints a glyph picture in the premultiplied colour `colour` source-over
+// into premultiplied ARGB rows within `clip`, pixel for pixel as the raster
+// engine fills a solid colour: the colour times the pixel's coverage, which
+// replaces the destination when opaque, leaves it when clear, and else adds
+// to it times its remaining transparency.  One call per glyph through the
+// painter costs more than the few pixels of a glyph.
+void BlendSprite(const GlyphSprite& sprite, std::uint32_t colour, std::uint32_t* bits, qsizetype stride,
+                 const QRect& clip) {
   const QRect r = QRect(sprite.origin, QSize(sprite.width, sprite.height)) & clip;
   if (r.isEmpty()) return;
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    const std::uint32_t* src =
-        sprite.pixels + static_cast<qsizetype>(y - sprite.origin.y()) * sprite.width + (r.left() - sprite.origin.x());
+    const std::uint8_t* src = sprite.coverage + static_cast<qsizetype>(y - sprite.origin.y()) * sprite.width +
+                              (r.left() - sprite.origin.x());
     std::uint32_t* dst = bits + y * stride + r.left();
     for (int x = 0; x < r.width(); ++x) {
-      const std::uint32_t p = src[x];
+      const std::uint32_t c = src[x];
+      if (c == 0) continue;
+      const std::uint32_t p = c == 255 ? colour : ByteMul(colour, c);
       if (p >= 0xFF000000u)
         dst[x] = p;
       else if (p != 0)
         dst[x] = p + ByteMul(dst[x], 255 - (p >> 24));
     }
   }
+}
+
+// A glyph picture in the premultiplied colour `colour` as an image of its
+// own: the colour times each pixel's coverage, in `pixels`.
+QImage ColouredSprite(const GlyphSprite& sprite, std::uint32_t colour, std::uint32_t* pixels) {
+  const int n = sprite.width * sprite.height;
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t c = sprite.coverage[i];
+    pixels[i] = c == 0 ? 0 : c == 255 ? colour : ByteMul(colour, c);
+  }
+  return QImage(reinterpret_cast<const uchar*>(pixels), sprite.width, sprite.height,
+                static_cast<qsizetype>(sprite.width) * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 // A cell transform moved to the cell point (px, py).
@@ -358,17 +375,17 @@ void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, co
     // The painter's translation added as a product with it would add it.
     const QTransform toDevice(toOutput.m11(), toOutput.m12(), toOutput.m21(), toOutput.m22(),
                               toOutput.dx() + target.deviceDx, toOutput.dy() + target.deviceDy);
-    const GlyphSprite sprite = glyphs_->Sprite(outline, toDevice, brushColor_.rgba(), target.antialias);
-    if (sprite.pixels) {
+    const GlyphSprite sprite = glyphs_->Sprite(outline, toDevice, target.antialias);
+    if (sprite.coverage) {
+      const std::uint32_t colour = glyphs_->PremultipliedColour(brushColor_.rgba());
       // The painter blends several pixels at once: an antialiased picture
       // of many pixels (most of them partly covered) goes through it.
       if (target.bits && (!target.antialias || sprite.width * sprite.height <= kMaxBlendedAntialiasedPx)) {
-        BlendSprite(sprite, target.bits, target.stride, target.clip);
+        BlendSprite(sprite, colour, target.bits, target.stride, target.clip);
       } else {
-        const QImage picture(reinterpret_cast<const uchar*>(sprite.pixels), sprite.width, sprite.height,
-                             static_cast<qsizetype>(sprite.width) * 4, QImage::Format_ARGB32_Premultiplied);
+        std::array<std::uint32_t, CanvasGlyphCache::kMaxSpritePx * CanvasGlyphCache::kMaxSpritePx> pixels;
         painter.drawImage(QPointF(sprite.origin.x() - target.deviceDx, sprite.origin.y() - target.deviceDy),
-                          picture);
+                          ColouredSprite(sprite, colour, pixels.data()));
       }
       return;
     }
