@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QPicture>
 #include <QPainterPath>
 #include <QRegion>
 #include <algorithm>
@@ -358,56 +359,69 @@ TEST(CanvasText, PicturesBlendedIntoTheImageMatchThePainters) {
 // Pictures paint exactly what filling the outlines paints where a glyph
 // lies on an eighth of a pixel: vertical cells of a 37.5-pixel em start
 // there (their origin is 0.17 em across and a sixth of an em down).  The
-// reference page is drawn by canvases that never saw a placement before;
-// the other by one canvas, whose pictures serve every colour from the
-// second time on.  "・" and "。" give antialiased pictures small enough to
-// be blended here, the others go through the painter; the clip of more
-// than one rectangle sends every picture through the painter.
+// reference is recorded as a picture, where the canvas fills the outlines,
+// and replayed on the image.  The first pass paints every text in grey,
+// the next two in the colour: the pictures made in grey serve the colour.
+// "・" and "。" give antialiased pictures small enough to be blended here,
+// the others go through the painter; a clip of more than one rectangle
+// sends every picture through the painter.
 TEST(CanvasText, PicturesInEveryColourMatchFilledOutlines) {
   if (!HaveNoto()) GTEST_SKIP() << "Noto CJK fonts absent";
   struct Colour {
     const char* name;
-    std::uint32_t argb;
+    std::uint32_t argb, page;
+    int inked;  // at least so many pixels differ from the page
   };
   const Colour colours[] = {
-      {"opaque blue", 0xFF2060C0}, {"opaque orange", 0xFFE08010}, {"translucent green", 0x8A30A050},
-      {"black", 0xFF000000},       {"white over white", 0xFFFFFFFF},
+      {"opaque blue", 0xFF2060C0, 0xFFFFFFFF, 2000},
+      {"opaque orange", 0xFFE08010, 0xFFFFFFFF, 2000},
+      {"translucent green", 0x8A30A050, 0xFFFFFFFF, 2000},
+      {"black, the background colour, inverted", 0xFF000000, 0xFF405060, 2000},
+      {"white over white", 0xFFFFFFFF, 0xFFFFFFFF, 0},
   };
   for (const Colour& colour : colours)
     for (bool antialias : {true, false})
       for (bool rectangular : {true, false}) {
         SCOPED_TRACE(testing::Message() << colour.name << (antialias ? ", antialiased" : ", aliased")
                                         << (rectangular ? ", blended" : ", through the painter"));
-        auto page = [&](bool oneCanvas) {
-          QImage image = canvastest::WhiteImage(240, 240);
-          QPainter p(&image);
+        auto draw = [&](QPainter& p) {
           p.setRenderHint(QPainter::Antialiasing, antialias);
-          QRegion clip(0, 0, 240, 240);
-          if (!rectangular) clip -= QRegion(239, 239, 1, 1);
-          p.setClipRegion(clip);
-          auto shared = std::make_unique<TDPrnCanvas2d>();
+          TDPrnCanvas2d c;
+          c.SetDeviceSize(240, 240);
+          c.SetWorldWindow(0, 0, 0, 120);  // 2 pixels per millimetre
           for (int pass = 0; pass < 3; ++pass)
             for (int i = 0; i < 4; ++i) {
-              std::unique_ptr<TDPrnCanvas2d> fresh;
-              TDPrnCanvas2d& c = oneCanvas ? *shared : *(fresh = std::make_unique<TDPrnCanvas2d>());
-              c.SetDeviceSize(240, 240);
-              c.SetWorldWindow(0, 0, 0, 120);  // 2 pixels per millimetre
-              // One text in a colour of its own, so that pictures are
-              // shared between colours.
-              c.SetBrushArgb(i == 3 ? 0xFF808080 : colour.argb);
+              c.SetBrushArgb(pass == 0 ? 0xFF808080 : colour.argb);
               const double x = -50 + 27.0625 * i, y = 55.4375 - 0.3125 * i;
               c.DrawText(p, x, y, x + 1, y, 18.75, 18.75, 0.25, 0, "配管・。", "", 0, true);
             }
-          return image;
         };
-        const QImage filled = page(false), pictured = page(true);
+        QImage pictured(240, 240, QImage::Format_ARGB32_Premultiplied);
+        pictured.fill(QColor::fromRgba(colour.page));
+        QImage filled = pictured;
+        {
+          QPainter p(&pictured);
+          QRegion clip(0, 0, 240, 240);
+          if (!rectangular) clip -= QRegion(239, 239, 1, 1);
+          p.setClipRegion(clip);
+          draw(p);
+        }
+        QPicture recorded;
+        {
+          QPainter p(&recorded);
+          draw(p);
+        }
+        {
+          QPainter p(&filled);
+          recorded.play(&p);
+        }
         int differing = 0, inked = 0;
         for (int y = 0; y < 240; ++y)
           for (int x = 0; x < 240; ++x) {
             differing += pictured.pixel(x, y) != filled.pixel(x, y);
-            inked += filled.pixel(x, y) != 0xFFFFFFFF;
+            inked += filled.pixel(x, y) != colour.page;
           }
-        EXPECT_GT(inked, 1000);
+        EXPECT_GE(inked, colour.inked);
         EXPECT_EQ(differing, 0);
       }
 }
