@@ -5,7 +5,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -51,72 +50,71 @@ BandedDrawing::Grid BandedDrawing::PartsOf(int width, int height) const {
   return Grid{1, 1};
 }
 
-namespace {
-
-std::vector<double> EvenEdges(int size, int count) {
-  std::vector<double> edges(static_cast<std::size_t>(count) + 1);
-  for (int j = 0; j <= count; ++j) edges[static_cast<std::size_t>(j)] = static_cast<double>(size) * j / count;
+std::vector<double> BandedDrawing::EdgesByCost(double lo, double hi, const std::vector<double>& stripCosts,
+                                               int spans, double least) {
+  std::vector<double> edges(static_cast<std::size_t>(std::max(spans, 1)) + 1);
+  const std::size_t n = edges.size() - 1, strips = stripCosts.size();
+  for (std::size_t j = 0; j <= n; ++j) edges[j] = lo + (hi - lo) * static_cast<double>(j) / static_cast<double>(n);
+  double total = 0;
+  for (double c : stripCosts) total += c > 0 ? c : 0;
+  if (n < 2 || strips == 0 || !(total > 0) || !std::isfinite(total)) return edges;
+  const double strip = (hi - lo) / static_cast<double>(strips);
+  std::size_t k = 0;
+  double before = 0;  // the cost of the strips left of strip k
+  for (std::size_t j = 1; j < n; ++j) {
+    const double want = total * static_cast<double>(j) / static_cast<double>(n);
+    auto cost = [&](std::size_t i) { return stripCosts[i] > 0 ? stripCosts[i] : 0.0; };
+    while (k + 1 < strips && before + cost(k) < want) before += cost(k++);
+    const double into = cost(k) > 0 ? std::clamp((want - before) / cost(k), 0.0, 1.0) : 0.5;
+    edges[j] = lo + (static_cast<double>(k) + into) * strip;
+  }
+  // Every span at least `least` wide: from the left, then from the right.
+  if (least * static_cast<double>(n) > hi - lo) return edges;
+  for (std::size_t j = 1; j < n; ++j) edges[j] = std::max(edges[j], edges[j - 1] + least);
+  for (std::size_t j = n - 1; j >= 1; --j) edges[j] = std::min(edges[j], edges[j + 1] - least);
   return edges;
 }
 
-}  // namespace
-
-void BandedDrawing::ShareByCost(std::vector<double>& edges, const std::vector<double>& costs, double least) {
-  const std::size_t n = costs.size();
-  if (n < 2 || edges.size() != n + 1) return;
-  double total = 0;
-  for (double c : costs) total += c;
-  if (!(total > 0) || !std::isfinite(total)) return;
-  std::vector<double> target(edges);
-  std::size_t span = 0;
-  double before = 0;  // the cost of the spans left of `span`
-  for (std::size_t j = 1; j < n; ++j) {
-    const double want = total * static_cast<double>(j) / static_cast<double>(n);
-    while (span + 1 < n && before + costs[span] < want) before += costs[span++];
-    const double into = costs[span] > 0 ? std::clamp((want - before) / costs[span], 0.0, 1.0) : 0.5;
-    target[j] = edges[span] + into * (edges[span + 1] - edges[span]);
-  }
-  for (std::size_t j = 1; j < n; ++j) target[j] = edges[j] + kShareStep * (target[j] - edges[j]);
-  // Keep every span at least `least` wide: from the left, then from the
-  // right.
-  const double lo = edges.front(), hi = edges.back();
-  if (least * static_cast<double>(n) > hi - lo) return;
-  for (std::size_t j = 1; j < n; ++j) target[j] = std::max(target[j], target[j - 1] + least);
-  target[n] = hi;
-  for (std::size_t j = n - 1; j >= 1; --j) target[j] = std::min(target[j], target[j + 1] - least);
-  target[0] = lo;
-  edges = std::move(target);
-}
-
-void BandedDrawing::CutParts(int width, int height, Grid grid) {
+void BandedDrawing::CutParts(int width, int height, Grid grid, const TDPrnCanvas2d& canvas, const PickIndex* index) {
   const std::size_t columns = static_cast<std::size_t>(grid.columns), rows = static_cast<std::size_t>(grid.rows);
-  const bool fresh = width != cutWidth_ || height != cutHeight_ || grid.columns != cutGrid_.columns ||
-                     grid.rows != cutGrid_.rows || parts_.size() != columns * rows;
-  if (fresh) {
-    cutWidth_ = width;
-    cutHeight_ = height;
-    cutGrid_ = grid;
-    columnEdges_ = EvenEdges(width, grid.columns);
-    rowEdges_.assign(columns, EvenEdges(height, grid.rows));
-  } else {
-    // Part k lies in column k % columns, row k / columns.
-    std::vector<double> columnCosts(columns, 0.0);
-    for (std::size_t k = 0; k < parts_.size(); ++k) columnCosts[k % columns] += parts_[k].seconds;
-    ShareByCost(columnEdges_, columnCosts, kLeastPartSide);
-    for (std::size_t c = 0; c < columns; ++c) {
-      std::vector<double> rowCosts(rows);
-      for (std::size_t r = 0; r < rows; ++r) rowCosts[r] = parts_[r * columns + c].seconds;
-      ShareByCost(rowEdges_[c], rowCosts, kLeastPartSide);
+  // What a rectangle of the image costs: the entities that lie in it, and
+  // a little for its pixels, so that empty parts do not shrink to nothing.
+  const double z = canvas.outputZoom > 0 ? canvas.outputZoom : 1.0;
+  auto entitiesIn = [&](double x0, double y0, double x1, double y1) {
+    double ax = x0 / z, ay = y0 / z, bx = x1 / z, by = y1 / z;
+    canvas.DeviceToWorld(ax, ay);
+    canvas.DeviceToWorld(bx, by);
+    return index->BoxShareIn(
+        PickBox{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)});
+  };
+  auto costs = [&](double x0, double y0, double x1, double y1, bool across) {
+    std::vector<double> strips(kCostStrips, 0.0);
+    if (!index) return strips;
+    double total = 0;
+    for (int i = 0; i < kCostStrips; ++i) {
+      const double f0 = static_cast<double>(i) / kCostStrips, f1 = static_cast<double>(i + 1) / kCostStrips;
+      strips[static_cast<std::size_t>(i)] = across ? entitiesIn(x0 + (x1 - x0) * f0, y0, x0 + (x1 - x0) * f1, y1)
+                                                   : entitiesIn(x0, y0 + (y1 - y0) * f0, x1, y0 + (y1 - y0) * f1);
+      total += strips[static_cast<std::size_t>(i)];
     }
-  }
+    for (double& c : strips) c += kPixelShare * total / kCostStrips;
+    return strips;
+  };
+  const std::vector<double> columnEdges =
+      EdgesByCost(0, width, costs(0, 0, width, height, true), grid.columns, kLeastPartSide);
   parts_.assign(columns * rows, Part{});
-  for (std::size_t k = 0; k < parts_.size(); ++k) {
-    const std::size_t c = k % columns, r = k / columns;
-    Part& part = parts_[k];
-    part.left = static_cast<int>(std::lround(columnEdges_[c]));
-    part.right = static_cast<int>(std::lround(columnEdges_[c + 1]));
-    part.top = static_cast<int>(std::lround(rowEdges_[c][r]));
-    part.bottom = static_cast<int>(std::lround(rowEdges_[c][r + 1]));
+  for (std::size_t c = 0; c < columns; ++c) {
+    const int left = static_cast<int>(std::lround(columnEdges[c]));
+    const int right = static_cast<int>(std::lround(columnEdges[c + 1]));
+    const std::vector<double> rowEdges =
+        EdgesByCost(0, height, costs(left, 0, right, height, false), grid.rows, kLeastPartSide);
+    for (std::size_t r = 0; r < rows; ++r) {
+      Part& part = parts_[r * columns + c];
+      part.left = left;
+      part.right = right;
+      part.top = static_cast<int>(std::lround(rowEdges[r]));
+      part.bottom = static_cast<int>(std::lround(rowEdges[r + 1]));
+    }
   }
 }
 
@@ -147,14 +145,13 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
   // Whether the index is current is looked at once, not by every part in
   // turn.
   const PickIndex* index = doc.drawThroughIndex && !canvas.printing ? &doc.CurrentPickIndex() : nullptr;
-  CutParts(width, height, grid);
+  CutParts(width, height, grid, canvas, index);
   auto drawBand = [&, bits](int k) {
     TDPrnCanvas2d& bandCanvas = *canvases_[static_cast<std::size_t>(k)];
     bandCanvas.CopySettingsFrom(canvas);
     BlockDrawTally& tally = tallies_[static_cast<std::size_t>(k)];
     tally.Clear();
-    Part& part = parts_[static_cast<std::size_t>(k)];
-    const auto started = std::chrono::steady_clock::now();
+    const Part& part = parts_[static_cast<std::size_t>(k)];
     const QRect rect(part.left, part.top, part.right - part.left, part.bottom - part.top);
     QImage band(bits, width, height, stride, format);
     QPainter painter(&band);
@@ -166,8 +163,6 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     painter.setRenderHint(QPainter::Antialiasing, antialias);
     if (n > 1) painter.setClipRect(rect);
     doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally, index);
-    painter.end();
-    part.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   };
   // The pool's own wait for its tasks would end its threads too, and each
   // picture would start them anew; the bands count down here instead.

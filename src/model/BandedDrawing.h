@@ -7,18 +7,22 @@
 /// painter clipped to the part on the image's own pixels (the parts share
 /// no pixel), through a canvas of its own that takes the settings of the
 /// caller's canvas: the pixels of the parts are those of one pass over the
-/// whole image, as a clipped pass paints what the full pass paints there.
-/// The block definitions note what the bands drew together, once they have
+/// whole image, as a clipped pass paints what the full pass paints there
+/// (but for a line that runs on across a border: the painter cuts it at
+/// the border and steps along the cut line, which may put a pixel of it one
+/// row or column aside).  The block definitions note what the bands drew together, once they have
 /// all ended.
 ///
 /// A picture's entities seldom lie evenly over it (a drawing fitted to the
 /// window leaves margins; a plan is dense in places), so parts of equal
 /// area take unequal times and the picture waits for the slowest.  The
-/// borders between parts therefore follow the times the parts of the
-/// picture before took: columns are moved so that each takes about the
-/// same time, then the rows within each column.  The first picture of a
-/// size, or of another grid, is cut evenly.  The band canvases are kept from one picture to the next for
-/// their glyph pictures, and the threads for the next picture.
+/// borders between parts therefore share out the entities the spatial
+/// index counts in the picture: columns first, then the rows within each
+/// column.  They depend on the picture alone, so a picture drawn again is
+/// cut alike.
+///
+/// The band canvases are kept from one picture to the next for their glyph
+/// pictures, and the threads for the next picture.
 
 #include <QColor>
 #include <QImage>
@@ -31,6 +35,7 @@
 #include "model/BlockDrawTally.h"
 
 class CJwwDoc;
+class PickIndex;
 class QThreadPool;
 class TDPrnCanvas2d;
 struct DrawColourMode;
@@ -58,23 +63,25 @@ class BandedDrawing {
   /// in.
   int PartCount(int width, int height) const;
 
-  /// A part's rectangle in the image, and the time its drawing took.
+  /// A part's rectangle in the image.
   struct Part {
     int left = 0, top = 0, right = 0, bottom = 0;
-    double seconds = 0;
   };
   /// The parts of the last picture.
   const std::vector<Part>& LastParts() const { return parts_; }
 
-  /// Moves the inner `edges` (ascending; the first and last stay) so that
-  /// the spans between them share the `costs` of the spans as they are
-  /// (one per span, each spread evenly over its span) about equally.  The
-  /// edges go `kShareStep` of the way, so that the noise of one picture's
-  /// times does not make them swing; no span is left narrower than `least`
-  /// where the whole allows it.  Costs that are all zero or not finite
-  /// leave the edges.
-  static void ShareByCost(std::vector<double>& edges, const std::vector<double>& costs, double least);
-  static constexpr double kShareStep = 0.75;
+  /// Edges from `lo` to `hi` (the first and the last) that cut it into
+  /// `spans` spans of about equal cost, where `stripCosts` are the costs
+  /// of equal strips from `lo` to `hi`, each spread evenly over its strip.
+  /// No span is narrower than `least` where the whole allows it.  A cost
+  /// below zero or not a number counts as none; costs that come to
+  /// nothing, or to no finite sum, give even spans.
+  static std::vector<double> EdgesByCost(double lo, double hi, const std::vector<double>& stripCosts, int spans,
+                                         double least);
+  /// The strips a column or a row of the picture is costed in.
+  static constexpr int kCostStrips = 64;
+  /// The share of a picture's cost spread evenly over its pixels.
+  static constexpr double kPixelShare = 0.05;
 
  private:
   struct Grid {
@@ -82,16 +89,10 @@ class BandedDrawing {
     int rows = 0;
   };
   Grid PartsOf(int width, int height) const;
-  /// Cuts the image into the parts of the next picture: evenly for a new
-  /// size or grid, else by the times of the parts before.
-  void CutParts(int width, int height, Grid grid);
+  /// Cuts the image into the parts of a picture by the entities that the
+  /// index counts in it (evenly without an index).
+  void CutParts(int width, int height, Grid grid, const TDPrnCanvas2d& canvas, const PickIndex* index);
 
-  /// Borders of the columns, and of the rows within each column, in
-  /// pixels (kept fractional between pictures).
-  int cutWidth_ = 0, cutHeight_ = 0;
-  Grid cutGrid_;
-  std::vector<double> columnEdges_;
-  std::vector<std::vector<double>> rowEdges_;
   std::vector<Part> parts_;
 
   int bands_;

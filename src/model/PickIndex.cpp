@@ -349,6 +349,7 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
   lineAndArcPositions_.clear();
   unculledPositions_.clear();
   spots_.clear();
+  boxShareSums_.clear();
   waveLineTypes_ = 0;
 
   std::vector<std::uint32_t> boxed;
@@ -434,6 +435,7 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
     ++perLevel[static_cast<std::size_t>(level)];
   }
   std::sort(unbounded_.begin(), unbounded_.end());
+  CountBoxShares(placed.size(), [&](std::size_t k) -> const PickBox& { return boxes_[placed[k].position]; });
 
   levels_.resize(perLevel.size());
   std::vector<std::int64_t> maxColumns(levels_.size(), std::numeric_limits<std::int64_t>::min());
@@ -558,6 +560,64 @@ void PickIndex::QueryBox(const PickBox& box, std::vector<std::uint32_t>& positio
 void PickIndex::BoxesIn(const PickBox& box, std::vector<std::uint32_t>& positions) const {
   positions.clear();
   for (const Level& level : levels_) QueryLevel(level, box, positions);
+}
+
+template <class BoxAt>
+void PickIndex::CountBoxShares(std::size_t count, BoxAt boxAt) {
+  constexpr int n = kDensityCells;
+  const double width = bounds_.maxX - bounds_.minX, height = bounds_.maxY - bounds_.minY;
+  if (count == 0 || !(width >= 0.0) || !(height >= 0.0) || !std::isfinite(width) || !std::isfinite(height)) return;
+  std::vector<double> cells(static_cast<std::size_t>(n) * n, 0.0);
+  auto cellOf = [](double v, double lo, double size) {
+    if (!(size > 0.0)) return 0;
+    return std::clamp(static_cast<int>((v - lo) / size * n), 0, n - 1);
+  };
+  for (std::size_t k = 0; k < count; ++k) {
+    const PickBox& b = boxAt(k);
+    const int c0 = cellOf(b.minX, bounds_.minX, width), c1 = cellOf(b.maxX, bounds_.minX, width);
+    const int r0 = cellOf(b.minY, bounds_.minY, height), r1 = cellOf(b.maxY, bounds_.minY, height);
+    const double share = 1.0 / ((c1 - c0 + 1) * (r1 - r0 + 1));
+    for (int row = r0; row <= r1; ++row)
+      for (int column = c0; column <= c1; ++column)
+        cells[static_cast<std::size_t>(row) * n + static_cast<std::size_t>(column)] += share;
+  }
+  boxShareSums_.assign(static_cast<std::size_t>(n + 1) * (n + 1), 0.0);
+  for (int row = 0; row < n; ++row)
+    for (int column = 0; column < n; ++column) {
+      const auto at = [&](int r, int c) -> double& {
+        return boxShareSums_[static_cast<std::size_t>(r) * (n + 1) + static_cast<std::size_t>(c)];
+      };
+      at(row + 1, column + 1) = cells[static_cast<std::size_t>(row) * n + static_cast<std::size_t>(column)] +
+                                at(row, column + 1) + at(row + 1, column) - at(row, column);
+    }
+}
+
+double PickIndex::BoxShareIn(const PickBox& box) const {
+  if (boxShareSums_.empty() || std::isnan(box.minX) || std::isnan(box.minY) || std::isnan(box.maxX) ||
+      std::isnan(box.maxY))
+    return 0.0;
+  constexpr int n = kDensityCells;
+  const double width = bounds_.maxX - bounds_.minX, height = bounds_.maxY - bounds_.minY;
+  // A grid coordinate of a world coordinate, within [0, n]; a flat
+  // drawing's one cell takes everything from its line on.
+  auto grid = [](double v, double lo, double size) {
+    if (!(size > 0.0)) return v >= lo ? static_cast<double>(n) : 0.0;
+    return std::clamp((v - lo) / size * n, 0.0, static_cast<double>(n));
+  };
+  // The sum below and left of a point of the grid, the cells spread evenly.
+  auto sum = [&](double gx, double gy) {
+    const int c = std::min(static_cast<int>(gx), n - 1), r = std::min(static_cast<int>(gy), n - 1);
+    const double fx = gx - c, fy = gy - r;
+    auto at = [&](int rr, int cc) {
+      return boxShareSums_[static_cast<std::size_t>(rr) * (n + 1) + static_cast<std::size_t>(cc)];
+    };
+    return at(r, c) * (1 - fx) * (1 - fy) + at(r, c + 1) * fx * (1 - fy) + at(r + 1, c) * (1 - fx) * fy +
+           at(r + 1, c + 1) * fx * fy;
+  };
+  const double x0 = grid(box.minX, bounds_.minX, width), x1 = grid(box.maxX, bounds_.minX, width);
+  const double y0 = grid(box.minY, bounds_.minY, height), y1 = grid(box.maxY, bounds_.minY, height);
+  if (!(x1 > x0) || !(y1 > y0)) return 0.0;
+  return std::max(0.0, sum(x1, y1) - sum(x0, y1) - sum(x1, y0) + sum(x0, y0));
 }
 
 bool PickIndex::Covers(const PickBox& box) const {

@@ -111,6 +111,14 @@ class PickIndex {
   /// True when every finite box lies within `box` (nothing to leave out).
   bool Covers(const PickBox& box) const;
 
+  /// About how many finite boxes lie in `box`: each box counts one,
+  /// shared evenly among the cells it covers of a grid of `kDensityCells`
+  /// × `kDensityCells` cells over all the boxes, and each cell's count is
+  /// spread evenly over the cell.  It tells where a picture's drawing work
+  /// lies.
+  double BoxShareIn(const PickBox& box) const;
+  static constexpr int kDensityCells = 64;
+
   /// Positions, ascending, of the solids of the arc kinds, which screen
   /// drawing never leaves out by the window: they set the pen even where
   /// they paint nothing, and the entities after them may draw with it.
@@ -141,6 +149,10 @@ class PickIndex {
   };
 
   void QueryLevel(const Level& level, const PickBox& query, std::vector<std::uint32_t>& out) const;
+  /// Shares the `count` boxes `boxAt(k)` out among the cells of the
+  /// density grid over `bounds_`.
+  template <class BoxAt>
+  void CountBoxShares(std::size_t count, BoxAt boxAt);
 
   std::uint64_t generation_ = 0;
   bool built_ = false;
@@ -160,6 +172,10 @@ class PickIndex {
   std::vector<std::uint32_t> unculledPositions_;
   std::vector<Spot> spots_;
   std::uint32_t waveLineTypes_ = 0;
+  /// Sums of the shares of the boxes in the cells of the density grid
+  /// below and left of each grid corner ((kDensityCells + 1)² corners, row
+  /// by row); empty without finite boxes.
+  std::vector<double> boxShareSums_;
   double originX_ = 0.0;
   double originY_ = 0.0;
 };

@@ -230,4 +230,34 @@ TEST(PickIndex, OddCoordinatesAndTolerances) {
   }
 }
 
+// The index tells about how many entities lie in a box, for sharing out
+// the drawing of a picture; a long entity is shared along its length.
+TEST(PickIndex, TellsAboutHowManyBoxesLieInABox) {
+  PickIndex empty;
+  CJwwDoc none;
+  empty.Build(none.entities, none.blocks, 0);
+  EXPECT_EQ(empty.BoxShareIn({-1e9, -1e9, 1e9, 1e9}), 0.0);
+
+  CJwwDoc doc;
+  for (int i = 0; i < 100; ++i) doc.entities.push_back(Line(i % 10, i / 10, i % 10 + 0.2, i / 10));
+  doc.entities.push_back(Line(90, 90, 91, 90));
+  PickIndex index;
+  index.Build(doc.entities, doc.blocks, 0);
+  EXPECT_NEAR(index.BoxShareIn({-1e9, -1e9, 1e9, 1e9}), 101, 1e-9);
+  EXPECT_NEAR(index.BoxShareIn({-5, -5, 15, 15}), 100, 1e-9);
+  EXPECT_NEAR(index.BoxShareIn({80, 80, 100, 100}), 1, 1e-9);
+  // The lower half of the block of lines, the cells spread evenly.
+  EXPECT_NEAR(index.BoxShareIn({-5, -5, 15, 4.5}), 50, 6);
+  EXPECT_EQ(index.BoxShareIn({200, 200, 300, 300}), 0.0);
+  EXPECT_EQ(index.BoxShareIn({std::nan(""), 0, 5, 5}), 0.0);
+  EXPECT_EQ(index.BoxShareIn({5, 5, 0, 0}), 0.0);
+
+  CJwwDoc across;
+  across.entities.push_back(Line(0, 0, 100, 0));
+  across.entities.push_back(Line(10, 10, 11, 10));
+  index.Build(across.entities, across.blocks, 0);
+  EXPECT_NEAR(index.BoxShareIn({-10, -10, 50, 20}), 1.5, 0.05);
+  EXPECT_NEAR(index.BoxShareIn({50, -10, 110, 20}), 0.5, 0.05);
+}
+
 }  // namespace pick_index_test

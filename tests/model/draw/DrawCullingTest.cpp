@@ -462,56 +462,52 @@ TEST(DrawCulling, BandsPaintWhatOnePassPaints) {
   }
 }
 
-// The borders between parts follow the times the parts took: each span
-// ends up with about an equal share of the cost, moving part of the way at
-// each picture, never narrower than the least side.
+// The borders between parts share the cost out: each span gets about an
+// equal share of the strips' costs, none narrower than the least side.
 TEST(BandedDrawing, BordersShareTheCostOut) {
   struct Case {
     const char* name;
-    std::vector<double> edges, costs, expected;
+    std::vector<double> strips;
+    int spans;
+    std::vector<double> expected;
   };
-  const double s = BandedDrawing::kShareStep;
   const std::vector<Case> cases = {
-      {"equal costs stay", {0, 100, 200, 300}, {1, 1, 1}, {0, 100, 200, 300}},
-      {"a dear left half", {0, 100, 200}, {3, 1}, {0, 100 + s * (200.0 / 3 - 100), 200}},
-      {"a dear middle", {0, 100, 200, 300}, {1, 4, 1}, {0, 100 + s * 25, 200 - s * 25, 300}},
-      {"no cost anywhere", {0, 50, 200}, {0, 0}, {0, 50, 200}},
-      {"a cost that is not a number", {0, 50, 200}, {1, std::nan("")}, {0, 50, 200}},
-      {"an empty span", {0, 100, 200, 300}, {0, 2, 1}, {0, 100 + s * 50, 200, 300}},
+      {"even costs", {1, 1, 1, 1}, 2, {0, 200, 400}},
+      {"a dear first strip", {3, 1, 0, 0}, 2, {0, 200.0 / 3, 400}},
+      {"dear last strips", {0, 0, 1, 1}, 3, {0, 200 + 200.0 / 3, 300 + 100.0 / 3, 400}},
+      {"no cost anywhere", {0, 0, 0, 0}, 2, {0, 200, 400}},
+      {"costs that are no numbers", {1, std::nan(""), -5, 1}, 2, {0, 100, 400}},
+      {"an endless cost", {1, INFINITY, 1, 1}, 4, {0, 100, 200, 300, 400}},
+      {"all in one strip: the least side", {1, 0, 0, 0}, 4, {0, 32, 64, 96, 400}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<double> edges = c.edges;
-    BandedDrawing::ShareByCost(edges, c.costs, 32);
+    const std::vector<double> edges = BandedDrawing::EdgesByCost(0, 400, c.strips, c.spans, 32);
     ASSERT_EQ(edges.size(), c.expected.size());
     for (std::size_t i = 0; i < edges.size(); ++i) EXPECT_NEAR(edges[i], c.expected[i], 1e-9) << i;
   }
-  // All the cost in the first span, picture after picture: it shrinks, and
-  // the spans it pushes stop at the least side.
-  std::vector<double> edges = {0, 100, 200, 300, 400};
-  for (int i = 0; i < 30; ++i) BandedDrawing::ShareByCost(edges, {1, 0, 0, 0}, 32);
-  EXPECT_NEAR(edges[1], 32, 1e-6);
-  EXPECT_NEAR(edges[2], 64, 1e-6);
-  EXPECT_NEAR(edges[3], 96, 1e-6);
-  EXPECT_EQ(edges[4], 400);
 }
 
-// A drawing lying in one corner of the picture: whatever borders the times
-// give, the parts cover every pixel once and the picture is that of one
-// pass.
-TEST(BandedDrawing, MovedBordersStillCoverThePictureOnce) {
+// A drawing lying in one corner of the picture: the part that holds it is
+// cut smaller, the parts cover every pixel once, the picture is that of one
+// pass, and drawn again it is cut alike.
+TEST(BandedDrawing, PartsShareOutWhereTheDrawingLies) {
   CJwwDoc doc;
   FillVaried(doc, Mix::ForClippedPasses, 5);
   const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor({-200, -200, 1400, 1000});
   BandedDrawing one(1), four(4);
   QImage whole = drawtest::WhiteImage(kWidth, kHeight);
   one.DrawAll(doc, whole, *canvas, false, 0, 0, nullptr);
-  for (int picture = 0; picture < 6; ++picture) {
+  std::vector<BandedDrawing::Part> before;
+  for (int picture = 0; picture < 2; ++picture) {
     QImage parts = drawtest::WhiteImage(kWidth, kHeight);
     four.DrawAll(doc, parts, *canvas, false, 0, 0, nullptr);
     EXPECT_EQ(DifferingPixels(whole, parts), 0) << picture;
     const std::vector<BandedDrawing::Part>& drawn = four.LastParts();
     ASSERT_EQ(drawn.size(), 4u);
+    // Two columns by two rows; the drawing lies in the lower left one.
+    const BandedDrawing::Part& lowerLeft = drawn[2];
+    EXPECT_LT((lowerLeft.right - lowerLeft.left) * (lowerLeft.bottom - lowerLeft.top), kWidth * kHeight / 8);
     std::vector<int> covered(kWidth * kHeight, 0);
     for (const BandedDrawing::Part& p : drawn) {
       EXPECT_GE(p.right - p.left, 32);
@@ -520,6 +516,15 @@ TEST(BandedDrawing, MovedBordersStillCoverThePictureOnce) {
         for (int x = std::max(p.left, 0); x < std::min(p.right, kWidth); ++x) ++covered[y * kWidth + x];
     }
     EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), kWidth * kHeight) << picture;
+    if (picture == 1) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(drawn[k].left, before[k].left);
+        EXPECT_EQ(drawn[k].top, before[k].top);
+        EXPECT_EQ(drawn[k].right, before[k].right);
+        EXPECT_EQ(drawn[k].bottom, before[k].bottom);
+      }
+    }
+    before = drawn;
   }
 }
 
