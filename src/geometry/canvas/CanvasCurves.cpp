@@ -47,11 +47,22 @@ void TDPrnCanvas2d::DrawPolyline(QPainter& painter, const std::vector<QPointF>& 
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
+const QBrush& TDPrnCanvas2d::FillBrush() {
+  for (int i = 0; i < brushShadeCount_; ++i)
+    if (brushShades_[i].colour == brushColor_) return brushShades_[i].brush;
+  BrushShade& shade = brushShades_[brushShadeNext_];
+  brushShadeNext_ = (brushShadeNext_ + 1) % kBrushShades;
+  if (brushShadeCount_ < kBrushShades) ++brushShadeCount_;
+  shade.colour = brushColor_;
+  shade.brush = QBrush(brushColor_);
+  return shade.brush;
+}
+
 void TDPrnCanvas2d::FillPolygon(QPainter& painter, const std::vector<QPointF>& points) {
   if (points.size() < 3) return;
   CanvasLineBatch::Flush(*this);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(brushColor_);
+  painter.setPen(noPen_);
+  painter.setBrush(FillBrush());
   painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
@@ -156,8 +167,8 @@ void TDPrnCanvas2d::FillDot(QPainter& painter, double x, double y, double diamet
   if (std::abs(scaleY_) < 0.1 || !(diameterOut > 0)) return;
   if (monochrome) brushColor_ = QColor::fromRgba(0xFF000000);
   CanvasLineBatch::Flush(*this);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(brushColor_);
+  painter.setPen(noPen_);
+  painter.setBrush(FillBrush());
   const double r = static_cast<float>(diameterOut) / 2;
   painter.drawEllipse(WorldToOutput(x, y), r, r);
 }

@@ -27,6 +27,18 @@ void TDPrnCanvas2d::CopySettingsFrom(const TDPrnCanvas2d& other) {
   if (&other == this) return;
   static_cast<CanvasSettings&>(*this) = other;
   static_cast<CanvasDrawState&>(*this) = other;
+  // The pen's data is this canvas's own, not shared with the other's: the
+  // canvases of the parts of a picture draw on several threads at once,
+  // and each copy of a shared pen counts on the same memory.
+  QPen own(QBrush(pen_.color()), pen_.widthF(), Qt::SolidLine, pen_.capStyle(), pen_.joinStyle());
+  if (pen_.style() == Qt::CustomDashLine)
+    own.setDashPattern(pen_.dashPattern());
+  else
+    own.setStyle(pen_.style());
+  own.setDashOffset(pen_.dashOffset());
+  own.setMiterLimit(pen_.miterLimit());
+  own.setCosmetic(pen_.isCosmetic());
+  pen_ = own;
   ForgetPenShades();
   *palette_ = *other.palette_;
   textStyle_ = other.textStyle_;

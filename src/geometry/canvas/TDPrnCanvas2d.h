@@ -23,6 +23,7 @@
 /// polygons, grid lines, text layouts) are available through the
 /// `...Points` and `...Layout` functions, which the drawing calls use too.
 
+#include <QBrush>
 #include <QColor>
 #include <QPen>
 #include <QPointF>
@@ -364,4 +365,17 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   PenShade penShades_[kPenShades];
   bool penKept_ = false;  // the pen is one of the shades
   int penShadeCount_ = 0, penShadeNext_ = 0;
+  // Fills take the brush of their colour from the last few made, and no
+  // pen from a pen of this canvas's own: a brush made from a colour at
+  // every fill is allocated anew, and Qt's shared "no pen" is counted by
+  // every thread that draws a part of a picture at once.
+  const QBrush& FillBrush();
+  struct BrushShade {
+    QColor colour;
+    QBrush brush;
+  };
+  static constexpr int kBrushShades = 8;
+  BrushShade brushShades_[kBrushShades];
+  int brushShadeCount_ = 0, brushShadeNext_ = 0;
+  QPen noPen_{QBrush(QColor(Qt::black)), 0.0, Qt::NoPen};
 };
