@@ -55,17 +55,17 @@ std::vector<double> BandedDrawing::EdgesByCost(double lo, double hi, const std::
   std::vector<double> edges(static_cast<std::size_t>(std::max(spans, 1)) + 1);
   const std::size_t n = edges.size() - 1, strips = stripCosts.size();
   for (std::size_t j = 0; j <= n; ++j) edges[j] = lo + (hi - lo) * static_cast<double>(j) / static_cast<double>(n);
+  std::vector<double> costs(strips);
   double total = 0;
-  for (double c : stripCosts) total += c > 0 ? c : 0;
+  for (std::size_t i = 0; i < strips; ++i) total += costs[i] = stripCosts[i] > 0 ? stripCosts[i] : 0.0;
   if (n < 2 || strips == 0 || !(total > 0) || !std::isfinite(total)) return edges;
   const double strip = (hi - lo) / static_cast<double>(strips);
   std::size_t k = 0;
   double before = 0;  // the cost of the strips left of strip k
   for (std::size_t j = 1; j < n; ++j) {
     const double want = total * static_cast<double>(j) / static_cast<double>(n);
-    auto cost = [&](std::size_t i) { return stripCosts[i] > 0 ? stripCosts[i] : 0.0; };
-    while (k + 1 < strips && before + cost(k) < want) before += cost(k++);
-    const double into = cost(k) > 0 ? std::clamp((want - before) / cost(k), 0.0, 1.0) : 0.5;
+    while (k + 1 < strips && before + costs[k] < want) before += costs[k++];
+    const double into = costs[k] > 0 ? std::clamp((want - before) / costs[k], 0.0, 1.0) : 0.5;
     edges[j] = lo + (static_cast<double>(k) + into) * strip;
   }
   // Every span at least `least` wide: from the left, then from the right.
@@ -87,9 +87,11 @@ void BandedDrawing::CutParts(int width, int height, Grid grid, const TDPrnCanvas
     return index->BoxShareIn(
         PickBox{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)});
   };
-  auto costs = [&](double x0, double y0, double x1, double y1, bool across) {
-    std::vector<double> strips(kCostStrips, 0.0);
-    if (!index) return strips;
+  // Nothing to cost with one span, or without an index: even spans.
+  auto costs = [&](double x0, double y0, double x1, double y1, bool across, int spans) {
+    std::vector<double> strips;
+    if (!index || spans < 2) return strips;
+    strips.resize(kCostStrips);
     double total = 0;
     for (int i = 0; i < kCostStrips; ++i) {
       const double f0 = static_cast<double>(i) / kCostStrips, f1 = static_cast<double>(i + 1) / kCostStrips;
@@ -101,13 +103,13 @@ void BandedDrawing::CutParts(int width, int height, Grid grid, const TDPrnCanvas
     return strips;
   };
   const std::vector<double> columnEdges =
-      EdgesByCost(0, width, costs(0, 0, width, height, true), grid.columns, kLeastPartSide);
+      EdgesByCost(0, width, costs(0, 0, width, height, true, grid.columns), grid.columns, kLeastPartSide);
   parts_.assign(columns * rows, Part{});
   for (std::size_t c = 0; c < columns; ++c) {
     const int left = static_cast<int>(std::lround(columnEdges[c]));
     const int right = static_cast<int>(std::lround(columnEdges[c + 1]));
     const std::vector<double> rowEdges =
-        EdgesByCost(0, height, costs(left, 0, right, height, false), grid.rows, kLeastPartSide);
+        EdgesByCost(0, height, costs(left, 0, right, height, false, grid.rows), grid.rows, kLeastPartSide);
     for (std::size_t r = 0; r < rows; ++r) {
       Part& part = parts_[r * columns + c];
       part.left = left;

@@ -435,7 +435,6 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
     ++perLevel[static_cast<std::size_t>(level)];
   }
   std::sort(unbounded_.begin(), unbounded_.end());
-  CountBoxShares(placed.size(), [&](std::size_t k) -> const PickBox& { return boxes_[placed[k].position]; });
 
   levels_.resize(perLevel.size());
   std::vector<std::int64_t> maxColumns(levels_.size(), std::numeric_limits<std::int64_t>::min());
@@ -467,6 +466,7 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
     RadixSort(level.cells, level.positions,
               static_cast<std::uint64_t>(level.rows) * static_cast<std::uint64_t>(level.columns) - 1);
   }
+  CountBoxShares();
 }
 
 void PickIndex::QueryLevel(const Level& level, const PickBox& query, std::vector<std::uint32_t>& out) const {
@@ -562,34 +562,33 @@ void PickIndex::BoxesIn(const PickBox& box, std::vector<std::uint32_t>& position
   for (const Level& level : levels_) QueryLevel(level, box, positions);
 }
 
-template <class BoxAt>
-void PickIndex::CountBoxShares(std::size_t count, BoxAt boxAt) {
+void PickIndex::CountBoxShares() {
   constexpr int n = kDensityCells;
   const double width = bounds_.maxX - bounds_.minX, height = bounds_.maxY - bounds_.minY;
-  if (count == 0 || !(width >= 0.0) || !(height >= 0.0) || !std::isfinite(width) || !std::isfinite(height)) return;
+  if (!(width >= 0.0) || !(height >= 0.0) || !std::isfinite(width) || !std::isfinite(height)) return;
   std::vector<double> cells(static_cast<std::size_t>(n) * n, 0.0);
   auto cellOf = [](double v, double lo, double size) {
     if (!(size > 0.0)) return 0;
     return std::clamp(static_cast<int>((v - lo) / size * n), 0, n - 1);
   };
-  for (std::size_t k = 0; k < count; ++k) {
-    const PickBox& b = boxAt(k);
-    const int c0 = cellOf(b.minX, bounds_.minX, width), c1 = cellOf(b.maxX, bounds_.minX, width);
-    const int r0 = cellOf(b.minY, bounds_.minY, height), r1 = cellOf(b.maxY, bounds_.minY, height);
-    const double share = 1.0 / ((c1 - c0 + 1) * (r1 - r0 + 1));
-    for (int row = r0; row <= r1; ++row)
-      for (int column = c0; column <= c1; ++column)
-        cells[static_cast<std::size_t>(row) * n + static_cast<std::size_t>(column)] += share;
-  }
+  for (const Level& level : levels_)
+    for (const std::uint32_t position : level.positions) {
+      const PickBox& b = boxes_[position];
+      const int c0 = cellOf(b.minX, bounds_.minX, width), c1 = cellOf(b.maxX, bounds_.minX, width);
+      const int r0 = cellOf(b.minY, bounds_.minY, height), r1 = cellOf(b.maxY, bounds_.minY, height);
+      const double share = 1.0 / ((c1 - c0 + 1) * (r1 - r0 + 1));
+      for (int row = r0; row <= r1; ++row)
+        for (int column = c0; column <= c1; ++column)
+          cells[static_cast<std::size_t>(row) * n + static_cast<std::size_t>(column)] += share;
+    }
   boxShareSums_.assign(static_cast<std::size_t>(n + 1) * (n + 1), 0.0);
+  const auto at = [&](int r, int c) -> double& {
+    return boxShareSums_[static_cast<std::size_t>(r) * (n + 1) + static_cast<std::size_t>(c)];
+  };
   for (int row = 0; row < n; ++row)
-    for (int column = 0; column < n; ++column) {
-      const auto at = [&](int r, int c) -> double& {
-        return boxShareSums_[static_cast<std::size_t>(r) * (n + 1) + static_cast<std::size_t>(c)];
-      };
+    for (int column = 0; column < n; ++column)
       at(row + 1, column + 1) = cells[static_cast<std::size_t>(row) * n + static_cast<std::size_t>(column)] +
                                 at(row, column + 1) + at(row + 1, column) - at(row, column);
-    }
 }
 
 double PickIndex::BoxShareIn(const PickBox& box) const {

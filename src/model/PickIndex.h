@@ -149,10 +149,9 @@ class PickIndex {
   };
 
   void QueryLevel(const Level& level, const PickBox& query, std::vector<std::uint32_t>& out) const;
-  /// Shares the `count` boxes `boxAt(k)` out among the cells of the
+  /// Shares the boxes stored in the levels out among the cells of the
   /// density grid over `bounds_`.
-  template <class BoxAt>
-  void CountBoxShares(std::size_t count, BoxAt boxAt);
+  void CountBoxShares();
 
   std::uint64_t generation_ = 0;
   bool built_ = false;

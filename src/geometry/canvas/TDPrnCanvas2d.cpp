@@ -29,16 +29,9 @@ void TDPrnCanvas2d::CopySettingsFrom(const TDPrnCanvas2d& other) {
   static_cast<CanvasDrawState&>(*this) = other;
   // The pen's data is this canvas's own, not shared with the other's: the
   // canvases of the parts of a picture draw on several threads at once,
-  // and each copy of a shared pen counts on the same memory.
-  QPen own(QBrush(pen_.color()), pen_.widthF(), Qt::SolidLine, pen_.capStyle(), pen_.joinStyle());
-  if (pen_.style() == Qt::CustomDashLine)
-    own.setDashPattern(pen_.dashPattern());
-  else
-    own.setStyle(pen_.style());
-  own.setDashOffset(pen_.dashOffset());
-  own.setMiterLimit(pen_.miterLimit());
-  own.setCosmetic(pen_.isCosmetic());
-  pen_ = own;
+  // and each copy of a shared pen counts on the same memory.  Setting a
+  // pen's colour gives it data of its own.
+  pen_.setColor(pen_.color());
   ForgetPenShades();
   *palette_ = *other.palette_;
   textStyle_ = other.textStyle_;
