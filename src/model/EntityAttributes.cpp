@@ -218,8 +218,14 @@ void CDataSolid::CopyPenAttributes(int flagBits, const CData& source, const Bloc
 void CDataSolid::CopyPenAttributesAlt(int flagBits, const CData& source, const BlockList& blocks) {
   CopyPenAttributes(flagBits, source, blocks);
 }
-void CDataBlock::CopyPenAttributes(int /*flagBits*/, const CData& /*source*/, const BlockList& /*blocks*/) {}
-void CDataBlock::CopyPenAttributesAlt(int /*flagBits*/, const CData& /*source*/, const BlockList& /*blocks*/) {}
+// An insertion takes the attributes itself; the definition it shows, which
+// other insertions share, stays as it is.
+void CDataBlock::CopyPenAttributes(int flagBits, const CData& source, const BlockList& /*blocks*/) {
+  if (selected) CopyPenHeader(*this, flagBits, source);
+}
+void CDataBlock::CopyPenAttributesAlt(int flagBits, const CData& source, const BlockList& blocks) {
+  CopyPenAttributes(flagBits, source, blocks);
+}
 
 void CDataSunpou::CopyPenAttributes(int flagBits, const CData& source, const BlockList& /*blocks*/) {
   if (!selected) return;

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <optional>
 
+#include "model/CDataBlock.h"
+#include "model/CDataList.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
@@ -263,6 +265,40 @@ TEST_F(AttributeMenuTest, CodePensAndPenColoursRunFromTheirMenuItems) {
 
   const CJwwDoc& read = SaveAndRead(*frame, "pens.jww");
   EXPECT_EQ(DimAt(read, 0).text.penColour, 77);
+}
+
+TEST_F(AttributeMenuTest, AttributeChangeMovesSelectedBlockInsertionsWithTheLines) {
+  auto frame = NewFrame();
+  CTORMELINDoc& doc = frame->Document();
+  auto definition = std::make_unique<CDataList>();
+  definition->name = "valve";
+  definition->members.push_back(std::make_unique<CDataSen>(0, 0, 5, 5));
+  doc.blocks.push_back(std::move(definition));
+  doc.AddEntity(std::make_unique<CDataSen>(0, 0, 10, 0), 0, 0, 0);
+  doc.AddEntity(std::make_unique<CDataBlock>(), 0, 0, 0);
+  doc.AddEntity(std::make_unique<CDataBlock>(), 0, 0, 0);  // not selected
+  doc.entities[0]->selected = 1;
+  doc.entities[1]->selected = 1;
+  doc.SetWriteLayer(3, 5);
+  AttributeChangeRequest request;
+  request.changeColour = true;
+  request.penColour = 6;
+  request.toWriteLayer = true;
+  attributeDialogs.change = request;
+  Item(*frame, "属性変更 (&X)")->trigger();
+
+  const CJwwDoc& read = SaveAndRead(*frame, "blocks.jww");
+  ASSERT_EQ(read.entities.size(), 3u);
+  for (std::size_t i : {0u, 1u}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(read.entities[i]->layerGroup, 3);
+    EXPECT_EQ(read.entities[i]->layer, 5);
+    EXPECT_EQ(read.entities[i]->penColour, 6);
+  }
+  EXPECT_EQ(dynamic_cast<const CDataBlock&>(*read.entities[1]).blockNumber, 0u);
+  EXPECT_EQ(read.entities[2]->layerGroup, 0) << "not selected";
+  ASSERT_EQ(read.blocks.size(), 1u);
+  EXPECT_EQ(read.blocks[0]->members.at(0)->layerGroup, 0) << "the definition stays";
 }
 
 }  // namespace
