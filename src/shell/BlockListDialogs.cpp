@@ -96,7 +96,12 @@ void CShowBlockListDlg::mouseReleaseEvent(QMouseEvent* event) {
     const auto text = pages_.RenameText(k);
     if (!text) return;
     const auto typed = CInputBox::Ask(this, "入力", "新しい名前を入力してください", {}, *text);
-    if (typed && pages_.Rename(k, *typed)) {
+    if (!typed) return;
+    // A rename is an edit of the drawing: one undo step, and the drawing
+    // is marked modified.
+    const bool renamed = doc_ ? doc_->ChangeInOneStep(ViewUpdate::ShowCached, [&] { return pages_.Rename(k, *typed); })
+                              : pages_.Rename(k, *typed);
+    if (renamed) {
       renamed_ = true;
       update();
     }

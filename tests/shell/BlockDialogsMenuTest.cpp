@@ -165,4 +165,45 @@ TEST_F(BlockDialogsMenuTest, CtrlGListsTheUsedBlocksSelectsARowsInsertionsAndKee
   EXPECT_EQ(View().BlockListX, 150);
 }
 
+TEST_F(BlockDialogsMenuTest, ARenameInTheThumbnailsIsOneUndoStepAndMarksTheDrawingModified) {
+  Doc().entities[1]->selected = 1;
+  frame->UpdateCommandStates();
+  QAction* thumbnails = frame->Actions().Find(40110);
+  ASSERT_TRUE(thumbnails->isEnabled());
+  const auto rename = [](int cell, const char* name) {
+    WhenModal([cell, name](QDialog& dialog) {
+      WhenModal([name](QDialog& box) {
+        dynamic_cast<CInputBox&>(box).Combo()->setEditText(QString::fromUtf8(name));
+        dynamic_cast<CInputBox&>(box).accept();
+      });
+      QTest::mouseClick(&dialog, Qt::RightButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(cell));
+      dialog.reject();
+    });
+  };
+  rename(3, "バルブ");
+  thumbnails->trigger();
+  EXPECT_EQ(Doc().blocks[3]->name, "バルブ");
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_TRUE(frame->WindowTitle().ends_with("*")) << frame->WindowTitle();
+
+  rename(3, "b2");  // a name taken: refused, nothing recorded
+  thumbnails->trigger();
+  Doc().Undo();
+  EXPECT_EQ(Doc().blocks[3]->name, "b3");
+  EXPECT_FALSE(Doc().History().CanUndo()) << "one step, and only for the rename that took";
+  Doc().Redo();
+  EXPECT_EQ(Doc().blocks[3]->name, "バルブ");
+
+  prompts.saveAs = (dir / "renamed.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  const auto named = [&](const char* name) {
+    for (const auto& definition : saved.blocks)
+      if (definition->name == name) return true;
+    return false;
+  };
+  EXPECT_TRUE(named("バルブ"));
+}
+
 }  // namespace
