@@ -219,11 +219,14 @@ CArchive& CArchive::operator<<(const std::string& utf8) {
     WriteStringBytes(utf8);
     return *this;
   }
-  // A string the code page cannot hold whole goes in the framework's UTF-16
-  // form, which every reader of these files accepts, so nothing becomes "?".
+  // A string goes in the code page only when it reads back as itself;
+  // otherwise in the framework's UTF-16 form, which every reader of these
+  // files accepts.  So nothing becomes "?", and a character that the
+  // encoder would write as a look-alike ("〜" typed on Linux as the code
+  // page's "～") keeps its own code.
   bool lossy = false;
   std::string bytes = Utf8ToCp932(utf8, &lossy);
-  if (lossy)
+  if (lossy || Cp932ToUtf8(bytes) != utf8)
     WriteStringUtf16(utf8);
   else
     WriteStringBytes(bytes);

@@ -235,6 +235,8 @@ namespace {
 /// has its own form ("〜" typed on Linux is U+301C, the code page's "～" is
 /// U+FF5E): written as that form instead of "?".  Reading gives the code
 /// page's own character, so texts read from files come back byte for byte.
+/// The look-alike does not read back as the character typed: a writer that
+/// has a Unicode form (the drawing archive) uses that form instead.
 char32_t CodePageFormOf(char32_t cp) {
   switch (cp) {
     case 0x301C: return 0xFF5E;  // WAVE DASH

@@ -437,6 +437,37 @@ TEST(JwwFile, TextsTheCodePageLacksAreSavedWhole) {
   EXPECT_NE(saved.find(m2.s), std::string::npos);
 }
 
+TEST(JwwFile, LookAlikesOfCodePageCharactersKeepTheirOwnCodes) {
+  // Typed outside Windows, these eight are not the code page's characters
+  // but look like them ("〜" U+301C beside the code page's "～" U+FF5E).
+  const struct {
+    const char* typed;
+    const char* codePage;
+  } cases[] = {{"〜", "～"}, {"−", "－"}, {"‖", "∥"}, {"—", "―"},
+               {"¢", "￠"}, {"£", "￡"}, {"¬", "￢"}, {"¦", "￤"}};
+  CJwwDoc doc;
+  for (const auto& c : cases) {
+    doc.entities.push_back(std::make_unique<CDataMoji>(std::string("A") + c.typed, 0, 0, 0, 3, 3, 0, 1, 1));
+    doc.entities.push_back(std::make_unique<CDataMoji>(std::string("A") + c.codePage, 0, 0, 0, 3, 3, 0, 1, 1));
+  }
+  testsupport::TempDir tmp;
+  const std::string path = (tmp / "look-alikes.jww").string();
+  std::string error;
+  ASSERT_EQ(doc.WriteJwwFile(path, &error), 1) << error;
+  CJwwDoc again;
+  ASSERT_EQ(again.ReadJwwFile(path, &error), 1) << error;
+  ASSERT_EQ(again.entities.size(), 2 * std::size(cases));
+  const std::string file = testsupport::ReadFileBytes(path);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].typed);
+    EXPECT_EQ(As<CDataMoji>(again.entities[2 * i]).text, std::string("A") + cases[i].typed);
+    EXPECT_EQ(As<CDataMoji>(again.entities[2 * i + 1]).text, std::string("A") + cases[i].codePage);
+    // The code page's own character is still written in the code page.
+    const std::string bytes = Utf8ToCp932(std::string("A") + cases[i].codePage);
+    EXPECT_NE(file.find(static_cast<char>(bytes.size()) + bytes), std::string::npos);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Embedded pictures.
 
