@@ -208,8 +208,9 @@ std::array<std::uint16_t, 256> CToolDlgSunpouHaisen::PrepareCircuitDialog() {
 }
 
 std::string CToolDlgSunpouHaisen::CircuitNamesText(const std::array<std::uint16_t, 256>& flags) const {
+  // Circuits 0 to 254: the flag of 255 only says that there are several.
   std::string names;
-  for (std::size_t n = 0; n < flags.size(); ++n) {
+  for (std::size_t n = 0; n < static_cast<std::size_t>(kSeveralCircuits); ++n) {
     if (flags[n] != 1) continue;
     const CIndexString* entry = Records().CircuitNumbers.FindByNo(static_cast<std::uint16_t>(n));
     if (!names.empty()) names += "|";

@@ -151,6 +151,11 @@ TEST_F(CatalogueDialogsMenuTest, TheCircuitButtonChoosesSeveralCircuits) {
   EXPECT_EQ(frame->Tools().Pages().SunpouHaisen.Circuit.Selected(), 255);
   EXPECT_EQ(frame->Records.WiringAttributes.MultKairoNo[10], 1);
   EXPECT_EQ(frame->Records.WiringAttributes.MultKairoNo[11], 1);
+  EXPECT_EQ(circuits->toolTip(), QStringLiteral("01|02"));
+  // Opened again and confirmed: the several-circuits flag names no circuit.
+  OnModal<CKairoMultNoDlg>([](CKairoMultNoDlg& dialog) { dialog.accept(); });
+  circuits->click();
+  EXPECT_EQ(circuits->toolTip(), QStringLiteral("01|02"));
 }
 
 TEST_F(CatalogueDialogsMenuTest, ThePipePagesPenEditorAndTakingOverPensTouchTheDrawingOnlyOnOk) {
