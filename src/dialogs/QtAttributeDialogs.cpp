@@ -56,13 +56,15 @@ CChageAttrDlg::CChageAttrDlg(AttributeChangeRequest& request, ColourChooser choo
     }
   });
   connect(lineTypes, &QComboBox::activated, this, [this](int index) { request_.penStyle = index + 1; });
-  // The two boxes exclude each other; a checked box clears again when it
-  // is clicked, so that neither need be chosen.
-  connect(writeLayerBox, &QCheckBox::clicked, this, [this](bool checked) {
-    if (checked) writeGroupBox->setChecked(false);
+  // The two boxes exclude each other: a click ticks its box, also when it
+  // was ticked already, and clears the other.
+  connect(writeLayerBox, &QCheckBox::clicked, this, [this] {
+    writeLayerBox->setChecked(true);
+    writeGroupBox->setChecked(false);
   });
-  connect(writeGroupBox, &QCheckBox::clicked, this, [this](bool checked) {
-    if (checked) writeLayerBox->setChecked(false);
+  connect(writeGroupBox, &QCheckBox::clicked, this, [this] {
+    writeGroupBox->setChecked(true);
+    writeLayerBox->setChecked(false);
   });
 }
 

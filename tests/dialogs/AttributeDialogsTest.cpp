@@ -39,14 +39,14 @@ TEST(AttributeDialogs, AttributeChangeBoxesColourAndLineType) {
   EXPECT_EQ(request.penStyle, 9);
 
   // The write layer and write group boxes exclude each other, and a checked
-  // one can be cleared again.
+  // one stays checked when clicked again.
   QTest::mouseClick(dialog.writeLayerBox, Qt::LeftButton);
   QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
   EXPECT_FALSE(dialog.writeLayerBox->isChecked());
   EXPECT_TRUE(dialog.writeGroupBox->isChecked());
   QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
-  EXPECT_FALSE(dialog.writeGroupBox->isChecked()) << "a checked box clears again";
-  QTest::mouseClick(dialog.writeGroupBox, Qt::LeftButton);
+  EXPECT_TRUE(dialog.writeGroupBox->isChecked()) << "a second click keeps it";
+  EXPECT_FALSE(dialog.writeLayerBox->isChecked());
 
   dialog.lineTypeBox->setChecked(true);
   dialog.accept();
