@@ -145,7 +145,7 @@ TEST_F(OptionBarTest, EachToolCommandShowsExactlyItsFamilysPages) {
 }
 
 TEST_F(OptionBarTest, TheWiringCommandTakesTheTemplatesCodesAndThePipeCommandItsWorkForm) {
-  // A picked wiring run's codes: cable 20100 (the example of the page).
+  // A picked wiring run's codes: a run on one circuit in cable 20100.
   frame->Records.WiringTemplate.text.curveNumber = 0x10A44E84;
   frame->Records.WiringTemplate.line.curveNumber = 0x00012774;
   Run(33089);

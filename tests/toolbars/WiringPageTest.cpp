@@ -21,9 +21,9 @@ class WiringPage : public ::testing::Test {
       if ((list.ItemData(i) & 0xFFFF) == number) return i;
     return -1;
   }
-  /// The choices of the Part's example: power group 1, circuit 10, cable
+  /// A run on one circuit: power group 1, circuit 10, cable
   /// 20100, conduit 10100 (group 4), detail group 1.
-  void ChooseExample() {
+  void ChooseOneCircuitRun() {
     page.Power.Select(1);
     page.Circuit.Select(ItemWithNumber(page.Circuit, 10));
     page.Cable.Select(ItemWithNumber(page.Cable, 20100));
@@ -34,8 +34,8 @@ class WiringPage : public ::testing::Test {
   }
 };
 
-TEST_F(WiringPage, ThePartsExamplePacksToItsCodes) {
-  ChooseExample();
+TEST_F(WiringPage, ARunOnOneCircuitPacksToItsCodes) {
+  ChooseOneCircuitRun();
   page.PackCodes();
   EXPECT_EQ(page.CodesText, "10a44e84-00012774");
   EXPECT_EQ(sink.status.back(), "10a44e84-00012774");
@@ -54,7 +54,7 @@ TEST_F(WiringPage, ThePartsExamplePacksToItsCodes) {
 }
 
 TEST_F(WiringPage, FieldsAreHeldToTheirWidths) {
-  ChooseExample();
+  ChooseOneCircuitRun();
   // A typed count and the last base-point number.
   page.Count.Type("×12");
   page.BasePoint.Select(255);
@@ -73,7 +73,7 @@ TEST_F(WiringPage, FieldsAreHeldToTheirWidths) {
 }
 
 TEST_F(WiringPage, PlacesResetTheDetailAndCatalogueChoicesTheBasePoint) {
-  ChooseExample();
+  ChooseOneCircuitRun();
   page.Protection.Select(1);  // 天井・ﾋﾟｯﾄ, a place without a conduit
   page.OnCbnSelchangeList();
   EXPECT_EQ(page.Detail.Selected(), 0);
@@ -118,7 +118,7 @@ TEST_F(WiringPage, CircuitChoicesAndClasses) {
                        Case{249, 4}, Case{250, 0}, Case{255, 0}})
     EXPECT_EQ(CToolDlgSunpouHaisen::KairoClassOf(c.circuit), c.circuitClass) << c.circuit;
 
-  ChooseExample();
+  ChooseOneCircuitRun();
   // "*" keeps the flags; the dialog starts from the single circuit.
   std::array<std::uint16_t, 256> flags = page.PrepareCircuitDialog();
   EXPECT_EQ(flags[10], 1);

@@ -1,5 +1,5 @@
-// The name catalogue's tree: the worked example, the last lines of a file,
-// malformed levels, and the size texts of a chosen name.
+// The name catalogue's tree: headings over their code lines, the last
+// lines of a file, malformed levels, and the size texts of a chosen name.
 #include <gtest/gtest.h>
 
 #include "catalog/Kouudata.h"
@@ -29,9 +29,10 @@ std::string Dump(const std::vector<NameTreeNode>& nodes, int depth = 0) {
   return out;
 }
 
-TEST(NameCatalogue, TheWorkedExampleAndItsLastLines) {
+TEST(NameCatalogue, HeadingsHoldTheirCodesUpToTheLastLine) {
   const CKouudata equipment = Equipment();
-  // The example with nothing after it: its last code lines appear too.
+  // Two levels of headings with nothing after the last code line: the
+  // file's last lines appear too.
   const std::vector<std::string> lines = {"1空調機器", "2送風機",  "M0-101010", "M0-101020",
                                           "2ポンプ",   "M0-102010", "1衛生器具", "M0-201010"};
   EXPECT_EQ(Dump(NameCatalogue::BuildTree(lines, equipment)),
