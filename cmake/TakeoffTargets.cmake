@@ -51,7 +51,7 @@ function(takeoff_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAKEOFF_FIXTURES=${PROJECT_SOURCE_DIR}/../shared/fixtures;TAKEOFF_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 600)
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})

@@ -23,8 +23,7 @@ using Row = std::vector<std::string>;
 /// The rows of a data file after its column row; a field in double quotes
 /// without them.
 std::vector<Row> ReadTable(const std::string& name) {
-  // The data files sit in the sources beside the test data.
-  std::ifstream in(testsupport::DataDir() / ".." / ".." / "src" / "resources" / "tables" / name, std::ios::binary);
+  std::ifstream in(testsupport::SourceDir() / "src" / "resources" / "tables" / name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   std::vector<Row> rows;
   std::string line;

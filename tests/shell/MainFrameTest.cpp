@@ -84,7 +84,7 @@ TEST_F(MainFrameTest, CommandLineDrawingOpensAndThePanesShowIt) {
 }
 
 TEST_F(MainFrameTest, TheShippedSampleDrawingOpens) {
-  const auto sample = testsupport::DataDir() / ".." / ".." / "samples" / "floor-plan.jww";
+  const auto sample = testsupport::SourceDir() / "samples" / "floor-plan.jww";
   ASSERT_TRUE(std::filesystem::exists(sample));
   testsupport::TempDir dir;
   const auto drawing = dir / "floor-plan.jww";

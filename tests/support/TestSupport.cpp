@@ -7,9 +7,11 @@
 
 namespace testsupport {
 
+std::filesystem::path SourceDir() { return TAKEOFF_SOURCE_DIR; }
+
 std::filesystem::path FixtureDir() {
   const char* env = std::getenv("TAKEOFF_FIXTURES");
-  std::filesystem::path dir = env ? std::filesystem::path(env) : std::filesystem::path("../shared/fixtures");
+  std::filesystem::path dir = env ? std::filesystem::path(env) : SourceDir() / ".." / "shared" / "fixtures";
   dir /= "jww";
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return {};
@@ -18,7 +20,7 @@ std::filesystem::path FixtureDir() {
 
 std::filesystem::path DataDir() {
   const char* env = std::getenv("TAKEOFF_TEST_DATA");
-  return env ? std::filesystem::path(env) : std::filesystem::path("tests/data");
+  return env ? std::filesystem::path(env) : SourceDir() / "tests" / "data";
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {

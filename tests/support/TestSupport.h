@@ -6,11 +6,15 @@
 
 namespace testsupport {
 
-/// The folder of the shared Jw_cad drawings, or an empty path when it is
-/// not present (tests then skip).
+/// The checkout the tests were built from, whatever folder they run in.
+std::filesystem::path SourceDir();
+
+/// The folder of the shared Jw_cad drawings (TAKEOFF_FIXTURES, else the
+/// shared fixtures beside the checkout), or an empty path when it is not
+/// present (tests then skip).
 std::filesystem::path FixtureDir();
 
-/// tests/data of this project.
+/// tests/data of this project (TAKEOFF_TEST_DATA, else the checkout's).
 std::filesystem::path DataDir();
 
 /// Reads a whole file as bytes; empty when it cannot be read.
