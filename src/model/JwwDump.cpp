@@ -132,7 +132,8 @@ void EntityLine(Writer& w, const CData& e, int blockIndex) {
     w.Point(s->startX, s->startY) << " p2=";
     w.Point(s->endX, s->endY);
   } else if (const auto* c = dynamic_cast<const CDataEnko*>(&e)) {
-    head(c->fullCircle ? "CIRCLE" : "ARC", c->penWidth);
+    // Flag 1 is a closed circle or ellipse; 0 an arc and 2 an elliptic arc.
+    head(c->fullCircle == 1 ? "CIRCLE" : "ARC", c->penWidth);
     w << " c=";
     w.Point(c->centreX, c->centreY) << " r=";
     w.Num(c->radius) << " start=";
@@ -153,6 +154,27 @@ void EntityLine(Writer& w, const CData& e, int blockIndex) {
     w.Int(d->text.curveNumber) << " point_grp=";
     w.Int(d->points[0].curveNumber) << " sxf=";
     w.Int(d->sxfMode);
+    // The extension lines, the two reference points and the two end marks
+    // (arrows), as the file holds them.
+    const CDataSen* extensions[2] = {&d->auxLine1, &d->auxLine2};
+    for (int i = 0; i < 2; ++i) {
+      w << " ext" << std::to_string(i + 1) << "=";
+      w.Point(extensions[i]->startX, extensions[i]->startY) << "-";
+      w.Point(extensions[i]->endX, extensions[i]->endY);
+    }
+    for (int i = 0; i < 2; ++i) {
+      w << " ref" << std::to_string(i + 1) << "=";
+      w.Point(d->points[i].x, d->points[i].y);
+    }
+    for (int i = 0; i < 2; ++i) {
+      const CDataTen& mark = d->points[i + 2];
+      const std::string n = std::to_string(i + 1);
+      w << " arrow" << n << "=";
+      w.Point(mark.x, mark.y) << " arrow" << n << "_code=";
+      w.Int(mark.pointCode) << " arrow" << n << "_angle=";
+      w.Num(mark.angle) << " arrow" << n << "_scale=";
+      w.Num(mark.scale);
+    }
     TextFields(w, d->text);
   } else if (const auto* p = dynamic_cast<const CDataTen*>(&e)) {
     head("POINT", p->penWidth);

@@ -99,7 +99,8 @@ void CMainFrame::CreateWindowParts() {
   DuctBar = summaryBars_->CreateDuctBar();
 
   // The accelerators: the frame's keys, handled before the view sees them.
-  // Print (57608) has a key and a tool button but no menu item.
+  // Print (57608) has only its key, Ctrl+P: the menu item "印刷(&P)..." and
+  // its tool button show the print page (33382).
   QAction* print = actions_->Get(frame_id::kFilePrint, QStringLiteral("印刷設定と印刷"));
   addAction(print);
   for (const auto& [command, keys] : {std::pair{frame_id::kFileNew, "Ctrl+N"}, std::pair{frame_id::kFileOpen, "Ctrl+O"},
