@@ -1,6 +1,6 @@
 // Every tool answers --help with its usage (and writes nothing), and refuses
 // an option it does not know with a non-zero exit; jwwdump fails on a
-// damaged drawing.
+// damaged drawing, and make-sample writes the shipped sample drawing.
 
 #include <gtest/gtest.h>
 
@@ -108,10 +108,14 @@ TEST_F(ToolOptions, WrongCommandLinesAreRefusedWithTheUsage) {
   }
 }
 
-TEST_F(ToolOptions, MakeSampleStillWritesTheDrawingNamed) {
+TEST_F(ToolOptions, MakeSampleWritesTheShippedSampleDrawing) {
   const ToolRun run = RunTool(folder_, MAKE_SAMPLE_PATH, "sample.jww");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(fs::exists(folder_ / "sample.jww"));
+  ASSERT_TRUE(fs::exists(folder_ / "sample.jww"));
+  // The shipped drawing is the one the tool writes now.
+  const fs::path shipped = testsupport::SourceDir() / "samples" / "floor-plan.jww";
+  EXPECT_TRUE(ReadAll(folder_ / "sample.jww") == ReadAll(shipped))
+      << shipped << " is stale: write it again with make-sample";
 }
 
 TEST_F(ToolOptions, JwwdumpSummaryListsHeaderCountsAndDefinitionsOnly) {
