@@ -149,8 +149,10 @@ std::optional<ExportPage> CTORMELINView::PrinterPage(bool vector) {
   page.pixelsPerMm = printer->resolution() / 25.4;
   page.originX = document_->PrintOriginX;
   page.originY = document_->PrintOriginY;
-  // A drawing may carry any number here; it is printed at 100 % then.
-  page.scale = PrintScaleInRange(document_->PrintScale) ? document_->PrintScale : 1.0;
+  // The view's scale: 50 % until the print page or the print area dialog
+  // gives it the drawing's.  A scale typed on the print page may be any
+  // number; outside 25 % to 200 % the page is printed at 100 %.
+  page.scale = PrintScaleInRange(PrintScale) ? PrintScale : 1.0;
   PrintColourSettings settings;
   settings.colorOutput = ColorOutput;
   settings.dimensionColourMode = DimensionColourMode;

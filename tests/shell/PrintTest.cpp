@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QImageReader>
 #include <QMenuBar>
 #include <QPrinter>
@@ -191,6 +192,40 @@ TEST_F(PrintTest, TheExportFormsWriteTheDrawingAtThePrintersPageSize) {
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox=\"0 0 6543 4488\""), std::string::npos) << svg.substr(0, 200);
   EXPECT_EQ(dialogs.optionsShown, 2);
+}
+
+TEST_F(PrintTest, TheFirstPrintIsAtHalfScaleAndThePrintPageShowsTheScaleItPrints) {
+  // The output form "Jpegファイル" writes the printer's page as a picture,
+  // here at 100 dots per inch: the drawing's 100 mm line runs right from
+  // the print origin at the centre.
+  frame->Printer()->setResolution(100);
+  auto inkedLength = [&](const char* name) {
+    prompts.saveAs = (dir / name).string();
+    CtrlP();
+    const QImage image(QString::fromStdString((dir / name).string()));
+    if (image.isNull()) return -1.0;
+    int last = image.width() / 2;
+    for (int x = image.width() / 2; x < image.width(); ++x)
+      for (int dy = -3; dy <= 3; ++dy)
+        if (qGray(image.pixel(x, image.height() / 2 + dy)) < 200) last = x;
+    return (last - image.width() / 2) * 25.4 / 100;
+  };
+  dialogs.outputForm = CSetPrnBefore::kJpeg;
+  ASSERT_EQ(Doc().PrintScale, 1.0);
+  EXPECT_NEAR(inkedLength("first.jpg"), 50.0, 1.0);
+
+  // The print page shows the drawing's scale and the page is printed at it.
+  OpenPrintPage();
+  QComboBox* scales = frame->ToolPagesWidget()->Page(ToolPageId::Print)->findChild<QComboBox*>();
+  ASSERT_NE(scales, nullptr);
+  EXPECT_EQ(scales->currentText(), QStringLiteral("100% (A4→A4,A3→A3)"));
+  EXPECT_NEAR(View().PrintFrameWidth, 277.0, 1e-6);
+  EXPECT_NEAR(inkedLength("page.jpg"), 100.0, 1.0);
+  // A scale chosen on the page is the one printed.
+  scales->setCurrentIndex(4);
+  scales->activated(4);
+  EXPECT_EQ(Doc().PrintScale, 0.5);
+  EXPECT_NEAR(inkedLength("chosen.jpg"), 50.0, 1.0);
 }
 
 TEST_F(PrintTest, ThePrintPageOfTheMenuItemPrintsTheDrawingOrTheBatchList) {

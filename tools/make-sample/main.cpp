@@ -1,11 +1,12 @@
 // make-sample OUT.jww
 //
 // Writes the sample drawing shipped in samples/floor-plan.jww: an A3 sheet
-// at 1/50 with the walls and doors of a small office floor, room names, a
-// washbasin drawn as a block and placed three times, and three water-supply
-// runs measured as pipe takeoff dimensions (15A, 20A, 25A) on layer 1 with
-// the pen-number table in the memo, as the program itself saves drawings.
-// Run it again after a change of the drawing model to refresh the sample.
+// at 1/50, printed at 71 % (A3 on A4), with the walls and doors of a small
+// office floor, room names, a washbasin drawn as a block and placed three
+// times, and three water-supply runs measured as pipe takeoff dimensions
+// (15A, 20A, 25A) on layer 1 with the pen-number table in the memo, as the
+// program itself saves drawings.  Run it again after a change of the
+// drawing model to refresh the sample; the tools' tests compare the two.
 
 #include <cstdio>
 #include <memory>
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
   CJwwDoc doc;
   doc.ResetToNewDrawing();
   doc.PaperSize = 3;  // A3
+  // Printed on A4, as the print page's "71% (A3→A4,A2→A3)".
+  doc.PrintScale = 0.71;
   for (double& scale : doc.GroupDrawScale) scale = 50.0;
   doc.GroupName[0] = "拾図01-1F平面図";
   doc.LayerName[0][kWallLayer] = "建築-平面";
