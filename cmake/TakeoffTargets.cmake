@@ -98,6 +98,36 @@ function(takeoff_builtin_tables target set output)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# takeoff_text_data(<program> [<files variable>])
+# Writes the data files of src/resources/TextData (UTF-8 in the sources)
+# into the folder TextData beside <program>, in code page 932 with CR LF
+# line ends as the program reads them (tools/cp932-text), whenever a source
+# changes.  The written paths go into <files variable> when it is given.
+function(takeoff_text_data program)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/resources/TextData/*)
+  get_target_property(dir ${program} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT dir)
+    get_target_property(dir ${program} BINARY_DIR)
+  endif()
+  set(outputs "")
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME)
+    set(out ${dir}/TextData/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/TextData
+      COMMAND cp932-text ${source} ${out}
+      DEPENDS cp932-text ${source}
+      COMMENT "Writing TextData/${name} beside ${program}"
+      VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(${program}_text_data DEPENDS ${outputs})
+  add_dependencies(${program} ${program}_text_data)
+  if(ARGC GREATER 1)
+    set(${ARGV1} ${outputs} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Precompiled headers.  Three sets of headers, by what a target may use:
 # the standard library, Qt's painting classes on top, Qt's widgets on top
 # of those; test programs add GoogleTest.  Each set is compiled once, in a

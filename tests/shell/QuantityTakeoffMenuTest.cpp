@@ -6,9 +6,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QComboBox>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
+#include "catalog/ui/CNameListTreeDlg.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
 #include "model/CTORMELINDoc.h"
@@ -75,6 +81,74 @@ TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {
   EXPECT_NEAR(ring->corners[0].y, ay, 1e-9);
   EXPECT_EQ(ring->penStyle, 106);
   EXPECT_EQ(ring->rgb, 0x880000FFu);
+}
+
+TEST_F(QuantityTakeoffMenuTest, TheShippedEquipmentTextsAndCataloguesNameTheCounts) {
+  Trigger("個数 (&1)");
+  QWidget* page = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"));
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->isVisible());
+  auto* name = page->findChild<QComboBox*>(QStringLiteral("Name"));
+  auto* spec = page->findChild<QComboBox*>(QStringLiteral("Spec"));
+  ASSERT_TRUE(name && spec);
+  // Counted things only: fixtures and valves, not pipes or cables.
+  EXPECT_GE(name->count(), 30);
+  EXPECT_GE(name->findText(QStringLiteral("洋風大便器 ")), 0);
+  EXPECT_GE(name->findText(QStringLiteral("仕切弁 ")), 0);
+  EXPECT_GE(name->findText(QStringLiteral("コンセント ")), 0);
+  EXPECT_GE(name->findText(QStringLiteral("天井点検口 ")), 0);
+  EXPECT_LT(name->findText(QStringLiteral("VVFケーブル ")), 0);
+  const int valve = name->findText(QStringLiteral("仕切弁 "));
+  name->setCurrentIndex(valve);
+  name->activated(valve);
+  EXPECT_EQ(spec->count(), 8);
+  EXPECT_EQ(spec->itemText(0), QStringLiteral("青銅 10K ねじ込み 20A "));
+
+  // The page's "..." opens the catalogues, each heading over names that
+  // the equipment texts translate.
+  QToolButton* browse = nullptr;
+  for (QToolButton* button : page->findChildren<QToolButton*>())
+    if (button->text() == QStringLiteral("...")) browse = button;
+  ASSERT_NE(browse, nullptr);
+  browse->click();
+  CNameListTreeDlg* catalogue = frame->findChild<CNameListTreeDlg*>();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_EQ(catalogue->tree->topLevelItemCount(), 3);
+  EXPECT_EQ(catalogue->tree->topLevelItem(1)->text(0), QStringLiteral("電気"));
+  EXPECT_EQ(catalogue->tree->topLevelItem(2)->text(0), QStringLiteral("建築"));
+  QTreeWidgetItem* sanitary = catalogue->tree->topLevelItem(0)->child(0);
+  ASSERT_NE(sanitary, nullptr);
+  EXPECT_EQ(sanitary->text(0), QStringLiteral("衛生器具"));
+  QTreeWidgetItem* closet = sanitary->child(0)->child(0);
+  ASSERT_NE(closet, nullptr);
+  EXPECT_EQ(closet->text(0), QStringLiteral("洋風大便器 "));
+  std::vector<QTreeWidgetItem*> pending{catalogue->tree->invisibleRootItem()};
+  while (!pending.empty()) {
+    QTreeWidgetItem* item = pending.back();
+    pending.pop_back();
+    EXPECT_FALSE(item->text(0).contains(QRegularExpression(QStringLiteral("^[MEB][01]-")))) << "untranslated "
+                                                                                             << item->text(0).toStdString();
+    for (int i = 0; i < item->childCount(); ++i) pending.push_back(item->child(i));
+  }
+  catalogue->tree->setCurrentItem(closet);
+  ASSERT_EQ(catalogue->list->rowCount(), 3);
+  catalogue->list->selectRow(1);
+  catalogue->accept();
+  EXPECT_EQ(name->currentText(), QStringLiteral("洋風大便器 "));
+  EXPECT_EQ(spec->currentText(), QStringLiteral("床置形 洗浄弁形 "));
+
+  // The count written names its equipment text.
+  CTORMELINView& view = frame->View();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 2u);
+  const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[0].get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text.rfind("洋風大便器", 0), 0u) << text->text;
+  const CStringTable1331& record = frame->Records.EquipmentTexts.Records().at(text->curveNumber);
+  EXPECT_EQ(record.Name, "洋風大便器 ");
+  EXPECT_EQ(record.Spec, "床置形 洗浄弁形 ");
 }
 
 TEST_F(QuantityTakeoffMenuTest, MeasuredLengthFromTheMenuItemReachesTheSavedDrawing) {

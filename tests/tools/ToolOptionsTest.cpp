@@ -67,6 +67,7 @@ const Tool kTools[] = {
     {"jwwdump", JWWDUMP_PATH},
     {"jwwrender", JWWRENDER_PATH},
     {"make-sample", MAKE_SAMPLE_PATH},
+    {"cp932-text", CP932_TEXT_PATH},
 };
 
 TEST_F(ToolOptions, HelpPrintsTheUsageAndWritesNothing) {
@@ -97,6 +98,8 @@ TEST_F(ToolOptions, WrongCommandLinesAreRefusedWithTheUsage) {
       {"jwwdump", JWWDUMP_PATH, "a.jww --save", "usage:"},
       {"jwwrender", JWWRENDER_PATH, "a.jww out.png --black", "unknown option --black"},
       {"jwwrender", JWWRENDER_PATH, "a.jww out.png 100", "usage:"},
+      {"cp932-text", CP932_TEXT_PATH, "in.txt", "usage:"},
+      {"cp932-text", CP932_TEXT_PATH, "--crlf in.txt out.txt", "unknown option --crlf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + c.args);
@@ -116,6 +119,30 @@ TEST_F(ToolOptions, MakeSampleWritesTheShippedSampleDrawing) {
   const fs::path shipped = testsupport::SourceDir() / "samples" / "floor-plan.jww";
   EXPECT_TRUE(ReadAll(folder_ / "sample.jww") == ReadAll(shipped))
       << shipped << " is stale: write it again with make-sample";
+}
+
+TEST_F(ToolOptions, Cp932TextWritesCodePage932LinesOrNothing) {
+  {
+    std::ofstream out(folder_ / "in.csv", std::ios::binary);
+    out << "1,30101010,洋風大便器,,,床置形,,,組\n㎡ ｍ3\r\n";
+  }
+  ToolRun run = RunTool(folder_, CP932_TEXT_PATH, "in.csv data.csv");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadAll(folder_ / "data.csv"),
+            "1,30101010,\x97\x6d\x95\x97\x91\xe5\x95\xd6\x8a\xed,,,\x8f\xb0\x92\x75\x8c\x60,,,\x91\x67\r\n"
+            "\x87\x75 \x82\x8d" "3\r\n");
+  // A character the code page cannot hold is named with its line, and the
+  // file written before stays.
+  {
+    std::ofstream out(folder_ / "in.csv", std::ios::binary);
+    out << "ok\n2,\xe2\x84\x83,\xf0\x9f\x99\x82\n";
+  }
+  const std::string before = ReadAll(folder_ / "data.csv");
+  run = RunTool(folder_, CP932_TEXT_PATH, "in.csv data.csv");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("in.csv:2:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\xf0\x9f\x99\x82"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadAll(folder_ / "data.csv"), before);
 }
 
 TEST_F(ToolOptions, JwwdumpSummaryListsHeaderCountsAndDefinitionsOnly) {
