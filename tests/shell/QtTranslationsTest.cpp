@@ -1,16 +1,19 @@
 // Qt's own buttons and dialogs speak Japanese when Qt's translations are
-// installed.
+// installed, and Qt's own formatting is Japanese whatever the system's
+// language.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
 
 #include "shell/QtTranslations.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ TEST(QtTranslations, MissingFileInstallsNothing) {
   EXPECT_FALSE(InstallQtJapanese(translator, "/nonexistent-folder"));
   QDialogButtonBox box(QDialogButtonBox::Cancel);
   EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancel");
+}
+
+TEST(QtTranslations, TheFileDialogsNameFileTypesInJapanese) {
+  const QLocale previous;
+  QTranslator translator;
+  // The language of Qt's formatting comes with Qt itself, with or without
+  // the translations.
+  InstallQtJapanese(translator, "/nonexistent-folder");
+  testsupport::TempDir dir;
+  testsupport::WriteFileBytes(dir / "plan.xyz", std::string("\x01\x02\x03\x00\xff", 5));
+  EXPECT_EQ(QFileIconProvider().type(QFileInfo(QString::fromStdString((dir / "plan.xyz").string()))).toStdString(),
+            "不明");
+  QLocale::setDefault(previous);
 }
 
 }  // namespace
