@@ -22,6 +22,19 @@ namespace {
 
 const std::vector<std::string> kHeaders = {"", "名称", "摘要", "計算", "数量"};
 constexpr int kDataRowHeight = 50;
+constexpr const char* kNoPipeTool = "【長さ集計】配管のツールを選んでから集計してください";
+constexpr const char* kNothingOnLayer = "【長さ集計】書込みレイヤに配管・付属品の拾い出しがありません";
+
+/// The pen number's name; its number when the table lacks it.
+std::string PenName(const CPenNameWidthNoKikai& pens, std::uint32_t pen) {
+  return pens.Find(pen) ? pens.GetName(pen) : std::to_string(pen);
+}
+
+/// "[n]name" of a pen number; "[n]n" when the table lacks it, so that its
+/// rows are subtotalled under a name of their own rather than dropped.
+std::string PenText(const CPenNameWidthNoKikai& pens, std::uint32_t pen) {
+  return pens.Find(pen) ? pens.FormatText(pen, "[", "]") : "[" + std::to_string(pen) + "]" + std::to_string(pen);
+}
 
 }  // namespace
 
@@ -36,6 +49,7 @@ void LengthSummary::ResetTables() {
     if (grids_[i].ColumnCount() > 0) WidthTables[i] = grids_[i].ColumnWidths();
   for (std::size_t i = 0; i < grids_.size(); ++i) grids_[i].Reset(kHeaders, WidthTables[i]);
   Edited = 0;
+  PickupNotice.clear();
 }
 
 std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, bool pipePageShown) {
@@ -43,15 +57,17 @@ std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, b
   SummaryGrid& grid = Grid(kPickupView);
   if (grid.ColumnCount() == 0) ResetTables();
   grid.DeleteDataRows();
+  PickupNotice.clear();
   if (!pipePageShown) {
-    StatusPrintf("【長さ集計】配管のツールを選んでから集計してください");
+    PickupNotice = kNoPipeTool;
+    StatusPrintf("%s", kNoPipeTool);
     return sources.Title();
   }
 
   const DimensionGroupQuery query{.group = sources.doc->WriteLayerGroup(),
                                   .layer = sources.doc->WriteLayer(),
-                                  .lowestCode = kPipeLowest,
-                                  .highestCode = kFittingHighest,
+                                  .lowestCode = kPickupLowest,
+                                  .highestCode = kPickupHighest,
                                   .listByNonWiring = true};
   for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
     const std::string size = sources.pens->GetName(group.lineCode);
@@ -75,6 +91,10 @@ std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, b
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kPickupView;
   Edited = 0;
+  if (grid.DataRowCount() < 1) {
+    PickupNotice = kNothingOnLayer;
+    StatusPrintf("%s", kNothingOnLayer);
+  }
   return sources.Title();
 }
 
@@ -111,7 +131,7 @@ void LengthSummary::AddSubtotalRow(const SummarySources& sources, std::uint32_t 
   SummaryGrid& grid = Grid(kSubtotalView);
   const int r = grid.AppendRow();
   grid.SetText(r, 1, label);
-  grid.SetText(r, 2, sources.pens->GetName(pen));
+  grid.SetText(r, 2, PenName(*sources.pens, pen));
   grid.SetData(r, 2, pen);
   if (const int colour = sources.pens->GetColorNo(pen); colour != 0) grid.SetBackground(r, 2, sources.Colour(colour));
   grid.SetText(r, 3, calculation);
@@ -128,17 +148,21 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   SubtotalRows.clear();
   grid.DeleteDataRows();
 
+  int unknownPens = 0;
   for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
     const double quantity = EvaluateExpression(pickup.Text(r, 4));
     const std::uint32_t pen = pickup.Data(r, 1);
-    if (record.SplitAB != 0) {
-      std::vector<std::string> names;
-      pens.FormatTextWithLinks(names, pen, "[", "]");
-      for (const std::string& name : names)
+    const CWidthNo* entry = pens.Find(pen);
+    if (!entry) ++unknownPens;
+    if (record.SplitAB != 0 && entry && !entry->Links.empty()) {
+      for (const std::uint32_t link : entry->Links) {
+        const std::string name = PenText(pens, link);
+        const std::uint32_t number = pens.Find(link) ? pens.FindNoByText(name, "[", "]") : link;
         SubtotalRows.emplace_back(name, pickup.Text(r, 2), pickup.Text(r, 3), quantity,
-                                  static_cast<std::int32_t>(pens.FindNoByText(name, "[", "]")));
+                                  static_cast<std::int32_t>(number));
+      }
     } else {
-      SubtotalRows.emplace_back(pens.FormatText(pen, "[", "]"), pickup.Text(r, 2), pickup.Text(r, 3), quantity,
+      SubtotalRows.emplace_back(PenText(pens, pen), pickup.Text(r, 2), pickup.Text(r, 3), quantity,
                                 static_cast<std::int32_t>(pen));
     }
   }
@@ -152,23 +176,29 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   SortDistinct(names);
   SortDistinct(itemCodes);
   // The pen number of each name, looked up once (the search builds every
-  // entry's text).
+  // entry's text); a number the table lacks is its rows' own.
   std::vector<std::uint32_t> namePens;
-  for (const std::string& name : names) namePens.push_back(pens.FindNoByText(name, "[", "]"));
+  for (const std::string& name : names) {
+    std::uint32_t pen = pens.FindNoByText(name, "[", "]");
+    if (pen == 0)
+      for (const CTable4& row : SubtotalRows)
+        if (row.Name == name) pen = static_cast<std::uint32_t>(row.OrderCode);
+    namePens.push_back(pen);
+  }
 
   const std::vector<PlaceGroup> groups = SubtotalPlaceGroups(record.SumWay != 0);
   const std::string fileTag = sources.drawingBaseName + "]--";
 
   struct Category {
     const char* name;
-    std::uint32_t lowest, highest;
+    std::uint32_t above, below;
   };
-  for (const Category& category : {Category{"配管", kPipeLowest, kPipeHighest},
-                                   Category{"付属品", kFittingLowest, kFittingHighest}}) {
+  for (const Category& category : {Category{"配管", kPipeAbove, kPipeBelow},
+                                   Category{"付属品", kFittingAbove, kFittingBelow}}) {
     WithHeading(grid, std::string("--") + category.name + "小計[" + fileTag, [&] {
       for (const PlaceGroup& group : groups) {
         for (const std::uint32_t pen : namePens) {
-          if (pen < category.lowest || pen > category.highest) continue;
+          if (pen <= category.above || pen >= category.below) continue;
           JoinedQuantities joined;
           for (const CTable4& row : SubtotalRows)
             if (row.OrderCode == static_cast<std::int32_t>(pen) && InPlaceGroup(FirstChar(row.Size), group))
@@ -184,7 +214,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
     for (const std::uint32_t pen : namePens) {
       if (insulation && record.Hoon65upOnly == 1 && pen >= 20001 && pen <= 21998 && pens.GetWidth(pen) <= 50)
         continue;
-      const std::string text = pens.FormatText(pen, "[", "]");
+      const std::string text = PenText(pens, pen);
       JoinedQuantities joined;
       for (const CTable4& row : SubtotalRows)
         if (row.Name == text && LastChar(row.Size) == code) joined.Add(row.Quantity, record.Shousuten);
@@ -195,6 +225,10 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kSubtotalView;
   Totals = 0;
+  if (unknownPens > 0)
+    StatusPrintf("【長さ集計】ペン番号表にない番号の行 %d 行を番号のまま集計しました", unknownPens);
+  else if (pickup.DataRowCount() < 1 && !PickupNotice.empty())
+    StatusPrintf("%s", PickupNotice.c_str());
 }
 
 void LengthSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {

@@ -22,11 +22,14 @@ struct SummarySources;
 class LengthSummary {
  public:
   enum View { kPickupView = 0, kSubtotalView = 1, kTotalView = 2 };
-  /// Pen numbers of the subtotal categories (both ends included).
-  static constexpr std::uint32_t kPipeLowest = SunpouGroupCode::kPipe.lowest,
-                                 kPipeHighest = SunpouGroupCode::kPipe.highest;
-  static constexpr std::uint32_t kFittingLowest = SunpouGroupCode::kPipeFitting.lowest,
-                                 kFittingHighest = SunpouGroupCode::kPipeFitting.highest;
+  /// Line codes the pick-up lists: pipes and pipe fittings.
+  static constexpr std::uint32_t kPickupLowest = SunpouGroupCode::kPiping.lowest,
+                                 kPickupHighest = SunpouGroupCode::kPiping.highest;
+  /// Pen numbers of the subtotal categories, both ends excluded: a pipe
+  /// lies strictly between 1 and 19999, a fitting strictly between 20001
+  /// and 29999.  The item blocks take every pen number.
+  static constexpr std::uint32_t kPipeAbove = 1, kPipeBelow = 19999;
+  static constexpr std::uint32_t kFittingAbove = 20001, kFittingBelow = 29999;
 
   LengthSummary();
 
@@ -37,14 +40,18 @@ class LengthSummary {
 
   /// The pick-up (see the class comment of the bar): one row per pen
   /// number and sub-item of the write layer.  With `pipePageShown` false
-  /// only the data rows are removed.  Returns the bar's title
-  /// "積算数量算出表 [unit] first-second".
+  /// only the data rows are removed.  When it lists nothing it says why in
+  /// the status line (and keeps the reason in `PickupNotice`).  Returns
+  /// the bar's title "積算数量算出表 [unit] first-second".
   std::string CollectLengthTakeoff(const SummarySources& sources, bool pipePageShown);
   /// Sorts the pick-up rows by pen number in the bar's direction.
   void SortPickupRows(const SummarySources& sources);
   /// Flips the direction and sorts again (a click on the name header).
   void FlipSortDirection(const SummarySources& sources);
   /// The subtotal grid from the pick-up rows; shows the subtotal view.
+  /// Rows of a pen number that the pen-number table lacks are kept under
+  /// their number, and the status line says how many pick-up rows there
+  /// were; an empty pick-up repeats why it is empty.
   void BuildSubtotals(const SummarySources& sources);
 
   /// A calculation cell (column 3) of grid `view` was edited: its quantity
@@ -87,6 +94,8 @@ class LengthSummary {
   std::vector<CTable4> SubtotalRows;
   /// Total rows per category of the last totalling.
   std::array<std::vector<CStringTable2>, 20> TotalLists;
+  /// Why the last pick-up listed nothing ("" when it listed rows).
+  std::string PickupNotice;
 
  private:
   void AddSubtotalRow(const SummarySources& sources, std::uint32_t pen, const std::string& label,

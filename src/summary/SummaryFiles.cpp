@@ -36,6 +36,16 @@ std::string SummaryFileName(const std::string& name, int* check) {
   return half;
 }
 
+std::string AutoSaveFileName(const std::string& name, int* check) {
+  std::string half = ToHalfWidth(name);
+  if (check) {
+    *check = 0;
+    if (half.empty()) *check = 1;
+    else if (half.find('/') != std::string::npos || half.find('\0') != std::string::npos) *check = 2;
+  }
+  return half;
+}
+
 std::string SummaryNameMessage(int check, const std::string& name) {
   switch (check) {
     case 1:
@@ -120,6 +130,10 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
 
 int ReadGridFile(const std::string& path, std::size_t minFields,
                  const std::function<void(const std::vector<std::string>&)>& row) {
+  // A file that is not there (or no file at all) reads as nothing, as a
+  // file that could not be opened.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
   std::vector<std::string> lines;
   if (!ReadSummaryLines(path, lines)) {
     MessagePrintf("Unable to load data");

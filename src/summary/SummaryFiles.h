@@ -30,6 +30,13 @@ std::string SummaryFolder(const std::string& drawingFolder);
 /// no name can leave the folder or name a device.
 std::string SummaryFileName(const std::string& name, int* check);
 
+/// The name of an automatic save whose bar checks no names: half-width,
+/// and refused only when no file of that name can be made in the folder.
+/// `check` receives 1 for an empty name, 2 for a name with a folder
+/// separator "/" or a NUL character (it would leave the folder or be cut
+/// short), else 0; "配管." and "CON" are file names here.
+std::string AutoSaveFileName(const std::string& name, int* check);
+
 /// The message for a failed name check ("" for 0).
 std::string SummaryNameMessage(int check, const std::string& name);
 
@@ -59,7 +66,8 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
                   std::initializer_list<int> dataColumns, char separator = ',');
 
 /// Reads a summary file and hands each line's fields to `row`; lines with
-/// fewer than `minFields` fields (blank ones too) are skipped.  0 with
-/// "Unable to load data" when the file could not be read; else 1.
+/// fewer than `minFields` fields (blank ones too) are skipped.  0 when
+/// there is no such file (without a message) and, with "Unable to load
+/// data", when it could not be read; else 1.
 int ReadGridFile(const std::string& path, std::size_t minFields,
                  const std::function<void(const std::vector<std::string>&)>& row);

@@ -140,7 +140,7 @@ std::unique_ptr<CDataList> BuildSummaryTable(const SummaryGrid& grid, const Summ
 
 int PlaceSummaryTable(CTORMELINDoc& doc, const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
                       double factor) {
-  if (grid.DataRowCount() <= 0) return 0;
+  if (grid.RowCount() <= 1) return 0;
   const int group = doc.WriteLayerGroup();
   const int layer = doc.WriteLayer();
   std::unique_ptr<CDataList> definition = BuildSummaryTable(grid, layout, group, layer);

@@ -71,7 +71,8 @@ std::unique_ptr<CDataList> BuildSummaryTable(const SummaryGrid& grid, const Summ
 /// Deselects everything, appends the definition under a free block number
 /// with the name "集計<id>(<number>)<suffix>" and inserts it at (x, y) on
 /// the write layer, scaled by `factor` (1 when not positive), as one edit
-/// of the document.  0 when the grid has no data row (nothing is changed),
-/// else 1.
+/// of the document.  0 when the grid has no row besides the first (nothing
+/// is changed), else 1; a grid of several header rows is drawn without
+/// data.
 int PlaceSummaryTable(CTORMELINDoc& doc, const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
                       double factor);

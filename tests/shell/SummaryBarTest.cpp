@@ -5,6 +5,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QToolButton>
+#include <cmath>
 #include <QMenuBar>
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -35,6 +42,7 @@
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
+#include "summary/SummaryGrid.h"
 #include "summary/ui/SummaryGridView.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -474,6 +482,159 @@ TEST_F(SummaryBarTest, SettingsEditTheSixSummaryOptions) {
   EXPECT_EQ(onDisk.XyzWay, 1);
   Click(1710);
   EXPECT_EQ(bar->Summary().Grid(0).Text(1, 3), "[平面]1.5+2.0+");
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::string bytes, error;
+  EXPECT_TRUE(ReadWholeFile(path.string(), &bytes, &error)) << error;
+  return bytes;
+}
+
+TEST_F(SummaryBarTest, ADeclinedResetKeepsLoadedTotalsAndWritesNothing) {
+  // Quantity texts and a duct run on the write layer beside the pipes.
+  for (const char* text : {"弁－20A－2", "弁－20A－3"}) {
+    auto t = std::make_unique<CDataMoji>();
+    t->text = text;
+    t->flags = 0x4000;
+    t->curveNumber = 7;
+    frame->Document().entities.push_back(std::move(t));
+  }
+  frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
+  auto duct = std::make_unique<CDataSunpou>();
+  duct->flags = 0x10;
+  duct->line.curveNumber = 1'040'030'000u;
+  duct->points[0].curveNumber = 32001;
+  duct->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
+  duct->text.text = "12.5";
+  frame->Document().entities.push_back(std::move(duct));
+
+  struct Case {
+    void (CMainFrame::*show)();
+    SummaryBar* bar;
+    int collect, load;
+    const char* extension;
+  };
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const Case cases[] = {{&CMainFrame::ShowPipeTools, bars.Length(), 1710, 1713, ".ss0"},
+                        {&CMainFrame::ShowQuantityTools, bars.Quantity(), 1720, 1723, ".ss2"},
+                        {&CMainFrame::ShowDuctTools, bars.Duct(), 1761, 1764, ".ss4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extension);
+    (frame.get()->*c.show)();
+    prompts.answer = PromptAnswer::Yes;
+    QTest::mouseClick(c.bar->Button(c.collect), Qt::LeftButton);
+    const auto own = dir / (std::string("1F-配管") + c.extension);
+    const auto other = dir / (std::string("A-2F") + c.extension);
+    ASSERT_TRUE(std::filesystem::exists(own));
+    std::filesystem::copy_file(own, other, std::filesystem::copy_options::overwrite_existing);
+    prompts.files = {own.string(), other.string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    const std::string ownBytes = FileBytes(own);
+    const std::string loaded = c.bar->CopyText(SummaryBar::kCopyAll);
+    ASSERT_NE(loaded.find("[A-2F]"), std::string::npos) << loaded;
+
+    prompts.answer = PromptAnswer::No;
+    prompts.questions.clear();
+    QTest::mouseClick(c.bar->Button(c.collect), Qt::LeftButton);
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{SummaryBar::kResetQuestion});
+    EXPECT_EQ(c.bar->CopyText(SummaryBar::kCopyAll), loaded);
+    EXPECT_EQ(FileBytes(own), ownBytes);
+  }
+}
+
+TEST_F(SummaryBarTest, PipesOfAPenTheTableLacksAreSavedAndTotalled) {
+  // 1.5 m + 2.0 m of a listed pen and 7 m of a pen the table lacks.
+  std::uint32_t unknown = 1500;
+  while (frame->Records.PenNumberTable.Find(unknown)) ++unknown;
+  const std::uint32_t listed = pen;
+  pen = unknown;
+  AddPipe(7, "A-a");
+  pen = listed;
+  sink.status.clear();
+  Click(1710);
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "【長さ集計】ペン番号表にない番号の行 1 行を番号のまま集計しました");
+  const auto file = dir / "1F-配管.ss0";
+  const std::string text = Cp932ToUtf8(FileBytes(file));
+  const std::string number = std::to_string(unknown);
+  EXPECT_NE(text.find("－1F－配管,ABC.機械室･便所 計," + number + "," + number + ",7.0,7.0\r\n"), std::string::npos)
+      << text;
+
+  prompts.files = {file.string()};
+  Click(1713);
+  const SummaryGrid& totals = bar->Summary().Grid(1);
+  double sum = 0;
+  for (int r = 1; r < totals.RowCount(); ++r)
+    if (totals.Text(r, 1) == "ABC.機械室･便所 計") sum += std::stod(totals.Text(r, 4));
+  EXPECT_EQ(sum, 3.5 + 7.0);
+}
+
+TEST_F(SummaryBarTest, CollectingWithoutAPipeToolSaysWhyNothingIsListed) {
+  frame->ShowQuantityTools();
+  ASSERT_TRUE(ChooseMenuItem("長さ集計 バー (&L)"));
+  ASSERT_TRUE(bar->isVisible());
+  sink.status.clear();
+  Click(1710);
+  EXPECT_EQ(bar->Summary().Grid(0).RowCount(), 1);
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "【長さ集計】配管のツールを選んでから集計してください");
+
+  // With the pipe tools, a layer without pipes says so too.
+  frame->ShowPipeTools();
+  frame->Document().SetWriteLayer(0, 2);
+  Click(1710);
+  EXPECT_EQ(sink.status.back(), "【長さ集計】書込みレイヤに配管・付属品の拾い出しがありません");
+}
+
+TEST_F(SummaryBarTest, ALayerNameEndingInAStopIsSavedUnlessTheBarChecksNames) {
+  // The length bar's automatic save refuses only names no file can have
+  // in the folder; the quantity bar's checks every name.
+  frame->Document().LayerName[0][0] = "配管．";
+  Click(1710);
+  EXPECT_TRUE(std::filesystem::exists(dir / "1F-配管..ss0"));
+  EXPECT_TRUE(sink.messages.empty());
+
+  auto t = std::make_unique<CDataMoji>();
+  t->text = "弁－20A－2";
+  t->flags = 0x4000;
+  frame->Document().entities.push_back(std::move(t));
+  frame->ShowQuantityTools();
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(dir / "1F-配管..ss2"));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0], "保存ファイル名[1F－配管．]が無効な終端です\nレイヤ名やグループ名を変更してください");
+}
+
+TEST_F(SummaryBarTest, WiringCrossViewsDrawTheirHeadersWithoutData) {
+  frame->ShowWiringTools();
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  QTest::mouseClick(wiring->Button(1730), Qt::LeftButton);  // nothing of wiring on the layer
+  CTORMELINView& view = frame->View();
+  const QPoint at(view.width() / 2, view.height() / 2);
+  // The subtotal view has its header row only: nothing to draw.
+  QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(frame->Document().blocks.empty());
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), "まだ計算されていません。行数 1");
+
+  // The circuit cross view's three header rows are a table.
+  QTest::mouseClick(wiring->Button(1735), Qt::LeftButton);
+  QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(saved.blocks.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& member : saved.blocks[0]->members)
+    if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji->text);
+  EXPECT_TRUE(std::find(texts.begin(), texts.end(), "配線") != texts.end());
+  EXPECT_TRUE(std::find(texts.begin(), texts.end(), "中計") != texts.end());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The length bar's pick-up and subtotals on drawings built directly.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "summary/LengthSummary.h"
 #include "summary/SummaryTestSupport.h"
 #include "support/RecordingSink.h"
@@ -151,24 +153,46 @@ TEST_F(LengthSummaryTest, SubtotalsByPlaceGroupAndItemBlock) {
   EXPECT_EQ(outdoor[2].size, "FH.屋外架空 計");
 }
 
-TEST_F(LengthSummaryTest, EdgePensAndRowsWithoutSubItemCountOnce) {
-  for (std::uint32_t pen : {1u, 19999u, 20001u, 29999u}) d.AddPipe(pen, "A-0", "1");
+TEST_F(LengthSummaryTest, CategoriesTakePensStrictlyInsideTheirRangesAndRowsWithoutSubItemOnce) {
+  for (const auto& [pen, name] : {std::pair{2u, "p2"}, std::pair{19998u, "p19998"}, std::pair{20000u, "v20000"},
+                                  std::pair{20002u, "v20002"}, std::pair{29998u, "v29998"}})
+    d.pens.Insert(pen, name, 50, 0, {});
+  for (std::uint32_t pen : {1u, 2u, 19998u, 19999u, 20000u, 20001u, 20002u, 29998u, 29999u}) d.AddPipe(pen, "A-a", "1");
   d.AddPipe(1001, "", "2.5");
-  d.AddPipe(1001, "A-a", "1");
-  const std::vector<Row> rows = Subtotals();
-  double pipes = 0, fittings = 0, withoutCode = 0;
-  int headings = 0;
-  for (const Row& row : rows) {
-    if (row.size.starts_with("--")) ++headings;
-    if (row.size == "摘要なし 計") withoutCode += std::stod(row.quantity);
-    if (row.size == "ABC.機械室･便所 計") (row.code.starts_with("弁") ? fittings : pipes) += std::stod(row.quantity);
+  d.record.Hoon65upOnly = 0;
+  std::map<std::string, std::vector<std::string>> sizes;  // per heading
+  std::string heading;
+  for (const Row& row : Subtotals()) {
+    if (row.size.starts_with("--")) heading = row.size;
+    else sizes[heading].push_back(row.code + "=" + row.quantity);
   }
-  EXPECT_EQ(pipes, 3.0);     // pens 1, 19999 and 1001
-  EXPECT_EQ(fittings, 2.0);  // pens 20001 and 29999
-  EXPECT_EQ(withoutCode, 2.5);
-  // Pipes, fittings and the insulation block of item a; the row without a
-  // sub-item is in no item block.
-  EXPECT_EQ(headings, 3);
+  // The ends of each range are in neither category, and 20000 is no
+  // fitting; the row without a sub-item counts once, in no item block.
+  EXPECT_EQ(sizes["--配管小計[plan]--"], (std::vector<std::string>{"p19998=1.0", "p2=1.0", "15A=2.5"}));
+  EXPECT_EQ(sizes["--付属品小計[plan]--"], (std::vector<std::string>{"v20002=1.0", "v29998=1.0"}));
+  // The item blocks take every pen number.
+  EXPECT_EQ(sizes["--保温小計[plan]--"].size(), 9u);
+  EXPECT_EQ(sizes.size(), 3u);
+}
+
+TEST_F(LengthSummaryTest, PensTheTableLacksAreSubtotalledUnderTheirNumber) {
+  testsupport::RecordingSink sink;
+  d.AddPipe(1001, "A-a", "2");
+  d.AddPipe(1500, "A-a", "7");
+  d.AddPipe(1500, "B-a", "1");
+  d.AddPipe(25000, "A-a", "3");
+  const std::vector<Row> rows = Subtotals();
+  auto find = [&rows](const std::string& label, const std::string& size) {
+    for (const Row& row : rows)
+      if (row.size == label && row.code == size) return row.calculation + "=" + row.quantity;
+    return std::string("none");
+  };
+  EXPECT_EQ(find("ABC.機械室･便所 計", "15A"), "2.0=2.0");
+  EXPECT_EQ(find("ABC.機械室･便所 計", "1500"), "7.0+1.0=8.0");
+  EXPECT_EQ(find("ABC.機械室･便所 計", "25000"), "3.0=3.0");  // a fitting by its number
+  EXPECT_EQ(find("a.屋内露出(一般室)(衛生) 計", "1500"), "7.0+1.0=8.0");
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "【長さ集計】ペン番号表にない番号の行 3 行を番号のまま集計しました");
 }
 
 TEST_F(LengthSummaryTest, ThinFittingInsulationAndSplitPens) {

@@ -36,25 +36,34 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 TEST(SummaryFileNameTest, CheckedAfterTheHalfWidthForm) {
+  // `check`: every check of a saved name; `autoCheck`: the automatic saves
+  // that check no names refuse only what cannot be a file in the folder.
   struct Case {
     const char* name;
     int check;
+    int autoCheck;
     const char* file;
   };
   const Case cases[] = {
-      {"1F－配管", 0, "1F-配管"},
-      {"配管－1F", 0, "配管-1F"},
-      {"1F－配管．", 3, "1F-配管."},   // a full-width stop is a final "."
-      {"上／下－配管", 2, "上/下-配管"},  // and a full-width slash a folder
-      {"．．", 3, ".."},
-      {"ＣＯＮ", 4, "CON"},
-      {"", 1, ""},
+      {"1F－配管", 0, 0, "1F-配管"},
+      {"配管－1F", 0, 0, "配管-1F"},
+      {"1F－配管．", 3, 0, "1F-配管."},   // a full-width stop is a final "."
+      {"上／下－配管", 2, 2, "上/下-配管"},  // and a full-width slash a folder
+      {"．．", 3, 0, ".."},
+      {"ＣＯＮ", 4, 0, "CON"},
+      {"a:b", 2, 0, "a:b"},
+      {"", 1, 1, ""},
   };
   for (const Case& c : cases) {
-    int check = -1;
+    int check = -1, autoCheck = -1;
     EXPECT_EQ(SummaryFileName(c.name, &check), c.file) << c.name;
     EXPECT_EQ(check, c.check) << c.name;
+    EXPECT_EQ(AutoSaveFileName(c.name, &autoCheck), c.file) << c.name;
+    EXPECT_EQ(autoCheck, c.autoCheck) << c.name;
   }
+  int autoCheck = -1;
+  AutoSaveFileName(std::string("a\0b", 3), &autoCheck);
+  EXPECT_EQ(autoCheck, 2);
   EXPECT_EQ(SummaryNameMessage(3, "x."), "保存ファイル名[x.]が無効な終端です\nレイヤ名やグループ名を変更してください");
 }
 
@@ -106,7 +115,7 @@ TEST_F(Ss0FileTest, WrittenInTheCodePageWithQuotesAndReadBack) {
   EXPECT_EQ(grid.Text(4, 2), "1\"B");
 }
 
-TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnce) {
+TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnceAndAMissingFileReadsAsNothing) {
   testsupport::RecordingSink sink;
   d.AddPipe(1001, "A-a", "1");
   d.AddPipe(1002, "B-a", "2");
@@ -120,6 +129,12 @@ TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnce) {
   sink.messages.clear();
   const int rows = summary.Grid(1).RowCount();
   EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
+  EXPECT_TRUE(sink.messages.empty());
+  // A file there that cannot be read (far too large for a summary file).
+  const auto huge = dir / "huge.ss0";
+  WriteBytes(huge, "s,a,15A,1001,1,1\r\n");
+  std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);
+  EXPECT_EQ(summary.ReadSummaryFile(huge.string(), 1), 0);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data"});
   EXPECT_EQ(summary.Grid(1).RowCount(), rows);
 }

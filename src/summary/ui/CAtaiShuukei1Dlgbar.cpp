@@ -69,13 +69,19 @@ void CAtaiShuukei1Dlgbar::BuildSubtotals() {
 
 int CAtaiShuukei1Dlgbar::AutoSave() {
   if (summary_.Grid(LengthSummary::kSubtotalView).DataRowCount() < 1) return 0;
-  const std::string path = AutoSavePath("ss0");
+  const std::string path = AutoSavePath("ss0", false);
   return path.empty() ? 0 : summary_.WriteSummaryFile(path, LengthSummary::kSubtotalView);
 }
 
 void CAtaiShuukei1Dlgbar::OnCollect() {
   if (!host_.Document()) return;
-  if (ResetTables() == 1) CollectLengthTakeoff();
+  if (ResetTables() == 1) {
+    CollectLengthTakeoff();
+  } else if (summary_.Totals) {
+    // Kept: the totals of loaded files are neither subtotalled away nor
+    // saved as this layer's own file.
+    return;
+  }
   BuildSubtotals();
   AutoSave();
   ShowPickupView();

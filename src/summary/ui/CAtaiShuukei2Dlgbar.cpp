@@ -68,13 +68,19 @@ void CAtaiShuukei2Dlgbar::MakeTotals() {
 
 int CAtaiShuukei2Dlgbar::AutoSave() {
   if (summary_.Grid(QuantitySummary::kTotalView).DataRowCount() < 1) return 0;
-  const std::string path = SummaryBar::AutoSavePath("ss2");
+  const std::string path = SummaryBar::AutoSavePath("ss2", true);
   return path.empty() ? 0 : summary_.WriteSummaryFile(path, QuantitySummary::kTotalView);
 }
 
 void CAtaiShuukei2Dlgbar::OnCollect() {
   if (!host_.Document()) return;
-  if (ResetTables() == 1) CollectQuantityTexts();
+  if (ResetTables() == 1) {
+    CollectQuantityTexts();
+  } else if (summary_.Loaded) {
+    // Kept: the totals of loaded files are not saved as this layer's own
+    // file.
+    return;
+  }
   MakeTotals();
   AutoSave();
 }

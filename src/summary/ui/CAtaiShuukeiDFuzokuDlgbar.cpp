@@ -68,12 +68,18 @@ void CAtaiShuukeiDFuzokuDlgbar::BuildSubtotals() {
 
 int CAtaiShuukeiDFuzokuDlgbar::AutoSave() {
   if (summary_.Grid(DuctSummary::kSubtotalView).DataRowCount() < 1) return 0;
-  const std::string path = AutoSavePath("ss4");
+  const std::string path = AutoSavePath("ss4", false);
   return path.empty() ? 0 : summary_.WriteSummaryFile(path, DuctSummary::kSubtotalView);
 }
 
 void CAtaiShuukeiDFuzokuDlgbar::OnCollect() {
-  if (ResetTables() == 1) CollectDuctTakeoff();
+  if (ResetTables() == 1) {
+    CollectDuctTakeoff();
+  } else if (summary_.Totals) {
+    // Kept: the totals of loaded files are neither subtotalled away nor
+    // saved as this layer's own file.
+    return;
+  }
   if (!host_.Document()) return;
   BuildSubtotals();
   AutoSave();

@@ -72,7 +72,7 @@ int CAtaiShuukeiHaisenDlgbar::AutoSave() {
   if (!sources.doc) return 0;
   const std::string name = sources.FileBaseName();
   summary_.Grid(WiringSummary::kGrandTotalView).SetText(0, 0, name);
-  const std::string path = AutoSavePath("et2");
+  const std::string path = AutoSavePath("et2", true);
   if (path.empty()) return 0;
   const std::string stem = path.substr(0, path.size() - 3);
   summary_.WriteEt2File(stem + "et2", sources);

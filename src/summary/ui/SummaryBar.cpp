@@ -192,12 +192,12 @@ void SummaryBar::keyPressEvent(QKeyEvent* event) {
   QDockWidget::keyPressEvent(event);
 }
 
-std::string SummaryBar::AutoSavePath(const char* extension) {
+std::string SummaryBar::AutoSavePath(const char* extension, bool checkName) {
   const SummarySources sources = host_.Sources();
   if (!sources.doc) return {};
   const std::string name = sources.FileBaseName();
   int check = 0;
-  const std::string fileName = SummaryFileName(name, &check);
+  const std::string fileName = checkName ? SummaryFileName(name, &check) : AutoSaveFileName(name, &check);
   if (check != 0) {
     MessagePrintf("%s", SummaryNameMessage(check, name).c_str());
     return {};
@@ -233,7 +233,7 @@ int SummaryBar::PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& la
                            const char* emptyMessage) {
   CTORMELINDoc* doc = host_.Document();
   if (!doc) return 0;
-  if (grid.DataRowCount() < 1) {
+  if (grid.RowCount() <= 1) {
     MessagePrintf("%s", emptyMessage);
     return 0;
   }

@@ -73,12 +73,15 @@ class SummaryBar : public QDockWidget {
   /// 0 (nothing reset) otherwise.
   int ResetIfConfirmed(int edited, const std::function<void()>& reset);
   /// Draws the grid as a table at (x, y), scaled by the table factor;
-  /// shows `emptyMessage` and returns 0 while it has no data row.
+  /// shows `emptyMessage` and returns 0 while it has no row besides the
+  /// first (a grid with several header rows is drawn without data).
   int PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
                  const char* emptyMessage);
-  /// "<folder>/<group>-<layer>.<extension>" of the automatic save, the name
-  /// checked in its half-width form; "" (with the message) when refused.
-  std::string AutoSavePath(const char* extension);
+  /// "<folder>/<group>-<layer>.<extension>" of the automatic save; "" (with
+  /// the message) when refused.  With `checkName` the half-width name must
+  /// pass every check of a saved name; without, it is refused only when no
+  /// file of that name can be made in the folder.
+  std::string AutoSavePath(const char* extension, bool checkName);
   /// The open dialog of the load button: several files of the extension.
   std::vector<std::string> ChooseSummaryFiles(const char* extension);
   /// The save dialog of the save button for `name` (checked first, with
