@@ -138,3 +138,5 @@ bool FrameSummaryBars::EditSummaryOptions(CSunpouZokusei& record) {
   if (optionsEditor) return optionsEditor(record);
   return CSetShukeiDlg::Edit(record, &frame_);
 }
+
+void FrameSummaryBars::FocusDrawingView() { frame_.View().setFocus(Qt::OtherFocusReason); }

@@ -60,6 +60,7 @@ class FrameSummaryBars : public SummaryBarHost {
   void MakeTableCommandCurrent(int bar) override;
   void UpdateAllViews() override;
   bool EditSummaryOptions(CSunpouZokusei& record) override;
+  void FocusDrawingView() override;
 
  private:
   CMainFrame& frame_;

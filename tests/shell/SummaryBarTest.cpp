@@ -637,4 +637,102 @@ TEST_F(SummaryBarTest, WiringCrossViewsDrawTheirHeadersWithoutData) {
   EXPECT_TRUE(std::find(texts.begin(), texts.end(), "中計") != texts.end());
 }
 
+TEST_F(SummaryBarTest, BarButtonsGiveTheKeysBackToTheDrawing) {
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  Click(1710);
+  for (int button : {1710, 1717, 1716}) {
+    bar->CurrentGridView()->setFocus();
+    ASSERT_TRUE(bar->CurrentGridView()->hasFocus());
+    Click(button);
+    EXPECT_EQ(QApplication::focusWidget(), &frame->View()) << button;
+  }
+  // Keys typed into a cell being edited stay there; a button then ends
+  // the edit, keeping what was typed, and the keys go to the drawing.
+  SummaryGridView* grid = bar->GridView(0);
+  grid->setFocus();
+  grid->setCurrentIndex(grid->IndexOf(1, 3));
+  QTest::keyClick(grid, Qt::Key_1);  // opens the cell's editor
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  ASSERT_TRUE(grid->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClicks(QApplication::focusWidget(), "2");
+  frame->SummaryBars().optionsEditor = [](CSunpouZokusei&) { return false; };
+  Click(1715);  // 設定, cancelled
+  EXPECT_EQ(bar->Summary().Grid(0).Text(1, 3), "12");
+  EXPECT_EQ(bar->Summary().Grid(0).Text(1, 4), "12.0");
+  EXPECT_EQ(QApplication::focusWidget(), &frame->View());
+}
+
+/// The contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(SummaryBarTest, BarsOpenWideEnoughForTheirColumnsAndTextsReadOnTheirColours) {
+  // A long size name on dark red, and sub-items of light and dark colours
+  // (those of items 0 and h are maroon).
+  ASSERT_TRUE(frame->Records.PenNumberTable.UpdateEntry(pen, "亜鉛めっき鋼管(白) 100A", 50, 17, {}));
+  for (const char* subItem : {"A-0", "B-h", "C-c", "D-d", "G-1", "H-ｷ"}) AddPipe(1, subItem);
+  Click(1710);
+  for (int view : {0, 1}) {
+    SCOPED_TRACE(view);
+    view == 0 ? bar->ShowPickupView() : bar->ShowSubtotalView();
+    SummaryGridView* grid = bar->GridView(view);
+    const SummaryGrid& cells = grid->Grid();
+    const QFontMetrics metrics(grid->font());
+    // Every column on show (once the dock has been widened), none cutting
+    // a text that does not wrap.
+    for (int i = 0; i < 50 && grid->horizontalHeader()->length() > grid->viewport()->width(); ++i) QTest::qWait(10);
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    for (int c = 1; c < cells.ColumnCount(); ++c) {
+      const int width = grid->columnWidth(c - 1);
+      EXPECT_GE(width, grid->horizontalHeader()->sectionSizeHint(c - 1)) << c;
+      for (int r = 1; r < cells.RowCount(); ++r) {
+        const SummaryCell* cell = cells.Cell(r, c);
+        if (!cell) continue;
+        if (!(cell->format & kCellWordBreak)) {
+          EXPECT_GT(width, metrics.horizontalAdvance(QString::fromStdString(cell->text))) << cell->text;
+        }
+        const QModelIndex index = grid->IndexOf(r, c);
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (!background.isValid()) continue;
+        const QColor text = index.data(Qt::ForegroundRole).value<QColor>();
+        EXPECT_GE(Contrast(text, background.value<QColor>()), 4.5) << cell->text;
+      }
+    }
+  }
+}
+
+TEST_F(SummaryBarTest, OptionPagesShowTheirListsAndButtonsWhole) {
+  frame->ShowWiringTools();
+  QWidget* wiring = frame->findChild<QWidget*>(QStringLiteral("CToolDlgSunpouHaisen"));
+  ASSERT_NE(wiring, nullptr);
+  // Each list's widest entry fits its closed box.
+  for (const char* name : {"Power", "Circuit", "Protection", "Detail"}) {
+    auto* combo = wiring->findChild<QComboBox*>(QString::fromUtf8(name));
+    ASSERT_NE(combo, nullptr) << name;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics metrics(combo->font());
+    for (int i = 0; i < combo->count(); ++i)
+      EXPECT_GE(field.width(), metrics.horizontalAdvance(combo->itemText(i))) << combo->itemText(i).toStdString();
+  }
+  for (QLabel* label : wiring->findChildren<QLabel*>())
+    EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << label->text().toStdString();
+
+  frame->ShowPrintTools();
+  QWidget* print = frame->findChild<QWidget*>(QStringLiteral("CToolDlgPrint"));
+  ASSERT_NE(print, nullptr);
+  for (QToolButton* button : print->findChildren<QToolButton*>())
+    EXPECT_GT(button->width(), QFontMetrics(button->font()).horizontalAdvance(button->text()))
+        << button->text().toStdString();
+}
+
 }  // namespace

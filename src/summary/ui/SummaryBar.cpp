@@ -4,10 +4,14 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,7 +88,10 @@ QAbstractButton* SummaryBar::AddCommandButton(int id, const char* caption, int i
   button->setIcon(IconFor(icon, style()));
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setMinimumWidth(60);
-  connect(button, &QToolButton::clicked, this, [handler = std::move(handler)] { handler(); });
+  connect(button, &QToolButton::clicked, this, [this, handler = std::move(handler)] {
+    handler();
+    ReturnKeysToView();
+  });
   topRow_->insertWidget(topRow_->count() - 1, button);
   buttons_[id] = button;
   return button;
@@ -98,7 +105,10 @@ QAbstractButton* SummaryBar::AddViewButton(int id, const char* caption, const ch
   button->setToolTip(QString::fromUtf8(tooltip));
   button->setCheckable(true);
   button->setMinimumWidth(60);
-  connect(button, &QToolButton::clicked, this, [handler = std::move(handler)] { handler(); });
+  connect(button, &QToolButton::clicked, this, [this, handler = std::move(handler)] {
+    handler();
+    ReturnKeysToView();
+  });
   bottomRow_->insertWidget(bottomRow_->count() - 1, button);
   buttons_[id] = button;
   return button;
@@ -136,6 +146,39 @@ void SummaryBar::ShowGridView(int view, const std::vector<int>& viewButtons, con
 
 void SummaryBar::RefreshGrids() {
   for (SummaryGridView* view : views_) view->Refresh();
+  WidenToFitSoon();
+}
+
+void SummaryBar::ReturnKeysToView() { host_.FocusDrawingView(); }
+
+int SummaryBar::WantedGridWidth() const {
+  const SummaryGridView* view = CurrentGridView();
+  if (!view) return 0;
+  return 2 * view->frameWidth() + view->verticalHeader()->minimumWidth() + view->horizontalHeader()->length() +
+         view->verticalScrollBar()->sizeHint().width();
+}
+
+void SummaryBar::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
+  WidenToFitSoon();
+}
+
+void SummaryBar::WidenToFitSoon() {
+  if (widenPending_ || !isVisible()) return;
+  widenPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    widenPending_ = false;
+    WidenToFit();
+  });
+}
+
+void SummaryBar::WidenToFit() {
+  auto* window = qobject_cast<QMainWindow*>(parentWidget());
+  if (!window || isFloating() || !isVisible()) return;
+  const int missing = WantedGridWidth() - stack_->width();
+  if (missing <= 0) return;
+  const int wanted = std::min(width() + missing, window->width() * 3 / 5);
+  if (wanted > width()) window->resizeDocks({this}, {wanted}, Qt::Horizontal);
 }
 
 bool SummaryBar::ConfirmReset(int edited) {

@@ -91,12 +91,25 @@ class SummaryBar : public QDockWidget {
   bool ConfirmReset(int edited);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
   SummaryBarHost& host_;
   /// How "コピー" writes the cells of this bar.
   CopyStyle plainCopyStyle_ = CopyStyle::Plain;
 
  private:
+  /// After a button: the keys go back to the drawing view.  (The click has
+  /// already ended a cell edit, keeping what was typed.)
+  void ReturnKeysToView();
+  /// The width the grid on show needs for all its columns (row headers,
+  /// columns, scroll bar and frames).
+  int WantedGridWidth() const;
+  /// Widens the docked bar (once the events in hand are handled) until the
+  /// grid on show fits, up to three fifths of the main window.
+  void WidenToFitSoon();
+  void WidenToFit();
+
+  bool widenPending_ = false;
   QWidget* body_ = nullptr;
   QHBoxLayout* topRow_ = nullptr;
   QHBoxLayout* bottomRow_ = nullptr;

@@ -35,4 +35,6 @@ class SummaryBarHost {
   virtual void UpdateAllViews() = 0;
   /// Shows the summary options; false on Cancel.
   virtual bool EditSummaryOptions(CSunpouZokusei& record) = 0;
+  /// The keyboard goes back to the drawing view (after a bar button).
+  virtual void FocusDrawingView() = 0;
 };

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 #include "geometry/util/TextHelpers.h"
 #include "summary/SummaryGrid.h"
@@ -20,6 +21,19 @@ QColor FromColorRef(std::uint32_t colour) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+/// Widest a column grows to fit its texts.
+constexpr int kMaxFittedWidth = 400;
+
+/// Black or white, whichever reads better on the background.
+QColor ReadableTextColour(const QColor& background) {
+  // Relative luminance (sRGB); black text reads better on anything lighter
+  // than the point where both reach the same contrast.
+  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF()) +
+                           0.0722 * linear(background.blueF());
+  return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 }  // namespace
 
@@ -45,6 +59,8 @@ class SummaryGridModel : public QAbstractTableModel {
         return Q(cell->text);
       case Qt::BackgroundRole:
         return cell->background ? QVariant(FromColorRef(*cell->background)) : QVariant();
+      case Qt::ForegroundRole:
+        return cell->background ? QVariant(ReadableTextColour(FromColorRef(*cell->background))) : QVariant();
       case Qt::TextAlignmentRole:
         if (cell->format & kCellRightAlign) return int(Qt::AlignRight | Qt::AlignVCenter);
         if (cell->format & kCellCentre) return int(Qt::AlignCenter);
@@ -209,6 +225,7 @@ void SummaryGridView::Refresh() {
   const auto& widths = grid_.ColumnWidths();
   for (int c = 1; c < grid_.ColumnCount(); ++c)
     if (static_cast<std::size_t>(c) < widths.size()) horizontalHeader()->resizeSection(c - 1, widths[static_cast<std::size_t>(c)]);
+  FitColumnsToTexts();
   if (!widths.empty()) verticalHeader()->setFixedWidth(std::max(widths[0], 20));
   for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
     verticalHeader()->resizeSection(r - grid_.FixedRows(), grid_.RowHeight(r));
@@ -219,6 +236,26 @@ void SummaryGridView::Refresh() {
     corner->update();
   }
   applying_ = false;
+}
+
+void SummaryGridView::FitColumnsToTexts() {
+  // Cells that wrap are left to their width; every other cell and every
+  // header shows its whole text.
+  const QFontMetrics metrics(font());
+  const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
+  auto& widths = grid_.ColumnWidths();
+  for (int c = 1; c < grid_.ColumnCount(); ++c) {
+    int wanted = horizontalHeader()->sectionSizeHint(c - 1);
+    for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r) {
+      const SummaryCell* cell = grid_.Cell(r, c);
+      if (!cell || cell->text.empty() || (cell->format & kCellWordBreak)) continue;
+      wanted = std::max(wanted, metrics.horizontalAdvance(Q(cell->text)) + padding);
+    }
+    wanted = std::min(wanted, kMaxFittedWidth);
+    if (horizontalHeader()->sectionSize(c - 1) >= wanted) continue;
+    horizontalHeader()->resizeSection(c - 1, wanted);
+    if (static_cast<std::size_t>(c) < widths.size()) widths[static_cast<std::size_t>(c)] = wanted;
+  }
 }
 
 bool SummaryGridView::eventFilter(QObject* watched, QEvent* event) {

@@ -44,6 +44,9 @@ class SummaryGridView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// Widens every column whose header or (not wrapping) cell text it cuts,
+  /// up to a limit; the widths are kept in the grid.
+  void FitColumnsToTexts();
   void ReportClick(int row, int column);
   void ReportRightClick(int row, int column, const QPoint& pos);
 

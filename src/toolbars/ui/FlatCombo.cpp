@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "toolbars/ComboList.h"
@@ -59,6 +60,9 @@ void FlatCombo::Sync() {
     for (const ComboItem& item : list_.Items()) addItem(Q(item.text));
     shownRevision_ = list_.ItemsRevision();
     FitComboDropDownWidth(*this);
+    const QFontMetrics metrics(font());
+    widestText_ = 0;
+    for (int i = 0; i < count(); ++i) widestText_ = std::max(widestText_, metrics.horizontalAdvance(itemText(i)));
   }
   QLineEdit* edit = lineEdit();
   const int cursor = edit ? edit->cursorPosition() : 0;
@@ -67,6 +71,15 @@ void FlatCombo::Sync() {
     edit->setText(Q(list_.Text()));
     edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
   }
+}
+
+int FlatCombo::WidthForWidestItem() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // The field's own text margins.
+  constexpr int kTextMargins = 6;
+  return width() - field.width() + widestText_ + kTextMargins;
 }
 
 void FlatCombo::hidePopup() {

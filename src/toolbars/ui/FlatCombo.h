@@ -30,6 +30,8 @@ class FlatCombo : public QComboBox {
 
   /// Shows the list's items, selection and text; sends nothing.
   void Sync();
+  /// The width the closed box needs to show its widest item whole.
+  int WidthForWidestItem() const;
   ComboList& List() { return list_; }
 
   void hidePopup() override;
@@ -43,4 +45,5 @@ class FlatCombo : public QComboBox {
 
   ComboList& list_;
   std::uint64_t shownRevision_ = ~std::uint64_t{0};
+  int widestText_ = 0;
 };

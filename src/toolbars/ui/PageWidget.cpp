@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "toolbars/ComboList.h"
@@ -77,6 +78,7 @@ void PageWidget::Grow(const QRect& rect) {
 void PageWidget::Place(QWidget* control, int x, int y, int w, int h, std::function<void()> sync) {
   const QRect r = ToPixels(x, y, w, h);
   control->setGeometry(r);
+  placed_.emplace_back(control, r);
   Grow(r);
   if (sync) syncs_.push_back(std::move(sync));
 }
@@ -129,6 +131,47 @@ SwatchButton* PageWidget::Swatch(int x, int y, int w, int h, std::function<int()
 
 void PageWidget::Sync() {
   for (const auto& sync : syncs_) sync();
+  FitTexts();
+}
+
+namespace {
+
+/// The width a control needs to show its text whole; 0 for a control
+/// without text of its own.
+int WidthForText(QWidget* control) {
+  const QFontMetrics metrics(control->font());
+  if (auto* combo = dynamic_cast<FlatCombo*>(control)) return combo->WidthForWidestItem();
+  if (auto* label = qobject_cast<QLabel*>(control)) return metrics.horizontalAdvance(label->text()) + 1;
+  if (auto* box = qobject_cast<QCheckBox*>(control)) return box->text().isEmpty() ? 0 : box->sizeHint().width();
+  if (auto* button = qobject_cast<QToolButton*>(control))
+    return button->text().isEmpty() || !button->icon().isNull() ? 0 : metrics.horizontalAdvance(button->text()) + 4;
+  return 0;
+}
+
+}  // namespace
+
+void PageWidget::FitTexts() {
+  std::vector<int> extra(placed_.size(), 0);
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const auto& [control, base] = placed_[i];
+    extra[i] = std::clamp(WidthForText(control) - base.width(), 0, base.width());
+  }
+  int grownRight = 0;
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const auto& [control, base] = placed_[i];
+    // Every wider control to the left in the same row moves this one over.
+    int shift = 0;
+    for (std::size_t j = 0; j < placed_.size(); ++j) {
+      const QRect& other = placed_[j].second;
+      if (extra[j] > 0 && other.right() <= base.left() && other.top() <= base.bottom() && base.top() <= other.bottom())
+        shift += extra[j];
+    }
+    const QRect place(base.left() + shift, base.top(), base.width() + extra[i], base.height());
+    if (control->geometry() != place) control->setGeometry(place);
+    grownRight = std::max(grownRight, place.right());
+  }
+  const bool grew = std::any_of(extra.begin(), extra.end(), [](int e) { return e > 0; });
+  if (grew && width() < grownRight + 2) resize(grownRight + 2, height());
 }
 
 void PageWidget::keyPressEvent(QKeyEvent* event) {

@@ -77,7 +77,9 @@ class PageWidget : public QWidget {
   /// Also run when the page's values are shown again.
   void OnSync(std::function<void()> sync) { syncs_.push_back(std::move(sync)); }
 
-  /// Shows the page's values on every control.
+  /// Shows the page's values on every control; a control too narrow for
+  /// its text then grows (to at most twice its width) and the controls to
+  /// its right in its row move over.
   void Sync();
   /// Enter in the page (not in a list field), for pages that act on it.
   std::function<void()> onEnter;
@@ -89,8 +91,11 @@ class PageWidget : public QWidget {
  private:
   QRect ToPixels(int x, int y, int w, int h) const;
   void Grow(const QRect& rect);
+  void FitTexts();
 
   ToolPage& page_;
   PageMetrics metrics_;
   std::vector<std::function<void()>> syncs_;
+  /// Every placed control with the place its dialog units give it.
+  std::vector<std::pair<QWidget*, QRect>> placed_;
 };
