@@ -297,12 +297,10 @@ void CPenNameWidthNoKikai::ConvertRefrigerantNames(std::string& name) {
   if (it != longNames.end()) name = it->second;
 }
 
-CPenNameWidthNoKikai CPenNameWidthNoKikai::ForOpenedDrawing(const std::string& memoText, CPenMergeResult* merge) {
-  CPenNameWidthNoKikai drawing;
-  drawing.FromText(memoText);
+CPenNameWidthNoKikai CPenNameWidthNoKikai::ForOpenedDrawing(const std::string& memoText) {
+  // A memo without a pen table leaves the built-in entries.
   CPenNameWidthNoKikai table;
-  CPenMergeResult result = table.MergeByName(drawing);
-  table.InsertAll(drawing);
-  if (merge) *merge = std::move(result);
+  table.FromText(memoText);
+  table.InsertAll(CPenNameWidthNoKikai());
   return table;
 }

@@ -155,11 +155,12 @@ class CPenNameWidthNoKikai {
   /// ("L6.4×G9.5"); other names stay.
   static void ConvertRefrigerantNames(std::string& name);
 
-  /// The table for an opened drawing: the built-in entries merged by name
-  /// with the table of the drawing's memo text (when the memo holds one),
-  /// then the memo table's remaining entries.  `merge` receives what the
-  /// document must apply to its dimensions.
-  static CPenNameWidthNoKikai ForOpenedDrawing(const std::string& memoText, CPenMergeResult* merge);
+  /// The table for an opened drawing: the table of the drawing's memo text
+  /// as it was saved, every entry under its own number (a name or width
+  /// the user edited comes back as edited, and the drawing's dimensions
+  /// keep their meaning), then the built-in entries under the numbers it
+  /// lacks.  A memo that holds no pen table gives the built-in table.
+  static CPenNameWidthNoKikai ForOpenedDrawing(const std::string& memoText);
 
  private:
   enum class LineFormat { Short, Full, SettingsFile };

@@ -112,8 +112,11 @@ void CToolDlgSunpou::SelectByCode(int colorNo, std::uint32_t penNumber) {
 
 void CToolDlgSunpou::ApplyPenTableEdit(bool ok, const CPenNameWidthNoKikai& edited) {
   if (!ok) return;
+  // The table is saved in the drawing.
+  const bool changed = Records().PenNumberTable.Entries() != edited.Entries();
   Records().PenNumberTable = edited;
   ReloadLists();
+  if (changed) MarkDrawingModified();
 }
 
 void CToolDlgSunpou::OnReapply() { Host().ReapplyDimensions(ToolHost::TakeoffFamily::Pipe); }

@@ -10,6 +10,14 @@ CTORMELINDoc* ToolPage::Document() const { return host_.Document(); }
 
 void ToolPage::Countdown(int value) const { host_.SetRedrawCountdown(value); }
 
+void ToolPage::MarkDrawingModified() const {
+  CTORMELINDoc* doc = Document();
+  if (!doc) return;
+  doc->SetModifiedFlag(true);
+  // The views' update shows the modified mark in the title.
+  host_.UpdateAllViews();
+}
+
 bool ToolPage::EventText(const ComboList& list, FieldEvent event, std::string& text) {
   switch (event) {
     case FieldEvent::SelectionChanged:

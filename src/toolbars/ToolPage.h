@@ -48,6 +48,10 @@ class ToolPage {
   MainFrameRecords& Records() const;
   CTORMELINDoc* Document() const;
   void Countdown(int value) const;
+  /// A catalogue that is saved with the drawing changed (it has no undo
+  /// step): the drawing is marked modified, so that closing offers to save
+  /// it.
+  void MarkDrawingModified() const;
   /// The text a field event is about: the chosen item's text, or what the
   /// field shows for typing and focus loss.  False when there is nothing
   /// to take (no item chosen, a list that closed).

@@ -222,8 +222,7 @@ TEST_F(PenNumberFile, TablesNeverSaveThemselves) {
   {
     CPenNameWidthNoKikai temporary;
     temporary.Insert(7, "x", 1, 1, {});
-    CPenMergeResult merge;
-    CPenNameWidthNoKikai::ForOpenedDrawing(temporary.ToText(), &merge);
+    CPenNameWidthNoKikai::ForOpenedDrawing(temporary.ToText());
   }
   // Nor does a load that finds no file: only the owner's save creates it.
   CPenNameWidthNoKikai loaded(true);
@@ -318,17 +317,26 @@ TEST(PenNumberMerge, NoFreeNumberBelowTheLimit) {
 }
 
 TEST(PenNumberMerge, OpenedDrawings) {
-  CPenMergeResult r;
   // A memo without a pen table gives the built-in table.
-  EXPECT_EQ(CPenNameWidthNoKikai::ForOpenedDrawing("just a note", &r).Entries(), CPenNameWidthNoKikai().Entries());
-  EXPECT_FALSE(r.RenumbersDimensions());
-  // The program's own table comes back unchanged.
+  EXPECT_EQ(CPenNameWidthNoKikai::ForOpenedDrawing("just a note").Entries(), CPenNameWidthNoKikai().Entries());
+  // The program's own table comes back as it was saved, built-in numbers
+  // the user renamed or gave another width included.
   CPenNameWidthNoKikai saved;
   saved.Insert(1018, "new", 1, 2, {6001, 6011});
   saved.Insert(2000000001, "fitting", 3, 4, {});
-  CPenNameWidthNoKikai opened = CPenNameWidthNoKikai::ForOpenedDrawing(saved.ToText(), &r);
+  saved.UpdateEntry(1001, "15A-SUS", 15, 121, {});
+  saved.UpdateEntry(1002, "20A", 40, 122, {});
+  CPenNameWidthNoKikai opened = CPenNameWidthNoKikai::ForOpenedDrawing(saved.ToText());
   EXPECT_EQ(opened.Entries(), saved.Entries());
-  EXPECT_FALSE(r.RenumbersDimensions());
+  // A drawing's table that lacks built-in numbers gets them; its own
+  // entries stand under their numbers.
+  CPenNameWidthNoKikai partial = Empty();
+  partial.Insert(1002, "15A", 3, 3, {});
+  opened = CPenNameWidthNoKikai::ForOpenedDrawing(partial.ToText());
+  EXPECT_EQ(opened.GetCount(), CPenNameWidthNoKikai().GetCount());
+  EXPECT_EQ(opened.GetName(1001), "15A");
+  EXPECT_EQ(opened.GetName(1002), "15A");
+  EXPECT_EQ(opened.GetWidth(1002), 3);
 }
 
 TEST(PenNumberMerge, RefrigerantNames) {

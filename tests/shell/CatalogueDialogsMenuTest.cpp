@@ -202,6 +202,36 @@ TEST_F(CatalogueDialogsMenuTest, ThePipePagesPenEditorAndTakingOverPensTouchTheD
   EXPECT_EQ(pipeNumber(), 1001u);
 }
 
+TEST_F(CatalogueDialogsMenuTest, APenNumberEditedInThePipePagesEditorComesBackWhenTheDrawingIsOpenedAgain) {
+  QToolButton* colours = PageButton(ToolPageId::Sunpou, "寸法文字サイズの色設定");
+  ASSERT_NE(colours, nullptr);
+  ASSERT_FALSE(frame->Document().IsModified());
+  OnModal<CSetPenWidthLinksColorNo>([](CSetPenWidthLinksColorNo& editor) {
+    editor.nameDialog = [](QWidget*, const PenNameValues& values) {
+      PenNameValues edited = values;
+      edited.name = "15A-SUS";
+      edited.width = 40;
+      return std::optional<PenNameValues>(edited);
+    };
+    editor.EditRow(editor.Editor().RowOfNumber(1001));
+    editor.accept();
+  });
+  colours->click();
+  EXPECT_TRUE(frame->Document().IsModified()) << "the table is saved with the drawing";
+
+  prompts.saveAs = (dir / "pens.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  ASSERT_TRUE(frame->Lifecycle().NewDocument());
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(1001), "15A");
+  ASSERT_TRUE(frame->Lifecycle().OpenDocument(prompts.saveAs));
+  const CPenNameWidthNoKikai& table = frame->Records.PenNumberTable;
+  EXPECT_EQ(table.GetName(1001), "15A-SUS");
+  EXPECT_EQ(table.GetWidth(1001), 40);
+  for (const auto& [number, entry] : table.Entries())
+    EXPECT_TRUE(number == 1001 || entry.Name != "15A-SUS") << "the edited name stays under its number, not " << number;
+  EXPECT_FALSE(frame->Document().IsModified());
+}
+
 TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsksForTheView) {
   QAction* item = Item("カラーファイル(&C)...");
   ASSERT_NE(item, nullptr);

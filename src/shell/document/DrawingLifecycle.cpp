@@ -18,7 +18,6 @@
 #include "model/PaperSize.h"
 #include "platform/FileIo.h"
 #include "shell/document/DocumentFilesHost.h"
-#include "shell/document/PenTableMerge.h"
 
 namespace {
 
@@ -210,7 +209,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
   AdoptDrawing(doc_, staged);
   TakePath(fullPath);
   doc_.copyBuffer.imported.clear();
-  const bool renumbered = MergePenTable();
+  TakePenTable();
   LoadWiringFile();
   doc_.PurgeUnusedBlocks();
   ShowDrawingStatus(true);
@@ -218,8 +217,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 
   doc_.ResetHistory();
   if (DocumentHost* frame = doc_.Host()) frame->UpdateAllViews(ViewUpdate::FitPaper);
-  // A drawing whose dimensions took new pen numbers is offered for saving.
-  SetModifiedFlag(renumbered);
+  SetModifiedFlag(false);
   return true;
 }
 
@@ -282,19 +280,14 @@ void DrawingLifecycle::ShowDrawingStatus(bool opened) {
 
 // --- pen table and wiring file --------------------------------------------------------------------
 
-bool DrawingLifecycle::MergePenTable() {
+void DrawingLifecycle::TakePenTable() {
   DocumentHost* frame = doc_.Host();
   CPenNameWidthNoKikai* table = frame ? frame->PenNumberTable() : nullptr;
-  if (!table) return false;
+  if (!table) return;
   // Only the frame's table is ever saved to the settings file: the tables
   // built here write nothing.
-  CPenMergeResult merge;
-  *table = CPenNameWidthNoKikai::ForOpenedDrawing(doc_.Memo, &merge);
-  const int changed = ApplyPenMerge(doc_, merge);
-  const std::string notice = DroppedPenNotice(merge);
-  if (!notice.empty()) MessagePrintf("%s", notice.c_str());
+  *table = CPenNameWidthNoKikai::ForOpenedDrawing(doc_.Memo);
   if (host_) host_->PenTableChanged(true);
-  return changed > 0;
 }
 
 void DrawingLifecycle::LoadWiringFile() {

@@ -156,9 +156,9 @@ class DrawingLifecycle {
   /// Makes the folder for `drawingPath` without touching the current ones;
   /// "" (reported) when none can be made.  `id` receives its id.
   std::string MakeImageFolder(const std::string& drawingPath, std::string* id);
-  /// Merges the memo's pen-number table into the frame's; true when a
-  /// dimension changed.
-  bool MergePenTable();
+  /// The frame's pen-number table becomes the one the drawing's memo holds
+  /// (with the built-in entries it lacks).
+  void TakePenTable();
   void LoadWiringFile();
   void TakePath(const std::string& path);
   /// The status line after an open (`opened`) or a save.

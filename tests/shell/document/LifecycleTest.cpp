@@ -372,7 +372,7 @@ TEST(DrawingLifecycle, AWiringFileThatCannotBeWrittenIsReportedAndTheDrawingStil
   EXPECT_EQ(reread.entities.size(), 1u);
 }
 
-TEST(DrawingLifecycle, OpeningMergesTheMemoPenTableIntoTheDimensionsButNotIntoTheSettingsFile) {
+TEST(DrawingLifecycle, OpeningTakesTheMemoPenTableAsSavedButNotIntoTheSettingsFile) {
   TempDir dir;
   const std::string settingsTable = GetSettingsFilePath(CPenNameWidthNoKikai::kFileName);
   fs::create_directories(fs::path(settingsTable).parent_path());
@@ -381,7 +381,7 @@ TEST(DrawingLifecycle, OpeningMergesTheMemoPenTableIntoTheDimensionsButNotIntoTh
   CPenNameWidthNoKikai memoTable;
   memoTable.Clear();
   memoTable.Insert(1001, "テスト配管", 7, 33, {});  // 1001 is "15A" in the built-in table
-  memoTable.Insert(1002, "15A", 3, 3, {});          // a known name whose number is "20A" here
+  memoTable.Insert(1002, "15A", 3, 3, {});          // a known name whose number is "20A" there
   CJwwDoc drawing;
   drawing.Memo = memoTable.ToText();
   auto dimension = [](std::uint32_t lineCode) {
@@ -391,36 +391,20 @@ TEST(DrawingLifecycle, OpeningMergesTheMemoPenTableIntoTheDimensionsButNotIntoTh
   };
   drawing.entities.push_back(dimension(1001));
   drawing.entities.push_back(dimension(1002));
-  drawing.entities.push_back(MakeInsertion(0));
-  auto definition = MakeDefinition(0, "in a block", 0);
-  definition->members.push_back(dimension(1001));
-  drawing.blocks.push_back(std::move(definition));
   WriteDrawing(drawing, dir / "memo.jww");
 
   RecordingSink sink;
   Session s;
   ASSERT_TRUE(s.life.OpenDocument((dir / "memo.jww").string()));
-  std::uint32_t added = 0;
-  for (const auto& [number, entry] : s.frame.penTable.Entries())
-    if (entry.Name == "テスト配管") added = number;
-  ASSERT_NE(added, 0u);
-  EXPECT_NE(added, 1001u);
-  EXPECT_EQ(s.frame.penTable.GetName(1001), "15A");
-  const auto& moved = static_cast<const CDataSunpou&>(*s.doc.entities[0]);
-  EXPECT_EQ(moved.line.curveNumber, added);
-  EXPECT_EQ(moved.line.penWidth, 7);
-  EXPECT_EQ(moved.text.penColour, 33);
-  const auto& joined = static_cast<const CDataSunpou&>(*s.doc.entities[1]);
-  EXPECT_EQ(joined.line.curveNumber, 1001u) << "joined by name";
-  EXPECT_EQ(joined.line.penWidth, 15);
-  EXPECT_EQ(joined.text.penColour, 121);
-  EXPECT_EQ(static_cast<const CDataSunpou&>(*s.doc.blocks[0]->members[0]).line.curveNumber, added);
-  // Why the numbers move: kept as they were, 1001 would now name "15A" in
-  // the table, and the test pipe would be totalled as 15A pipe.
-  EXPECT_EQ(s.frame.penTable.GetName(moved.line.curveNumber), "テスト配管");
-  EXPECT_EQ(s.frame.penTable.GetName(joined.line.curveNumber), "15A");
-  EXPECT_TRUE(s.doc.IsModified()) << "the renumbered drawing is offered for saving";
-  EXPECT_EQ(s.frame.title.back(), '*');
+  // The drawing's numbers keep the meaning it gave them; its dimensions
+  // stay as they were.
+  EXPECT_EQ(s.frame.penTable.GetName(1001), "テスト配管");
+  EXPECT_EQ(s.frame.penTable.GetWidth(1001), 7);
+  EXPECT_EQ(s.frame.penTable.GetName(1002), "15A");
+  EXPECT_EQ(s.frame.penTable.GetName(1003), CPenNameWidthNoKikai().GetName(1003)) << "built-in numbers it lacks";
+  EXPECT_EQ(static_cast<const CDataSunpou&>(*s.doc.entities[0]).line.curveNumber, 1001u);
+  EXPECT_EQ(static_cast<const CDataSunpou&>(*s.doc.entities[1]).line.curveNumber, 1002u);
+  EXPECT_FALSE(s.doc.IsModified());
   EXPECT_EQ(s.frame.penTableChanges, std::vector<bool>{true});
   EXPECT_EQ(ReadFileBytes(settingsTable), "the user's own table\r\n");
 }
