@@ -256,8 +256,11 @@ void CToolDlgSunpouHaisen::ApplyCircuitDialog(const std::array<std::uint16_t, 25
 
 void CToolDlgSunpouHaisen::ApplyCableEdit(bool ok, const CCableList& edited) {
   if (!ok || !Document()) return;
+  // The catalogue is saved beside the drawing (".es1") when the drawing is.
+  const bool changed = Records().Cables.Entries() != edited.Entries();
   Records().Cables = edited;
   ReloadLists();
+  if (changed) MarkDrawingModified();
 }
 
 void CToolDlgSunpouHaisen::OnReuseBrowser() {

@@ -112,6 +112,7 @@ TEST_F(CatalogueDialogsMenuTest, TheWiringPagesCableEditorAddsOnOkOnlyAndTheDraw
   });
   edit->click();
   EXPECT_EQ(frame->Records.Cables.GetCount(), before) << "Cancel after an add changes nothing";
+  EXPECT_FALSE(frame->Document().IsModified());
 
   OnModal<CSetCBMPenWidthLinksColorNo>([add](CSetCBMPenWidthLinksColorNo& editor) {
     add(editor);
@@ -120,6 +121,9 @@ TEST_F(CatalogueDialogsMenuTest, TheWiringPagesCableEditorAddsOnOkOnlyAndTheDraw
   edit->click();
   ASSERT_EQ(frame->Records.Cables.GetCount(), before + 1);
   EXPECT_EQ(frame->Records.Cables.GetAt(before).name, "自作ケーブル");
+  // The catalogue is saved with the drawing: closing now asks to save.
+  EXPECT_TRUE(frame->Document().IsModified());
+  EXPECT_TRUE(frame->WindowTitle().ends_with("*")) << frame->WindowTitle();
   auto* cables = frame->ToolPagesWidget()->Page(ToolPageId::SunpouHaisen)->findChild<QComboBox*>("Cable");
   ASSERT_NE(cables, nullptr);
   EXPECT_GE(cables->findText(QStringLiteral("自作ケーブル")), 0) << "the page lists the new cable";
