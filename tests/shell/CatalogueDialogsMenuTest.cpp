@@ -135,6 +135,49 @@ TEST_F(CatalogueDialogsMenuTest, TheWiringPagesCableEditorAddsOnOkOnlyAndTheDraw
   EXPECT_EQ(reread.GetAt(before).name, "自作ケーブル");
 }
 
+TEST_F(CatalogueDialogsMenuTest, TheCableGridTakesEditsInPlaceIntoTheCatalogueOnOk) {
+  QToolButton* edit = PageButton(ToolPageId::SunpouHaisen, "配線の編集");
+  ASSERT_NE(edit, nullptr);
+  const CIndexString first = frame->Records.Cables.GetAt(0);
+  OnModal<CSetCBMPenWidthLinksColorNo>([](CSetCBMPenWidthLinksColorNo& editor) {
+    QAbstractItemModel& model = *editor.grid->model();
+    // F2 on a cell of the first row; the open cell editor, if any.
+    const auto open = [&](int column) -> QLineEdit* {
+      editor.grid->setCurrentIndex(model.index(0, column));
+      QTest::keyClick(editor.grid, Qt::Key_F2);
+      for (QLineEdit* cell : editor.grid->findChildren<QLineEdit*>())
+        if (cell->isVisible()) return cell;
+      return nullptr;
+    };
+    const auto type = [&](int column, const char* text) {
+      QLineEdit* cell = open(column);
+      ASSERT_NE(cell, nullptr) << column;
+      cell->setText(QString::fromUtf8(text));
+      QTest::keyClick(cell, Qt::Key_Return);  // commits through a queued call
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    EXPECT_EQ(open(0), nullptr) << "the number stays";
+    type(1, "VVF-X");
+    type(3, "2*10");
+    EXPECT_EQ(model.data(model.index(0, 3)).toString(), QStringLiteral("20"));
+    const QString width = model.data(model.index(0, 2)).toString();
+    type(2, "0");
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), width) << "out of range: refused";
+    editor.accept();
+  });
+  edit->click();
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), "1 から 1000 までの整数を入力してください。");
+  const CIndexString& edited = frame->Records.Cables.GetAt(0);
+  EXPECT_EQ(edited.number, first.number);
+  EXPECT_EQ(edited.name, "VVF-X");
+  EXPECT_EQ(edited.colorNo, 20);
+  EXPECT_EQ(edited.lineWidth, first.lineWidth);
+  EXPECT_EQ(edited.links, first.links);
+  EXPECT_TRUE(frame->Document().IsModified());
+}
+
 TEST_F(CatalogueDialogsMenuTest, TheCircuitButtonChoosesSeveralCircuits) {
   QToolButton* circuits = PageButton(ToolPageId::SunpouHaisen, "*");
   ASSERT_NE(circuits, nullptr);

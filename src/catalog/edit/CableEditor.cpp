@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 
 namespace {
@@ -81,6 +82,40 @@ bool CableEditor::Edit(int row, const CableNameValues& values) {
   }
   return edited_.UpdateEntry(number, 3, values.name, static_cast<std::uint16_t>(values.colorNo),
                              static_cast<std::uint16_t>(values.lineWidth), links);
+}
+
+bool CableEditor::SetCell(int row, Cell cell, const std::string& text) {
+  if (row < 0 || row >= RowCount()) return false;
+  const CIndexString entry = Row(row);
+  std::string name = entry.name;
+  int lineWidth = entry.lineWidth;
+  int colorNo = entry.colorNo;
+  const auto ranged = [&text](int high, int& value) {
+    double read = 0.0;
+    if (TryEvaluateExpression(text, &read) && read >= 1.0 && read < high + 1.0) {
+      value = static_cast<int>(read);
+      return true;
+    }
+    MessagePrintf("%d から %d までの整数を入力してください。", 1, high);
+    return false;
+  };
+  switch (cell) {
+    case Cell::Name:
+      if (text.empty()) {
+        ErrorPrintf("%s", kEmptyCableName);
+        return false;
+      }
+      name = text;
+      break;
+    case Cell::LineWidth:
+      if (!ranged(CableNameRanges::kMaxLineWidth, lineWidth)) return false;
+      break;
+    case Cell::ColorNo:
+      if (!ranged(CableNameRanges::kMaxColorNo, colorNo)) return false;
+      break;
+  }
+  return edited_.UpdateEntry(entry.number, entry.groupCode, name, static_cast<std::uint16_t>(colorNo),
+                             static_cast<std::uint16_t>(lineWidth), entry.links);
 }
 
 bool CableEditor::Import(const std::string& path, bool append) {

@@ -73,6 +73,16 @@ class CableEditor {
   /// false, with the box, for an empty name.
   bool Edit(int row, const CableNameValues& values);
 
+  /// The grid's cells that are edited in place.
+  enum class Cell { Name, LineWidth, ColorNo };
+  /// An in-place edit of a cell of row `row` goes into the entry at once
+  /// (the caller's Cancel drops it with the rest): the name, or a line
+  /// width or colour number typed as an expression, truncated, within the
+  /// name dialog's ranges.  The entry keeps its number and components.
+  /// False, with a message and the entry as it was, for an empty name or a
+  /// number out of range.
+  bool SetCell(int row, Cell cell, const std::string& text);
+
   /// "参照...": `append` keeps the present entries and adds the file's new
   /// numbers; otherwise the file's entries replace them.  A file that cannot
   /// be read leaves the copy as it was and is reported with the reason.

@@ -91,6 +91,16 @@ CSetCBMPenWidthLinksColorNo::CSetCBMPenWidthLinksColorNo(CMaterialList& edited, 
       palette, this);
   grid->setModel(model_);
   catalogui::SetUpGrid(*grid, {60, 150, 80, 80, 48});
+  // Name, width and colour number are edited in place too; a double click
+  // opens the name dialog.
+  model_->SetCellEditor([this](int row, int column, const QString& text) {
+    const CableEditor::Cell cell = column == 1   ? CableEditor::Cell::Name
+                                   : column == 2 ? CableEditor::Cell::LineWidth
+                                                 : CableEditor::Cell::ColorNo;
+    return editor_.SetCell(row, cell, text.toStdString());
+  });
+  grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
   layout->addWidget(grid);
   auto* row = new QHBoxLayout;
   addButton = new QPushButton(QStringLiteral("追加..."), this);

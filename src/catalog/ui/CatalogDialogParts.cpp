@@ -25,7 +25,7 @@ QColor PaletteColour(const TDPalette* palette, int number) {
 QVariant PenRowsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount_()) return {};
   const PenRow row = rowAt_(index.row());
-  if (role == Qt::DisplayRole) {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
     switch (index.column()) {
       case 0: return QString::number(row.number);
       case 1: return QString::fromStdString(row.name);
@@ -36,6 +36,20 @@ QVariant PenRowsModel::data(const QModelIndex& index, int role) const {
   }
   if (role == Qt::BackgroundRole && index.column() == 4) return PaletteColour(palette_, row.colorNo);
   return {};
+}
+
+Qt::ItemFlags PenRowsModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = GridModel::flags(index);
+  if (setCell_ && index.isValid() && index.column() >= 1 && index.column() <= 3) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool PenRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!setCell_ || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+  if (!setCell_(index.row(), index.column(), value.toString())) return false;
+  // The swatch follows the colour number.
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 4));
+  return true;
 }
 
 QVariant PenRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {

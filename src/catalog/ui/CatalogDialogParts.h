@@ -68,10 +68,20 @@ class PenRowsModel : public GridModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  /// Makes the name, width and colour cells editable in place: `setCell`
+  /// (row, column 1 to 3, typed text) takes an edit; when it refuses, the
+  /// cell keeps what it showed.
+  void SetCellEditor(std::function<bool(int row, int column, const QString& text)> setCell) {
+    setCell_ = std::move(setCell);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
  private:
   std::function<int()> rowCount_;
   std::function<PenRow(int row)> rowAt_;
   const TDPalette* palette_;
+  std::function<bool(int, int, const QString&)> setCell_;
 };
 
 /// The file and question boxes a dialog asks; tests replace them.
