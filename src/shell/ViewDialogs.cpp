@@ -32,7 +32,9 @@ bool QtViewDialogs::Has(ViewDialog dialog) const {
 
 std::optional<PaletteRows> QtViewDialogs::EditPalette(CTORMELINDoc& document) {
   PaletteRows rows;
-  rows.LoadPaletteFile();
+  // A palette file that could not be read (reported) is not edited: OK
+  // would write the rows that are missing over the user's palette.
+  if (!rows.LoadPaletteFile()) return std::nullopt;
   CSetColorDlg dialog(std::move(rows), &document, parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Rows();

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <functional>
 
 #include "catalog/CableList.h"
@@ -26,6 +27,7 @@
 #include "catalog/ui/CSetPenWidthLinksColorNo.h"
 #include "dialogs/CKairoMultNoDlg.h"
 #include "dialogs/QtAttributeDialogs.h"
+#include "geometry/palette/TDPalette.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
@@ -317,6 +319,29 @@ TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsks
   OnModal<CSetColorDlg>([](CSetColorDlg& editor) { editor.accept(); });
   item->trigger();
   EXPECT_EQ(palette.GetColor(0), 0u) << "Yes puts the rows into the view's palette";
+}
+
+TEST_F(CatalogueDialogsMenuTest, APaletteFileThatCannotBeReadIsNeitherEditedNorOverwritten) {
+  // Larger than any palette file the editor reads.
+  const std::filesystem::path path = TDPalette::PaletteFilePath();
+  std::filesystem::create_directories(path.parent_path());
+  testsupport::WriteFileBytes(path, "black,       0\r\n");
+  const std::uintmax_t size = (std::uintmax_t{16} << 20) + 1;
+  std::filesystem::resize_file(path, size);
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    if (auto* dialog = dynamic_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      dialog->accept();
+    }
+  });
+  Item("カラーファイル(&C)...")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), "パレットファイルの読み込みに失敗しました");
+  EXPECT_EQ(std::filesystem::file_size(path), size);
+  EXPECT_TRUE(prompts.questions.empty());
 }
 
 TEST_F(CatalogueDialogsMenuTest, ColourPickersOfF2AndThePipeColourButton) {
