@@ -373,6 +373,24 @@ TEST_F(CatalogueDialogsMenuTest, ColourPickersOfF2AndThePipeColourButton) {
   EXPECT_EQ(frame->Records.PipeAttributes.SenColorNo, "202");
 }
 
+TEST_F(CatalogueDialogsMenuTest, ThePenPagesButtonShowsThePenSettingsWithTheirHeadingsOnly) {
+  QToolButton* pens = PageButton(ToolPageId::Pen, "ペンの設定");
+  ASSERT_NE(pens, nullptr);
+  const CDataSen pen = frame->Records.PenTemplate();
+  bool shown = false;
+  OnModal<CSetPenDlg>([&shown](CSetPenDlg& dialog) {
+    shown = true;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ペンの設定"));
+    EXPECT_EQ(dialog.grid->columnCount(), 6);
+    EXPECT_EQ(dialog.grid->rowCount(), 0);
+    dialog.accept();
+  });
+  pens->click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(frame->Records.PenTemplate().penColour, pen.penColour);
+  EXPECT_FALSE(frame->Document().IsModified());
+}
+
 TEST_F(CatalogueDialogsMenuTest, TheAttributeChangeDialogTakesAPickedColourAndLineType) {
   auto line = std::make_unique<CDataSen>(0, 0, 10, 0);
   line->selected = 1;

@@ -52,7 +52,7 @@ std::function<void()> ChooseColor(ToolHost& host) {
 
 }  // namespace
 
-PageWidget* MakePenPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent) {
+PageWidget* MakePenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent) {
   CToolDlgPen& pen = host.Pages().Pen;
   auto* page = new PageWidget(pen, 329, metrics, parent);
   page->setObjectName(QStringLiteral("CToolDlgPen"));
@@ -65,6 +65,7 @@ PageWidget* MakePenPage(ToolHost& host, const PageMetrics& metrics, QWidget* par
   page->Place(style, 71, 2, 76, 12, [style] { style->update(); });
   page->Label("幅", 151, 3, 17, 8);
   page->Combo(pen.Width, 163, 1, 47, [&pen](FieldEvent e) { pen.OnWidth(e); });
+  page->Button("ペンの設定", "ペンの設定", 214, 1, 48, 13, [&dialogs] { dialogs.ShowPenSettings(); });
   return page;
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 class ToolHost;
 struct PageMetrics;
 
-PageWidget* MakePenPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent);
+PageWidget* MakePenPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics& metrics, QWidget* parent);
 PageWidget* MakeBrushPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent);
 PageWidget* MakeSenPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent);
 PageWidget* MakeSikakuPage(ToolHost& host, const PageMetrics& metrics, QWidget* parent);

@@ -3,6 +3,7 @@
 #include <QInputDialog>
 
 #include "catalog/PenNameWidthNoKikai.h"
+#include "catalog/ui/CSelectColorDlg.h"
 #include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
 #include "catalog/ui/CSetPenWidthLinksColorNo.h"
 #include "dialogs/CKairoMultNoDlg.h"
@@ -45,4 +46,9 @@ std::optional<std::string> QtPageDialogs::InputText(const std::string& title, co
                                                QLineEdit::Normal, QString::fromStdString(text), &ok);
   if (!ok) return std::nullopt;
   return answer.toStdString();
+}
+
+void QtPageDialogs::ShowPenSettings() {
+  CSetPenDlg dialog(parent_);
+  dialog.exec();
 }

@@ -37,6 +37,9 @@ class PageDialogs {
   /// A one-line input box; nothing on Cancel.
   virtual std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                                const std::string& text) = 0;
+  /// The pen settings "ペンの設定" (its grid shows the headings only; it
+  /// changes nothing).
+  virtual void ShowPenSettings() = 0;
 };
 
 /// The dialogs as Qt windows.  The editors list the main frame's
@@ -51,6 +54,7 @@ class QtPageDialogs : public PageDialogs {
   bool EditCables(CCableList& cables) override;
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
                                        const std::string& text) override;
+  void ShowPenSettings() override;
 
  private:
   const TDPalette* Palette() const { return palette_ ? palette_() : nullptr; }

@@ -24,6 +24,7 @@ class DialogsRelay : public PageDialogs {
                                        const std::string& text) override {
     return target_->InputText(title, prompt, text);
   }
+  void ShowPenSettings() override { target_->ShowPenSettings(); }
 
  private:
   PageDialogs*& target_;
@@ -39,7 +40,7 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   relay_ = std::make_unique<DialogsRelay>(dialogs_);
   setFont(metrics.font);
   pages_[ToolPageId::Edit] = MakeEditPage(host, metrics_, this);
-  pages_[ToolPageId::Pen] = MakePenPage(host, metrics_, this);
+  pages_[ToolPageId::Pen] = MakePenPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Moji] = MakeMojiPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::Sunpou] = MakeSunpouPage(host, *relay_, metrics_, this);
   pages_[ToolPageId::SunpouDuct] = MakeSunpouDuctPage(host, metrics_, this);

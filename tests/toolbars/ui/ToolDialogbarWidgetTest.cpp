@@ -45,6 +45,7 @@ class ScriptedPageDialogs : public PageDialogs {
     flags = *circuits;
     return true;
   }
+  void ShowPenSettings() override { ++asked; }
   bool EditCables(CCableList&) override {
     ++asked;
     return false;
