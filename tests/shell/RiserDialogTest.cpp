@@ -30,7 +30,17 @@ TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
 
   emit dialog.Table()->cellClicked(3, 5);
   EXPECT_EQ(dialog.Value(), QStringLiteral("3.5H"));
-  dialog.Table()->item(0, 0)->setText(QStringLiteral("★2"));
+  // The presets are edited in place.
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.Table()->setCurrentCell(0, 0);
+  QTest::keyClick(dialog.Table(), Qt::Key_F2);
+  auto* cell = dialog.Table()->findChild<QLineEdit*>();
+  ASSERT_NE(cell, nullptr) << "the cell opens for editing";
+  cell->setText(QStringLiteral("★2"));
+  QTest::keyClick(cell, Qt::Key_Return);  // commits through a queued call
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog.Table()->item(0, 0)->text(), QStringLiteral("★2"));
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(sink.messages.empty());

@@ -20,7 +20,10 @@ CAtaiInputDlg::CAtaiInputDlg(const QString& initial, QWidget* parent) : QDialog(
   RiserPresets presets;
   presets.Load();
   table_ = new QTableWidget(RiserPresets::kRows, RiserPresets::kColumns, this);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The presets are edited in place (OK saves them); a click on a cell
+  // also gives its text as the value.
+  table_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
   table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
   for (int r = 0; r < RiserPresets::kRows; ++r)
     for (int c = 0; c < RiserPresets::kColumns; ++c)
