@@ -15,3 +15,8 @@ std::uint32_t SunpouGroupCode::NextLinkNumber(const CJwwDoc& doc) {
   for (const auto& definition : doc.blocks) take(definition->curveNumber);
   return LinkNumberAfter(largest);
 }
+
+std::string SunpouGroupCode::WiringCountText(std::string_view text) {
+  const std::size_t at = text.find("×");
+  return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
+}

@@ -7,6 +7,7 @@
 #include "shell/protocol/EscapeHandling.h"
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
+#include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
@@ -67,6 +68,9 @@ CDataSunpou* TakeoffLineEditCommand::PickDimension(unsigned flags, int x, int y,
       break;
     case TakeoffLineFamily::Wiring:
       PickSunpouAttributesToTools(dim);
+      // The runs rebuilt from this one carry its count, in their text and
+      // in code 2 alike.
+      View->Tools()->Pages().SunpouHaisen.TakeCountOf(dim->text.text);
       break;
   }
   StatusPrintf("%s", selectedText);

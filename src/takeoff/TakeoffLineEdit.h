@@ -46,10 +46,10 @@ class TakeoffLineEditCommand : public CommandBaseEditer {
   /// within 6 pixels on an editable layer.  One of another family is
   /// refused with "<<検索対象要素はありませんでした>>".  Otherwise its
   /// attributes go into the family's tools (pipe page and general record,
-  /// duct page and duct record, wiring page and wiring record; the write
-  /// layer becomes the dimension's), `selectedText` goes to the status
-  /// line, and the dimension is selected and held.  Null when nothing was
-  /// picked.
+  /// duct page and duct record, wiring page with the run's count and wiring
+  /// record; the write layer becomes the dimension's), `selectedText` goes
+  /// to the status line, and the dimension is selected and held.  Null when
+  /// nothing was picked.
   CDataSunpou* PickDimension(unsigned flags, int x, int y, const char* selectedText);
   /// Nothing is held any more.
   void ForgetPicked() { picked_.Clear(); }

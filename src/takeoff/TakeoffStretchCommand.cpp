@@ -1,5 +1,6 @@
 #include "takeoff/TakeoffStretchCommand.h"
 
+#include <string>
 #include <utility>
 
 #include "geometry/GeoPrimitives.h"
@@ -7,6 +8,7 @@
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
 
@@ -83,6 +85,9 @@ void TakeoffStretchCommand::Stretch() {
     const CDataSen line = takeoff_input::LineOf({NewLine.x1, NewLine.y1}, {NewLine.x2, NewLine.y2});
     CDataSunpou measured;
     measured.ConstructFromLine(line, *doc, FamilyRecord(), buildMode_);
+    // A wiring run keeps its count after the length, as its code 2 does.
+    std::string text = measured.text.text;
+    if (Family() == TakeoffLineFamily::Wiring) text += SunpouGroupCode::WiringCountText(dim->text.text);
 
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::Render);
     dim->line.startX = line.startX;
@@ -92,7 +97,7 @@ void TakeoffStretchCommand::Stretch() {
     dim->text.angle = DirectionAngleDeg(line.startX, line.startY, line.endX, line.endY);
     // The middle of the text box's bottom edge on the middle of the line,
     // moved by the drawing's text base-point shifts.
-    dim->text.SetText(measured.text.text, 1, true, doc->BaseOffsetX, doc->BaseOffsetY,
+    dim->text.SetText(text, 1, true, doc->BaseOffsetX, doc->BaseOffsetY,
                       (line.startX + line.endX) * 0.5, (line.startY + line.endY) * 0.5);
     dim->selected = 0;
     dim->ComputeExtent(doc->blocks, nullptr);

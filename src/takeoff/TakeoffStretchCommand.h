@@ -2,8 +2,9 @@
 /// The stretch of a takeoff line: pick the dimension near the end that is
 /// to stay, then give the stretch point T; the line is cut or lengthened
 /// to the foot of T, its length text measured again with the family's
-/// record, and the text set on the middle of the new line.  The dimension
-/// keeps its codes, pens, layer and text style.  One undo step.
+/// record (a wiring run keeps the count after it), and the text set on the
+/// middle of the new line.  The dimension keeps its codes, pens, layer and
+/// text style.  One undo step.
 ///
 /// Steps: 0 the dimension, 1 the stretch point, 2 point B of a centre pick.
 

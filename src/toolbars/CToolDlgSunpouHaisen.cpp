@@ -87,9 +87,15 @@ void CToolDlgSunpouHaisen::PackCodes() {
   if (Power.Selected() < 0 || Circuit.Selected() < 0 || Cable.Selected() < 0 || protection < 0 ||
       Detail.Selected() < 0)
     return;
-  // Every field is held to its width; a count typed as text and a blank
-  // base-point number pack 0.
-  const auto count = static_cast<std::uint32_t>(std::max(Count.Selected(), 0)) & 0xF;
+  // Every field is held to its width.  A count typed into the field (or
+  // added to the list by Enter) is marked as typed; an empty field is blank.
+  const int countIndex = Count.Selected();
+  std::uint32_t count = 0;
+  if (countIndex >= 0 && countIndex < kListedCounts) {
+    count = static_cast<std::uint32_t>(countIndex);
+  } else if (!Count.Text().empty()) {
+    count = kTypedCount;
+  }
   const auto basePoint = static_cast<std::uint32_t>(std::clamp(BasePoint.Selected(), 0, kMaxBasePoint));
   const std::uint32_t code1 =
       SunpouGroupCode::WiringCode1{static_cast<std::uint16_t>(NumberOf(Cable)),
@@ -156,6 +162,16 @@ void CToolDlgSunpouHaisen::SetFromSunpou(const CDataSunpou& dimension) {
   if (const int detail = FindItem(Detail, (code2 >> 16) & 0xF, true); detail >= 0) Detail.Select(detail);
   if (const int circuit = FindItem(Circuit, (code1 >> 20) & 0xFF, false); circuit >= 0) Circuit.Select(circuit);
   if (const int power = FindItem(Power, code1 >> 28, true); power >= 0) Power.Select(power);
+  Refresh();
+}
+
+void CToolDlgSunpouHaisen::TakeCountOf(const std::string& runText) {
+  const std::string count = SunpouGroupCode::WiringCountText(runText);
+  if (const int index = Count.FindExact(count); index >= 0) {
+    Count.Select(index);
+  } else {
+    Count.Type(count);
+  }
   Refresh();
 }
 

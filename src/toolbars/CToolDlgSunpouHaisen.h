@@ -7,7 +7,7 @@
 ///   code 1 = power group << 28 | circuit number << 20 | protection group << 16 | cable number
 ///   code 2 = count index << 28 | base-point number << 20 | detail group << 16 | protection number
 ///
-/// each field kept to its width.  The wiring takeoff reads the record, the
+/// each field kept to its width; a typed count has the count index 15.  The wiring takeoff reads the record, the
 /// count field's text and the base-point number.
 
 #include <array>
@@ -38,6 +38,10 @@ class CToolDlgSunpouHaisen : public ToolPage {
   ComboList Detail;
   /// "" then "×2" to "×10" (the index is the count), or typed.
   ComboList Count{true};
+  /// The count entries of the list: the blank one and "×2" to "×10".
+  static constexpr int kListedCounts = 10;
+  /// The count field of code 2 for a typed count.
+  static constexpr std::uint32_t kTypedCount = 15;
   /// "" then "1" to "255" (the index is the number).
   ComboList BasePoint;
   /// The base-point number last chosen or set; the wiring takeoff advances
@@ -61,6 +65,10 @@ class CToolDlgSunpouHaisen : public ToolPage {
   /// carries keeps the list's choice, except the cable, which falls back to
   /// its first entry).
   void SetFromSunpou(const CDataSunpou& dimension);
+  /// Takes the count that a wiring run's text carries: the count list
+  /// selects the entry of that count ("×3" the third), holds a count no
+  /// entry has as typed, or selects the blank entry when the text has none.
+  void TakeCountOf(const std::string& runText);
   /// Refills the catalogue lists from the main frame's catalogues and sets
   /// them from the wiring template.
   int ReloadLists();

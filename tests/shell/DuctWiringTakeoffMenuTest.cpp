@@ -5,14 +5,17 @@
 
 #include <QMenuBar>
 #include <QTest>
+#include <string>
 
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
+#include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
 
@@ -177,6 +180,64 @@ TEST_F(DuctWiringTakeoffMenuTest, ChoosingAWiringCommandStartsTheBasePointNumber
     if (const auto* dim = dynamic_cast<const CDataSunpou*>(e.get()))
       basePoints.push_back((dim->line.curveNumber >> 20) & 0xFF);
   EXPECT_EQ(basePoints, (std::vector<std::uint32_t>{5, 6, 0, 1, 0}));
+}
+
+TEST_F(DuctWiringTakeoffMenuTest, AWiringRunCutOrStretchedKeepsItsCount) {
+  Choose("配線 始点・終点指示 (&1)");
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  ChooseWiring();
+  page.Count.Select(2);  // "×3"
+  CTORMELINView& view = frame->View();
+  const QPoint a = Centre() - QPoint(200, 0);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(400, 0));
+  // The pieces are built while the count list is blank.
+  page.Count.Select(0);
+
+  // The middle cut out: two pieces.
+  Choose("配線 線分 線消去 (&E)");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(120, 0));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(260, 0));
+  ASSERT_EQ(frame->Document().entities.size(), 2u);
+  // The right piece stretched by 60 pixels; a typed count is kept as well.
+  Choose("配線 線分 線伸縮 (&U)");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(300, 0));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(460, 0));
+  // A run with a typed count.
+  Choose("配線 始点・終点指示 (&1)");
+  page.Count.Type("×12");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(0, 60));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(100, 60));
+  page.Count.Select(0);
+  Choose("配線 線分 線伸縮 (&U)");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(10, 60));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(150, 60));
+
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 3u);
+  struct Want {
+    const char* count;
+    std::uint32_t countCode;
+  };
+  const Want wants[] = {{"×3", 2}, {"×3", 2}, {"×12", 15}};
+  double lengths = 0.0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto* run = dynamic_cast<const CDataSunpou*>(saved->entities[i].get());
+    ASSERT_NE(run, nullptr);
+    const std::string& text = run->text.text;
+    ASSERT_GT(text.size(), std::string(wants[i].count).size());
+    EXPECT_EQ(text.substr(text.size() - std::string(wants[i].count).size()), wants[i].count) << text;
+    EXPECT_EQ(run->line.curveNumber >> 28, wants[i].countCode);
+    lengths += std::stod(text) * (i < 2 ? 3.0 : 12.0);
+  }
+
+  // The wiring bar counts every piece three times and the typed run twelve.
+  ASSERT_TRUE(frame->Actions().Trigger(1730));  // "配線線分 集計ツール (&T)"
+  const SummaryGrid& total = frame->SummaryBars().Wiring()->Summary().Grid(0);
+  ASSERT_EQ(total.RowCount(), 2);
+  EXPECT_NEAR(std::stod(total.Text(1, 7)), lengths, 1e-6);
 }
 
 }  // namespace

@@ -55,9 +55,13 @@ TEST_F(WiringPage, ARunOnOneCircuitPacksToItsCodes) {
 
 TEST_F(WiringPage, FieldsAreHeldToTheirWidths) {
   ChooseOneCircuitRun();
-  // A typed count and the last base-point number.
+  // A typed count (marked 15) and the last base-point number; a count
+  // field emptied by typing is blank.
   page.Count.Type("×12");
   page.BasePoint.Select(255);
+  page.PackCodes();
+  EXPECT_EQ(static_cast<std::uint32_t>(record.SenHabaGroupNo), 0xFFF12774u);
+  page.Count.Type("");
   page.PackCodes();
   EXPECT_EQ(static_cast<std::uint32_t>(record.SenHabaGroupNo), 0x0FF12774u);
   page.Count.Select(2);  // ×3
