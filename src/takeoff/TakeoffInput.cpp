@@ -15,6 +15,7 @@
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
+#include "toolbars/PageValues.h"
 #include "toolbars/ToolHost.h"
 
 namespace takeoff_input {
@@ -114,7 +115,9 @@ std::optional<std::string> AskRiserValue(CommandBaseEditer& command) {
   if (!tools) return std::nullopt;
   CSunpouZokusei& record = tools->Records().PipeAttributes;
   std::optional<std::string> value = command.View->AskRiserValue(record.TachiagariH);
-  if (value) record.TachiagariH = *value;
+  // A blank value builds no riser rather than one labelled with its stub.
+  if (!value || TrimBlanks(*value).empty()) return std::nullopt;
+  record.TachiagariH = *value;
   return value;
 }
 

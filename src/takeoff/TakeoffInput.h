@@ -87,7 +87,8 @@ GeoPoint2 Middle(GeoPoint2 a, GeoPoint2 b);
 GeoPoint2 RiserStubEnd(GeoPoint2 start, double factor, bool reversed);
 /// The riser value dialog, opened through the view with the general
 /// record's `TachiagariH`; on OK the entered text becomes `TachiagariH` and
-/// is returned.  Nothing on cancel, or without a view or tools.
+/// is returned.  Nothing on cancel, for a blank text, or without a view or
+/// tools.
 std::optional<std::string> AskRiserValue(CommandBaseEditer& command);
 
 CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);

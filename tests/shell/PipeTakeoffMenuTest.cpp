@@ -45,16 +45,23 @@ TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
   QTest::mouseClick(&view, Qt::LeftButton, {}, a);
   QTest::mouseClick(&view, Qt::LeftButton, {}, b);
 
-  // Two clicks on one point: the riser value from the dialog.
+  // Two clicks on one point: the riser value from the dialog.  A blank
+  // value builds nothing, rather than a riser labelled with its stub.
   std::vector<std::string> asked;
-  view.riserDialog = [&asked](const std::string& initial) {
+  std::vector<std::string> answers = {"2.5H", " "};
+  view.riserDialog = [&asked, &answers](const std::string& initial) {
     asked.push_back(initial);
-    return std::optional<std::string>("2.5H");
+    const std::string answer = answers.back();
+    answers.pop_back();
+    return std::optional<std::string>(answer);
   };
   const QPoint c = a + QPoint(200, 0);
   QTest::mouseClick(&view, Qt::LeftButton, {}, c);
   QTest::mouseClick(&view, Qt::LeftButton, {}, c);
-  EXPECT_EQ(asked, std::vector<std::string>{"1.5H"});
+  EXPECT_EQ(frame->Document().entities.size(), 1u);
+  // The end is awaited again.
+  QTest::mouseClick(&view, Qt::LeftButton, {}, c);
+  EXPECT_EQ(asked, (std::vector<std::string>{"1.5H", "1.5H"}));
 
   CTORMELINDoc& doc = frame->Document();
   ASSERT_EQ(doc.entities.size(), 2u);

@@ -1,9 +1,12 @@
 // The riser value dialog offscreen: the presets, a click copying a cell,
-// the initial text selected, OK saving "keisoku.txt"; the view asks with
+// the initial text selected, a blank value refused, OK saving
+// "keisoku.txt"; the view asks with
 // the dialog the program installed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -28,7 +31,17 @@ TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
   EXPECT_EQ(dialog.Table()->item(0, 0)->text(), QStringLiteral("★1"));
   EXPECT_EQ(dialog.Table()->item(9, 9)->text(), QStringLiteral("9.9H"));
 
+  // A blank value is refused: a riser would be labelled with its stub.
+  QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->buttons().first();
+  ASSERT_EQ(ok->text(), QStringLiteral("OK"));
+  dialog.Edit()->setText(QStringLiteral(" \u3000"));
+  EXPECT_FALSE(ok->isEnabled());
+  dialog.accept();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(std::filesystem::exists(GetSettingsFilePath("keisoku.txt")));
+
   emit dialog.Table()->cellClicked(3, 5);
+  EXPECT_TRUE(ok->isEnabled());
   EXPECT_EQ(dialog.Value(), QStringLiteral("3.5H"));
   // The presets are edited in place.
   dialog.show();

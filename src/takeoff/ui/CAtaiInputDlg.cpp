@@ -10,6 +10,12 @@
 
 #include "geometry/util/Messages.h"
 
+namespace {
+
+bool IsBlank(const QString& value) { return value.trimmed().isEmpty(); }
+
+}  // namespace
+
 CAtaiInputDlg::CAtaiInputDlg(const QString& initial, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("値の入力　(入力する値をダブルクリックしてください)"));
   auto* layout = new QVBoxLayout(this);
@@ -36,8 +42,10 @@ CAtaiInputDlg::CAtaiInputDlg(const QString& initial, QWidget* parent) : QDialog(
   });
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  // A riser without a value would be labelled with its stub's length.
+  connect(edit_, &QLineEdit::textChanged, ok, [ok](const QString& text) { ok->setEnabled(!IsBlank(text)); });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -58,6 +66,7 @@ RiserPresets CAtaiInputDlg::Presets() const {
 }
 
 void CAtaiInputDlg::accept() {
+  if (IsBlank(Value())) return;
   std::string error;
   if (!Presets().Save(&error)) ErrorPrintf("%s", error.c_str());
   QDialog::accept();

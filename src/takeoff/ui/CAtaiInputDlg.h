@@ -1,8 +1,9 @@
 #pragma once
 /// The riser value dialog: an edit box for the value and the 10 × 10
 /// table of presets ("keisoku.txt"), editable in place; a click on a cell
-/// copies its text into the edit box.  OK saves the presets (a failure is reported, the dialog
-/// still closes with OK) and gives the edit box's text.
+/// copies its text into the edit box.  OK saves the presets (a failure is
+/// reported, the dialog still closes with OK) and gives the edit box's
+/// text; it is refused while that text is blank.
 
 #include <QDialog>
 
