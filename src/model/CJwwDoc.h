@@ -229,9 +229,10 @@ class CJwwDoc : public CJwwHeader {
   int ConvertLinesToDimensions(EntityList& results, const CSunpouZokusei& record);
   int ConvertLinesToDimensionsAlt(EntityList& results, const CSunpouZokusei& record);
   int ConvertLinesToDimensionsMode1(EntityList& results, const CSunpouZokusei& record);
-  /// Selected takeoff dimensions on editable, unprotected layers whose text
-  /// is a number are measured again with the record and take their pens
-  /// from the tables (null: none).  Returns the sum of the entity results.
+  /// The takeoff dimensions on editable, unprotected layers whose text is a
+  /// number, selected or not, are measured again with the record and take
+  /// their pens from the tables (null: none).  Returns the sum of the entity
+  /// results.
   int ReapplyDimensionAttributes(const CSunpouZokusei& record, const TakeoffPenTables* tables);
   int ReapplyDimensionAttributesAlt(const CSunpouZokusei& record, const TakeoffPenTables* tables);
   int ReapplyDimensionAttributesMode1(const CSunpouZokusei& record, const TakeoffPenTables* tables);

@@ -45,6 +45,15 @@ int SumOverSelectedPickable(const CJwwDoc& doc, Op op) {
   return sum;
 }
 
+/// Every entity on an editable, unprotected layer, selected or not.
+template <class Op>
+int SumOverPickable(const CJwwDoc& doc, Op op) {
+  int sum = 0;
+  for (const auto& entity : doc.entities)
+    if (pickrules::IsPickable(doc, *entity)) sum += op(*entity);
+  return sum;
+}
+
 template <class T>
 bool Is(const CData& entity) {
   return typeid(entity) == typeid(T);
@@ -133,18 +142,15 @@ int CJwwDoc::ConvertLinesToDimensionsMode1(EntityList& results, const CSunpouZok
 }
 
 int CJwwDoc::ReapplyDimensionAttributes(const CSunpouZokusei& record, const TakeoffPenTables* tables) {
-  return SumOverSelectedPickable(*this,
-                                 [&](CData& e) { return e.ReapplyDimensionAttributes(*this, record, tables); });
+  return SumOverPickable(*this, [&](CData& e) { return e.ReapplyDimensionAttributes(*this, record, tables); });
 }
 
 int CJwwDoc::ReapplyDimensionAttributesAlt(const CSunpouZokusei& record, const TakeoffPenTables* tables) {
-  return SumOverSelectedPickable(*this,
-                                 [&](CData& e) { return e.ReapplyDimensionAttributesAlt(*this, record, tables); });
+  return SumOverPickable(*this, [&](CData& e) { return e.ReapplyDimensionAttributesAlt(*this, record, tables); });
 }
 
 int CJwwDoc::ReapplyDimensionAttributesMode1(const CSunpouZokusei& record, const TakeoffPenTables* tables) {
-  return SumOverSelectedPickable(*this,
-                                 [&](CData& e) { return e.ReapplyDimensionAttributesMode1(*this, record, tables); });
+  return SumOverPickable(*this, [&](CData& e) { return e.ReapplyDimensionAttributesMode1(*this, record, tables); });
 }
 
 int CJwwDoc::SelectByKind(const KindSelection& kinds) {

@@ -394,7 +394,7 @@ TEST(ReapplyDimensionAttributes, NumericTextsTakeTheRecordsLengthText) {
   }
 }
 
-TEST(ReapplyDimensionAttributes, OnlySelectedDimensionsOnEditableUnprotectedLayers) {
+TEST(ReapplyDimensionAttributes, DimensionsOnEditableUnprotectedLayersSelectedOrNot) {
   CJwwDoc doc;
   MakeEditable(doc);
   for (int i = 0; i < 5; ++i) doc.entities.push_back(Dimension(doc, 2000, 1001, 150, "1"));
@@ -405,9 +405,10 @@ TEST(ReapplyDimensionAttributes, OnlySelectedDimensionsOnEditableUnprotectedLaye
   doc.LayerState[0][1] = 1;
   doc.LayerProtect[0][2] = 1;
   doc.LayerState[0][3] = 0;
-  EXPECT_EQ(doc.ReapplyDimensionAttributesAlt(CSunpouZokusei(), nullptr), 1);
+  EXPECT_EQ(doc.ReapplyDimensionAttributesAlt(CSunpouZokusei(), nullptr), 2);
   EXPECT_EQ(DimAt(doc, 0).text.text, "2.0");
-  for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(DimAt(doc, i).text.text, "1") << i;
+  EXPECT_EQ(DimAt(doc, 1).text.text, "2.0");
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_EQ(DimAt(doc, i).text.text, "1") << i;
 }
 
 TEST(ReapplyDimensionAttributes, PensFromTheTablesOfTheMainFrame) {

@@ -147,8 +147,14 @@ TEST_F(AttributeMenuTest, PipePasteAndAttributeChangeReachTheSavedDrawing) {
 TEST_F(AttributeMenuTest, OptionPageButtonsRemeasureAndPasteOntoTheSelection) {
   auto frame = NewFrame();
   CTORMELINDoc& doc = frame->Document();
-  AddDimension(*frame, "1");
+  // Re-measuring reaches every dimension whether selected or not, but none
+  // on a protected layer.
   AddDimension(*frame, "1").selected = 0;
+  AddDimension(*frame, "1").selected = 0;
+  CDataSunpou& guarded = AddDimension(*frame, "1");
+  guarded.selected = 0;
+  guarded.layer = guarded.line.layer = guarded.text.layer = 1;
+  doc.LayerProtect[0][1] = 1;
   frame->ShowPipeTools();
   QToolButton* remeasure = PageButton(*frame, ToolPageId::Sunpou, "配管図形の値を更新");
   QToolButton* size = PageButton(*frame, ToolPageId::Sunpou, "サイズ属性の貼り付け");
@@ -158,10 +164,12 @@ TEST_F(AttributeMenuTest, OptionPageButtonsRemeasureAndPasteOntoTheSelection) {
 
   remeasure->click();
   EXPECT_EQ(DimAt(doc, 0).text.text, "2.0");
-  EXPECT_EQ(DimAt(doc, 1).text.text, "1") << "not selected";
+  EXPECT_EQ(DimAt(doc, 1).text.text, "2.0");
+  EXPECT_EQ(DimAt(doc, 2).text.text, "1") << "protected";
   remeasure->click();  // nothing left to change
   EXPECT_EQ(doc.History().UndoCount(), levels + 1);
 
+  doc.entities[0]->selected = 1;
   frame->Records.PipeAttributes.SenHabaGroupNo = 2002;
   const std::uint32_t textCode = DimAt(doc, 0).text.curveNumber;
   frame->Records.PipeAttributes.SenColorIndex = static_cast<std::uint16_t>(textCode + 1);
@@ -169,11 +177,13 @@ TEST_F(AttributeMenuTest, OptionPageButtonsRemeasureAndPasteOntoTheSelection) {
   EXPECT_EQ(doc.History().UndoCount(), levels + 2);
 
   const CJwwDoc& read = SaveAndRead(*frame, "remeasured.jww");
-  ASSERT_EQ(read.entities.size(), 2u);
+  ASSERT_EQ(read.entities.size(), 3u);
   EXPECT_EQ(DimAt(read, 0).text.text, "2.0");
   EXPECT_EQ(DimAt(read, 0).line.curveNumber, 2002u);
   EXPECT_EQ(DimAt(read, 0).text.curveNumber, textCode) << "the size paste keeps the text code";
+  EXPECT_EQ(DimAt(read, 1).text.text, "2.0");
   EXPECT_EQ(DimAt(read, 1).line.curveNumber, 1001u);
+  EXPECT_EQ(DimAt(read, 2).text.text, "1");
 }
 
 TEST_F(AttributeMenuTest, EditAndWiringPageButtonsNarrowAndPasteOntoTheSelection) {
