@@ -6,10 +6,10 @@
 /// flags).  A plain value; the field names are the keys of its settings
 /// files.  Colour numbers kept as texts are read by their leading digits.
 ///
-/// The defaults are those a settings file of the general record gives for
-/// a missing key, so that a record is the same whether its file is missing
-/// or lacks the key (the duct and wiring files differ in a few keys; see
-/// toolbars/SunpouAttributeFiles.h).
+/// The defaults are those of a first start, when no settings file exists.
+/// A file that lacks a key gives that key its own default instead, which
+/// differs in a few keys (the text offsets, the riser value and the kind;
+/// see toolbars/SunpouAttributeFiles.h).
 
 #include <array>
 #include <cstdint>
@@ -39,8 +39,8 @@ class CSunpouZokusei {
   double Mojitaka = 4.0;
   double Mojikankaku = 0.0;
   /// Offsets of the dimension's text part along and across the line.
-  double MojiOffX = 0.5;
-  double MojiOffY = 0.0;
+  double MojiOffX = 0.0;
+  double MojiOffY = 0.5;
   /// Text kind of the text part when `Shotai` is not 1.
   std::uint32_t MojiShu = 0;
   /// Flag bits; 8: dimension texts with full-width digits.
@@ -62,7 +62,7 @@ class CSunpouZokusei {
   /// Factor of the riser stub drawn for a zero-length pick.
   double TachiagariBairitsu = 1.0;
   /// Last riser value.
-  std::string TachiagariH = "1.5H";
+  std::string TachiagariH = "1.5";
   // Summary options of the length summary bar.
   std::int32_t SumWay = 1;
   std::int32_t XyzWay = 0;
@@ -75,7 +75,7 @@ class CSunpouZokusei {
   std::uint32_t MojiHabaGroupNo = 2;
   /// Curve number of the first point part in duct builds (duct kind
   /// 32000-32998 or fitting kind 36000-39999).
-  std::uint32_t Ten1HabaGroupNo = 36011;
+  std::uint32_t Ten1HabaGroupNo = 0;
   /// Circuit flags of the wiring record, one per circuit number 0-255.
   std::array<std::uint16_t, 256> MultKairoNo{};
   std::string SunpouFontName1 = "ＭＳ ゴシック";

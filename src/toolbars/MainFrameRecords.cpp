@@ -26,10 +26,7 @@ void SetLineTemplateDefaults(CDataSen& line) {
 
 }  // namespace
 
-MainFrameRecords::MainFrameRecords()
-    : PipeAttributes(SunpouFileDefaults(SunpouFile::General)),
-      DuctAttributes(SunpouFileDefaults(SunpouFile::Duct)),
-      WiringAttributes(SunpouFileDefaults(SunpouFile::Wiring)) {
+MainFrameRecords::MainFrameRecords() {
   for (CDataSen& line : LineTemplates) SetLineTemplateDefaults(line);
   for (CDataMoji* text : {&TextTemplate, &QuantityTextTemplate}) {
     text->penColour = 4;

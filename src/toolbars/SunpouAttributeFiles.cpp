@@ -80,6 +80,10 @@ const char* SunpouFileName(SunpouFile file) {
 
 CSunpouZokusei SunpouFileDefaults(SunpouFile file) {
   CSunpouZokusei record;
+  record.MojiOffX = 0.5;
+  record.MojiOffY = 0.0;
+  record.TachiagariH = "1.5H";
+  record.Ten1HabaGroupNo = 36011;
   if (file == SunpouFile::Duct) {
     record.MojiColorNo = "103";
     record.MojiLinkColorNo = "103";

@@ -23,9 +23,11 @@ enum class SunpouFile { General, Duct, Wiring };
 /// "Sunattr.txt", "SunDattr.txt" or "SunEattr.txt".
 const char* SunpouFileName(SunpouFile file);
 
-/// The record a missing file leaves: the record's defaults with the
-/// missing-key defaults of that file (the duct file's text colours 103, the
-/// wiring file's kind 2 and second text size 5 × 5).
+/// The values a file gives for the keys it lacks: the record's defaults
+/// except the text offsets 0.5 along and 0 across the line, the riser
+/// value "1.5H" and the kind 36011; the duct file's text colours 103, the
+/// wiring file's kind 2 and second text size 5 × 5.  (A missing file leaves
+/// the record as it is.)
 CSunpouZokusei SunpouFileDefaults(SunpouFile file);
 
 /// Reads the record from its file in the settings folder: 1 when read, 0

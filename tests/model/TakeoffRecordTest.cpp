@@ -39,11 +39,11 @@ TEST(TakeoffRecord, DefaultsAndCopies) {
   EXPECT_EQ(record.Tani, "ｍ");
   EXPECT_EQ(record.Shousuten, "1桁");
   EXPECT_EQ(record.Ketaika, "四捨五入");
-  // The defaults of a general settings file's missing keys.
-  EXPECT_EQ(record.MojiOffX, 0.5);
-  EXPECT_EQ(record.MojiOffY, 0.0);
-  EXPECT_EQ(record.TachiagariH, "1.5H");
-  EXPECT_EQ(record.Ten1HabaGroupNo, 36011u);
+  // The values of a first start (a file's missing keys give others).
+  EXPECT_EQ(record.MojiOffX, 0.0);
+  EXPECT_EQ(record.MojiOffY, 0.5);
+  EXPECT_EQ(record.TachiagariH, "1.5");
+  EXPECT_EQ(record.Ten1HabaGroupNo, 0u);
   EXPECT_EQ(record.SenHaba, 20);
   EXPECT_EQ(record.DuctFuzokuhinColorNo, 103);
   EXPECT_EQ(record.MultKairoNo[255], 0);

@@ -61,7 +61,7 @@ TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
   EXPECT_EQ(frame->Document().entities.size(), 1u);
   // The end is awaited again.
   QTest::mouseClick(&view, Qt::LeftButton, {}, c);
-  EXPECT_EQ(asked, (std::vector<std::string>{"1.5H", "1.5H"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"1.5", "1.5"}));
 
   CTORMELINDoc& doc = frame->Document();
   ASSERT_EQ(doc.entities.size(), 2u);

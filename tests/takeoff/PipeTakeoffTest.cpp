@@ -64,7 +64,7 @@ TEST_F(PipeTakeoff, TwoPicksOnOnePointMakeARiserWithTheEnteredValue) {
   // Cancelled: nothing is built and the end can be given again.
   Left(command, 10, 10);
   Left(command, 10, 10);
-  EXPECT_EQ(view.riserQuestions, std::vector<std::string>{"1.5H"});
+  EXPECT_EQ(view.riserQuestions, std::vector<std::string>{"1.5"});
   EXPECT_EQ(Entities(), 0u);
   EXPECT_EQ(command.GetStep(), 1);
 

@@ -154,12 +154,18 @@ TEST_F(SunpouFiles, MissingKeysTakeTheDefaultsOfTheirFile) {
     EXPECT_EQ(defaults.MojiColorNo, c.textColour);
     EXPECT_EQ(defaults.Ten1HabaGroupNo, c.kind);
   }
-  // A first start without files and a file without these keys agree.
-  const CSunpouZokusei fresh;
-  EXPECT_EQ(fresh.MojiOffX, 0.5);
-  EXPECT_EQ(fresh.MojiOffY, 0.0);
-  EXPECT_EQ(fresh.TachiagariH, "1.5H");
-  EXPECT_EQ(fresh.Ten1HabaGroupNo, 36011u);
+  // A first start without files has values of its own: the text sits
+  // above the line's middle, the riser value is a plain number, no kind.
+  for (SunpouFile file : {SunpouFile::General, SunpouFile::Duct, SunpouFile::Wiring})
+    std::filesystem::remove(PathOf(file));
+  MainFrameRecords records;
+  records.Load();
+  for (const CSunpouZokusei* fresh : {&records.PipeAttributes, &records.DuctAttributes, &records.WiringAttributes}) {
+    EXPECT_EQ(fresh->MojiOffX, 0.0);
+    EXPECT_EQ(fresh->MojiOffY, 0.5);
+    EXPECT_EQ(fresh->TachiagariH, "1.5");
+    EXPECT_EQ(fresh->Ten1HabaGroupNo, 0u);
+  }
 }
 
 TEST_F(SunpouFiles, IntegerKeysReadInTheFormsEitherWriterUses) {
@@ -236,8 +242,8 @@ TEST_F(SunpouFiles, TheMainFrameLoadsTheRecordsAndBoundsTheGeneralTextSize) {
     EXPECT_EQ(records.QuantityTextTemplate.sizeY, c.wantHeight);
     EXPECT_EQ(records.WiringTemplate.line.curveNumber, 0x00012774u);
     EXPECT_EQ(records.WiringTemplate.text.curveNumber, 0x10A44E84u);
-    // No duct file: the duct record keeps the duct file's defaults.
-    EXPECT_EQ(records.DuctAttributes.MojiColorNo, "103");
+    // No duct file: the duct record keeps its first-start values.
+    EXPECT_EQ(records.DuctAttributes.MojiColorNo, "121");
   }
   // The frame's save writes all three back.
   MainFrameRecords records;
