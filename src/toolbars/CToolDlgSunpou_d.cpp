@@ -71,5 +71,12 @@ bool CToolDlgSunpou_d::SetFromSunpou() {
 void CToolDlgSunpou_d::OnPaste(int mode) {
   static constexpr int kCommands[] = {40241, 40242, 40244, 40243};  // modes 10 to 13
   if (mode < 10 || mode > 13 || !Document()) return;
+  // The detail and work form need neither a size nor a kind: they are
+  // pasted whatever the fields hold (a size without a kind still says so).
+  if (mode == kDetailPaste) {
+    if (FieldSize()) ComposeAttributes();
+    Host().RunCommand(kCommands[mode - 10]);
+    return;
+  }
   if (ComposeAttributes()) Host().RunCommand(kCommands[mode - 10]);
 }

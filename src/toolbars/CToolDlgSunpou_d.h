@@ -30,6 +30,7 @@ class CToolDlgSunpou_d : public DuctPageBase {
   /// shows "寸法を指定してください！" and returns false: nothing is pasted.
   bool ComposeAttributes();
   /// The pastes of all attributes (10), detail and work form (11), size
-  /// (12) and kind (13) onto the selected ducts.
+  /// (12) and kind (13) onto the selected ducts.  All but 11 need the
+  /// fields' size and kind (`ComposeAttributes`).
   void OnPaste(int mode);
 };

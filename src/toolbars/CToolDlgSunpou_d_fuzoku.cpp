@@ -112,5 +112,12 @@ bool CToolDlgSunpou_d_fuzoku::SetFromSunpou() {
 void CToolDlgSunpou_d_fuzoku::OnPaste(int mode) {
   static constexpr int kCommands[] = {40251, 40252, 40254, 40253};  // modes 10 to 13
   if (mode < 10 || mode > 13 || !Document()) return;
+  // As on the duct page: the detail and work form are pasted without a
+  // size or a kind.
+  if (mode == kDetailPaste) {
+    if (FieldSize()) ComposeSizeAttributes();
+    Host().RunCommand(kCommands[mode - 10]);
+    return;
+  }
   if (ComposeSizeAttributes()) Host().RunCommand(kCommands[mode - 10]);
 }

@@ -42,6 +42,7 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
   /// then never blanked).
   bool ComposeAttributes(std::uint32_t& kind, std::uint32_t& code, std::string& text);
   /// The pastes of all attributes (10), detail and work form (11), size
-  /// (12) and kind (13) onto the selected fittings.
+  /// (12) and kind (13) onto the selected fittings.  All but 11 need the
+  /// fields' size and kind (`ComposeSizeAttributes`).
   void OnPaste(int mode);
 };

@@ -23,6 +23,7 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/CToolDlgSunpou_d.h"
 #include "toolbars/CToolDlgSunpou_d_fuzoku.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
@@ -250,6 +251,45 @@ TEST_F(AttributeMenuTest, FittingPageButtonPastesTheComposedFittingOrRefuses) {
 
   const CJwwDoc& read = SaveAndRead(*frame, "fitting.jww");
   EXPECT_EQ(DimAt(read, 0).text.text, text);
+}
+
+TEST_F(AttributeMenuTest, DuctPagesPasteTheDetailAndWorkFormWithoutASizeOrAKind) {
+  struct Case {
+    ToolPageId page;
+    const char* width;
+    const char* message;
+  };
+  const Case cases[] = {
+      {ToolPageId::SunpouDuct, "", nullptr},
+      // With a size but no kind the page says so, and pastes all the same.
+      {ToolPageId::SunpouDuctFitting, "500", "寸法を指定してください！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.page));
+    auto frame = NewFrame();
+    CTORMELINDoc& doc = frame->Document();
+    AddDimension(*frame, "2.0");
+    const bool fitting = c.page == ToolPageId::SunpouDuctFitting;
+    fitting ? frame->ShowDuctFittingTools() : frame->ShowDuctTools();
+    CToolDialogbar& pages = frame->Tools().Pages();
+    DuctPageBase& page = fitting ? static_cast<DuctPageBase&>(pages.Sunpou_d_fuzoku) : pages.Sunpou_d;
+    page.SelectByCode(250, 0);
+    page.Kind.Select(-1);
+    page.Width.Type(c.width);
+    QToolButton* detail = PageButton(*frame, c.page, "細目・作業形態属性の貼り付け");
+    ASSERT_NE(detail, nullptr);
+    doc.ResetHistory();
+    const std::size_t levels = doc.History().UndoCount();
+    sink.messages.clear();
+
+    detail->click();
+    EXPECT_EQ(sink.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+    const CJwwDoc& read = SaveAndRead(*frame, "detail.jww");
+    ASSERT_EQ(read.entities.size(), 1u);
+    EXPECT_EQ(DimAt(read, 0).text.curveNumber, 250u);
+    EXPECT_EQ(DimAt(read, 0).line.curveNumber, 1001u);
+  }
 }
 
 TEST_F(AttributeMenuTest, CodePensAndPenColoursRunFromTheirMenuItems) {
