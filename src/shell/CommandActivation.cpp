@@ -113,9 +113,10 @@ constexpr std::array kDuctCommands = {K::AddSunpou_d,      K::AddSunpou_dfuzoku,
 constexpr std::array kPipeCommands = {K::AddSunpou,        K::AddSunpou2,       K::AddSunpou3,
                                       K::AddSunpou4,       K::AddSunpouAndLine, K::EditSelectSunpou,
                                       K::EditSelectSunpouFuzoku};
-// The duct commands whose attribute pick is the duct one, and the two whose
-// pick is the duct fitting one.
-constexpr std::array kDuctPickCommands = {K::AddSunpou_d, K::EditSelectSunpouDuct, K::EditTrimDuct,
+// The duct commands whose attribute pick is the duct one (both duct
+// takeoff commands among them), and the two whose pick is the duct fitting
+// one.
+constexpr std::array kDuctPickCommands = {K::AddSunpou_d, K::AddSunpou_dm, K::EditSelectSunpouDuct, K::EditTrimDuct,
                                           K::EditDelDuctLine};
 constexpr std::array kDuctFittingPickCommands = {K::AddSunpou_dfuzoku, K::EditSelectSunpouDFuzoku};
 // The commands during which 33086 is enabled (the Tab key does not ask).
@@ -343,8 +344,7 @@ void CommandActivation::PickAttributesForFamily() {
   } else if (kind && Contains(kDuctFittingPickCommands, *kind)) {
     pick = CommandKind::GetSunpouDuctFuzokuProperty;
   } else {
-    // Pipe commands and the duct command with text placement land here:
-    // the handler of 33033.
+    // Pipe commands land here: the handler of 33033.
     Activate(*FindActivation(33033));
     return;
   }

@@ -198,9 +198,9 @@ TEST_F(ActivationTest, TabAndTheMenuPickTheAttributesOfTheCurrentFamily) {
       {K::EditTrimDuct, K::GetSunpouDuctProperty, false},
       {K::AddSunpou_dfuzoku, K::GetSunpouDuctFuzokuProperty, true},
       {K::EditSelectSunpouDFuzoku, K::GetSunpouDuctFuzokuProperty, true},
-      // The duct command with text placement and the pipe commands take the
-      // general pick; the menu item is disabled during the former.
-      {K::AddSunpou_dm, K::GetProperty, false},
+      // The duct command with text placement takes the duct pick by Tab; its
+      // menu item stays disabled.  The pipe commands take the general pick.
+      {K::AddSunpou_dm, K::GetSunpouDuctProperty, false},
       {K::AddSunpou, K::GetProperty, true},
       {K::EditSelectSuuryoumoji, K::GetProperty, true},
       {K::AddSen, K::GetProperty, false},

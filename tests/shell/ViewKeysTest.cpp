@@ -201,12 +201,12 @@ TEST_F(ViewKeysTest, KeysReachTheViewsCommandsInTheirOrder) {
   Key(Qt::Key_A, Qt::ControlModifier);
   EXPECT_TRUE(Doc().entities[1]->selected);
   // Tab reaches the view, not the focus chain: the attribute pick of the
-  // duct command with text placement is the general one.
+  // duct command with text placement is the duct one.
   ASSERT_TRUE(frame->Actions().Trigger(33025));
   EXPECT_FALSE(Enabled(33086));
   Key(Qt::Key_Tab);
-  EXPECT_EQ(Current(), K::GetProperty);
-  EXPECT_EQ(Command(K::GetProperty).ReturnCommand, &Command(K::AddSunpou_dm));
+  EXPECT_EQ(Current(), K::GetSunpouDuctProperty);
+  EXPECT_EQ(Command(K::GetSunpouDuctProperty).ReturnCommand, &Command(K::AddSunpou_dm));
   // Ctrl+H goes back to the window selection; F3 starts the general pick.
   Key(Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(Current(), K::EditSelectArea);
