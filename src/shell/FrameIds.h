@@ -79,6 +79,9 @@ constexpr int kReuseSelectionModal = 59154;
 constexpr int kEquipmentTexts = 33441;
 /// The sub-item overview "一覧表示".
 constexpr int kSubItemOverview = 33430;
+/// "数量文字 属性貼り付け (&P)": the count page's paste of all attributes
+/// (the page's button has the same number).
+constexpr int kQuantityTextPaste = 1468;
 
 // --- status-bar indicators (pane positions 0 to 7) ------------------------------------------
 constexpr int kPaneMessage = 0;

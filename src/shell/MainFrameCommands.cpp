@@ -131,6 +131,8 @@ bool CMainFrame::OnCommand(int command) {
     OnEquipmentTexts();
   } else if (command == kSubItemOverview) {
     OnSubItemOverview();
+  } else if (command == kQuantityTextPaste) {
+    Tools().Pages().Kosuu.OnPasteAttributes();
   } else if (summaryBars_->RunCommand(command)) {
     UpdateCommandStates();
   } else if (view_ && view_->OnCommand(command)) {
@@ -187,8 +189,8 @@ std::optional<CommandUiState> CMainFrame::FrameCommandState(int command) const {
       break;
   }
   if (!document_) {
-    // The layer lists need a drawing.
-    state.enabled = command != kGroupSettings && command != kLayerSettings;
+    // The layer lists and the paste need a drawing.
+    state.enabled = command != kGroupSettings && command != kLayerSettings && command != kQuantityTextPaste;
     return state;
   }
   const CTORMELINDoc& doc = *document_;

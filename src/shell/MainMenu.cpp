@@ -283,7 +283,8 @@ const std::set<int>& FrameCommandNumbers() {
                          frame_id::kReuseSelection,
                          frame_id::kReuseSelectionModal,
                          frame_id::kEquipmentTexts,
-                         frame_id::kSubItemOverview};
+                         frame_id::kSubItemOverview,
+                         frame_id::kQuantityTextPaste};
     ids.insert(FrameSummaryBars::CommandNumbers().begin(), FrameSummaryBars::CommandNumbers().end());
     for (int i = 0; i < frame_id::kRecentCount; ++i) ids.insert(frame_id::kRecentFirst + i);
     for (const PaperChoice& choice : kPaperChoices) ids.insert(choice.command);

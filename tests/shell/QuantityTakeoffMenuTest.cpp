@@ -151,6 +151,41 @@ TEST_F(QuantityTakeoffMenuTest, TheShippedEquipmentTextsAndCataloguesNameTheCoun
   EXPECT_EQ(record.Spec, "床置形 洗浄弁形 ");
 }
 
+TEST_F(QuantityTakeoffMenuTest, TheQuantityTextPasteMenuItemPastesTheCountPage) {
+  Trigger("個数 (&1)");
+  CTORMELINView& view = frame->View();
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  page.Name.Type("照明器具");
+  page.Spec.Type("FL40");
+  page.Unit.Type("台");
+  const QPoint a(view.width() / 2, view.height() / 2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(100, 0));
+  CTORMELINDoc& doc = frame->Document();
+  ASSERT_EQ(doc.entities.size(), 4u);
+  QAction* paste = Item("数量文字 属性貼り付け (&P)");
+  ASSERT_NE(paste, nullptr);
+  frame->UpdateCommandStates();
+  ASSERT_TRUE(paste->isEnabled());
+
+  // The first count's text selected, the page's name and spec changed.
+  doc.entities[0]->selected = 1;
+  page.Name.Type("換気扇");
+  page.Spec.Type("VP-20");
+  const std::size_t steps = doc.History().UndoCount();
+  paste->trigger();
+  EXPECT_EQ(doc.History().UndoCount(), steps + 1);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 4u);
+  const auto* pasted = dynamic_cast<const CDataMoji*>(saved.entities[0].get());
+  const auto* other = dynamic_cast<const CDataMoji*>(saved.entities[2].get());
+  ASSERT_TRUE(pasted && other);
+  EXPECT_EQ(pasted->text, "換気扇－VP-20－1[台]");
+  EXPECT_EQ(other->text, "照明器具－FL40－1[台]");
+}
+
 TEST_F(QuantityTakeoffMenuTest, MeasuredLengthFromTheMenuItemReachesTheSavedDrawing) {
   QAction* item = Item("長さ (&2)");
   ASSERT_NE(item, nullptr);
