@@ -5,6 +5,7 @@
 #include "shell/ViewDialogs.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "catalog/ui/CSelectColorDlg.h"
 #include "model/CTORMELINDoc.h"
@@ -35,7 +36,10 @@ std::optional<PaletteRows> QtViewDialogs::EditPalette(CTORMELINDoc& document) {
   // A palette file that could not be read (reported) is not edited: OK
   // would write the rows that are missing over the user's palette.
   if (!rows.LoadPaletteFile()) return std::nullopt;
-  CSetColorDlg dialog(std::move(rows), &document, parent_);
+  DrawingPenColours colours;
+  std::copy_n(document.ScreenPenColor.begin(), colours.screen.size(), colours.screen.begin());
+  std::copy_n(document.PrintPenColor.begin(), colours.print.size(), colours.print.begin());
+  CSetColorDlg dialog(std::move(rows), &colours, parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Rows();
 }

@@ -321,6 +321,26 @@ TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsks
   EXPECT_EQ(palette.GetColor(0), 0u) << "Yes puts the rows into the view's palette";
 }
 
+TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorTakesTheOpenDrawingsScreenAndPrintColours) {
+  frame->Document().ScreenPenColor[1] = 0x123456u;
+  frame->Document().PrintPenColor[9] = 0x0A0B0Cu;
+  auto trigger = [](CSetColorDlg& editor, const QString& text) {
+    for (QAction* action : editor.menu->findChildren<QAction*>())
+      if (action->text() == text) action->trigger();
+  };
+  bool ran = false;
+  OnModal<CSetColorDlg>([&ran, trigger](CSetColorDlg& editor) {
+    trigger(editor, QStringLiteral("画面色(&S)"));
+    EXPECT_EQ(editor.Rows().Row(1).color, 0x123456u);
+    trigger(editor, QStringLiteral("印刷色(&P)"));
+    EXPECT_EQ(editor.Rows().Row(9).color, 0x0A0B0Cu);
+    ran = true;
+    editor.reject();
+  });
+  Item("カラーファイル(&C)...")->trigger();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(CatalogueDialogsMenuTest, APaletteFileThatCannotBeReadIsNeitherEditedNorOverwritten) {
   // Larger than any palette file the editor reads.
   const std::filesystem::path path = TDPalette::PaletteFilePath();

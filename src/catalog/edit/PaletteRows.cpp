@@ -7,7 +7,6 @@
 #include "geometry/util/Csv.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
-#include "model/JwwHeader.h"
 #include "platform/Cp932.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
@@ -165,16 +164,16 @@ void PaletteRows::FillBuiltIn() {
   for (int r = 0; r < Count(); ++r) Set(r, builtIn.GetName(r), builtIn.GetColor(r));
 }
 
-void PaletteRows::FillScreenColours(const CJwwHeader& drawing) {
+void PaletteRows::FillScreenColours(const DrawingPenColours& drawing) {
   for (int r = 0; r <= 9; ++r) {
-    const std::uint32_t color = drawing.ScreenPenColor[static_cast<std::size_t>(r)] & 0xFFFFFFu;
+    const std::uint32_t color = drawing.screen[static_cast<std::size_t>(r)] & 0xFFFFFFu;
     Set(r, HexName(color), color);
   }
 }
 
-void PaletteRows::FillPrintColours(const CJwwHeader& drawing) {
+void PaletteRows::FillPrintColours(const DrawingPenColours& drawing) {
   for (int r = 1; r <= 9; ++r) {
-    const std::uint32_t color = drawing.PrintPenColor[static_cast<std::size_t>(r)] & 0xFFFFFFu;
+    const std::uint32_t color = drawing.print[static_cast<std::size_t>(r)] & 0xFFFFFFu;
     Set(r, HexName(color), color);
   }
 }

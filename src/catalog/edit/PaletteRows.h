@@ -9,12 +9,12 @@
 /// the view's palette.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-class CJwwHeader;
 class TDPalette;
 
 struct PaletteRow {
@@ -24,6 +24,13 @@ struct PaletteRow {
   int Green() const { return static_cast<int>(color >> 8 & 0xFF); }
   int Blue() const { return static_cast<int>(color >> 16 & 0xFF); }
   bool operator==(const PaletteRow&) const = default;
+};
+
+/// The colours of a drawing's pens 0 to 9 that the editor takes over: those
+/// of the screen and those of the print (COLORREF, the top byte ignored).
+struct DrawingPenColours {
+  std::array<std::uint32_t, 10> screen{};
+  std::array<std::uint32_t, 10> print{};
 };
 
 class PaletteRows {
@@ -67,8 +74,8 @@ class PaletteRows {
   /// from the drawing's screen colours, rows 1 to 9 from its print colours.
   void FillFixedSet(FixedSet set);
   void FillBuiltIn();
-  void FillScreenColours(const CJwwHeader& drawing);
-  void FillPrintColours(const CJwwHeader& drawing);
+  void FillScreenColours(const DrawingPenColours& drawing);
+  void FillPrintColours(const DrawingPenColours& drawing);
 
  private:
   std::vector<PaletteRow> rows_;

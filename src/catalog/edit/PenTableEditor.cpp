@@ -1,7 +1,6 @@
 #include "catalog/edit/PenTableEditor.h"
 
 #include "geometry/util/Messages.h"
-#include "model/CJwwDoc.h"
 
 namespace {
 
@@ -111,14 +110,14 @@ void PenTableEditor::ImportMemo(const std::string& memo) {
   Refill();
 }
 
-bool PenTableEditor::ImportFile(const std::string& path) {
-  CJwwDoc drawing;
+bool PenTableEditor::ImportFile(const std::string& path, const DrawingMemoReader& readMemo) {
+  std::string memo;
   std::string error;
-  if (!drawing.ReadJwwFile(path, &error)) {
+  if (!readMemo || !readMemo(path, memo, error)) {
     ErrorPrintf("図面を読み込めませんでした。\n%s", error.c_str());
     return false;
   }
-  ImportMemo(drawing.Memo);
+  ImportMemo(memo);
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,10 @@ struct PenNameValues {
 
 class PenTableEditor {
  public:
+  /// Reads the memo of the drawing file at `path` into `memo`; false, with
+  /// the reason in `error`, when the file cannot be read as a drawing.
+  using DrawingMemoReader = std::function<bool(const std::string& path, std::string& memo, std::string& error)>;
+
   /// `mode` 0 shows the numbers up to 19999, 1 those from 20001 to 29999.
   /// `frameTable` lists the linked numbers.
   PenTableEditor(CPenNameWidthNoKikai& edited, int mode, const CPenNameWidthNoKikai& frameTable);
@@ -67,9 +72,9 @@ class PenTableEditor {
   /// a drawing's memo replace the edited table; entries added or changed
   /// before are gone.  Keeps the renumbering for the open drawing.
   void ImportMemo(const std::string& memo);
-  /// Reads the drawing file first: false, with the reason in an error box
-  /// and the table unchanged, when it cannot be read.
-  bool ImportFile(const std::string& path);
+  /// Reads the drawing file first, through `readMemo`: false, with the
+  /// reason in an error box and the table unchanged, when it cannot be read.
+  bool ImportFile(const std::string& path, const DrawingMemoReader& readMemo);
   /// What the open drawing's dimensions take when the table is applied
   /// (empty when nothing was taken over).
   const CPenMergeResult& ImportMerge() const { return merge_; }

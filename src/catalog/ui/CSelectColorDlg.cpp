@@ -85,8 +85,9 @@ CSelectColorDlg::CSelectColorDlg(const TDPalette& palette, int colorNo, QWidget*
   grid->setFocus();
 }
 
-CSetColorDlg::CSetColorDlg(PaletteRows rows, const CJwwHeader* drawing, QWidget* parent)
-    : QDialog(parent), rows_(std::move(rows)), drawing_(drawing) {
+CSetColorDlg::CSetColorDlg(PaletteRows rows, const DrawingPenColours* drawing, QWidget* parent)
+    : QDialog(parent), rows_(std::move(rows)) {
+  if (drawing) drawing_ = *drawing;
   setWindowTitle(QStringLiteral("色の設定"));
   resize(480, 420);
   auto* layout = new QVBoxLayout(this);

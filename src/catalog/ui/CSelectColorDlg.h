@@ -10,7 +10,6 @@
 #include "catalog/edit/PaletteRows.h"
 #include "catalog/ui/CatalogDialogParts.h"
 
-class CJwwHeader;
 class QMenuBar;
 class QTableView;
 class QTableWidget;
@@ -55,8 +54,8 @@ class CSetColorDlg : public QDialog {
   std::function<std::optional<std::string>(QWidget*, const std::string& suggested)> askName;
 
   /// `drawing` gives the screen and print colours (may be null: those menu
-  /// commands then do nothing).
-  CSetColorDlg(PaletteRows rows, const CJwwHeader* drawing, QWidget* parent = nullptr);
+  /// commands then do nothing); the dialog keeps a copy.
+  CSetColorDlg(PaletteRows rows, const DrawingPenColours* drawing, QWidget* parent = nullptr);
   const PaletteRows& Rows() const { return rows_; }
   /// A double click on a cell of row `row`.
   void EditCell(int row, int column);
@@ -67,7 +66,7 @@ class CSetColorDlg : public QDialog {
  private:
   void Changed();
   PaletteRows rows_;
-  const CJwwHeader* drawing_;
+  std::optional<DrawingPenColours> drawing_;
   PaletteGridModel* model_;
 };
 

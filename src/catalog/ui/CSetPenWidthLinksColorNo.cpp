@@ -90,8 +90,9 @@ void CCbxAddNameDlg::accept() {
 
 CSetPenWidthLinksColorNo::CSetPenWidthLinksColorNo(const CPenNameWidthNoKikai& table, int mode,
                                                    const CPenNameWidthNoKikai& frameTable,
+                                                   PenTableEditor::DrawingMemoReader readMemo,
                                                    const TDPalette* palette, QWidget* parent)
-    : QDialog(parent), table_(table), editor_(table_, mode, frameTable) {
+    : QDialog(parent), table_(table), editor_(table_, mode, frameTable), readMemo_(std::move(readMemo)) {
   setWindowTitle(QStringLiteral("寸法文字の追加と設定"));
   resize(400, 420);
   auto* layout = new QVBoxLayout(this);
@@ -164,5 +165,5 @@ void CSetPenWidthLinksColorNo::EditRow(int row) {
 void CSetPenWidthLinksColorNo::OnImportPens() {
   const std::optional<std::string> path = questions.chooseFile(this, QStringLiteral("JWW Files (*.jww)"));
   if (!path) return;
-  if (editor_.ImportFile(*path)) Refill();
+  if (editor_.ImportFile(*path, readMemo_)) Refill();
 }

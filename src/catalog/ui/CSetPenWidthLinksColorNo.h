@@ -47,9 +47,11 @@ class CSetPenWidthLinksColorNo : public QDialog {
   using NameDialog = std::function<std::optional<PenNameValues>(QWidget*, const PenNameValues&)>;
 
   /// Edits a copy of `table` in `mode` (0 or 1); `frameTable` lists the
-  /// links.  The caller reads `Edited()` and `ImportMerge()` after OK.
+  /// links; "参照..." reads drawings through `readMemo`.  The caller reads
+  /// `Edited()` and `ImportMerge()` after OK.
   CSetPenWidthLinksColorNo(const CPenNameWidthNoKikai& table, int mode, const CPenNameWidthNoKikai& frameTable,
-                           const TDPalette* palette, QWidget* parent = nullptr);
+                           PenTableEditor::DrawingMemoReader readMemo, const TDPalette* palette,
+                           QWidget* parent = nullptr);
   const CPenNameWidthNoKikai& Edited() const { return table_; }
   const CPenMergeResult& ImportMerge() const { return editor_.ImportMerge(); }
   const PenTableEditor& Editor() const { return editor_; }
@@ -70,5 +72,6 @@ class CSetPenWidthLinksColorNo : public QDialog {
   void Refill();
   CPenNameWidthNoKikai table_;
   PenTableEditor editor_;
+  PenTableEditor::DrawingMemoReader readMemo_;
   catalogui::PenRowsModel* model_ = nullptr;
 };

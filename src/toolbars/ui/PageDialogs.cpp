@@ -7,6 +7,7 @@
 #include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
 #include "catalog/ui/CSetPenWidthLinksColorNo.h"
 #include "dialogs/CKairoMultNoDlg.h"
+#include "model/CJwwDoc.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/CMojiKitenDlg.h"
@@ -18,8 +19,20 @@ bool QtPageDialogs::EditTextAnchor(TextAnchorSettings& settings) {
   return true;
 }
 
+namespace {
+
+/// The pen-number editor's "参照...": the memo of another drawing.
+bool ReadDrawingMemo(const std::string& path, std::string& memo, std::string& error) {
+  CJwwDoc drawing;
+  if (!drawing.ReadJwwFile(path, &error)) return false;
+  memo = drawing.Memo;
+  return true;
+}
+
+}  // namespace
+
 bool QtPageDialogs::EditPenNumberTable(CPenNameWidthNoKikai& table, int mode, CPenMergeResult& merge) {
-  CSetPenWidthLinksColorNo dialog(table, mode, host_.Records().PenNumberTable, Palette(), parent_);
+  CSetPenWidthLinksColorNo dialog(table, mode, host_.Records().PenNumberTable, ReadDrawingMemo, Palette(), parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   table = dialog.Edited();
   merge = dialog.ImportMerge();

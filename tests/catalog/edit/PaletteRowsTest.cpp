@@ -6,7 +6,6 @@
 #include "catalog/edit/PaletteRows.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Settings.h"
-#include "model/CJwwDoc.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -31,10 +30,10 @@ TEST(PaletteRows, FixedSetsAndDrawingColoursChangeOnlyTheirRows) {
   EXPECT_EQ(black.Row(12), (PaletteRow{"red", 0xFFFF00})) << "entry 12 of this set is cyan";
   for (int r = 13; r < before.Count(); ++r) ASSERT_EQ(black.Row(r), before.Row(r)) << r;
 
-  CJwwDoc drawing;
+  DrawingPenColours drawing;
   for (int n = 0; n < 10; ++n) {
-    drawing.ScreenPenColor[static_cast<std::size_t>(n)] = 0x01000000u | static_cast<std::uint32_t>(n * 0x010203);
-    drawing.PrintPenColor[static_cast<std::size_t>(n)] = static_cast<std::uint32_t>(0x100000 + n);
+    drawing.screen[static_cast<std::size_t>(n)] = 0x01000000u | static_cast<std::uint32_t>(n * 0x010203);
+    drawing.print[static_cast<std::size_t>(n)] = static_cast<std::uint32_t>(0x100000 + n);
   }
   PaletteRows screen = before;
   screen.FillScreenColours(drawing);

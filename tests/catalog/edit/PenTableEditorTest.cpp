@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/edit/PenTableEditor.h"
-#include "model/CJwwDoc.h"
 #include "support/RecordingSink.h"
-#include "support/TestSupport.h"
 
 namespace {
 
@@ -99,12 +97,17 @@ TEST_F(PenTableEditorTest, TakingOverPensReplacesTheTableAndOnlyKeepsTheRenumber
   CPenNameWidthNoKikai drawingTable;
   drawingTable.Clear();
   drawingTable.Insert(1001, "特注管", 10, 5, {});
-  testsupport::TempDir dir;
-  CJwwDoc drawing;
-  drawing.Memo = drawingTable.ToText();
-  const std::string path = (dir / "other.jww").string();
-  ASSERT_EQ(drawing.WriteJwwFile(path), 1);
-  ASSERT_TRUE(editor.ImportFile(path));
+  // The caller reads the drawings: here "other.jww" is one with that table
+  // in its memo, and any other file is no drawing.
+  auto readMemo = [&drawingTable](const std::string& path, std::string& memo, std::string& error) {
+    if (path != "other.jww") {
+      error = "no drawing";
+      return false;
+    }
+    memo = drawingTable.ToText();
+    return true;
+  };
+  ASSERT_TRUE(editor.ImportFile("other.jww", readMemo));
   EXPECT_EQ(edited.GetName(1001), "15A");
   EXPECT_EQ(edited.GetName(1018), "特注管");
   ASSERT_TRUE(editor.ImportMerge().RenumbersDimensions());
@@ -112,9 +115,8 @@ TEST_F(PenTableEditorTest, TakingOverPensReplacesTheTableAndOnlyKeepsTheRenumber
   EXPECT_EQ(editor.ImportMerge().placed.front().newNo, 1018u);
 
   // A file that is no drawing: the table stays, and the box says why.
-  testsupport::WriteFileBytes(dir / "bad.jww", "JwwData.xx");
   const auto before = edited.Entries();
-  EXPECT_FALSE(editor.ImportFile((dir / "bad.jww").string()));
+  EXPECT_FALSE(editor.ImportFile("bad.jww", readMemo));
   EXPECT_EQ(edited.Entries(), before);
   EXPECT_EQ(sink.messages.back().rfind(kErrorLine + "図面を読み込めませんでした。\n", 0), 0u);
 }

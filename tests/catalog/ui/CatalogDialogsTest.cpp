@@ -126,7 +126,7 @@ TEST(PenTableDialog, ModeRowsSelectionAndTheNameDialogsLinks) {
   testsupport::RecordingSink sink;
   const TDPalette palette(false);
   CPenNameWidthNoKikai frame;
-  CSetPenWidthLinksColorNo dialog(frame, 0, frame, &palette);
+  CSetPenWidthLinksColorNo dialog(frame, 0, frame, {}, &palette);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("寸法文字の追加と設定"));
   QAbstractItemModel* model = dialog.grid->model();
   const int rows = model->rowCount();
