@@ -33,8 +33,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -990,13 +988,8 @@ const std::vector<Action> kActions = {
     {"undoall", 0, nullptr, [](Session& s, Args&) { s.UndoAll(); }},
 };
 
-/// Runs the lines of one session; the first failing line ends it.  Returns
-/// the lines that were run (a new session's are drawn as it goes).
-struct Outcome {
-  std::vector<std::string> lines;
-  bool failed = false;
-};
-
+/// The replay of the running session: its lines, kept for the death
+/// callback and written to the keep file as they run.
 class SessionRunner {
  public:
   /// `keep`: the file the lines go to as they run (empty: none).
