@@ -39,8 +39,7 @@ CommandAddHikidashiSen::CommandAddHikidashiSen(ViewHost* view, TDPrnCanvas2d* ca
 
 void CommandAddHikidashiSen::Begin() {
   DrawingCommand::Begin();
-  Picked = nullptr;
-  PickedDimension = nullptr;
+  DropPicked();
   AngleStep = 15.0;
   SkipEraseCount = 1;
   ClearTextPage();
@@ -49,9 +48,8 @@ void CommandAddHikidashiSen::Begin() {
 void CommandAddHikidashiSen::Pick(unsigned flags, int x, int y, bool right) {
   const textcommand::PickedText picked = PickTextAt(x, y, false);
   if (!picked.text) return;
-  Picked = picked.text;
-  PickedDimension = picked.dimension;
-  const std::array<GeoPoint2, 4> c = textcommand::TextCorners(*Picked);
+  HoldPicked(picked);
+  const std::array<GeoPoint2, 4> c = textcommand::TextCorners(*picked.text);
   const bool shift = (flags & mouse_flags::kShift) != 0;
   const bool ctrl = (flags & mouse_flags::kControl) != 0;
   if (!right) {
@@ -59,7 +57,7 @@ void CommandAddHikidashiSen::Pick(unsigned flags, int x, int y, bool right) {
   } else {
     Anchor = !shift ? Mid(c[0], c[2]) : ctrl ? Mid(c[2], c[3]) : Mid(c[0], c[1]);
   }
-  StartMoving(*Picked);
+  StartMoving(*picked.text);
   SkipEraseCount = 1;
 }
 
@@ -68,7 +66,13 @@ GeoPoint2 CommandAddHikidashiSen::Constrained(GeoPoint2 point, unsigned flags) c
 }
 
 void CommandAddHikidashiSen::TakePoint(int step, GeoPoint2 point, unsigned flags) {
-  if (step != 1 || !Picked) return;
+  if (step != 1) return;
+  if (!PickedText()) {
+    // The picked text has gone meanwhile (an undo in a temporary command).
+    DropPicked();
+    SetStep(0);
+    return;
+  }
   const GeoPoint2 destination = Constrained(point, flags);
   // A point of a right drag that is a centre or a midpoint, or a midpoint
   // of two points, is where a leader goes; the text stays.
@@ -81,8 +85,7 @@ void CommandAddHikidashiSen::TakePoint(int step, GeoPoint2 point, unsigned flags
   if (leftRelease_ && HandBackToReturnCommand()) {
     View->ShowToolsForCurrentCommand();
   } else {
-    Picked = nullptr;
-    PickedDimension = nullptr;
+    DropPicked();
     SetStep(0);
   }
   SkipEraseCount = 1;
@@ -91,17 +94,19 @@ void CommandAddHikidashiSen::TakePoint(int step, GeoPoint2 point, unsigned flags
 bool CommandAddHikidashiSen::MoveWithLeader(GeoPoint2 destination) {
   CTORMELINDoc* doc = Doc();
   ToolHost* tools = View ? View->Tools() : nullptr;
-  if (!doc || !tools || !LongEnough(Anchor, destination)) return true;
+  CDataMoji* picked = PickedText();
+  if (!doc || !tools || !picked || !LongEnough(Anchor, destination)) return true;
+  const CDataSunpou* dimension = PickedDimension();
   const std::string text = tools->Pages().Moji.GetText();
   if (textcommand::RefuseUnwritable(text)) return false;
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
-  Picked->Assign(tools->Records().TextTemplate);
-  textcommand::LayOut(*Picked, *doc, text, 0, destination, true);
-  const std::array<GeoPoint2, 4> c = textcommand::TextCorners(*Picked);
+  picked->Assign(tools->Records().TextTemplate);
+  textcommand::LayOut(*picked, *doc, text, 0, destination, true);
+  const std::array<GeoPoint2, 4> c = textcommand::TextCorners(*picked);
   GeoPoint2 from = Anchor;
   GeoPoint2 to = destination;
-  if (PickedDimension) {
-    const CDataSen& line = PickedDimension->line;
+  if (dimension) {
+    const CDataSen& line = dimension->line;
     from = Mid({line.startX, line.startY}, {line.endX, line.endY});
     to = c[0];
   }
@@ -121,6 +126,6 @@ void CommandAddHikidashiSen::LeaderOnly(GeoPoint2 destination) {
 }
 
 void CommandAddHikidashiSen::Preview(unsigned flags, GeoPoint2 cursor) {
-  if (Step != 1 || !Picked) return;
+  if (Step != 1 || !PickedHit()) return;
   ShowBand({{Anchor, Constrained(cursor, flags)}});
 }

@@ -12,10 +12,6 @@
 
 #include "commands/TextPickCommand.h"
 
-class CData;
-class CDataMoji;
-class CDataSunpou;
-
 class CommandAddHikidashiSen : public TextPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::AddHikidashiSen;
@@ -25,8 +21,6 @@ class CommandAddHikidashiSen : public TextPickCommand {
 
   /// The anchor on the picked text's box.
   GeoPoint2 Anchor;
-  CDataMoji* Picked = nullptr;
-  CDataSunpou* PickedDimension = nullptr;
   double AngleStep = 15.0;
 
  protected:

@@ -16,7 +16,7 @@ CommandEditTrimArc::CommandEditTrimArc(ViewHost* view, TDPrnCanvas2d* canvas) : 
 void CommandEditTrimArc::Begin() {
   DrawingCommand::Begin();
   SkipEraseCount = 0;
-  Arc = nullptr;
+  Arc.Clear();
 }
 
 DrawingCommand::RightDrag CommandEditTrimArc::RightDragAt(int) const { return RightDrag::Midpoint; }
@@ -41,22 +41,23 @@ void CommandEditTrimArc::OnRButtonUp(unsigned flags, int x, int y) {
   if (!ReleaseBelongsToDrag()) PickArc(flags, x, y);
 }
 
-bool CommandEditTrimArc::ArcInDocument() const {
-  const CTORMELINDoc* doc = Doc();
-  if (!doc || !Arc) return false;
-  for (const auto& entity : doc->entities)
-    if (entity.get() == Arc) return true;
-  return false;
-}
-
 void CommandEditTrimArc::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  if (key == vkey::kEscape && Step == 1 && ArcInDocument()) Arc->SetSelected(0);
-  if (key == vkey::kEscape) Arc = nullptr;
+  if (key == vkey::kEscape) {
+    if (CDataEnko* arc = Step == 1 ? Arc.Find<CDataEnko>(Doc()) : nullptr) arc->SetSelected(0);
+    Arc.Clear();
+  }
   DrawingCommand::OnKeyDown(key, repeat, flags);
 }
 
+bool CommandEditTrimArc::OnEntitiesRebuilt() {
+  const bool held = Arc.Holds();
+  Arc.Clear();
+  return held;
+}
+
 void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
-  if (!Canvas || !Doc()) return;
+  CTORMELINDoc* doc = Doc();
+  if (!Canvas || !doc) return;
   auto* arc = dynamic_cast<CDataEnko*>(PickNearestEntity(flags, x, y, 0));
   if (!arc) return;
   if (arc->fullCircle == 1) {
@@ -64,7 +65,7 @@ void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
     StatusPrintf("<<図形は円です>>");
     return;
   }
-  Arc = arc;
+  Arc.Hold(*doc, *arc);
   Pick = WorldAt(x, y);
   SetStep(1);
   StatusPrintf("図形を選択しました");
@@ -72,12 +73,12 @@ void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
 
 void CommandEditTrimArc::TakePoint(int, GeoPoint2 point, unsigned) {
   CTORMELINDoc* doc = Doc();
-  if (ArcInDocument()) {
+  if (CDataEnko* arc = Arc.Find<CDataEnko>(doc)) {
     CTORMELINDoc::EditScope edit(*doc);
-    if (Stretch(*Arc, point)) edit.MarkChanged();
-    Arc->SetSelected(0);
+    if (Stretch(*arc, point)) edit.MarkChanged();
+    arc->SetSelected(0);
   }
-  Arc = nullptr;
+  Arc.Clear();
   SetStep(0);
   InvalidateView();
 }

@@ -4,6 +4,7 @@
 
 #include "commands/DrawingCommand.h"
 #include "model/CSunpouZokusei.h"
+#include "model/EntityHandle.h"
 
 class CDataEnko;
 
@@ -17,9 +18,11 @@ class CommandEditTrimArc : public DrawingCommand {
   void OnRButtonUp(unsigned flags, int x, int y) override;
   /// Escape at step 1 also deselects the arc.
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// The picked arc is dropped.
+  bool OnEntitiesRebuilt() override;
 
   /// The picked arc and its pick point.
-  CDataEnko* Arc = nullptr;
+  EntityHandle Arc;
   GeoPoint2 Pick;
 
   /// Its own takeoff attribute record, filled from the current records
@@ -36,8 +39,6 @@ class CommandEditTrimArc : public DrawingCommand {
 
  private:
   void PickArc(unsigned flags, int x, int y);
-  /// The picked arc still belongs to the drawing.
-  bool ArcInDocument() const;
   /// Moves the end; false with "<<伸縮できませんでした!!>>" when the target
   /// is out of reach.
   bool Stretch(CDataEnko& arc, GeoPoint2 target);

@@ -23,8 +23,7 @@ CommandMoveText::CommandMoveText(ViewHost* view, TDPrnCanvas2d* canvas) : TextPi
 
 void CommandMoveText::Begin() {
   DrawingCommand::Begin();
-  Picked = nullptr;
-  PickedHit = nullptr;
+  DropPicked();
   CopyMode = false;
   NewTextMode = false;
   AngleStep = 15.0;
@@ -40,13 +39,12 @@ std::string CommandMoveText::PageText() const {
 void CommandMoveText::Pick(unsigned, int x, int y, bool right) {
   const textcommand::PickedText picked = PickTextAt(x, y, View && View->SearchesBackwards());
   if (!picked.text) return;
-  Picked = picked.text;
-  PickedHit = picked.hit;
-  Origin = textcommand::TextCorners(*Picked)[0];
+  HoldPicked(picked);
+  Origin = textcommand::TextCorners(*picked.text)[0];
   NewTextMode = false;
   CopyMode = right;
-  StartMoving(*Picked);
-  if (right) View->Tools()->Pages().Moji.SetTextStyle(static_cast<int>(Picked->textKind), Picked);
+  StartMoving(*picked.text);
+  if (right) View->Tools()->Pages().Moji.SetTextStyle(static_cast<int>(picked.text->textKind), picked.text);
   SkipEraseCount = 0;
 }
 
@@ -62,8 +60,7 @@ void CommandMoveText::TakePoint(int step, GeoPoint2 point, unsigned flags) {
   if (leftRelease_ && HandBackToReturnCommand()) {
     View->ShowToolsForCurrentCommand();
   } else {
-    Picked = nullptr;
-    PickedHit = nullptr;
+    DropPicked();
     SetStep(0);
   }
   if (leftRelease_) CopyMode = false;
@@ -91,7 +88,10 @@ bool CommandMoveText::Place(GeoPoint2 destination, unsigned flags) {
     }
     return true;
   }
-  if (!Picked) return true;
+  // The picked text may have gone meanwhile (an undo in a temporary
+  // command): nothing is moved.
+  CDataMoji* picked = PickedText();
+  if (!picked) return true;
   destination = Constrained(destination, flags);
   if (std::hypot(destination.x - Origin.x, destination.y - Origin.y) < 0.01) return true;
   if (textcommand::RefuseUnwritable(text)) return false;
@@ -109,8 +109,8 @@ bool CommandMoveText::Place(GeoPoint2 destination, unsigned flags) {
         textcommand::LayOut(*copy, *doc, text, anchor, destination, true);
       }
     } else {
-      Picked->Assign(style);
-      textcommand::LayOut(*Picked, *doc, text, anchor, destination, true);
+      picked->Assign(style);
+      textcommand::LayOut(*picked, *doc, text, anchor, destination, true);
     }
     doc->SelectAll(0);
     textcommand::FinishPageText(*tools, text);
@@ -122,18 +122,18 @@ bool CommandMoveText::Place(GeoPoint2 destination, unsigned flags) {
 void CommandMoveText::PutBack() {
   CTORMELINDoc* doc = Doc();
   ToolHost* tools = View ? View->Tools() : nullptr;
-  if (!doc || !tools || !Picked) return;
+  CDataMoji* picked = PickedText();
+  if (!doc || !tools || !picked) return;
   const std::string text = PageText();
   if (textcommand::RefuseUnwritable(text)) return;
   {
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
-    textcommand::LayOut(*Picked, *doc, text, 0, Origin, false);
-    if (PickedHit) PickedHit->SetSelected(0);
+    textcommand::LayOut(*picked, *doc, text, 0, Origin, false);
+    PickedHit()->SetSelected(0);
     textcommand::FinishPageText(*tools, text);
     edit.MarkChanged();
   }
-  Picked = nullptr;
-  PickedHit = nullptr;
+  DropPicked();
   SetStep(0);
 }
 
@@ -149,8 +149,7 @@ void CommandMoveText::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
 void CommandMoveText::OnToolTextChanged(bool) {
   if (Step != 0 || PageText().empty()) return;
   NewTextMode = true;
-  Picked = nullptr;
-  PickedHit = nullptr;
+  DropPicked();
   SetStep(1);
 }
 
@@ -172,10 +171,10 @@ void CommandMoveText::Preview(unsigned flags, GeoPoint2 cursor) {
   if (NewTextMode) {
     box.text = text;
     box.LayOutTextBox(anchor, cursor.x, cursor.y, 0.0, 0.0);
-  } else if (Picked) {
+  } else if (const CDataMoji* picked = PickedText()) {
     const GeoPoint2 to = Constrained(cursor, flags);
     band.push_back({Origin, to});
-    textcommand::LayOut(box, *doc, text, anchor, {Picked->startX, Picked->startY}, true);
+    textcommand::LayOut(box, *doc, text, anchor, {picked->startX, picked->startY}, true);
     shift = {to.x - Origin.x, to.y - Origin.y};
   } else {
     return;

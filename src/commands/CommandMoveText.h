@@ -13,9 +13,6 @@
 
 #include "commands/TextPickCommand.h"
 
-class CData;
-class CDataMoji;
-
 class CommandMoveText : public TextPickCommand {
  public:
   static constexpr CommandKind kKind = CommandKind::MoveText;
@@ -33,9 +30,6 @@ class CommandMoveText : public TextPickCommand {
 
   /// The first corner of the picked text's box.
   GeoPoint2 Origin;
-  CDataMoji* Picked = nullptr;
-  /// The entity hit by the pick: the text, or the dimension holding it.
-  CData* PickedHit = nullptr;
   bool CopyMode = false;
   bool NewTextMode = false;
   double AngleStep = 15.0;

@@ -14,7 +14,7 @@ LinePairCommand::LinePairCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandK
 void LinePairCommand::Begin() {
   DrawingCommand::Begin();
   SkipEraseCount = 0;
-  FirstLine = nullptr;
+  FirstLine.Clear();
 }
 
 int LinePairCommand::PointBStep(int) const { return -1; }
@@ -34,17 +34,17 @@ void LinePairCommand::OnRButtonUp(unsigned flags, int x, int y) {
 }
 
 void LinePairCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
-  if (key == vkey::kEscape && Step == 1 && InDocument(FirstLine)) FirstLine->SetSelected(0);
-  if (key == vkey::kEscape) FirstLine = nullptr;
+  if (key == vkey::kEscape) {
+    if (CDataSen* first = Step == 1 ? FirstLine.Find<CDataSen>(Doc()) : nullptr) first->SetSelected(0);
+    FirstLine.Clear();
+  }
   DrawingCommand::OnKeyDown(key, repeat, flags);
 }
 
-bool LinePairCommand::InDocument(const CDataSen* line) const {
-  const CTORMELINDoc* doc = Doc();
-  if (!doc || !line) return false;
-  for (const auto& entity : doc->entities)
-    if (entity.get() == line) return true;
-  return false;
+bool LinePairCommand::OnEntitiesRebuilt() {
+  const bool held = FirstLine.Holds();
+  FirstLine.Clear();
+  return held;
 }
 
 void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
@@ -54,7 +54,7 @@ void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
   CData* picked = PickNearestEntity(flags, x, y, 0);
   if (Step == 0) {
     if (auto* line = dynamic_cast<CDataSen*>(picked)) {
-      FirstLine = line;
+      FirstLine.Hold(*doc, *line);
       FirstPick = at;
       SetStep(1);
       StatusPrintf("%s", FirstLinePicked());
@@ -65,8 +65,8 @@ void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
     return;
   }
   auto* second = dynamic_cast<CDataSen*>(picked);
-  // The first line may have gone meanwhile (an undo from the menu).
-  CDataSen* first = InDocument(FirstLine) ? FirstLine : nullptr;
+  // The first line may have gone meanwhile (an edit in a temporary command).
+  CDataSen* first = FirstLine.Find<CDataSen>(doc);
   if (second && first && second != first) {
     if (second->startX > second->endX) {
       std::swap(second->startX, second->endX);
@@ -80,7 +80,7 @@ void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
     first->SetSelected(0);
   }
   if (picked && picked != first) picked->SetSelected(0);
-  FirstLine = nullptr;
+  FirstLine.Clear();
   SetStep(0);
   InvalidateView();
 }

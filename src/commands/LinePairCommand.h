@@ -5,6 +5,7 @@
 /// as the first line is refused with a hint to the arc stretch.
 
 #include "commands/DrawingCommand.h"
+#include "model/EntityHandle.h"
 
 class CDataSen;
 
@@ -15,9 +16,11 @@ class LinePairCommand : public DrawingCommand {
   void OnRButtonUp(unsigned flags, int x, int y) override;
   /// Escape at step 1 also deselects the first line.
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// The first line is dropped.
+  bool OnEntitiesRebuilt() override;
 
   /// The first line and its pick point (drawing coordinates).
-  CDataSen* FirstLine = nullptr;
+  EntityHandle FirstLine;
   GeoPoint2 FirstPick;
 
  protected:
@@ -44,6 +47,4 @@ class LinePairCommand : public DrawingCommand {
 
  private:
   void Pick(bool right, unsigned flags, int x, int y);
-  /// The line still belongs to the drawing.
-  bool InDocument(const CDataSen* line) const;
 };

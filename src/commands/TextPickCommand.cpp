@@ -4,6 +4,7 @@
 #include "geometry/util/Messages.h"
 #include "model/CData.h"
 #include "model/CDataMoji.h"
+#include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
@@ -37,6 +38,27 @@ void TextPickCommand::OnRButtonUp(unsigned flags, int x, int y) {
   CommandBaseEditer::OnRButtonUp(flags, x, y);
   PickUnlessDragged(flags, x, y, true);
 }
+
+bool TextPickCommand::OnEntitiesRebuilt() {
+  const bool held = picked_.Holds();
+  picked_.Clear();
+  return held;
+}
+
+void TextPickCommand::HoldPicked(const textcommand::PickedText& picked) {
+  picked_.Clear();
+  if (CTORMELINDoc* doc = Doc(); doc && picked.hit) picked_.Hold(*doc, *picked.hit);
+}
+
+CData* TextPickCommand::PickedHit() { return picked_.Find(Doc()); }
+
+CDataMoji* TextPickCommand::PickedText() {
+  CData* hit = PickedHit();
+  if (auto* dimension = dynamic_cast<CDataSunpou*>(hit)) return &dimension->text;
+  return dynamic_cast<CDataMoji*>(hit);
+}
+
+CDataSunpou* TextPickCommand::PickedDimension() { return dynamic_cast<CDataSunpou*>(PickedHit()); }
 
 void TextPickCommand::PickUnlessDragged(unsigned flags, int x, int y, bool right) {
   if (ReleaseBelongsToDrag()) return;

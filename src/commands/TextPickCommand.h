@@ -9,11 +9,14 @@
 
 #include "commands/DrawingCommand.h"
 #include "commands/TextCommandSupport.h"
+#include "model/EntityHandle.h"
 
 class TextPickCommand : public DrawingCommand {
  public:
   void OnLButtonUp(unsigned flags, int x, int y) override;
   void OnRButtonUp(unsigned flags, int x, int y) override;
+  /// The picked text is dropped.
+  bool OnEntitiesRebuilt() override;
 
  protected:
   TextPickCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
@@ -33,6 +36,20 @@ class TextPickCommand : public DrawingCommand {
   /// The text page's input emptied and its angle set from the text template.
   void ClearTextPage();
 
+  /// Holds what a pick found (nothing when it found nothing).
+  void HoldPicked(const textcommand::PickedText& picked);
+  /// Nothing is held any more.
+  void DropPicked() { picked_.Clear(); }
+  /// The entity the pick hit (the text, or the dimension holding it),
+  /// found again in the document; null when nothing is held or it is gone.
+  CData* PickedHit();
+  /// The picked text: the text hit or the hit dimension's text; null as
+  /// for `PickedHit`.
+  CDataMoji* PickedText();
+  /// The hit dimension whose text was picked; null when a plain text was
+  /// picked, or as for `PickedHit`.
+  CDataSunpou* PickedDimension();
+
   bool leftRelease_ = false;
   bool rightDrag_ = false;
   int releaseStep_ = 0;
@@ -40,4 +57,6 @@ class TextPickCommand : public DrawingCommand {
  private:
   /// A step-0 release that ends no both-button drag picks.
   void PickUnlessDragged(unsigned flags, int x, int y, bool right);
+
+  EntityHandle picked_;
 };

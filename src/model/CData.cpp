@@ -1,5 +1,6 @@
 #include "model/CData.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -15,6 +16,11 @@ std::unordered_map<const CData*, EntityBox>& SelectionBoxes() {
 }
 
 }  // namespace
+
+std::uint32_t CData::NextSerial() {
+  static std::atomic<std::uint32_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void* CData::operator new(std::size_t size) { return AllocateEntityMemory(size); }
 

@@ -71,6 +71,20 @@ class CData {
   /// quantity text or area solid, ...).
   std::uint16_t flags = 0;
 
+  /// The number the entity was given when it was made: every entity made
+  /// (a copy too) takes the next one, an assignment keeps it, no file
+  /// holds it.  An entity that an undo, a redo or a read rebuilds is a new
+  /// entity with a new number, so a number found in the document is the
+  /// entity that had it (see `EntityHandle`).  The numbers wrap after 2^32
+  /// entities made.
+  std::uint32_t Serial() const { return serial_; }
+
+ private:
+  static std::uint32_t NextSerial();
+  // In the header's padding: the entity grows by nothing.
+  std::uint32_t serial_ = NextSerial();
+
+ public:
   // --- identity, copying ----------------------------------------------------
   /// The class name used in archives ("CDataSen", ...).
   virtual const char* ClassName() const = 0;
@@ -257,7 +271,7 @@ class CData {
  protected:
   CData() = default;
   /// Takes header, selected flag and extent; the selection extent starts
-  /// unset as in a new entity.
+  /// unset and the serial number is new, as in a new entity.
   CData(const CData& other);
   /// Takes header and selected flag, not the extent.
   CData& operator=(const CData& other);

@@ -95,7 +95,10 @@ bool CTORMELINDoc::Undo() {
   if (!undo_.Undo()) return false;
   InvalidatePickIndex();
   modified_ = true;
-  if (host_) host_->UpdateAllViews(ViewUpdate::Render);
+  if (host_) {
+    host_->EntitiesRebuilt();
+    host_->UpdateAllViews(ViewUpdate::Render);
+  }
   return true;
 }
 
@@ -103,7 +106,10 @@ bool CTORMELINDoc::Redo() {
   if (!undo_.Redo()) return false;
   InvalidatePickIndex();
   modified_ = true;
-  if (host_) host_->UpdateAllViews(ViewUpdate::Render);
+  if (host_) {
+    host_->EntitiesRebuilt();
+    host_->UpdateAllViews(ViewUpdate::Render);
+  }
   return true;
 }
 

@@ -97,8 +97,9 @@ class CTORMELINDoc : public CJwwDoc {
 
   /// The undo and redo snapshots.
   const CUndo& History() const { return undo_; }
-  /// Goes back one state; marks the document modified and updates the
-  /// views.  False when there is nothing to undo.
+  /// Goes back one state (every entity rebuilt, `DocumentHost::
+  /// EntitiesRebuilt`); marks the document modified and updates the views.
+  /// False when there is nothing to undo.
   bool Undo();
   /// Goes forward one state, as `Undo`.
   bool Redo();

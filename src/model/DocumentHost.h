@@ -47,4 +47,8 @@ class DocumentHost {
   virtual std::uint32_t CurrentDuctPenNumber() const = 0;
   /// Updates every view of the document.
   virtual void UpdateAllViews(ViewUpdate hint) = 0;
+  /// An undo or redo has rebuilt every entity of the document: whatever
+  /// was picked from the drawing before is gone.  Called before the views
+  /// are updated.  The root does nothing.
+  virtual void EntitiesRebuilt() {}
 };

@@ -195,6 +195,10 @@ void CMainFrame::UpdateAllViews(ViewUpdate hint) {
   UpdateCommandStates();
 }
 
+void CMainFrame::EntitiesRebuilt() {
+  if (view_) view_->OnEntitiesRebuilt();
+}
+
 void CMainFrame::ClearImageCache() {
   if (view_) view_->Canvas().ClearImageCache();
 }

@@ -247,6 +247,8 @@ class CMainFrame : public QMainWindow,
   const std::array<double, 16>& GroupScales() const override { return Records.ScalesOfGroups; }
   std::uint32_t CurrentDuctPenNumber() const override { return Records.DuctPenNumber(); }
   void UpdateAllViews(ViewUpdate hint) override;
+  /// The view's commands drop what they picked.
+  void EntitiesRebuilt() override;
 
   // --- AttributeCommandHost (HasActiveView is shared with DocumentFilesHost) ----------------------
   TakeoffPenTables PenTables() override { return Records.PenTables(); }

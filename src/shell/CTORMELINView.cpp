@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "dialogs/CInputBox.h"
 #include "geometry/util/Paths.h"
@@ -338,6 +339,21 @@ void CTORMELINView::StartTemporaryCommand(MouseListener& command, bool begin) {
 }
 
 MouseListener* CTORMELINView::PreviousCommand() const { return activation_->Previous(); }
+
+void CTORMELINView::OnEntitiesRebuilt() {
+  MouseListener* command = current_;
+  if (!command) return;
+  if (command->OnEntitiesRebuilt()) command->SetStep(0);
+  // A temporary command hands back to its target at the step it stored;
+  // a target that dropped its pick starts again at step 0.
+  std::vector<const MouseListener*> seen{command};
+  while (MouseListener* target = command->ReturnCommand) {
+    if (std::find(seen.begin(), seen.end(), target) != seen.end()) break;
+    seen.push_back(target);
+    if (target->OnEntitiesRebuilt()) command->ReturnStep = 0;
+    command = target;
+  }
+}
 
 void CTORMELINView::SetFrame(ViewFrame* frame) {
   frame_ = frame;

@@ -115,6 +115,10 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// given the previous command and its step as its return target.
   void StartTemporaryCommand(MouseListener& command, bool begin = false);
   MouseListener* PreviousCommand() const;
+  /// Every entity was rebuilt (an undo or a redo): the current command and
+  /// the commands it hands back to drop what they picked
+  /// (`MouseListener::OnEntitiesRebuilt`).
+  void OnEntitiesRebuilt();
 
   /// The main window: tool pages, dialogs, the document's file side; null
   /// for none (the commands that need it then do nothing).

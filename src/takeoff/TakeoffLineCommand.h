@@ -38,6 +38,8 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// Step 1: the rubber band from the start point to the cursor, with the
   /// modifier keys applied.
   void DrawPreview(unsigned flags, int x, int y) override;
+  /// A waiting item went with the rebuilt entities: nothing waits.
+  bool OnEntitiesRebuilt() override;
 
   GeoPoint2 StartPoint;
   GeoPoint2 EndPoint;

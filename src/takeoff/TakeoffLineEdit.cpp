@@ -34,6 +34,12 @@ void TakeoffLineEditCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned f
   ResetOrUndoOnEscape(*this, key, repeat, flags);
 }
 
+bool TakeoffLineEditCommand::OnEntitiesRebuilt() {
+  const bool held = picked_.Holds();
+  picked_.Clear();
+  return held;
+}
+
 bool TakeoffLineEditCommand::CanWork() const { return Canvas && View && View->Tools() && View->Document(); }
 
 CDataSunpou* TakeoffLineEditCommand::PickedDimension() { return picked_.Dimension(ActiveDocument()); }

@@ -31,6 +31,8 @@ class TakeoffLineEditCommand : public CommandBaseEditer {
   /// Escape: with a dimension picked, back to step 0 (the pick is dropped,
   /// nothing undone); at step 0 the last edit of the drawing is undone.
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+  /// The picked dimension is dropped.
+  bool OnEntitiesRebuilt() override;
 
   TakeoffLineFamily Family() const { return family_; }
   /// The picked dimension found again in the document; null when none is

@@ -10,76 +10,32 @@
 
 // --- the held item ---------------------------------------------------------------------------
 
-PendingTakeoffText::Print PendingTakeoffText::PrintOf(const CData& entity) {
-  Print p;
-  p.curveNumber = entity.curveNumber;
-  p.flags = entity.flags;
-  if (const auto* dim = dynamic_cast<const CDataSunpou*>(&entity)) {
-    p.isDimension = true;
-    p.a = dim->line.startX;
-    p.b = dim->line.startY;
-    p.c = dim->line.endX;
-    p.d = dim->line.endY;
-  } else if (const auto* text = dynamic_cast<const CDataMoji*>(&entity)) {
-    // The text itself may be moved or edited while it waits.
-    p.textKind = text->textKind;
-    p.a = text->sizeX;
-    p.b = text->sizeY;
-    p.c = text->angle;
-  }
-  return p;
+void PendingTakeoffText::HoldDimension(const CTORMELINDoc& doc, const CDataSunpou& dimension) {
+  isDimension_ = true;
+  held_.Hold(doc, dimension);
 }
 
-void PendingTakeoffText::Hold(const CTORMELINDoc& doc, const CData& entity) {
-  held_ = false;
-  for (std::size_t i = doc.entities.size(); i-- > 0;) {
-    if (doc.entities[i].get() != &entity) continue;
-    held_ = true;
-    index_ = i;
-    address_ = reinterpret_cast<std::uintptr_t>(&entity);
-    print_ = PrintOf(entity);
-    return;
-  }
-}
-
-void PendingTakeoffText::HoldDimension(const CTORMELINDoc& doc, const CDataSunpou& dimension) { Hold(doc, dimension); }
-
-void PendingTakeoffText::HoldText(const CTORMELINDoc& doc, const CDataMoji& text) { Hold(doc, text); }
-
-CData* PendingTakeoffText::Find(CTORMELINDoc* doc) {
-  if (!held_) return nullptr;
-  if (doc) {
-    const auto matches = [this](const std::unique_ptr<CData>& e) {
-      return reinterpret_cast<std::uintptr_t>(e.get()) == address_ && PrintOf(*e) == print_;
-    };
-    // Where it was appended, unless entities before it went or the order
-    // changed.
-    if (index_ < doc->entities.size() && matches(doc->entities[index_])) return doc->entities[index_].get();
-    for (std::size_t i = doc->entities.size(); i-- > 0;) {
-      if (!matches(doc->entities[i])) continue;
-      index_ = i;
-      return doc->entities[i].get();
-    }
-  }
-  held_ = false;
-  return nullptr;
+void PendingTakeoffText::HoldText(const CTORMELINDoc& doc, const CDataMoji& text) {
+  isDimension_ = false;
+  held_.Hold(doc, text);
 }
 
 CDataSunpou* PendingTakeoffText::Dimension(CTORMELINDoc* doc) {
-  if (held_ && !print_.isDimension) return nullptr;
-  return static_cast<CDataSunpou*>(Find(doc));
+  if (!isDimension_) return nullptr;
+  return held_.Find<CDataSunpou>(doc);
 }
 
 CDataMoji* PendingTakeoffText::Text(CTORMELINDoc* doc) {
-  CData* found = Find(doc);
-  if (!found) return nullptr;
-  if (print_.isDimension) return &static_cast<CDataSunpou*>(found)->text;
-  return static_cast<CDataMoji*>(found);
+  if (isDimension_) {
+    CDataSunpou* dimension = held_.Find<CDataSunpou>(doc);
+    return dimension ? &dimension->text : nullptr;
+  }
+  return held_.Find<CDataMoji>(doc);
 }
 
 bool PendingTakeoffText::Finish(CTORMELINDoc* doc, ViewUpdate hint) {
-  if (!Find(doc)) return false;
-  held_ = false;
+  if (!held_.Find(doc)) return false;
+  held_.Clear();
   doc->CommitHeldEdit(hint);
   return true;
 }

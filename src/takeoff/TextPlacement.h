@@ -19,11 +19,9 @@
 ///   // or, on Escape or when the command is left:
 ///   pending.Finish(doc);                         // the text stays, one undo step
 
-#include <cstddef>
-#include <cstdint>
-
 #include "geometry/GeoRecords.h"
 #include "model/DocumentHost.h"
+#include "model/EntityHandle.h"
 
 class CData;
 class CDataMoji;
@@ -37,9 +35,9 @@ class PendingTakeoffText {
   /// `text`, an entity of `doc` (a quantity text), waits.
   void HoldText(const CTORMELINDoc& doc, const CDataMoji& text);
   /// Nothing waits any more; the drawing is left as it is.
-  void Clear() { held_ = false; }
+  void Clear() { held_.Clear(); }
   /// Something was held and not yet placed, finished or found gone.
-  bool Holds() const { return held_; }
+  bool Holds() const { return held_.Holds(); }
 
   /// The waiting dimension found again in `doc`; null when a text without
   /// a dimension waits, nothing waits, or the item is no longer in `doc`
@@ -55,26 +53,8 @@ class PendingTakeoffText {
   bool Finish(CTORMELINDoc* doc, ViewUpdate hint = ViewUpdate::ShowCached);
 
  private:
-  /// What identifies the held entity besides its address.
-  struct Print {
-    bool isDimension = false;
-    std::uint32_t curveNumber = 0;
-    std::uint32_t textKind = 0;
-    std::uint16_t flags = 0;
-    /// The dimension's line, or the text's character size and angle.
-    double a = 0, b = 0, c = 0, d = 0;
-    bool operator==(const Print&) const = default;
-  };
-  static Print PrintOf(const CData& entity);
-  void Hold(const CTORMELINDoc& doc, const CData& entity);
-  CData* Find(CTORMELINDoc* doc);
-
-  bool held_ = false;
-  /// The address is compared as a number only, never followed before the
-  /// entity has been found in the document's list.
-  std::uintptr_t address_ = 0;
-  std::size_t index_ = 0;
-  Print print_;
+  EntityHandle held_;
+  bool isDimension_ = false;
 };
 
 /// How a command's placement differs from the pipe command's.

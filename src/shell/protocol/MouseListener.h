@@ -81,6 +81,12 @@ class MouseListener {
   /// current; a temporary command started from it is no such end): what it
   /// holds unfinished is finished.  The root does nothing.
   virtual void OnLeave() {}
+  /// Every entity of the document was rebuilt (an undo or a redo), so the
+  /// entities the command picked are gone: it drops them, and returns true
+  /// when it held any; the view then takes it back to step 0 (at once, or
+  /// when a temporary command hands control back to it).  The root holds
+  /// none and returns false.
+  virtual bool OnEntitiesRebuilt() { return false; }
   virtual int GetStep() const;
   virtual std::string GetTitle() const;
   /// Goes to the step (0 when outside the prompt list) and shows "title

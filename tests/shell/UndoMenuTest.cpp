@@ -1,0 +1,193 @@
+// Undo and redo on the offscreen main window.  While a command holds a
+// picked entity, an undo or redo rebuilds every entity: the pick is dropped
+// and the command is back at its first step, so the next click works on the
+// rebuilt drawing and never on what was picked before (under the address
+// sanitizer a command that kept the old entity fails here).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <cmath>
+
+#include "MainWindowFixture.h"
+#include "commands/TextCommandSupport.h"
+#include "model/CDataEnko.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActivation.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/document/DrawingLifecycle.h"
+#include "shell/protocol/MouseListener.h"
+
+namespace {
+
+class UndoMenuTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ShowActive(1000, 700);
+  }
+
+  QAction* MenuItem(const char* text) {
+    QAction* action = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+    EXPECT_NE(action, nullptr) << text;
+    return action;
+  }
+  GeoPoint2 World(QPoint p) {
+    double x = p.x(), y = p.y();
+    View().Canvas().DeviceToWorld(x, y);
+    return {x, y};
+  }
+  QPoint Pixel(GeoPoint2 p) {
+    View().Canvas().WorldToDevice(p.x, p.y);
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+  }
+  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&View(), key, modifiers);
+  }
+  int Step() { return View().CurrentCommand()->GetStep(); }
+
+  CDataSen& AddLine(QPoint a, QPoint b) {
+    const GeoPoint2 p = World(a), q = World(b);
+    return dynamic_cast<CDataSen&>(*Doc().AddEntity(std::make_unique<CDataSen>(p.x, p.y, q.x, q.y), 0, 0, 0));
+  }
+  /// A text large enough to be picked, its first corner at the pixel.
+  const CDataMoji& AddText(const char* text, QPoint at) {
+    const GeoPoint2 p = World(at);
+    const double size = std::fabs(World({0, 0}).y - World({0, 30}).y);
+    return dynamic_cast<CDataMoji&>(
+        *Doc().AddEntity(std::make_unique<CDataMoji>(text, 0, p.x, p.y, size, size, 0.0, 0.0, 0.0), 0, 0, 0));
+  }
+  QPoint Middle(const CDataMoji& text) {
+    const auto c = textcommand::TextCorners(text);
+    return Pixel({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+  }
+  static bool EndsAt(const CDataSen& line, GeoPoint2 p) {
+    return std::hypot(line.startX - p.x, line.startY - p.y) < 1e-9 || std::hypot(line.endX - p.x, line.endY - p.y) < 1e-9;
+  }
+  template <class T>
+  std::vector<const T*> Entities(const CJwwDoc& doc) {
+    std::vector<const T*> out;
+    for (const auto& e : doc.entities)
+      if (auto* t = dynamic_cast<const T*>(e.get())) out.push_back(t);
+    return out;
+  }
+  std::unique_ptr<CJwwDoc> SaveAndRead(const char* name) {
+    prompts.saveAs = (dir / name).string();
+    EXPECT_TRUE(frame->Lifecycle().SaveAs());
+    auto saved = std::make_unique<CJwwDoc>();
+    std::string error;
+    EXPECT_EQ(saved->ReadJwwFile(prompts.saveAs, &error), 1) << error;
+    return saved;
+  }
+};
+
+TEST_F(UndoMenuTest, EscapeThatUndoesWhileATextMovesDropsThePick) {
+  const CDataMoji& text = AddText("配管", {300, 300});
+  const GeoPoint2 textAt{text.startX, text.startY};
+  AddLine({500, 200}, {700, 200});  // the change that Escape undoes
+  MenuItem("文字 (&T)")->trigger();
+  ASSERT_EQ(View().Activation().CurrentKind(), CommandKind::MoveText);
+
+  Click(Middle(text));
+  ASSERT_EQ(Step(), 1);
+  // A right drag from the line's end asks for point B; Escape there undoes.
+  QTest::mousePress(&View(), Qt::RightButton, {}, {500, 200});
+  QTest::mouseMove(&View(), {580, 205});
+  QTest::mouseRelease(&View(), Qt::RightButton, {}, {580, 205});
+  ASSERT_EQ(Step(), 3);
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(Entities<CDataSen>(Doc()).size(), 0u) << "Escape undid the line";
+  EXPECT_EQ(Step(), 0) << "the rebuilt drawing holds no pick";
+
+  Click({400, 500});
+  const auto saved = SaveAndRead("escape.jww");
+  ASSERT_EQ(Entities<CDataMoji>(*saved).size(), 1u);
+  EXPECT_DOUBLE_EQ(Entities<CDataMoji>(*saved)[0]->startX, textAt.x);
+  EXPECT_DOUBLE_EQ(Entities<CDataMoji>(*saved)[0]->startY, textAt.y);
+  EXPECT_TRUE(Entities<CDataSen>(*saved).empty());
+}
+
+TEST_F(UndoMenuTest, RedoWhileATextIsPickedDropsThePick) {
+  for (const char* item : {"文字 (&T)", "引出線付文字移動 (&H)"}) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    const CDataMoji& text = AddText("配管", {300, 300});
+    const GeoPoint2 textAt{text.startX, text.startY};
+    AddLine({500, 200}, {700, 200});
+    MenuItem(item)->trigger();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(Entities<CDataSen>(Doc()).empty());
+    ASSERT_TRUE(Doc().History().CanRedo());
+
+    Click(Middle(*Entities<CDataMoji>(Doc())[0]));
+    ASSERT_EQ(Step(), 1);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Entities<CDataSen>(Doc()).size(), 1u) << "the line is back";
+    EXPECT_EQ(Step(), 0);
+    Click({400, 500});
+
+    const auto saved = SaveAndRead("redo.jww");
+    ASSERT_EQ(Entities<CDataMoji>(*saved).size(), 1u);
+    EXPECT_DOUBLE_EQ(Entities<CDataMoji>(*saved)[0]->startX, textAt.x);
+    EXPECT_DOUBLE_EQ(Entities<CDataMoji>(*saved)[0]->startY, textAt.y);
+    EXPECT_EQ(Entities<CDataSen>(*saved).size(), 1u) << "no leader was drawn";
+  }
+}
+
+TEST_F(UndoMenuTest, RedoWhileALineOrArcIsPickedDropsThePick) {
+  // The corner: lines one and two are picked after the redo, so they meet;
+  // the line picked before the redo is left alone.
+  AddLine({100, 300}, {300, 300});
+  AddLine({400, 100}, {400, 250});
+  AddLine({500, 400}, {700, 400});
+  StartFromThisDrawing();
+  AddLine({500, 100}, {500, 350});
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(View().RunViewCommand(33464));
+  Click({600, 400});  // line three
+  ASSERT_EQ(Step(), 1);
+  MenuItem("やり直す (&R)\tCtrl+Y")->trigger();
+  EXPECT_EQ(Step(), 0);
+  Click({200, 300});
+  Click({400, 200});
+  const GeoPoint2 corner{World({400, 300})};
+  auto lines = Entities<CDataSen>(Doc());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(EndsAt(*lines[0], corner));
+  EXPECT_TRUE(EndsAt(*lines[1], corner));
+  EXPECT_DOUBLE_EQ(lines[2]->startX, World({500, 400}).x) << "line three as it was";
+  EXPECT_DOUBLE_EQ(lines[3]->endY, World({500, 350}).y) << "the redone line as it was";
+
+  // The arc stretch: the arc picked before the redo is not stretched.
+  ASSERT_TRUE(frame->Lifecycle().NewDocument());
+  AddLine({100, 600}, {300, 600});
+  const GeoPoint2 centre = World({600, 400});
+  const double radius = std::fabs(World({0, 0}).x - World({100, 0}).x);
+  auto arc = std::make_unique<CDataEnko>(centre.x, centre.y, radius);
+  arc->startAngle = 0.0;
+  arc->arcAngle = std::acos(-1.0) / 2;
+  arc->fullCircle = 0;
+  Doc().AddEntity(std::move(arc), 0, 0, 0);
+  StartFromThisDrawing();
+  AddLine({100, 100}, {300, 100});
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(View().RunViewCommand(33463));
+  Click(Pixel({centre.x + radius * std::cos(0.3), centre.y + radius * std::sin(0.3)}));
+  ASSERT_EQ(Step(), 1);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Step(), 0);
+  Click({600, 200});
+  const auto saved = SaveAndRead("arc.jww");
+  ASSERT_EQ(Entities<CDataEnko>(*saved).size(), 1u);
+  EXPECT_NEAR(Entities<CDataEnko>(*saved)[0]->arcAngle, std::acos(-1.0) / 2, 1e-12);
+  EXPECT_EQ(Entities<CDataSen>(*saved).size(), 2u);
+}
+
+}  // namespace
