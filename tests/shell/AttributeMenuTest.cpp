@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 #include "model/CDataBlock.h"
@@ -301,12 +302,26 @@ TEST_F(AttributeMenuTest, CodePensAndPenColoursRunFromTheirMenuItems) {
   frame->UpdateCommandStates();
   EXPECT_FALSE(codePens->isEnabled()) << "nothing selected";
 
-  frame->Records.PenNumberTable.Insert(1001, "x", 25, 77, {});
-  frame->Records.PenNumberTable.UpdateEntry(1001, "x", 25, 77, {});
-  AddDimension(*frame, "2.0");
+  // A line code the table lacks: nothing is converted, nothing reported,
+  // and the selection stays.
+  CDataSunpou& dim = AddDimension(*frame, "2.0");
+  dim.line.curveNumber = 19998;
+  ASSERT_EQ(frame->Records.PenNumberTable.Find(19998), nullptr);
+  doc.ResetHistory();
+  doc.SetModifiedFlag(false);
   frame->UpdateCommandStates();
   ASSERT_TRUE(codePens->isEnabled());
   codePens->trigger();
+  EXPECT_TRUE(doc.HasSelection());
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc.History().CanUndo());
+  EXPECT_EQ(std::find(sink.status.begin(), sink.status.end(), "0 個を変換しました.\n"), sink.status.end());
+
+  frame->Records.PenNumberTable.Insert(1001, "x", 25, 77, {});
+  frame->Records.PenNumberTable.UpdateEntry(1001, "x", 25, 77, {});
+  dim.line.curveNumber = 1001;
+  codePens->trigger();
+  EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), "1 個を変換しました.\n"), sink.status.end());
   EXPECT_FALSE(doc.HasSelection());
   EXPECT_EQ(DimAt(doc, 0).line.penWidth, 25);
 

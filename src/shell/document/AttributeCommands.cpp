@@ -110,6 +110,8 @@ void OnApplyCodePens(DrawingLifecycle& life) {
   if (!tables.penNumbers) return;
   const int changed =
       f.doc.ChangeInOneStep(ViewUpdate::Render, [&] { return f.doc.ApplyCodePens(*tables.penNumbers); });
+  // Nothing converted: nothing is reported and the selection stays.
+  if (changed < 1) return;
   StatusPrintf("%d 個を変換しました.\n", changed);
   f.doc.ClearSelection();
   f.records->UpdateAllViews(ViewUpdate::ShowCached);

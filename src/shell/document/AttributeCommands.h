@@ -79,7 +79,8 @@ void OnChangeAttributes(DrawingLifecycle& life, bool alt);
 std::vector<int> AttributeChangeSteps(const AttributeChangeRequest& request);
 /// "寸法文字色を線幅を元にリンク色に変更" 33113: selected dimensions take
 /// the line width and text colour of their pen numbers; the status line
-/// tells how many; the selection is cleared.
+/// tells how many and the selection is cleared.  When none was converted
+/// nothing else happens: no status text, the selection stays.
 void OnApplyCodePens(DrawingLifecycle& life);
 /// 33338: narrows the selection by the kinds chosen; no undo step.
 void OnSelectByKind(DrawingLifecycle& life);
