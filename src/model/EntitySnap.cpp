@@ -87,7 +87,8 @@ CData* CDataSen::CollectSnapCandidates(CPickCandidates& candidates, double px, d
 // to its start, as in the hit test.
 CData* CDataEnko::CollectSnapCandidates(CPickCandidates& candidates, double px, double py, double tolerance,
                                         const BlockList& /*blocks*/) {
-  if (fullCircle == 0) {
+  // Circular (0) and elliptic (2) arcs have ends; a full circle (1) has none.
+  if (fullCircle != 1) {
     double sx = 0.0, sy = 0.0, ex = 0.0, ey = 0.0;
     PointOnEllipse(&sx, &sy, centreX, centreY, radius, flatness, startAngle, tiltAngle);
     PointOnEllipse(&ex, &ey, centreX, centreY, radius, flatness, startAngle + arcAngle, tiltAngle);

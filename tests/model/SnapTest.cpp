@@ -98,6 +98,14 @@ TEST(SnapCandidates, PerClass) {
       {"open arc near its start", [] { return Arc(0, 0, 5, 0, kQuarter); }, 5, 0.2, 1, {0, 1, 0, 1}, true},
       {"open arc in its middle", [] { return Arc(0, 0, 5, 0, kQuarter); }, 3.5, 3.5, 1, {0, 0, 0, 1}, true},
       {"full circle offers no ends", [] { return Circle(0, 0, 5); }, 5, 0.2, 1, {0, 0, 0, 1}, true},
+      // The arc command marks an elliptic arc with flag 2; its ends count as an arc's.
+      {"elliptic arc near its end",
+       [] {
+         auto arc = Arc(0, 0, 5, 0, kQuarter, 0.5);
+         arc->fullCircle = 2;
+         return arc;
+       },
+       0.2, 2.5, 1, {0, 1, 0, 1}, true},
       {"arc far", [] { return Arc(0, 0, 5, 0, kQuarter); }, -5, 0, 1, {0, 0, 0, 0}, false},
       // A negative sweep covers the quarter below its start, not the rest of the turn.
       {"negative sweep on its part", [] { return Arc(0, 0, 5, 0, -kQuarter); }, 3.5, -3.5, 1, {0, 0, 0, 1}, true},

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "MainWindowFixture.h"
+#include "geometry/EllipseArc.h"
 #include "model/CDataEnko.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
@@ -139,6 +140,41 @@ TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
   const CDataSen& savedLine = *Entities<CDataSen>(saved)[0];
   EXPECT_DOUBLE_EQ(savedLine.startX, World({100, 400}).x);
   EXPECT_DOUBLE_EQ(savedLine.startY, World({100, 400}).y);
+}
+
+TEST_F(DrawingToolsMenuTest, TheEndsOfAnEllipticArcAreFoundByTheRightButton) {
+  MenuItem("円弧 (&A)")->trigger();
+  auto* flatness = frame->ToolPagesWidget()->Page(ToolPageId::Enko)->findChildren<FlatCombo*>().at(1);
+  flatness->lineEdit()->selectAll();
+  QTest::keyClicks(flatness->lineEdit(), "50");
+  QTest::keyClick(flatness->lineEdit(), Qt::Key_Return);
+  View().setFocus();
+  Click({600, 400});
+  Click({700, 400});
+  QTest::mouseMove(&View(), {698, 390});
+  QTest::mouseMove(&View(), {690, 370});
+  Click({600, 300});
+  ASSERT_EQ(Entities<CDataEnko>(Doc()).size(), 1u);
+  const CDataEnko& arc = *Entities<CDataEnko>(Doc())[0];
+  ASSERT_EQ(arc.fullCircle, 2);
+  GeoPoint2 end;
+  PointOnEllipse(&end.x, &end.y, arc.centreX, arc.centreY, arc.radius, arc.flatness, arc.startAngle + arc.arcAngle,
+                 arc.tiltAngle);
+
+  // A line from the arc's end, found with the right button a few pixels off.
+  MenuItem("線分 (&L)")->trigger();
+  double px = end.x, py = end.y;
+  View().Canvas().WorldToDevice(px, py);
+  Click({static_cast<int>(std::lround(px)) + 3, static_cast<int>(std::lround(py)) + 2}, Qt::RightButton);
+  Click({300, 100});
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "arc-end.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  ASSERT_EQ(Entities<CDataSen>(saved).size(), 1u);
+  EXPECT_NEAR(Entities<CDataSen>(saved)[0]->startX, end.x, 1e-9);
+  EXPECT_NEAR(Entities<CDataSen>(saved)[0]->startY, end.y, 1e-9);
 }
 
 }  // namespace
