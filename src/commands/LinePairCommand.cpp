@@ -68,12 +68,19 @@ void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
   // The first line may have gone meanwhile (an edit in a temporary command).
   CDataSen* first = FirstLine.Find<CDataSen>(doc);
   if (second && first && second != first) {
-    if (second->startX > second->endX) {
-      std::swap(second->startX, second->endX);
-      std::swap(second->startY, second->endY);
+    // Joined on copies, so that a refused join leaves the drawing as it was.
+    CDataSen line1 = *first;
+    CDataSen line2 = *second;
+    if (line2.startX > line2.endX) {
+      std::swap(line2.startX, line2.endX);
+      std::swap(line2.startY, line2.endY);
     }
     CTORMELINDoc::EditScope edit(*doc);
-    if (Join(*first, FirstPick, *second, at, right)) edit.MarkChanged();
+    if (Join(line1, FirstPick, line2, at, right)) {
+      SetEnds(*first, CGeoLine(line1.startX, line1.startY, line1.endX, line1.endY));
+      SetEnds(*second, CGeoLine(line2.startX, line2.startY, line2.endX, line2.endY));
+      edit.MarkChanged();
+    }
     first->SetSelected(0);
     second->SetSelected(0);
   } else if (first) {

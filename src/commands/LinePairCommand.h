@@ -35,7 +35,8 @@ class LinePairCommand : public DrawingCommand {
   /// "図形を選択しました" or the command's own text.
   virtual const char* FirstLinePicked() const = 0;
   /// Changes the two lines (line 2 normalised: its first end has the
-  /// smaller x); false when nothing changed.
+  /// smaller x); false when nothing changed.  The lines are copies: the
+  /// drawing's lines take their ends only when the join succeeds.
   virtual bool Join(CDataSen& line1, GeoPoint2 pick1, CDataSen& line2, GeoPoint2 pick2, bool right) = 0;
 
   /// Both lines end at their crossing, each keeping the part of its pick

@@ -142,6 +142,35 @@ TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
   EXPECT_DOUBLE_EQ(savedLine.startY, World({100, 400}).y);
 }
 
+TEST_F(DrawingToolsMenuTest, ARefusedCornerOrChamferLeavesTheDrawingAsItWas) {
+  // Two parallel lines, the second drawn from right to left.
+  const GeoPoint2 a = World({100, 300}), b = World({400, 300});
+  const GeoPoint2 c = World({500, 400}), d = World({200, 400});
+  Doc().AddEntity(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(c.x, c.y, d.x, d.y), 0, 0, 0);
+  for (const int id : {33464, 33466}) {
+    SCOPED_TRACE(id);
+    StartFromThisDrawing();
+    ASSERT_TRUE(View().RunViewCommand(id));
+    Click({250, 300});
+    Click({350, 400});
+    EXPECT_EQ(sink.status.back(), "<<選択した２線分は、平行である可能性があります。>>");
+    EXPECT_FALSE(Doc().History().CanUndo());
+    EXPECT_FALSE(Doc().IsModified());
+  }
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "parallel.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  const auto lines = Entities<CDataSen>(saved);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_DOUBLE_EQ(lines[1]->startX, c.x) << "the second line keeps its direction";
+  EXPECT_DOUBLE_EQ(lines[1]->endX, d.x);
+  EXPECT_DOUBLE_EQ(lines[0]->startX, a.x);
+  EXPECT_DOUBLE_EQ(lines[0]->endX, b.x);
+}
+
 TEST_F(DrawingToolsMenuTest, TheEndsOfAnEllipticArcAreFoundByTheRightButton) {
   MenuItem("円弧 (&A)")->trigger();
   auto* flatness = frame->ToolPagesWidget()->Page(ToolPageId::Enko)->findChildren<FlatCombo*>().at(1);
