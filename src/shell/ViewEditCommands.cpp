@@ -170,9 +170,16 @@ bool CTORMELINView::RunEditCommand(int id) {
 
 void CTORMELINView::OnEditUndo() {
   if (!document_) return;
-  // The view does not undo by itself: the current command takes Escape,
-  // which at its step 1 only drops the pending input.
-  current_->OnKeyDown(vkey::kEscape, 0, 0);
+  // The current command takes Escape, which at its step 1 only drops the
+  // pending input.  A command that does nothing with it (Escape at its
+  // first step is no undo in some) leaves the undo to the view: undo
+  // always undoes while its item is enabled.
+  MouseListener* const command = current_;
+  const int step = command->GetStep();
+  const std::size_t redoable = document_->History().RedoCount();
+  command->OnKeyDown(vkey::kEscape, 0, 0);
+  if (current_ == command && command->GetStep() == step && document_->History().RedoCount() == redoable)
+    document_->Undo();
   UpdateAllViews(0);
 }
 

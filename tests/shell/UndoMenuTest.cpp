@@ -2,13 +2,17 @@
 // picked entity, an undo or redo rebuilds every entity: the pick is dropped
 // and the command is back at its first step, so the next click works on the
 // rebuilt drawing and never on what was picked before (under the address
-// sanitizer a command that kept the old entity fails here).
+// sanitizer a command that kept the old entity fails here).  Undo undoes
+// whenever its item is enabled, also while the current command does
+// nothing with the Escape that the view gives it first.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "commands/TextCommandSupport.h"
@@ -19,10 +23,13 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
 #include "shell/CommandActivation.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "shell/protocol/MouseListener.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -188,6 +195,49 @@ TEST_F(UndoMenuTest, RedoWhileALineOrArcIsPickedDropsThePick) {
   ASSERT_EQ(Entities<CDataEnko>(*saved).size(), 1u);
   EXPECT_NEAR(Entities<CDataEnko>(*saved)[0]->arcAngle, std::acos(-1.0) / 2, 1e-12);
   EXPECT_EQ(Entities<CDataSen>(*saved).size(), 2u);
+}
+
+TEST_F(UndoMenuTest, UndoUndoesWhileACommandThatTakesNoEscapeIsCurrent) {
+  // The print tool: a print scale chosen on its page is undone by Ctrl+Z.
+  MenuItem("印刷(&P)...")->trigger();
+  ASSERT_EQ(View().Activation().CurrentKind(), CommandKind::FilePrinter);
+  const double scale = Doc().PrintScale;
+  auto* scales = frame->ToolPagesWidget()->Page(ToolPageId::Print)->findChild<QComboBox*>();
+  ASSERT_NE(scales, nullptr);
+  emit scales->activated(4);
+  ASSERT_NE(Doc().PrintScale, scale);
+  ASSERT_TRUE(Doc().History().CanUndo());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Doc().PrintScale, scale);
+
+  // The attribute pick (F3) and the pick of several circuits: a line drawn
+  // before is undone by the key and by the menu item.
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    CommandKind kind;
+    std::function<void()> undo;
+  };
+  const Case cases[] = {
+      {"F3, Ctrl+Z", [this] { Key(Qt::Key_F3); }, CommandKind::GetProperty,
+       [this] { Key(Qt::Key_Z, Qt::ControlModifier); }},
+      {"circuits, menu item", [this] { MenuItem("複数の回路番号を一括作成 (&M)")->trigger(); },
+       CommandKind::AddSunpouMultNoHaisen, [this] { MenuItem("元に戻す (&U)\tCtrl+Z")->trigger(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(View().RunViewCommand(33343));  // the line tool
+    AddLine({100, 600}, {300, 600});
+    c.start();
+    ASSERT_EQ(View().Activation().CurrentKind(), c.kind);
+    frame->UpdateCommandStates();
+    ASSERT_TRUE(frame->Actions().Find(57643)->isEnabled());
+    c.undo();
+    EXPECT_TRUE(Entities<CDataSen>(Doc()).empty());
+  }
+  const auto saved = SaveAndRead("undone.jww");
+  EXPECT_EQ(saved->PrintScale, scale);
+  EXPECT_TRUE(Entities<CDataSen>(*saved).empty());
 }
 
 }  // namespace
