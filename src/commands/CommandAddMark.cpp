@@ -4,6 +4,7 @@
 #include "geometry/util/Messages.h"
 #include "model/BlockNumbers.h"
 #include "model/CDataBlock.h"
+#include "model/CDataList.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
@@ -12,8 +13,10 @@
 
 namespace {
 constexpr double kPi = 3.1415926535898;
-/// The highlight of the placed block.
+/// The box of a block too large to draw at every move.
 constexpr std::uint32_t kInsertionArgb = 0xFFFF00FF;
+/// Up to this many members the preview draws the block.
+constexpr std::size_t kDrawnMembers = 2000;
 }  // namespace
 
 CommandAddMark::CommandAddMark(ViewHost* view, TDPrnCanvas2d* canvas) : DrawingCommand(view, canvas, kKind) {}
@@ -53,9 +56,17 @@ void CommandAddMark::TakePoint(int, GeoPoint2 point, unsigned) {
 
 void CommandAddMark::Preview(unsigned, GeoPoint2 cursor) {
   if (GetStep() != 0 || !View || !Canvas) return;
-  const std::unique_ptr<CDataBlock> insertion = InsertionAt(cursor);
+  std::unique_ptr<CDataBlock> insertion = InsertionAt(cursor);
   if (!insertion) return;
   PreviewOverlay overlay;
-  overlay.polylines.push_back(BoxOutline(insertion->extent, kInsertionArgb));
+  // The block highlighted at the cursor; a definition too large to draw at
+  // every move shows as its box.
+  const CDataList* definition = FirstDefinitionNumbered(Doc()->blocks, insertion->blockNumber);
+  if (definition->members.size() <= kDrawnMembers) {
+    insertion->selected = 1;
+    overlay.entities.push_back(std::move(insertion));
+  } else {
+    overlay.polylines.push_back(BoxOutline(insertion->extent, kInsertionArgb));
+  }
   View->SetOverlay(std::move(overlay));
 }

@@ -2,6 +2,7 @@
 #include "commands/CommandEditPaste.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "commands/CommandEditBasePoint.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
@@ -17,11 +18,12 @@
 namespace {
 /// Yellow.
 constexpr std::uint32_t kMarkerArgb = 0xFFFFFF00;
-/// The highlight of the placed contents.
+/// The box around contents too large to draw at every move.
 constexpr std::uint32_t kContentsArgb = 0xFFFF00FF;
 constexpr double kPi = 3.1415926535898;
-/// More entities than this preview as one box around them all.
-constexpr std::size_t kOutlinedEntities = 2000;
+/// Up to this many entities the preview draws them; more show as one box
+/// around them all.
+constexpr std::size_t kDrawnEntities = 2000;
 }  // namespace
 
 CommandEditPaste::CommandEditPaste(ViewHost* view, TDPrnCanvas2d* canvas) : DrawingCommand(view, canvas, kKind) {}
@@ -65,17 +67,23 @@ void CommandEditPaste::Preview(unsigned, GeoPoint2 cursor) {
   overlay.polylines.push_back(CommandEditBasePoint::OriginMarker(*Canvas, doc->editBaseX, doc->editBaseY, kMarkerArgb));
   const PasteOptions options = Options();
   const EntityList& entities = doc->copyBuffer.entities;
-  auto outline = [&](const EntityBox& box) { overlay.polylines.push_back(BoxOutline(box, kContentsArgb)); };
+  // The contents themselves, highlighted at the cursor; beyond the size
+  // that would slow the pointer down, one box around them all.
+  const bool drawn = entities.size() <= kDrawnEntities;
+  overlay.blocks = OverlayBlocks::CopyBuffer;
   EntityBox all{};
   bool first = true;
   for (const auto& source : entities) {
-    std::unique_ptr<CData> copy = source->Clone();
+    std::shared_ptr<CData> copy = source->Clone();
     copy->Transform(0.0, 0.0, cursor.x, cursor.y, options.scaleX, options.scaleY, options.angleRad);
     copy->ComputeExtent(doc->copyBuffer.blocks, nullptr);
+    if (drawn) {
+      copy->selected = 1;
+      overlay.entities.push_back(std::move(copy));
+      continue;
+    }
     const EntityBox box = copy->extent;
-    if (entities.size() <= kOutlinedEntities) {
-      outline(box);
-    } else if (first) {
+    if (first) {
       all = box;
     } else {
       const double maxX = std::max(all.minX + all.width, box.minX + box.width);
@@ -87,7 +95,7 @@ void CommandEditPaste::Preview(unsigned, GeoPoint2 cursor) {
     }
     first = false;
   }
-  if (entities.size() > kOutlinedEntities) outline(all);
+  if (!drawn) overlay.polylines.push_back(BoxOutline(all, kContentsArgb));
   View->SetOverlay(std::move(overlay));
 }
 

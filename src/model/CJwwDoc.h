@@ -398,6 +398,12 @@ class CJwwDoc : public CJwwHeader {
   /// Marks every block insertion on a shown layer with two circles, a
   /// leader and the label "<definition position>-<instance count>".
   void DrawBlockInstances(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag);
+  /// Draws entities that are not the drawing's own (what a placement would
+  /// add, at the cursor; marked selected, they draw highlighted) with the
+  /// drawing's tables; their insertions refer to the definitions of
+  /// `theirBlocks`, whose drawn flags and counters stay as they are.
+  void DrawPlacementPreview(QPainter& painter, TDPrnCanvas2d& canvas, const std::vector<CData*>& preview,
+                            BlockList& theirBlocks) const;
   /// Clears the drawn flag and the draw counter of every block definition.
   void ResetBlockDrawFlags();
   /// A copy of the folder the drawing's pictures are read from.

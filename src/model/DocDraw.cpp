@@ -382,6 +382,17 @@ void CJwwDoc::DrawHighlights(QPainter& painter, TDPrnCanvas2d& canvas, int outpu
   }
 }
 
+void CJwwDoc::DrawPlacementPreview(QPainter& painter, TDPrnCanvas2d& canvas, const std::vector<CData*>& preview,
+                                   BlockList& theirBlocks) const {
+  if (preview.empty()) return;
+  const DrawPassScopes scopes(painter, canvas, theirBlocks);
+  // What the insertions note is dropped: the definitions keep the drawn
+  // flags and counters of the drawing's own pictures.
+  BlockDrawTally dropped;
+  const BlockDrawTallyScope noting(dropped);
+  for (CData* entity : preview) entity->Draw(canvas, theirBlocks, *this, 0, 1, 0, 0, nullptr, nullptr);
+}
+
 void CJwwDoc::DrawBlockInstances(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag) {
   RasterClipScope clip(painter);
   CanvasPaintScope scope(canvas, painter);

@@ -243,6 +243,15 @@ void CTORMELINView::DrawPromptBox(QPainter& painter) {
 }
 
 void CTORMELINView::DrawOverlay(QPainter& painter) {
+  if (!overlay_.entities.empty() && document_) {
+    std::vector<CData*> entities;
+    for (const std::shared_ptr<CData>& entity : overlay_.entities) entities.push_back(entity.get());
+    BlockList& blocks =
+        overlay_.blocks == OverlayBlocks::CopyBuffer ? document_->copyBuffer.blocks : document_->blocks;
+    painter.save();
+    document_->DrawPlacementPreview(painter, canvas_, entities, blocks);
+    painter.restore();
+  }
   for (const OverlayPolyline& line : overlay_.polylines) {
     QPolygonF points;
     points.reserve(static_cast<qsizetype>(line.pointsPx.size()));
@@ -325,6 +334,7 @@ void CTORMELINView::SetOverlay(PreviewOverlay overlay) {
 void CTORMELINView::ClearOverlay() {
   if (overlay_.empty()) return;
   overlay_.polylines.clear();
+  overlay_.entities.clear();
   update();
 }
 

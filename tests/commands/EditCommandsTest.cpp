@@ -172,7 +172,14 @@ TEST_F(PasteTest, TheEditPagesScaleAndRotationPlaceTheBufferOneUndoLevelEach) {
   tools.pages.Edit.ScaleX = tools.pages.Edit.ScaleY = 2;
   tools.pages.Edit.RotationDeg = 90;
   Move(paste, 0, 0);
-  EXPECT_EQ(host.overlay.polylines.size(), 2u) << "the origin marker and the line's outline";
+  EXPECT_EQ(host.overlay.polylines.size(), 1u) << "the origin marker";
+  ASSERT_EQ(host.overlay.entities.size(), 1u) << "the line itself, at the cursor";
+  EXPECT_EQ(host.overlay.blocks, OverlayBlocks::CopyBuffer);
+  const auto* shown = dynamic_cast<const CDataSen*>(host.overlay.entities[0].get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->selected);
+  EXPECT_NEAR(shown->startY, 20, 1e-9);
+  EXPECT_NEAR(shown->endY, 40, 1e-9);
   Left(paste, 0, 0);
   ASSERT_EQ(Lines().size(), 1u);
   const CDataSen& placed = *Lines()[0];
@@ -216,6 +223,17 @@ TEST_F(PasteTest, ThePasteModeSwitchesChooseLayerGroupAndPen) {
     EXPECT_EQ(placed.penColour, c.colour);
     EXPECT_EQ(placed.penStyle, c.style);
   }
+}
+
+TEST_F(PasteTest, ContentsTooLargeToDrawAtEveryMoveShowAsOneBox) {
+  doc.copyBuffer.Clear();
+  for (int i = 0; i <= 2000; ++i) doc.copyBuffer.entities.push_back(std::make_unique<CDataSen>(0, i, 10, i));
+  Move(paste, 100, 0);
+  EXPECT_TRUE(host.overlay.entities.empty());
+  ASSERT_EQ(host.overlay.polylines.size(), 2u) << "the origin marker and the box";
+  doc.copyBuffer.entities.pop_back();
+  Move(paste, 100, 0);
+  EXPECT_EQ(host.overlay.entities.size(), 2000u);
 }
 
 TEST_F(PasteTest, AnEmptyBufferPlacesNothingAndTakesNoUndoStep) {
@@ -392,7 +410,13 @@ TEST_F(BlockMarkTest, PlacesTheChosenDefinitionWithTheEditPagesScaleAndRotation)
   tools.pages.Edit.ScaleY = 3;
   tools.pages.Edit.RotationDeg = 90;
   Move(mark, -40, 0);
-  ASSERT_EQ(host.overlay.polylines.size(), 1u) << "the outline of the block at the cursor";
+  EXPECT_TRUE(host.overlay.polylines.empty());
+  ASSERT_EQ(host.overlay.entities.size(), 1u) << "the block itself at the cursor";
+  const auto* shown = dynamic_cast<const CDataBlock*>(host.overlay.entities[0].get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->selected);
+  EXPECT_EQ(host.overlay.blocks, OverlayBlocks::Document);
+  EXPECT_DOUBLE_EQ(shown->insertX, -40);
   // A right drag from the middle of a line places at its midpoint.
   AddLine(100, 0, 200, 0);
   RightDrag(mark, 130, 0, 60);

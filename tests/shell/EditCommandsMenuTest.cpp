@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
@@ -61,6 +63,17 @@ struct Window {
     return action;
   }
   CToolDialogbar& Pages() { return frame->Tools().Pages(); }
+  /// The view shows the highlight colour of selected entities within two
+  /// pixels of `p`.
+  bool HighlightNear(QPoint p) {
+    const QImage image = View().ComposedImage();
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const QColor c = image.pixelColor(p.x() + dx, p.y() + dy);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+      }
+    return false;
+  }
   /// Saves the drawing under `path` and reads the file back.
   std::unique_ptr<CJwwDoc> SaveAndRead(shelltest::ScriptedPrompts& prompts, const std::string& path) {
     prompts.saveAs = path;
@@ -161,7 +174,10 @@ TEST_F(EditCommandsMenuTest, SelectionBasePointCopyAndPastePlacementAreSaved) {
   w.Key(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(w.Current(), K::EditPaste);
   QTest::mouseMove(&w.View(), {480, 380});
-  EXPECT_FALSE(w.View().Overlay().empty()) << "the contents follow the cursor";
+  // The contents follow the cursor, drawn highlighted: the line, doubled
+  // and turned upwards from the cursor.
+  EXPECT_FALSE(w.HighlightNear({480, 420}));
+  EXPECT_TRUE(w.HighlightNear({480, 340}));
   w.Click({500, 400});
   const GeoPoint2 p = w.World({500, 400});
   ASSERT_EQ(w.Doc().entities.size(), 3u);
@@ -253,7 +269,9 @@ TEST_F(EditCommandsMenuTest, BlockMarkPlacesTheChosenBlockAndRefusesAMissingOne)
   w.frame->Records.CurrentBlockNumber = 0;
   w.Pages().Edit.RotationDeg = 90;
   QTest::mouseMove(&w.View(), {380, 320});
-  EXPECT_FALSE(w.View().Overlay().empty());
+  // The valve's line, turned upright, drawn highlighted through the cursor.
+  EXPECT_TRUE(w.HighlightNear({380, 320}));
+  EXPECT_FALSE(w.HighlightNear({392, 320}));
   w.Click({400, 300});
   ASSERT_EQ(w.Doc().entities.size(), 1u);
 

@@ -5,9 +5,12 @@
 /// then the overlay, so erasing a rubber band is dropping it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "geometry/GeoRecords.h"
+
+class CData;
 
 /// One open or closed polyline in client pixels.
 struct OverlayPolyline {
@@ -18,7 +21,16 @@ struct OverlayPolyline {
   bool dotted = false;
 };
 
+/// The block definitions that the overlay's entities refer to.
+enum class OverlayBlocks { Document, CopyBuffer };
+
 struct PreviewOverlay {
   std::vector<OverlayPolyline> polylines;
-  bool empty() const { return polylines.empty(); }
+  /// Entities of no document (what a placement would add; marked
+  /// selected, they draw highlighted), drawn under the polylines.
+  std::vector<std::shared_ptr<CData>> entities;
+  /// Where their insertions find their definitions: the active document's
+  /// own, or those of its copy buffer.
+  OverlayBlocks blocks = OverlayBlocks::Document;
+  bool empty() const { return polylines.empty() && entities.empty(); }
 };
