@@ -36,9 +36,9 @@ void CommandEditText::EditTextAt(int x, int y) {
   if (!(scale > 1e-6)) return;
   double wx = x, wy = y;
   Canvas->DeviceToWorld(wx, wy);
-  // Every entity of the list, whatever its layer, as the first text hit.
+  // The first text hit on an editable, unprotected layer.
   CHitList hits;
-  CollectHitsInList(hits, doc.entities, doc.blocks, wx, wy, textcommand::kPickPixels / scale);
+  doc.CollectHitsAtPoint(0, hits, wx, wy, textcommand::kPickPixels / scale, false);
   CDataMoji* text = nullptr;
   for (CData* hit : hits)
     if ((text = dynamic_cast<CDataMoji*>(hit)) != nullptr) break;

@@ -174,6 +174,19 @@ TEST_F(TextCommands, EditingKeepsTheMiddleOfTheBaseLineAndAsksForDimensionTexts)
   host.yes = true;
   Left(edit, 5, 105);
   EXPECT_EQ(dimensionText.text, "200");
+
+  // Texts on a hidden, a shown-only or a protected layer are not picked.
+  CDataMoji& hidden = AddText("H", 0, 200, 4);
+  CDataMoji& shownOnly = AddText("S", 0, 300, 5);
+  CDataMoji& locked = AddText("P", 0, 400, 6);
+  doc.LayerState[0][4] = 0;
+  doc.LayerState[0][5] = 1;
+  doc.LayerProtect[0][6] = 1;
+  const std::size_t asked = host.askedTexts.size();
+  host.textAnswers = {"X", "X", "X"};
+  for (const double y : {205.0, 305.0, 405.0}) Left(edit, 3, y);
+  EXPECT_EQ(host.askedTexts.size(), asked);
+  EXPECT_EQ(hidden.text + shownOnly.text + locked.text, "HSP");
 }
 
 TEST_F(TextCommands, MoveCopyPutBackAndNewTextsWithTheTextPage) {

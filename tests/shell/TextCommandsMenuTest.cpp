@@ -169,4 +169,28 @@ TEST_F(TextCommandsMenuTest, JapaneseCommittedByAnInputMethodIsWrittenWhole) {
   EXPECT_DOUBLE_EQ(lines[0]->endX, World({600, 200}).x);
 }
 
+TEST_F(TextCommandsMenuTest, RetypingPassesOverTextsOfProtectedLayers) {
+  // Two texts on one spot; the first in the list lies on a protected layer.
+  const GeoPoint2 at = World({300, 300});
+  const double size = std::fabs(World({0, 0}).y - World({0, 30}).y);
+  for (const int layer : {1, 2}) {
+    auto text = std::make_unique<CDataMoji>(layer == 1 ? "保護" : "配管", 0, at.x, at.y, size, size, 0.0, 0.0, 0.0);
+    text->layer = static_cast<std::uint16_t>(layer);
+    Doc().AddEntity(std::move(text), 0, 0, 0);
+  }
+  Doc().LayerProtect[0][1] = 1;
+  ASSERT_TRUE(View().RunViewCommand(126));
+  TypeWithInputMethod(QString(), QStringLiteral("給水"));
+  Click(Middle(*Texts(Doc())[1]));
+
+  testsupport::TempDir dir;
+  prompts.saveAs = (dir / "retyped.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  ASSERT_EQ(Texts(saved).size(), 2u);
+  EXPECT_EQ(Texts(saved)[0]->text, "保護");
+  EXPECT_EQ(Texts(saved)[1]->text, "給水");
+}
+
 }  // namespace
