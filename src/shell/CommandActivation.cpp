@@ -82,7 +82,7 @@ constexpr ActivationEntry kTable[] = {
     // corner, chamfer and arc stretch: no menu item, reached by number
     {33463, K::EditTrimArc,             A::Restart, true, P::None, M::None, O::Sunpou, true},
     {33464, K::EditTrimV,               A::Restart, true, P::None, M::None, O::Sunpou, true},
-    {33466, K::EditMentori,             A::Restart, true, P::None, M::None, O::Trim, true},
+    {33466, K::EditMentori,             A::Restart, true, P::None, M::None, O::Sunpou, true},
     // editing, picks and printing
     {118,   K::EditSelectArea,          A::StepReset, true, P::None, M::None, O::PenAndEdit, true},
     {126,   K::EditText,                A::StepReset, true, P::None, M::None, O::Moji, true},

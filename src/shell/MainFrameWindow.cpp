@@ -277,7 +277,6 @@ void CMainFrame::ShowOptionPages(OptionPages pages) {
     case OptionPages::BrushAndSen: bar.ShowBrushAndSen(); break;
     case OptionPages::FillTool: bar.ShowFillTool(); break;
     case OptionPages::Brush: bar.ShowBrush(); break;
-    case OptionPages::Trim: bar.ShowTrim(); break;
   }
 }
 

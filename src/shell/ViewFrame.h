@@ -29,7 +29,6 @@ enum class OptionPages {
   BrushAndSen,     ///< ShowBrushAndSen: the brush and line pages
   FillTool,        ///< ShowFillTool: the fill confirmation page
   Brush,           ///< ShowBrush: the brush page
-  Trim,            ///< ShowTrim: the distance page of the chamfer
 };
 
 class ViewFrame {

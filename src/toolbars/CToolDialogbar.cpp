@@ -106,8 +106,6 @@ void CToolDialogbar::ShowKosuu() { Show(Alone(ToolPageId::Kosuu)); }
 
 void CToolDialogbar::ShowKosuu2() { Show(Alone(ToolPageId::Kosuu2)); }
 
-void CToolDialogbar::ShowTrim() { Show(Alone(ToolPageId::Trim)); }
-
 void CToolDialogbar::ShowPenAndEnko() {
   Enko.Reset();
   Show(Pair(ToolPageId::Pen, ToolPageId::Enko));

@@ -126,8 +126,6 @@ class CToolDialogbar {
   void ShowKosuu2();
   /// Resets the arc page.
   void ShowPenAndEnko();
-  /// The distance page alone; its values stay.
-  void ShowTrim();
 
  private:
   void Show(std::vector<ToolPagePlace> places);

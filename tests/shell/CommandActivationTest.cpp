@@ -105,7 +105,7 @@ const ActivationCase kActivations[] = {
     {33413, K::ParaEditer,              'R', true,  "Pages:Brush"},
     {33463, K::EditTrimArc,             'R', true,  "Pages:Sunpou"},
     {33464, K::EditTrimV,               'R', true,  "Pages:Sunpou"},
-    {33466, K::EditMentori,             'R', true,  "Pages:Trim"},
+    {33466, K::EditMentori,             'R', true,  "Pages:Sunpou"},
     {118,   K::EditSelectArea,          'S', true,  "Pages:PenAndEdit"},
     {126,   K::EditText,                'S', true,  "Pages:Moji"},
     {57638, K::EditBasePoint,           'T', false, ""},

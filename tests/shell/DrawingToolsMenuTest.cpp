@@ -24,6 +24,8 @@
 #include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ToolHost.h"
 #include "toolbars/ui/FlatCombo.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
@@ -109,23 +111,21 @@ TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Entities<CDataSen>(Doc()).size(), 7u);
 
-  // The chamfer by its number, with its distances typed on its page, at the
-  // rectangle's top left corner.
+  // The chamfer by its number, at the rectangle's top left corner, with the
+  // pipe page shown and the distances the double line left on the hidden
+  // distance page.
   ASSERT_TRUE(View().RunViewCommand(33466));
   EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::EditMentori);
-  ASSERT_TRUE(PageShown(ToolPageId::Trim));
-  auto* distances = frame->ToolPagesWidget()->Page(ToolPageId::Trim)->findChild<FlatCombo*>();
-  ASSERT_NE(distances, nullptr);
-  distances->lineEdit()->selectAll();
-  QTest::keyClicks(distances->lineEdit(), "10,10");
-  QTest::keyClick(distances->lineEdit(), Qt::Key_Return);
-  View().setFocus();
+  EXPECT_TRUE(PageShown(ToolPageId::Sunpou));
+  EXPECT_FALSE(PageShown(ToolPageId::Trim));
+  const CToolDlgTrim& distances = frame->Tools().Pages().Trim;
+  ASSERT_TRUE(distances.DistanceSet());
   Click({500, 100});
   Click({400, 180});
   const auto lines = Entities<CDataSen>(Doc());
   ASSERT_EQ(lines.size(), 8u);
   const CDataSen& joint = *lines.back();
-  const double d = 10.0 / Doc().GroupDrawScale[Doc().WriteLayerGroup()];
+  const double d = distances.Distance1 / Doc().GroupDrawScale[Doc().WriteLayerGroup()];
   EXPECT_NEAR(std::hypot(joint.endX - joint.startX, joint.endY - joint.startY), d * std::sqrt(2.0), 1e-9);
 
   testsupport::TempDir dir;

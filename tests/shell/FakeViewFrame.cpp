@@ -15,7 +15,7 @@ bool ScriptedViewDialogs::ShowLayerOverview(CTORMELINDoc& document, bool, const 
 void FakeViewFrame::ShowOptionPages(OptionPages pages) {
   static const char* const kNames[] = {"PenAndEdit", "Sunpou",     "SunpouHaisen", "PenAndSen",
                                        "PenAndSikaku", "BrushAndSikaku", "PenAndEnko",   "Moji",
-                                       "BrushAndSen", "FillTool",   "Brush",        "Trim"};
+                                       "BrushAndSen", "FillTool",   "Brush"};
   calls.push_back(std::string("Pages:") + kNames[static_cast<int>(pages)]);
 }
 
