@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include "shell/document/DocumentPrompts.h"
+#include "prompts/DocumentPrompts.h"
 
 class QCheckBox;
 class QComboBox;

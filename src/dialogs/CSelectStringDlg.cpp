@@ -10,7 +10,7 @@
 
 #include "dialogs/DialogParts.h"
 #include "geometry/util/CharacterWidth.h"
-#include "shell/document/TextToolDialogs.h"
+#include "prompts/TextToolDialogs.h"
 
 CSelectStringDlg::CSelectStringDlg(QWidget* parent, const std::string& exceptionFile) : QDialog(parent) {
   setWindowTitle(QStringLiteral("変換文字種の選択"));

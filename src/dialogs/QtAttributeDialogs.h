@@ -10,8 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "model/CJwwDoc.h"
 #include "model/CKeyValue.h"
-#include "shell/document/AttributeCommands.h"
+#include "prompts/AttributeDialogs.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "shell/document/TextToolDialogs.h"
+#include "prompts/TextToolDialogs.h"
 
 class QWidget;
 

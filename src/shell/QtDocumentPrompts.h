@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "shell/document/DocumentPrompts.h"
+#include "prompts/DocumentPrompts.h"
 
 class QWidget;
 

@@ -7,11 +7,11 @@
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "model/CTORMELINDoc.h"
+#include "prompts/DocumentPrompts.h"
 #include "shell/CTORMELINView.h"
 #include "shell/MainFrameRecords.h"
 #include "shell/ViewDialogs.h"
 #include "shell/ViewFrame.h"
-#include "shell/document/DocumentPrompts.h"
 #include "shell/document/DrawingLifecycle.h"
 #include "shell/protocol/MouseListener.h"
 

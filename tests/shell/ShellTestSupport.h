@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "geometry/util/Settings.h"
+#include "prompts/DocumentPrompts.h"
 #include "shell/FrameDialogs.h"
 #include "shell/ShellProfile.h"
-#include "shell/document/DocumentPrompts.h"
 
 namespace shelltest {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/document/TextToolDialogs.h"
+#include "prompts/TextToolDialogs.h"
 
 namespace testsupport {
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/document/DocumentPrompts.h"
+#include "prompts/DocumentPrompts.h"
 
 class AttributeCommandHost;
 class CJwwDoc;

@@ -3,8 +3,8 @@
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
+#include "prompts/TextToolDialogs.h"
 #include "shell/document/DrawingLifecycle.h"
-#include "shell/document/TextToolDialogs.h"
 
 namespace {
 

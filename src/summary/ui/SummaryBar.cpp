@@ -18,10 +18,10 @@
 #include "geometry/util/Messages.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
-#include "shell/document/DocumentPrompts.h"
+#include "prompts/DocumentPrompts.h"
 #include "summary/SummaryFiles.h"
-#include "summary/ui/SummaryBarHost.h"
 #include "summary/SummaryGrid.h"
+#include "summary/ui/SummaryBarHost.h"
 #include "summary/ui/SummaryGridView.h"
 
 namespace {

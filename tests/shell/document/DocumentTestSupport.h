@@ -25,9 +25,9 @@
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
 #include "model/DocumentHost.h"
+#include "prompts/DocumentPrompts.h"
 #include "shell/document/ClipboardSink.h"
 #include "shell/document/DocumentFilesHost.h"
-#include "shell/document/DocumentPrompts.h"
 #include "shell/document/DrawingLifecycle.h"
 
 /// The environment variables of a child test process: its parent's

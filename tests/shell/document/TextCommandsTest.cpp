@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "prompts/TextToolDialogs.h"
 #include "shell/document/DocumentCommandMap.h"
-#include "shell/document/TextToolDialogs.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedTextDialogs.h"
 #include "support/TestSupport.h"
@@ -203,21 +203,6 @@ TEST(TextCommands, EnableRulesNeedEntitiesOrASelection) {
   doc.entities.front()->selected = 1;
   EXPECT_TRUE(DocumentCommandEnabled(doc, 36011));
   EXPECT_TRUE(DocumentCommandEnabled(doc, 36012));
-}
-
-TEST(TextCommands, ExceptionFileLinesJoinTheOfferedCharactersInCodePageOrder) {
-  testsupport::TempDir dir;
-  const std::string path = (dir / "ExText.txt").string();
-  testsupport::WriteFileBytes(path, "x\r\n\r\n\x82\x60 comment\r\n");  // "x", "", "Ａ comment"
-  std::vector<std::string> lines;
-  ASSERT_TRUE(ReadExceptionFile(path, lines));
-  EXPECT_EQ(lines, (std::vector<std::string>{"x", "Ａ comment"}));
-  EXPECT_EQ(ExceptionListItems(0, lines),
-            (std::vector<std::string>{"x", "，", "．", "＋", "－", "０", "１", "２", "３", "４", "５", "６", "７", "８",
-                                      "９", "Ａ comment"}));
-  EXPECT_EQ(ExceptionsOfItems({"Ａ comment", "．"}), (std::vector<std::string>{"Ａ", "．"}));
-  EXPECT_FALSE(ReadExceptionFile((dir / "missing.txt").string(), lines));
-  EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/document/TextToolDialogs.h"
+#include "prompts/TextToolDialogs.h"
 
 #include <algorithm>
 
