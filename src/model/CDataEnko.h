@@ -14,7 +14,8 @@ class CDataEnko : public CData {
   CDataEnko(const CDataEnko& other) = default;
   CDataEnko& operator=(const CDataEnko& other) = default;
 
-  /// Non-zero for a closed circle or ellipse.
+  /// 1 for a closed circle or ellipse, 0 for a circular arc, 2 for an
+  /// elliptic arc.
   std::int32_t fullCircle = 1;
   double centreX = 0.0;
   double centreY = 0.0;

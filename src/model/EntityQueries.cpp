@@ -64,7 +64,8 @@ void AppendArcChords(const CDataEnko& arc, std::vector<CGeoLine>& segments) {
   const std::size_t first = segments.size();
   for (std::size_t i = 1; i < samples.size(); ++i)
     segments.emplace_back(samples[i - 1].x, samples[i - 1].y, samples[i].x, samples[i].y);
-  if (arc.fullCircle != 0 || !(arc.arcAngle < kGeoPi)) return;
+  // Flag 1 is a closed curve; 0 and 2 are circular and elliptic arcs.
+  if (arc.fullCircle == 1 || !(arc.arcAngle < kGeoPi)) return;
   // The end chords of a short arc reach past its end points, so that
   // outlines built from them close on the neighbouring segments.
   auto prolong = [](CGeoLine& chord, bool atFirstPoint) {

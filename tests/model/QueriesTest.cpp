@@ -184,6 +184,16 @@ TEST(Queries, ArcsBecomeChordsAndShortArcsReachPastTheirEnds) {
   EXPECT_NEAR(segments.front().x2, segments[1].x1, 1e-12) << "inner end stays on the arc";
   EXPECT_LT(segments.back().x2, -1.0) << "last chord reaches left of the end (0, 10)";
 
+  segments.clear();
+  CDataEnko ellipticQuarter(0, 0, 10);
+  ellipticQuarter.fullCircle = 2;
+  ellipticQuarter.flatness = 0.5;
+  ellipticQuarter.arcAngle = kGeoPi / 2;
+  ellipticQuarter.CollectSegments(segments);
+  ASSERT_EQ(segments.size(), 20u);
+  EXPECT_LT(segments.front().y1, -0.5) << "an elliptic arc's first chord reaches past its start too";
+  EXPECT_LT(segments.back().x2, -1.0) << "and its last chord past its end (0, 5)";
+
   CJwwDoc doc;
   doc.entities.push_back(std::make_unique<CDataSen>(0, 0, 1, 1));
   auto circle = std::make_unique<CDataEnko>(0, 0, 1);
