@@ -1,6 +1,6 @@
 #pragma once
 /// The attribute commands' dialogs as Qt windows (see
-/// shell/document/AttributeCommands.h): the attribute change dialog
+/// document/AttributeCommands.h): the attribute change dialog
 /// `CChageAttrDlg`, the kind selection dialog `CSelectDlg` and the pen colour
 /// view `CGridColorDlg`.
 

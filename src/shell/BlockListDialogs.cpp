@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/CInputBox.h"
+#include "document/Thumbnails.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CTORMELINDoc.h"
 #include "model/DocumentHost.h"
 #include "shell/BlockListDialogs.h"
 #include "shell/ViewDialogs.h"
-#include "shell/document/Thumbnails.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "document/BlockLists.h"
 #include "shell/ViewDialogs.h"
-#include "shell/document/BlockLists.h"
 
 class CTORMELINDoc;
 class QPushButton;

@@ -23,27 +23,27 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dialogs/CDelFolderDlg.h"
 #include "dialogs/QtAttributeDialogs.h"
 #include "dialogs/QtTextToolDialogs.h"
+#include "document/ClipboardSink.h"
+#include "document/DrawingLifecycle.h"
+#include "document/LeftoverFolders.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Paths.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
-#include "shell/PrintDialogs.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/FrameToolHost.h"
+#include "shell/PrintDialogs.h"
 #include "shell/QtDocumentPrompts.h"
 #include "shell/ShellProfile.h"
 #include "shell/ViewCommands.h"
 #include "shell/ViewDialogs.h"
-#include "shell/document/ClipboardSink.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "dialogs/CDelFolderDlg.h"
-#include "shell/document/LeftoverFolders.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {

@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "toolbars/MainFrameRecords.h"
+#include "document/AttributeCommands.h"
+#include "document/DocumentFilesHost.h"
 #include "model/DocumentHost.h"
 #include "shell/CommandActivation.h"
 #include "shell/ViewFrame.h"
-#include "shell/document/AttributeCommands.h"
-#include "shell/document/DocumentFilesHost.h"
+#include "toolbars/MainFrameRecords.h"
 
 class CommandActions;
 class CStatusBar2;

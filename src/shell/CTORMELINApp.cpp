@@ -6,12 +6,12 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "document/DrawingLifecycle.h"
 #include "geometry/util/Messages.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/QtTranslations.h"
 #include "shell/ShellProfile.h"
-#include "shell/document/DrawingLifecycle.h"
 
 CTORMELINApp::CTORMELINApp(bool installSink) : installSink_(installSink) {
   if (installSink_) previousSink_ = SetMessageSink(&sink_);

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "document/LeftoverFolders.h"
 #include "shell/QtMessageSink.h"
-#include "shell/document/LeftoverFolders.h"
 
 class CMainFrame;
 

@@ -47,11 +47,11 @@
 #include <optional>
 #include <string>
 
+#include "document/ExportPage.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/BandedDrawing.h"
 #include "model/DrawColourMode.h"
 #include "shell/CommandActivation.h"
-#include "shell/document/ExportPage.h"
 #include "shell/protocol/PreviewOverlay.h"
 #include "shell/protocol/ViewHost.h"
 

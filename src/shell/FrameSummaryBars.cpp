@@ -3,11 +3,11 @@
 #include <QDockWidget>
 #include <filesystem>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"

@@ -1,11 +1,11 @@
 #include "shell/FrameToolHost.h"
 
+#include "document/PenTableMerge.h"
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/PenTableMerge.h"
 #include "shell/protocol/CommandCatalogue.h"
 
 

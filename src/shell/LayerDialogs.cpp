@@ -11,11 +11,11 @@
 
 #include "dialogs/CInputBox.h"
 #include "dialogs/DialogParts.h"
+#include "document/LayerLists.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/FrameDialogs.h"
 #include "shell/LayerPanelDialog.h"
 #include "shell/ViewDialogs.h"
-#include "shell/document/LayerLists.h"
 
 namespace {
 

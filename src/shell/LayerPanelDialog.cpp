@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "dialogs/CInputBox.h"
+#include "document/Thumbnails.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/FrameDialogs.h"
 #include "shell/StatusPaneTexts.h"
-#include "shell/document/Thumbnails.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/document/LayerPanel.h"
+#include "document/LayerPanel.h"
 
 class CTORMELINDoc;
 class TDPrnCanvas2d;

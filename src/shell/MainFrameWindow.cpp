@@ -9,18 +9,18 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "document/DocumentCommandMap.h"
+#include "geometry/palette/TDPalette.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
+#include "shell/FrameToolHost.h"
 #include "shell/MainMenu.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/ToolIcons.h"
-#include "shell/document/DocumentCommandMap.h"
-#include "shell/FrameToolHost.h"
-#include "geometry/palette/TDPalette.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/CInputBox.h"
-#include "shell/document/PrintDialogModels.h"
+#include "document/PrintDialogModels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The print dialogs and the printer set-up, behind one small interface:
-/// the openers pass the dialog's values in (shell/document/
+/// the openers pass the dialog's values in (document/
 /// PrintDialogModels.h) and read them after OK, so every print flow runs
 /// in tests with scripted answers.
 

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogParts.h"
+#include "document/GridSettings.h"
 #include "geometry/util/Messages.h"
 #include "shell/ViewDialogs.h"
-#include "shell/document/GridSettings.h"
 
 namespace {
 

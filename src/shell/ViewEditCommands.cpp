@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "document/CopyBufferFile.h"
+#include "document/DrawingLifecycle.h"
+#include "document/PictureExport.h"
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
 #include "shell/ViewFrame.h"
-#include "shell/document/CopyBufferFile.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "shell/document/PictureExport.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/MouseListener.h"
 #include "shell/protocol/ViewHost.h"

@@ -4,6 +4,7 @@
 // 33081 and 33362 are the summary bars', routed by the main frame.)
 #include <cmath>
 
+#include "document/DrawingLifecycle.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "model/CTORMELINDoc.h"
@@ -12,7 +13,6 @@
 #include "shell/MainFrameRecords.h"
 #include "shell/ViewDialogs.h"
 #include "shell/ViewFrame.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "shell/protocol/MouseListener.h"
 
 namespace {

@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/BatchPrint.h"
+#include "document/DrawingLifecycle.h"
+#include "document/PictureExport.h"
+#include "document/PrintDialogModels.h"
+#include "document/PrintPages.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/PrintScales.h"
@@ -17,11 +22,6 @@
 #include "shell/PrintDialogs.h"
 #include "shell/ViewCommands.h"
 #include "shell/ViewFrame.h"
-#include "shell/document/BatchPrint.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "shell/document/PictureExport.h"
-#include "shell/document/PrintDialogModels.h"
-#include "shell/document/PrintPages.h"
 #include "shell/protocol/MouseListener.h"
 #include "toolbars/ToolHost.h"
 

@@ -71,6 +71,9 @@
 #endif
 
 #include "app/CommandTable.h"
+#include "document/CopyBufferFile.h"
+#include "document/DrawingLifecycle.h"
+#include "document/PrintDialogModels.h"
 #include "geometry/util/Settings.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
@@ -85,9 +88,6 @@
 #include "shell/PrintDialogs.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/protocol/CommandCatalogue.h"
-#include "shell/document/CopyBufferFile.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "shell/document/PrintDialogModels.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/AttributeCommands.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataSen.h"
@@ -19,8 +21,6 @@
 #include "shell/CTORMELINView.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/protocol/MouseListener.h"
-#include "shell/document/AttributeCommands.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"

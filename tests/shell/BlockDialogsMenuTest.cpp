@@ -13,6 +13,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataSen.h"
@@ -23,7 +24,6 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 

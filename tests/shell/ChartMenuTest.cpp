@@ -9,12 +9,12 @@
 #include <set>
 #include <string>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CDataMoji.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "MainWindowFixture.h"
+#include "document/DrawingLifecycle.h"
 #include "geometry/EllipseArc.h"
 #include "model/CDataEnko.h"
 #include "model/CDataSen.h"
@@ -21,7 +22,6 @@
 #include "shell/CommandActions.h"
 #include "shell/CommandActivation.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"

@@ -7,15 +7,15 @@
 #include <QTest>
 #include <string>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "support/RecordingSink.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
 

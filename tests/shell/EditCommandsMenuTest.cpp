@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+#include "document/CopyBufferFile.h"
+#include "document/DrawingLifecycle.h"
 #include "model/BlockNumbers.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
@@ -25,8 +27,6 @@
 #include "shell/CommandActivation.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/CopyBufferFile.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"

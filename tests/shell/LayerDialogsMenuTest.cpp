@@ -16,6 +16,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
@@ -23,7 +24,6 @@
 #include "shell/CommandActions.h"
 #include "shell/LayerPanelDialog.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 

@@ -12,7 +12,9 @@
 #include <climits>
 #include <filesystem>
 
+#include "document/DrawingLifecycle.h"
 #include "geometry/util/Paths.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
@@ -23,11 +25,9 @@
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
 #include "shell/StatusPaneTexts.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
-#include "model/CDataMoji.h"
 #include <QToolButton>
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"

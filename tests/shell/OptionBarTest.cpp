@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "FakeViewFrame.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
@@ -17,14 +18,13 @@
 #include "shell/CommandActions.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpouE1.h"
 #include "takeoff/CommandAddSunpou_d.h"
-#include "toolbars/ui/FlatCombo.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
+#include "toolbars/ui/FlatCombo.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 

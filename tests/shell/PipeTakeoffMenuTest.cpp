@@ -7,13 +7,13 @@
 #include <QTest>
 #include <cmath>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpou.h"

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+#include "document/DrawingLifecycle.h"
+#include "document/PrintDialogModels.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
@@ -25,8 +27,6 @@
 #include "shell/PrintDialogs.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "shell/document/PrintDialogModels.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/ui/PageWidget.h"

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 
 #include "catalog/ui/CNameListTreeDlg.h"
+#include "document/DrawingLifecycle.h"
+#include "model/CDataEnko.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
 #include "model/CTORMELINDoc.h"
@@ -23,10 +25,8 @@
 #include "shell/CTORMELINView.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
-#include "model/CDataEnko.h"
 #include "takeoff/CommandAddKosuu.h"
 #include "takeoff/CommandAddKosuu2.h"
 #include "takeoff/CommandAddMensekiLine.h"

@@ -11,14 +11,14 @@
 #include <QSlider>
 #include <memory>
 
+#include "ModalAnswers.h"
+#include "document/DrawingLifecycle.h"
+#include "document/GridSettings.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
-#include "ModalAnswers.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
-#include "shell/document/GridSettings.h"
 #include "support/RecordingSink.h"
 
 namespace {

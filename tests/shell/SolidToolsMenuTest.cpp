@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSen.h"
 #include "model/CDataSolid.h"
 #include "model/CJwwDoc.h"
@@ -16,9 +17,8 @@
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActivation.h"
-#include "shell/protocol/MouseListener.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
+#include "shell/protocol/MouseListener.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"

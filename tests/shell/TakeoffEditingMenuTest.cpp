@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <utility>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
@@ -16,7 +17,6 @@
 #include "shell/CommandActions.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpouMultNoHaisen.h"

@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "document/DrawingLifecycle.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/ScriptedTextDialogs.h"
 #include "support/TestSupport.h"

@@ -16,6 +16,7 @@
 
 #include "MainWindowFixture.h"
 #include "commands/TextCommandSupport.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataEnko.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
@@ -26,7 +27,6 @@
 #include "shell/CommandActions.h"
 #include "shell/CommandActivation.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "shell/protocol/MouseListener.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "document/CopyBufferFile.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataSen.h"
 #include "model/CJwsDoc.h"
 #include "model/CTORMELINDoc.h"
@@ -20,8 +22,6 @@
 #include "shell/FrameIds.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
-#include "shell/document/CopyBufferFile.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 

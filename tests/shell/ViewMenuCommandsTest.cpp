@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "FakeViewFrame.h"
+#include "document/DrawingLifecycle.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/document/DrawingLifecycle.h"
 #include "shell/protocol/InputCodes.h"
 #include "support/RecordingSink.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/CopyBufferFile.h"
 #include "model/CopyBuffer.h"
-#include "shell/document/CopyBufferFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

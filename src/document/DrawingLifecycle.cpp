@@ -1,0 +1,360 @@
+#include "document/DrawingLifecycle.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+
+#include "catalog/CableList.h"
+#include "catalog/PenNameWidthNoKikai.h"
+#include "document/DocumentFilesHost.h"
+#include "geometry/palette/TDPalette.h"
+#include "geometry/util/Messages.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/TimeStampId.h"
+#include "model/CDataList.h"
+#include "model/CTORMELINDoc.h"
+#include "model/JwwFile.h"
+#include "model/JwwHeader.h"
+#include "model/PaperSize.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+constexpr const char* kDrawingFilter = "Jwwファイル(*.jww)|*.jww||";
+/// Tries for a folder name that is not taken yet (each id is one second
+/// later than the last).
+constexpr int kFolderAttempts = 10;
+/// The extended pens that take the palette's colours, and those that also
+/// take its names.
+constexpr int kFirstExtendedPen = 100;
+constexpr int kLastExtendedPen = 356;
+constexpr int kLastNamedPen = 255;
+
+/// "<folder>/<title>.es1": the wiring attribute file beside a drawing.
+std::string WiringFilePath(const std::string& drawingPath) {
+  std::string drive, dir, name, ext, folder;
+  SplitPathWide(drawingPath, drive, dir, name, ext, folder);
+  return folder + name + ".es1";
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+/// Makes `<parent><id>/` with a fresh id; "" when the parent takes none.
+std::string MakeIdFolder(const std::string& parent, mode_t mode, std::string* id) {
+  for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
+    *id = MakeTimeStampId();
+    const std::string folder = parent + *id;
+    if (::mkdir(folder.c_str(), mode) == 0) return folder + "/";
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
+std::string ProblemLines(const std::vector<std::string>& problems) {
+  std::string lines;
+  for (const std::string& line : problems) lines += line + "\n";
+  return lines;
+}
+
+void ReportImageProblems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  MessagePrintf("図面の画像のうち扱えなかったものがあります。\n%s", ProblemLines(problems).c_str());
+}
+
+}  // namespace
+
+std::string ApplyModifiedMark(const std::string& title, bool modified) {
+  const bool marked = !title.empty() && title.back() == '*';
+  if (modified && !marked) return title + "*";
+  if (!modified && marked) return title.substr(0, title.size() - 1);
+  return title;
+}
+
+void CopyPaletteToExtendedPens(CJwwHeader& header, const TDPalette& palette) {
+  for (int i = kFirstExtendedPen; i <= kLastExtendedPen; ++i) {
+    if (i >= palette.GetCount()) break;
+    const auto pen = static_cast<std::size_t>(i);
+    header.ScreenPenColor[pen] = palette.GetColor(i);
+    header.PrintPenColor[pen] = palette.GetColor(i);
+  }
+  for (int i = kFirstExtendedPen; i <= kLastNamedPen; ++i) header.PrintPenName[static_cast<std::size_t>(i)] = palette.GetName(i);
+}
+
+void AdoptDrawing(CJwwDoc& target, CJwwDoc& source) {
+  static_cast<CJwwHeader&>(target) = std::move(static_cast<CJwwHeader&>(source));
+  target.entities = std::move(source.entities);
+  target.blocks = std::move(source.blocks);
+  target.jwwVersion = source.jwwVersion;
+  target.imageFolder = source.imageFolder;
+  target.imageSectionProblems = std::move(source.imageSectionProblems);
+  target.drawingExtent = source.drawingExtent;
+  target.selectionExtent = source.selectionExtent;
+  source.entities.clear();
+  source.blocks.clear();
+  target.InvalidatePickIndex();
+}
+
+DrawingLifecycle::DrawingLifecycle(CTORMELINDoc& document, DocumentFilesHost* host, DocumentPrompts* prompts)
+    : doc_(document), host_(host), prompts_(prompts) {}
+
+DrawingLifecycle::~DrawingLifecycle() { DeleteImageTempFolders(); }
+
+// --- the commands ---------------------------------------------------------------------------
+
+bool DrawingLifecycle::NewDocument() { return SaveModified() && OnNewDocument(); }
+
+bool DrawingLifecycle::Save() { return pathName_.empty() ? SaveAs() : OnSaveDocument(pathName_); }
+
+bool DrawingLifecycle::SaveAs() {
+  if (!prompts_) return false;
+  FileDialogRequest request;
+  request.filter = kDrawingFilter;
+  request.defaultExtension = "jww";
+  if (!pathName_.empty()) {
+    std::string drive, dir, name, ext, folder;
+    SplitPathWide(pathName_, drive, dir, name, ext, folder);
+    request.initialName = name + ext;
+    request.initialFolder = folder;
+  }
+  const std::string path = prompts_->ChooseFileToSave(request);
+  return !path.empty() && OnSaveDocument(path);
+}
+
+bool DrawingLifecycle::SaveModified() {
+  if (!doc_.IsModified()) return true;
+  std::string name = kUntitled;
+  if (!pathName_.empty()) name = std::filesystem::path(pathName_).filename().string();
+  const PromptAnswer answer =
+      prompts_ ? prompts_->AskYesNoCancel(FormatString("%s への変更を保存しますか?", name.c_str())) : PromptAnswer::Cancel;
+  switch (answer) {
+    case PromptAnswer::Yes:
+      return Save();
+    case PromptAnswer::No:
+      return true;
+    case PromptAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+bool DrawingLifecycle::CloseDocument() {
+  if (!SaveModified()) return false;
+  DeleteImageTempFolders();
+  return true;
+}
+
+// --- new, open, save -----------------------------------------------------------------------------
+
+bool DrawingLifecycle::OnNewDocument() {
+  doc_.ResetToNewDrawing();
+  documentId_ = MakeTimeStampId();
+  StatusPrintf("【ﾄﾞｷｭﾒﾝﾄ】 %s", documentId_.c_str());
+  if (host_ && host_->HasActiveView()) host_->ClearImageCache();
+  DocumentHost* frame = doc_.Host();
+  if (frame) {
+    if (CPenNameWidthNoKikai* table = frame->PenNumberTable()) *table = CPenNameWidthNoKikai();
+    if (host_) host_->PenTableChanged(false);
+    doc_.GroupDrawScale = frame->GroupScales();
+  }
+  TakePath("");
+  doc_.copyBuffer.imported.clear();
+  if (frame) frame->UpdateAllViews(ViewUpdate::FitPaper);
+  doc_.ResetHistory();
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
+  if (doc_.IsModified()) {
+    const PromptAnswer answer =
+        prompts_ ? prompts_->AskYesNoCancel("データが変更されています。保存しますか？") : PromptAnswer::Cancel;
+    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::Yes && !Save()) return false;
+  }
+  StatusPrintf("【ﾌｧｲﾙを開いています】%s", path.c_str());
+  if (!host_ || !host_->HasActiveView()) return false;
+  host_->MakeDefaultCommandCurrent();
+  host_->ClearImageCache();
+  DispatchPendingMessages();
+
+  const std::string fullPath = AbsolutePath(path);
+  std::string bytes, error;
+  if (!ReadWholeFile(fullPath, &bytes, &error)) {
+    ErrorPrintf("図面ファイルを開けませんでした。\n%s", error.c_str());
+    return false;
+  }
+  // The drawing is read aside, its pictures into a new folder; the current
+  // drawing and its folder stay until the whole file has been read.
+  std::string newId;
+  const std::string folder = MakeImageFolder(fullPath, &newId);
+  CJwwDoc staged;
+  staged.imageFolder = folder;
+  staged.imageSectionFlag = 1;
+  if (!staged.ReadJwwBytes(bytes, fullPath, &error)) {
+    if (!folder.empty()) DeleteFolderTree(folder);
+    // A wrong signature has been reported by the reader itself.
+    if (std::string_view(bytes).starts_with(kJwwSignature)) ErrorPrintf("図面ファイルを開けませんでした。\n%s", error.c_str());
+    return false;
+  }
+  staged.ReorderForDrawing();
+
+  DeleteImageTempFolders();
+  imageFolders_.push_back(folder);
+  documentId_ = newId;
+  AdoptDrawing(doc_, staged);
+  TakePath(fullPath);
+  doc_.copyBuffer.imported.clear();
+  TakePenTable();
+  LoadWiringFile();
+  doc_.PurgeUnusedBlocks();
+  ShowDrawingStatus(true);
+  ReportImageProblems(doc_.imageSectionProblems);
+
+  doc_.ResetHistory();
+  if (DocumentHost* frame = doc_.Host()) frame->UpdateAllViews(ViewUpdate::FitPaper);
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
+  CopyPaletteToExtendedPens();
+  if (DocumentHost* frame = doc_.Host())
+    if (const CPenNameWidthNoKikai* table = frame->PenNumberTable()) doc_.Memo = table->ToText();
+  if (host_) {
+    if (const CCableList* cables = host_->CableCatalogue()) {
+      std::string error;
+      if (!cables->SaveToFile(WiringFilePath(path), &error) && !error.empty())
+        ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", error.c_str());
+    }
+  }
+  doc_.PurgeUnusedBlocks();
+  std::string error;
+  if (!WriteDrawingFile(path, &error)) {
+    // An empty reason: the user kept the previous file rather than lose pictures.
+    if (!error.empty()) ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
+    return false;
+  }
+  TakePath(AbsolutePath(path));
+  ShowDrawingStatus(false);
+  SetModifiedFlag(false);
+  return true;
+}
+
+int DrawingLifecycle::WriteDrawingFile(const std::string& path, std::string* error) {
+  // A picture left out of the file is lost for good once the file replaces
+  // the previous one (which may still hold it): only with the user's consent.
+  auto mayReplace = [&] {
+    if (doc_.imageSectionProblems.empty()) return true;
+    const std::string question = FormatString("図面の画像のうち保存できないものがあります。\n%s画像を除いて保存しますか？",
+                                              ProblemLines(doc_.imageSectionProblems).c_str());
+    return prompts_ && prompts_->AskYesNo(question);
+  };
+  return WriteSerialisedFile(path, [&] { return doc_.WriteJwwBytes(true); }, error, mayReplace);
+}
+
+void DrawingLifecycle::TakePath(const std::string& path) {
+  pathName_ = path;
+  doc_.drawingFolder = path.empty() ? std::string() : std::filesystem::path(path).parent_path().string();
+  if (host_) host_->DocumentPathChanged(path);
+}
+
+void DrawingLifecycle::ShowDrawingStatus(bool opened) {
+  std::string paper;
+  double width = 0, height = 0;
+  GetPaperSize(doc_.PaperSize, paper, width, height);
+  const int entities = static_cast<int>(doc_.entities.size());
+  const int blocks = static_cast<int>(doc_.blocks.size());
+  const int version = static_cast<int>(doc_.jwwVersion);
+  if (opened)
+    StatusPrintf("【ﾌｧｲﾙ/開く】%s %s 用紙 %s (%.1f×%.1f) 図形ﾃﾞｰﾀ %d 個, ﾌﾞﾛｯｸﾃﾞｰﾀ %d 個を読み込みました. ver=%d",
+                 documentId_.c_str(), pathName_.c_str(), paper.c_str(), width, height, entities, blocks, version);
+  else
+    StatusPrintf("【ﾌｧｲﾙ/保存】%s %s 用紙 %s (%.1f×%.1f) 図形ﾃﾞｰﾀ %d 個, ﾌﾞﾛｯｸﾃﾞｰﾀ %d 個を保存しました. ver=%d",
+                 documentId_.c_str(), pathName_.c_str(), paper.c_str(), width, height, entities, blocks, version);
+}
+
+// --- pen table and wiring file --------------------------------------------------------------------
+
+void DrawingLifecycle::TakePenTable() {
+  DocumentHost* frame = doc_.Host();
+  CPenNameWidthNoKikai* table = frame ? frame->PenNumberTable() : nullptr;
+  if (!table) return;
+  // Only the frame's table is ever saved to the settings file: the tables
+  // built here write nothing.
+  *table = CPenNameWidthNoKikai::ForOpenedDrawing(doc_.Memo);
+  if (host_) host_->PenTableChanged(true);
+}
+
+void DrawingLifecycle::LoadWiringFile() {
+  CCableList* cables = host_ ? host_->CableCatalogue() : nullptr;
+  if (!cables) return;
+  const std::string path = WiringFilePath(pathName_);
+  if (!FileExists(path)) return;
+  std::string error;
+  if (!cables->LoadFromFile(path, &error)) {
+    ErrorPrintf("配線属性ファイルを読み込めませんでした。\n%s", error.c_str());
+    return;
+  }
+  host_->CableCatalogueChanged();
+}
+
+// --- modified mark ----------------------------------------------------------------------------------
+
+void DrawingLifecycle::SetModifiedFlag(bool modified) {
+  doc_.SetModifiedFlag(modified);
+  RefreshModifiedMark();
+}
+
+void DrawingLifecycle::RefreshModifiedMark() {
+  if (!host_) return;
+  const std::string title = host_->WindowTitle();
+  const std::string marked = ApplyModifiedMark(title, doc_.IsModified());
+  if (marked != title) host_->SetWindowTitle(marked);
+}
+
+// --- image folders ------------------------------------------------------------------------------------
+
+std::string DrawingLifecycle::MakeImageFolder(const std::string& drawingPath, std::string* id) {
+  std::string drive, dir, name, ext, folder;
+  SplitPathWide(drawingPath, drive, dir, name, ext, folder);
+  std::string made = MakeIdFolder(folder, 0777, id);
+  if (!made.empty()) return made;
+  // The drawing's folder takes none (read-only media, no permission): the
+  // pictures are kept in the temporary folder instead, so that they are not
+  // lost when the drawing is saved elsewhere.
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  if (!ec) made = MakeIdFolder(temp.string() + "/", 0700, id);
+  if (made.empty()) MessagePrintf("画像一時フォルダーが作成できませんでした");
+  return made;
+}
+
+std::string DrawingLifecycle::CreateImageTempFolder(const std::string& drawingPath) {
+  DeleteImageTempFolders();
+  if (drawingPath.empty()) return {};
+  std::string id;
+  const std::string folder = MakeImageFolder(AbsolutePath(drawingPath), &id);
+  documentId_ = id;
+  imageFolders_.push_back(folder);
+  doc_.imageFolder = folder;
+  return folder;
+}
+
+void DrawingLifecycle::DeleteImageTempFolders() {
+  for (const std::string& folder : imageFolders_) {
+    if (folder.empty()) continue;
+    DeleteFolderTree(folder);
+    if (FileExists(folder) && host_) host_->AddLeftoverFolder(folder);
+  }
+  imageFolders_.clear();
+}
+
+void DrawingLifecycle::CopyPaletteToExtendedPens() {
+  const TDPalette* palette = host_ && host_->HasActiveView() ? host_->ViewPalette() : nullptr;
+  if (palette) ::CopyPaletteToExtendedPens(doc_, *palette);
+}

@@ -1,0 +1,147 @@
+#include "document/LayerPanel.h"
+
+#include <cmath>
+
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
+#include "model/CJwwDoc.h"
+
+namespace {
+
+std::size_t Cell(int k) { return static_cast<std::size_t>(k) & 0x0F; }
+
+bool ValidCell(int k) { return k >= 0 && k < LayerPanelModel::kCells; }
+
+}  // namespace
+
+LayerPanelModel::LayerPanelModel(CJwwDoc& doc, bool groups) : doc_(doc), groups_(groups) {}
+
+std::uint32_t& LayerPanelModel::StateRef(int k) {
+  return groups_ ? doc_.GroupState[Cell(k)] : doc_.LayerState[doc_.WriteLayerGroup()][Cell(k)];
+}
+
+std::uint32_t& LayerPanelModel::ProtectRef(int k) {
+  return groups_ ? doc_.GroupProtect[Cell(k)] : doc_.LayerProtect[doc_.WriteLayerGroup()][Cell(k)];
+}
+
+std::uint32_t LayerPanelModel::State(int k) const { return const_cast<LayerPanelModel*>(this)->StateRef(k); }
+
+std::uint32_t LayerPanelModel::Protect(int k) const { return const_cast<LayerPanelModel*>(this)->ProtectRef(k); }
+
+std::string LayerPanelModel::Name(int k) const {
+  return groups_ ? doc_.GroupName[Cell(k)] : doc_.LayerName[doc_.WriteLayerGroup()][Cell(k)];
+}
+
+bool LayerPanelModel::IsWrite(int k) const {
+  return Cell(k) == (groups_ ? doc_.WriteLayerGroup() : doc_.WriteLayer());
+}
+
+std::string LayerPanelModel::Label(int k) const {
+  const std::uint32_t protect = Protect(k);
+  std::string label = protect == 2 ? "X" : protect == 1 ? "/" : "";
+  switch (State(k)) {
+    case 0:
+      label += "     " + Name(k);
+      break;
+    case 1:
+      label += "[   ]" + Name(k);
+      break;
+    default:
+      label += FormatString("[ %X ]", static_cast<unsigned>(Cell(k))) + Name(k);
+      break;
+  }
+  return label;
+}
+
+std::string LayerPanelModel::LabelAreaText(int k) const { return "[WWW]" + Name(k); }
+
+PanelResult LayerPanelModel::LeftClick(int k, bool shift, bool ctrl) {
+  if (!ValidCell(k)) return PanelResult::None;
+  std::uint32_t& state = StateRef(k);
+  std::uint32_t& protect = ProtectRef(k);
+  if (ctrl) {
+    if (state == 3) return PanelResult::None;
+    protect = protect == 0 ? (shift ? 2u : 1u) : 0u;
+    return PanelResult::Labels;
+  }
+  if (protect >= 2) return PanelResult::None;
+  if (state == 3) return PanelResult::Close;
+  state = state >= 2 ? 0 : state + 1;
+  return PanelResult::Labels;
+}
+
+PanelResult LayerPanelModel::RightClick(int k, bool shift) {
+  if (!ValidCell(k)) return PanelResult::None;
+  if (shift) {
+    CycleOthers(k);
+    return PanelResult::Labels;
+  }
+  const unsigned group = doc_.WriteLayerGroup();
+  if (Protect(k) != 0) {
+    if (groups_)
+      ErrorPrintf("プロテクトレイヤグループ [ %X ]は、選択できません！", static_cast<unsigned>(k));
+    else
+      ErrorPrintf("プロテクトレイヤ [ %X ][ %X ]は、選択できません！", group, static_cast<unsigned>(k));
+    return PanelResult::None;
+  }
+  if (IsWrite(k)) return PanelResult::None;
+  if (groups_) {
+    doc_.GroupState[group] = 2;
+    doc_.WriteGroup = static_cast<std::uint32_t>(k);
+  } else {
+    doc_.LayerState[group][doc_.WriteLayer()] = 2;
+    doc_.GroupWriteLayer[group] = 16 * group + static_cast<std::uint32_t>(k);
+  }
+  StateRef(k) = 3;
+  return PanelResult::Labels;
+}
+
+void LayerPanelModel::CycleOthers(int k) {
+  // The counter wraps from 3 to 0, so the states run 1, 2, 0, 1, ...
+  cycle_ = (cycle_ + 1) % 3;
+  for (int i = 0; i < kCells; ++i) {
+    if (i == k || State(i) == 3 || Protect(i) >= 2) continue;
+    StateRef(i) = static_cast<std::uint32_t>(cycle_);
+  }
+}
+
+PanelResult LayerPanelModel::Drag(int from, int to) {
+  if (!ValidCell(from) || !ValidCell(to) || from == to) return PanelResult::None;
+  if (groups_)
+    doc_.MoveGroup(from, to);
+  else
+    doc_.MoveLayer(from, to);
+  return PanelResult::Render;
+}
+
+void LayerPanelModel::Rename(int k, const std::string& name) {
+  if (!ValidCell(k)) return;
+  (groups_ ? doc_.GroupName[Cell(k)] : doc_.LayerName[doc_.WriteLayerGroup()][Cell(k)]) = name;
+}
+
+ScaleChange ApplyScaleToGroup(CJwwDoc& doc, int group, double scale, bool keepPaperSize) {
+  const std::size_t g = Cell(group);
+  const double old = doc.GroupDrawScale[g];
+  if (scale == old) return ScaleChange::Unchanged;
+  if (!(scale > 0) || !std::isfinite(scale)) {
+    MessagePrintf("%s", "縮尺が不正です。元の縮尺に戻します");
+    return ScaleChange::Refused;
+  }
+  doc.GroupDrawScale[g] = scale;
+  if (keepPaperSize) {
+    // A stored scale that is not positive counts as 1.
+    const double factor = (old > 0 && std::isfinite(old) ? old : 1.0) / scale;
+    doc.TransformGroupOf(static_cast<int>(g), 0.0, 0.0, 0.0, 0.0, factor, factor, 0.0);
+  }
+  return ScaleChange::Changed;
+}
+
+bool ApplyGroupNameAndScale(CJwwDoc& doc, int group, const std::string& name, const std::string& scaleText,
+                            const std::string& shownScaleText, bool keepPaperSize) {
+  const std::size_t g = Cell(group);
+  const bool renamed = doc.GroupName[g] != name;
+  doc.GroupName[g] = name;
+  if (scaleText == shownScaleText) return renamed;
+  return ApplyScaleToGroup(doc, group, EvaluateExpression(scaleText), keepPaperSize) == ScaleChange::Changed ||
+         renamed;
+}

@@ -1,0 +1,56 @@
+#pragma once
+/// Pictures of the drawing for the clipboard and the exports: the
+/// selection as SVG and PNG for copy and cut, the whole drawing on the
+/// printer's page as SVG (the vector export) and as an image (the JPEG
+/// export).  They draw through a canvas of their own, so the view's mapping
+/// is never touched.
+
+#include <QByteArray>
+#include <QImage>
+
+class QPainter;
+#include <string>
+
+#include "document/ExportPage.h"
+#include "geometry/image/ImageFiles.h"
+
+class CJwwDoc;
+class TDPalette;
+
+/// The larger side of the selection picture in pixels.
+inline constexpr int kSelectionPictureLongSidePx = 1200;
+/// The larger side of the raster picture the vector export puts beside the
+/// SVG on the clipboard.
+inline constexpr int kClipboardImageLongSidePx = 2400;
+/// The quality of the JPEG export.
+inline constexpr int kJpegQuality = 80;
+
+struct SelectionPicture {
+  QByteArray svg;
+  /// The same picture as pixels on white.
+  QImage image;
+};
+
+/// The selected entities of shown layers in their own colours
+/// (`CJwwDoc::DrawHighlights`), the selection's box with a small margin
+/// mapped onto the picture by its larger side.  `palette` (the view's)
+/// gives the colours; null takes the user's palette file.  False when
+/// nothing is selected or the selection is too large to map.
+bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPicture& out);
+
+/// The whole drawing onto `painter`, whose origin is the page's top left
+/// corner and whose unit is a pixel at the page's resolution (a printer's
+/// painter, or an image of the page's size).  False when the page cannot be
+/// mapped.
+bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
+/// The whole drawing as the printer would print it, on a white page of the
+/// page's size (millimetres in the SVG's units at the page's resolution).
+/// Empty when the page cannot be mapped.
+QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
+/// The same as pixels at the page's resolution (sizes truncated), lowered
+/// where needed so the image has at most `maxPixels` pixels.  Null when the
+/// page cannot be mapped.
+QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
+                          long long maxPixels = kMaxImagePixels);
+/// The image as JPEG bytes; false when no JPEG writer is available.
+bool EncodeJpeg(const QImage& image, int quality, std::string* bytes);

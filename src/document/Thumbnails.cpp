@@ -1,0 +1,75 @@
+#include "document/Thumbnails.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/CDataBlock.h"
+#include "model/CDataTen.h"
+#include "model/CJwwDoc.h"
+#include "model/CanvasPaintScope.h"
+#include "model/PaperSize.h"
+
+namespace {
+
+QColor Background(const TDPrnCanvas2d& canvas) {
+  const TDPalette& palette = canvas.Palette();
+  const std::uint32_t ref = palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF;
+  return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF), static_cast<int>((ref >> 16) & 0xFF));
+}
+
+/// Screen output on a device of `size` with the paper as world window.
+void PaperWindow(const CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size) {
+  canvas.printing = false;
+  canvas.outputZoom = 1.0;
+  canvas.printWidthFactor = 1.0;
+  std::string name;
+  double width = 0, height = 0;
+  GetPaperSize(doc.PaperSize, name, width, height);
+  const double across = std::max(width, height), up = std::min(width, height);
+  canvas.SetDeviceSize(size.width(), size.height());
+  canvas.SetWorldWindow(-across / 2, -up / 2, across / 2, up / 2);
+  const double window[4] = {canvas.WindowLeft(), canvas.WindowBottom(), canvas.WindowRight(), canvas.WindowTop()};
+  std::copy(window, window + 4, canvas.savedWindowA);
+  std::copy(window, window + 4, canvas.savedWindowB);
+}
+
+}  // namespace
+
+QImage RenderLayerThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int group, int layer) {
+  PaperWindow(doc, canvas, size);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Background(canvas));
+  QPainter painter(&image);
+  painter.setClipRect(0, 0, size.width() + 1, size.height() + 1);
+  if (layer < 0)
+    doc.DrawGroup(group, painter, canvas, 0, 0, nullptr);
+  else
+    doc.DrawLayer(group, layer, painter, canvas, 0, 0, nullptr);
+  return image;
+}
+
+QImage RenderBlockThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int number) {
+  PaperWindow(doc, canvas, size);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Background(canvas));
+  QPainter painter(&image);
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+  if (number < 0 || number >= static_cast<int>(doc.blocks.size())) return image;
+  CDataBlock insertion;
+  insertion.blockNumber = static_cast<std::uint32_t>(number);
+  insertion.ComputeExtent(doc.blocks, nullptr);
+  const EntityBox box = insertion.extent;
+  if (std::isfinite(box.minX) && std::isfinite(box.minY) && box.width >= 0 && box.height >= 0 && box.minX < 1e300)
+    canvas.SetWorldWindow(box.minX - 10, box.minY - 10, box.minX + box.width + 10, box.minY + box.height + 10);
+  const CanvasPaintScope scope(canvas, painter);
+  doc.ResetBlockDrawFlags();
+  insertion.Draw(canvas, doc.blocks, doc, 0, 1, 0, 0, nullptr, nullptr);
+  CDataTen origin;
+  origin.penColour = 4;
+  origin.Draw(canvas, doc.blocks, doc, 0, 1, 0, 0, nullptr, nullptr);
+  return image;
+}
