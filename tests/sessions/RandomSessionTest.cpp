@@ -686,8 +686,12 @@ class Session {
       frame_->UpdateCommandStates();
       const std::size_t left = Doc().History().UndoCount();
       ASSERT_TRUE(undo->isEnabled()) << "undo is disabled with " << left - 1 << " steps to undo";
-      undo->trigger();
-      Settle();
+      // A press may first drop what the command holds (a pending point);
+      // the next ones undo.
+      for (int press = 0; press < 3 && Doc().History().UndoCount() == left; ++press) {
+        undo->trigger();
+        Settle();
+      }
       ASSERT_LT(Doc().History().UndoCount(), left) << "the undo menu item undid nothing in " << CurrentCommand();
     }
     if (!outsideHistory_) {
