@@ -29,10 +29,12 @@
 #include "dialogs/QtAttributeDialogs.h"
 #include "document/DrawingLifecycle.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/Settings.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ShellTestSupport.h"
@@ -432,6 +434,40 @@ TEST_F(CatalogueDialogsMenuTest, TheAttributeChangeDialogTakesAPickedColourAndLi
   const CData& changed = *frame->Document().entities.front();
   EXPECT_EQ(changed.penColour, 4);
   EXPECT_EQ(changed.penStyle, 9);
+}
+
+TEST_F(CatalogueDialogsMenuTest, ANameCatalogueNestedWithoutEndIsCutAtItsLineWithAMessage) {
+  // Some 2.2 MB of blocks of four level-9 headings and one code line: a tree
+  // hundreds of thousands of levels deep unless the reader stops it.
+  std::string deep;
+  for (int block = 0; block < 45000; ++block) deep += "9見出し\r\n9見出し\r\n9見出し\r\n9見出し\r\nM0-101010\r\n";
+  testsupport::WriteFileBytes(dir / "kikai_i.csv", Utf8ToCp932(deep));
+  testsupport::WriteFileBytes(dir / "denki_i.csv", Utf8ToCp932("1照明\r\nE0-101010\r\n"));
+  testsupport::WriteFileBytes(dir / "kenchiku_i.csv", Utf8ToCp932("1建具\r\nB0-101010\r\n"));
+  const std::string previous = SetDataFolderOverride(dir.path().string());
+  struct Restore {
+    std::string folder;
+    ~Restore() { SetDataFolderOverride(folder); }
+  } restore{previous};
+
+  sink.messages.clear();
+  frame->UpdateCommandStates();
+  QAction* names = Item("名称参照 (&N)...");
+  ASSERT_TRUE(names && names->isEnabled());
+  names->trigger();
+  ASSERT_EQ(DialogsOf<CNameListTreeDlg>(*frame).size(), 1u);
+  const CNameListTreeDlg* catalogue = DialogsOf<CNameListTreeDlg>(*frame).front();
+  EXPECT_TRUE(catalogue->isVisible());
+  ASSERT_EQ(catalogue->tree->topLevelItemCount(), 3) << "the later catalogues are read";
+  EXPECT_EQ(catalogue->list->columnCount(), 3);
+  int depth = 0;
+  for (const QTreeWidgetItem* item = catalogue->tree->topLevelItem(0); item->childCount() > 0;
+       item = item->child(item->childCount() - 1))
+    ++depth;
+  EXPECT_EQ(depth, NameCatalogue::kMaxDepth);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].find((dir / "kikai_i.csv").string()), std::string::npos) << sink.messages[0];
+  EXPECT_NE(sink.messages[0].find("105 行目"), std::string::npos) << sink.messages[0];
 }
 
 TEST_F(CatalogueDialogsMenuTest, TheNameCatalogueAndTheReuseGridFromTheirCommands) {

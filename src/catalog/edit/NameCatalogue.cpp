@@ -5,6 +5,7 @@
 
 #include "catalog/Kouudata.h"
 #include "catalog/TextFile.h"
+#include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
@@ -33,28 +34,41 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-/// The tree under construction: nodes with parent links, turned into the
-/// nested form at the end.
+/// The tree under construction: nodes with parent links and their depth
+/// below the root, turned into the nested form at the end.
 struct Builder {
   struct Node {
     std::string text;
     bool code = false;
     int parent = -1;
+    int depth = 0;
     std::vector<int> children;
   };
   std::vector<Node> nodes{Node{}};  // 0: the root
+  /// The new node's index; -1, and nothing inserted, when it would lie
+  /// deeper than the limit.
   int Insert(int parent, std::string text, bool code) {
-    nodes.push_back({std::move(text), code, parent, {}});
+    const int depth = nodes[static_cast<std::size_t>(parent)].depth + 1;
+    if (depth > NameCatalogue::kMaxDepth) return -1;
+    nodes.push_back({std::move(text), code, parent, depth, {}});
     const int index = static_cast<int>(nodes.size()) - 1;
     nodes[static_cast<std::size_t>(parent)].children.push_back(index);
     return index;
   }
   int Parent(int node) const { return node > 0 ? nodes[static_cast<std::size_t>(node)].parent : 0; }
-  NameTreeNode Nested(int index) const {
-    const Node& n = nodes[static_cast<std::size_t>(index)];
-    NameTreeNode out{n.text, n.code, {}};
-    for (int c : n.children) out.children.push_back(Nested(c));
-    return out;
+  /// The root's children in the nested form.  A node always comes after its
+  /// parent, so going from the last node to the first finds every node's
+  /// children complete; no recursion however deep the tree.
+  std::vector<NameTreeNode> Nested() {
+    std::vector<NameTreeNode> out(nodes.size());
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+      Node& n = nodes[i];
+      out[i].text = std::move(n.text);
+      out[i].code = n.code;
+      out[i].children.reserve(n.children.size());
+      for (int c : n.children) out[i].children.push_back(std::move(out[static_cast<std::size_t>(c)]));
+    }
+    return std::move(out[0].children);
   }
 };
 
@@ -73,7 +87,9 @@ std::string NameCatalogue::FindEquipmentByCode(const std::string& codeLine, cons
   return {};
 }
 
-std::vector<NameTreeNode> NameCatalogue::BuildTree(const std::vector<std::string>& lines, const CKouudata& equipment) {
+std::vector<NameTreeNode> NameCatalogue::BuildTree(const std::vector<std::string>& lines, const CKouudata& equipment,
+                                                   int* tooDeepLine) {
+  if (tooDeepLine) *tooDeepLine = 0;
   Builder tree;
   const int n = static_cast<int>(lines.size());
   auto line = [&](int i) -> const std::string& {
@@ -83,6 +99,10 @@ std::vector<NameTreeNode> NameCatalogue::BuildTree(const std::vector<std::string
   auto codeItem = [&](const std::string& codeLine) {
     std::string name = FindEquipmentByCode(codeLine, equipment);
     return name.empty() ? codeLine : name;
+  };
+  // An item the tree refuses (too deep) ends the catalogue at its line.
+  auto refused = [&](int index) {
+    if (tooDeepLine) *tooDeepLine = index + 1;
   };
   int parent = 0, mode = 0, level = 0;
   for (int i = 0; i < n && mode >= 0; ++i) {
@@ -97,13 +117,25 @@ std::vector<NameTreeNode> NameCatalogue::BuildTree(const std::vector<std::string
       for (int j = 0; j < k; ++j) headings = headings && IsHeading(line(i + j));
       if (!headings) continue;
       int p = parent;
-      for (int j = 0; j < k; ++j) p = tree.Insert(p, HeadingText(line(i + j)), false);
+      for (int j = 0; j < k && p >= 0; ++j) {
+        p = tree.Insert(p, HeadingText(line(i + j)), false);
+        if (p < 0) refused(i + j);
+      }
+      if (p < 0) break;
       parent = tree.Insert(p, codeItem(line(i + k)), true);
+      if (parent < 0) {
+        refused(i + k);
+        break;
+      }
       level = LevelOf(line(i + k - 1));
       i += k;
       mode = 1;
     } else if (IsCode(l0)) {
       parent = tree.Insert(tree.Parent(parent), codeItem(l0), true);
+      if (parent < 0) {
+        refused(i);
+        break;
+      }
     } else {
       const int d = LevelOf(l0);
       // Up from the code item to the heading the new one belongs under; a
@@ -114,7 +146,7 @@ std::vector<NameTreeNode> NameCatalogue::BuildTree(const std::vector<std::string
       --i;
     }
   }
-  return tree.Nested(0).children;
+  return tree.Nested();
 }
 
 std::vector<NameTreeNode> NameCatalogue::ReadTree(const CKouudata& equipment, bool* complete) {
@@ -122,9 +154,18 @@ std::vector<NameTreeNode> NameCatalogue::ReadTree(const CKouudata& equipment, bo
   if (complete) *complete = false;
   for (const File& file : kFiles) {
     const std::string path = GetDataFilePath(file.fileName);
+    if (path.empty() || !FileExists(path)) return roots;
     std::vector<std::string> lines;
-    if (path.empty() || !FileExists(path) || !catalog::ReadTextLines(path, lines, nullptr)) return roots;
-    roots.push_back({file.root, false, BuildTree(lines, equipment)});
+    std::string error;
+    if (!catalog::ReadTextLines(path, lines, &error, kMaxFileBytes)) {
+      MessagePrintf("名称ファイル %s を読み込めません\n%s", path.c_str(), error.c_str());
+      return roots;
+    }
+    int tooDeepLine = 0;
+    roots.push_back({file.root, false, BuildTree(lines, equipment, &tooDeepLine)});
+    if (tooDeepLine > 0)
+      MessagePrintf("名称ファイル %s の %d 行目で階層が %d を超えるため、以降の行は読み込みません", path.c_str(),
+                    tooDeepLine, kMaxDepth);
   }
   if (complete) *complete = true;
   return roots;

@@ -8,7 +8,15 @@
 /// records of the equipment texts.  Malformed files never crash the
 /// building: a heading that climbs above the catalogue's root stops at the
 /// root, and the last lines of a file are read like the others.
+///
+/// Limits: a catalogue file of more than kMaxFileBytes is not read, and an
+/// item that would lie more than kMaxDepth levels below its root ends the
+/// catalogue at its line (real catalogues are a few levels deep; a file
+/// nested without end would otherwise make a tree no window can hold).
+/// Both are told in a message naming the file (and the line).  The tree is
+/// built and copied without recursion.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,14 +46,25 @@ class NameCatalogue {
   static constexpr File kFiles[3] = {
       {"kikai_i.csv", "機械"}, {"denki_i.csv", "電気"}, {"kenchiku_i.csv", "建築"}};
 
+  /// Levels below a catalogue's root (its children are level 1).
+  static constexpr int kMaxDepth = 64;
+  /// Largest catalogue file that is read; far above any real one.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
+
   /// The tree of the catalogues in the data folder: one root per catalogue
-  /// read; the first catalogue that cannot be read ends the tree there.
-  /// `complete` says whether all three were read (the list then gets its
-  /// columns).
+  /// read; the first catalogue that cannot be read ends the tree there (a
+  /// missing one silently; one that exists but is refused, with a message
+  /// naming it).  A catalogue nested beyond kMaxDepth keeps what comes
+  /// before the line that goes too deep, with a message naming file and
+  /// line.  `complete` says whether all three were read (the list then
+  /// gets its columns).
   static std::vector<NameTreeNode> ReadTree(const CKouudata& equipment, bool* complete);
 
-  /// The children of a catalogue's root from its lines (UTF-8).
-  static std::vector<NameTreeNode> BuildTree(const std::vector<std::string>& lines, const CKouudata& equipment);
+  /// The children of a catalogue's root from its lines (UTF-8).  A line
+  /// whose item would lie deeper than kMaxDepth ends the building there;
+  /// `tooDeepLine` then receives its line number (from 1), else 0.
+  static std::vector<NameTreeNode> BuildTree(const std::vector<std::string>& lines, const CKouudata& equipment,
+                                             int* tooDeepLine = nullptr);
 
   /// The equipment name that a code line names (with its trailing blank);
   /// "" when no group head has that code.

@@ -6,15 +6,30 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstddef>
 
 #include "catalog/ui/CatalogDialogParts.h"
 
 namespace {
 
+/// Adds the nodes and everything below them under `parent`, in order,
+/// with a list of its own in place of recursion.
 void AddChildren(QTreeWidgetItem* parent, const std::vector<NameTreeNode>& nodes) {
-  for (const NameTreeNode& node : nodes) {
-    auto* item = new QTreeWidgetItem(parent, {QString::fromStdString(node.text)});
-    AddChildren(item, node.children);
+  struct Pending {
+    QTreeWidgetItem* parent;
+    const std::vector<NameTreeNode>* nodes;
+    std::size_t next;
+  };
+  std::vector<Pending> pending{{parent, &nodes, 0}};
+  while (!pending.empty()) {
+    Pending& top = pending.back();
+    if (top.next == top.nodes->size()) {
+      pending.pop_back();
+      continue;
+    }
+    const NameTreeNode& node = (*top.nodes)[top.next++];
+    auto* item = new QTreeWidgetItem(top.parent, {QString::fromStdString(node.text)});
+    if (!node.children.empty()) pending.push_back({item, &node.children, 0});
   }
 }
 

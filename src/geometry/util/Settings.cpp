@@ -10,6 +10,7 @@ namespace {
 
 std::mutex g_overrideMutex;
 std::string g_rootOverride;
+std::string g_dataFolderOverride;
 
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
@@ -56,6 +57,10 @@ std::string GetSettingsFilePath(std::string_view fileName) {
 }
 
 std::string GetDataFolder() {
+  {
+    std::lock_guard<std::mutex> lock(g_overrideMutex);
+    if (!g_dataFolderOverride.empty()) return g_dataFolderOverride;
+  }
   std::string folder, drive, dir, name, ext;
   if (!GetModulePathParts(folder, drive, dir, name, ext)) return {};
   return folder + "TextData/";
@@ -69,4 +74,10 @@ std::string GetDataFilePath(std::string_view fileName) {
 std::string SetSettingsRootOverride(std::string root) {
   std::lock_guard<std::mutex> lock(g_overrideMutex);
   return std::exchange(g_rootOverride, std::move(root));
+}
+
+std::string SetDataFolderOverride(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  std::lock_guard<std::mutex> lock(g_overrideMutex);
+  return std::exchange(g_dataFolderOverride, std::move(folder));
 }

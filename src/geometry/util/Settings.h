@@ -34,3 +34,8 @@ std::string GetDataFilePath(std::string_view fileName);
 /// environment (an empty root restores the environment).  Returns the
 /// previous override.
 std::string SetSettingsRootOverride(std::string root);
+
+/// For tests and tools: makes `folder` the data folder in place of the one
+/// beside the program file (an empty folder restores it).  Returns the
+/// previous override.
+std::string SetDataFolderOverride(std::string folder);

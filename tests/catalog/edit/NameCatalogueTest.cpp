@@ -1,6 +1,11 @@
 // The name catalogue's tree: headings over their code lines, the last
-// lines of a file, malformed levels, and the size texts of a chosen name.
+// lines of a file, malformed levels, a catalogue nested without end, and
+// the size texts of a chosen name.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "catalog/Kouudata.h"
 #include "catalog/edit/NameCatalogue.h"
@@ -66,6 +71,43 @@ TEST(NameCatalogue, MalformedLevelsStopAtTheRoot) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Dump(NameCatalogue::BuildTree(c.lines, equipment)), c.tree);
   }
+}
+
+/// The deepest level below the nodes (1 for the nodes themselves), walked
+/// without recursion.
+int DepthOf(const std::vector<NameTreeNode>& nodes) {
+  int deepest = 0;
+  std::vector<std::pair<const NameTreeNode*, int>> pending;
+  for (const NameTreeNode& n : nodes) pending.push_back({&n, 1});
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    for (const NameTreeNode& c : node->children) pending.push_back({&c, depth + 1});
+  }
+  return deepest;
+}
+
+TEST(NameCatalogue, ACatalogueNestedWithoutEndStopsAtTheDepthLimit) {
+  const CKouudata equipment = Equipment();
+  // Blocks of four level-9 headings and a code line: each block climbs two
+  // items and goes four headings down, so the tree grows three levels a
+  // block; 100,000 blocks would be 300,000 levels.
+  std::vector<std::string> lines;
+  for (int block = 0; block < 100000; ++block) {
+    for (int h = 0; h < 4; ++h) lines.push_back("9見出し");
+    lines.push_back("M0-101010");
+  }
+  int tooDeepLine = -1;
+  const std::vector<NameTreeNode> tree = NameCatalogue::BuildTree(lines, equipment, &tooDeepLine);
+  EXPECT_EQ(DepthOf(tree), NameCatalogue::kMaxDepth);
+  // Block 20 (from 0) has its headings at levels 61 to 64 and its code
+  // line, line 105, one level deeper.
+  ASSERT_EQ(tooDeepLine, 105);
+  EXPECT_EQ(lines[static_cast<std::size_t>(tooDeepLine - 1)], "M0-101010");
+
+  NameCatalogue::BuildTree({"1上", "M0-101010"}, equipment, &tooDeepLine);
+  EXPECT_EQ(tooDeepLine, 0) << "a catalogue within the limit";
 }
 
 TEST(NameCatalogue, SizeTextsOfEveryRecordWithTheName) {
