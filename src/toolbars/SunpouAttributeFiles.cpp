@@ -1,6 +1,8 @@
 #include "toolbars/SunpouAttributeFiles.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "geometry/util/Settings.h"
 #include "model/CSunpouZokusei.h"
 #include "platform/Cp932.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -42,17 +45,19 @@ std::string WithoutLineBreaks(std::string text) {
 
 std::string CircuitKey(int circuit) { return FormatString("MultKairoNo%03d", circuit); }
 
-/// One file read key by key with that file's defaults.
+/// One file read once, then key by key with that file's defaults.  A file
+/// that cannot be read gives every key its default.
 class KeyReader {
  public:
-  KeyReader(const std::string& path, SunpouFile file) : path_(path), section_(SectionOf(file)) {}
+  KeyReader(std::string_view bytes, SunpouFile file) : keys_(bytes), section_(SectionOf(file)) {}
 
   void Text(const char* key, std::string& field, const std::string& fallback) const {
-    field = CutToCodePageBytes(ReadIniString(path_, section_, key, fallback), kMaxTextBytes);
+    field = CutToCodePageBytes(keys_.Value(section_, key).value_or(fallback), kMaxTextBytes);
   }
   /// The tolerant integer reader: sign and leading digits, the low 32 bits.
   std::uint32_t Bits(const char* key, std::uint32_t fallback) const {
-    return ReadIniUInt(path_, section_, key, fallback);
+    const std::optional<std::string> value = keys_.Value(section_, key);
+    return value ? IniUIntOfValue(*value) : fallback;
   }
   std::int32_t Int(const char* key, std::int32_t fallback) const {
     return static_cast<std::int32_t>(Bits(key, static_cast<std::uint32_t>(fallback)));
@@ -60,10 +65,13 @@ class KeyReader {
   std::uint16_t Short(const char* key, std::uint16_t fallback) const {
     return static_cast<std::uint16_t>(Bits(key, fallback));
   }
-  double Double(const char* key, double fallback) const { return ReadIniDouble(path_, section_, key, fallback); }
+  double Double(const char* key, double fallback) const {
+    const std::optional<std::string> value = keys_.Value(section_, key);
+    return value ? ParseLeadingDouble(*value) : fallback;
+  }
 
  private:
-  const std::string& path_;
+  IniKeys keys_;
   const char* section_;
 };
 
@@ -102,8 +110,13 @@ int LoadSunpouFile(CSunpouZokusei& record, SunpouFile file) {
 
 int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string& path) {
   if (!FileExists(path)) return 0;
+  std::string bytes, error;
+  if (!ReadWholeFile(path, &bytes, &error, kMaxIniFileBytes)) {
+    MessagePrintf("%sを読み込めません(%s)", SunpouFileName(file), error.c_str());
+    bytes.clear();
+  }
   const CSunpouZokusei d = SunpouFileDefaults(file);
-  const KeyReader in(path, file);
+  const KeyReader in(bytes, file);
   CSunpouZokusei& r = record;
   in.Text("FontName", r.FontName, d.FontName);
   in.Text("SenColorNo", r.SenColorNo, d.SenColorNo);

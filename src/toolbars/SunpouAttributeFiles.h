@@ -12,7 +12,9 @@
 /// read up to 255 bytes of the code page, cut before a character that
 /// would not fit whole; line breaks in a text are left out when it is
 /// written.  A key that a file lacks takes that file's default; a key that
-/// a file's loader does not read keeps the record's value.
+/// a file's loader does not read keeps the record's value.  A file is read
+/// once, whole; one larger than kMaxIniFileBytes (or no regular file) is
+/// not read: a message names it and every key takes its default.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "geometry/util/IniFile.h"
 #include "geometry/util/Settings.h"
 #include "model/CSunpouZokusei.h"
 #include "platform/Cp932.h"
@@ -193,6 +194,19 @@ TEST_F(SunpouFiles, LongTextsAreCutBeforeACharacterThatWouldNotFit) {
   EXPECT_EQ(record.FontName.substr(0, 1), "a");
   EXPECT_EQ(Utf8ToCp932(record.Tani).size(), 254u);  // 127 whole characters
   EXPECT_EQ(record.Tani, wide.substr(0, 127 * 3));
+}
+
+TEST_F(SunpouFiles, AFileBeyondTheLimitIsNotReadAndANoteNamesIt) {
+  std::string bytes = Utf8ToCp932("[寸法変数]\nTani=mm\n");
+  bytes.resize(kMaxIniFileBytes + 1, ';');
+  std::filesystem::create_directories(GetSettingsFolder());
+  testsupport::WriteFileBytes(PathOf(SunpouFile::General), bytes);
+  CSunpouZokusei record;
+  record.Tani = "km";
+  ASSERT_EQ(LoadSunattr(record), 1);
+  EXPECT_EQ(record.Tani, SunpouFileDefaults(SunpouFile::General).Tani) << "every key takes its default";
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].starts_with("Sunattr.txtを読み込めません")) << sink.messages[0];
 }
 
 TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -184,21 +185,57 @@ int IntOf(const std::optional<std::string>& value, int defaultValue) {
 
 }  // namespace
 
+namespace {
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+/// A value text without the pair of quotes around it.
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+}  // namespace
+
+IniKeys::IniKeys(std::string_view bytes) {
+  const std::string text = Cp932ToUtf8(bytes);
+  const std::string_view all(text);
+  std::optional<std::string> section;  // lower case; none before the first header
+  for (const Line& line : SplitLines(text)) {
+    const ParsedLine p = ParseLine(all.substr(line.start, line.length));
+    if (p.kind == LineKind::Section)
+      section = LowerAscii(p.name);
+    else if (p.kind == LineKind::Key && section)
+      values_.try_emplace({*section, LowerAscii(p.name)}, Unquoted(p.value));
+  }
+}
+
+std::optional<std::string> IniKeys::Value(std::string_view section, std::string_view key) const {
+  const auto found = values_.find({LowerAscii(section), LowerAscii(key)});
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
 std::optional<std::string> IniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key) {
   const std::string text = Cp932ToUtf8(bytes);
   const std::vector<Line> lines = SplitLines(text);
   const KeyPlace place = FindKey(text, lines, section, key);
   if (!place.keyLine) return std::nullopt;
   const Line& line = lines[*place.keyLine];
-  std::string_view value = ParseLine(std::string_view(text).substr(line.start, line.length)).value;
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    value = value.substr(1, value.size() - 2);
-  return std::string(value);
+  return std::string(Unquoted(ParseLine(std::string_view(text).substr(line.start, line.length)).value));
 }
 
-std::string SetIniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key,
-                               std::string_view value) {
-  const std::string text = Cp932ToUtf8(bytes);
+namespace {
+
+/// SetIniValueInBytes on the file's text in UTF-8.
+std::string SetIniValueInText(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view value) {
   const std::vector<Line> lines = SplitLines(text);
   const std::string eol = !lines.empty() && lines.front().endLength == 1 ? "\n" : "\r\n";
   const KeyPlace place = FindKey(text, lines, section, key);
@@ -243,7 +280,107 @@ std::string SetIniValueInBytes(std::string_view bytes, std::string_view section,
     out.append(key).append("=").append(value).append(eol);
   }
 
-  return Utf8ToCp932(out);
+  return out;
+}
+
+/// SetIniValuesInBytes on the file's text in UTF-8, in one pass over the
+/// file whatever the number of keys.
+std::string SetIniValuesInText(std::string_view text, std::string_view section,
+                               std::span<const std::pair<std::string, std::string>> keys) {
+  const std::vector<Line> lines = SplitLines(text);
+  const std::string eol = !lines.empty() && lines.front().endLength == 1 ? "\n" : "\r\n";
+
+  // As FindKey for every key at once: the first line of each key in a
+  // section of that name, and the line that new keys follow.
+  std::map<std::string, std::size_t> keyLines;
+  std::optional<std::size_t> insertAfter;
+  bool inSection = false, firstSectionDone = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ParsedLine p = ParseLine(text.substr(lines[i].start, lines[i].length));
+    if (p.kind == LineKind::Section) {
+      if (inSection) firstSectionDone = true;
+      inSection = EqualsIgnoringAsciiCase(p.name, section);
+      if (inSection && !firstSectionDone) insertAfter = i;
+    } else if (p.kind == LineKind::Key && inSection) {
+      keyLines.try_emplace(LowerAscii(p.name), i);
+      if (!firstSectionDone) insertAfter = i;
+    }
+  }
+
+  // What the keys do, in list order, as if written one after the other: a
+  // key already there takes the value; a new one is added (a later key of
+  // the same name then changes the added one's value).
+  struct Replaced {
+    std::string value;
+    std::size_t firstKey;  // the position in the list of the first write
+  };
+  std::map<std::size_t, Replaced> replaced;
+  std::vector<std::pair<std::string, std::string>> added;
+  std::map<std::string, std::size_t> addedIndex;
+  std::size_t firstAdded = keys.size();
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const auto& [key, value] = keys[k];
+    const std::string lower = LowerAscii(key);
+    if (const auto found = keyLines.find(lower); found != keyLines.end()) {
+      const auto [entry, first] = replaced.try_emplace(found->second, Replaced{value, k});
+      if (!first) entry->second.value = value;
+    } else if (const auto again = addedIndex.find(lower); again != addedIndex.end()) {
+      added[again->second].second = value;
+    } else {
+      if (added.empty()) firstAdded = k;
+      addedIndex.emplace(lower, added.size());
+      added.emplace_back(key, value);
+    }
+  }
+
+  std::string out;
+  out.reserve(text.size() + 64 * keys.size() + section.size() + 8);
+  // Ends the file's last line before a line is added after it.  A lone CR
+  // at its end stays part of it (as it reads), so it is not made the CR of
+  // a CR LF.
+  auto endLastLine = [&] {
+    if (!out.empty() && out.back() != '\n') out += out.back() == '\r' ? std::string("\r\n") : eol;
+  };
+  auto appendAdded = [&] {
+    for (const auto& [key, value] : added) out.append(key).append("=").append(value).append(eol);
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    const bool addsAfter = insertAfter == i && !added.empty();
+    if (const auto r = replaced.find(i); r != replaced.end()) {
+      const std::string_view content = text.substr(line.start, line.length);
+      out.append(ParseLine(content).name).append("=").append(r->second.value);
+      if (line.endLength > 0) {
+        out.append(text.substr(line.start + line.length, line.endLength));
+      } else if (addsAfter && firstAdded < r->second.firstKey && content.ends_with('\r')) {
+        out.append("\r\n");  // the end the first added key gave the line
+      } else {
+        out.append(eol);
+      }
+    } else {
+      out.append(text.substr(line.start, line.length + line.endLength));
+      if (addsAfter && line.endLength == 0) endLastLine();
+    }
+    if (addsAfter) appendAdded();
+  }
+  if (!insertAfter && !added.empty()) {
+    endLastLine();
+    out.append("[").append(section).append("]").append(eol);
+    appendAdded();
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SetIniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key,
+                               std::string_view value) {
+  return Utf8ToCp932(SetIniValueInText(Cp932ToUtf8(bytes), section, key, value));
+}
+
+std::string SetIniValuesInBytes(std::string_view bytes, std::string_view section,
+                                std::span<const std::pair<std::string, std::string>> keys) {
+  return Utf8ToCp932(SetIniValuesInText(Cp932ToUtf8(bytes), section, keys));
 }
 
 int IniIntFromBytes(std::string_view bytes, std::string_view section, std::string_view key, int defaultValue) {
@@ -274,8 +411,11 @@ double ReadIniDouble(const std::string& path, std::string_view section, std::str
 std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std::string_view key,
                           std::uint32_t defaultValue) {
   const std::optional<std::string> value = LookUp(path, section, key);
-  if (!value) return defaultValue;
-  const std::int64_t v = ParseLeadingInteger(*value);
+  return value ? IniUIntOfValue(*value) : defaultValue;
+}
+
+std::uint32_t IniUIntOfValue(std::string_view value) {
+  const std::int64_t v = ParseLeadingInteger(value);
   if (v > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
   if (v < INT32_MIN) return static_cast<std::uint32_t>(INT32_MIN);
   return static_cast<std::uint32_t>(v);  // negatives wrap as a signed 32-bit value would
@@ -294,7 +434,7 @@ bool WriteIniKeys(const std::string& path, std::string_view section,
   std::string bytes;
   const ReadResult read = ReadFileBytes(path, bytes);
   if (read == ReadResult::Unreadable) return false;  // never replace what could not be read
-  for (const auto& [key, value] : keys) bytes = SetIniValueInBytes(bytes, section, key, value);
+  bytes = SetIniValuesInBytes(bytes, section, keys);
   AtomicFileWriter writer(path);
   return writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit();
 }

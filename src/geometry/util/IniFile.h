@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,9 @@ double ReadIniDouble(const std::string& path, std::string_view section, std::str
 std::uint32_t ReadIniUInt(const std::string& path, std::string_view section, std::string_view key,
                           std::uint32_t defaultValue);
 
+/// A value text as ReadIniUInt reads it.
+std::uint32_t IniUIntOfValue(std::string_view value);
+
 /// Writes the value text unchanged.
 bool WriteIniString(const std::string& path, std::string_view section, std::string_view key, std::string_view value);
 
@@ -76,11 +80,28 @@ bool WriteIniUInt(const std::string& path, std::string_view section, std::string
 
 /// The value text of the key; nothing when the section or key is missing.
 std::optional<std::string> IniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key);
+/// The bytes of the file after WriteIniKeys: the same as setting the keys
+/// one after the other with SetIniValueInBytes, in one pass over the file.
+/// The names and values must be ones that WriteIniKeys accepts.
+std::string SetIniValuesInBytes(std::string_view bytes, std::string_view section,
+                                std::span<const std::pair<std::string, std::string>> keys);
 /// As ReadIniInt.
 int IniIntFromBytes(std::string_view bytes, std::string_view section, std::string_view key, int defaultValue);
 /// As ReadIniDouble.
 double IniDoubleFromBytes(std::string_view bytes, std::string_view section, std::string_view key,
                           double defaultValue);
+/// A file's bytes gone through once, for readers of many keys: Value gives
+/// what IniValueInBytes gives, without going through the file again.
+class IniKeys {
+ public:
+  explicit IniKeys(std::string_view bytes);
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+ private:
+  /// The first value of each key, by section and key name in lower case.
+  std::map<std::pair<std::string, std::string>, std::string> values_;
+};
+
 /// The bytes of the file after WriteIniString; the names and value must be
 /// ones that WriteIniString accepts.
 std::string SetIniValueInBytes(std::string_view bytes, std::string_view section, std::string_view key,

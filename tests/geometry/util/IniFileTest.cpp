@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/Cp932.h"
 #include "support/TestSupport.h"
@@ -61,6 +63,36 @@ TEST_F(IniFile, ManyKeysGoInOneRewriteKeepingOtherLines) {
   const std::pair<std::string, std::string> bad[] = {{"x", "12"}, {"w", "line\nbreak"}};
   EXPECT_FALSE(WriteIniKeys(path, "a", bad));
   EXPECT_EQ(ReadIniInt(path, "a", "x", 0), 11);
+}
+
+TEST_F(IniFile, ManyKeysInOnePassGiveWhatOneKeyAfterTheOtherGives) {
+  // Files with the section first, later, twice, or not at all; line ends
+  // LF, CR LF, none and a lone CR at the end; keys new, present in the
+  // second section of the name, named twice in other letter case.
+  const std::string files[] = {
+      "",
+      "[a]\r\nx=1\r\n[b]\r\ny=2\r\n",
+      "; c\n[b]\ny=2\n[A]\n x = 1 \n\n[b]\nz=3\n[a]\nw=4",
+      "[a]\nx=1\r",
+      "[a]\r\nx=1\r",
+      "x=0\n[a]\n",
+      "[a]\r\n[a]\r\nw=5\r\n",
+      "[b]\ny=1",
+  };
+  const std::vector<std::pair<std::string, std::string>> lists[] = {
+      {{"x", "10"}, {"new", "n"}, {"X", "11"}, {"NEW", "m"}},
+      {{"new", "n"}, {"x", "10"}, {"w", "6"}},
+      {{"w", "6"}, {"z", "7"}, {"x", ""}},
+  };
+  for (const std::string& file : files) {
+    for (const auto& keys : lists) {
+      for (const char* section : {"a", "b", "c"}) {
+        std::string oneByOne = file;
+        for (const auto& [key, value] : keys) oneByOne = SetIniValueInBytes(oneByOne, section, key, value);
+        EXPECT_EQ(SetIniValuesInBytes(file, section, keys), oneByOne) << "[" << section << "] in " << file;
+      }
+    }
+  }
 }
 
 TEST_F(IniFile, NamesMatchWithoutLetterCase) {
