@@ -10,13 +10,6 @@
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
-namespace {
-
-/// Far above any real preset file.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
-
-}  // namespace
-
 RiserPresets::RiserPresets() {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) cells_[r][c] = FormatString("%.1fH", r + c / 10.0);
@@ -60,8 +53,12 @@ std::string RiserPresets::Write() const {
 
 void RiserPresets::Load() {
   const std::string path = GetSettingsFilePath(kFileName);
-  std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, &bytes, nullptr, kMaxFileBytes)) return;
+  if (path.empty() || !FileExists(path)) return;
+  std::string bytes, error;
+  if (!ReadWholeFile(path, &bytes, &error, kMaxFileBytes)) {
+    MessagePrintf("%sを読み込めません(%s)", kFileName, error.c_str());
+    return;
+  }
   Read(bytes);
 }
 

@@ -6,6 +6,7 @@
 /// shows it over this widget-free model.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class RiserPresets {
   static constexpr int kRows = 10;
   static constexpr int kColumns = 10;
   static constexpr const char* kFileName = "keisoku.txt";
+  /// Largest file that is read; far above any real preset file.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
   /// The built-in table: row 0 "★1", 0.1H … 0.9H; row r (1 to 9) r.0H … r.9H.
   RiserPresets();
@@ -30,7 +33,9 @@ class RiserPresets {
   std::string Write() const;
 
   /// Reads "keisoku.txt" of the settings folder when there is one; a
-  /// missing or unreadable file leaves the table as it is.
+  /// missing file leaves the table as it is, and so does one that cannot
+  /// be read (larger than kMaxFileBytes, no regular file), after a message
+  /// naming it.
   void Load();
   /// Writes "keisoku.txt", creating the settings folder when needed, through
   /// a temporary file (a failed write keeps the previous file).  False with

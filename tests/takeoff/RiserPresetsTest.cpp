@@ -8,6 +8,7 @@
 
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/RiserPresets.h"
 
@@ -73,6 +74,19 @@ TEST_F(RiserPresetsTest, AShortLineEndsTheReading) {
   EXPECT_EQ(presets.Cell(1, 9), "19");
   EXPECT_EQ(presets.Cell(2, 0), "2.0H");  // the short row and all after it stay
   EXPECT_EQ(presets.Cell(3, 0), "3.0H");
+}
+
+TEST_F(RiserPresetsTest, AFileBeyondTheLimitLeavesTheTableAndANoteNamesIt) {
+  testsupport::RecordingSink sink;
+  std::filesystem::create_directories(GetSettingsFolder());
+  std::string file = "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\"\n";
+  file.resize(RiserPresets::kMaxFileBytes + 1, '\n');
+  testsupport::WriteFileBytes(FilePath(), file);
+  RiserPresets presets;
+  presets.Load();
+  EXPECT_EQ(presets.Cell(0, 0), "★1");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].starts_with("keisoku.txtを読み込めません")) << sink.messages[0];
 }
 
 TEST_F(RiserPresetsTest, WriteErrorsAreReported) {
