@@ -77,9 +77,7 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
 
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines) {
   std::string bytes, error;
-  // A summary file of a few hundred rows is small; anything near this is
-  // no summary file.
-  if (!ReadWholeFile(path, &bytes, &error, std::size_t{256} << 20)) return false;
+  if (!ReadWholeFile(path, &bytes, &error, kMaxSummaryFileBytes)) return false;
   const std::string text = Cp932ToUtf8(bytes);
   lines.clear();
   std::size_t start = 0;

@@ -7,6 +7,7 @@
 /// through a temporary file, so a failed save never destroys the previous
 /// file.
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -44,8 +45,12 @@ std::string SummaryNameMessage(int check, const std::string& name);
 /// the file could not be written (the previous file then stays).
 bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines);
 
+/// Largest summary file that is read.  A real one holds a few hundred rows;
+/// the limit keeps a hostile file from making millions of grid rows.
+inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
+
 /// Reads the lines of a file (CR LF or LF; code page 932 to UTF-8).  False
-/// when it cannot be read.
+/// when it cannot be read or is larger than kMaxSummaryFileBytes.
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines);
 
 /// The label of a loaded file's rows: its name without folder and

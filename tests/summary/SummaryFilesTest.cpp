@@ -137,6 +137,15 @@ TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnceAndAMissingFileReadsAsNot
   EXPECT_EQ(summary.ReadSummaryFile(huge.string(), 1), 0);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data"});
   EXPECT_EQ(summary.Grid(1).RowCount(), rows);
+
+  // Just beyond the limit, a file is refused alike, before it makes any row.
+  sink.messages.clear();
+  std::string big;
+  while (big.size() <= kMaxSummaryFileBytes) big += "s,a,15A,1001,1,1\r\n";
+  WriteBytes(dir / "big.ss0", big);
+  EXPECT_EQ(summary.ReadSummaryFile((dir / "big.ss0").string(), 1), 0);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data"});
+  EXPECT_EQ(summary.Grid(1).RowCount(), rows);
 }
 
 TEST_F(Ss0FileTest, HeaderOnlyGridLeavesTheEarlierFile) {
