@@ -31,6 +31,8 @@ function(takeoff_library name)
   target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(TARGET ${name} PROPERTY TAKEOFF_FOLDER ${folder})
   if(NOT ARG_WIDGETS)
     set_property(TARGET ${name} PROPERTY TAKEOFF_CORE ON)
   endif()
@@ -58,13 +60,64 @@ function(takeoff_tests name)
   endif()
 endfunction()
 
-# Core libraries must never pull in QtWidgets.  Checked once all targets exist.
+# takeoff_layer([WINDOWS] <folders...>)
+# Declares the next layer up: folders of src/ (relative to it) whose code
+# includes headers of, and whose libraries link, folders of their own layer
+# and of the layers declared before it only.  WINDOWS marks a layer that
+# holds widget libraries only: what drives windows.
+function(takeoff_layer)
+  cmake_parse_arguments(ARG "WINDOWS" "" "" ${ARGN})
+  get_property(layers GLOBAL PROPERTY TAKEOFF_LAYERS)
+  list(LENGTH layers index)
+  foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
+    set_property(GLOBAL PROPERTY TAKEOFF_LAYER_OF_${folder} ${index})
+  endforeach()
+  if(ARG_WINDOWS)
+    set_property(GLOBAL APPEND PROPERTY TAKEOFF_WINDOW_LAYERS ${index})
+  endif()
+  string(JOIN " " line ${ARG_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY TAKEOFF_LAYERS "${line}")
+endfunction()
+
+# The layer of a library, from its folder; fails for a folder in no layer.
+function(_takeoff_layer_of lib out)
+  get_target_property(folder ${lib} TAKEOFF_FOLDER)
+  get_property(layer GLOBAL PROPERTY TAKEOFF_LAYER_OF_${folder})
+  if(layer STREQUAL "")
+    message(FATAL_ERROR "library ${lib} is in src/${folder}/, which is in no layer: add the folder to "
+      "a takeoff_layer in src/CMakeLists.txt")
+  endif()
+  set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+# Checked once all targets exist: core libraries never pull in QtWidgets;
+# a library links libraries of its own layer and the layers below only; a
+# layer of windows holds no core library; and the #include lines of src/
+# keep to the layers (tools/check_layers.py, here and again in the build
+# whenever a source changed).
 function(takeoff_check_layers)
   get_property(libs GLOBAL PROPERTY TAKEOFF_LIBRARIES)
+  get_property(window_layers GLOBAL PROPERTY TAKEOFF_WINDOW_LAYERS)
   foreach(lib IN LISTS libs)
+    _takeoff_layer_of(${lib} layer)
+    get_target_property(folder ${lib} TAKEOFF_FOLDER)
     get_target_property(core ${lib} TAKEOFF_CORE)
+    if(core AND layer IN_LIST window_layers)
+      message(FATAL_ERROR "core library ${lib} is in src/${folder}/, whose layer holds what drives windows: "
+        "code that needs no window lives with the model or in a folder named for what it does")
+    endif()
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(dep IN_LIST libs)
+        _takeoff_layer_of(${dep} deplayer)
+        if(deplayer GREATER layer)
+          get_target_property(depfolder ${dep} TAKEOFF_FOLDER)
+          message(FATAL_ERROR "library ${lib} (src/${folder}/) links ${dep} (src/${depfolder}/) of a higher "
+            "layer; see takeoff_layer in src/CMakeLists.txt")
+        endif()
+      endif()
+    endforeach()
     if(core)
-      get_target_property(deps ${lib} LINK_LIBRARIES)
       foreach(dep IN LISTS deps)
         if(dep STREQUAL "Qt6::Widgets" OR dep STREQUAL "Qt6::PrintSupport" OR dep STREQUAL "Qt6::SvgWidgets")
           message(FATAL_ERROR "core library ${lib} links ${dep}; widgets belong in a WIDGETS library")
@@ -79,6 +132,25 @@ function(takeoff_check_layers)
       endforeach()
     endif()
   endforeach()
+
+  get_property(layers GLOBAL PROPERTY TAKEOFF_LAYERS)
+  list(JOIN layers "\n" text)
+  set(layers_file ${CMAKE_BINARY_DIR}/layers.txt)
+  file(CONFIGURE OUTPUT ${layers_file} CONTENT "${text}\n" @ONLY)
+  set(script ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} check ${PROJECT_SOURCE_DIR}/src ${layers_file}
+    RESULT_VARIABLE rc ERROR_VARIABLE faults)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "includes that run up the layers:\n${faults}")
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/layers.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${Python3_EXECUTABLE} ${script} check ${PROJECT_SOURCE_DIR}/src ${layers_file} ${stamp}
+    DEPENDS ${script} ${layers_file} ${sources}
+    COMMENT "Checking the includes against the layers"
+    VERBATIM)
+  add_custom_target(takeoff_layers_check ALL DEPENDS ${stamp})
 endfunction()
 
 # takeoff_builtin_tables(<target> <set> <output.cpp>)
