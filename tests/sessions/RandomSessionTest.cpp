@@ -509,8 +509,8 @@ void RoundTextEnds(EntityList& entities) {
 /// changes by design without an undo step: the drawn flag of the block
 /// definitions (it follows the last picture drawn, which insertions were on
 /// the screen), the write group and layers (an attribute pick makes the
-/// picked entity's layer the write layer), and the last bits of the texts'
-/// end points.
+/// picked entity's layer the write layer), the memo (a save writes the
+/// pen-number table into it) and the last bits of the texts' end points.
 std::string Comparable(const std::string& bytes) {
   CJwwDoc doc;
   if (doc.ReadJwwBytes(bytes, "drawing") != 1) return bytes;
@@ -519,6 +519,7 @@ std::string Comparable(const std::string& bytes) {
     definition->drawnFlag = 0;
     RoundTextEnds(definition->members);
   }
+  doc.Memo.clear();
   doc.WriteGroup = 0;
   doc.GroupWriteLayer = {};
   for (auto& state : doc.GroupState) state = state == 3 ? 2 : state;
