@@ -1,5 +1,6 @@
-// libFuzzer target over the palette file.  What a file gives is written in
-// the file form and read again, which must give the same entries.
+// libFuzzer target over the palette file, as the palette reads it and as
+// the palette editor reads it.  What a file gives is written in the file
+// form and read again, which must give the same entries.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/edit/PaletteRows.h"
 #include "geometry/palette/TDPalette.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,5 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TDPalette again(false);
   again.FromFileText(saved);
   if (again.ToFileText() != saved) std::abort();
+
+  PaletteRows rows;
+  rows.FromFileText(bytes);
+  for (int r = 0; r < rows.Count(); ++r)
+    if (rows.Row(r).color > 0xFFFFFFu) std::abort();
   return 0;
 }

@@ -1,7 +1,8 @@
 // libFuzzer target over the settings files: the INI helper (look-up and
 // the rewrite of one key), "view.txt", "JwwAttr.txt" and "HFText.txt".
-// A key written into any file must read back as written; the values the
-// readers give must be ones the view can use.
+// A key written into any file must read back as written, and many keys
+// written in one pass give what writing them one by one gives; the values
+// the readers give must be ones the view can use.
 
 #include <cmath>
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "geometry/util/IniFile.h"
 #include "model/GroupScales.h"
@@ -30,6 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadScalesOfGroupsBytes(bytes, scales);
   for (double s : scales)
     if (!std::isfinite(s) || s <= 0) std::abort();
+
+  // Keys looked up in a file gone through once read as looked up alone.
+  const IniKeys all(bytes);
+  for (const char* section : {"用紙", "other", "a", "寸法変数"})
+    for (const char* key : {"Scale00", "key", "Tani", "x"})
+      if (all.Value(section, key) != IniValueInBytes(bytes, section, key)) std::abort();
+
+  // Many keys written at once give what writing one after the other gives.
+  static const std::pair<std::string, std::string> keys[] = {
+      {"Scale00", "1"}, {"new", "n"}, {"scale00", "2"}, {"NEW", "m"}, {"Key", "k"}};
+  for (const char* section : {"用紙", "other", "a"}) {
+    std::string oneByOne(bytes);
+    for (const auto& [key, value] : keys) oneByOne = SetIniValueInBytes(oneByOne, section, key, value);
+    if (SetIniValuesInBytes(bytes, section, keys) != oneByOne) std::abort();
+  }
 
   // Writing a key keeps every other key's value.
   const std::string before = IniValueInBytes(bytes, "Other", "Key").value_or("<none>");
