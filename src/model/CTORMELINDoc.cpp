@@ -24,6 +24,7 @@ void CTORMELINDoc::CommitEdit(ViewUpdate hint) {
   // Entities may have changed in place; the picking index must not trust
   // its boxes any more.
   InvalidatePickIndex();
+  heldOpen_ = false;
   try {
     undo_.CheckPoint();
   } catch (...) {
@@ -42,6 +43,7 @@ bool CTORMELINDoc::CommitIfChanged(ViewUpdate hint) {
     return true;
   }
   InvalidatePickIndex();
+  heldOpen_ = false;
   try {
     if (!undo_.CheckPointIfChanged()) return false;
   } catch (const std::exception& e) {
@@ -92,6 +94,11 @@ CTORMELINDoc::EditScope::~EditScope() {
 }
 
 bool CTORMELINDoc::Undo() {
+  // An item still waiting for its last click (appended with
+  // `AddEntityHeld`) is a change of its own: it becomes a step first, so
+  // that the undo takes away only it and a redo brings it back, instead of
+  // losing it together with the step before.
+  if (heldOpen_) RecordHeldEdit();
   if (!undo_.Undo()) return false;
   InvalidatePickIndex();
   modified_ = true;
@@ -103,6 +110,12 @@ bool CTORMELINDoc::Undo() {
 }
 
 bool CTORMELINDoc::Redo() {
+  // A waiting item is a new change: it is kept as a step of its own, and
+  // after it there is nothing left to redo.
+  if (heldOpen_ && undo_.CanRedo()) {
+    RecordHeldEdit();
+    if (host_) host_->UpdateAllViews(ViewUpdate::ShowCached);
+  }
   if (!undo_.Redo()) return false;
   InvalidatePickIndex();
   modified_ = true;
@@ -114,6 +127,7 @@ bool CTORMELINDoc::Redo() {
 }
 
 void CTORMELINDoc::ResetHistory() {
+  heldOpen_ = false;
   InvalidatePickIndex();
   undo_.Clear();
   undo_.CheckPoint();
@@ -203,8 +217,21 @@ CData* CTORMELINDoc::AddEntityHeld(std::unique_ptr<CData> entity) {
   // Marked at once, so that closing the drawing before the item is
   // finished still asks to save it.
   modified_ = true;
+  heldOpen_ = true;
   if (host_) host_->UpdateAllViews(ViewUpdate::Render);
   return raw;
+}
+
+void CTORMELINDoc::RecordHeldEdit() {
+  heldOpen_ = false;
+  InvalidatePickIndex();
+  try {
+    undo_.CheckPoint();
+  } catch (const std::exception& e) {
+    ErrorPrintf("%s", e.what());
+  } catch (...) {
+    ErrorPrintf("%s", "undo snapshot failed");
+  }
 }
 
 void CTORMELINDoc::CommitHeldEdit(ViewUpdate hint) {

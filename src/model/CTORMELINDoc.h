@@ -99,9 +99,13 @@ class CTORMELINDoc : public CJwwDoc {
   const CUndo& History() const { return undo_; }
   /// Goes back one state (every entity rebuilt, `DocumentHost::
   /// EntitiesRebuilt`); marks the document modified and updates the views.
-  /// False when there is nothing to undo.
+  /// False when there is nothing to undo.  An item appended with
+  /// `AddEntityHeld` and not yet committed first becomes a step of its
+  /// own, which is the one undone.
   bool Undo();
-  /// Goes forward one state, as `Undo`.
+  /// Goes forward one state, as `Undo`.  While an item appended with
+  /// `AddEntityHeld` waits, it becomes a step of its own and there is
+  /// nothing left to redo.
   bool Redo();
   /// Empties both lists and takes the snapshot of the state as it is now
   /// (after a new drawing or a successful open).
@@ -183,6 +187,9 @@ class CTORMELINDoc : public CJwwDoc {
  private:
   /// The one commit step: snapshot, modified flag, views.
   void CommitEdit(ViewUpdate hint);
+  /// The snapshot of a waiting item, before an undo or redo; a failed
+  /// snapshot is reported and leaves the item unrecorded.
+  void RecordHeldEdit();
   /// A change happened: recorded in the open scope, or committed at once.
   void NoteChange();
   /// Appends and notes the change.
@@ -193,6 +200,9 @@ class CTORMELINDoc : public CJwwDoc {
   DocumentHost* host_ = nullptr;
   CUndo undo_;
   bool modified_ = false;
+  /// An entity was appended with `AddEntityHeld` and no snapshot has
+  /// been taken since.
+  bool heldOpen_ = false;
   int scopeDepth_ = 0;
   bool scopeChanged_ = false;
   ViewUpdate scopeHint_ = ViewUpdate::Render;

@@ -240,4 +240,50 @@ TEST_F(UndoMenuTest, UndoUndoesWhileACommandThatTakesNoEscapeIsCurrent) {
   EXPECT_TRUE(Entities<CDataSen>(*saved).empty());
 }
 
+TEST_F(UndoMenuTest, ALengthWaitingForItsTextPointIsUndoneAndRedoneWhole) {
+  // A measured length waits for its text point with no undo step of its
+  // own; an undo from the attribute pick (Tab) takes away only it, and
+  // the redo brings it back.
+  const QPoint a(300, 400);
+  const auto measure = [&](QPoint at) {
+    MenuItem("長さ (&2)")->trigger();
+    Click(at);
+    Click(at + QPoint(200, 0));
+  };
+  measure(a);
+  Click(a + QPoint(50, -80));
+  const std::size_t placed = Doc().entities.size();
+  ASSERT_EQ(placed, 5u);
+  measure(a + QPoint(0, 150));
+  const std::size_t waiting = Doc().entities.size();
+  ASSERT_GT(waiting, placed);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(View().Activation().CurrentKind(), CommandKind::GetSunpouKosuuProperty);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Doc().entities.size(), placed) << "only the waiting length is undone";
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Doc().entities.size(), waiting) << "the redo brings the waiting length back";
+  EXPECT_FALSE(Doc().History().CanRedo());
+  auto saved = SaveAndRead("undone-and-redone.jww");
+  EXPECT_EQ(saved->entities.size(), waiting);
+
+  // A redo while a length waits keeps the length, a new change: the line
+  // undone before does not come back, and one undo takes the length away.
+  ASSERT_TRUE(frame->Lifecycle().NewDocument());
+  AddLine({100, 100}, {300, 100});
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(Doc().History().CanRedo());
+  measure(a);
+  const std::size_t measured = Doc().entities.size();
+  ASSERT_GT(measured, 0u);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Doc().entities.size(), measured) << "the undone line stays undone";
+  EXPECT_FALSE(Doc().History().CanRedo());
+  saved = SaveAndRead("redo-while-waiting.jww");
+  EXPECT_EQ(saved->entities.size(), measured);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Doc().entities.empty());
+}
+
 }  // namespace

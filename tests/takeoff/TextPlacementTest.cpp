@@ -116,27 +116,29 @@ TEST_F(TextPlacement, EscapeOrLeavingFinishesTheWaitingDimensionWhereItIs) {
 }
 
 // The text move of key A (or a Tab pick) runs while the text waits and
-// undoes: every entity is rebuilt from the snapshot, the waiting dimension
-// is gone.  The command notices instead of writing through a stale pointer.
+// undoes: the waiting dimension becomes a step of its own, which is the
+// one undone, and every entity is rebuilt from the snapshot.  The command
+// notices instead of writing through a stale pointer; the redo brings the
+// dimension back where it was built.
 TEST_F(TextPlacement, AWaitingTextTakenAwayByAnUndoIsNoLongerPlaced) {
   AddLine(100, 100, 120, 100);
   Measure();
   Key(command, 'A');
   EXPECT_EQ(view.viewCommands, std::vector<int>{33486});
   tools.document.Undo();  // what an Escape in the text move does
-  ASSERT_EQ(Entities(), 0u);
-  tools.document.Redo();  // the line is back, the dimension never was
-  ASSERT_EQ(Entities(), 1u);
+  ASSERT_EQ(Entities(), 1u) << "the line drawn before stays";
+  tools.document.Redo();
+  ASSERT_EQ(Entities(), 2u) << "the dimension is back";
   command.SetStep(CommandAddSunpouAndLine::kTextStep);  // handed back
   Left(command, 30, 20);
-  EXPECT_EQ(Entities(), 1u);
+  EXPECT_EQ(Entities(), 2u);
   EXPECT_EQ(command.GetStep(), 0);
 
   // Kept when the temporary command only adds: the same dimension is placed.
   Measure();
   AddLine(0, 50, 10, 50);
   Left(command, 30, 20);
-  EXPECT_EQ(Entities(), 6u);
+  EXPECT_EQ(Entities(), 7u);
 }
 
 TEST_F(TextPlacement, ARiserIsFinishedWithoutATextStep) {
