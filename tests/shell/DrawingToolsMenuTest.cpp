@@ -39,27 +39,7 @@ class DrawingToolsMenuTest : public shelltest::MainFrameTest {
     ShowActive(1000, 700);
   }
 
-  QAction* MenuItem(const char* text) {
-    QAction* action = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
-    EXPECT_NE(action, nullptr) << text;
-    return action;
-  }
   bool PageShown(ToolPageId page) { return frame->ToolPagesWidget()->Page(page)->isVisible(); }
-  GeoPoint2 World(QPoint p) {
-    double x = p.x(), y = p.y();
-    View().Canvas().DeviceToWorld(x, y);
-    return {x, y};
-  }
-  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
-  void Key(Qt::Key key) { QTest::keyClick(&View(), key); }
-  template <class T>
-  std::vector<const T*> Entities(const CJwwDoc& doc) {
-    std::vector<const T*> out;
-    for (const auto& e : doc.entities)
-      if (auto* t = dynamic_cast<const T*>(e.get())) out.push_back(t);
-    return out;
-  }
-
 };
 
 TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
@@ -128,12 +108,8 @@ TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
   const double d = distances.Distance1 / Doc().GroupDrawScale[Doc().WriteLayerGroup()];
   EXPECT_NEAR(std::hypot(joint.endX - joint.startX, joint.endY - joint.startY), d * std::sqrt(2.0), 1e-9);
 
-  testsupport::TempDir dir;
-  prompts.saveAs = (dir / "figures.jww").string();
-  ASSERT_TRUE(frame->Lifecycle().SaveAs());
-  CJwwDoc saved;
-  std::string error;
-  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  const auto savedFile = SaveAndRead("figures.jww");
+  const CJwwDoc& saved = *savedFile;
   EXPECT_EQ(Entities<CDataSen>(saved).size(), 8u);
   ASSERT_EQ(Entities<CDataEnko>(saved).size(), 1u);
   EXPECT_NEAR(Entities<CDataEnko>(saved)[0]->radius, arc.radius, 1e-9);
@@ -158,11 +134,8 @@ TEST_F(DrawingToolsMenuTest, ARefusedCornerOrChamferLeavesTheDrawingAsItWas) {
     EXPECT_FALSE(Doc().History().CanUndo());
     EXPECT_FALSE(Doc().IsModified());
   }
-  testsupport::TempDir dir;
-  prompts.saveAs = (dir / "parallel.jww").string();
-  ASSERT_TRUE(frame->Lifecycle().SaveAs());
-  CJwwDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  const auto savedFile = SaveAndRead("parallel.jww");
+  const CJwwDoc& saved = *savedFile;
   const auto lines = Entities<CDataSen>(saved);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_DOUBLE_EQ(lines[1]->startX, c.x) << "the second line keeps its direction";
@@ -196,11 +169,8 @@ TEST_F(DrawingToolsMenuTest, TheEndsOfAnEllipticArcAreFoundByTheRightButton) {
   View().Canvas().WorldToDevice(px, py);
   Click({static_cast<int>(std::lround(px)) + 3, static_cast<int>(std::lround(py)) + 2}, Qt::RightButton);
   Click({300, 100});
-  testsupport::TempDir dir;
-  prompts.saveAs = (dir / "arc-end.jww").string();
-  ASSERT_TRUE(frame->Lifecycle().SaveAs());
-  CJwwDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  const auto savedFile = SaveAndRead("arc-end.jww");
+  const CJwwDoc& saved = *savedFile;
   ASSERT_EQ(Entities<CDataSen>(saved).size(), 1u);
   EXPECT_NEAR(Entities<CDataSen>(saved)[0]->startX, end.x, 1e-9);
   EXPECT_NEAR(Entities<CDataSen>(saved)[0]->startY, end.y, 1e-9);

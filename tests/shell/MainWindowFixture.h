@@ -1,8 +1,9 @@
 #pragma once
 // The offscreen main window with a new drawing, a clean settings folder,
 // scripted document prompts, a recording message sink and a temporary
-// folder; menu items are chosen by their text and the drawing is saved
-// into the temporary folder and read back.
+// folder; menu items are chosen by their text, clicks and keys go to the
+// view at its pixels, and the drawing is saved into the temporary folder
+// and read back.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,15 @@
 #include <QMenuBar>
 #include <QString>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/DrawingLifecycle.h"
+#include "geometry/GeoRecords.h"
+#include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
@@ -59,6 +64,45 @@ class MainFrameTest : public ::testing::Test {
     Doc().ResetHistory();
     Doc().SetModifiedFlag(false);
     frame->UpdateCommandStates();
+  }
+
+  /// The menu item with this text (a failure when there is none).
+  QAction* MenuItem(const char* text) {
+    QAction* action = FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
+    EXPECT_NE(action, nullptr) << text;
+    return action;
+  }
+  /// The drawing's point under a pixel of the view, and back.
+  GeoPoint2 World(QPoint p) {
+    double x = p.x(), y = p.y();
+    View().Canvas().DeviceToWorld(x, y);
+    return {x, y};
+  }
+  QPoint Pixel(GeoPoint2 p) {
+    View().Canvas().WorldToDevice(p.x, p.y);
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+  }
+  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&View(), key, modifiers);
+  }
+  /// The entities of one kind, in the drawing's order.
+  template <class T>
+  static std::vector<const T*> Entities(const CJwwDoc& doc) {
+    std::vector<const T*> out;
+    for (const auto& e : doc.entities)
+      if (auto* t = dynamic_cast<const T*>(e.get())) out.push_back(t);
+    return out;
+  }
+  /// Saves the drawing with "Save As" under `name` in the temporary
+  /// folder and reads the file back.
+  std::unique_ptr<CJwwDoc> SaveAndRead(const char* name) {
+    prompts.saveAs = (dir / name).string();
+    EXPECT_TRUE(frame->Lifecycle().SaveAs());
+    auto saved = std::make_unique<CJwwDoc>();
+    std::string error;
+    EXPECT_EQ(saved->ReadJwwFile(prompts.saveAs, &error), 1) << error;
+    return saved;
   }
 
   testsupport::TempDir dir;

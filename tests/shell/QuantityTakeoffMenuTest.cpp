@@ -247,13 +247,6 @@ TEST_F(QuantityTakeoffMenuTest, BandFromTheMenuItemReachesTheSavedDrawing) {
   EXPECT_NE(text->text.find("W×"), std::string::npos);
 }
 
-/// The drawing point of a client position of the view.
-GeoPoint2 World(CTORMELINView& view, QPoint p) {
-  double x = p.x(), y = p.y();
-  view.Canvas().DeviceToWorld(x, y);
-  return {x, y};
-}
-
 TEST_F(QuantityTakeoffMenuTest, RectangleFromTheMenuItemReachesTheSavedDrawing) {
   Choose("横×縦 (&R)");
   CTORMELINView& view = frame->View();
@@ -275,7 +268,7 @@ TEST_F(QuantityTakeoffMenuTest, RectangleFromTheMenuItemReachesTheSavedDrawing) 
   const auto* solid = dynamic_cast<const CDataSolid*>(saved.entities[0].get());
   const auto* text = dynamic_cast<const CDataMoji*>(saved.entities[1].get());
   ASSERT_TRUE(solid && text);
-  const GeoPoint2 wa = World(view, a), wb = World(view, b);
+  const GeoPoint2 wa = World(a), wb = World(b);
   EXPECT_NEAR(solid->corners[2].x, wb.x, 1e-9);
   EXPECT_NEAR(solid->corners[2].y, wb.y, 1e-9);
   const double k = saved.GroupDrawScale[saved.WriteLayerGroup()] /

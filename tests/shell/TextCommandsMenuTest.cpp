@@ -42,21 +42,11 @@ class TextCommandsMenuTest : public shelltest::MainFrameTest {
     ShowActive(1000, 700);
   }
 
-  GeoPoint2 World(QPoint p) {
-    double x = p.x(), y = p.y();
-    View().Canvas().DeviceToWorld(x, y);
-    return {x, y};
-  }
-  QPoint Pixel(GeoPoint2 p) {
-    View().Canvas().WorldToDevice(p.x, p.y);
-    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
-  }
   /// The middle of a text's box on the screen.
   QPoint Middle(const CDataMoji& text) {
     const auto c = textcommand::TextCorners(text);
     return Pixel({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
   }
-  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
   /// At the next input box: what an input method commits (after showing
   /// `preedit` while composing), then OK.  Records where the box opened.
   void TypeWithInputMethod(const QString& preedit, const QString& commit) {
@@ -152,12 +142,8 @@ TEST_F(TextCommandsMenuTest, JapaneseCommittedByAnInputMethodIsWrittenWhole) {
   QTest::keyClick(&View(), Qt::Key_S);
   EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddSunpou);
 
-  testsupport::TempDir dir;
-  prompts.saveAs = (dir / "texts.jww").string();
-  ASSERT_TRUE(frame->Lifecycle().SaveAs());
-  CJwwDoc saved;
-  std::string error;
-  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs, &error), 1) << error;
+  const auto savedFile = SaveAndRead("texts.jww");
+  const CJwwDoc& saved = *savedFile;
   ASSERT_EQ(Texts(saved).size(), 1u);
   EXPECT_EQ(Texts(saved)[0]->text, "配管ダクト２");
   EXPECT_DOUBLE_EQ(Texts(saved)[0]->startX, World({600, 200}).x);
@@ -183,11 +169,8 @@ TEST_F(TextCommandsMenuTest, RetypingPassesOverTextsOfProtectedLayers) {
   TypeWithInputMethod(QString(), QStringLiteral("給水"));
   Click(Middle(*Texts(Doc())[1]));
 
-  testsupport::TempDir dir;
-  prompts.saveAs = (dir / "retyped.jww").string();
-  ASSERT_TRUE(frame->Lifecycle().SaveAs());
-  CJwwDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  const auto savedFile = SaveAndRead("retyped.jww");
+  const CJwwDoc& saved = *savedFile;
   ASSERT_EQ(Texts(saved).size(), 2u);
   EXPECT_EQ(Texts(saved)[0]->text, "保護");
   EXPECT_EQ(Texts(saved)[1]->text, "給水");

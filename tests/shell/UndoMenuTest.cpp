@@ -40,24 +40,6 @@ class UndoMenuTest : public shelltest::MainFrameTest {
     ShowActive(1000, 700);
   }
 
-  QAction* MenuItem(const char* text) {
-    QAction* action = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8(text));
-    EXPECT_NE(action, nullptr) << text;
-    return action;
-  }
-  GeoPoint2 World(QPoint p) {
-    double x = p.x(), y = p.y();
-    View().Canvas().DeviceToWorld(x, y);
-    return {x, y};
-  }
-  QPoint Pixel(GeoPoint2 p) {
-    View().Canvas().WorldToDevice(p.x, p.y);
-    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
-  }
-  void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(&View(), key, modifiers);
-  }
   int Step() { return View().CurrentCommand()->GetStep(); }
 
   CDataSen& AddLine(QPoint a, QPoint b) {
@@ -77,21 +59,6 @@ class UndoMenuTest : public shelltest::MainFrameTest {
   }
   static bool EndsAt(const CDataSen& line, GeoPoint2 p) {
     return std::hypot(line.startX - p.x, line.startY - p.y) < 1e-9 || std::hypot(line.endX - p.x, line.endY - p.y) < 1e-9;
-  }
-  template <class T>
-  std::vector<const T*> Entities(const CJwwDoc& doc) {
-    std::vector<const T*> out;
-    for (const auto& e : doc.entities)
-      if (auto* t = dynamic_cast<const T*>(e.get())) out.push_back(t);
-    return out;
-  }
-  std::unique_ptr<CJwwDoc> SaveAndRead(const char* name) {
-    prompts.saveAs = (dir / name).string();
-    EXPECT_TRUE(frame->Lifecycle().SaveAs());
-    auto saved = std::make_unique<CJwwDoc>();
-    std::string error;
-    EXPECT_EQ(saved->ReadJwwFile(prompts.saveAs, &error), 1) << error;
-    return saved;
   }
 };
 
