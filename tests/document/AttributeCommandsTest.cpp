@@ -14,11 +14,12 @@
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "support/RecordingSink.h"
+#include "support/ScriptedAttributeDialogs.h"
 
 namespace {
 
 /// The frame's parts the attribute commands ask for, and its dialogs.
-class FakeAttributeHost : public AttributeCommandHost, public AttributeDialogs {
+class FakeAttributeHost : public AttributeCommandHost, public testsupport::ScriptedAttributeDialogs {
  public:
   TakeoffPenTables PenTables() override { return {&pens, nullptr, nullptr, nullptr}; }
   bool HasActiveView() const override { return activeView; }
@@ -28,30 +29,12 @@ class FakeAttributeHost : public AttributeCommandHost, public AttributeDialogs {
     return fittingText;
   }
   AttributeDialogs* AttributeDialogsOf() override { return this; }
-  bool EditAttributeChange(AttributeChangeRequest& request) override {
-    if (!change) return false;
-    request = *change;
-    return true;
-  }
-  bool ChooseKinds(KindSelection& k) override {
-    if (!kinds) return false;
-    k = *kinds;
-    return true;
-  }
-  bool ShowPenColours() override {
-    ++penColourViews;
-    return penColoursOk;
-  }
 
   CPenNameWidthNoKikai pens;
   bool activeView = true;
   std::vector<int> viewCommands;
   std::optional<std::string> fittingText = "[BOX]1";
   int compositions = 0;
-  std::optional<AttributeChangeRequest> change;
-  std::optional<KindSelection> kinds;
-  bool penColoursOk = true;
-  int penColourViews = 0;
 };
 
 /// A session whose drawing is editable, with the attribute host attached.

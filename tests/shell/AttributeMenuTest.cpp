@@ -22,6 +22,7 @@
 #include "shell/ShellTestSupport.h"
 #include "shell/protocol/MouseListener.h"
 #include "support/RecordingSink.h"
+#include "support/ScriptedAttributeDialogs.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/CToolDlgSunpou_d.h"
@@ -30,27 +31,6 @@
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
-
-class ScriptedAttributeDialogs : public AttributeDialogs {
- public:
-  bool EditAttributeChange(AttributeChangeRequest& request) override {
-    if (!change) return false;
-    request = *change;
-    return true;
-  }
-  bool ChooseKinds(KindSelection& k) override {
-    if (!kinds) return false;
-    k = *kinds;
-    return true;
-  }
-  bool ShowPenColours() override {
-    ++penColourViews;
-    return true;
-  }
-  std::optional<AttributeChangeRequest> change;
-  std::optional<KindSelection> kinds;
-  int penColourViews = 0;
-};
 
 class AttributeMenuTest : public ::testing::Test {
  protected:
@@ -105,7 +85,7 @@ class AttributeMenuTest : public ::testing::Test {
   testsupport::RecordingSink sink;
   shelltest::ScriptedPrompts prompts;
   shelltest::ScriptedDialogs dialogs;
-  ScriptedAttributeDialogs attributeDialogs;
+  testsupport::ScriptedAttributeDialogs attributeDialogs;
   testsupport::TempDir dir;
   CJwwDoc saved;
 };
