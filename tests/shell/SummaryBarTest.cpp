@@ -112,6 +112,26 @@ class SummaryBarTest : public ::testing::Test {
     doc.SetWriteLayer(0, 0);
   }
 
+  /// A quantity text of the write layer, as the count command writes it.
+  void AddQuantityText(const char* text, std::uint32_t curveNumber = 7) {
+    auto t = std::make_unique<CDataMoji>();
+    t->text = text;
+    t->flags = 0x4000;
+    t->curveNumber = curveNumber;
+    frame->Document().entities.push_back(std::move(t));
+  }
+  /// A 400×300 duct run of 12.5 with sub-item "A-a" on the write layer.
+  void AddDuctRun() {
+    frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
+    auto d = std::make_unique<CDataSunpou>();
+    d->flags = 0x10;
+    d->line.curveNumber = 1'040'030'000u;
+    d->points[0].curveNumber = 32001;
+    d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
+    d->text.text = "12.5";
+    frame->Document().entities.push_back(std::move(d));
+  }
+
   void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
 
   /// Chooses the main menu's item of this text; false when there is none
@@ -292,13 +312,7 @@ TEST(WordBreakCellTest, LinesThatFitAndTheEllipsis) {
 namespace {
 
 TEST_F(SummaryBarTest, QuantityBarTotalsSavesAndPlacesItsTable) {
-  for (const char* text : {"弁－20A－2", "弁－20A－3"}) {
-    auto t = std::make_unique<CDataMoji>();
-    t->text = text;
-    t->flags = 0x4000;
-    t->curveNumber = 7;
-    frame->Document().entities.push_back(std::move(t));
-  }
+  for (const char* text : {"弁－20A－2", "弁－20A－3"}) AddQuantityText(text);
   frame->ShowQuantityTools();
   CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
   ASSERT_TRUE(quantity->isVisible());
@@ -327,14 +341,7 @@ TEST_F(SummaryBarTest, QuantityBarTotalsSavesAndPlacesItsTable) {
 }
 
 TEST_F(SummaryBarTest, DuctMenuItemCollectsAndSavesTheDuctBar) {
-  frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
-  auto d = std::make_unique<CDataSunpou>();
-  d->flags = 0x10;
-  d->line.curveNumber = 1'040'030'000u;
-  d->points[0].curveNumber = 32001;
-  d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
-  d->text.text = "12.5";
-  frame->Document().entities.push_back(std::move(d));
+  AddDuctRun();
   // The menu item carries the id of the duct bar's "集計+".
   ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
   CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
@@ -496,21 +503,8 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 TEST_F(SummaryBarTest, ADeclinedResetKeepsLoadedTotalsAndWritesNothing) {
   // Quantity texts and a duct run on the write layer beside the pipes.
-  for (const char* text : {"弁－20A－2", "弁－20A－3"}) {
-    auto t = std::make_unique<CDataMoji>();
-    t->text = text;
-    t->flags = 0x4000;
-    t->curveNumber = 7;
-    frame->Document().entities.push_back(std::move(t));
-  }
-  frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
-  auto duct = std::make_unique<CDataSunpou>();
-  duct->flags = 0x10;
-  duct->line.curveNumber = 1'040'030'000u;
-  duct->points[0].curveNumber = 32001;
-  duct->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
-  duct->text.text = "12.5";
-  frame->Document().entities.push_back(std::move(duct));
+  for (const char* text : {"弁－20A－2", "弁－20A－3"}) AddQuantityText(text);
+  AddDuctRun();
 
   struct Case {
     void (CMainFrame::*show)();
@@ -598,10 +592,7 @@ TEST_F(SummaryBarTest, ALayerNameEndingInAStopIsSavedUnlessTheBarChecksNames) {
   EXPECT_TRUE(std::filesystem::exists(dir / "1F-配管..ss0"));
   EXPECT_TRUE(sink.messages.empty());
 
-  auto t = std::make_unique<CDataMoji>();
-  t->text = "弁－20A－2";
-  t->flags = 0x4000;
-  frame->Document().entities.push_back(std::move(t));
+  AddQuantityText("弁－20A－2", 0);
   frame->ShowQuantityTools();
   QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
   EXPECT_FALSE(std::filesystem::exists(dir / "1F-配管..ss2"));
