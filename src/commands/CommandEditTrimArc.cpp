@@ -49,11 +49,7 @@ void CommandEditTrimArc::OnKeyDown(unsigned key, unsigned repeat, unsigned flags
   DrawingCommand::OnKeyDown(key, repeat, flags);
 }
 
-bool CommandEditTrimArc::OnEntitiesRebuilt() {
-  const bool held = Arc.Holds();
-  Arc.Clear();
-  return held;
-}
+bool CommandEditTrimArc::OnEntitiesRebuilt() { return Arc.Clear(); }
 
 void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
   CTORMELINDoc* doc = Doc();

@@ -41,11 +41,7 @@ void LinePairCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
   DrawingCommand::OnKeyDown(key, repeat, flags);
 }
 
-bool LinePairCommand::OnEntitiesRebuilt() {
-  const bool held = FirstLine.Holds();
-  FirstLine.Clear();
-  return held;
-}
+bool LinePairCommand::OnEntitiesRebuilt() { return FirstLine.Clear(); }
 
 void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
   CTORMELINDoc* doc = Doc();

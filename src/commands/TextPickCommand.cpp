@@ -39,11 +39,7 @@ void TextPickCommand::OnRButtonUp(unsigned flags, int x, int y) {
   PickUnlessDragged(flags, x, y, true);
 }
 
-bool TextPickCommand::OnEntitiesRebuilt() {
-  const bool held = picked_.Holds();
-  picked_.Clear();
-  return held;
-}
+bool TextPickCommand::OnEntitiesRebuilt() { return picked_.Clear(); }
 
 void TextPickCommand::HoldPicked(const textcommand::PickedText& picked) {
   picked_.Clear();

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 class CData;
 class CJwwDoc;
@@ -26,8 +27,8 @@ class EntityHandle {
   /// Holds `entity` when it is in the document's entity list (at the top
   /// level); else holds nothing.  True when held.
   bool Hold(const CJwwDoc& doc, const CData& entity);
-  /// Holds nothing.
-  void Clear() { held_ = false; }
+  /// Holds nothing; true when something was held.
+  bool Clear() { return std::exchange(held_, false); }
   /// Something is held that was not yet found gone.
   bool Holds() const { return held_; }
 

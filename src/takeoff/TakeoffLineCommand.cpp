@@ -136,11 +136,7 @@ void TakeoffLineCommand::TextStepRelease(bool left, unsigned flags, int x, int y
   if (!PlaceTextAt(at) && !Pending.Holds()) SetStep(0);
 }
 
-bool TakeoffLineCommand::OnEntitiesRebuilt() {
-  if (!Pending.Holds()) return false;
-  Pending.Clear();
-  return true;
-}
+bool TakeoffLineCommand::OnEntitiesRebuilt() { return Pending.Clear(); }
 
 void TakeoffLineCommand::FinishWaitingText() {
   if (Pending.Finish(ActiveDocument())) RepaintFromCache();

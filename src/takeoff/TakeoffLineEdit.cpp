@@ -34,11 +34,7 @@ void TakeoffLineEditCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned f
   ResetOrUndoOnEscape(*this, key, repeat, flags);
 }
 
-bool TakeoffLineEditCommand::OnEntitiesRebuilt() {
-  const bool held = picked_.Holds();
-  picked_.Clear();
-  return held;
-}
+bool TakeoffLineEditCommand::OnEntitiesRebuilt() { return picked_.Clear(); }
 
 bool TakeoffLineEditCommand::CanWork() const { return Canvas && View && View->Tools() && View->Document(); }
 

@@ -34,8 +34,9 @@ class PendingTakeoffText {
   void HoldDimension(const CTORMELINDoc& doc, const CDataSunpou& dimension);
   /// `text`, an entity of `doc` (a quantity text), waits.
   void HoldText(const CTORMELINDoc& doc, const CDataMoji& text);
-  /// Nothing waits any more; the drawing is left as it is.
-  void Clear() { held_.Clear(); }
+  /// Nothing waits any more; the drawing is left as it is.  True when
+  /// something waited.
+  bool Clear() { return held_.Clear(); }
   /// Something was held and not yet placed, finished or found gone.
   bool Holds() const { return held_.Holds(); }
 

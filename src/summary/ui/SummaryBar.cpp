@@ -79,38 +79,34 @@ SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, Sum
   setFocusPolicy(Qt::StrongFocus);
 }
 
-QAbstractButton* SummaryBar::AddCommandButton(int id, const char* caption, int icon, const char* tooltip,
-                                              std::function<void()> handler) {
+QToolButton* SummaryBar::AddButton(QHBoxLayout* row, int id, const char* caption, const char* tooltip,
+                                   std::function<void()> handler) {
   auto* button = new QToolButton(body_);
   button->setObjectName(QStringLiteral("Button%1").arg(id));
   button->setText(QString::fromUtf8(caption));
   button->setToolTip(QString::fromUtf8(tooltip));
-  button->setIcon(IconFor(icon, style()));
-  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setMinimumWidth(60);
   connect(button, &QToolButton::clicked, this, [this, handler = std::move(handler)] {
     handler();
     ReturnKeysToView();
   });
-  topRow_->insertWidget(topRow_->count() - 1, button);
+  row->insertWidget(row->count() - 1, button);
   buttons_[id] = button;
+  return button;
+}
+
+QAbstractButton* SummaryBar::AddCommandButton(int id, const char* caption, int icon, const char* tooltip,
+                                              std::function<void()> handler) {
+  QToolButton* button = AddButton(topRow_, id, caption, tooltip, std::move(handler));
+  button->setIcon(IconFor(icon, style()));
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   return button;
 }
 
 QAbstractButton* SummaryBar::AddViewButton(int id, const char* caption, const char* tooltip,
                                            std::function<void()> handler) {
-  auto* button = new QToolButton(body_);
-  button->setObjectName(QStringLiteral("Button%1").arg(id));
-  button->setText(QString::fromUtf8(caption));
-  button->setToolTip(QString::fromUtf8(tooltip));
+  QToolButton* button = AddButton(bottomRow_, id, caption, tooltip, std::move(handler));
   button->setCheckable(true);
-  button->setMinimumWidth(60);
-  connect(button, &QToolButton::clicked, this, [this, handler = std::move(handler)] {
-    handler();
-    ReturnKeysToView();
-  });
-  bottomRow_->insertWidget(bottomRow_->count() - 1, button);
-  buttons_[id] = button;
   return button;
 }
 

@@ -17,6 +17,7 @@
 
 class QAbstractButton;
 class QHBoxLayout;
+class QToolButton;
 class QStackedWidget;
 class SummaryBarHost;
 class SummaryGrid;
@@ -101,6 +102,10 @@ class SummaryBar : public QDockWidget {
   /// After a button: the keys go back to the drawing view.  (The click has
   /// already ended a cell edit, keeping what was typed.)
   void ReturnKeysToView();
+  /// A button of `row` (before its stretch) whose click runs `handler`,
+  /// then gives the keys back to the drawing view.
+  QToolButton* AddButton(QHBoxLayout* row, int id, const char* caption, const char* tooltip,
+                         std::function<void()> handler);
   /// The width the grid on show needs for all its columns (row headers,
   /// columns, scroll bar and frames).
   int WantedGridWidth() const;
