@@ -511,11 +511,13 @@ void RoundTextEnds(EntityList& entities) {
 /// the screen), the write group and layers (an attribute pick makes the
 /// picked entity's layer the write layer), the memo (a save writes the
 /// pen-number table into it), the colours and names of the extended pens
-/// (a save takes them from the view's palette) and the last bits of the
-/// texts' end points.
+/// (a save takes them from the view's palette), the block definitions that
+/// no insertion uses (a save drops them and numbers the rest anew) and the
+/// last bits of the texts' end points.
 std::string Comparable(const std::string& bytes) {
   CJwwDoc doc;
   if (doc.ReadJwwBytes(bytes, "drawing") != 1) return bytes;
+  doc.PurgeUnusedBlocks();
   RoundTextEnds(doc.entities);
   for (const auto& definition : doc.blocks) {
     definition->drawnFlag = 0;
