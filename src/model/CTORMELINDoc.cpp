@@ -98,7 +98,7 @@ bool CTORMELINDoc::Undo() {
   // `AddEntityHeld`) is a change of its own: it becomes a step first, so
   // that the undo takes away only it and a redo brings it back, instead of
   // losing it together with the step before.
-  if (heldOpen_) RecordHeldEdit();
+  if (heldOpen_) CommitIfChanged(ViewUpdate::ShowCached);
   if (!undo_.Undo()) return false;
   InvalidatePickIndex();
   modified_ = true;
@@ -112,10 +112,7 @@ bool CTORMELINDoc::Undo() {
 bool CTORMELINDoc::Redo() {
   // A waiting item is a new change: it is kept as a step of its own, and
   // after it there is nothing left to redo.
-  if (heldOpen_ && undo_.CanRedo()) {
-    RecordHeldEdit();
-    if (host_) host_->UpdateAllViews(ViewUpdate::ShowCached);
-  }
+  if (heldOpen_ && undo_.CanRedo()) CommitIfChanged(ViewUpdate::ShowCached);
   if (!undo_.Redo()) return false;
   InvalidatePickIndex();
   modified_ = true;
@@ -220,18 +217,6 @@ CData* CTORMELINDoc::AddEntityHeld(std::unique_ptr<CData> entity) {
   heldOpen_ = true;
   if (host_) host_->UpdateAllViews(ViewUpdate::Render);
   return raw;
-}
-
-void CTORMELINDoc::RecordHeldEdit() {
-  heldOpen_ = false;
-  InvalidatePickIndex();
-  try {
-    undo_.CheckPoint();
-  } catch (const std::exception& e) {
-    ErrorPrintf("%s", e.what());
-  } catch (...) {
-    ErrorPrintf("%s", "undo snapshot failed");
-  }
 }
 
 void CTORMELINDoc::CommitHeldEdit(ViewUpdate hint) {

@@ -187,9 +187,6 @@ class CTORMELINDoc : public CJwwDoc {
  private:
   /// The one commit step: snapshot, modified flag, views.
   void CommitEdit(ViewUpdate hint);
-  /// The snapshot of a waiting item, before an undo or redo; a failed
-  /// snapshot is reported and leaves the item unrecorded.
-  void RecordHeldEdit();
   /// A change happened: recorded in the open scope, or committed at once.
   void NoteChange();
   /// Appends and notes the change.

@@ -74,6 +74,7 @@
 #include "document/CopyBufferFile.h"
 #include "document/DrawingLifecycle.h"
 #include "document/PrintDialogModels.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/Settings.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
@@ -524,11 +525,9 @@ std::string Comparable(const std::string& bytes) {
     RoundTextEnds(definition->members);
   }
   doc.Memo.clear();
-  for (std::size_t pen = 100; pen <= 356; ++pen) {
-    doc.ScreenPenColor[pen] = 0;
-    doc.PrintPenColor[pen] = 0;
-    if (pen < doc.PrintPenName.size()) doc.PrintPenName[pen].clear();
-  }
+  // Both sides take the same palette, as a save takes the view's.
+  static const TDPalette builtIn(false);
+  CopyPaletteToExtendedPens(doc, builtIn);
   doc.WriteGroup = 0;
   doc.GroupWriteLayer = {};
   for (auto& state : doc.GroupState) state = state == 3 ? 2 : state;
