@@ -74,8 +74,10 @@ class CSunpouZokusei {
   /// code).
   std::uint32_t MojiHabaGroupNo = 2;
   /// Curve number of the first point part in duct builds (duct kind
-  /// 32000-32998 or fitting kind 36000-39999).
+  /// 32000-32998 or fitting kind 36000-39999); `kNoKind` while the duct
+  /// page has no kind chosen.
   std::uint32_t Ten1HabaGroupNo = 0;
+  static constexpr std::uint32_t kNoKind = 0xFFFFFFFFu;
   /// Circuit flags of the wiring record, one per circuit number 0-255.
   std::array<std::uint16_t, 256> MultKairoNo{};
   std::string SunpouFontName1 = "ＭＳ ゴシック";

@@ -313,6 +313,8 @@ int CDataSunpou::PasteDimensionAttributesMode(const CJwwDoc& doc, const CSunpouZ
       fittingTakesName = true;
       break;
   }
+  // A record without a kind leaves the dimension's kind as it was.
+  if (record.Ten1HabaGroupNo == CSunpouZokusei::kNoKind) points[0].curveNumber = old.points[0].curveNumber;
   text.text = fittingTakesName && line.curveNumber > kFittingCodeLimit ? name : old.text.text;
   PlaceTextOnLine(*this, record);
   Reextend(*this);

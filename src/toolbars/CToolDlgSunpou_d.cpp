@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
+#include "model/CSunpouZokusei.h"
 #include "toolbars/DuctSizes.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
@@ -34,19 +34,12 @@ std::string CToolDlgSunpou_d::SizeName() const {
 
 void CToolDlgSunpou_d::OnCbnSelchangeWidth() {
   const std::optional<Size> size = FieldSize();
-  TakeSizeAndKind(size ? std::optional(size->code) : std::nullopt, static_cast<std::uint32_t>(Kind.SelectedData(-1)),
+  TakeSizeAndKind(size ? std::optional(size->code) : std::nullopt, static_cast<std::uint32_t>(Kind.SelectedData(CSunpouZokusei::kNoKind)),
                   Record().DuctColorNo);
 }
 
-bool CToolDlgSunpou_d::ComposeAttributes() {
-  const std::optional<Size> size = FieldSize();
-  if (!size || Kind.SelectedText().empty()) {
-    MessagePrintf("寸法を指定してください！");
-    return false;
-  }
-  RegisterSize(size->code, SizeName(), size->w10, Record().DuctColorNo);
-  Refresh();
-  return true;
+void CToolDlgSunpou_d::ComposeAttributes() {
+  if (const std::optional<Size> size = FieldSize()) ComposeSize(size->code, SizeName(), size->w10, Record().DuctColorNo);
 }
 
 bool CToolDlgSunpou_d::SetFromSunpou() {
@@ -71,12 +64,6 @@ bool CToolDlgSunpou_d::SetFromSunpou() {
 void CToolDlgSunpou_d::OnPaste(int mode) {
   static constexpr int kCommands[] = {40241, 40242, 40244, 40243};  // modes 10 to 13
   if (mode < 10 || mode > 13 || !Document()) return;
-  // The detail and work form need neither a size nor a kind: they are
-  // pasted whatever the fields hold (a size without a kind still says so).
-  if (mode == kDetailPaste) {
-    if (FieldSize()) ComposeAttributes();
-    Host().RunCommand(kCommands[mode - 10]);
-    return;
-  }
-  if (ComposeAttributes()) Host().RunCommand(kCommands[mode - 10]);
+  ComposeAttributes();
+  Host().RunCommand(kCommands[mode - 10]);
 }

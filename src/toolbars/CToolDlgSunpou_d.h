@@ -25,12 +25,13 @@ class CToolDlgSunpou_d : public DuctPageBase {
 
   void OnCbnSelchangeWidth() override;
   bool SetFromSunpou() override;
-  /// Before a paste: the fields' size code goes into the record, the
-  /// table and the line template.  A size outside 10 to 9999 or no kind
-  /// shows "寸法を指定してください！" and returns false: nothing is pasted.
-  bool ComposeAttributes();
+  /// Before a paste: when the fields give a size code and a kind is
+  /// chosen, the code goes into the record, the table and the line
+  /// template.  A size without a kind shows "寸法を指定してください！";
+  /// no size says nothing.  The paste then goes on with the record as it
+  /// stands.
+  void ComposeAttributes();
   /// The pastes of all attributes (10), detail and work form (11), size
-  /// (12) and kind (13) onto the selected ducts.  All but 11 need the
-  /// fields' size and kind (`ComposeAttributes`).
+  /// (12) and kind (13) onto the selected ducts, after `ComposeAttributes`.
   void OnPaste(int mode);
 };

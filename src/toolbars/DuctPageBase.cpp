@@ -1,5 +1,6 @@
 #include "toolbars/DuctPageBase.h"
 
+#include "geometry/util/Messages.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
@@ -58,6 +59,15 @@ void DuctPageBase::RegisterSize(std::uint32_t code, const std::string& name, std
   r.DuctAttributes.MojiColorNo = r.DuctAttributes.MojiLinkColorNo = std::to_string(colorNo);
   r.PenNumberTable.Insert(code, name, static_cast<std::uint16_t>(widthTenths), static_cast<std::uint16_t>(colorNo), {});
   r.DuctLineTemplate().curveNumber = code;
+}
+
+void DuctPageBase::ComposeSize(std::uint32_t code, const std::string& name, std::uint32_t widthTenths, int colorNo) {
+  if (Kind.SelectedText().empty()) {
+    MessagePrintf("寸法を指定してください！");
+    return;
+  }
+  RegisterSize(code, name, widthTenths, colorNo);
+  Refresh();
 }
 
 void DuctPageBase::TakeSizeAndKind(std::optional<std::uint32_t> code, std::uint32_t kind, std::int32_t& colorField) {

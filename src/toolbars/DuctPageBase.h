@@ -57,6 +57,10 @@ class DuctPageBase : public ToolPage {
   /// code: the record's line code and text colours (of `colorNo`), an entry
   /// of the table under the code unless it has one.
   void RegisterSize(std::uint32_t code, const std::string& name, std::uint32_t widthTenths, int colorNo);
+  /// Before a paste button's paste, with the fields' size code: registered
+  /// (`RegisterSize`) when a kind is chosen; without a kind the page says
+  /// "寸法を指定してください！".  The paste goes on either way.
+  void ComposeSize(std::uint32_t code, const std::string& name, std::uint32_t widthTenths, int colorNo);
   /// The selection handlers' writes: a size code (when the fields give
   /// one) into the record and the line template with the kind; the kind's
   /// colour number into `colorField` and the kind swatch.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
@@ -27,6 +29,7 @@
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/CToolDlgSunpou_d.h"
 #include "toolbars/CToolDlgSunpou_d_fuzoku.h"
+#include "toolbars/ui/FlatCombo.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
@@ -68,6 +71,45 @@ class AttributeMenuTest : public ::testing::Test {
     for (QToolButton* button : widget->findChildren<QToolButton*>())
       if (button->toolTip() == QString::fromUtf8(tooltip)) return button;
     return nullptr;
+  }
+
+  /// A selected duct of 800×400 (line code 1,080,040,000) and kind
+  /// 32003 on (0, 0)-(2000, 0), its text "2.0" 9 high: a paste gives the
+  /// text the record's height.
+  static CDataSunpou& AddDuct(CMainFrame& frame) {
+    CSunpouZokusei record = frame.Records.DuctAttributes;
+    record.SenHabaGroupNo = 1080040000;
+    record.Ten1HabaGroupNo = 32003;
+    auto dim = std::make_unique<CDataSunpou>();
+    dim->ConstructFromLine2(CDataSen(0, 0, 2000, 0), frame.Document(), record);
+    dim->text.text = "2.0";
+    dim->text.sizeY = 9.0;
+    dim->selected = 1;
+    return static_cast<CDataSunpou&>(*frame.Document().AddEntity(std::move(dim), 0, 0, 0));
+  }
+
+  static FlatCombo* Field(CMainFrame& frame, ToolPageId page, const char* name) {
+    PageWidget* widget = frame.ToolPagesWidget()->Page(page);
+    return widget ? widget->findChild<FlatCombo*>(QString::fromUtf8(name)) : nullptr;
+  }
+  /// Types into a field of a page as the user does; "" empties it.
+  static void TypeInto(CMainFrame& frame, ToolPageId page, const char* name, const char* text) {
+    FlatCombo* field = Field(frame, page, name);
+    ASSERT_NE(field, nullptr) << name;
+    field->lineEdit()->selectAll();
+    if (*text)
+      QTest::keyClicks(field->lineEdit(), QString::fromUtf8(text));
+    else
+      QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+  }
+  /// Picks an item of a page's drop-down list as the user does.
+  static void PickItem(CMainFrame& frame, ToolPageId page, const char* name, const char* item) {
+    FlatCombo* field = Field(frame, page, name);
+    ASSERT_NE(field, nullptr) << name;
+    const int index = field->findText(QString::fromUtf8(item));
+    ASSERT_GE(index, 0) << item;
+    field->setCurrentIndex(index);
+    emit field->activated(index);
   }
 
   CJwwDoc& SaveAndRead(CMainFrame& frame, const char* name) {
@@ -270,6 +312,58 @@ TEST_F(AttributeMenuTest, DuctPagesPasteTheDetailAndWorkFormWithoutASizeOrAKind)
     ASSERT_EQ(read.entities.size(), 1u);
     EXPECT_EQ(DimAt(read, 0).text.curveNumber, 250u);
     EXPECT_EQ(DimAt(read, 0).line.curveNumber, 1001u);
+  }
+}
+
+TEST_F(AttributeMenuTest, DuctPastesGoOnWithTheRecordWhateverTheSizeOrKind) {
+  struct Case {
+    const char* width;  // typed into W after 500 × 300 of 亜鉛鉄板ﾀﾞｸﾄ
+    bool kind;          // the kind stays chosen; else none is
+    const char* button;
+    bool said;  // "寸法を指定してください！"
+    std::uint32_t lineCode;
+    std::uint32_t kindCode;
+  };
+  const Case cases[] = {
+      // No size: nothing is said and the record's last size and kind go in.
+      {"", true, "全属性の貼り付け", false, 1050030000u, 32001u},
+      {"", true, "ダクト種類の貼り付け", false, 1080040000u, 32001u},
+      {"", true, "サイズ属性の貼り付け", false, 1050030000u, 32003u},
+      // A size without a kind is said, and pasted; no kind is never pasted
+      // as a kind.
+      {"500", false, "サイズ属性の貼り付け", true, 1050030000u, 32003u},
+      {"500", false, "全属性の貼り付け", true, 1050030000u, 32003u},
+      {"500", false, "ダクト種類の貼り付け", true, 1080040000u, 32003u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " W=" + c.width + (c.kind ? " with kind" : " without kind"));
+    auto frame = NewFrame();
+    CTORMELINDoc& doc = frame->Document();
+    AddDuct(*frame);
+    frame->ShowDuctTools();
+    const ToolPageId id = ToolPageId::SunpouDuct;
+    PickItem(*frame, id, "Kind", "亜鉛鉄板ﾀﾞｸﾄ");
+    TypeInto(*frame, id, "Width", "500");
+    TypeInto(*frame, id, "Height", "300");
+    // No kind: the kind list is empty without duct kinds in the pen-number
+    // table.
+    if (!c.kind) frame->Tools().Pages().Sunpou_d.Kind.Select(-1);
+    TypeInto(*frame, id, "Width", c.width);
+    QToolButton* button = PageButton(*frame, id, c.button);
+    ASSERT_NE(button, nullptr);
+    doc.ResetHistory();
+    const std::size_t levels = doc.History().UndoCount();
+    sink.messages.clear();
+
+    button->click();
+    EXPECT_EQ(sink.messages, c.said ? std::vector<std::string>{"寸法を指定してください！"} : std::vector<std::string>{});
+    EXPECT_EQ(doc.History().UndoCount(), levels + 1);
+    const CJwwDoc& read = SaveAndRead(*frame, "duct.jww");
+    ASSERT_EQ(read.entities.size(), 1u);
+    EXPECT_EQ(DimAt(read, 0).line.curveNumber, c.lineCode);
+    EXPECT_EQ(DimAt(read, 0).points[0].curveNumber, c.kindCode);
+    EXPECT_EQ(DimAt(read, 0).text.text, "2.0");
+    EXPECT_EQ(DimAt(read, 0).text.sizeY, frame->Records.DuctAttributes.SunpouMojitaka1) << "pasted";
   }
 }
 

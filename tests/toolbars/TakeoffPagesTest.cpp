@@ -147,31 +147,31 @@ TEST_F(TakeoffPages, DuctSizesGiveTheirCodeAndAreRegisteredBeforeAPaste) {
   EXPECT_EQ(r.PenNumberTable.GetColorNo(1050030000u), 102);
   EXPECT_EQ(r.DuctAttributes.MojiColorNo, "102");
   EXPECT_EQ(tools.commands, std::vector<int>{40241});
-  // A W of 5 gives no code: the selection handler keeps the old one
-  // silently, the paste refuses with the message and pastes nothing.
+  // A W of 5 gives no code: the selection handler and the paste keep the
+  // old one silently, and the paste goes on with it.
   TypeSize(duct.Width, "5", duct);
   EXPECT_EQ(static_cast<std::uint32_t>(r.DuctAttributes.SenHabaGroupNo), 1050030000u);
-  EXPECT_TRUE(sink.messages.empty());
   duct.OnPaste(12);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法を指定してください！"});
-  EXPECT_EQ(tools.commands.size(), 1u);
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(static_cast<std::uint32_t>(r.DuctAttributes.SenHabaGroupNo), 1050030000u);
   TypeSize(duct.Width, "800", duct);
   duct.OnPaste(13);
   duct.OnPaste(11);
-  duct.OnPaste(12);
-  EXPECT_EQ(tools.commands, (std::vector<int>{40241, 40243, 40242, 40244}));
+  EXPECT_EQ(tools.commands, (std::vector<int>{40241, 40244, 40243, 40242}));
 }
 
-TEST_F(TakeoffPages, WithoutDuctKindsNothingIsPasted) {
+TEST_F(TakeoffPages, WithoutDuctKindsASizeIsNotRegisteredYetPasted) {
   for (std::uint32_t number = 32001; number <= 32005; ++number) r.PenNumberTable.UpdateEntry(number, "", 10, 0, {});
   CToolDlgSunpou_d empty(tools);
   EXPECT_EQ(empty.Kind.Count(), 0);
   empty.OnCbnSelchangeWidth();
   EXPECT_EQ(r.DuctAttributes.DuctColorNo, 0);
-  EXPECT_EQ(r.DuctAttributes.Ten1HabaGroupNo, 0xFFFFFFFFu);
+  EXPECT_EQ(r.DuctAttributes.Ten1HabaGroupNo, CSunpouZokusei::kNoKind);
+  const std::size_t entries = r.PenNumberTable.GetCount();
   empty.OnPaste(10);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法を指定してください！"});
-  EXPECT_TRUE(tools.commands.empty());
+  EXPECT_EQ(r.PenNumberTable.GetCount(), entries);
+  EXPECT_EQ(tools.commands, std::vector<int>{40241});
 }
 
 TEST_F(TakeoffPages, TheDuctPageShowsThePickedDuct) {
