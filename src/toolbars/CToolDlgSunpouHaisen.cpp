@@ -87,15 +87,12 @@ void CToolDlgSunpouHaisen::PackCodes() {
   if (Power.Selected() < 0 || Circuit.Selected() < 0 || Cable.Selected() < 0 || protection < 0 ||
       Detail.Selected() < 0)
     return;
-  // Every field is held to its width.  A count typed into the field (or
-  // added to the list by Enter) is marked as typed; an empty field is blank.
+  // Every field is held to its width.  A count that is not one of the
+  // listed entries (typed, emptied, or added to the list by Enter) is
+  // marked as typed.
   const int countIndex = Count.Selected();
-  std::uint32_t count = 0;
-  if (countIndex >= 0 && countIndex < kListedCounts) {
-    count = static_cast<std::uint32_t>(countIndex);
-  } else if (!Count.Text().empty()) {
-    count = kTypedCount;
-  }
+  const std::uint32_t count =
+      countIndex >= 0 && countIndex < kListedCounts ? static_cast<std::uint32_t>(countIndex) : kTypedCount;
   const auto basePoint = static_cast<std::uint32_t>(std::clamp(BasePoint.Selected(), 0, kMaxBasePoint));
   const std::uint32_t code1 =
       SunpouGroupCode::WiringCode1{static_cast<std::uint16_t>(NumberOf(Cable)),

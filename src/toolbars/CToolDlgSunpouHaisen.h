@@ -40,7 +40,7 @@ class CToolDlgSunpouHaisen : public ToolPage {
   ComboList Count{true};
   /// The count entries of the list: the blank one and "×2" to "×10".
   static constexpr int kListedCounts = 10;
-  /// The count field of code 2 for a typed count.
+  /// The count field of code 2 for a count that is no listed entry.
   static constexpr std::uint32_t kTypedCount = 15;
   /// "" then "1" to "255" (the index is the number).
   ComboList BasePoint;

@@ -3,6 +3,7 @@
 // option pages, and the saved drawing reads back with them.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <string>
@@ -18,6 +19,9 @@
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/ui/FlatCombo.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -180,6 +184,27 @@ TEST_F(DuctWiringTakeoffMenuTest, ChoosingAWiringCommandStartsTheBasePointNumber
     if (const auto* dim = dynamic_cast<const CDataSunpou*>(e.get()))
       basePoints.push_back((dim->line.curveNumber >> 20) & 0xFF);
   EXPECT_EQ(basePoints, (std::vector<std::uint32_t>{5, 6, 0, 1, 0}));
+}
+
+TEST_F(DuctWiringTakeoffMenuTest, AnEmptiedCountFieldIsPackedAsACountNotListed) {
+  Choose("配線 始点・終点指示 (&1)");
+  ChooseWiring();
+  // The user types a count, then empties the field.
+  auto* count = frame->ToolPagesWidget()->Page(ToolPageId::SunpouHaisen)->findChild<FlatCombo*>("Count");
+  ASSERT_NE(count, nullptr);
+  count->lineEdit()->selectAll();
+  QTest::keyClicks(count->lineEdit(), "2");
+  count->lineEdit()->selectAll();
+  QTest::keyClick(count->lineEdit(), Qt::Key_Backspace);
+  ASSERT_EQ(frame->Tools().Pages().SunpouHaisen.Count.Selected(), -1);
+  Measure(Centre());
+
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 1u);
+  const auto* run = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->line.curveNumber >> 28, 15u);
+  EXPECT_EQ(run->text.text.find("×"), std::string::npos) << run->text.text;
 }
 
 TEST_F(DuctWiringTakeoffMenuTest, AWiringRunCutOrStretchedKeepsItsCount) {

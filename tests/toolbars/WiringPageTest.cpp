@@ -56,14 +56,14 @@ TEST_F(WiringPage, ARunOnOneCircuitPacksToItsCodes) {
 TEST_F(WiringPage, FieldsAreHeldToTheirWidths) {
   ChooseOneCircuitRun();
   // A typed count (marked 15) and the last base-point number; a count
-  // field emptied by typing is blank.
+  // field emptied by typing is no listed entry either.
   page.Count.Type("×12");
   page.BasePoint.Select(255);
   page.PackCodes();
   EXPECT_EQ(static_cast<std::uint32_t>(record.SenHabaGroupNo), 0xFFF12774u);
   page.Count.Type("");
   page.PackCodes();
-  EXPECT_EQ(static_cast<std::uint32_t>(record.SenHabaGroupNo), 0x0FF12774u);
+  EXPECT_EQ(static_cast<std::uint32_t>(record.SenHabaGroupNo), 0xFFF12774u);
   page.Count.Select(2);  // ×3
   page.BasePoint.Select(-1);
   page.PackCodes();
