@@ -44,15 +44,9 @@ void CToolDlgSunpou_d_fuzoku::OnCbnSelchangeWidth() {
                   Record().DuctFuzokuhinColorNo);
 }
 
-bool CToolDlgSunpou_d_fuzoku::ComposeSizeAttributes() {
-  const std::optional<Size> size = FieldSize();
-  if (!size || Kind.SelectedText().empty()) {
-    MessagePrintf("寸法を指定してください！");
-    return false;
-  }
-  RegisterSize(size->code, SizeName(), size->w10, Record().DuctFuzokuhinColorNo);
-  Refresh();
-  return true;
+void CToolDlgSunpou_d_fuzoku::ComposeSizeAttributes() {
+  if (const std::optional<Size> size = FieldSize())
+    ComposeSize(size->code, SizeName(), size->w10, Record().DuctFuzokuhinColorNo);
 }
 
 bool CToolDlgSunpou_d_fuzoku::ComposeAttributes(std::uint32_t& kind, std::uint32_t& code, std::string& text) {
@@ -112,12 +106,6 @@ bool CToolDlgSunpou_d_fuzoku::SetFromSunpou() {
 void CToolDlgSunpou_d_fuzoku::OnPaste(int mode) {
   static constexpr int kCommands[] = {40251, 40252, 40254, 40253};  // modes 10 to 13
   if (mode < 10 || mode > 13 || !Document()) return;
-  // As on the duct page: the detail and work form are pasted without a
-  // size or a kind.
-  if (mode == kDetailPaste) {
-    if (FieldSize()) ComposeSizeAttributes();
-    Host().RunCommand(kCommands[mode - 10]);
-    return;
-  }
-  if (ComposeSizeAttributes()) Host().RunCommand(kCommands[mode - 10]);
+  ComposeSizeAttributes();
+  Host().RunCommand(kCommands[mode - 10]);
 }

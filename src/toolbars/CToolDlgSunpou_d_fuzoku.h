@@ -30,10 +30,9 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
 
   void OnCbnSelchangeWidth() override;
   bool SetFromSunpou() override;
-  /// Before the paste buttons' pastes: the size code goes into the record,
-  /// the table and the line template.  No size code or no kind shows
-  /// "寸法を指定してください！" and returns false: nothing is pasted.
-  bool ComposeSizeAttributes();
+  /// Before the paste buttons' pastes: as the duct page's
+  /// `ComposeAttributes`, with this page's size code and kind.
+  void ComposeSizeAttributes();
   /// For the document's fitting pastes of modes 10, 12 and 13: the text
   /// the pasted fittings take, "[kind W×H×D]count", with the kind's pen
   /// number and the code; as `ComposeSizeAttributes` besides.  False, with
@@ -42,7 +41,8 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
   /// then never blanked).
   bool ComposeAttributes(std::uint32_t& kind, std::uint32_t& code, std::string& text);
   /// The pastes of all attributes (10), detail and work form (11), size
-  /// (12) and kind (13) onto the selected fittings.  All but 11 need the
-  /// fields' size and kind (`ComposeSizeAttributes`).
+  /// (12) and kind (13) onto the selected fittings, after
+  /// `ComposeSizeAttributes`; all but 11 paste only what
+  /// `ComposeAttributes` composes.
   void OnPaste(int mode);
 };

@@ -16,9 +16,6 @@ class CSunpouZokusei;
 
 class DuctPageBase : public ToolPage {
  public:
-  /// The paste of the detail and work form alone.
-  static constexpr int kDetailPaste = 11;
-
   SubItemLists Lists;
   /// The kinds, each with its pen number as the item's number.
   ComboList Kind;

@@ -367,6 +367,36 @@ TEST_F(AttributeMenuTest, DuctPastesGoOnWithTheRecordWhateverTheSizeOrKind) {
   }
 }
 
+TEST_F(AttributeMenuTest, FittingPastesOfANameSayTheNameIsMissingAndPasteNothing) {
+  for (const char* tooltip : {"全属性の貼り付け", "サイズ属性の貼り付け", "ダクトボックスの種類"}) {
+    SCOPED_TRACE(tooltip);
+    auto frame = NewFrame();
+    CTORMELINDoc& doc = frame->Document();
+    CDataSunpou& fitting = AddDimension(*frame, "[ﾁｬﾝﾊﾞｰ500×300×200]1");
+    fitting.line.curveNumber = 2050030020u;
+    fitting.points[0].curveNumber = 36011;
+    frame->ShowDuctFittingTools();
+    // No kind; the page's sizes of 100 give a code.
+    frame->Tools().Pages().Sunpou_d_fuzoku.Kind.Select(-1);
+    QToolButton* button = PageButton(*frame, ToolPageId::SunpouDuctFitting, tooltip);
+    ASSERT_NE(button, nullptr);
+    doc.ResetHistory();
+    doc.SetModifiedFlag(false);
+    const std::size_t levels = doc.History().UndoCount();
+    sink.messages.clear();
+
+    button->click();
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{"寸法を指定してください！", "付属品名を指定してください！"}));
+    EXPECT_EQ(doc.History().UndoCount(), levels);
+    EXPECT_FALSE(doc.IsModified());
+    const CJwwDoc& read = SaveAndRead(*frame, "fitting.jww");
+    ASSERT_EQ(read.entities.size(), 1u);
+    EXPECT_EQ(DimAt(read, 0).text.text, "[ﾁｬﾝﾊﾞｰ500×300×200]1");
+    EXPECT_EQ(DimAt(read, 0).line.curveNumber, 2050030020u);
+    EXPECT_EQ(DimAt(read, 0).points[0].curveNumber, 36011u);
+  }
+}
+
 TEST_F(AttributeMenuTest, CodePensAndPenColoursRunFromTheirMenuItems) {
   auto frame = NewFrame();
   CTORMELINDoc& doc = frame->Document();

@@ -245,16 +245,13 @@ TEST_F(TakeoffPages, FittingCodesNamesAndTexts) {
   sink.messages.clear();
   EXPECT_FALSE(fitting.ComposeAttributes(kind, code, text));
   EXPECT_EQ(sink.messages, std::vector<std::string>{"付属品名を指定してください！"});
-  // Mode 11 needs no kind: it is pasted after the message; mode 13 is not.
+  // Without a kind every button says so and goes on to the document's
+  // paste, which for all but 11 asks for the fitting's name.
   sink.messages.clear();
   fitting.OnPaste(11);
   fitting.OnPaste(13);
-  EXPECT_EQ(tools.commands, std::vector<int>{40252});
+  EXPECT_EQ(tools.commands, (std::vector<int>{40252, 40253}));
   EXPECT_EQ(sink.messages, (std::vector<std::string>{"寸法を指定してください！", "寸法を指定してください！"}));
-  ChooseKind(fitting, "ﾎﾞｯｸｽ");
-  fitting.OnPaste(11);
-  fitting.OnPaste(13);
-  EXPECT_EQ(tools.commands, (std::vector<int>{40252, 40252, 40253}));
 }
 
 TEST_F(TakeoffPages, TheFittingPageShowsThePickedFitting) {
