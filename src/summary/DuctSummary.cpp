@@ -71,7 +71,7 @@ std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
                                   .byPointCode = true};
   for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
     const std::string kind = sources.pens->GetName(group.pointCode);
-    const std::string size = sources.pens->GetName(group.lineCode);
+    const std::string size = PenNameOrNumber(*sources.pens, group.lineCode);
     for (const DimensionTextGroup& texts : group.textGroups) {
       const int r = grid.AppendRow();
       grid.SetText(r, 1, kind);
@@ -135,9 +135,11 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
   if (grid.ColumnCount() == 0) ResetTables();
   SubtotalRows.clear();
   grid.DeleteDataRows();
+  int unknownSizes = 0;
   for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
     const std::uint32_t kind = pickup.Data(r, 1), size = pickup.Data(r, 2);
-    SubtotalRows.emplace_back(pens.FormatText(kind, "[", "]"), pens.FormatText(size, "[", "]"), pickup.Text(r, 3),
+    if (!pens.Find(size)) ++unknownSizes;
+    SubtotalRows.emplace_back(pens.FormatText(kind, "[", "]"), PenKeyText(pens, size), pickup.Text(r, 3),
                               pickup.Text(r, 4), pickup.Text(r, 5), EvaluateExpression(pickup.Text(r, 5)), kind, size);
   }
   meStringArray sizes, itemCodes;
@@ -158,7 +160,7 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
     const int r = grid.AppendRow();
     grid.SetText(r, 1, label);
     grid.SetData(r, 1, labelData);
-    grid.SetText(r, 2, pens.GetName(size));
+    grid.SetText(r, 2, PenNameOrNumber(pens, size));
     grid.SetData(r, 2, size);
     grid.SetText(r, 3, joined.text);
     grid.SetText(r, 4, FormatDecimals(joined.sum, record.Shousuten));
@@ -189,10 +191,10 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
   }
 
   std::vector<std::uint32_t> sizeCodes;
-  for (const std::string& size : sizes) sizeCodes.push_back(pens.FindNoByText(size, "[", "]"));
+  for (const std::string& size : sizes) sizeCodes.push_back(PenOfKeyText(pens, size));
   AppendItemBlocks(grid, itemCodes, fileTag, [&](const ItemBlock&, const std::string& code) {
     for (const std::uint32_t rs : sizeCodes) {
-      const std::string sizeText = pens.FormatText(rs, "[", "]");
+      const std::string sizeText = PenKeyText(pens, rs);
       JoinedQuantities joined;
       for (const CTable5& row : SubtotalRows)
         if (row.Texts[1] == sizeText && LastChar(row.Texts[2]) == code) joined.Add(row.Value, record.Shousuten);
@@ -202,6 +204,7 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kSubtotalView;
   Totals = 0;
+  ReportPensTheTableLacks("【ダクト付属集計】", unknownSizes);
 }
 
 void DuctSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {

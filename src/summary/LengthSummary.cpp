@@ -25,17 +25,6 @@ constexpr int kDataRowHeight = 50;
 constexpr const char* kNoPipeTool = "【長さ集計】配管のツールを選んでから集計してください";
 constexpr const char* kNothingOnLayer = "【長さ集計】書込みレイヤに配管・付属品の拾い出しがありません";
 
-/// The pen number's name; its number when the table lacks it.
-std::string PenName(const CPenNameWidthNoKikai& pens, std::uint32_t pen) {
-  return pens.Find(pen) ? pens.GetName(pen) : std::to_string(pen);
-}
-
-/// "[n]name" of a pen number; "[n]n" when the table lacks it, so that its
-/// rows are subtotalled under a name of their own rather than dropped.
-std::string PenText(const CPenNameWidthNoKikai& pens, std::uint32_t pen) {
-  return pens.Find(pen) ? pens.FormatText(pen, "[", "]") : "[" + std::to_string(pen) + "]" + std::to_string(pen);
-}
-
 }  // namespace
 
 LengthSummary::LengthSummary() {
@@ -131,7 +120,7 @@ void LengthSummary::AddSubtotalRow(const SummarySources& sources, std::uint32_t 
   SummaryGrid& grid = Grid(kSubtotalView);
   const int r = grid.AppendRow();
   grid.SetText(r, 1, label);
-  grid.SetText(r, 2, PenName(*sources.pens, pen));
+  grid.SetText(r, 2, PenNameOrNumber(*sources.pens, pen));
   grid.SetData(r, 2, pen);
   if (const int colour = sources.pens->GetColorNo(pen); colour != 0) grid.SetBackground(r, 2, sources.Colour(colour));
   grid.SetText(r, 3, calculation);
@@ -156,13 +145,11 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
     if (!entry) ++unknownPens;
     if (record.SplitAB != 0 && entry && !entry->Links.empty()) {
       for (const std::uint32_t link : entry->Links) {
-        const std::string name = PenText(pens, link);
-        const std::uint32_t number = pens.Find(link) ? pens.FindNoByText(name, "[", "]") : link;
-        SubtotalRows.emplace_back(name, pickup.Text(r, 2), pickup.Text(r, 3), quantity,
-                                  static_cast<std::int32_t>(number));
+        SubtotalRows.emplace_back(PenKeyText(pens, link), pickup.Text(r, 2), pickup.Text(r, 3), quantity,
+                                  static_cast<std::int32_t>(link));
       }
     } else {
-      SubtotalRows.emplace_back(PenText(pens, pen), pickup.Text(r, 2), pickup.Text(r, 3), quantity,
+      SubtotalRows.emplace_back(PenKeyText(pens, pen), pickup.Text(r, 2), pickup.Text(r, 3), quantity,
                                 static_cast<std::int32_t>(pen));
     }
   }
@@ -176,15 +163,9 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   SortDistinct(names);
   SortDistinct(itemCodes);
   // The pen number of each name, looked up once (the search builds every
-  // entry's text); a number the table lacks is its rows' own.
+  // entry's text).
   std::vector<std::uint32_t> namePens;
-  for (const std::string& name : names) {
-    std::uint32_t pen = pens.FindNoByText(name, "[", "]");
-    if (pen == 0)
-      for (const CTable4& row : SubtotalRows)
-        if (row.Name == name) pen = static_cast<std::uint32_t>(row.OrderCode);
-    namePens.push_back(pen);
-  }
+  for (const std::string& name : names) namePens.push_back(PenOfKeyText(pens, name));
 
   const std::vector<PlaceGroup> groups = SubtotalPlaceGroups(record.SumWay != 0);
   const std::string fileTag = sources.drawingBaseName + "]--";
@@ -214,7 +195,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
     for (const std::uint32_t pen : namePens) {
       if (insulation && record.Hoon65upOnly == 1 && pen >= 20001 && pen <= 21998 && pens.GetWidth(pen) <= 50)
         continue;
-      const std::string text = PenText(pens, pen);
+      const std::string text = PenKeyText(pens, pen);
       JoinedQuantities joined;
       for (const CTable4& row : SubtotalRows)
         if (row.Name == text && LastChar(row.Size) == code) joined.Add(row.Quantity, record.Shousuten);
@@ -225,9 +206,8 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   grid.SetText(0, 0, sources.CornerText());
   ViewIndex = kSubtotalView;
   Totals = 0;
-  if (unknownPens > 0)
-    StatusPrintf("【長さ集計】ペン番号表にない番号の行 %d 行を番号のまま集計しました", unknownPens);
-  else if (pickup.DataRowCount() < 1 && !PickupNotice.empty())
+  if (ReportPensTheTableLacks("【長さ集計】", unknownPens)) return;
+  if (pickup.DataRowCount() < 1 && !PickupNotice.empty())
     StatusPrintf("%s", PickupNotice.c_str());
 }
 

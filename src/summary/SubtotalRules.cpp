@@ -1,5 +1,8 @@
 #include "summary/SubtotalRules.h"
 
+#include <charconv>
+
+#include "catalog/PenNameWidthNoKikai.h"
 #include "geometry/util/Messages.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryText.h"
@@ -60,4 +63,30 @@ void AppendItemBlocks(SummaryGrid& grid, const meStringArray& itemCodes, const s
       for (const std::string& code : itemCodes)
         if (block.letters.find(code) != std::string_view::npos) addRows(block, code);
     });
+}
+
+std::string PenNameOrNumber(const CPenNameWidthNoKikai& pens, std::uint32_t pen) {
+  return pens.Find(pen) ? pens.GetName(pen) : std::to_string(pen);
+}
+
+std::string PenKeyText(const CPenNameWidthNoKikai& pens, std::uint32_t pen) {
+  return pens.Find(pen) ? pens.FormatText(pen, "[", "]") : "[" + std::to_string(pen) + "]" + std::to_string(pen);
+}
+
+std::uint32_t PenOfKeyText(const CPenNameWidthNoKikai& pens, const std::string& text) {
+  if (const std::uint32_t pen = pens.FindNoByText(text, "[", "]"); pen != 0) return pen;
+  // "[n]n" of a number the table lacks.
+  if (!text.starts_with("[")) return 0;
+  std::uint32_t pen = 0;
+  const char* first = text.data() + 1;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, pen);
+  if (error != std::errc() || end == last || *end != ']') return 0;
+  return std::string_view(end + 1, last) == std::string_view(first, end) && !pens.Find(pen) ? pen : 0;
+}
+
+bool ReportPensTheTableLacks(const char* barTag, int rows) {
+  if (rows <= 0) return false;
+  StatusPrintf("%sペン番号表にない番号の行 %d 行を番号のまま集計しました", barTag, rows);
+  return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 /// The grouping rules that the length and duct bars' subtotals share: the
-/// place groups, the item-code blocks, the distinct-key lists and the
-/// joined quantities.
+/// place groups, the item-code blocks, the distinct-key lists, the joined
+/// quantities and the keys of pen numbers the pen-number table lacks.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "geometry/util/meStringArray.h"
 
+class CPenNameWidthNoKikai;
 class SummaryGrid;
 
 struct PlaceGroup {
@@ -57,3 +59,17 @@ void WithHeading(SummaryGrid& grid, const std::string& heading, const std::funct
 /// prefix followed by `headingEnd`.
 void AppendItemBlocks(SummaryGrid& grid, const meStringArray& itemCodes, const std::string& headingEnd,
                       const std::function<void(const ItemBlock& block, const std::string& code)>& addRows);
+
+/// The name of a pen number (a pipe size or a duct size code); the number
+/// itself when the pen-number table lacks it.
+std::string PenNameOrNumber(const CPenNameWidthNoKikai& pens, std::uint32_t pen);
+/// "[n]name" of a pen number, the key its rows are subtotalled under;
+/// "[n]n" when the table lacks it, so that such rows keep a key of their
+/// own rather than being dropped.
+std::string PenKeyText(const CPenNameWidthNoKikai& pens, std::uint32_t pen);
+/// The pen number of a `PenKeyText`; 0 when the text is none.
+std::uint32_t PenOfKeyText(const CPenNameWidthNoKikai& pens, const std::string& text);
+/// Says in the status line, after the bar's tag ("【長さ集計】"), how many
+/// rows of pen numbers the table lacks were subtotalled under their
+/// number; false (nothing said) when there were none.
+bool ReportPensTheTableLacks(const char* barTag, int rows);

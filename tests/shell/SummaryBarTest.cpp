@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <QTest>
 #include <filesystem>
+#include <map>
 
 #include "document/DrawingLifecycle.h"
 #include "model/CDataBlock.h"
@@ -120,15 +121,16 @@ class SummaryBarTest : public ::testing::Test {
     t->curveNumber = curveNumber;
     frame->Document().entities.push_back(std::move(t));
   }
-  /// A 400×300 duct run of 12.5 with sub-item "A-a" on the write layer.
-  void AddDuctRun() {
+  /// A zinc-sheet duct run with sub-item "A-a" on the write layer: 400×300
+  /// (registered in the pen-number table) of 12.5 unless told otherwise.
+  void AddDuctRun(std::uint32_t sizeCode = 1'040'030'000u, const char* text = "12.5") {
     frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
     auto d = std::make_unique<CDataSunpou>();
     d->flags = 0x10;
-    d->line.curveNumber = 1'040'030'000u;
+    d->line.curveNumber = sizeCode;
     d->points[0].curveNumber = 32001;
     d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
-    d->text.text = "12.5";
+    d->text.text = text;
     frame->Document().entities.push_back(std::move(d));
   }
 
@@ -565,6 +567,39 @@ TEST_F(SummaryBarTest, PipesOfAPenTheTableLacksAreSavedAndTotalled) {
   for (int r = 1; r < totals.RowCount(); ++r)
     if (totals.Text(r, 1) == "ABC.機械室･便所 計") sum += std::stod(totals.Text(r, 4));
   EXPECT_EQ(sum, 3.5 + 7.0);
+}
+
+TEST_F(SummaryBarTest, DuctRunsOfASizeTheTableLacksAreSavedAndTotalled) {
+  AddDuctRun();
+  AddDuctRun(1'040'030'001u, "4.0");  // a size code the pen-number table lacks
+  frame->ShowDuctTools();
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  sink.status.clear();
+  QTest::mouseClick(duct->Button(1761), Qt::LeftButton);
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "【ダクト付属集計】ペン番号表にない番号の行 1 行を番号のまま集計しました");
+  const SummaryGrid& pickup = duct->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 3);
+  EXPECT_EQ(pickup.Text(2, 2), "1040030001");
+
+  // The saved file holds the run in its kind block and in the insulation block.
+  const auto file = dir / "1F-配管.ss4";
+  const std::string text = Cp932ToUtf8(FileBytes(file));
+  for (const char* line : {"－1F－配管,ABC.機械室･便所 計,32001,1040030001,1040030001,4.0,4.0\r\n",
+                           "－1F－配管,a.屋内露出(一般室)(衛生) 計,0,1040030001,1040030001,4.0,4.0\r\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+  // Loaded back, each block totals both runs.
+  prompts.files = {file.string()};
+  QTest::mouseClick(duct->Button(1764), Qt::LeftButton);
+  const SummaryGrid& totals = duct->Summary().Grid(1);
+  std::map<std::string, double> sums;
+  std::string block;
+  for (int r = 1; r < totals.RowCount(); ++r) {
+    if (totals.Text(r, 1).starts_with("--")) block = totals.Text(r, 1);
+    else if (!totals.Text(r, 4).empty()) sums[block] += std::stod(totals.Text(r, 4));
+  }
+  EXPECT_EQ(sums, (std::map<std::string, double>{{"--亜鉛鉄板ﾀﾞｸﾄ", 16.5}, {"--保温", 16.5}}));
 }
 
 TEST_F(SummaryBarTest, CollectingWithoutAPipeToolSaysWhyNothingIsListed) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "catalog/PenNameWidthNoKikai.h"
 #include "summary/CStringTable5.h"
 #include "summary/CTable4.h"
 #include "summary/CTable5.h"
+#include "summary/SubtotalRules.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryText.h"
 
@@ -37,6 +39,22 @@ TEST(SummaryRecordsTest, OrderKeysAndCopies) {
   total = same;
   EXPECT_EQ(total.Key, "abc");
   EXPECT_EQ(total.Clone()->Value, 2.5);
+}
+
+TEST(SummaryRecordsTest, PenNumbersTheTableLacksKeepKeysOfTheirOwn) {
+  CPenNameWidthNoKikai pens;
+  pens.Clear();
+  pens.Insert(1001, "15A", 50, 0, {});
+  EXPECT_EQ(PenNameOrNumber(pens, 1001), "15A");
+  EXPECT_EQ(PenNameOrNumber(pens, 3'000'000'001u), "3000000001");
+  EXPECT_EQ(PenKeyText(pens, 1001), "[1001]15A");
+  EXPECT_EQ(PenKeyText(pens, 1500), "[1500]1500");
+  const std::pair<const char*, std::uint32_t> keys[] = {
+      {"[1001]15A", 1001},  {"[1500]1500", 1500}, {"[3000000001]3000000001", 3'000'000'001u},
+      {"[1001]1001", 0},    {"[1500]1501", 0},    {"[1500]", 0},
+      {"1500", 0},          {"[]", 0},            {"", 0},
+      {"[99999999999]99999999999", 0}};
+  for (const auto& [text, pen] : keys) EXPECT_EQ(PenOfKeyText(pens, text), pen) << text;
 }
 
 TEST(SummaryTextTest, NumbersAndHalfWidthNames) {
