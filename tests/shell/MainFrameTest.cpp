@@ -9,13 +9,18 @@
 #include <QMenu>
 #include <QScreen>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QTest>
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/util/Paths.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
@@ -24,7 +29,10 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/StatusPaneTexts.h"
+#include "summary/SummaryGrid.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
@@ -100,6 +108,43 @@ TEST_F(MainFrameTest, TheShippedSampleDrawingOpens) {
   EXPECT_EQ(takeoffs, 6);
   EXPECT_EQ(frame->Document().blocks.size(), 1u);
   EXPECT_FALSE(frame->Document().IsModified());
+}
+
+TEST_F(MainFrameTest, TheSamplesFirstTotalListsItsPipeSizesAndItsLengthsRead) {
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  auto frame = NewFrame();
+  frame->resize(1280, 800);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+
+  // Every length reads from left to right, or upwards.
+  int lengths = 0;
+  for (const auto& entity : frame->Document().entities) {
+    const auto* dimension = dynamic_cast<const CDataSunpou*>(entity.get());
+    if (!dimension) continue;
+    ++lengths;
+    const double angle = dimension->text.angle * 3.14159265358979 / 180.0;
+    EXPECT_TRUE(std::cos(angle) > 1e-9 || std::sin(angle) > 1.0 - 1e-9)
+        << dimension->text.text << " at " << dimension->text.angle;
+    if (dimension->text.text == "2.5") {
+      EXPECT_NEAR(std::cos(angle), 1.0, 1e-9);
+    }
+  }
+  EXPECT_EQ(lengths, 6);
+
+  QAction* pipes = shelltest::FindMenuItem(frame->menuBar()->actions(), QStringLiteral("配管 始点・終点指示 (&1)"));
+  ASSERT_NE(pipes, nullptr);
+  pipes->trigger();
+  CAtaiShuukei1Dlgbar* bar = frame->SummaryBars().Length();
+  ASSERT_TRUE(bar->isVisible());
+  QTest::mouseClick(bar->Button(1710), Qt::LeftButton);
+  const SummaryGrid& pickup = bar->Summary().Grid(0);
+  std::set<std::string> sizes;
+  for (int r = 1; r < pickup.RowCount(); ++r) sizes.insert(pickup.Text(r, 1));
+  EXPECT_EQ(sizes, (std::set<std::string>{"15A", "20A", "25A"}));
 }
 
 TEST_F(MainFrameTest, StartUpWithAMissingDrawingShowsThePathAndEnds) {

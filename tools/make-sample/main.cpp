@@ -4,9 +4,10 @@
 // at 1/50, printed at 71 % (A3 on A4), with the walls and doors of a small
 // office floor, room names, a washbasin drawn as a block and placed three
 // times, and three water-supply runs measured as pipe takeoff dimensions
-// (15A, 20A, 25A) on layer 1 with the pen-number table in the memo, as the
-// program itself saves drawings.  Run it again after a change of the
-// drawing model to refresh the sample; the tools' tests compare the two.
+// (15A, 20A, 25A) on layer 1, the write layer, with the pen-number table in
+// the memo, as the program itself saves drawings.  Run it again after a
+// change of the drawing model to refresh the sample; the tools' tests
+// compare the two.
 
 #include <cstdio>
 #include <memory>
@@ -84,7 +85,8 @@ void Washbasin(CJwwDoc& doc, double x, double y) {
 }
 
 /// A water-supply run from point to point, each leg a takeoff dimension of
-/// the pipe size `penNumber`.
+/// the pipe size `penNumber`, measured from left to right (a vertical one
+/// upwards) so that its length reads the right way up.
 void PipeRun(CJwwDoc& doc, std::uint32_t penNumber, std::initializer_list<std::pair<double, double>> points) {
   CSunpouZokusei record;
   record.SenHabaGroupNo = static_cast<std::int32_t>(penNumber);
@@ -94,7 +96,9 @@ void PipeRun(CJwwDoc& doc, std::uint32_t penNumber, std::initializer_list<std::p
   const std::pair<double, double>* previous = nullptr;
   for (const auto& point : points) {
     if (previous) {
-      CDataSen leg(P(previous->first), P(previous->second), P(point.first), P(point.second));
+      auto [from, to] = std::pair(*previous, point);
+      if (to.first < from.first || (to.first == from.first && to.second < from.second)) std::swap(from, to);
+      CDataSen leg(P(from.first), P(from.second), P(to.first), P(to.second));
       auto dimension = std::make_unique<CDataSunpou>();
       dimension->ConstructFromLine(leg, doc, record, 0);
       doc.entities.push_back(std::move(dimension));
@@ -162,12 +166,13 @@ int main(int argc, char** argv) {
   Washbasin(doc, 6.0, -4.0);
 
   // Pipe runs on layer 1: the main in 25A from the mechanical room along the
-  // corridor, branches in 20A and 15A to the basins.
-  doc.GroupWriteLayer[0] = kPipeLayer;
+  // corridor, branches in 20A and 15A to the basins.  The drawing opens
+  // with their layer as the write layer, so that the first total of the
+  // length bar lists them.
+  doc.SetWriteLayer(0, kPipeLayer);
   PipeRun(doc, 1003, {{-6.5, -3.5}, {-6.5, -0.4}, {3.5, -0.4}});
   PipeRun(doc, 1002, {{3.5, -0.4}, {3.5, -3.6}, {1.0, -3.6}});
   PipeRun(doc, 1001, {{3.5, -0.4}, {6.0, -0.4}, {6.0, -3.6}});
-  doc.GroupWriteLayer[0] = kWallLayer;
 
   doc.Memo = CPenNameWidthNoKikai().ToText();
   std::string error;
