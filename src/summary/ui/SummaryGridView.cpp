@@ -226,7 +226,7 @@ void SummaryGridView::Refresh() {
   for (int c = 1; c < grid_.ColumnCount(); ++c)
     if (static_cast<std::size_t>(c) < widths.size()) horizontalHeader()->resizeSection(c - 1, widths[static_cast<std::size_t>(c)]);
   FitColumnsToTexts();
-  if (!widths.empty()) verticalHeader()->setFixedWidth(std::max(widths[0], 20));
+  FitCornerToText();
   for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
     verticalHeader()->resizeSection(r - grid_.FixedRows(), grid_.RowHeight(r));
   const QFontMetrics metrics(horizontalHeader()->font());
@@ -256,6 +256,22 @@ void SummaryGridView::FitColumnsToTexts() {
     horizontalHeader()->resizeSection(c - 1, wanted);
     if (static_cast<std::size_t>(c) < widths.size()) widths[static_cast<std::size_t>(c)] = wanted;
   }
+}
+
+void SummaryGridView::FitCornerToText() {
+  // Column 0 holds no text but the corner cell's (the layer's subtitle),
+  // which it shows whole, up to the limit of a column.
+  const auto& widths = grid_.ColumnWidths();
+  const QString corner = Q(grid_.Text(0, 0));
+  if (widths.empty() && corner.isEmpty()) return;
+  int width = std::max(widths.empty() ? 0 : widths[0], 20);
+  if (!corner.isEmpty()) {
+    const QWidget* button = findChild<QAbstractButton*>();
+    const QFontMetrics metrics(button ? button->font() : font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 1);
+    width = std::max(width, std::min(metrics.horizontalAdvance(corner) + margins, kMaxFittedWidth));
+  }
+  verticalHeader()->setFixedWidth(width);
 }
 
 bool SummaryGridView::eventFilter(QObject* watched, QEvent* event) {

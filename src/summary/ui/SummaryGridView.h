@@ -47,6 +47,9 @@ class SummaryGridView : public QTableView {
   /// Widens every column whose header or (not wrapping) cell text it cuts,
   /// up to a limit; the widths are kept in the grid.
   void FitColumnsToTexts();
+  /// Column 0 as wide as the corner cell's text (at least its preset
+  /// width), up to the same limit.
+  void FitCornerToText();
   void ReportClick(int row, int column);
   void ReportRightClick(int row, int column, const QPoint& pos);
 
