@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QClipboard>
@@ -730,6 +731,49 @@ TEST_F(SummaryBarTest, BarsOpenWideEnoughForTheirColumnsAndTextsReadOnTheirColou
         const QColor text = index.data(Qt::ForegroundRole).value<QColor>();
         EXPECT_GE(Contrast(text, background.value<QColor>()), 4.5) << cell->text;
       }
+    }
+  }
+}
+
+TEST_F(SummaryBarTest, EachBarShownTakesTheWidthItsGridNeeds) {
+  frame->resize(1280, 800);
+  AddQuantityText("弁－20A－2");
+  AddDuctRun();
+  FrameSummaryBars& bars = frame->SummaryBars();
+  struct BarShown {
+    void (CMainFrame::*show)();
+    SummaryBar* bar;
+    int collect;
+  };
+  const BarShown length{&CMainFrame::ShowPipeTools, bars.Length(), 1710},
+      quantity{&CMainFrame::ShowQuantityTools, bars.Quantity(), 1720},
+      duct{&CMainFrame::ShowDuctTools, bars.Duct(), 1761}, wiring{&CMainFrame::ShowWiringTools, bars.Wiring(), 1730};
+  // The grid on show fits its bar, neither cut nor with room to spare,
+  // once the dock has followed.
+  auto fits = [](const BarShown& s) {
+    const SummaryGridView* grid = s.bar->CurrentGridView();
+    auto wanted = [grid] {
+      return std::min(2 * grid->frameWidth() + grid->verticalHeader()->width() + grid->horizontalHeader()->length() +
+                          grid->verticalScrollBar()->sizeHint().width(),
+                      1280 * 3 / 5);
+    };
+    for (int i = 0; i < 50 && std::abs(grid->width() - wanted()) > 2; ++i) QTest::qWait(10);
+    return std::abs(grid->width() - wanted()) <= 2 ? ::testing::AssertionSuccess()
+                                                   : ::testing::AssertionFailure()
+                                                         << s.bar->windowTitle().toStdString() << ": grid "
+                                                         << grid->width() << " px, needs " << wanted();
+  };
+  for (const BarShown& s : {length, quantity, duct, wiring}) {
+    (frame.get()->*s.show)();
+    QTest::mouseClick(s.bar->Button(s.collect), Qt::LeftButton);
+    EXPECT_TRUE(fits(s));
+  }
+  const int wide = wiring.bar->width();
+  for (const BarShown& s : {duct, wiring, quantity, wiring, length}) {
+    (frame.get()->*s.show)();
+    EXPECT_TRUE(fits(s));
+    if (s.bar != wiring.bar) {
+      EXPECT_LT(s.bar->width(), wide - 100) << s.bar->windowTitle().toStdString();
     }
   }
 }

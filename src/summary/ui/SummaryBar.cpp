@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "geometry/util/Messages.h"
 #include "model/CSunpouZokusei.h"
@@ -142,7 +143,7 @@ void SummaryBar::ShowGridView(int view, const std::vector<int>& viewButtons, con
 
 void SummaryBar::RefreshGrids() {
   for (SummaryGridView* view : views_) view->Refresh();
-  WidenToFitSoon();
+  FitToGridSoon(false);
 }
 
 void SummaryBar::ReturnKeysToView() { host_.FocusDrawingView(); }
@@ -156,25 +157,28 @@ int SummaryBar::WantedGridWidth() const {
 
 void SummaryBar::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);
-  WidenToFitSoon();
+  // Shown by the program (not the window coming back from an icon): the
+  // width left by another bar, or by the user, gives way to this grid's.
+  FitToGridSoon(!event->spontaneous());
 }
 
-void SummaryBar::WidenToFitSoon() {
-  if (widenPending_ || !isVisible()) return;
-  widenPending_ = true;
+void SummaryBar::FitToGridSoon(bool narrowToo) {
+  if (!isVisible()) return;
+  fitNarrowToo_ = fitNarrowToo_ || narrowToo;
+  if (fitPending_) return;
+  fitPending_ = true;
   QTimer::singleShot(0, this, [this] {
-    widenPending_ = false;
-    WidenToFit();
+    fitPending_ = false;
+    FitToGrid(std::exchange(fitNarrowToo_, false));
   });
 }
 
-void SummaryBar::WidenToFit() {
+void SummaryBar::FitToGrid(bool narrowToo) {
   auto* window = qobject_cast<QMainWindow*>(parentWidget());
   if (!window || isFloating() || !isVisible()) return;
-  const int missing = WantedGridWidth() - stack_->width();
-  if (missing <= 0) return;
-  const int wanted = std::min(width() + missing, window->width() * 3 / 5);
-  if (wanted > width()) window->resizeDocks({this}, {wanted}, Qt::Horizontal);
+  const int wanted = std::min(width() + WantedGridWidth() - stack_->width(), window->width() * 3 / 5);
+  if (wanted > width() || (narrowToo && wanted < width()))
+    window->resizeDocks({this}, {wanted}, Qt::Horizontal);
 }
 
 bool SummaryBar::ConfirmReset(int edited) {

@@ -109,12 +109,14 @@ class SummaryBar : public QDockWidget {
   /// The width the grid on show needs for all its columns (row headers,
   /// columns, scroll bar and frames).
   int WantedGridWidth() const;
-  /// Widens the docked bar (once the events in hand are handled) until the
-  /// grid on show fits, up to three fifths of the main window.
-  void WidenToFitSoon();
-  void WidenToFit();
+  /// Once the events in hand are handled, widens the docked bar until the
+  /// grid on show fits, up to three fifths of the main window; with
+  /// `narrowToo` a bar wider than that grid needs narrows to it as well.
+  void FitToGridSoon(bool narrowToo);
+  void FitToGrid(bool narrowToo);
 
-  bool widenPending_ = false;
+  bool fitPending_ = false;
+  bool fitNarrowToo_ = false;
   QWidget* body_ = nullptr;
   QHBoxLayout* topRow_ = nullptr;
   QHBoxLayout* bottomRow_ = nullptr;
