@@ -17,9 +17,16 @@ std::unordered_map<const CData*, EntityBox>& SelectionBoxes() {
 
 }  // namespace
 
-std::uint32_t CData::NextSerial() {
+std::uint32_t CData::Serial() const {
+  // Atomic on the entity too: two threads asking at once get the same one.
+  std::atomic_ref<std::uint32_t> own(serial_);
+  std::uint32_t serial = own.load(std::memory_order_relaxed);
+  if (serial != 0) return serial;
   static std::atomic<std::uint32_t> next{1};
-  return next.fetch_add(1, std::memory_order_relaxed);
+  std::uint32_t fresh;
+  do fresh = next.fetch_add(1, std::memory_order_relaxed);
+  while (fresh == 0);  // 0 is "none"
+  return own.compare_exchange_strong(serial, fresh, std::memory_order_relaxed) ? fresh : serial;
 }
 
 void* CData::operator new(std::size_t size) { return AllocateEntityMemory(size); }

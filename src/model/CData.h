@@ -6,6 +6,7 @@
 /// The operations are grouped by topic; each topic's definitions for all
 /// classes live together in one Entity<Topic>.cpp file.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -71,18 +72,24 @@ class CData {
   /// quantity text or area solid, ...).
   std::uint16_t flags = 0;
 
-  /// The number the entity was given when it was made: every entity made
-  /// (a copy too) takes the next one, an assignment keeps it, no file
-  /// holds it.  An entity that an undo, a redo or a read rebuilds is a new
-  /// entity with a new number, so a number found in the document is the
-  /// entity that had it (see `EntityHandle`).  The numbers wrap after 2^32
-  /// entities made.
-  std::uint32_t Serial() const { return serial_; }
+  /// The entity's own number, by which a handle knows it (see
+  /// `EntityHandle`): given the first time it is asked for, from a count
+  /// that gives no number twice (it wraps after 2^32 numbers given).  A new
+  /// entity has none yet, nor has a copy (it never takes the original's);
+  /// an assignment keeps the target's own; no file holds it.  An entity that
+  /// an undo, a redo or a read rebuilds is a new entity without one, so a
+  /// number found in the document is the entity that was given it.
+  std::uint32_t Serial() const;
+  /// Whether the entity was given `serial` (never, for 0); gives it none.
+  bool HasSerial(std::uint32_t serial) const {
+    return serial != 0 && std::atomic_ref<std::uint32_t>(serial_).load(std::memory_order_relaxed) == serial;
+  }
 
  private:
-  static std::uint32_t NextSerial();
-  // In the header's padding: the entity grows by nothing.
-  std::uint32_t serial_ = NextSerial();
+  // 0 until asked for: making an entity (reading a drawing makes millions)
+  // takes no number.  In the header's padding: the entity grows by nothing.
+  // Read and given through `std::atomic_ref`.
+  alignas(std::atomic_ref<std::uint32_t>::required_alignment) mutable std::uint32_t serial_ = 0;
 
  public:
   // --- identity, copying ----------------------------------------------------
@@ -271,7 +278,7 @@ class CData {
  protected:
   CData() = default;
   /// Takes header, selected flag and extent; the selection extent starts
-  /// unset and the serial number is new, as in a new entity.
+  /// unset and there is no serial number yet, as in a new entity.
   CData(const CData& other);
   /// Takes header and selected flag, not the extent.
   CData& operator=(const CData& other);

@@ -20,9 +20,9 @@ CData* EntityHandle::Find(CJwwDoc* doc) {
   if (doc) {
     EntityList& entities = doc->entities;
     // Where it was, unless entities before it went or the order changed.
-    if (index_ < entities.size() && entities[index_]->Serial() == serial_) return entities[index_].get();
+    if (index_ < entities.size() && entities[index_]->HasSerial(serial_)) return entities[index_].get();
     for (std::size_t i = entities.size(); i-- > 0;) {
-      if (entities[i]->Serial() != serial_) continue;
+      if (!entities[i]->HasSerial(serial_)) continue;
       index_ = i;
       return entities[i].get();
     }

@@ -6,8 +6,9 @@
 /// never keeps a pointer to a picked entity between events, nor recognises
 /// one by its address.  It keeps a handle, which knows the entity by its
 /// serial number (`CData::Serial`), and finds it again in the document each
-/// time it is used.  A rebuilt entity has a new number: after an undo or a
-/// redo the handle finds nothing, and then holds nothing any more.
+/// time it is used.  Holding an entity gives it its number when it has none
+/// yet; a rebuilt entity has none, or a new one: after an undo or a redo the
+/// handle finds nothing, and then holds nothing any more.
 ///
 ///   EntityHandle picked;
 ///   picked.Hold(doc, *line);                        // at the pick
