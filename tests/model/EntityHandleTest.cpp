@@ -49,6 +49,25 @@ TEST(EntityHandle, AnEntityMadeInTheSlotOfTheHeldOneIsNotFound) {
   EXPECT_FALSE(handle.Holds());
 }
 
+// Entities are numbered only when first held: a copy of a held entity,
+// made without asking its number, still is not it; an entity assigned new
+// values (by operator= or Assign) keeps its own.
+TEST(EntityHandle, AnAssignedEntityIsStillFoundAndACopyIsNot) {
+  CTORMELINDoc doc;
+  doc.entities.push_back(std::make_unique<CDataSen>(0, 0, 1, 0));
+  EntityHandle handle;
+  ASSERT_TRUE(handle.Hold(doc, *doc.entities[0]));
+  auto& held = static_cast<CDataSen&>(*doc.entities[0]);
+  held = CDataSen(2, 2, 3, 3);
+  held.Assign(CDataSen(4, 4, 5, 5));
+  EXPECT_EQ(handle.Find(&doc), &held);
+
+  doc.entities.push_back(std::make_unique<CDataSen>(held));
+  doc.entities.push_back(held.Clone());
+  doc.entities.erase(doc.entities.begin());
+  EXPECT_EQ(handle.Find(&doc), nullptr);
+}
+
 TEST(EntityHandle, UndoAndRedoLeaveNothingToFind) {
   FakeDocumentHost host;
   CTORMELINDoc doc(&host);
