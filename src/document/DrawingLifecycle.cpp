@@ -151,6 +151,7 @@ bool DrawingLifecycle::CloseDocument() {
 // --- new, open, save -----------------------------------------------------------------------------
 
 bool DrawingLifecycle::OnNewDocument() {
+  const double printScale = doc_.PrintScale;
   doc_.ResetToNewDrawing();
   documentId_ = MakeTimeStampId();
   StatusPrintf("【ﾄﾞｷｭﾒﾝﾄ】 %s", documentId_.c_str());
@@ -160,6 +161,8 @@ bool DrawingLifecycle::OnNewDocument() {
     if (CPenNameWidthNoKikai* table = frame->PenNumberTable()) *table = CPenNameWidthNoKikai();
     if (host_) host_->PenTableChanged(false);
     doc_.GroupDrawScale = frame->GroupScales();
+    // The first drawing of a run leaves the views' starting scale alone.
+    if (doc_.PrintScale != printScale) frame->PrintScaleReplaced();
   }
   TakePath("");
   doc_.copyBuffer.imported.clear();
@@ -207,6 +210,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
   imageFolders_.push_back(folder);
   documentId_ = newId;
   AdoptDrawing(doc_, staged);
+  if (DocumentHost* frame = doc_.Host()) frame->PrintScaleReplaced();
   TakePath(fullPath);
   doc_.copyBuffer.imported.clear();
   TakePenTable();

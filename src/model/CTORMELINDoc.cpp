@@ -104,6 +104,7 @@ bool CTORMELINDoc::Undo() {
   modified_ = true;
   if (host_) {
     host_->EntitiesRebuilt();
+    host_->PrintScaleReplaced();
     host_->UpdateAllViews(ViewUpdate::Render);
   }
   return true;
@@ -118,6 +119,7 @@ bool CTORMELINDoc::Redo() {
   modified_ = true;
   if (host_) {
     host_->EntitiesRebuilt();
+    host_->PrintScaleReplaced();
     host_->UpdateAllViews(ViewUpdate::Render);
   }
   return true;

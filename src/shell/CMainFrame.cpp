@@ -199,6 +199,17 @@ void CMainFrame::EntitiesRebuilt() {
   if (view_) view_->OnEntitiesRebuilt();
 }
 
+void CMainFrame::PrintScaleReplaced() {
+  if (!view_ || !document_) return;
+  // A print frame on the drawing takes the new size; a hidden one stays
+  // hidden.
+  if (view_->PrintFrameShown == 1)
+    tools_->SetViewPrintScale(document_->PrintScale, ToolHost::PrintSize::Keep);
+  else
+    view_->PrintScale = document_->PrintScale;
+  tools_->Pages().Print.SelectDrawingScale();
+}
+
 void CMainFrame::ClearImageCache() {
   if (view_) view_->Canvas().ClearImageCache();
 }

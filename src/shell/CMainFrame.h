@@ -249,6 +249,7 @@ class CMainFrame : public QMainWindow,
   void UpdateAllViews(ViewUpdate hint) override;
   /// The view's commands drop what they picked.
   void EntitiesRebuilt() override;
+  void PrintScaleReplaced() override;
 
   // --- AttributeCommandHost (HasActiveView is shared with DocumentFilesHost) ----------------------
   TakeoffPenTables PenTables() override { return Records.PenTables(); }

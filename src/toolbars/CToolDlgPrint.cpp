@@ -39,6 +39,12 @@ void CToolDlgPrint::OnShow() {
   CTORMELINDoc* doc = Document();
   if (!doc) return;
   Host().SetViewPrintScale(doc->PrintScale, ToolHost::PrintSize::Keep);
+  SelectDrawingScale();
+}
+
+void CToolDlgPrint::SelectDrawingScale() {
+  CTORMELINDoc* doc = Document();
+  if (!doc) return;
   ScaleList.Select(EntryOf(doc->PrintScale));
   Refresh();
 }

@@ -36,6 +36,9 @@ class CToolDlgPrint : public ToolPage {
   /// The page became visible: the view takes the document's scale and the
   /// list shows its entry.
   void OnShow();
+  /// The list shows the entry of the document's scale (the drawing's scale
+  /// came from elsewhere: an open, an undo or a redo).
+  void SelectDrawingScale();
   /// A preset was chosen (the arbitrary entry goes to
   /// `ApplyArbitraryScale` through the widget's input box).
   void OnScaleSelected();

@@ -125,6 +125,35 @@ class PrintTest : public ::testing::Test {
     ASSERT_EQ(Current(), K::FilePrinter);
     ASSERT_TRUE(frame->ToolPagesWidget()->Page(ToolPageId::Print)->isVisible());
   }
+  /// Ctrl+P writes the printer's page as a JPEG picture at 100 dots per
+  /// inch.
+  void PrintPagesAsPictures() {
+    frame->Printer()->setResolution(100);
+    dialogs.outputForm = CSetPrnBefore::kJpeg;
+  }
+  /// Prints the page with Ctrl+P into the picture `name`.
+  QImage PrintedPage(const char* name) {
+    prompts.saveAs = (dir / name).string();
+    CtrlP();
+    return QImage(QString::fromStdString((dir / name).string()));
+  }
+  /// The printed length in millimetres of the drawing's line that runs
+  /// right from the print origin at the page's centre.
+  double InkedLength(const char* name) {
+    const QImage image = PrintedPage(name);
+    if (image.isNull()) return -1.0;
+    int last = image.width() / 2;
+    for (int x = image.width() / 2; x < image.width(); ++x)
+      for (int dy = -3; dy <= 3; ++dy)
+        if (qGray(image.pixel(x, image.height() / 2 + dy)) < 200) last = x;
+    return (last - image.width() / 2) * 25.4 / 100;
+  }
+  /// The text of the print page's scale list, without the blanks that
+  /// align it.
+  QString ShownScale() {
+    auto* scales = frame->ToolPagesWidget()->Page(ToolPageId::Print)->findChild<QComboBox*>();
+    return scales ? scales->currentText().trimmed() : QString();
+  }
   QPoint Pixel(double x, double y) {
     View().Canvas().WorldToDevice(x, y);
     return QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
@@ -198,21 +227,9 @@ TEST_F(PrintTest, TheFirstPrintIsAtHalfScaleAndThePrintPageShowsTheScaleItPrints
   // The output form "Jpegファイル" writes the printer's page as a picture,
   // here at 100 dots per inch: the drawing's 100 mm line runs right from
   // the print origin at the centre.
-  frame->Printer()->setResolution(100);
-  auto inkedLength = [&](const char* name) {
-    prompts.saveAs = (dir / name).string();
-    CtrlP();
-    const QImage image(QString::fromStdString((dir / name).string()));
-    if (image.isNull()) return -1.0;
-    int last = image.width() / 2;
-    for (int x = image.width() / 2; x < image.width(); ++x)
-      for (int dy = -3; dy <= 3; ++dy)
-        if (qGray(image.pixel(x, image.height() / 2 + dy)) < 200) last = x;
-    return (last - image.width() / 2) * 25.4 / 100;
-  };
-  dialogs.outputForm = CSetPrnBefore::kJpeg;
+  PrintPagesAsPictures();
   ASSERT_EQ(Doc().PrintScale, 1.0);
-  EXPECT_NEAR(inkedLength("first.jpg"), 50.0, 1.0);
+  EXPECT_NEAR(InkedLength("first.jpg"), 50.0, 1.0);
 
   // The print page shows the drawing's scale and the page is printed at it.
   OpenPrintPage();
@@ -220,12 +237,70 @@ TEST_F(PrintTest, TheFirstPrintIsAtHalfScaleAndThePrintPageShowsTheScaleItPrints
   ASSERT_NE(scales, nullptr);
   EXPECT_EQ(scales->currentText(), QStringLiteral("100% (A4→A4,A3→A3)"));
   EXPECT_NEAR(View().PrintFrameWidth, 277.0, 1e-6);
-  EXPECT_NEAR(inkedLength("page.jpg"), 100.0, 1.0);
+  EXPECT_NEAR(InkedLength("page.jpg"), 100.0, 1.0);
   // A scale chosen on the page is the one printed.
   scales->setCurrentIndex(4);
   scales->activated(4);
   EXPECT_EQ(Doc().PrintScale, 0.5);
-  EXPECT_NEAR(inkedLength("chosen.jpg"), 50.0, 1.0);
+  EXPECT_NEAR(InkedLength("chosen.jpg"), 50.0, 1.0);
+}
+
+TEST_F(PrintTest, AnUndoOrRedoOfThePrintScaleIsWhatThePagePrintsAndFrames) {
+  PrintPagesAsPictures();
+  OpenPrintPage();
+  QComboBox* scales = frame->ToolPagesWidget()->Page(ToolPageId::Print)->findChild<QComboBox*>();
+  ASSERT_NE(scales, nullptr);
+  scales->setCurrentIndex(4);
+  scales->activated(4);
+  ASSERT_EQ(Doc().PrintScale, 0.5);
+  ASSERT_NEAR(View().PrintFrameWidth, 277.0 / 0.5, 1e-6);
+
+  QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Doc().PrintScale, 1.0);
+  EXPECT_EQ(ShownScale(), QStringLiteral("100% (A4→A4,A3→A3)"));
+  EXPECT_NEAR(View().PrintFrameWidth, 277.0, 1e-6);
+  EXPECT_NEAR(View().PrintFrameHeight, 190.0, 1e-6);
+  EXPECT_NEAR(InkedLength("undone.jpg"), 100.0, 1.0);
+  prompts.saveAs = (dir / "undone.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  EXPECT_EQ(saved.PrintScale, 1.0);
+
+  QTest::keyClick(&View(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(Doc().PrintScale, 0.5);
+  EXPECT_EQ(ShownScale(), QStringLiteral("50% (A2→A4,A1→A3)"));
+  EXPECT_NEAR(View().PrintFrameWidth, 277.0 / 0.5, 1e-6);
+  EXPECT_NEAR(InkedLength("redone.jpg"), 50.0, 1.0);
+}
+
+TEST_F(PrintTest, AnOpenedDrawingIsPrintedAtItsOwnScaleBeforeThePrintPageIsShown) {
+  // The sample drawing keeps 71 %: Ctrl+P right after opening prints the
+  // page that the print page then shows and prints.
+  const fs::path sample = testsupport::SourceDir() / "samples" / "floor-plan.jww";
+  ASSERT_TRUE(fs::exists(sample));
+  PrintPagesAsPictures();
+  prompts.openFiles = {sample.string()};
+  QTest::keyClick(&View(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(frame->Lifecycle().PathName(), fs::absolute(sample).lexically_normal().string());
+  ASSERT_EQ(Doc().PrintScale, 0.71);
+  const QImage atOnce = PrintedPage("at-once.jpg");
+  ASSERT_FALSE(atOnce.isNull());
+
+  OpenPrintPage();
+  EXPECT_EQ(ShownScale(), QStringLiteral("71% (A3→A4,A2→A3)"));
+  const QImage fromThePage = PrintedPage("from-the-page.jpg");
+  EXPECT_TRUE(atOnce == fromThePage) << "printed at the scale the page shows";
+  prompts.saveAs = (dir / "opened.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  EXPECT_EQ(saved.PrintScale, 0.71);
+
+  // A new drawing takes its own 100 % in place of the sample's scale.
+  ASSERT_TRUE(frame->Lifecycle().NewDocument());
+  Doc().AddEntity(std::make_unique<CDataSen>(0, 0, 100, 0), 0, 0, 0);
+  EXPECT_NEAR(InkedLength("new.jpg"), 100.0, 1.0);
 }
 
 TEST_F(PrintTest, ThePrintPageOfTheMenuItemPrintsTheDrawingOrTheBatchList) {
