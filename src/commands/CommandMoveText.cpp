@@ -44,7 +44,11 @@ void CommandMoveText::Pick(unsigned, int x, int y, bool right) {
   NewTextMode = false;
   CopyMode = right;
   StartMoving(*picked.text);
-  if (right) View->Tools()->Pages().Moji.SetTextStyle(static_cast<int>(picked.text->textKind), picked.text);
+  if (CTORMELINDoc* doc = Doc(); right && doc) {
+    // The copy's size is taken over without an undo step of its own.
+    CTORMELINDoc::PickScope pick(*doc);
+    View->Tools()->Pages().Moji.SetTextStyle(static_cast<int>(picked.text->textKind), picked.text);
+  }
   SkipEraseCount = 0;
 }
 

@@ -93,6 +93,18 @@ CTORMELINDoc::EditScope::~EditScope() {
   }
 }
 
+CTORMELINDoc::PickScope::PickScope(CTORMELINDoc& doc) : doc_(doc), outermost_(doc.scopeDepth_++ == 0) {
+  if (outermost_) doc.scopeChanged_ = false;
+}
+
+CTORMELINDoc::PickScope::~PickScope() {
+  --doc_.scopeDepth_;
+  if (!outermost_ || !doc_.scopeChanged_) return;
+  doc_.scopeChanged_ = false;
+  doc_.modified_ = true;
+  if (doc_.host_) doc_.host_->UpdateAllViews(ViewUpdate::ShowCached);
+}
+
 bool CTORMELINDoc::Undo() {
   // An item still waiting for its last click (appended with
   // `AddEntityHeld`) is a change of its own: it becomes a step first, so

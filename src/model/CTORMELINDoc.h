@@ -73,6 +73,26 @@ class CTORMELINDoc : public CJwwDoc {
     CTORMELINDoc* doc_;
   };
 
+  /// Opens around a pick that starts an edit (the stretch or cut of a
+  /// takeoff run, a text picked to be copied) while it takes the picked
+  /// entity's settings over into the drawing's current ones (write layer,
+  /// text size).  What it changes marks the drawing modified and updates the
+  /// views but is no undo step of its own, so a pick keeps the redo
+  /// history: the edit that follows takes the change into its step, and an
+  /// undo or redo before that restores the settings with the rest.  Inside
+  /// an open `EditScope` that scope commits.
+  class PickScope {
+   public:
+    explicit PickScope(CTORMELINDoc& doc);
+    ~PickScope();
+    PickScope(const PickScope&) = delete;
+    PickScope& operator=(const PickScope&) = delete;
+
+   private:
+    CTORMELINDoc& doc_;
+    bool outermost_;
+  };
+
   /// Runs `change` (a callable taking no arguments) as one command's edit
   /// that commits only when the drawing differs afterwards from its last
   /// undo state: one undo step, the modified flag and the views' update with

@@ -61,6 +61,9 @@ CDataSunpou* TakeoffLineEditCommand::PickDimension(unsigned flags, int x, int y,
     StatusPrintf("<<検索対象要素はありませんでした>>");
     return nullptr;
   }
+  // The settings taken over ride with the cut or stretch: no undo step of
+  // their own.
+  CTORMELINDoc::PickScope pick(*doc);
   switch (family_) {
     case TakeoffLineFamily::Pipe:
       PickAttributesToTools(dim);

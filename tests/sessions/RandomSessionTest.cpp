@@ -510,7 +510,9 @@ void RoundTextEnds(EntityList& entities) {
 /// changes by design without an undo step: the drawn flag of the block
 /// definitions (it follows the last picture drawn, which insertions were on
 /// the screen), the write group and layers (an attribute pick makes the
-/// picked entity's layer the write layer), the memo (a save writes the
+/// picked entity's layer the write layer), the free text size (the pick
+/// that starts a cut, a stretch or a text copy takes the picked text's
+/// until the edit's step), the memo (a save writes the
 /// pen-number table into it), the colours and names of the extended pens
 /// (a save takes them from the view's palette), the block definitions that
 /// no insertion uses (a save drops them and numbers the rest anew) and the
@@ -528,6 +530,8 @@ std::string Comparable(const std::string& bytes) {
   // Both sides take the same palette, as a save takes the view's.
   static const TDPalette builtIn(false);
   CopyPaletteToExtendedPens(doc, builtIn);
+  doc.TextWidth = doc.TextHeight = doc.TextSpacing = 0;
+  doc.TextColor = 0;
   doc.WriteGroup = 0;
   doc.GroupWriteLayer = {};
   for (auto& state : doc.GroupState) state = state == 3 ? 2 : state;

@@ -29,6 +29,7 @@
 #include "shell/ShellTestSupport.h"
 #include "shell/protocol/MouseListener.h"
 #include "toolbars/ui/PageWidget.h"
+#include "toolbars/CToolDialogbar.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
@@ -251,6 +252,63 @@ TEST_F(UndoMenuTest, ALengthWaitingForItsTextPointIsUndoneAndRedoneWhole) {
   EXPECT_EQ(saved->entities.size(), measured);
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Doc().entities.empty());
+}
+
+TEST_F(UndoMenuTest, APickThatStartsAnEditKeepsTheRedo) {
+  // The pick takes the run's or the text's size over into the drawing's
+  // text settings (here set apart first): no undo step of its own, so the
+  // line undone before can still be redone.
+  const QPoint a(300, 300), b(700, 300);
+  const auto measure = [&](const char* item) {
+    return [this, item, a, b] {
+      MenuItem(item)->trigger();
+      CToolDlgSunpou_d& duct = frame->Tools().Pages().Sunpou_d;
+      duct.Kind.Select(duct.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
+      duct.Width.Type("500");
+      duct.Height.Type("300");
+      Click(a);
+      Click(b);
+    };
+  };
+  struct Case {
+    const char* item;
+    std::function<void()> draw;
+    Qt::MouseButton button;
+  };
+  const Case cases[] = {
+      {"配管 線分 線伸縮 (&T)", measure("配管 始点・終点指示 (&1)"), Qt::LeftButton},
+      {"配管 線分 線消去 (&D)", measure("配管 始点・終点指示 (&1)"), Qt::LeftButton},
+      {"ダクト 線分 線伸縮 (&T)", measure("ダクト 始点・終点指示 (&1)"), Qt::LeftButton},
+      {"ダクト 線分 線消去 (&D)", measure("ダクト 始点・終点指示 (&1)"), Qt::LeftButton},
+      {"配線 線分 線伸縮 (&U)", measure("配線 始点・終点指示 (&1)"), Qt::LeftButton},
+      {"配線 線分 線消去 (&E)", measure("配線 始点・終点指示 (&1)"), Qt::LeftButton},
+      {"文字 (&T)", [&] { AddText("配管", a); }, Qt::RightButton},  // a copy of the text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    Doc().TextWidth = 9.5;
+    c.draw();
+    const std::size_t drawn = Doc().entities.size();
+    ASSERT_GT(drawn, 0u);
+    const QPoint pick = c.button == Qt::RightButton ? Middle(*Entities<CDataMoji>(Doc())[0]) : (a + b) / 2;
+    MenuItem(c.item)->trigger();
+    AddLine({100, 600}, {300, 600});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Doc().entities.size(), drawn);
+    const std::size_t levels = Doc().History().UndoCount();
+
+    Click(pick, c.button);
+    ASSERT_EQ(Step(), 1) << "picked";
+    EXPECT_NE(Doc().TextWidth, 9.5) << "the size is taken over";
+    EXPECT_EQ(Doc().History().UndoCount(), levels);
+    EXPECT_TRUE(Doc().History().CanRedo());
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Doc().entities.size(), drawn + 1) << "the line is redone";
+    const auto saved = SaveAndRead("picked.jww");
+    EXPECT_EQ(Entities<CDataSen>(*saved).size(), 1u);
+  }
 }
 
 }  // namespace

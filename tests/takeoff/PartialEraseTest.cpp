@@ -237,9 +237,7 @@ TEST_F(PartialErase, EscapeWithADimensionHeldNeverUndoesAndAGoneDimensionIsNotCu
   Run(pipeRun, 0, 0, 100, 0);
   Run(pipeRun, 0, 20, 100, 20);
   // The pick takes the dimension's text size into the drawing's text
-  // settings, an edit of its own.
-  Left(pipeCut, 50, 0);
-  Key(pipeCut, vkey::kEscape);
+  // settings without an undo step of its own.
   const std::size_t steps = UndoSteps();
   for (int step : {TakeoffCutCommand::kCut1Step, TakeoffCutCommand::kCut2Step, TakeoffCutCommand::kCut1BStep}) {
     SCOPED_TRACE(step);
@@ -251,8 +249,7 @@ TEST_F(PartialErase, EscapeWithADimensionHeldNeverUndoesAndAGoneDimensionIsNotCu
     EXPECT_EQ(Dimensions().size(), 2u);
     EXPECT_EQ(UndoSteps(), steps);
   }
-  // At step 0 Escape undoes the last edits.
-  Key(pipeCut, vkey::kEscape);
+  // At step 0 Escape undoes the last edit.
   Key(pipeCut, vkey::kEscape);
   EXPECT_EQ(Dimensions().size(), 1u);
 
@@ -261,8 +258,7 @@ TEST_F(PartialErase, EscapeWithADimensionHeldNeverUndoesAndAGoneDimensionIsNotCu
   Run(pipeRun, 0, 20, 100, 20);
   Left(pipeCut, 50, 20);
   Left(pipeCut, 30, 20);
-  // (The pick's own edit of the text settings goes first.)
-  while (Dimensions().size() > 1) ASSERT_TRUE(tools.document.Undo());
+  ASSERT_TRUE(tools.document.Undo());
   Left(pipeCut, 60, 20);
   EXPECT_EQ(pipeCut.GetStep(), 0);
   ASSERT_EQ(Dimensions().size(), 1u);
