@@ -118,7 +118,7 @@ void CTORMELINView::OnUpdate(int hint) {
     case 0:
       // The cached picture at once (wiping previews), the fresh rendering
       // at the next paint.
-      overlay_.polylines.clear();
+      overlay_.Clear();
       InvalidateView();
       break;
     case 1:
@@ -165,6 +165,8 @@ void CTORMELINView::FitPaper() {
   }
   canvas_.SetDeviceSize(w, h);
   canvas_.SetWorldWindow(-hx, -hy, hx, hy);
+  // A preview drawn for the old window would stay where it was.
+  overlay_.Clear();
   const double window[4] = {-hx, -hy, hx, hy};
   std::copy(std::begin(window), std::end(window), canvas_.savedWindowA);
   std::copy(std::begin(window), std::end(window), canvas_.savedWindowB);
@@ -304,7 +306,7 @@ void CTORMELINView::InvalidateView() {
 void CTORMELINView::WindowChanged() { update(); }
 
 void CTORMELINView::RepaintFromCache() {
-  overlay_.polylines.clear();
+  overlay_.Clear();
   update();
 }
 
@@ -333,8 +335,7 @@ void CTORMELINView::SetOverlay(PreviewOverlay overlay) {
 
 void CTORMELINView::ClearOverlay() {
   if (overlay_.empty()) return;
-  overlay_.polylines.clear();
-  overlay_.entities.clear();
+  overlay_.Clear();
   update();
 }
 

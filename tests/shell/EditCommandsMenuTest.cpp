@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "document/CopyBufferFile.h"
@@ -35,6 +36,9 @@
 namespace {
 
 using K = CommandKind;
+
+/// The colour in which selected entities draw.
+bool IsHighlight(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
 /// One main window with a new drawing.
 struct Window {
@@ -69,9 +73,17 @@ struct Window {
     const QImage image = View().ComposedImage();
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx) {
-        const QColor c = image.pixelColor(p.x() + dx, p.y() + dy);
-        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+        if (IsHighlight(image.pixelColor(p.x() + dx, p.y() + dy))) return true;
       }
+    return false;
+  }
+  /// The picture of the view as it paints itself shows the highlight
+  /// colour somewhere in `area`.
+  bool HighlightIn(QRect area) {
+    const QImage image = View().grab().toImage();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (IsHighlight(image.pixelColor(x, y))) return true;
     return false;
   }
   /// Saves the drawing under `path` and reads the file back.
@@ -282,6 +294,52 @@ TEST_F(EditCommandsMenuTest, BlockMarkPlacesTheChosenBlockAndRefusesAMissingOne)
   EXPECT_DOUBLE_EQ(insertions[0]->insertX, w.World({400, 300}).x);
   EXPECT_DOUBLE_EQ(insertions[0]->insertY, w.World({400, 300}).y);
   EXPECT_NEAR(insertions[0]->angle, 3.1415926535898 / 2, 1e-12);
+}
+
+TEST_F(EditCommandsMenuTest, PreviewsLeaveTheScreenWhenTheirCommandEndsAndOnRedraw) {
+  Window& w = *main;
+  // The paper fitted to the window, as a redraw leaves it.
+  w.MenuItem("再描画 (&D)")->trigger();
+  const GeoPoint2 a = w.World({300, 300});
+  AddLine(a, w.World({340, 300}));
+  w.Doc().blocks.push_back(Definition(0, "valve"));
+  w.Doc().AddEntity(std::make_unique<CDataBlock>(), 0, 0, 0);
+  w.Doc().editBaseX = a.x;
+  w.Doc().editBaseY = a.y;
+  w.frame->Records.CurrentBlockNumber = 0;
+  // Where the previews show with the cursor at (700, 500): the copied
+  // line runs to the right of it, the valve lies across it.
+  const QRect around(680, 490, 80, 20);
+
+  const auto paste = [&] {
+    w.Key(Qt::Key_A, Qt::ControlModifier);
+    w.Key(Qt::Key_C, Qt::ControlModifier);
+    w.Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(w.Current(), K::EditPaste);
+  };
+  const auto mark = [&] {
+    ASSERT_TRUE(w.View().RunViewCommand(33358));
+    ASSERT_EQ(w.Current(), K::AddMark);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    const char* end;
+  };
+  for (const Case& c :
+       {Case{"paste, another tool", paste, "線分 (&L)"}, Case{"paste, redraw", paste, "再描画 (&D)"},
+        Case{"block mark, another tool", mark, "四角形 (&R)"}, Case{"block mark, redraw", mark, "再描画 (&D)"}}) {
+    SCOPED_TRACE(c.name);
+    c.start();
+    QTest::mouseMove(&w.View(), {600, 400});
+    QTest::mouseMove(&w.View(), {700, 500});
+    ASSERT_TRUE(w.HighlightIn(around)) << "the preview follows the cursor";
+    w.MenuItem(c.end)->trigger();
+    EXPECT_FALSE(w.HighlightIn(around));
+  }
+  // Nothing of the previews was placed.
+  const auto saved = w.SaveAndRead(prompts, (saveDir / "previewed.jww").string());
+  EXPECT_EQ(saved->entities.size(), 2u);
 }
 
 TEST_F(EditCommandsMenuTest, APasteFromAnotherWindowAddsItsBlocksOnce) {

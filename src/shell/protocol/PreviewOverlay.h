@@ -33,4 +33,10 @@ struct PreviewOverlay {
   /// own, or those of its copy buffer.
   OverlayBlocks blocks = OverlayBlocks::Document;
   bool empty() const { return polylines.empty() && entities.empty(); }
+  /// Drops the rubber bands and the entities alike.
+  void Clear() {
+    polylines.clear();
+    entities.clear();
+    blocks = OverlayBlocks::Document;
+  }
 };
