@@ -14,11 +14,18 @@
 
 namespace {
 
-QColor Background(const TDPrnCanvas2d& canvas) {
+/// The background colour as COLORREF.
+std::uint32_t BackgroundRef(const TDPrnCanvas2d& canvas) {
   const TDPalette& palette = canvas.Palette();
-  const std::uint32_t ref = palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF;
-  return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF), static_cast<int>((ref >> 16) & 0xFF));
+  return palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF;
 }
+
+QColor FromColorRef(std::uint32_t ref) {
+  return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
+                static_cast<int>((ref >> 16) & 0xFF));
+}
+
+QColor Background(const TDPrnCanvas2d& canvas) { return FromColorRef(BackgroundRef(canvas)); }
 
 /// Screen output on a device of `size` with the paper as world window.
 void PaperWindow(const CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size) {
@@ -37,6 +44,10 @@ void PaperWindow(const CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size) {
 }
 
 }  // namespace
+
+QColor ThumbnailTextColour(const TDPrnCanvas2d& canvas) {
+  return FromColorRef(ReadableTextColour(BackgroundRef(canvas)));
+}
 
 QImage RenderLayerThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int group, int layer) {
   PaperWindow(doc, canvas, size);

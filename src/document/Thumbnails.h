@@ -2,11 +2,16 @@
 /// The thumbnails of the layer panel and the block list: a picture of one
 /// layer group, one layer, or one block definition.
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
 class CJwwDoc;
 class TDPrnCanvas2d;
+
+/// Black or white, whichever reads on the thumbnails' background: the
+/// colour of the labels written over them.
+QColor ThumbnailTextColour(const TDPrnCanvas2d& canvas);
 
 /// The entities of group `group` (all its layers when `layer` is -1, else
 /// that layer), whatever their states, on the whole paper (landscape,

@@ -72,7 +72,7 @@ void CShowBlockListDlg::paintEvent(QPaintEvent*) {
     const QRect cell = BlockCell(k);
     painter.drawImage(cell.topLeft(), thumbnails_[static_cast<std::size_t>(k)]);
     if (const auto label = pages_.Label(k)) {
-      painter.setPen(Qt::black);
+      painter.setPen(doc_ ? ThumbnailTextColour(*canvas_) : QColor(Qt::black));
       painter.drawText(cell.adjusted(3, 3, 3, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(*label));
     }
     painter.setPen(QColor(160, 160, 160));

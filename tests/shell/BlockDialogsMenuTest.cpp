@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <memory>
 
 #include "MainWindowFixture.h"
@@ -125,6 +127,35 @@ TEST_F(BlockDialogsMenuTest, TheThumbnailsPageRenameAndChangeTheSelectedInsertio
   };
   EXPECT_EQ(name(0), "配管集計@@SfigorgFlag@@0001");
   EXPECT_EQ(name(1), "b16");
+}
+
+TEST_F(BlockDialogsMenuTest, TheThumbnailLabelsReadOnTheirBackground) {
+  Doc().entities[1]->selected = 1;
+  frame->UpdateCommandStates();
+  WhenModal([](QDialog& dialog) {
+    auto* list = dynamic_cast<CShowBlockListDlg*>(&dialog);
+    ASSERT_NE(list, nullptr);
+    const QImage shown = list->grab().toImage();
+    // The corner of a cell where its label is written ("[0] b0" and so on).
+    const QRect label(3, 3, 60, 14);
+    for (int k : {0, 1, 5}) {
+      SCOPED_TRACE(k);
+      const QImage& thumbnail = list->Thumbnail(k);
+      const QColor background = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() - 4);
+      const auto contrasting = [&](const QImage& image, QPoint origin) {
+        int count = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+          for (int x = label.left(); x <= label.right(); ++x)
+            count += std::abs(qGray(image.pixel(origin + QPoint(x, y))) - qGray(background.rgb())) > 128;
+        return count;
+      };
+      EXPECT_EQ(contrasting(thumbnail, {}), 0) << "nothing of the block in the label's corner";
+      const QPoint cell((k % 4) * CShowBlockListDlg::kCellWidth, (k / 4) * CShowBlockListDlg::kCellHeight);
+      EXPECT_GT(contrasting(shown, cell), 20) << "the label stands out from the background";
+    }
+    dialog.reject();
+  });
+  frame->Actions().Find(40110)->trigger();
 }
 
 TEST_F(BlockDialogsMenuTest, CtrlGListsTheUsedBlocksSelectsARowsInsertionsAndKeepsItsPlace) {

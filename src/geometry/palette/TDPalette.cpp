@@ -1,5 +1,6 @@
 #include "geometry/palette/TDPalette.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -53,6 +54,18 @@ std::string NameField(const std::string& name) {
 }
 
 }  // namespace
+
+std::uint32_t ReadableTextColour(std::uint32_t background) {
+  // Relative luminance (sRGB); black text reads better on anything lighter
+  // than the point where both reach the same contrast.
+  auto linear = [](std::uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(background & 0xFF) + 0.7152 * linear((background >> 8) & 0xFF) +
+                           0.0722 * linear((background >> 16) & 0xFF);
+  return luminance > 0.179 ? 0x000000 : kWhite;
+}
 
 TDPalette::TDPalette(bool load) {
   LoadBuiltIn();

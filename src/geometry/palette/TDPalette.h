@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+/// Black 0x00000000 or white 0x00FFFFFF, whichever reads better as the
+/// colour of a text on `background` (all COLORREF).
+std::uint32_t ReadableTextColour(std::uint32_t background);
+
 struct TDPaletteEntry {
   std::string Name;         ///< UTF-8; shown in the palette dialogs and written to the file
   std::uint32_t Color = 0;  ///< COLORREF 0x00BBGGRR

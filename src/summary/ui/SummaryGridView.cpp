@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <cmath>
 
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/TextHelpers.h"
 #include "summary/SummaryGrid.h"
 
@@ -24,16 +24,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 /// Widest a column grows to fit its texts.
 constexpr int kMaxFittedWidth = 400;
-
-/// Black or white, whichever reads better on the background.
-QColor ReadableTextColour(const QColor& background) {
-  // Relative luminance (sRGB); black text reads better on anything lighter
-  // than the point where both reach the same contrast.
-  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF()) +
-                           0.0722 * linear(background.blueF());
-  return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ class SummaryGridModel : public QAbstractTableModel {
       case Qt::BackgroundRole:
         return cell->background ? QVariant(FromColorRef(*cell->background)) : QVariant();
       case Qt::ForegroundRole:
-        return cell->background ? QVariant(ReadableTextColour(FromColorRef(*cell->background))) : QVariant();
+        return cell->background ? QVariant(FromColorRef(ReadableTextColour(*cell->background))) : QVariant();
       case Qt::TextAlignmentRole:
         if (cell->format & kCellRightAlign) return int(Qt::AlignRight | Qt::AlignVCenter);
         if (cell->format & kCellCentre) return int(Qt::AlignCenter);
