@@ -1,6 +1,9 @@
 // The equipment texts of "kikai2.csv".
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "CatalogTestSupport.h"
 #include "catalog/Kouudata.h"
 #include "platform/Archive.h"
@@ -90,6 +93,23 @@ TEST(EquipmentTexts, BadFiles) {
   EXPECT_EQ(data.ReadFile((dir / "big.csv").string()), 0);
   EXPECT_EQ(data.ReadFile((dir / "none.csv").string()), 0);
   EXPECT_TRUE(data.Records().empty());
+}
+
+TEST(EquipmentTexts, TheStarterFileWritesEachUnitOneWay) {
+  // The source of the starter file, in code page 932 as it is written
+  // beside the program.
+  testsupport::TempDir dir;
+  const std::string source =
+      testsupport::ReadFileBytes(testsupport::SourceDir() / "src/resources/TextData/kikai2.csv");
+  testsupport::WriteFileBytes(dir / "kikai2.csv", Utf8ToCp932(source));
+  CKouudata data;
+  ASSERT_EQ(data.ReadFile((dir / "kikai2.csv").string()), 1);
+  ASSERT_FALSE(data.Records().empty());
+  std::set<std::string> places;
+  for (const CStringTable1331& record : data.Records())
+    for (const char* form : {"か所", "箇所", "ヶ所", "ケ所", "カ所"})
+      if (record.Unit == form) places.insert(record.Unit);
+  EXPECT_EQ(places, std::set<std::string>{"か所"});
 }
 
 }  // namespace
