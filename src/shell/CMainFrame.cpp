@@ -35,6 +35,7 @@
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
+#include "shell/FileDialogColumns.h"
 #include "shell/FrameDialogs.h"
 #include "shell/FrameIds.h"
 #include "shell/FrameSummaryBars.h"
@@ -73,6 +74,7 @@ QString DroppedDrawing(const QMimeData* data) {
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainFrame"));
+  FitFileDialogColumns();
   Records.Load();
   tools_ = std::make_unique<FrameToolHost>(*this);
 
