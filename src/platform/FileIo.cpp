@@ -1,6 +1,9 @@
 #include "platform/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,12 +11,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <random>
+#include <string_view>
 #include <utility>
 
 namespace {
-
-std::atomic<unsigned> g_tempCounter{0};
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -87,6 +92,121 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
 
 // --- AtomicFileWriter ------------------------------------------------------------
 
+namespace {
+
+std::mutex g_faultMutex;
+FileWriteFault g_fault = FileWriteFault::None;
+std::string g_faultSuffix;
+
+bool FaultHits(FileWriteFault fault, const std::string& target) {
+  std::lock_guard lock(g_faultMutex);
+  return g_fault == fault && target.ends_with(g_faultSuffix);
+}
+
+/// The temporary files: prefix, a tag naming the target, a unique part.
+constexpr std::string_view kTempPrefix = ".~tk";
+constexpr std::size_t kTempTagLength = 8;
+constexpr std::size_t kTempUniqueLength = 6;
+/// The temporary files of earlier versions: "<target>.~tmp<pid>-<n>".
+constexpr std::string_view kOldTempMark = ".~tmp";
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// 8 hex digits of the target's file name (FNV-1a).
+std::string TempTag(const std::string& name) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  char text[kTempTagLength + 1];
+  std::snprintf(text, sizeof text, "%08x", hash);
+  return text;
+}
+
+/// 6 letters and digits, different for every call of this process and
+/// unlikely to meet those of another.
+std::string UniquePart() {
+  static std::atomic<std::uint64_t> state{std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                                          static_cast<std::uint64_t>(std::time(nullptr))};
+  // splitmix64 of a counter: distinct values per call.
+  std::uint64_t z = state.fetch_add(0x9E3779B97F4A7C15ull) + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string text(kTempUniqueLength, '0');
+  for (char& c : text) {
+    c = kDigits[z % 36];
+    z /= 36;
+  }
+  return text;
+}
+
+/// Whether `path` still names the file open at `fd`.
+bool StillNamed(const std::string& path, int fd) {
+  struct stat named {}, open {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+         named.st_ino == open.st_ino;
+}
+
+/// Removes `path` when it is a regular file whose lock nobody holds: its
+/// writer has ended.
+void RemoveIfUnheld(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(path, fd))
+    ::unlink(path.c_str());
+  ::close(fd);
+}
+
+/// "<pid>-<n>" of an earlier version's temporary file, when its process
+/// has ended.
+bool OldTempOfEndedProcess(std::string_view rest) {
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash == rest.size() - 1 || dash > 9) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+  return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+/// Removes the temporary files of `target` left by writers that ended
+/// during a write.
+void RemoveLeftoverTemps(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string name = NameOf(target);
+  const std::string own = std::string(kTempPrefix) + TempTag(name);
+  const std::string old = name + std::string(kOldTempMark);
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName.size() == own.size() + kTempUniqueLength && entryName.starts_with(own)) {
+      RemoveIfUnheld(folder + std::string(entryName));
+    } else if (entryName.starts_with(old) && OldTempOfEndedProcess(entryName.substr(old.size()))) {
+      struct stat st {};
+      const std::string path = folder + std::string(entryName);
+      if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+void SetFileWriteFault(FileWriteFault fault, std::string suffix) {
+  std::lock_guard lock(g_faultMutex);
+  g_fault = fault;
+  g_faultSuffix = std::move(suffix);
+}
+
 AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target)) {}
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
@@ -94,6 +214,16 @@ AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 void AtomicFileWriter::Fail(const char* what, const std::string& path) {
   if (!failed_) error_ = ErrnoText(what, path);
   failed_ = true;
+}
+
+bool AtomicFileWriter::TargetWritable() {
+  struct stat st {};
+  if (::stat(target_.c_str(), &st) != 0) return true;  // a new file
+  // The write bits as well: the superuser passes every access check.
+  if ((st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  if (!failed_) error_ = "cannot write " + target_ + ": the file is read-only";
+  failed_ = true;
+  return false;
 }
 
 bool AtomicFileWriter::Open() {
@@ -105,20 +235,42 @@ bool AtomicFileWriter::Open() {
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
     if (!ec) target_ = resolved.string();
   }
+  if (!TargetWritable()) return false;
+  RemoveLeftoverTemps(target_);
+  const std::string stem = FolderOf(target_) + std::string(kTempPrefix) + TempTag(NameOf(target_));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_ = target_ + ".~tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
+    temp_ = stem + UniquePart();
     // O_EXCL: never write into a file (or through a link) that is already there.
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) return true;
-    if (errno != EEXIST) break;
+    const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    // Held while this writer lives.  Where the file system has no locks,
+    // others never remove it (they need the lock to do so).
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // Another writer's clean-up may have taken it between the two steps.
+    if (!StillNamed(temp_, fd)) {
+      ::close(fd);
+      continue;
+    }
+    fd_ = fd;
+    return true;
   }
-  Fail("cannot create", temp_);
+  // Named after the target: the temporary file's name means nothing to the user.
+  Fail("cannot write", target_);
   temp_.clear();
   return false;
 }
 
 bool AtomicFileWriter::Write(const void* data, std::size_t size) {
   if (fd_ < 0 || failed_) return false;
+  if (FaultHits(FileWriteFault::Write, target_)) {
+    errno = ENOSPC;
+    Fail("cannot write", target_);
+    return false;
+  }
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t n = ::write(fd_, p, size);
@@ -134,29 +286,48 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
   return true;
 }
 
-bool AtomicFileWriter::Commit() {
-  if (fd_ < 0 || failed_) {
+bool AtomicFileWriter::Commit(const std::function<bool(const std::string&)>& whole) {
+  if (fd_ < 0 || failed_ || !TargetWritable()) {
     Discard();
     return false;
   }
   struct stat st {};
+  if (written_ == 0 && FaultHits(FileWriteFault::Write, target_) && ::fstat(fd_, &st) == 0) {
+    // Written by name elsewhere: cut short as a full disk would.
+    if (::ftruncate(fd_, st.st_size / 2) != 0) Fail("cannot write", target_);
+  }
+  if (!failed_ && whole && !whole(temp_)) {
+    error_ = "cannot write " + target_ + ": the file was not written whole";
+    failed_ = true;
+  }
   if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
-  if (::fsync(fd_) != 0) Fail("cannot write", target_);
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) Fail("cannot write", target_);
+  if (FaultHits(FileWriteFault::Flush, target_)) {
+    errno = ENOSPC;
+    Fail("cannot write", target_);
+  } else if (::fsync(fd_) != 0) {
+    Fail("cannot write", target_);
+  }
+  if (!failed_ && FaultHits(FileWriteFault::Rename, target_)) {
+    errno = EIO;
+    Fail("cannot replace", target_);
+  }
+  // Renamed while still held, so that no other writer's clean-up takes it;
+  // after a successful flush the close has nothing left to report.
   if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail("cannot replace", target_);
   if (failed_) {
     Discard();
     return false;
   }
   temp_.clear();
+  ::close(std::exchange(fd_, -1));
   return true;
 }
 
 void AtomicFileWriter::Discard() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  // The file goes before its lock does.
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,17 @@ class FileReader {
 /// target on Commit, so that a failed write never destroys the previous
 /// file.  Until then (and when anything fails) the target is untouched; an
 /// uncommitted temporary file is removed by the destructor.
+///
+/// A target that exists without write permission (no write bit set, or
+/// not writable by this user) is refused as a write into it would be,
+/// although the folder would let a rename replace it.
+///
+/// The temporary file is ".~tk" + 8 hex digits of the target's name + 6
+/// letters or digits, a name of fixed length in the target's folder, so
+/// that a target of any valid name can be saved.  The writer holds a lock
+/// on it while it exists; the next writer of the same target removes the
+/// temporary files of its target that nobody holds (left by a process
+/// that ended during a write), and never one that is held.
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(std::string target);
@@ -46,7 +58,8 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   /// Creates the temporary file; false when it cannot be created (for
-  /// example when the folder does not exist or is not writable).
+  /// example when the folder does not exist or is not writable) or the
+  /// target is read-only.
   bool Open();
 
   /// Appends bytes; false (and the writer failed) on any write error.
@@ -54,17 +67,25 @@ class AtomicFileWriter {
 
   /// Flushes and closes the temporary file and renames it over the target
   /// (which takes over the permissions of the file it replaces).  False
-  /// when any write, the flush, the close or the rename failed; the target
-  /// is then as it was.
-  bool Commit();
+  /// when any write, the flush, the close or the rename failed, or the
+  /// target has become read-only; the target is then as it was.
+  /// `whole`, when given, is asked (with the temporary file's path) before
+  /// the rename whether a file that another library wrote there by name is
+  /// complete; false fails the commit.
+  bool Commit(const std::function<bool(const std::string&)>& whole = {});
 
   std::uint64_t BytesWritten() const { return written_; }
+  /// The temporary file (to be written by name, for a library that opens
+  /// files itself); "" before Open and after Commit.
   const std::string& TempPath() const { return temp_; }
+  /// The target (where a link target leads, once opened).
+  const std::string& Target() const { return target_; }
   /// What went wrong, for the user ("cannot write <path>: <reason>").
   const std::string& Error() const { return error_; }
 
  private:
   void Fail(const char* what, const std::string& path);
+  bool TargetWritable();
   void Discard();
 
   std::string target_;
@@ -74,6 +95,20 @@ class AtomicFileWriter {
   bool failed_ = false;
   std::uint64_t written_ = 0;
 };
+
+/// Faults that `SetFileWriteFault` makes the writers meet.
+enum class FileWriteFault {
+  None,
+  /// A write fails as on a full disk (a file written by name is cut short).
+  Write,
+  /// The flush before the rename fails as on a full disk.
+  Flush,
+  /// The rename over the target fails.
+  Rename,
+};
+/// For tests: from now on every `AtomicFileWriter` whose target's path
+/// ends in `suffix` ("" for every one) meets `fault`; None ends it.
+void SetFileWriteFault(FileWriteFault fault, std::string suffix = {});
 
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message
 /// in `error` on failure; the previous file then stays as it was.

@@ -1,7 +1,13 @@
 #include "platform/FileIo.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "support/TestSupport.h"
 
@@ -70,6 +76,147 @@ TEST(FileIo, FailedRenameLeavesNoTemporaryFile) {
   for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(testsupport::ReadFileBytes(dir / "target" / "inside"), "x");
+}
+
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileIo, AReadOnlyTargetIsRefusedAndKept) {
+  // The folder would let a rename replace it; the superuser passes the
+  // access check, so the write bits decide as well.
+  testsupport::TempDir dir;
+  const auto path = dir / "plan.jww";
+  for (const mode_t mode : {0444, 0555, 0400}) {
+    SCOPED_TRACE(mode);
+    testsupport::WriteFileBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    std::string err;
+    EXPECT_FALSE(WriteFileAtomic(path.string(), "new", &err));
+    EXPECT_NE(err.find(path.string()), std::string::npos) << err;
+    EXPECT_NE(err.find("read-only"), std::string::npos) << err;
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"plan.jww"});
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    ::chmod(path.c_str(), 0644);
+  }
+  // Through a link, the linked file decides.
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  std::filesystem::create_symlink("plan.jww", dir / "link.jww");
+  std::string err;
+  EXPECT_FALSE(WriteFileAtomic((dir / "link.jww").string(), "new", &err));
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
+}
+
+TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    FileWriteFault fault;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"write", FileWriteFault::Write, "No space left on device"},
+      {"flush", FileWriteFault::Flush, "No space left on device"},
+      {"rename", FileWriteFault::Rename, "cannot replace"},
+  };
+  testsupport::TempDir dir;
+  const auto path = dir / "table.ss0";
+  testsupport::WriteFileBytes(path, "old");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetFileWriteFault(c.fault, ".ss0");
+    std::string err;
+    EXPECT_FALSE(WriteFileAtomic(path.string(), "new", &err));
+    SetFileWriteFault(FileWriteFault::None);
+    EXPECT_NE(err.find(path.string()), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"table.ss0"});
+  }
+  // The fault meets only targets with the suffix.
+  SetFileWriteFault(FileWriteFault::Write, ".ss0");
+  std::string err;
+  EXPECT_TRUE(WriteFileAtomic((dir / "other.txt").string(), "x", &err)) << err;
+  SetFileWriteFault(FileWriteFault::None);
+  // A file written by name elsewhere is cut short, and the check of the
+  // caller keeps it from replacing the target.
+  SetFileWriteFault(FileWriteFault::Write);
+  AtomicFileWriter writer(path.string());
+  ASSERT_TRUE(writer.Open());
+  testsupport::WriteFileBytes(writer.TempPath(), "%PDF whole %%EOF");
+  EXPECT_FALSE(writer.Commit([](const std::string& temp) { return testsupport::ReadFileBytes(temp).ends_with("%%EOF"); }));
+  SetFileWriteFault(FileWriteFault::None);
+  EXPECT_NE(writer.Error().find("not written whole"), std::string::npos) << writer.Error();
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"other.txt", "table.ss0"}));
+}
+
+TEST(FileIo, ALongNameIsSavedThroughAShortTemporaryFile) {
+  // 82 two-byte-in-CP932 characters and ".jww": 250 bytes in UTF-8, within
+  // the 255 of a file name; the temporary file's name has a fixed length.
+  testsupport::TempDir dir;
+  std::string name;
+  for (int i = 0; i < 82; ++i) name += "図";
+  name += ".jww";
+  ASSERT_EQ(name.size(), 250u);
+  std::string err;
+  AtomicFileWriter writer((dir / name).string());
+  ASSERT_TRUE(writer.Open()) << writer.Error();
+  const std::string temp = std::filesystem::path(writer.TempPath()).filename().string();
+  EXPECT_EQ(temp.size(), 18u) << temp;
+  EXPECT_TRUE(temp.starts_with(".~tk")) << temp;
+  EXPECT_EQ(std::filesystem::path(writer.TempPath()).parent_path(), dir.path());
+  ASSERT_TRUE(writer.Write("x", 1));
+  ASSERT_TRUE(writer.Commit()) << writer.Error();
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / name), "x");
+}
+
+TEST(FileIo, ASaveRemovesTheTemporaryFilesOfEndedWritersOfItsTargetOnly) {
+  testsupport::TempDir dir;
+  const std::string target = (dir / "plan.jww").string();
+  const std::string other = (dir / "other.jww").string();
+  // Writers killed during their writes, of this target and of another.
+  for (const std::string& path : {target, other}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      AtomicFileWriter writer(path);
+      if (writer.Open()) writer.Write("partial", 7);
+      ::raise(SIGKILL);
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  // An earlier version's leftovers: of an ended process, and of this one.
+  testsupport::WriteFileBytes(dir / "plan.jww.~tmp999999999-0", "partial");
+  const std::string live = "plan.jww.~tmp" + std::to_string(::getpid()) + "-3";
+  testsupport::WriteFileBytes(dir / live, "partial");
+  ASSERT_EQ(Entries(dir.path()).size(), 4u);
+
+  // A writer of this process still at work keeps its file.
+  AtomicFileWriter working(target);
+  ASSERT_TRUE(working.Open());
+  const std::string workingTemp = std::filesystem::path(working.TempPath()).filename().string();
+
+  std::string err;
+  ASSERT_TRUE(WriteFileAtomic(target, "saved", &err)) << err;
+  std::vector<std::string> left = Entries(dir.path());
+  EXPECT_EQ(left.size(), 4u);  // the other's leftover, the working one's, the live old one and the target
+  EXPECT_NE(std::find(left.begin(), left.end(), workingTemp), left.end());
+  EXPECT_NE(std::find(left.begin(), left.end(), live), left.end());
+  EXPECT_NE(std::find(left.begin(), left.end(), "plan.jww"), left.end());
+  // The other target's leftover waits for a save of that target.
+  ASSERT_TRUE(working.Write("w", 1));
+  ASSERT_TRUE(working.Commit()) << working.Error();
+  ASSERT_TRUE(WriteFileAtomic(other, "saved", &err)) << err;
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"other.jww", "plan.jww", live}));
+  EXPECT_EQ(testsupport::ReadFileBytes(target), "w");
 }
 
 TEST(FileIo, ReadRefusesMissingFoldersAndOversizedFiles) {

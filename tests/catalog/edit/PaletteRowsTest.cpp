@@ -6,6 +6,7 @@
 #include "catalog/edit/PaletteRows.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Settings.h"
+#include "platform/FileIo.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -79,13 +80,15 @@ TEST(PaletteRows, SavedRowsAreWhatTheNextPaletteReadsAndApplyNeverGrowsAPalette)
 
 TEST(PaletteRows, AFailedWriteKeepsThePreviousFileAndSaysSo) {
   testsupport::TempDir dir;
-  // A name so long that no temporary file can be made beside it.
-  const std::filesystem::path target = dir / std::string(250, 'p');
+  // The disk is full.
+  const std::filesystem::path target = dir / "palette.rgb";
   testsupport::WriteFileBytes(target, "old,1\r\n");
   PaletteRows rows = BuiltInRows();
   std::string why;
+  SetFileWriteFault(FileWriteFault::Write);
   EXPECT_FALSE(rows.Save(target.string(), &why));
-  EXPECT_FALSE(why.empty());
+  SetFileWriteFault(FileWriteFault::None);
+  EXPECT_NE(why.find("palette.rgb"), std::string::npos) << why;
   EXPECT_EQ(testsupport::ReadFileBytes(target), "old,1\r\n");
 
   // The user's palette file below a plain file cannot be written.
