@@ -167,8 +167,10 @@ int CopySelection(DrawingLifecycle& life) {
 
   std::string error;
   const std::string path = CopyBufferPath(&error);
-  if (path.empty() || !WriteCopyBuffer(path, buffer, &error))
+  if (path.empty() || !WriteCopyBuffer(path, buffer, &error)) {
     ErrorPrintf("コピーバッファに書き込めませんでした。\n%s", error.c_str());
+    return 0;
+  }
   return copied;
 }
 

@@ -51,8 +51,9 @@ int ReadCopyBuffer(const std::string& path, CopyBufferContents& out, std::string
 /// The view's copy and cut: every selected entity, moved by minus the edit
 /// base point, with all block definitions of the drawing, becomes the
 /// document's copy buffer and is written to the buffer file when at least
-/// one entity was copied (a failed write is reported; the previous file
-/// stays).  Returns the number of entities copied.
+/// one entity was copied.  Returns the number of entities copied; 0 when
+/// nothing was selected or the write failed (reported; the previous file
+/// stays).
 int CopySelection(DrawingLifecycle& life);
 /// The view's paste: clears the selection, reads the buffer file into the
 /// document's copy buffer and makes the paste command current.  Returns

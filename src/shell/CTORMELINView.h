@@ -334,7 +334,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   void OnEditUndo();
   void OnEditRedo();
   /// Copy steps 1 to 4 (status text, busy cursor, buffer, picture).
-  void CopyToBufferAndClipboard();
+  /// False when the buffer file could not be written (reported).
+  bool CopyToBufferAndClipboard();
   void OnEditCopy();
   void OnEditCut();
   void OnEditPaste();

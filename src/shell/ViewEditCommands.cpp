@@ -189,14 +189,15 @@ void CTORMELINView::OnEditRedo() {
   UpdateAllViews(0);
 }
 
-void CTORMELINView::CopyToBufferAndClipboard() {
+bool CTORMELINView::CopyToBufferAndClipboard() {
   DrawingLifecycle* life = Lifecycle();
-  if (!life) return;
+  if (!life) return false;
   StatusPrintf("%s", "コピー中");
   DispatchPendingMessages();
   BusyCursorScope busy(this);
-  CopySelection(*life);
+  const bool written = CopySelection(*life) > 0;
   CopyPictureToClipboard(*life);
+  return written;
 }
 
 void CTORMELINView::OnEditCopy() {
@@ -206,7 +207,8 @@ void CTORMELINView::OnEditCopy() {
 
 void CTORMELINView::OnEditCut() {
   if (!document_ || !document_->HasSelection() || !Lifecycle()) return;
-  CopyToBufferAndClipboard();
+  // Entities that are not in the buffer stay in the drawing.
+  if (!CopyToBufferAndClipboard()) return;
   BusyCursorScope busy(this);
   CTORMELINDoc::EditScope edit(*document_, ViewUpdate::ShowCached);
   const std::size_t before = DrawingSize(*document_);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "document/CopyBufferFile.h"
@@ -16,6 +17,7 @@
 #include "model/CDataSen.h"
 #include "model/CJwsDoc.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
@@ -185,6 +187,44 @@ TEST_F(ViewKeysTest, CutCopyPasteAndDeleteByKeys) {
   Key(Qt::Key_D, Qt::ControlModifier);
   EXPECT_TRUE(Doc().entities.empty());
   EXPECT_EQ(Command(K::EditDelLine).GetStep(), 0);
+}
+
+TEST_F(ViewKeysTest, ACutWhoseBufferCannotBeWrittenKeepsTheDrawing) {
+  // A full disk: the buffer keeps the earlier copy, the drawing its entities.
+  TwoLinesFirstSelected();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  const std::string earlier = testsupport::ReadFileBytes(bufferDir / kCopyBufferFileName);
+  ASSERT_FALSE(earlier.empty());
+  Doc().SelectAll(1);
+  frame->UpdateCommandStates();
+  struct Way {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const Way ways[] = {
+      {"Ctrl+X", [&] { Key(Qt::Key_X, Qt::ControlModifier); }},
+      {"menu item", [&] { frame->Actions().Find(57635)->trigger(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    sink.messages.clear();
+    SetFileWriteFault(FileWriteFault::Write, kCopyBufferFileName);
+    way.cut();
+    SetFileWriteFault(FileWriteFault::None);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("コピーバッファに書き込めませんでした"), std::string::npos) << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find("No space left on device"), std::string::npos) << sink.messages[0];
+    EXPECT_EQ(Doc().entities.size(), 2u);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Doc().History().CanUndo());
+    EXPECT_EQ(testsupport::ReadFileBytes(bufferDir / kCopyBufferFileName), earlier);
+  }
+  testsupport::TempDir dir;
+  const std::string saved = (dir / "plan.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().OnSaveDocument(saved));
+  CJwwDoc reread;
+  ASSERT_EQ(reread.ReadJwwFile(saved), 1);
+  EXPECT_EQ(reread.entities.size(), 2u);
 }
 
 TEST_F(ViewKeysTest, APasteThatReadsNothingMarksNothing) {
