@@ -1,7 +1,10 @@
 #include "document/DrawingLifecycle.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -44,15 +47,38 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : absolute.lexically_normal().string();
 }
 
-/// Makes `<parent><id>/` with a fresh id; "" when the parent takes none.
-std::string MakeIdFolder(const std::string& parent, mode_t mode, std::string* id) {
+/// Makes `<parent><id>/` with a fresh id, held by `lock` while the
+/// document uses it; "" when the parent takes none.
+std::string MakeIdFolder(const std::string& parent, mode_t mode, std::string* id, std::unique_ptr<HeldLock>* lock) {
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
     *id = MakeTimeStampId();
     const std::string folder = parent + *id;
-    if (::mkdir(folder.c_str(), mode) == 0) return folder + "/";
-    if (errno != EEXIST) break;
+    if (::mkdir(folder.c_str(), mode) != 0) {
+      if (errno != EEXIST) break;
+      continue;
+    }
+    *lock = std::make_unique<HeldLock>(folder);
+    // Another program's clean-up may have taken the empty folder between
+    // the two steps.
+    if ((*lock)->Holds(folder) || FileExists(folder)) return folder + "/";
   }
+  lock->reset();
   return {};
+}
+
+/// "TORM" and 14 digits: the name of an image folder.
+bool IsImageFolderName(std::string_view name) {
+  if (name.size() != 18 || !name.starts_with("TORM")) return false;
+  return std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Removes the empty image folders in `folder` that no open document holds:
+/// those of a program that ended without closing its drawing.
+void RemoveAbandonedImageFolders(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    if (IsImageFolderName(it->path().filename().string())) RemoveEmptyUnheldFolder(it->path().string());
 }
 
 std::string ProblemLines(const std::vector<std::string>& problems) {
@@ -194,7 +220,8 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
   // The drawing is read aside, its pictures into a new folder; the current
   // drawing and its folder stay until the whole file has been read.
   std::string newId;
-  const std::string folder = MakeImageFolder(fullPath, &newId);
+  std::unique_ptr<HeldLock> folderLock;
+  const std::string folder = MakeImageFolder(fullPath, &newId, &folderLock);
   CJwwDoc staged;
   staged.imageFolder = folder;
   staged.imageSectionFlag = 1;
@@ -208,6 +235,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 
   DeleteImageTempFolders();
   imageFolders_.push_back(folder);
+  folderLocks_.push_back(std::move(folderLock));
   documentId_ = newId;
   AdoptDrawing(doc_, staged);
   if (DocumentHost* frame = doc_.Host()) frame->PrintScaleReplaced();
@@ -323,17 +351,19 @@ void DrawingLifecycle::RefreshModifiedMark() {
 
 // --- image folders ------------------------------------------------------------------------------------
 
-std::string DrawingLifecycle::MakeImageFolder(const std::string& drawingPath, std::string* id) {
+std::string DrawingLifecycle::MakeImageFolder(const std::string& drawingPath, std::string* id,
+                                              std::unique_ptr<HeldLock>* lock) {
   std::string drive, dir, name, ext, folder;
   SplitPathWide(drawingPath, drive, dir, name, ext, folder);
-  std::string made = MakeIdFolder(folder, 0777, id);
+  RemoveAbandonedImageFolders(folder);
+  std::string made = MakeIdFolder(folder, 0777, id, lock);
   if (!made.empty()) return made;
   // The drawing's folder takes none (read-only media, no permission): the
   // pictures are kept in the temporary folder instead, so that they are not
   // lost when the drawing is saved elsewhere.
   std::error_code ec;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  if (!ec) made = MakeIdFolder(temp.string() + "/", 0700, id);
+  if (!ec) made = MakeIdFolder(temp.string() + "/", 0700, id, lock);
   if (made.empty()) MessagePrintf("画像一時フォルダーが作成できませんでした");
   return made;
 }
@@ -342,9 +372,11 @@ std::string DrawingLifecycle::CreateImageTempFolder(const std::string& drawingPa
   DeleteImageTempFolders();
   if (drawingPath.empty()) return {};
   std::string id;
-  const std::string folder = MakeImageFolder(AbsolutePath(drawingPath), &id);
+  std::unique_ptr<HeldLock> lock;
+  const std::string folder = MakeImageFolder(AbsolutePath(drawingPath), &id, &lock);
   documentId_ = id;
   imageFolders_.push_back(folder);
+  folderLocks_.push_back(std::move(lock));
   doc_.imageFolder = folder;
   return folder;
 }
@@ -356,6 +388,7 @@ void DrawingLifecycle::DeleteImageTempFolders() {
     if (FileExists(folder) && host_) host_->AddLeftoverFolder(folder);
   }
   imageFolders_.clear();
+  folderLocks_.clear();
 }
 
 void DrawingLifecycle::CopyPaletteToExtendedPens() {

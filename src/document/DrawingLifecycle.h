@@ -23,6 +23,7 @@
 ///   life.Save();                 // menu Save (asks for a name when unnamed)
 ///   if (life.CloseDocument()) ...  // at exit: asks to save changes
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class CJwwDoc;
 struct CJwwHeader;
 class CTORMELINDoc;
 class DocumentFilesHost;
+class HeldLock;
 class TDPalette;
 class TextToolDialogs;
 
@@ -133,6 +135,8 @@ class DrawingLifecycle {
   /// id (or, where the drawing's folder cannot take one, in the temporary
   /// folder) after deleting the document's earlier ones, and makes it the
   /// drawing's image folder.  "" when no folder could be made (reported).
+  /// Empty image folders beside the drawing that no open document holds
+  /// (left by a program that ended without closing) are removed first.
   std::string CreateImageTempFolder(const std::string& drawingPath);
   /// Deletes every image folder made for this document; those that cannot
   /// be deleted go to the frame's list of left-over folders.
@@ -155,7 +159,7 @@ class DrawingLifecycle {
  private:
   /// Makes the folder for `drawingPath` without touching the current ones;
   /// "" (reported) when none can be made.  `id` receives its id.
-  std::string MakeImageFolder(const std::string& drawingPath, std::string* id);
+  std::string MakeImageFolder(const std::string& drawingPath, std::string* id, std::unique_ptr<HeldLock>* lock);
   /// The frame's pen-number table becomes the one the drawing's memo holds
   /// (with the built-in entries it lacks).
   void TakePenTable();
@@ -172,6 +176,9 @@ class DrawingLifecycle {
   std::string pathName_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;
+  /// Held while the folders are the document's, so that another program's
+  /// clean-up of abandoned folders leaves them.
+  std::vector<std::unique_ptr<HeldLock>> folderLocks_;
 };
 
 /// The title with a trailing "*" when modified, without one otherwise (at

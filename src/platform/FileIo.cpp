@@ -337,6 +337,36 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
   return false;
 }
 
+// --- HeldLock --------------------------------------------------------------------
+
+HeldLock::HeldLock(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  int locked;
+  while ((locked = ::flock(fd, LOCK_SH)) != 0 && errno == EINTR) {
+  }
+  if (locked == 0)
+    fd_ = fd;
+  else
+    ::close(fd);
+}
+
+HeldLock::~HeldLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool HeldLock::Holds(const std::string& path) const { return fd_ >= 0 && StillNamed(path, fd_); }
+
+bool RemoveEmptyUnheldFolder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  // rmdir itself refuses a folder that is not empty.
+  const bool removed =
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(path, fd) && ::rmdir(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
 // --- ScratchFolder ---------------------------------------------------------------
 
 ScratchFolder::ScratchFolder(const std::string& prefix) {

@@ -114,6 +114,27 @@ void SetFileWriteFault(FileWriteFault fault, std::string suffix = {});
 /// in `error` on failure; the previous file then stays as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);
 
+/// A shared lock on a file or folder, held while the object lives: it
+/// tells other processes (and other holders in this one) that the path is
+/// in use.  Where the file system has no locks it holds nothing.
+class HeldLock {
+ public:
+  /// Locks `path`; nothing is held when it cannot be opened.
+  explicit HeldLock(const std::string& path);
+  ~HeldLock();
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  /// Whether `path` still names what is held (false when nothing is held).
+  bool Holds(const std::string& path) const;
+
+ private:
+  int fd_ = -1;
+};
+
+/// Removes the empty folder `path` (not a link) when nobody holds a lock
+/// on it; true when it was removed.
+bool RemoveEmptyUnheldFolder(const std::string& path);
+
 /// A fresh folder of our own in the temporary directory, removed with
 /// everything in it (links removed as links, never followed) when the
 /// object goes away.

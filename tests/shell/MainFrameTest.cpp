@@ -21,6 +21,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
@@ -380,6 +381,42 @@ TEST_F(MainFrameTest, ClosingAModifiedDrawingAsksToSaveIt) {
   prompts.answer = PromptAnswer::No;
   EXPECT_TRUE(second->close());
   EXPECT_EQ(prompts.questions.back(), "plan.jww への変更を保存しますか?");
+}
+
+TEST_F(MainFrameTest, OpeningADrawingRemovesTheEmptyImageFoldersOfProgramsThatEndedBesideIt) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  CJwwDoc empty;
+  ASSERT_EQ(empty.WriteJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(empty.WriteJwwFile((dir / "other.jww").string()), 1);
+  // A drawing open in another window holds its folder.
+  auto other = NewFrame();
+  ASSERT_TRUE(other->OpenDrawing((dir / "other.jww").string()));
+  const fs::path otherFolder = other->Lifecycle().ImageFolders().at(0);
+  // Left by programs killed with their drawings open: an empty folder, and
+  // one with a picture, which is kept.
+  fs::create_directory(dir / "TORM20200101000000");
+  fs::create_directory(dir / "TORM20200101000001");
+  testsupport::WriteFileBytes(dir / "TORM20200101000001" / "pic.bmp", "BM");
+  fs::create_directory(dir / "TORM-not-one");
+
+  auto frame = NewFrame();
+  prompts.openFiles = {(dir / "plan.jww").string()};
+  QAction* open = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8("開く (&O)...\tCtrl+O"));
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  ASSERT_EQ(frame->Lifecycle().PathName(), (dir / "plan.jww").string());
+  const fs::path ownFolder = frame->Lifecycle().ImageFolders().at(0);
+  EXPECT_FALSE(fs::exists(dir / "TORM20200101000000"));
+  EXPECT_TRUE(fs::exists(dir / "TORM20200101000001" / "pic.bmp"));
+  EXPECT_TRUE(fs::is_directory(dir / "TORM-not-one"));
+  EXPECT_TRUE(fs::is_directory(otherFolder));
+  EXPECT_TRUE(fs::is_directory(ownFolder));
+
+  ASSERT_TRUE(frame->close());
+  EXPECT_FALSE(fs::exists(ownFolder));
+  ASSERT_TRUE(other->close());
+  EXPECT_FALSE(fs::exists(otherFolder));
 }
 
 TEST_F(MainFrameTest, CloseWritesTheSettingsFilesAndTheScales) {
