@@ -3,7 +3,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <fstream>
+#include <string_view>
 
 #include "document/PictureRender.h"
 #include "geometry/util/HeaderFooter.h"
@@ -80,4 +84,30 @@ bool DrawPrintPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, bool
   painter.drawImage(QRectF(0, 0, page.widthMm * page.pixelsPerMm, page.heightMm * page.pixelsPerMm),
                     image.convertToFormat(QImage::Format_RGB888));
   return true;
+}
+
+bool IsWholePdfFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return false;
+  const std::streamoff size = file.tellg();
+  constexpr std::streamoff kTail = 1024;
+  if (size < 16) return false;
+  const std::streamoff from = std::max<std::streamoff>(0, size - kTail);
+  std::string tail(static_cast<std::size_t>(size - from), '\0');
+  if (!file.seekg(from) || !file.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return false;
+  while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.pop_back();
+  if (!tail.ends_with("%%EOF")) return false;
+  const std::size_t mark = tail.rfind("startxref");
+  if (mark == std::string::npos) return false;
+  std::size_t at = mark + 9;
+  while (at < tail.size() && std::isspace(static_cast<unsigned char>(tail[at]))) ++at;
+  std::streamoff offset = 0;
+  std::size_t digits = 0;
+  for (; at < tail.size() && std::isdigit(static_cast<unsigned char>(tail[at])) && digits < 15; ++at, ++digits)
+    offset = offset * 10 + (tail[at] - '0');
+  if (digits == 0 || offset >= size) return false;
+  // The cross-reference table, as the printer writes it.
+  char head[4] = {};
+  if (!file.seekg(offset) || !file.read(head, sizeof head)) return false;
+  return std::string_view(head, 4) == "xref";
 }

@@ -69,3 +69,9 @@ void DrawHeaderFooter(QPainter& painter, const QRectF& rect, double dotsPerInch,
 /// printable size on white that is placed at the origin.  False when the
 /// page cannot be mapped (nothing is drawn).
 bool DrawPrintPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, bool raster, const TDPalette* palette);
+
+/// Whether the PDF file at `path` was written whole: it ends in "%%EOF"
+/// after a "startxref" whose offset lies in the file and points at the
+/// cross-reference table.  A printer that met a full disk leaves a file
+/// that is empty or cut off, without saying so.
+bool IsWholePdfFile(const std::string& path);

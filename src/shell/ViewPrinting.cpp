@@ -2,12 +2,14 @@
 // the drawing or a batch of drawings, the print area dialog, the print
 // pens and the batch list.
 
+#include <QByteArray>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QRectF>
 #include <ctime>
 #include <filesystem>
-#include <system_error>
+#include <memory>
 
 #include "document/BatchPrint.h"
 #include "document/DrawingLifecycle.h"
@@ -18,6 +20,7 @@
 #include "geometry/util/Paths.h"
 #include "geometry/util/PrintScales.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/FileIo.h"
 #include "shell/CTORMELINView.h"
 #include "shell/PrintDialogs.h"
 #include "shell/ViewCommands.h"
@@ -34,8 +37,9 @@ constexpr int kPrintArea = 57609;
 constexpr int kPrintBasePoint = 1086;
 
 /// One print job on the printer.  A printer that writes a PDF file asks
-/// for the file first and writes beside it; the file takes the target's
-/// place only when the job is complete.
+/// for the file first and writes a temporary file beside it, which takes
+/// the target's place only when the job ended and the file is whole; a
+/// failed job removes it and says so, naming the file.
 class PrinterJob {
  public:
   PrinterJob(QPrinter& printer, DocumentPrompts* prompts) : printer_(printer), prompts_(prompts) {}
@@ -52,15 +56,19 @@ class PrinterJob {
       request.filter = "PDF(*.pdf)|*.pdf||";
       request.defaultExtension = "pdf";
       request.initialName = name + ".pdf";
-      target_ = prompts_->ChooseFileToSave(request);
-      if (target_.empty()) return false;
-      partial_ = target_ + ".part";
-      printer_.setOutputFileName(QString::fromStdString(partial_));
+      const std::string target = prompts_->ChooseFileToSave(request);
+      if (target.empty()) return false;
+      file_ = std::make_unique<AtomicFileWriter>(target);
+      if (!file_->Open()) {
+        ReportFailure();
+        return false;
+      }
+      printer_.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file_->TempPath())));
     }
     printer_.setDocName(QString::fromStdString(name));
     if (!painter_.begin(&printer_)) {
       ErrorPrintf("印刷を開始できませんでした。");
-      Discard();
+      file_.reset();
       return false;
     }
     return true;
@@ -69,38 +77,29 @@ class PrinterJob {
     if (pages_++ > 0) printer_.newPage();
     return painter_;
   }
-  /// Ends the job; a PDF replaces its target when `keep` and a page was
-  /// printed, and is dropped otherwise.
+  /// Ends the job; a PDF replaces its target when `keep`, a page was
+  /// printed and the file is whole, and is dropped otherwise.
   void End(bool keep) {
     if (!painter_.isActive()) return;
-    painter_.end();
-    if (partial_.empty()) return;
-    if (!keep || pages_ == 0) {
-      Discard();
-      return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial_, target_, ec);
-    if (ec) {
-      ErrorPrintf("ファイルに保存できませんでした。\n%s", ec.message().c_str());
-      Discard();
-    }
-    partial_.clear();
+    const bool ended = painter_.end();
+    if (!file_) return;
+    if (keep && pages_ > 0 && !(ended && file_->Commit(IsWholePdfFile))) ReportFailure();
+    file_.reset();  // removes what was not committed
   }
 
  private:
-  void Discard() {
-    if (partial_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(partial_, ec);
-    partial_.clear();
+  void ReportFailure() {
+    const std::string error = file_->Error().empty() ? "cannot write " + file_->Target() : file_->Error();
+    ErrorPrintf("ファイルに保存できませんでした。\n%s", error.c_str());
+    StatusPrintf("%s", "ファイルに保存できませんでした。");
+    file_.reset();
   }
 
   QPrinter& printer_;
   DocumentPrompts* prompts_;
   QPainter painter_;
-  std::string target_;
-  std::string partial_;
+  /// The PDF file being written; null on a printer.
+  std::unique_ptr<AtomicFileWriter> file_;
   int pages_ = 0;
 };
 

@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "DocumentTestSupport.h"
 #include "document/PrintPages.h"
 #include "geometry/util/HeaderFooter.h"
 #include "model/CDataEnko.h"
 #include "support/GuiTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -179,6 +181,39 @@ TEST(PrintPage, HeaderAndFooterTextsGoToTheirCornersWithTokensExpanded) {
   EXPECT_EQ(ExpandHeaderFooter(set.texts[0], 1, 1, "plan.rev.jww", now), "1/1");
   EXPECT_EQ(ExpandHeaderFooter(set.texts[2], 1, 1, "plan.rev.jww", now), "plan.rev");
   EXPECT_EQ(ExpandHeaderFooter(set.texts[3], 1, 1, "plan.rev.jww", now), "2026/12/13 09:05");
+}
+
+TEST(PrintPage, OnlyAWholePdfFileCountsAsPrinted) {
+  testsupport::TempDir dir;
+  const auto path = dir / "page.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    QPainter painter(&writer);
+    painter.drawLine(0, 0, 1000, 1000);
+    painter.drawText(100, 100, "page");
+  }
+  const std::string whole = testsupport::ReadFileBytes(path);
+  const std::size_t xref = whole.rfind("\nxref");
+  ASSERT_NE(xref, std::string::npos) << whole.substr(whole.size() - 200);
+  ASSERT_GT(xref, 4160u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"whole", whole, true},
+      {"empty", "", false},
+      {"cut off", whole.substr(0, whole.size() / 2), false},
+      {"without its last line", whole.substr(0, whole.rfind("%%EOF")), false},
+      {"a block lost before the cross-references", whole.substr(0, 64) + whole.substr(4160), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::WriteFileBytes(path, c.bytes);
+    EXPECT_EQ(IsWholePdfFile(path.string()), c.whole);
+  }
+  EXPECT_FALSE(IsWholePdfFile((dir / "missing.pdf").string()));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "document/PrintDialogModels.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
@@ -174,7 +175,8 @@ TEST_F(PrintTest, CtrlPPrintsToAPdfAndAsksForTheOptionsOnlyOnce) {
   EXPECT_EQ(dialogs.optionsShown, 1);
   EXPECT_EQ(PdfPages(dir / "raster.pdf"), 1);
   EXPECT_NE(testsupport::ReadFileBytes(dir / "raster.pdf").find("/Subtype /Image"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir / "raster.pdf.part"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+      << "no partial file is left";
   EXPECT_EQ(View().OutputMode, CSetPrnBefore::kRaster);
 
   // The second print of the run keeps the options.
@@ -190,6 +192,53 @@ TEST_F(PrintTest, CtrlPPrintsToAPdfAndAsksForTheOptionsOnlyOnce) {
   prompts.saveAs.clear();
   CtrlP();
   EXPECT_EQ(View().PageCounter, 2);
+}
+
+TEST_F(PrintTest, AFailedPdfPrintKeepsTheOldFileRemovesItsPartialFileAndSaysSo) {
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  const fs::path target = dir / "plan.pdf";
+  prompts.saveAs = target.string();
+  CtrlP();
+  const std::string old = testsupport::ReadFileBytes(target);
+  ASSERT_EQ(PdfPages(target), 1);
+  struct Case {
+    const char* name;
+    FileWriteFault fault;
+    bool readOnly;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"disk full while printing", FileWriteFault::Write, false, "not written whole"},
+      {"disk full at the flush", FileWriteFault::Flush, false, "No space left on device"},
+      {"rename fails", FileWriteFault::Rename, false, "cannot replace"},
+      {"read-only target", FileWriteFault::None, true, "read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.messages.clear();
+    sink.status.clear();
+    if (c.readOnly) fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    SetFileWriteFault(c.fault, "plan.pdf");
+    CtrlP();
+    SetFileWriteFault(FileWriteFault::None);
+    EXPECT_EQ(testsupport::ReadFileBytes(target), old);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"plan.pdf"});
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("ファイルに保存できませんでした。"), std::string::npos) << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find(target.string()), std::string::npos) << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find(c.reason), std::string::npos) << sink.messages[0];
+    ASSERT_FALSE(sink.status.empty());
+    EXPECT_EQ(sink.status.back(), "ファイルに保存できませんでした。");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  // A long name that fits the folder is printed too.
+  std::string name;
+  for (int i = 0; i < 82; ++i) name += "図";
+  prompts.saveAs = (dir / (name + ".pdf")).string();
+  CtrlP();
+  EXPECT_EQ(PdfPages(dir / (name + ".pdf")), 1);
 }
 
 TEST_F(PrintTest, CancelledOptionsPrintNothingAndAreAskedAgain) {
