@@ -54,7 +54,11 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
     text += line;
     text += "\r\n";
   }
-  return WriteFileAtomic(path, Utf8ToCp932(text), error);
+  std::string why;
+  if (WriteFileAtomic(path, Utf8ToCp932(text), &why)) return true;
+  MessagePrintf("%sの保存に失敗しました\n%s", (name + ext).c_str(), why.c_str());
+  if (error) *error = why;
+  return false;
 }
 
 std::string CsvQuoted(std::string_view field) {

@@ -26,7 +26,8 @@ bool SplitTextBytes(std::string_view bytes, std::vector<std::string>& lines, std
 /// Writes lines, each followed by CR LF, in code page 932.  The folder is
 /// created when missing (failure: the error box "保存ディレクトリの作成に失敗
 /// しました(%s)"); the file goes through a temporary file, so a failed write
-/// keeps the previous one.  False with `error` on failure.
+/// keeps the previous one and is reported ("<file name>の保存に失敗しました"
+/// with the reason).  False with `error` on failure.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error);
 
 /// A field as the comma-separated readers read it back: in double quotes,

@@ -72,7 +72,9 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
     text += "\r\n";
   }
   std::string error;
-  return WriteFileAtomic(path, Utf8ToCp932(text), &error);
+  if (WriteFileAtomic(path, Utf8ToCp932(text), &error)) return true;
+  MessagePrintf("Unable to save data\n%s", error.c_str());
+  return false;
 }
 
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines) {
@@ -121,9 +123,7 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
     }
     lines.push_back(std::move(line));
   }
-  if (WriteSummaryLines(path, lines)) return 1;
-  MessagePrintf("Unable to save data");
-  return 0;
+  return WriteSummaryLines(path, lines) ? 1 : 0;
 }
 
 int ReadGridFile(const std::string& path, std::size_t minFields,

@@ -42,7 +42,8 @@ std::string AutoSaveFileName(const std::string& name, int* check);
 std::string SummaryNameMessage(int check, const std::string& name);
 
 /// Writes the lines, each ended by CR LF, in code page 932.  False when
-/// the file could not be written (the previous file then stays).
+/// the file could not be written: the previous file then stays, and
+/// "Unable to save data" says why, naming the file.
 bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines);
 
 /// Largest summary file that is read.  A real one holds a few hundred rows;

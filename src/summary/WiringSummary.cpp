@@ -104,9 +104,7 @@ std::string FieldLine(const std::vector<std::string>& fields, char separator) {
 }
 
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (WriteSummaryLines(path, lines)) return 1;
-  MessagePrintf("Unable to save data");
-  return 0;
+  return WriteSummaryLines(path, lines) ? 1 : 0;
 }
 
 }  // namespace

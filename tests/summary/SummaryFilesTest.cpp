@@ -124,7 +124,9 @@ TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnceAndAMissingFileReadsAsNot
   summary.BuildSubtotals(d.Sources());
   ASSERT_GT(summary.Grid(1).DataRowCount(), 2);
   EXPECT_EQ(summary.WriteSummaryFile((dir / "no-folder" / "x.ss0").string(), 1), 0);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to save data"});
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].starts_with("Unable to save data\n")) << sink.messages[0];
+  EXPECT_NE(sink.messages[0].find("x.ss0"), std::string::npos) << sink.messages[0];
 
   sink.messages.clear();
   const int rows = summary.Grid(1).RowCount();

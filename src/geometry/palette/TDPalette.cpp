@@ -123,8 +123,9 @@ int TDPalette::LoadPaletteFile() {
 
 bool TDPalette::SavePaletteFile() const {
   const std::string path = PaletteFilePath();
-  if (path.empty() || !CreateDirectoryTree(GetSettingsFolder()) || !WriteFile(path)) {
-    MessagePrintf("%s", "パレットファイルの保存に失敗しました");
+  std::string why = "cannot write " + path;
+  if (path.empty() || !CreateDirectoryTree(GetSettingsFolder()) || !WriteFile(path, &why)) {
+    MessagePrintf("パレットファイルの保存に失敗しました\n%s", why.c_str());
     return false;
   }
   return true;

@@ -259,7 +259,8 @@ TEST(TDPaletteFile, FailuresAreReportedAndKeepThePreviousFile) {
   TDPalette p(false);
   EXPECT_FALSE(p.SavePaletteFile());
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0], "パレットファイルの保存に失敗しました");
+  EXPECT_TRUE(sink.messages[0].starts_with("パレットファイルの保存に失敗しました\n")) << sink.messages[0];
+  EXPECT_NE(sink.messages[0].find(".rgb"), std::string::npos) << sink.messages[0];
   SetSettingsRootOverride(previous);
 
   // A palette file that is a folder cannot be read.
