@@ -26,6 +26,7 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/PrintDialogs.h"
+#include "shell/ScriptedPrintDialogs.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
 #include "support/RecordingSink.h"
@@ -35,39 +36,9 @@
 
 namespace fs = std::filesystem;
 using K = CommandKind;
+using shelltest::ScriptedPrintDialogs;
 
 namespace {
-
-/// Answers from the test; an unset answer is Cancel.
-class ScriptedPrintDialogs : public PrintDialogs {
- public:
-  std::function<int(CSetPrintAreaDlg&)> area;
-  std::optional<int> outputForm;
-  std::function<bool(CSetPrntPenWidthDlg&)> pens;
-  std::optional<std::vector<std::string>> files;
-  int areaShown = 0, optionsShown = 0, setups = 0;
-
-  int EditPrintArea(CSetPrintAreaDlg& dialog) override {
-    ++areaShown;
-    return area ? area(dialog) : CSetPrintAreaDlg::kCancel;
-  }
-  bool EditPrintOptions(CSetPrnBefore& dialog) override {
-    ++optionsShown;
-    if (!outputForm) return false;
-    dialog.OutputForm = *outputForm;
-    return true;
-  }
-  bool EditPrintPens(CSetPrntPenWidthDlg& dialog) override { return pens && pens(dialog); }
-  bool EditPrintFiles(CFileSelectDlg& dialog) override {
-    if (!files) return false;
-    dialog.Paths = *files;
-    return true;
-  }
-  bool SetUpPrinter(QPrinter&) override {
-    ++setups;
-    return true;
-  }
-};
 
 int PdfPages(const fs::path& path) {
   const std::string bytes = testsupport::ReadFileBytes(path);

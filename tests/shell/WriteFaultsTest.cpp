@@ -1,0 +1,218 @@
+// Every file a user's data passes through, written from the offscreen main
+// window while the disk fills (a write or the flush fails), the rename
+// over the old file fails, or the old file is read-only: the old file
+// stays as it was, no partial file is left beside it, and a message names
+// it.  And a drawing of a long name is saved with its wiring file.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeViewFrame.h"
+#include "catalog/edit/PaletteRows.h"
+#include "document/CopyBufferFile.h"
+#include "document/DrawingLifecycle.h"
+#include "geometry/palette/TDPalette.h"
+#include "geometry/util/Settings.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "model/CTORMELINDoc.h"
+#include "platform/FileIo.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameSummaryBars.h"
+#include "shell/ScriptedPrintDialogs.h"
+#include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+#include "takeoff/CommandAddSunpou.h"
+#include "takeoff/ui/CAtaiInputDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSave = 57603;
+constexpr int kCopy = 57634;
+constexpr int kPrint = 57608;
+constexpr int kPaletteEditor = 32954;
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WriteFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearSettings();
+    previousBuffer = SetCopyBufferFolderOverride(bufferDir.path().string() + "/");
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->SetPrintDialogs(&printDialogs);
+    frame->SetViewDialogs(&viewDialogs);
+    QPrinter& printer = *frame->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(100);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    frame->resize(1000, 700);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    prompts.saveAs = (dir / "plan.jww").string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  }
+  void TearDown() override {
+    SetFileWriteFault(FileWriteFault::None);
+    frame.reset();
+    SetCopyBufferFolderOverride(previousBuffer);
+    shelltest::ClearSettings();
+  }
+
+  CTORMELINDoc& Doc() { return frame->Document(); }
+  /// A pipe run on the write layer "1F" / "配管", selected, as the pipe
+  /// takeoff command makes it.
+  void AddSelectedPipeRun() {
+    CTORMELINDoc& doc = frame->Document();
+    doc.GroupName[0] = "1F";
+    doc.LayerName[0][0] = "配管";
+    frame->Records.PipeAttributes.LGShowWay = 0;
+    frame->Records.PipeAttributes.SenHabaGroupNo =
+        static_cast<std::int32_t>(frame->Records.PenNumberTable.Entries().lower_bound(1001)->first);
+    auto& command = frame->View().Commands().Get<CommandAddSunpou>();
+    ASSERT_NE(command.CreatePipeSunpou(CDataSen(0.0, 0.0, 1500.0, 0.0), ""), nullptr);
+    for (auto& entity : doc.entities) entity->selected = 1;
+    frame->ShowPipeTools();
+    frame->UpdateCommandStates();
+  }
+  /// The print options' output form, asked again for this print.
+  void Print(int outputForm, const fs::path& target) {
+    frame->View().PrintSettingsConfirmed = 0;
+    printDialogs.outputForm = outputForm;
+    prompts.saveAs = target.string();
+    ASSERT_TRUE(frame->Actions().Trigger(kPrint));
+  }
+
+  testsupport::TempDir dir;
+  testsupport::TempDir bufferDir;
+  std::string previousBuffer;
+  testsupport::RecordingSink sink;
+  shelltest::ScriptedPrompts prompts;
+  shelltest::ScriptedPrintDialogs printDialogs;
+  shelltest::ScriptedViewDialogs viewDialogs;
+  std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileAndSaysSo) {
+  AddSelectedPipeRun();
+  PaletteRows palette;
+  palette.FromFileText(TDPalette(false).ToFileText());
+  viewDialogs.editedPalette = palette;
+  struct Writer {
+    const char* name;
+    fs::path target;
+    std::function<void()> write;
+  };
+  const auto settings = [](const char* name) { return fs::path(GetSettingsFilePath(name)); };
+  const Writer writers[] = {
+      {"drawing", dir / "plan.jww", [&] { ASSERT_TRUE(frame->Actions().Trigger(kSave)); }},
+      {"wiring attribute file", dir / "plan.es1", [&] { ASSERT_TRUE(frame->Actions().Trigger(kSave)); }},
+      {"summary file", dir / "1F-配管.ss0",
+       [&] { QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton); }},
+      {"takeoff attribute file", settings("Sunattr.txt"), [&] { frame->SaveSettingsFiles(); }},
+      {"pen-number file", settings("pipwidno.txt"), [&] { frame->SaveSettingsFiles(); }},
+      {"sub-item file", settings("saimoku1.txt"), [&] { frame->SaveSettingsFiles(); }},
+      {"palette", fs::path(TDPalette::PaletteFilePath()), [&] { ASSERT_TRUE(frame->Actions().Trigger(kPaletteEditor)); }},
+      {"riser presets", settings("keisoku.txt"),
+       [&] {
+         CAtaiInputDlg dialog(QStringLiteral("1.5"));
+         dialog.accept();
+       }},
+      {"copy buffer", bufferDir / kCopyBufferFileName, [&] { ASSERT_TRUE(frame->Actions().Trigger(kCopy)); }},
+      {"picture", dir / "plan.jpg", [&] { Print(CSetPrnBefore::kJpeg, dir / "plan.jpg"); }},
+      {"vector picture", dir / "plan.svg", [&] { Print(CSetPrnBefore::kMetafile, dir / "plan.svg"); }},
+      {"PDF", dir / "plan.pdf", [&] { Print(CSetPrnBefore::kVector, dir / "plan.pdf"); }},
+  };
+  struct Fault {
+    const char* name;
+    FileWriteFault fault;
+    bool readOnly;
+  };
+  const Fault faults[] = {
+      {"disk full while writing", FileWriteFault::Write, false},
+      {"disk full at the flush", FileWriteFault::Flush, false},
+      {"rename fails", FileWriteFault::Rename, false},
+      {"read-only file", FileWriteFault::None, true},
+  };
+  // Each file written once, so that every file the actions write is there.
+  for (const Writer& writer : writers) writer.write();
+  sink.messages.clear();
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    const std::string fileName = writer.target.filename().string();
+    ASSERT_TRUE(fs::exists(writer.target)) << writer.target;
+    for (const Fault& fault : faults) {
+      SCOPED_TRACE(fault.name);
+      const std::string old = "old " + fileName;
+      testsupport::WriteFileBytes(writer.target, old);
+      const std::vector<std::string> before = Entries(writer.target.parent_path());
+      if (fault.readOnly) fs::permissions(writer.target, fs::perms::owner_read | fs::perms::group_read);
+      SetFileWriteFault(fault.fault, "/" + fileName);
+      writer.write();
+      SetFileWriteFault(FileWriteFault::None);
+      EXPECT_EQ(testsupport::ReadFileBytes(writer.target), old);
+      EXPECT_EQ(Entries(writer.target.parent_path()), before);
+      const auto told = std::find_if(sink.messages.begin(), sink.messages.end(), [&](const std::string& message) {
+        return message.find(fileName) != std::string::npos;
+      });
+      EXPECT_NE(told, sink.messages.end()) << (sink.messages.empty() ? "no message" : sink.messages.back());
+      sink.messages.clear();
+      fs::permissions(writer.target, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+}
+
+TEST_F(WriteFaultsTest, ADrawingOfALongNameIsSavedWithItsWiringFileAndTheLeftoverOfAKilledSaveGoes) {
+  // 82 characters of two bytes in the code page: 250 bytes with ".jww",
+  // within the 255 of a file name.
+  std::string title;
+  for (int i = 0; i < 82; ++i) title += "図";
+  const fs::path drawing = dir / (title + ".jww");
+  // What a save killed during its write left: a temporary file that no
+  // running program holds.
+  std::string leftover;
+  {
+    AtomicFileWriter killed(drawing.string());
+    ASSERT_TRUE(killed.Open()) << killed.Error();
+    leftover = killed.TempPath();
+  }
+  testsupport::WriteFileBytes(leftover, std::string(4096, 'x'));
+
+  AddSelectedPipeRun();
+  prompts.saveAs = drawing.string();
+  QAction* saveAs = shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromUtf8("名前を付けて保存 (&A)..."));
+  ASSERT_NE(saveAs, nullptr);
+  saveAs->trigger();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(frame->Lifecycle().PathName(), drawing.string());
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_TRUE(fs::exists(dir / (title + ".es1")));
+  EXPECT_FALSE(fs::exists(leftover));
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(drawing.string()), 1);
+  EXPECT_EQ(saved.entities.size(), Doc().entities.size());
+}
+
+}  // namespace
