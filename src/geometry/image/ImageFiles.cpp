@@ -1,13 +1,16 @@
 #include "geometry/image/ImageFiles.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <filesystem>
+#include <string_view>
 
 #include "geometry/util/Paths.h"
+#include "platform/FileIo.h"
 
 bool ConvertImageToBmp(const std::string& path) {
   const std::string target = ReplaceExtension(path, ".bmp");
@@ -22,14 +25,14 @@ bool ConvertImageToBmp(const std::string& path) {
   if (!reader.read(&image) || image.isNull()) return false;
   if (static_cast<long long>(image.width()) * image.height() > kMaxImagePixels) return false;
 
-  QSaveFile file(QString::fromStdString(target));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QImageWriter writer(&file, "bmp");
-  if (!writer.write(image)) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "bmp");
+  if (!writer.write(image)) return false;
+  // The file writer refuses a read-only target, which a rename would replace.
+  std::string why;
+  return WriteFileAtomic(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why);
 }
 
 bool CanWriteJpeg() { return QImageWriter::supportedImageFormats().contains("jpeg"); }

@@ -41,6 +41,16 @@ TEST(ImageFiles, ConvertImageToBmpWritesABmpBesideIt) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
 }
 
+TEST(ImageFiles, ConvertImageToBmpKeepsAReadOnlyBmp) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(SmallPicture().save(QString::fromStdString((dir / "photo.png").string()), "PNG"));
+  WriteFileBytes(dir / "photo.bmp", "old");
+  ASSERT_EQ(::chmod((dir / "photo.bmp").c_str(), 0444), 0);
+  EXPECT_FALSE(ConvertImageToBmp((dir / "photo.png").string()));
+  EXPECT_EQ(ReadFileBytes(dir / "photo.bmp"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
+}
+
 TEST(ImageFiles, ConvertImageToBmpRefusesWhatIsNoUsableImage) {
   testsupport::TempDir dir;
   const QImage picture = SmallPicture();
