@@ -2,9 +2,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
+#include <cerrno>
 #include <clocale>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/util/Messages.h"
@@ -56,6 +62,38 @@ bool CTORMELINApp::InitInstance(const QStringList& arguments, bool show) {
   return true;
 }
 
+namespace {
+
+/// The ends of the socket pair through which a termination signal reaches
+/// the event loop: a signal handler may only write a byte.
+int terminationSignals[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(terminationSignals[1], &byte, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+void QuitOnTerminationSignals(QCoreApplication& application) {
+  if (terminationSignals[0] >= 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, terminationSignals) != 0) return;
+  auto* notifier = new QSocketNotifier(terminationSignals[0], QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+    char bytes[16];
+    while (::read(terminationSignals[0], bytes, sizeof bytes) > 0) {
+    }
+    QCoreApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
 std::string DrawingArgument(const QStringList& arguments) {
   bool filesOnly = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -81,6 +119,7 @@ int RunTakeoff(int argc, char** argv) {
   QTranslator qtTexts;
   InstallQtJapanese(qtTexts);
 
+  QuitOnTerminationSignals(application);
   CTORMELINApp takeoff;
   if (!takeoff.InitInstance(QCoreApplication::arguments())) return 1;
   QtMessageSink* sink = dynamic_cast<QtMessageSink*>(GetMessageSink());

@@ -9,6 +9,8 @@
 /// could not be deleted while the program ran are deleted.
 
 #include <QStringList>
+
+class QCoreApplication;
 #include <memory>
 #include <string>
 
@@ -49,6 +51,13 @@ class CTORMELINApp {
 /// argument that is not an option (an option starts with "-"; everything
 /// after "--" is a file).  "" when there is none.
 std::string DrawingArgument(const QStringList& arguments);
+
+/// From now on SIGTERM, SIGHUP and SIGINT end the event loop as a quit
+/// does, so that the program ends through its shutdown (the main window
+/// and the document destroyed, their image folders deleted) instead of
+/// leaving its folders behind.  What is not saved is lost, as with the
+/// signal's own end.
+void QuitOnTerminationSignals(QCoreApplication& application);
 
 /// The program: QApplication, start-up, the event loop.  Returns the exit
 /// code.
