@@ -265,6 +265,7 @@ void CTORMELINView::DrawOverlay(QPainter& painter) {
 }
 
 void CTORMELINView::paintEvent(QPaintEvent*) {
+  const PaintingScope painting;
   QPainter painter(this);
   if (PaintZoomPreview(painter)) {
     // The exact picture follows as soon as this one is on the screen.

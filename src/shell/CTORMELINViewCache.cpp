@@ -110,6 +110,7 @@ constexpr double kLeastKeptShare = 0.3;
 }  // namespace
 
 void CTORMELINView::RenderView() {
+  const PaintingScope painting;
   renderPending_ = false;
   lastUpdate_ = CacheUpdate::Render;
   const QSize size(std::max(1, width()), std::max(1, height()));
@@ -177,6 +178,7 @@ bool CTORMELINView::CacheShowsWindow() const {
 }
 
 void CTORMELINView::BringCacheUpToDate() {
+  const PaintingScope painting;
   if (!renderPending_ && CacheShowsWindow()) return;
   if (!renderPending_ && ScrollCache()) return;
   RenderView();

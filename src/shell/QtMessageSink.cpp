@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "dialogs/CProgressDlg.h"
 #include "shell/CStatusBar2.h"
@@ -22,11 +25,21 @@ void QtMessageSink::SetStatusText(const std::string& text) {
 }
 
 void QtMessageSink::ShowMessage(const std::string& text) {
+  if (IsPainting()) {
+    if (std::find(held_.begin(), held_.end(), text) != held_.end()) return;
+    held_.push_back(text);
+    if (held_.size() == 1) QTimer::singleShot(0, &heldContext_, [this] { ShowHeld(); });
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kCaption), QString::fromStdString(text), QMessageBox::Ok,
                   parent_);
   // The text is data: a path or a file's contents must not be read as markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+void QtMessageSink::ShowHeld() {
+  for (const std::string& text : std::exchange(held_, {})) ShowMessage(text);
 }
 
 bool QtMessageSink::DispatchPendingEvents() {

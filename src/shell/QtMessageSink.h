@@ -3,9 +3,16 @@
 /// bar, modal message boxes that show their text as plain text (never as
 /// markup), the event pump and a progress window over QProgressDialog.
 /// Installed at start-up (`SetMessageSink`) for the whole run.
+///
+/// A message asked for while the view renders or paints (`IsPainting`) is
+/// kept and shown once the paint has ended: the box's event loop would
+/// otherwise paint the view again over its half-drawn picture.
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "geometry/util/Messages.h"
 
@@ -32,7 +39,14 @@ class QtMessageSink : public MessageSink {
                                                int* runFlag) override;
 
  private:
+  /// Shows the messages kept during a paint, each text once.
+  void ShowHeld();
+
   QPointer<CStatusBar2> bar_;
   QPointer<QWidget> parent_;
   bool quitRequested_ = false;
+  std::vector<std::string> held_;
+  /// The context of the timer that shows the held messages: it ends with
+  /// the sink.
+  QObject heldContext_;
 };

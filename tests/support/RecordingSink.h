@@ -1,5 +1,9 @@
 #pragma once
-// A message sink that records what the program would show.
+// A message sink that records what the program would show.  A message
+// asked for while the view renders or paints fails the test: the program's
+// box would run its event loop inside the paint.
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -16,7 +20,10 @@ class RecordingSink : public MessageSink {
 
   bool HasStatusPane() const override { return statusPane; }
   void SetStatusText(const std::string& text) override { status.push_back(text); }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    if (IsPainting()) ADD_FAILURE() << "a message asked for while the view paints: " << text;
+    messages.push_back(text);
+  }
   bool DispatchPendingEvents() override {
     ++dispatches;
     if (onDispatch) onDispatch();

@@ -1,11 +1,15 @@
 #include "geometry/util/Messages.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <vector>
 
 namespace {
 
 MessageSink* g_sink = nullptr;
+// Read by the sinks, which the parts of a picture drawn on other threads
+// may reach too.
+std::atomic<int> g_painting{0};
 
 std::string FormatV(const char* format, std::va_list args) {
   std::va_list copy;
@@ -87,3 +91,9 @@ std::unique_ptr<ProgressWindow> OpenProgressWindow(const std::string& caption, c
   if (!g_sink) return nullptr;
   return g_sink->OpenProgress(caption, text, runFlag);
 }
+
+PaintingScope::PaintingScope() { ++g_painting; }
+
+PaintingScope::~PaintingScope() { --g_painting; }
+
+bool IsPainting() { return g_painting.load() > 0; }

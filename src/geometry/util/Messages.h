@@ -75,3 +75,18 @@ int DispatchPendingMessages();
 
 /// Opens a progress window through the sink; null without one.
 std::unique_ptr<ProgressWindow> OpenProgressWindow(const std::string& caption, const std::string& text, int* runFlag);
+
+/// Marks the time the view renders or paints its picture.  No modal box
+/// may open then: its event loop would paint the view again while the
+/// picture is half drawn.  The program's sink keeps a message asked for
+/// then until the paint has ended.  Scopes nest.
+class PaintingScope {
+ public:
+  PaintingScope();
+  ~PaintingScope();
+  PaintingScope(const PaintingScope&) = delete;
+  PaintingScope& operator=(const PaintingScope&) = delete;
+};
+
+/// True inside a `PaintingScope`.
+bool IsPainting();
