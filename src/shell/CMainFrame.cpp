@@ -76,6 +76,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainFrame"));
   FitFileDialogColumns();
   Records.Load();
+  // Read once, before the view's canvas takes its colours from it: drawing
+  // never reads the palette file.
+  TDPalette::ReadUserPalette();
   tools_ = std::make_unique<FrameToolHost>(*this);
 
   actions_ = std::make_unique<CommandActions>(this, [this](int command) { OnCommand(command); });

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/DrawingLifecycle.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "model/CTORMELINDoc.h"
@@ -203,6 +204,8 @@ void CTORMELINView::OnPaletteEditor() {
   // A file that could not be written is reported and ends the command: the
   // previous file stays, and the view keeps its colours.
   if (!edited->SavePaletteFile()) return;
+  // The palettes made from now on (the panels' canvases) take the new file.
+  TDPalette::ReadUserPalette();
   DocumentPrompts* prompts = life->Prompts();
   if (prompts && prompts->AskYesNo(kPaletteQuestion)) {
     edited->ApplyTo(canvas_.Palette());

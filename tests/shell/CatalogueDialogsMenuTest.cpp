@@ -28,6 +28,7 @@
 #include "dialogs/CKairoMultNoDlg.h"
 #include "dialogs/QtAttributeDialogs.h"
 #include "document/DrawingLifecycle.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Settings.h"
 #include "model/CDataSen.h"
@@ -312,7 +313,9 @@ TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsks
   item->trigger();
   ASSERT_EQ(prompts.questions.size(), 1u);
   EXPECT_EQ(palette.GetColor(0), background) << "No leaves the view's colours";
-  const TDPalette next(true);
+  // A canvas made from now on (a panel's) has the colours of the new file.
+  const TDPrnCanvas2d panel;
+  const TDPalette& next = panel.Palette();
   EXPECT_EQ(next.GetName(12), "red");
   EXPECT_EQ(next.GetColor(12), 0xFFFF00u);
   EXPECT_EQ(next.GetName(13), TDPalette(false).GetName(13));

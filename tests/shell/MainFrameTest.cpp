@@ -17,6 +17,7 @@
 #include <set>
 
 #include "document/DrawingLifecycle.h"
+#include "geometry/palette/TDPalette.h"
 #include "geometry/util/Paths.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
@@ -40,6 +41,7 @@
 #include <QToolButton>
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "shell/ModalAnswers.h"
 #include "shell/ShellTestSupport.h"
 
 namespace {
@@ -167,6 +169,53 @@ TEST_F(MainFrameTest, StartUpWithoutArgumentsMakesANewDrawing) {
   EXPECT_EQ(PaneText(frame, frame_id::kPaneScale), "S=1/1 ");
   EXPECT_TRUE(frame.Document().entities.empty());
   EXPECT_FALSE(frame.Document().IsModified());
+}
+
+// The palette file is read once, at the start: one that cannot be read (a
+// folder in its place) is reported once, not by every canvas the first
+// pictures make in the middle of drawing, and the drawing is drawn and
+// saved with the built-in palette.  A file that reads gives its colours to
+// the view and to the saved drawing.  Messages open real boxes, whose event
+// loops paint the window as a user's would.
+TEST_F(MainFrameTest, StartUpReadsThePaletteFileOnceAndReportsAFailureOnce) {
+  for (const bool readable : {false, true}) {
+    SCOPED_TRACE(readable ? "a palette file" : "a folder in place of the palette file");
+    shelltest::ClearSettings();
+    const std::filesystem::path palettePath = TDPalette::PaletteFilePath();
+    TDPalette expected(false);
+    if (readable) {
+      expected.SetEntry(150, "配管色", 0x123456u);
+      std::filesystem::create_directories(palettePath.parent_path());
+      testsupport::WriteFileBytes(palettePath, expected.ToFileText());
+    } else {
+      std::filesystem::create_directories(palettePath);
+    }
+    testsupport::TempDir dir;
+    const auto drawing = dir / "floor-plan.jww";
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    shelltest::BoxedMessageSink boxes;
+    {
+      CTORMELINApp app(false);
+      ASSERT_TRUE(app.InitInstance({"takeoff", QString::fromStdString(drawing.string())}));
+      CMainFrame& frame = *app.MainFrame();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+      // The first fit and its paints, then a larger window drawn again.
+      QTest::qWait(100);
+      frame.resize(frame.width() + 300, frame.height() + 200);
+      QTest::qWait(100);
+      const std::vector<std::string> reported =
+          readable ? std::vector<std::string>{} : std::vector<std::string>{"パレットファイルの読み込みに失敗しました"};
+      EXPECT_EQ(boxes.messages, reported);
+      EXPECT_EQ(frame.View().Canvas().Palette().ToFileText(), expected.ToFileText());
+      frame.SetDocumentPrompts(&prompts);
+      prompts.saveAs = (dir / "saved.jww").string();
+      ASSERT_TRUE(frame.Lifecycle().SaveAs());
+    }
+    CJwwDoc saved;
+    ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+    EXPECT_EQ(saved.PrintPenName[150], expected.GetName(150));
+    EXPECT_EQ(saved.ScreenPenColor[150], expected.GetColor(150));
+  }
 }
 
 TEST(DrawingArgumentTest, FirstNonOptionArgument) {

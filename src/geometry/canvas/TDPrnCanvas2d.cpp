@@ -10,7 +10,8 @@
 #include "geometry/canvas/CanvasGlyphCache.h"
 #include "platform/Archive.h"
 
-TDPrnCanvas2d::TDPrnCanvas2d() : palette_(std::make_unique<TDPalette>(true)), glyphs_(std::make_unique<CanvasGlyphCache>()) {
+TDPrnCanvas2d::TDPrnCanvas2d()
+    : palette_(std::make_unique<TDPalette>(TDPalette::UserPalette())), glyphs_(std::make_unique<CanvasGlyphCache>()) {
   pen_.setColor(QColor::fromRgba(0xFF000000));
   pen_.setWidthF(1.0);
   pen_.setStyle(Qt::SolidLine);

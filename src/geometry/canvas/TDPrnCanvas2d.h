@@ -102,8 +102,8 @@ struct CanvasDrawState {
 class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
  public:
   /// Device 640 × 400, world window (-320, -200)-(320, 200), black pen 1.0
-  /// wide, black brush, and a palette with the user's palette file read
-  /// over the built-in list.
+  /// wide, black brush, and a copy of the user's palette
+  /// (`TDPalette::UserPalette`; a canvas never reads the palette file).
   TDPrnCanvas2d();
   /// Frees the palette, the cached pictures and fonts.  Writes no file.
   ~TDPrnCanvas2d();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "geometry/palette/PaletteBuiltin.h"
 #include "geometry/util/Csv.h"
@@ -119,6 +120,24 @@ int TDPalette::LoadPaletteFile() {
     return 0;
   }
   return 1;
+}
+
+namespace {
+
+TDPalette& UserPaletteStore() {
+  static TDPalette palette(false);
+  return palette;
+}
+
+}  // namespace
+
+const TDPalette& TDPalette::UserPalette() { return UserPaletteStore(); }
+
+int TDPalette::ReadUserPalette() {
+  TDPalette read(false);
+  const int result = read.LoadPaletteFile();
+  UserPaletteStore() = std::move(read);
+  return result;
 }
 
 bool TDPalette::SavePaletteFile() const {

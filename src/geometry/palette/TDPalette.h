@@ -13,6 +13,11 @@
 /// written only by an explicit `SavePaletteFile` (never when a palette is
 /// destroyed), so a palette that still holds the colours it read at
 /// start-up can never overwrite what the palette editor saved.
+///
+/// The program reads the file once, into the user's palette
+/// (`ReadUserPalette`), when it starts and after the palette editor has
+/// written it; every canvas starts from a copy of that palette, so that
+/// drawing never reads the file nor reports it.
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +72,14 @@ class TDPalette {
   /// written); 0 with the message "パレットファイルの読み込みに失敗しました"
   /// when the file's path cannot be formed or the file cannot be read.
   int LoadPaletteFile();
+  /// The user's palette: the built-in entries, with the user's palette
+  /// file read over them by the last `ReadUserPalette`.
+  static const TDPalette& UserPalette();
+  /// Reads the user's palette file anew into the user's palette, as
+  /// `LoadPaletteFile` over the built-in entries: a file that cannot be
+  /// read is reported once, here, and leaves the built-in entries.
+  static int ReadUserPalette();
+
   /// Writes every entry to the user's palette file, creating the settings
   /// folder when needed.  False with the message
   /// "パレットファイルの保存に失敗しました" when it cannot be written (the
