@@ -5,12 +5,17 @@
 // commands read, the wheel, the option pages' fields and buttons, the
 // summary bars' buttons, save and reopen.  Modal dialogs are answered at
 // random (OK or Cancel, values from a small table); file dialogs and the
-// printer stay inside the session's temporary folder.
+// printer stay inside the session's temporary folder.  Some messages show
+// in a real modal box that a timer closes, and some requests to let the
+// waiting events run run them, so that the nested event loops run as they
+// do for a user (paints, timers, posted events in the middle of a command).
 //
-// Checked: nothing crashes and the sanitizers stay silent; a saved file
-// reads back and saves again to the same bytes; undoing every step gives
-// back the drawing as it was opened (checked before the undo history is
-// full, after which the session saves and reopens its drawing).
+// Checked: nothing crashes and the sanitizers stay silent; no message box,
+// question or dialog opens, and no event loop runs, while the view renders
+// or paints; a saved file reads back and saves again to the same bytes;
+// undoing every step gives back the drawing as it was opened (checked
+// before the undo history is full, after which the session saves and
+// reopens its drawing).
 //
 // Every action is one line holding all it needs (positions, values, the
 // seed of its dialogs' answers), so a session replays from its lines.  A
@@ -75,6 +80,7 @@
 #include "document/DrawingLifecycle.h"
 #include "document/PrintDialogModels.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/Messages.h"
 #include "geometry/util/Settings.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
@@ -86,6 +92,7 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameIds.h"
+#include "shell/ModalAnswers.h"
 #include "shell/PrintDialogs.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/protocol/CommandCatalogue.h"
@@ -207,6 +214,12 @@ std::string FromToken(const std::string& token) {
 
 // --- answers to the questions and dialogs ----------------------------------------------------------
 
+/// Fails the session when a box or dialog opens while the view renders or
+/// paints: its event loop would paint the view over a half-drawn picture.
+void NotWhilePainting(const char* what) {
+  if (IsPainting()) ADD_FAILURE() << what << " opened while the view paints";
+}
+
 /// The file questions and dialogs, answered at random inside the
 /// session's folder.
 class SessionPrompts : public DocumentPrompts {
@@ -218,10 +231,15 @@ class SessionPrompts : public DocumentPrompts {
   std::string saveAs;
 
   PromptAnswer AskYesNoCancel(const std::string&) override {
+    NotWhilePainting("a question");
     return std::array{PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Cancel}[Below(rng_, 3)];
   }
-  bool AskYesNo(const std::string&) override { return Chance(rng_, 50); }
+  bool AskYesNo(const std::string&) override {
+    NotWhilePainting("a question");
+    return Chance(rng_, 50);
+  }
   std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) override {
+    NotWhilePainting("a file dialog");
     if (!openFiles.empty()) return std::exchange(openFiles, {});
     if (Chance(rng_, 30)) return {};
     // Files of the asked kind in the session's folder, the drawings when
@@ -240,6 +258,7 @@ class SessionPrompts : public DocumentPrompts {
     return chosen;
   }
   std::string ChooseFileToSave(const FileDialogRequest& request) override {
+    NotWhilePainting("a file dialog");
     if (!saveAs.empty()) return std::exchange(saveAs, {});
     if (Chance(rng_, 25)) return {};
     std::string name = fs::path(request.initialName).filename().string();
@@ -280,7 +299,8 @@ class SessionPrintDialogs : public QtPrintDialogs {
 /// Answers every modal dialog when it shows: some of its fields take values
 /// from the table, then OK or Cancel at random.  A dialog still open after
 /// that is rejected, then closed, so nothing waits for a person.  File and
-/// printer dialogs are always cancelled.
+/// printer dialogs are always cancelled; the message boxes of the session's
+/// sink close by their own timer.
 class ModalAnswerer : public QObject {
  public:
   explicit ModalAnswerer(Rng& rng) : rng_(rng) { qApp->installEventFilter(this); }
@@ -292,11 +312,15 @@ class ModalAnswerer : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       if (auto* dialog = qobject_cast<QDialog*>(object); dialog && dialog->isWindow() && dialog->isModal()) {
+        NotWhilePainting("a dialog");
+        if (dialog->property(shelltest::BoxedMessageSink::kMarker).toBool()) return false;
         ++answered;
         Later(dialog, 0);
       }
-      if (auto* menu = qobject_cast<QMenu*>(object); menu && menu->isWindow())
+      if (auto* menu = qobject_cast<QMenu*>(object); menu && menu->isWindow()) {
+        NotWhilePainting("a popup menu");
         ++answered, QTimer::singleShot(0, this, [this, m = QPointer<QMenu>(menu)] { Choose(m); });
+      }
     }
     return false;
   }
@@ -463,6 +487,27 @@ std::vector<std::string> SessionDrawings() {
   return names;
 }
 
+/// How a session starts, its first line "drawing NAME": the drawing it
+/// opens, and, with the word "unreadable-palette" after the name, a folder
+/// where the palette file should be.
+struct SessionStart {
+  std::string drawing;
+  bool unreadablePalette = false;
+
+  static std::optional<SessionStart> Parse(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    SessionStart start;
+    if (!(in >> word) || word != "drawing" || !(in >> start.drawing)) return std::nullopt;
+    while (in >> word) {
+      if (word != "unreadable-palette") return std::nullopt;
+      start.unreadablePalette = true;
+    }
+    return start;
+  }
+  std::string Line() const { return "drawing " + drawing + (unreadablePalette ? " unreadable-palette" : ""); }
+};
+
 /// Where two saved drawings differ: the first differing lines of their
 /// listings, or the first differing byte when the listings agree.
 std::string Difference(const std::string& expected, const std::string& actual) {
@@ -559,11 +604,20 @@ class Session {
   /// from a saved drawing (the history keeps 30).
   static constexpr std::size_t kUndoCheckAt = 25;
 
-  /// The main window with the drawing `name` (see DrawingPath) opened from
-  /// a copy in the session's folder.
-  explicit Session(const std::string& name)
+  /// The main window with the drawing of `start` (see DrawingPath) opened
+  /// from a copy in the session's folder.
+  explicit Session(const SessionStart& start)
       : prompts_(answers_, folder_.path()), printDialogs_(nullptr, answers_, folder_.path()), answerer_(answers_) {
     shelltest::ClearSettings();
+    // A message opens a real box, and a request to let the waiting events
+    // run runs them, half of the time.
+    sink_.opensBox = [this](const std::string&) { return Chance(nested_, 50); };
+    sink_.onDispatch = [this] {
+      if (Chance(nested_, 50)) QApplication::processEvents();
+    };
+    // The main window reports it once as it starts, and draws with the
+    // built-in palette.
+    if (start.unreadablePalette) fs::create_directories(TDPalette::PaletteFilePath());
     previousBuffer_ = SetCopyBufferFolderOverride((folder_ / "buffer").string() + "/");
     fs::create_directories(folder_ / "buffer");
     frame_ = std::make_unique<CMainFrame>();
@@ -579,12 +633,12 @@ class Session {
     frame_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
     View().setFocus();
-    const fs::path source = DrawingPath(name);
+    const fs::path source = DrawingPath(start.drawing);
     const fs::path copy = folder_ / source.filename();
     std::error_code ec;
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec);
     EXPECT_FALSE(ec) << source;
-    EXPECT_TRUE(frame_->OpenDrawing(copy.string())) << name;
+    EXPECT_TRUE(frame_->OpenDrawing(copy.string())) << start.drawing;
     Settle();
     TakeBaseline();
   }
@@ -608,6 +662,9 @@ class Session {
     std::string name;
     args >> name;
     answers_.seed(Hash(line));
+    // Apart from the answers, so that the dialogs of a line are answered
+    // alike with and without the boxes.
+    nested_.seed(Hash(line) ^ kNestedSalt);
     for (const Action& action : kActions)
       if (name == action.name) {
         View().setFocus();
@@ -825,12 +882,16 @@ class Session {
   static bool Usable(QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
  private:
+  /// Seeds the boxes and event loops of a line apart from its answers.
+  static constexpr std::uint64_t kNestedSalt = 0x6E65737465644C70ull;
+
   testsupport::TempDir folder_;
   Rng answers_;
+  Rng nested_;
   SessionPrompts prompts_;
   SessionPrintDialogs printDialogs_;
   ModalAnswerer answerer_;
-  testsupport::RecordingSink sink_;
+  shelltest::BoxedMessageSink sink_;
   std::string previousBuffer_;
   std::unique_ptr<CMainFrame> frame_;
   std::uint32_t clock_ = 1000;
@@ -849,7 +910,8 @@ class Session {
   /// What the session did, for the log.
   std::string Summary() const {
     return std::to_string(changes_) + " states of the drawing, " + std::to_string(undoChecks_) + " undo checks, " +
-           std::to_string(answerer_.answered) + " dialogs and popups answered, " + std::to_string(saves_) + " saves";
+           std::to_string(answerer_.answered) + " dialogs and popups answered, " + std::to_string(sink_.boxes) +
+           " message boxes, " + std::to_string(saves_) + " saves";
   }
 };
 
@@ -1058,14 +1120,11 @@ int Failures() {
 /// Runs `lines` (the drawing line first) as one session.
 void Replay(const std::vector<std::string>& lines, const std::string& source) {
   ASSERT_FALSE(lines.empty()) << source;
-  std::string drawing;
-  Args first(lines.front());
-  first >> drawing >> drawing;
-  ASSERT_TRUE(lines.front().rfind("drawing ", 0) == 0 && fs::exists(DrawingPath(drawing))) << source << ": "
-                                                                                            << lines.front();
+  const std::optional<SessionStart> start = SessionStart::Parse(lines.front());
+  ASSERT_TRUE(start && fs::exists(DrawingPath(start->drawing))) << source << ": " << lines.front();
   SessionRunner runner("# replay of " + source + "\n" + lines.front() + "\n", {});
   const int earlier = Failures();
-  Session session(drawing);
+  Session session(*start);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     SCOPED_TRACE(source + ":" + std::to_string(i + 1) + ": " + lines[i]);
     SessionRunner::Note(lines[i]);
@@ -1086,10 +1145,13 @@ void RunSeed(std::uint64_t seed, const std::string& drawing, int actions, const 
     std::printf("seed %llu: %s absent, not run\n", static_cast<unsigned long long>(seed), drawing.c_str());
     return;
   }
-  const std::string header = "# seed " + std::to_string(seed) + "\ndrawing " + drawing + "\n";
+  // One session in five starts with a palette file that cannot be read,
+  // drawn apart from the actions' numbers.
+  const SessionStart start{drawing, Hash("unreadable palette " + std::to_string(seed)) % 5 == 0};
+  const std::string header = "# seed " + std::to_string(seed) + "\n" + start.Line() + "\n";
   SessionRunner runner(header, keepFolder.empty() ? fs::path() : keepFolder / ("seed-" + std::to_string(seed) + ".txt"));
   const int earlier = Failures();
-  Session session(drawing);
+  Session session(start);
   bool failed = Failures() > earlier;
   for (int i = 0; i < actions && !failed; ++i) {
     const std::string line = session.Pick(rng);
@@ -1109,8 +1171,8 @@ void RunSeed(std::uint64_t seed, const std::string& drawing, int actions, const 
     ADD_FAILURE() << "random session of seed " << seed << " failed; its replay:\n" << gReplay;
     return;
   }
-  std::printf("seed %llu (%s): %d actions, %s\n", static_cast<unsigned long long>(seed), drawing.c_str(), actions,
-              session.Summary().c_str());
+  std::printf("seed %llu (%s): %d actions, %s\n", static_cast<unsigned long long>(seed),
+              start.Line().substr(std::string("drawing ").size()).c_str(), actions, session.Summary().c_str());
   runner.Passed();
 }
 
@@ -1171,7 +1233,10 @@ TEST(RandomSessionTest, ReplaysOfMendedFaults) {
   }
   for (const fs::path& file : files) {
     const std::vector<std::string> lines = ReadLines(file);
-    if (!lines.empty() && !fs::exists(DrawingPath(lines.front().substr(lines.front().find(' ') + 1)))) continue;
+    if (lines.empty()) continue;
+    if (const std::optional<SessionStart> start = SessionStart::Parse(lines.front());
+        start && !fs::exists(DrawingPath(start->drawing)))
+      continue;
     Replay(lines, file.filename().string());
   }
 }

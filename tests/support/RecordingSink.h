@@ -1,7 +1,8 @@
 #pragma once
 // A message sink that records what the program would show.  A message
-// asked for while the view renders or paints fails the test: the program's
-// box would run its event loop inside the paint.
+// asked for, or the waiting events asked to run, while the view renders or
+// paints fails the test: the program would run an event loop inside the
+// paint.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ class RecordingSink : public MessageSink {
     messages.push_back(text);
   }
   bool DispatchPendingEvents() override {
+    if (IsPainting()) ADD_FAILURE() << "the waiting events asked to run while the view paints";
     ++dispatches;
     if (onDispatch) onDispatch();
     return !quit;
