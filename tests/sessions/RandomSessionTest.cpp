@@ -64,6 +64,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -555,14 +556,16 @@ void RoundTextEnds(EntityList& entities) {
 /// changes by design without an undo step: the drawn flag of the block
 /// definitions (it follows the last picture drawn, which insertions were on
 /// the screen), the write group and layers (an attribute pick makes the
-/// picked entity's layer the write layer), the free text size (the pick
-/// that starts a cut, a stretch or a text copy takes the picked text's
-/// until the edit's step), the memo (a save writes the
+/// picked entity's layer the write layer), the states of the groups and
+/// layers in `writeLayers` (16 × group + layer; a group or layer, hidden or
+/// shown only, becomes editable once it was the write layer), the free text
+/// size (the pick that starts a cut, a stretch or a text copy takes the
+/// picked text's until the edit's step), the memo (a save writes the
 /// pen-number table into it), the colours and names of the extended pens
 /// (a save takes them from the view's palette), the block definitions that
 /// no insertion uses (a save drops them and numbers the rest anew) and the
 /// last bits of the texts' end points.
-std::string Comparable(const std::string& bytes) {
+std::string ComparableDrawing(const std::string& bytes, const std::set<int>& writeLayers) {
   CJwwDoc doc;
   if (doc.ReadJwwBytes(bytes, "drawing") != 1) return bytes;
   doc.PurgeUnusedBlocks();
@@ -582,6 +585,10 @@ std::string Comparable(const std::string& bytes) {
   for (auto& state : doc.GroupState) state = state == 3 ? 2 : state;
   for (auto& layers : doc.LayerState)
     for (auto& state : layers) state = state == 3 ? 2 : state;
+  for (const int code : writeLayers) {
+    doc.GroupState[static_cast<std::size_t>(code / 16)] = 2;
+    doc.LayerState[static_cast<std::size_t>(code / 16)][static_cast<std::size_t>(code % 16)] = 2;
+  }
   return doc.WriteJwwBytes(true);
 }
 
@@ -710,7 +717,9 @@ class Session {
 
   /// The states the undo check compares with: the drawing as opened.
   void TakeBaseline() {
-    baseline_ = Comparable(Doc().WriteJwwBytes(true));
+    baseline_ = Doc().WriteJwwBytes(true);
+    writeLayers_.clear();
+    NoteWriteLayer();
     baselineSnapshot_ = Doc().History().CurrentSnapshot();
     outsideHistory_ = false;
     undoChecked_ = false;
@@ -718,12 +727,17 @@ class Session {
   /// After each action: a drawing newly opened or made starts a new
   /// baseline; a history that reached its limit cannot go back to it.
   void NoteHistory() {
+    NoteWriteLayer();
     const CUndo& history = Doc().History();
     if (const std::uint64_t h = Hash(history.CurrentSnapshot()); h != lastState_) ++changes_, lastState_ = h;
     if (history.UndoCount() == 1 && history.RedoCount() == 0 && history.CurrentSnapshot() != baselineSnapshot_)
       TakeBaseline();
     if (history.UndoCount() > CUndo::kMaxEarlierStates) outsideHistory_ = true;
   }
+  /// The write layer is one of those the undo check leaves the states of.
+  void NoteWriteLayer() { writeLayers_.insert(16 * Doc().WriteLayerGroup() + Doc().WriteLayer()); }
+  /// The drawing's bytes as the undo check compares them.
+  std::string Comparable(const std::string& bytes) const { return ComparableDrawing(bytes, writeLayers_); }
   /// Whether the session favours the command: a dozen commands drawn at
   /// its first menu action.
   bool Favours(int command, Rng& rng) {
@@ -766,9 +780,10 @@ class Session {
     }
     if (!outsideHistory_) {
       const std::string undoneBytes = Comparable(Doc().WriteJwwBytes(true));
-      EXPECT_TRUE(undoneBytes == baseline_) << "undoing all " << undone
-                                            << " steps does not give back the drawing as opened:"
-                                            << Difference(baseline_, undoneBytes);
+      const std::string baseline = Comparable(baseline_);
+      EXPECT_TRUE(undoneBytes == baseline) << "undoing all " << undone
+                                           << " steps does not give back the drawing as opened:"
+                                           << Difference(baseline, undoneBytes);
     }
     for (int i = 0; i < undone; ++i) {
       frame_->UpdateCommandStates();
@@ -895,7 +910,9 @@ class Session {
   std::string previousBuffer_;
   std::unique_ptr<CMainFrame> frame_;
   std::uint32_t clock_ = 1000;
+  /// The drawing as opened, and the write layers since.
   std::string baseline_, baselineSnapshot_;
+  std::set<int> writeLayers_;
   /// The history reached its limit, or the drawing changed outside it.
   bool outsideHistory_ = false;
   bool undoChecked_ = false;
