@@ -67,6 +67,7 @@ namespace {
 /// The ends of the socket pair through which a termination signal reaches
 /// the event loop: a signal handler may only write a byte.
 int terminationSignals[2] = {-1, -1};
+bool terminationRequested = false;
 
 void OnTerminationSignal(int) {
   const int saved = errno;
@@ -85,7 +86,12 @@ void QuitOnTerminationSignals(QCoreApplication& application) {
     char bytes[16];
     while (::read(terminationSignals[0], bytes, sizeof bytes) > 0) {
     }
-    QCoreApplication::quit();
+    // exit, not quit: quit does nothing before the main loop runs, and a
+    // signal can come while a message of the start-up waits for its OK.
+    // exit ends every loop that runs; the main loop, not yet started, is
+    // not entered (see RunTakeoff).
+    terminationRequested = true;
+    QCoreApplication::exit(0);
   });
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
@@ -122,6 +128,7 @@ int RunTakeoff(int argc, char** argv) {
   QuitOnTerminationSignals(application);
   CTORMELINApp takeoff;
   if (!takeoff.InitInstance(QCoreApplication::arguments())) return 1;
+  if (terminationRequested) return 0;
   QtMessageSink* sink = dynamic_cast<QtMessageSink*>(GetMessageSink());
   QObject::connect(&application, &QApplication::lastWindowClosed, [sink] {
     if (sink) sink->RequestQuit();

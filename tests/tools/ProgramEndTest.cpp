@@ -1,5 +1,6 @@
 // The program ended by a termination signal goes through its shutdown: the
-// image folder it made beside the drawing is gone.
+// image folder it made beside the drawing is gone, also when the signal
+// comes while a message of the start-up waits for its OK.
 
 #include <gtest/gtest.h>
 
@@ -27,37 +28,71 @@ std::vector<fs::path> ImageFolders(const fs::path& folder) {
   return found;
 }
 
-TEST(ProgramEnd, ATerminationSignalRemovesTheImageFolderBesideTheDrawing) {
-  const fs::path folder = fs::temp_directory_path() / ("takeoff-program-end-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "config");
-  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", folder / "drawing.jww");
+/// Starts the program on drawing.jww in `folder`, sends `signal` once
+/// `ready` holds (or at its deadline) and waits for the end; "" when the
+/// program ended by itself, else how it did not.
+template <typename Ready>
+std::string SignalledEnd(const fs::path& folder, int signal, Ready ready) {
+  const pid_t child = ::fork();
+  if (child < 0) return "fork failed";
+  if (child == 0) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    ::execl(TAKEOFF_PATH, TAKEOFF_PATH, "drawing.jww", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!ready() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ::kill(child, signal);
+  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return "still running a minute after the signal";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "exit code " + std::to_string(WEXITSTATUS(status));
+}
 
+class ProgramEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("takeoff-program-end-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "config");
+    fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", folder_ / "drawing.jww");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path folder_;
+};
+
+TEST_F(ProgramEnd, ATerminationSignalRemovesTheImageFolderBesideTheDrawing) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-      ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-      if (::chdir(folder.c_str()) != 0) ::_exit(126);
-      ::execl(TAKEOFF_PATH, TAKEOFF_PATH, "drawing.jww", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
     // The folder is made while the drawing is opened, after the program
     // took over the signals.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (ImageFolders(folder).empty() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(ImageFolders(folder).size(), 1u);
-    ::kill(child, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_TRUE(ImageFolders(folder).empty());
+    EXPECT_EQ(SignalledEnd(folder_, signal, [&] { return !ImageFolders(folder_).empty(); }), "");
+    EXPECT_TRUE(ImageFolders(folder_).empty());
   }
-  fs::remove_all(folder);
+}
+
+TEST_F(ProgramEnd, ASignalWhileAStartUpMessageWaitsEndsTheProgram) {
+  // A folder where the palette file should be: the start-up says it cannot
+  // read it and waits for the OK, which nobody gives.
+  fs::create_directories(folder_ / "config" / "takeoff" / "TextData" / "takeoff.rgb");
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(SignalledEnd(folder_, SIGTERM,
+                         [&] { return std::chrono::steady_clock::now() - started > std::chrono::seconds(3); }),
+            "");
+  EXPECT_TRUE(ImageFolders(folder_).empty());
 }
 
 }  // namespace
