@@ -95,10 +95,13 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
 namespace {
 
 std::mutex g_faultMutex;
+// Set only by tests: a write asks the mutex only while a fault is set.
+std::atomic<bool> g_faultSet{false};
 FileWriteFault g_fault = FileWriteFault::None;
 std::string g_faultSuffix;
 
 bool FaultHits(FileWriteFault fault, const std::string& target) {
+  if (!g_faultSet.load(std::memory_order_relaxed)) return false;
   std::lock_guard lock(g_faultMutex);
   return g_fault == fault && target.ends_with(g_faultSuffix);
 }
@@ -205,6 +208,7 @@ void SetFileWriteFault(FileWriteFault fault, std::string suffix) {
   std::lock_guard lock(g_faultMutex);
   g_fault = fault;
   g_faultSuffix = std::move(suffix);
+  g_faultSet = fault != FileWriteFault::None;
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target)) {}
