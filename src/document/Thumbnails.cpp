@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CDataBlock.h"
 #include "model/CDataTen.h"
@@ -14,18 +15,7 @@
 
 namespace {
 
-/// The background colour as COLORREF.
-std::uint32_t BackgroundRef(const TDPrnCanvas2d& canvas) {
-  const TDPalette& palette = canvas.Palette();
-  return palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF;
-}
-
-QColor FromColorRef(std::uint32_t ref) {
-  return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
-                static_cast<int>((ref >> 16) & 0xFF));
-}
-
-QColor Background(const TDPrnCanvas2d& canvas) { return FromColorRef(BackgroundRef(canvas)); }
+QColor Background(const TDPrnCanvas2d& canvas) { return ColorRefToQColor(canvas.Palette().GetColor(0)); }
 
 /// Screen output on a device of `size` with the paper as world window.
 void PaperWindow(const CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size) {
@@ -46,7 +36,7 @@ void PaperWindow(const CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size) {
 }  // namespace
 
 QColor ThumbnailTextColour(const TDPrnCanvas2d& canvas) {
-  return FromColorRef(ReadableTextColour(BackgroundRef(canvas)));
+  return ColorRefToQColor(ReadableTextColour(canvas.Palette().GetColor(0)));
 }
 
 QImage RenderLayerThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int group, int layer) {

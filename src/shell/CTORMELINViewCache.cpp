@@ -1,6 +1,7 @@
 // The view's cached picture: the full rendering, the pan that moves the
 // picture and renders what it uncovers, and the scaled picture shown while
 // a zoom renders.
+#include "geometry/canvas/ColorRef.h"
 #include "shell/CTORMELINView.h"
 
 #include <QPainter>
@@ -14,11 +15,6 @@
 #include "model/CTORMELINDoc.h"
 
 namespace {
-
-QColor FromCOLORREF(std::uint32_t colorRef) {
-  return QColor(static_cast<int>(colorRef & 0xFF), static_cast<int>((colorRef >> 8) & 0xFF),
-                static_cast<int>((colorRef >> 16) & 0xFF));
-}
 
 struct GridColours {
   std::uint32_t axes, major, minor;
@@ -141,8 +137,7 @@ QColor CTORMELINView::SetScreenOutput() {
   canvas_.outputZoom = 1.0;
   canvas_.printWidthFactor = 1.0;
   canvas_.printing = false;
-  const TDPalette& palette = canvas_.Palette();
-  return FromCOLORREF(palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF);
+  return ColorRefToQColor(canvas_.Palette().GetColor(0));
 }
 
 void CTORMELINView::RenderPart(QPainter& painter, const QRect& part, bool entities) {
@@ -239,8 +234,7 @@ bool CTORMELINView::PaintZoomPreview(QPainter& painter) {
   const double kx = now.scaleX / was.scaleX, ky = now.scaleY / was.scaleY;
   const double tx = (was.left - now.left) * now.scaleX, ty = (was.top - now.top) * now.scaleY;
   if (!std::isfinite(kx) || !std::isfinite(ky) || !std::isfinite(tx) || !std::isfinite(ty)) return false;
-  const TDPalette& palette = canvas_.Palette();
-  painter.fillRect(rect(), FromCOLORREF(palette.GetCount() > 0 ? palette.GetColor(0) : 0xFFFFFF));
+  painter.fillRect(rect(), ColorRefToQColor(canvas_.Palette().GetColor(0)));
   painter.save();
   painter.setTransform(QTransform(kx, 0, 0, ky, tx, ty));
   painter.drawImage(0, 0, cache_);

@@ -16,6 +16,7 @@
 
 #include "dialogs/CInputBox.h"
 #include "dialogs/DialogParts.h"
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 
 std::optional<std::string> QtFrameDialogs::InputText(const std::string& title, const std::string& prompt,
@@ -53,8 +54,7 @@ bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
 namespace {
 
 QColor PaletteColour(const TDPalette* palette, int index) {
-  const std::uint32_t ref = palette ? palette->GetColor(index) : 0xFFFFFFu;
-  return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF), static_cast<int>((ref >> 16) & 0xFF));
+  return ColorRefToQColor(palette ? palette->GetColor(index) : 0xFFFFFFu);
 }
 
 QString Fixed1(double v) { return QString::number(v, 'f', 1); }

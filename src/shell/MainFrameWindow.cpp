@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "document/DocumentCommandMap.h"
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
@@ -81,8 +82,7 @@ void CMainFrame::CreateWindowParts() {
   metrics.font = BarFont;
   metrics.paletteColor = [this](int number) {
     const TDPalette* palette = ViewPalette();
-    const std::uint32_t rgb = palette ? palette->GetColor(number) : 0x00FFFFFFu;
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+    return ColorRefToQColor(palette ? palette->GetColor(number) : 0x00FFFFFFu);
   };
   metrics.paletteCount = [this] {
     const TDPalette* palette = ViewPalette();
@@ -311,9 +311,7 @@ bool CMainFrame::PipeColourButtonBelow(int& x, int& y) {
 
 void CMainFrame::SetPipeColourButton(const char* name, unsigned colour) {
   if (SwatchButton* button = PipeColourButton())
-    button->ShowColour(QString::fromUtf8(name),
-                       QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                              static_cast<int>((colour >> 16) & 0xFF)));
+    button->ShowColour(QString::fromUtf8(name), ColorRefToQColor(colour));
 }
 
 SwatchButton* CMainFrame::PipeColourButton() const {

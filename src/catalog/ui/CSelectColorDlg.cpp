@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/ui/CatalogDialogParts.h"
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 
 namespace {
@@ -42,7 +43,7 @@ QVariant PaletteGridModel::data(const QModelIndex& index, int role) const {
     row = rows_->Row(index.row());
     heading = Text(PaletteRows::Heading(index.row()));
   }
-  if (role == Qt::BackgroundRole && index.column() == 1) return catalogui::FromColorRef(row.color);
+  if (role == Qt::BackgroundRole && index.column() == 1) return ColorRefToQColor(row.color);
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case 0: return heading;
@@ -122,7 +123,7 @@ CSetColorDlg::CSetColorDlg(PaletteRows rows, const DrawingPenColours* drawing, Q
   connect(grid, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { EditCell(index.row(), index.column()); });
   chooseColour = [](QWidget* parent, std::uint32_t rgb) -> std::optional<std::uint32_t> {
-    const QColor chosen = QColorDialog::getColor(catalogui::FromColorRef(rgb), parent);
+    const QColor chosen = QColorDialog::getColor(ColorRefToQColor(rgb), parent);
     if (!chosen.isValid()) return std::nullopt;
     return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
            static_cast<std::uint32_t>(chosen.blue()) << 16;
@@ -176,7 +177,7 @@ CSetPenColorDlg::CSetPenColorDlg(const TDPalette& palette, int colorNo, QWidget*
     auto* cell = new QTableWidgetItem(Text(palette.GetName(entry)));
     const std::uint32_t colour = palette.GetColor(entry);
     // A swatch of the background colour would vanish: it is shown inverted.
-    cell->setBackground(catalogui::FromColorRef(colour == background ? ~colour & 0xFFFFFFu : colour));
+    cell->setBackground(ColorRefToQColor(colour == background ? ~colour & 0xFFFFFFu : colour));
     grid->setItem(r, 0, cell);
   }
   layout->addWidget(grid);

@@ -9,17 +9,14 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Messages.h"
 
 namespace catalogui {
 
-QColor FromColorRef(std::uint32_t rgb) {
-  return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
-}
-
 QColor PaletteColour(const TDPalette* palette, int number) {
-  return FromColorRef(palette ? palette->GetColor(number) : 0x00FFFFFFu);
+  return ColorRefToQColor(palette ? palette->GetColor(number) : 0x00FFFFFFu);
 }
 
 QVariant PenRowsModel::data(const QModelIndex& index, int role) const {

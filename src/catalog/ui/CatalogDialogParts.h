@@ -20,8 +20,6 @@ class TDPalette;
 
 namespace catalogui {
 
-/// A COLORREF (0x00BBGGRR) as a Qt colour.
-QColor FromColorRef(std::uint32_t rgb);
 /// The palette colour of a number; white without a palette or outside it.
 QColor PaletteColour(const TDPalette* palette, int number);
 

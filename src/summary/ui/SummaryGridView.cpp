@@ -9,16 +9,12 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/TextHelpers.h"
 #include "summary/SummaryGrid.h"
 
 namespace {
-
-QColor FromColorRef(std::uint32_t colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -48,9 +44,9 @@ class SummaryGridModel : public QAbstractTableModel {
       case Qt::EditRole:
         return Q(cell->text);
       case Qt::BackgroundRole:
-        return cell->background ? QVariant(FromColorRef(*cell->background)) : QVariant();
+        return cell->background ? QVariant(ColorRefToQColor(*cell->background)) : QVariant();
       case Qt::ForegroundRole:
-        return cell->background ? QVariant(FromColorRef(ReadableTextColour(*cell->background))) : QVariant();
+        return cell->background ? QVariant(ColorRefToQColor(ReadableTextColour(*cell->background))) : QVariant();
       case Qt::TextAlignmentRole:
         if (cell->format & kCellRightAlign) return int(Qt::AlignRight | Qt::AlignVCenter);
         if (cell->format & kCellCentre) return int(Qt::AlignCenter);

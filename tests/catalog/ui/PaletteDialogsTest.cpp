@@ -11,6 +11,7 @@
 
 #include "catalog/ui/CSelectColorDlg.h"
 #include "catalog/ui/CatalogDialogParts.h"
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST(PenColourPopup, TenSwatchesFromTwoHundredAndTheBackgroundShownInverted) {
   ASSERT_EQ(popup.grid->rowCount(), 10);
   EXPECT_EQ(popup.grid->item(0, 0)->text(), QString::fromStdString(palette.GetName(200)));
   EXPECT_EQ(popup.grid->item(3, 0)->background().color(),
-            catalogui::FromColorRef(~palette.GetColor(0) & 0xFFFFFF));
+            ColorRefToQColor(~palette.GetColor(0) & 0xFFFFFF));
   emit popup.grid->cellClicked(2, 0);
   EXPECT_EQ(popup.ColorNo, 202);
   EXPECT_EQ(popup.result(), QDialog::Accepted);
