@@ -30,6 +30,7 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameSummaryBars.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/ScriptedPrintDialogs.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
@@ -55,19 +56,16 @@ std::vector<std::string> Entries(const fs::path& folder) {
   return names;
 }
 
-class WriteFaultsTest : public ::testing::Test {
+class WriteFaultsTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
-    shelltest::ClearSettings();
     previousBuffer = SetCopyBufferFolderOverride(bufferDir.path().string() + "/");
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
     frame->SetPrintDialogs(&printDialogs);
     frame->SetViewDialogs(&viewDialogs);
     QPrinter& printer = *frame->Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(100);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
     frame->resize(1000, 700);
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -76,12 +74,10 @@ class WriteFaultsTest : public ::testing::Test {
   }
   void TearDown() override {
     SetFileWriteFault(FileWriteFault::None);
-    frame.reset();
+    MainFrameTest::TearDown();
     SetCopyBufferFolderOverride(previousBuffer);
-    shelltest::ClearSettings();
   }
 
-  CTORMELINDoc& Doc() { return frame->Document(); }
   /// A pipe run on the write layer "1F" / "配管", selected, as the pipe
   /// takeoff command makes it.
   void AddSelectedPipeRun() {
@@ -105,14 +101,10 @@ class WriteFaultsTest : public ::testing::Test {
     ASSERT_TRUE(frame->Actions().Trigger(kPrint));
   }
 
-  testsupport::TempDir dir;
   testsupport::TempDir bufferDir;
   std::string previousBuffer;
-  testsupport::RecordingSink sink;
-  shelltest::ScriptedPrompts prompts;
   shelltest::ScriptedPrintDialogs printDialogs;
   shelltest::ScriptedViewDialogs viewDialogs;
-  std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileAndSaysSo) {
