@@ -443,6 +443,7 @@ void TransformArc(double* outCx, double* outCy, double* outRadius, double* outSt
                   double rotation) {
   double end = start + sweep;
   if (sx != 1.0 || sy != 1.0) {
+    const bool whole = sweep != 0.0 && SameModuloFullTurn(sweep, 0.0);
     double lsx = sx, lsy = sy;
     bool mirrored = false;
     auto mirror = [&](double ax2, double ay2) {
@@ -471,7 +472,10 @@ void TransformArc(double* outCx, double* outCy, double* outRadius, double* outSt
     flatness = radius == 0.0 ? 1.0 : second / radius;
     // The mirror gives its angles as directions in [0, 2π); the arc still
     // runs counter-clockwise from start, so the end must not lie below it.
-    if (mirrored && end < start && Finite(start) && Finite(end)) {
+    // A whole ellipse mirrors to a start and end that meet: it stays whole.
+    if (mirrored && whole) {
+      end = start + std::fabs(sweep);
+    } else if (mirrored && end < start && Finite(start) && Finite(end)) {
       end += std::ceil((start - end) / kGeoFullTurn) * kGeoFullTurn;
     }
     cx = cx * sx + (1.0 - sx) * baseX;

@@ -77,7 +77,8 @@ void TransformEllipseAxes(double* outRadius, double* outSecond, double* outStart
 
 /// An arc entity (radians) scaled by (sx, sy) about the base point, rotated
 /// by `rotation` about it and moved by (dx, dy).  A negative factor mirrors
-/// the arc; the mirrored arc keeps a non-negative sweep.
+/// the arc; the mirrored arc keeps a non-negative sweep, and a whole
+/// ellipse (a sweep of a full turn) stays whole.
 void TransformArc(double* outCx, double* outCy, double* outRadius, double* outStart, double* outSweep, double* outTilt,
                   double* outFlatness, double cx, double cy, double radius, double start, double sweep, double tilt,
                   double flatness, double baseX, double baseY, double dx, double dy, double sx, double sy,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "geometry/EllipseArc.h"
@@ -402,6 +403,46 @@ TEST(EllipseArc, TransformArc) {
   // A full circle turned keeps tilt 0.
   TransformArc(&cx, &cy, &r, &start, &sweep, &tilt, &flat, 0, 0, 1, 0, kGeoFullTurn, 0, 1, 0, 0, 0, 0, 1, 1, 0.5);
   EXPECT_EQ(tilt, 0);
+}
+
+TEST(EllipseArc, MirroredEllipsesKeepTheirShapeAndSweep) {
+  // Full ellipses and elliptic arcs, upright and tilted, mirrored in x, in
+  // y and in both about a base point and moved: the result runs over the
+  // mirrored outline with the same positive sweep (a full turn stays one),
+  // from the mirrored end when one axis is mirrored, from the mirrored
+  // start when both are.
+  struct Shape {
+    const char* name;
+    double start, sweep, tilt;
+  } shapes[] = {{"full", 0, kGeoFullTurn, 0},          {"full tilted", 0, kGeoFullTurn, 0.4},
+                {"full from 1", 1, kGeoFullTurn, 0},    {"arc", 0.3, 1.9, 0},
+                {"arc tilted", 0.3, 1.9, 0.4},          {"arc over the axis", 5.5, 1.5, 0},
+                {"arc from pi", kGeoPi, 0.5 * kGeoPi, 3.1}};
+  struct Mirror {
+    double sx, sy;
+  } mirrors[] = {{-1, 1}, {1, -1}, {-1, -1}};
+  const double ocx = 15, ocy = 42, orad = 45, oflat = 0.7111, bx = 3, by = -5, dx = 7, dy = 11;
+  for (const Shape& s : shapes) {
+    for (const Mirror& m : mirrors) {
+      SCOPED_TRACE(std::string(s.name) + " sx " + std::to_string(m.sx) + " sy " + std::to_string(m.sy));
+      double cx, cy, r, start, sweep, tilt, flat;
+      TransformArc(&cx, &cy, &r, &start, &sweep, &tilt, &flat, ocx, ocy, orad, s.start, s.sweep, s.tilt, oflat, bx,
+                   by, dx, dy, m.sx, m.sy, 0);
+      EXPECT_NEAR(sweep, s.sweep, 1e-9);
+      EXPECT_NEAR(r, orad, 1e-9);
+      EXPECT_NEAR(flat, oflat, 1e-9);
+      EXPECT_NEAR(cx, bx + (ocx - bx) * m.sx + dx, 1e-9);
+      EXPECT_NEAR(cy, by + (ocy - by) * m.sy + dy, 1e-9);
+      const bool reversed = (m.sx < 0) != (m.sy < 0);
+      for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        const double a = reversed ? s.start + (1 - t) * s.sweep : s.start + t * s.sweep;
+        const GeoPoint2 p = EllipsePoint(ocx, ocy, orad, oflat, a, s.tilt);
+        const GeoPoint2 q = EllipsePoint(cx, cy, r, flat, start + t * sweep, tilt);
+        EXPECT_NEAR(q.x, bx + (p.x - bx) * m.sx + dx, 1e-7) << t;
+        EXPECT_NEAR(q.y, by + (p.y - by) * m.sy + dy, 1e-7) << t;
+      }
+    }
+  }
 }
 
 }  // namespace
