@@ -138,9 +138,12 @@ void CDataMoji::Transform(double baseX, double baseY, double offsetX, double off
   if (p.Scales()) {
     p.ScalePoint(startX, startY);
     p.ScalePoint(endX, endY);
-    sizeX *= factorX;
-    spacing *= factorX;
-    sizeY *= factorY;
+    // The sizes are lengths: a mirror turns the text through its two
+    // points, never its characters inside out, so the layout that follows
+    // (from the start along the angle) reaches the mapped end.
+    sizeX *= std::fabs(factorX);
+    spacing *= std::fabs(factorX);
+    sizeY *= std::fabs(factorY);
     if (image_) {
       image_->values[0] *= factorX;
       image_->values[1] *= factorY;

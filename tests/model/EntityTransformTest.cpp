@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -86,6 +87,39 @@ TEST(EntityTransform, TextAngleFollowsItsStartAndEnd) {
     t.Transform(0, 0, 0, 0, 1, 1, c.angleRad);
     EXPECT_GE(t.angle, c.minDeg);
     EXPECT_LE(t.angle, c.maxDeg);
+  }
+}
+
+TEST(EntityTransform, MirroredTextRunsFromItsMappedStartToItsMappedEnd) {
+  // Laid out again afterwards, as every placement does, the text keeps
+  // both mapped points, positive sizes, and a window around the two
+  // points selects it.
+  struct Case {
+    const char* name;
+    double x1, y1, x2, y2, sx, sy, angleDeg;
+  } cases[] = {
+      {"mirrored in x", 41, -62, 49, -62, -1, 1, 180},  {"mirrored in y", 41, -62, 49, -62, 1, -1, 0},
+      {"mirrored in both", 41, -62, 49, -62, -1, -1, 180}, {"upright, in x", 5, 1, 5, 9, -1, 1, 90},
+      {"upright, in y", 5, 1, 5, 9, 1, -1, 270},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double angle = c.x1 == c.x2 ? 90 : 0;
+    CDataMoji t("便所", 0, c.x1, c.y1, 4, 4, angle, 0, 0);
+    ASSERT_NEAR(t.endX, c.x2, 1e-9);
+    ASSERT_NEAR(t.endY, c.y2, 1e-9);
+    t.Transform(0, 0, 0, 0, c.sx, c.sy, 0);
+    t.ComputeExtent({}, nullptr);
+    EXPECT_NEAR(t.startX, c.x1 * c.sx, 1e-9);
+    EXPECT_NEAR(t.startY, c.y1 * c.sy, 1e-9);
+    EXPECT_NEAR(t.endX, c.x2 * c.sx, 1e-9);
+    EXPECT_NEAR(t.endY, c.y2 * c.sy, 1e-9);
+    EXPECT_NEAR(t.angle, c.angleDeg, 1e-9);
+    EXPECT_EQ(t.sizeX, 4);
+    EXPECT_EQ(t.sizeY, 4);
+    const double left = std::min(t.startX, t.endX) - 1, right = std::max(t.startX, t.endX) + 1;
+    const double bottom = std::min(t.startY, t.endY) - 1, top = std::max(t.startY, t.endY) + 1;
+    EXPECT_EQ(t.SelectInsideRect(left, bottom, right, top, {}), 1);
   }
 }
 
