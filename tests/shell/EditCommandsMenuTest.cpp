@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -18,7 +19,9 @@
 #include "document/DrawingLifecycle.h"
 #include "model/BlockNumbers.h"
 #include "model/CDataBlock.h"
+#include "model/CDataEnko.h"
 #include "model/CDataList.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
@@ -32,6 +35,8 @@
 #include "support/TestSupport.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ToolHost.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -56,6 +61,10 @@ struct Window {
     double x = p.x(), y = p.y();
     View().Canvas().DeviceToWorld(x, y);
     return {x, y};
+  }
+  QPoint Pixel(GeoPoint2 p) {
+    View().Canvas().WorldToDevice(p.x, p.y);
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
   }
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -138,6 +147,29 @@ class EditCommandsMenuTest : public ::testing::Test {
   }
   CData& AddLine(GeoPoint2 a, GeoPoint2 b) {
     return *main->Doc().AddEntity(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y), 0, 0, 0);
+  }
+  /// Copies the whole drawing from the origin `base`, chooses this scale
+  /// in the edit page's "倍率" list and pastes at the pixel `at`; the
+  /// drawing's point there.
+  GeoPoint2 CopyAllAndPasteScaled(GeoPoint2 base, const char* scale, QPoint at) {
+    Window& w = *main;
+    w.Doc().editBaseX = base.x;
+    w.Doc().editBaseY = base.y;
+    w.Key(Qt::Key_A, Qt::ControlModifier);
+    w.Key(Qt::Key_C, Qt::ControlModifier);
+    QComboBox* scales = nullptr;
+    for (QComboBox* combo : w.frame->ToolPagesWidget()->Page(ToolPageId::Edit)->findChildren<QComboBox*>())
+      if (combo->findText(QString::fromUtf8(scale)) >= 0) scales = combo;
+    EXPECT_NE(scales, nullptr) << scale;
+    if (scales) {
+      const int item = scales->findText(QString::fromUtf8(scale));
+      scales->setCurrentIndex(item);
+      emit scales->activated(item);  // as a choice from the list
+    }
+    w.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Current(), K::EditPaste);
+    w.Click(at);
+    return w.World(at);
   }
 
   testsupport::TempDir bufferDir;
@@ -372,6 +404,69 @@ TEST_F(EditCommandsMenuTest, APasteFromAnotherWindowAddsItsBlocksOnce) {
   EXPECT_EQ(Shown(*saved, *insertions[2]), "door");
   EXPECT_EQ(saved->blocks.size(), 2u);
   EXPECT_DOUBLE_EQ(insertions[2]->insertX, to.World({500, 300}).x);
+}
+
+TEST_F(EditCommandsMenuTest, AFullEllipsePastedMirroredIsSavedWhole) {
+  // An ellipse of flatness 0.7111 pasted with "倍率" -1 , 1: the copy is
+  // the whole ellipse, reflected about the origin of the copy.
+  Window& w = *main;
+  const GeoPoint2 c = w.World({300, 300});
+  auto ellipse = std::make_unique<CDataEnko>(c.x, c.y, 45);
+  ellipse->flatness = 0.7111;
+  w.Doc().AddEntity(std::move(ellipse), 0, 0, 0);
+  const GeoPoint2 base{c.x - 15, c.y - 42};
+  const GeoPoint2 p = CopyAllAndPasteScaled(base, "-1 , 1", {600, 400});
+  ASSERT_EQ(w.Pages().Edit.ScaleX, -1);
+
+  const auto saved = w.SaveAndRead(prompts, (saveDir / "ellipse.jww").string());
+  const auto arcs = Entities<CDataEnko>(*saved);
+  ASSERT_EQ(arcs.size(), 2u);
+  const CDataEnko& pasted = *arcs[1];
+  EXPECT_NEAR(pasted.centreX, p.x - 15, 1e-9);
+  EXPECT_NEAR(pasted.centreY, p.y + 42, 1e-9);
+  EXPECT_NEAR(pasted.radius, 45, 1e-9);
+  EXPECT_NEAR(pasted.flatness, 0.7111, 1e-9);
+  EXPECT_NEAR(pasted.arcAngle, kGeoFullTurn, 1e-9);
+  EXPECT_NEAR(std::sin(pasted.tiltAngle), 0, 1e-9) << "the axes stay upright";
+  EXPECT_EQ(pasted.fullCircle, 1);
+}
+
+TEST_F(EditCommandsMenuTest, ATextPastedMirroredRunsBackwardsAndAWindowPicksIt) {
+  // "便所" 200 wide, pasted with "倍率" -1 , 1: start and end are both
+  // reflected, so the text runs from its start to the left (180°).
+  Window& w = *main;
+  const GeoPoint2 a = w.World({300, 300});
+  w.Doc().AddEntity(std::make_unique<CDataMoji>("便所", 0, a.x, a.y, 100, 100, 0, 0, 0), 0, 0, 0);
+  ASSERT_NEAR(Entities<CDataMoji>(w.Doc())[0]->endX, a.x + 200, 1e-9);
+  const GeoPoint2 p = CopyAllAndPasteScaled({a.x - 410, a.y + 620}, "-1 , 1", {600, 400});
+  ASSERT_EQ(w.Pages().Edit.ScaleX, -1);
+
+  const auto saved = w.SaveAndRead(prompts, (saveDir / "text.jww").string());
+  const auto texts = Entities<CDataMoji>(*saved);
+  ASSERT_EQ(texts.size(), 2u);
+  const CDataMoji& pasted = *texts[1];
+  double endX = 0, endY = 0;
+  pasted.FileEndPoint(&endX, &endY);  // as the file holds it
+  EXPECT_NEAR(pasted.startX, p.x - 410, 1e-9);
+  EXPECT_NEAR(pasted.startY, p.y - 620, 1e-9);
+  EXPECT_NEAR(endX, p.x - 610, 1e-9);
+  EXPECT_NEAR(endY, p.y - 620, 1e-9);
+  EXPECT_NEAR(pasted.angle, 180, 1e-9);
+  EXPECT_EQ(pasted.sizeX, 100);
+  EXPECT_EQ(pasted.sizeY, 100);
+
+  // A window just around the two points (Ctrl+H, two clicks) picks the
+  // pasted text and nothing else.
+  w.Key(Qt::Key_H, Qt::ControlModifier);
+  ASSERT_EQ(w.Current(), K::EditSelectArea);
+  const QPoint start = w.Pixel({p.x - 410, p.y - 620}), end = w.Pixel({p.x - 610, p.y - 620});
+  ASSERT_GT(start.x() - end.x(), 12) << "the text is wider than the window's margins";
+  w.Click({end.x() - 3, end.y() - 3});
+  w.Click({start.x() + 3, start.y() + 3});
+  const auto inDrawing = Entities<CDataMoji>(w.Doc());
+  ASSERT_EQ(inDrawing.size(), 2u);
+  EXPECT_EQ(inDrawing[0]->selected, 0);
+  EXPECT_EQ(inDrawing[1]->selected, 1);
 }
 
 }  // namespace
