@@ -57,10 +57,11 @@ constexpr ActivationEntry kTable[] = {
     {33478, K::AddKosuu,                A::Restart, true, P::None, M::Count, kNoPages, true},
     {33479, K::AddKosuu2,               A::Restart, true, P::None, M::QuantityLength, kNoPages, true},
     {33380, K::EditSelectSuuryoumoji,   A::Restart, true, P::None, M::None, kNoPages, true},
-    // summary tables: the selection and the shown page stay
-    {33370, K::AddTable2,               A::Restart, false, P::None, M::None, kNoPages, true},
-    {33371, K::AddTable3,               A::Restart, false, P::None, M::None, kNoPages, true},
-    {33372, K::AddTable4,               A::Restart, false, P::None, M::None, kNoPages, true},
+    // summary tables, for one table each: the selection and the shown
+    // page stay
+    {33370, K::AddTable2,               A::TemporaryBegun, false, P::None, M::None, kNoPages, true},
+    {33371, K::AddTable3,               A::TemporaryBegun, false, P::None, M::None, kNoPages, true},
+    {33372, K::AddTable4,               A::TemporaryBegun, false, P::None, M::None, kNoPages, true},
     // drawing
     {33343, K::AddSen,                  A::Restart, true, P::None, M::None, O::PenAndSen, true},
     {33344, K::AddHikidashiSen,         A::Restart, true, P::None, M::None, O::PenAndSen, true},

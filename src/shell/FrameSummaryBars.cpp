@@ -129,7 +129,10 @@ bool FrameSummaryBars::PipePageShown() {
 void FrameSummaryBars::MakeTableCommandCurrent(int bar) {
   if (bar < 1 || bar > 4) return;
   CTORMELINView& view = frame_.View();
-  view.RestartCommand(view.Commands().Get(static_cast<CommandKind>(static_cast<int>(CommandKind::AddTable1) + bar - 1)));
+  // Begun as a temporary command: one table, then back to the command
+  // that was current.
+  view.StartTemporaryCommand(
+      view.Commands().Get(static_cast<CommandKind>(static_cast<int>(CommandKind::AddTable1) + bar - 1)), true);
 }
 
 void FrameSummaryBars::UpdateAllViews() { frame_.UpdateAllViews(ViewUpdate::ShowCached); }

@@ -32,7 +32,7 @@ void SummaryTableCommand::OnLButtonUp(unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas) return;
   double worldX = x, worldY = y;
   Canvas->DeviceToWorld(worldX, worldY);
-  PlaceAt(worldX, worldY);
+  PlaceAndReturn(worldX, worldY);
 }
 
 void SummaryTableCommand::OnRButtonUp(unsigned flags, int x, int y) {
@@ -41,7 +41,12 @@ void SummaryTableCommand::OnRButtonUp(unsigned flags, int x, int y) {
   double worldX = 0, worldY = 0;
   bool found = false;
   SnapToPoint(flags, x, y, worldX, worldY, found);
-  if (found) PlaceAt(worldX, worldY);
+  if (found) PlaceAndReturn(worldX, worldY);
+}
+
+void SummaryTableCommand::PlaceAndReturn(double worldX, double worldY) {
+  PlaceAt(worldX, worldY);
+  HandBackToReturnCommand();
 }
 
 void SummaryTableCommand::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {

@@ -1,13 +1,16 @@
 #pragma once
-/// What the four summary table commands share: every click places one
-/// table of the bound summary bar, until another command is chosen.
+/// What the four summary table commands share: one click places one table
+/// of the bound summary bar, then the command hands back to the command
+/// that was current when it was started (it is a temporary command; with
+/// nothing to return to it stays and places again).
 ///
 /// A left release places at the clicked point, a right release at the
-/// existing point found within 15 pixels (nothing when none).  The bar's
-/// table operation inserts the table as one edit of the document (undo
-/// snapshot, modified flag, views), so a click while the bar has nothing
-/// to draw changes nothing and adds no undo step.  Esc undoes the last
-/// edit of the drawing, normally the table just placed.
+/// existing point found within 15 pixels (nothing, and no return, when
+/// none).  The bar's table operation inserts the table as one edit of the
+/// document (undo snapshot, modified flag, views), so a click while the
+/// bar has nothing to draw changes nothing and adds no undo step.  Esc,
+/// while the command waits for its click, undoes the last edit of the
+/// drawing.
 
 #include "shell/protocol/CommandBaseEditer.h"
 
@@ -26,4 +29,8 @@ class SummaryTableCommand : public CommandBaseEditer {
 
  protected:
   SummaryTableCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
+
+ private:
+  /// Places the table, whatever comes of it, then hands back.
+  void PlaceAndReturn(double worldX, double worldY);
 };

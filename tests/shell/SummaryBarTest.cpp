@@ -45,6 +45,7 @@
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
+#include "summary/ui/SummaryBar.h"
 #include "summary/ui/SummaryGridView.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -133,6 +134,29 @@ class SummaryBarTest : public ::testing::Test {
     d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
     d->text.text = text;
     frame->Document().entities.push_back(std::move(d));
+  }
+
+  /// Chooses the wiring page's entries of a single-phase lighting circuit
+  /// "A" in "IE1.6mm" in "PF16", concealed.
+  void ChooseWiringEntries() {
+    frame->ShowWiringTools();
+    CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+    const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
+                                                          {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
+                                                          {&page.Detail, "隠ぺい"}};
+    for (const auto& [list, text] : choices) {
+      ASSERT_GE(list->FindExact(text), 0) << text;
+      list->Select(list->FindExact(text));
+    }
+    page.OnCbnSelchangeList();
+  }
+  /// A wiring run of the length made by the wiring takeoff with the wiring
+  /// page's entries, at height y.
+  CDataSunpou* AddWiringRun(double metres, double y) {
+    CTORMELINDoc& doc = frame->Document();
+    const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
+    auto& takeoff = frame->View().Commands().Get<CommandAddSunpouE1>();
+    return takeoff.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), "");
   }
 
   void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
@@ -244,11 +268,12 @@ TEST_F(SummaryBarTest, CollectSaveReloadAndPlaceTheTable) {
   EXPECT_NEAR(insertion->insertY, y, 1e-6);
   EXPECT_EQ(insertion->blockNumber, saved.blocks[0]->blockNumber);
 
-  // Esc takes the table back; the command stays.
+  // The click handed back to the pipe takeoff, whose Esc takes the table
+  // back.
+  EXPECT_EQ(view.CurrentCommand(), &view.Commands().Get<CommandAddSunpou>());
   QTest::keyClick(&view, Qt::Key_Escape);
   EXPECT_TRUE(std::none_of(frame->Document().entities.begin(), frame->Document().entities.end(),
                            [](const auto& e) { return dynamic_cast<const CDataBlock*>(e.get()) != nullptr; }));
-  EXPECT_EQ(view.CurrentCommand(), &command);
 }
 
 TEST_F(SummaryBarTest, EditedTablesAskBeforeAResetAndTheMenuRunsThePickupOnly) {
@@ -385,21 +410,9 @@ TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   // Two runs drawn by the wiring takeoff with the wiring page's entries;
   // the second with the count "×3", which its text carries and the
   // totals therefore count once.
-  frame->ShowWiringTools();
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
   CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
-  const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
-                                                        {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
-                                                        {&page.Detail, "隠ぺい"}};
-  for (const auto& [list, text] : choices) {
-    ASSERT_GE(list->FindExact(text), 0) << text;
-    list->Select(list->FindExact(text));
-  }
-  page.OnCbnSelchangeList();
-  auto& takeoff = frame->View().Commands().Get<CommandAddSunpouE1>();
-  const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
-  auto run = [&](double metres, double y) {
-    return takeoff.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), "");
-  };
+  auto run = [&](double metres, double y) { return AddWiringRun(metres, y); };
   const CDataSunpou* plain = run(12.5, 0.0);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->text.text, "12.5");
@@ -817,6 +830,61 @@ TEST_F(SummaryBarTest, OptionPagesShowTheirListsAndButtonsWhole) {
   for (QToolButton* button : print->findChildren<QToolButton*>())
     EXPECT_GT(button->width(), QFontMetrics(button->font()).horizontalAdvance(button->text()))
         << button->text().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Insertions(const CTORMELINDoc& doc) {
+  return static_cast<std::size_t>(std::count_if(doc.entities.begin(), doc.entities.end(), [](const auto& e) {
+    return dynamic_cast<const CDataBlock*>(e.get()) != nullptr;
+  }));
+}
+
+TEST_F(SummaryBarTest, EachBarsDrawButtonPlacesOneTableAndReturnsToTheCommandBefore) {
+  // Something for every bar to total: the fixture's pipes, a quantity
+  // text, a duct run and a wiring run.
+  AddQuantityText("弁－20A－2");
+  AddDuctRun();
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  ASSERT_NE(AddWiringRun(12.5, 50.0), nullptr);
+  CTORMELINView& view = frame->View();
+  FrameSummaryBars& bars = frame->SummaryBars();
+  struct Case {
+    const char* takeoff;  // the menu item of the command current before
+    CommandKind previous;
+    SummaryBar* bar;
+    int collect, draw;
+  } cases[] = {
+      {"配管 始点・終点指示 (&1)", CommandKind::AddSunpou, bars.Length(), 1710, 1714},
+      {"長さ (&2)", CommandKind::AddKosuu2, bars.Quantity(), 1720, 1724},
+      {"配線 始点・終点指示 (&1)", CommandKind::AddSunpouE1, bars.Wiring(), 1730, 1733},
+      {"ダクト 始点・終点指示 (&1)", CommandKind::AddSunpou_d, bars.Duct(), 1761, 1765},
+  };
+  std::size_t tables = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.takeoff);
+    ASSERT_TRUE(ChooseMenuItem(c.takeoff));
+    ASSERT_EQ(view.Activation().CurrentKind(), c.previous);
+    ASSERT_TRUE(c.bar->isVisible());
+    QTest::mouseClick(c.bar->Button(c.collect), Qt::LeftButton);
+    QTest::mouseClick(c.bar->Button(c.draw), Qt::LeftButton);
+    ASSERT_NE(view.Activation().CurrentKind(), c.previous) << "the table command is current";
+    // Two clicks: the first places the table and hands back, the second
+    // is the previous command's own.
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 3, view.height() / 3));
+    ++tables;
+    EXPECT_EQ(view.Activation().CurrentKind(), c.previous);
+    EXPECT_EQ(frame->Document().blocks.size(), tables);
+    EXPECT_EQ(Insertions(frame->Document()), tables);
+  }
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  EXPECT_EQ(saved.blocks.size(), 4u);
+  EXPECT_EQ(Insertions(saved), 4u);
 }
 
 }  // namespace

@@ -175,12 +175,13 @@ TEST(CommandCatalogueTest, FamiliesRecordsAndTemporaryCommands) {
     ++families[entry.family];
   }
   EXPECT_EQ(records, 34);
-  EXPECT_EQ(temporaries, 16);
+  EXPECT_EQ(temporaries, 20);
   EXPECT_EQ(families.size(), 10u);
   EXPECT_EQ(GetCatalogueEntry(CommandKind::AddSunpou_dfuzoku).family, CommandFamily::DuctFitting);
   EXPECT_EQ(GetCatalogueEntry(CommandKind::GetSunpouHaisenProperty).family, CommandFamily::PropertyPick);
   EXPECT_EQ(GetCatalogueEntry(CommandKind::FilePrinter).family, CommandFamily::Printing);
   EXPECT_TRUE(GetCatalogueEntry(CommandKind::AddSunpouMultNoHaisen).storesReturnTarget);
+  EXPECT_TRUE(GetCatalogueEntry(CommandKind::AddTable1).storesReturnTarget);
   EXPECT_FALSE(GetCatalogueEntry(CommandKind::EditSelectArea).storesReturnTarget);
 }
 
