@@ -37,17 +37,7 @@ class DuctWiringTakeoffMenuTest : public shelltest::MainWindowTest {
   }
   QPoint Centre() { return {frame->View().width() / 2, frame->View().height() / 2}; }
   /// Power, circuit, cable, protection and detail chosen on the wiring page.
-  void ChooseWiring() {
-    CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
-    const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
-                                                          {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
-                                                          {&page.Detail, "隠ぺい"}};
-    for (const auto& [list, text] : choices) {
-      ASSERT_GE(list->FindExact(text), 0) << text;
-      list->Select(list->FindExact(text));
-    }
-    page.OnCbnSelchangeList();
-  }
+  void ChooseWiring() { shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen); }
   /// Two clicks on the view from `a`, 200 pixels to the right.
   void Measure(QPoint a) {
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a);

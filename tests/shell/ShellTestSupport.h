@@ -2,6 +2,8 @@
 // Scripted answers for the main frame's questions and dialogs, and a clean
 // settings folder and profile for each test.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QList>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include "prompts/DocumentPrompts.h"
 #include "shell/FrameDialogs.h"
 #include "shell/ShellProfile.h"
+#include "toolbars/CToolDlgSunpouHaisen.h"
 
 namespace shelltest {
 
@@ -87,6 +90,19 @@ inline QAction* FindMenuItem(const QList<QAction*>& actions, const QString& text
       if (QAction* found = FindMenuItem(menu->actions(), text)) return found;
   }
   return nullptr;
+}
+
+/// Chooses on the wiring page the power "単相100V(L1)", the circuit "A",
+/// the cable "IE1.6mm", the protection "PF16" and the detail "隠ぺい".
+inline void ChooseWiringEntries(CToolDlgSunpouHaisen& page) {
+  const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
+                                                        {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
+                                                        {&page.Detail, "隠ぺい"}};
+  for (const auto& [list, text] : choices) {
+    ASSERT_GE(list->FindExact(text), 0) << text;
+    list->Select(list->FindExact(text));
+  }
+  page.OnCbnSelchangeList();
 }
 
 /// Empties the settings folder and the profile.

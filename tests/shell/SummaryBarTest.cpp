@@ -136,19 +136,10 @@ class SummaryBarTest : public ::testing::Test {
     frame->Document().entities.push_back(std::move(d));
   }
 
-  /// Chooses the wiring page's entries of a single-phase lighting circuit
-  /// "A" in "IE1.6mm" in "PF16", concealed.
+  /// Shows the wiring tools and chooses the page's entries.
   void ChooseWiringEntries() {
     frame->ShowWiringTools();
-    CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
-    const std::pair<ComboList*, const char*> choices[] = {{&page.Power, "単相100V(L1)"}, {&page.Circuit, "A"},
-                                                          {&page.Cable, "IE1.6mm"},      {&page.Protection, "PF16"},
-                                                          {&page.Detail, "隠ぺい"}};
-    for (const auto& [list, text] : choices) {
-      ASSERT_GE(list->FindExact(text), 0) << text;
-      list->Select(list->FindExact(text));
-    }
-    page.OnCbnSelchangeList();
+    shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen);
   }
   /// A wiring run of the length made by the wiring takeoff with the wiring
   /// page's entries, at height y.
