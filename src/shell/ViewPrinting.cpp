@@ -10,6 +10,8 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "document/BatchPrint.h"
 #include "document/DrawingLifecycle.h"
@@ -35,6 +37,34 @@ constexpr int kFilePrint = 57607;
 constexpr int kFilePrintDirect = 57608;
 constexpr int kPrintArea = 57609;
 constexpr int kPrintBasePoint = 1086;
+
+/// While a print job writes its temporary file, the printer's output file
+/// name is the temporary file's; this gives the printer back a name when
+/// the job ends, however it ends: the chosen file's when the file was
+/// written, the one the printer held before otherwise.
+class OutputNameGuard {
+ public:
+  OutputNameGuard(QPrinter& printer, QString chosen)
+      : printer_(printer),
+        previous_(printer.outputFileName()),
+        format_(printer.outputFormat()),
+        chosen_(std::move(chosen)) {}
+  ~OutputNameGuard() {
+    printer_.setOutputFileName(written_ ? chosen_ : previous_);
+    // An empty name would turn a PDF printer into the system's printer.
+    if (printer_.outputFormat() != format_) printer_.setOutputFormat(format_);
+  }
+  OutputNameGuard(const OutputNameGuard&) = delete;
+  OutputNameGuard& operator=(const OutputNameGuard&) = delete;
+  void Written() { written_ = true; }
+
+ private:
+  QPrinter& printer_;
+  const QString previous_;
+  const QPrinter::OutputFormat format_;
+  const QString chosen_;
+  bool written_ = false;
+};
 
 /// One print job on the printer.  A printer that writes a PDF file asks
 /// for the file first and writes a temporary file beside it, which takes
@@ -63,12 +93,14 @@ class PrinterJob {
         ReportFailure();
         return false;
       }
-      printer_.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file_->TempPath())));
+      outputName_.emplace(printer_, DecodedName(target));
+      printer_.setOutputFileName(DecodedName(file_->TempPath()));
     }
     printer_.setDocName(QString::fromStdString(name));
     if (!painter_.begin(&printer_)) {
       ErrorPrintf("印刷を開始できませんでした。");
       file_.reset();
+      outputName_.reset();
       return false;
     }
     return true;
@@ -82,12 +114,20 @@ class PrinterJob {
   void End(bool keep) {
     if (!painter_.isActive()) return;
     const bool ended = painter_.end();
-    if (!file_) return;
-    if (keep && pages_ > 0 && !(ended && file_->Commit(IsWholePdfFile))) ReportFailure();
-    file_.reset();  // removes what was not committed
+    if (file_) {
+      if (keep && pages_ > 0) {
+        if (ended && file_->Commit(IsWholePdfFile))
+          outputName_->Written();
+        else
+          ReportFailure();
+      }
+      file_.reset();  // removes what was not committed
+    }
+    outputName_.reset();
   }
 
  private:
+  static QString DecodedName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
   void ReportFailure() {
     const std::string error = file_->Error().empty() ? "cannot write " + file_->Target() : file_->Error();
     ErrorPrintf("ファイルに保存できませんでした。\n%s", error.c_str());
@@ -97,6 +137,9 @@ class PrinterJob {
 
   QPrinter& printer_;
   DocumentPrompts* prompts_;
+  /// Declared before the painter: the name is given back after the
+  /// painter let go of the printer.
+  std::optional<OutputNameGuard> outputName_;
   QPainter painter_;
   /// The PDF file being written; null on a printer.
   std::unique_ptr<AtomicFileWriter> file_;

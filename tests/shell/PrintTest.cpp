@@ -212,6 +212,40 @@ TEST_F(PrintTest, AFailedPdfPrintKeepsTheOldFileRemovesItsPartialFileAndSaysSo) 
   EXPECT_EQ(PdfPages(dir / (name + ".pdf")), 1);
 }
 
+TEST_F(PrintTest, ThePrinterHoldsTheChosenPdfFileAfterAPrintAndThePreviousOneAfterAFailedPrint) {
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  const fs::path chosen = dir / "plan.pdf";
+  prompts.saveAs = chosen.string();
+  CtrlP();
+  ASSERT_EQ(PdfPages(chosen), 1);
+  OpenPrintPage();
+  PageButton("プリンタ")->click();
+  EXPECT_EQ(dialogs.shownOutputFile, chosen.string());
+
+  struct Case {
+    const char* name;
+    FileWriteFault fault;
+  };
+  const Case cases[] = {
+      {"disk full while printing", FileWriteFault::Write},
+      {"rename fails", FileWriteFault::Rename},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.messages.clear();
+    prompts.saveAs = (dir / "other.pdf").string();
+    SetFileWriteFault(c.fault, "other.pdf");
+    CtrlP();
+    SetFileWriteFault(FileWriteFault::None);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    ASSERT_FALSE(fs::exists(dir / "other.pdf"));
+    dialogs.shownOutputFile.clear();
+    PageButton("プリンタ")->click();
+    EXPECT_EQ(dialogs.shownOutputFile, chosen.string());
+  }
+  EXPECT_EQ(frame->Printer()->outputFormat(), QPrinter::PdfFormat);
+}
+
 TEST_F(PrintTest, CancelledOptionsPrintNothingAndAreAskedAgain) {
   prompts.saveAs = (dir / "out.pdf").string();
   CtrlP();

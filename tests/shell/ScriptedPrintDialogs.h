@@ -1,6 +1,7 @@
 #pragma once
 // The print dialogs answered from the test.
 
+#include <QPrinter>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,8 +37,11 @@ class ScriptedPrintDialogs : public PrintDialogs {
     dialog.Paths = *files;
     return true;
   }
-  bool SetUpPrinter(QPrinter&) override {
+  /// The output file name the printer set-up showed last.
+  std::string shownOutputFile;
+  bool SetUpPrinter(QPrinter& printer) override {
     ++setups;
+    shownOutputFile = printer.outputFileName().toStdString();
     return true;
   }
 };
