@@ -138,17 +138,21 @@ bool DrawingLifecycle::Save() { return pathName_.empty() ? SaveAs() : OnSaveDocu
 
 bool DrawingLifecycle::SaveAs() {
   if (!prompts_) return false;
-  FileDialogRequest request;
+  FileDialogRequest request = SaveDialogRequest();
   request.filter = kDrawingFilter;
   request.defaultExtension = "jww";
-  if (!pathName_.empty()) {
-    std::string drive, dir, name, ext, folder;
-    SplitPathWide(pathName_, drive, dir, name, ext, folder);
-    request.initialName = name + ext;
-    request.initialFolder = folder;
-  }
   const std::string path = prompts_->ChooseFileToSave(request);
   return !path.empty() && OnSaveDocument(path);
+}
+
+FileDialogRequest DrawingLifecycle::SaveDialogRequest(const std::string& extension) const {
+  FileDialogRequest request;
+  if (pathName_.empty()) return request;
+  std::string drive, dir, name, ext, folder;
+  SplitPathWide(pathName_, drive, dir, name, ext, folder);
+  request.initialName = name + (extension.empty() ? ext : extension);
+  request.initialFolder = folder;
+  return request;
 }
 
 bool DrawingLifecycle::SaveModified() {

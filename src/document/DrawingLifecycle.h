@@ -94,6 +94,12 @@ class DrawingLifecycle {
   bool Save();
   /// Menu Save As: asks for a path, then saves there.
   bool SaveAs();
+  /// Where a save dialog for the drawing, or for a file made from it,
+  /// starts: in the drawing's folder on its file name, the extension
+  /// replaced by `extension` (given with its ".") unless that is empty.  A
+  /// new drawing's names no folder and no file: the dialog starts in the
+  /// folder the file dialogs showed last.
+  FileDialogRequest SaveDialogRequest(const std::string& extension = {}) const;
   /// Before the document closes (exit, a new drawing): a modified drawing
   /// asks "%1 への変更を保存しますか?" with the file name; Yes saves (a
   /// failed or cancelled save keeps the document open), No discards,

@@ -12,11 +12,21 @@ namespace {
 
 constexpr const char* kCaption = "VESKAR";
 
-QString StartPath(const FileDialogRequest& request) {
-  QString folder = QFile::decodeName(QByteArray::fromStdString(request.initialFolder));
+/// Opens the dialog in the request's folder on its file name.  Without a
+/// folder the dialog stays in the folder a file dialog of this run showed
+/// last (Qt keeps it; the working folder before the first) and only takes
+/// the name.
+void StartAt(QFileDialog& dialog, const FileDialogRequest& request) {
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(request.initialFolder));
   const QString name = QFile::decodeName(QByteArray::fromStdString(request.initialName));
-  if (folder.isEmpty()) return name;
-  return name.isEmpty() ? folder : QDir(folder).filePath(name);
+  if (folder.isEmpty()) {
+    if (!name.isEmpty()) dialog.selectFile(name);
+    return;
+  }
+  const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
+  const QFileInfo info(start);
+  dialog.setDirectory(info.isDir() ? start : info.absolutePath());
+  if (!info.isDir()) dialog.selectFile(info.fileName());
 }
 
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
@@ -69,12 +79,7 @@ std::vector<std::string> QtDocumentPrompts::ChooseFilesToOpen(const FileDialogRe
   SetUp(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-  const QString start = StartPath(request);
-  if (!start.isEmpty()) {
-    const QFileInfo info(start);
-    dialog.setDirectory(info.isDir() ? start : info.absolutePath());
-    if (!info.isDir()) dialog.selectFile(info.fileName());
-  }
+  StartAt(dialog, request);
   std::vector<std::string> paths;
   if (dialog.exec() != QDialog::Accepted) return paths;
   for (const QString& file : dialog.selectedFiles()) paths.push_back(ToPath(file));
@@ -86,12 +91,7 @@ std::string QtDocumentPrompts::ChooseFileToSave(const FileDialogRequest& request
   SetUp(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  const QString start = StartPath(request);
-  if (!start.isEmpty()) {
-    const QFileInfo info(start);
-    dialog.setDirectory(info.isDir() ? start : info.absolutePath());
-    if (!info.isDir()) dialog.selectFile(info.fileName());
-  }
+  StartAt(dialog, request);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return ToPath(dialog.selectedFiles().front());
 }

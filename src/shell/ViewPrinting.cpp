@@ -67,26 +67,28 @@ class OutputNameGuard {
 };
 
 /// One print job on the printer.  A printer that writes a PDF file asks
-/// for the file first and writes a temporary file beside it, which takes
-/// the target's place only when the job ended and the file is whole; a
-/// failed job removes it and says so, naming the file.
+/// for the file first (see DrawingLifecycle::SaveDialogRequest) and
+/// writes a temporary file beside it, which takes the target's place only
+/// when the job ended and the file is whole; a failed job removes it and
+/// says so, naming the file.
 class PrinterJob {
  public:
-  PrinterJob(QPrinter& printer, DocumentPrompts* prompts) : printer_(printer), prompts_(prompts) {}
+  PrinterJob(QPrinter& printer, DrawingLifecycle* life) : printer_(printer), life_(life) {}
   ~PrinterJob() { End(false); }
   PrinterJob(const PrinterJob&) = delete;
   PrinterJob& operator=(const PrinterJob&) = delete;
 
   /// False when the file dialog was cancelled or the job could not start
-  /// (reported).
+  /// (reported).  `name`: the job's name.
   bool Begin(const std::string& name) {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
-      if (!prompts_) return false;
-      FileDialogRequest request;
+      DocumentPrompts* prompts = life_ ? life_->Prompts() : nullptr;
+      if (!prompts) return false;
+      FileDialogRequest request = life_->SaveDialogRequest(".pdf");
+      if (request.initialName.empty()) request.initialName = std::string(DrawingLifecycle::kUntitled) + ".pdf";
       request.filter = "PDF(*.pdf)|*.pdf||";
       request.defaultExtension = "pdf";
-      request.initialName = name + ".pdf";
-      const std::string target = prompts_->ChooseFileToSave(request);
+      const std::string target = prompts->ChooseFileToSave(request);
       if (target.empty()) return false;
       file_ = std::make_unique<AtomicFileWriter>(target);
       if (!file_->Open()) {
@@ -136,7 +138,7 @@ class PrinterJob {
   }
 
   QPrinter& printer_;
-  DocumentPrompts* prompts_;
+  DrawingLifecycle* life_;
   /// Declared before the painter: the name is given back after the
   /// painter let go of the printer.
   std::optional<OutputNameGuard> outputName_;
@@ -156,8 +158,7 @@ class ViewPageSink : public PrintPageSink {
   bool BeginJob() override {
     if (!view_.ConfirmPrintOptions()) return false;
     if (view_.OutputMode != 1 && view_.OutputMode != 2) return true;
-    DrawingLifecycle* life = view_.Lifecycle();
-    job_.emplace(*view_.frame_->Printer(), life ? life->Prompts() : nullptr);
+    job_.emplace(*view_.frame_->Printer(), view_.Lifecycle());
     return job_->Begin(view_.DocumentTitle());
   }
   bool PrintPage(const std::string& title) override {
@@ -279,8 +280,7 @@ void CTORMELINView::OnFilePrint() {
     RunChosenExport();
     return;
   }
-  DrawingLifecycle* life = Lifecycle();
-  PrinterJob job(*frame_->Printer(), life ? life->Prompts() : nullptr);
+  PrinterJob job(*frame_->Printer(), Lifecycle());
   const std::string title = DocumentTitle();
   if (job.Begin(GetFileBaseName(title).empty() ? title : GetFileBaseName(title))) {
     PrintOnePage(job.NextPage(), frame_->Printer()->resolution(), title);

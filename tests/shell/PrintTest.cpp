@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QMenuBar>
 #include <QPrinter>
@@ -25,6 +27,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
+#include "shell/ModalAnswers.h"
 #include "shell/PrintDialogs.h"
 #include "shell/ScriptedPrintDialogs.h"
 #include "shell/ShellTestSupport.h"
@@ -244,6 +247,67 @@ TEST_F(PrintTest, ThePrinterHoldsTheChosenPdfFileAfterAPrintAndThePreviousOneAft
     EXPECT_EQ(dialogs.shownOutputFile, chosen.string());
   }
   EXPECT_EQ(frame->Printer()->outputFormat(), QPrinter::PdfFormat);
+}
+
+TEST_F(PrintTest, ThePdfFileDialogStartsInTheDrawingsFolderOnItsNameOrForANewDrawingWhereTheLastDialogWas) {
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  const fs::path site = dir / "site", out = dir / "out";
+  fs::create_directories(site);
+  fs::create_directories(out);
+  prompts.saveAs = (site / "plan.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  ASSERT_TRUE(frame->Lifecycle().NewDocument());
+  prompts.openFiles = {(site / "plan.jww").string()};
+  QTest::keyClick(&View(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(frame->Lifecycle().PathName(), (site / "plan.jww").string());
+
+  // Qt's file dialog, as the program has it: where it starts, and the
+  // user's answer.
+  QString shownFolder, shownFile;
+  int shown = 0;
+  const auto answer = [&](std::function<void(QFileDialog&)> then) {
+    shelltest::WhenModal([&, then](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (!files) {
+        ADD_FAILURE() << "no file dialog";
+        dialog.reject();
+        return;
+      }
+      ++shown;
+      shownFolder = QDir(files->directory()).canonicalPath();
+      shownFile = files->selectedFiles().value(0);
+      then(*files);
+    });
+  };
+  const auto canonical = [](const fs::path& folder) {
+    return QDir(QString::fromStdString(folder.string())).canonicalPath();
+  };
+  frame->SetDocumentPrompts(nullptr);
+  answer([&](QFileDialog& files) {
+    // The user prints into another folder.
+    files.setDirectory(canonical(out));
+    files.selectFile(QStringLiteral("printed.pdf"));
+    static_cast<QDialog&>(files).accept();
+  });
+  CtrlP();
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(shownFolder, canonical(site));
+  EXPECT_EQ(shownFile, canonical(site) + QStringLiteral("/plan.pdf"));
+  EXPECT_EQ(PdfPages(out / "printed.pdf"), 1);
+
+  // A new drawing's file starts in the folder of the last dialog.
+  frame->SetDocumentPrompts(&prompts);
+  ASSERT_TRUE(frame->Lifecycle().NewDocument());
+  frame->SetDocumentPrompts(nullptr);
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  View().setFocus();
+  answer([](QFileDialog& files) { files.reject(); });
+  CtrlP();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(shownFolder, canonical(out));
+  EXPECT_EQ(shownFile, canonical(out) + QStringLiteral("/無題.pdf"));
+  frame->SetDocumentPrompts(&prompts);
 }
 
 TEST_F(PrintTest, CancelledOptionsPrintNothingAndAreAskedAgain) {
