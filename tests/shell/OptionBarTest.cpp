@@ -1,10 +1,13 @@
 // The option bar in the main window: each tool's menu command shows its
-// family's pages and hides the others, the pages take what the commands
-// ask of them, and the pipe page's colour button reaches the view.
+// family's pages and hides the others, the pages fit a narrow window, the
+// pages take what the commands ask of them, and the pipe page's colour
+// button reaches the view.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -142,6 +145,78 @@ TEST_F(OptionBarTest, EachToolCommandShowsExactlyItsFamilysPages) {
   ASSERT_TRUE(line.LengthSet());
   Run(33343);
   EXPECT_FALSE(line.LengthSet());
+}
+
+TEST_F(OptionBarTest, EveryPageShowsAllItsControlsWholeInsideANarrowWindow) {
+  struct Case {
+    int command;
+    const char* tool;
+    bool oneRowAtFullWidth;  // the shown pages need no second row at 1280 pixels
+  };
+  const Case cases[] = {
+      {118, "範囲選択", true},  {33331, "文字", true},      {33343, "線分", true},     {33346, "四角形", true},
+      {33474, "円弧", true},    {33413, "塗り", true},      {33401, "塗り線分", true}, {33402, "塗り四角形", true},
+      {33382, "印刷", true},    {33023, "配管", true},      {33076, "ダクト", true},   {33077, "ダクト付属品", false},
+      {33089, "配線", false},   {33478, "個数", false},     {33479, "長さ", true},     {33444, "横×縦", true},
+      {33457, "多角形", false},
+  };
+  // The rectangle of a widget in the main window.
+  const auto inFrame = [this](const QWidget* widget) {
+    return QRect(widget->mapTo(frame.get(), QPoint(0, 0)), widget->size());
+  };
+  const auto text = [](const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  for (const QSize size : {QSize(1024, 768), QSize(1280, 900)}) {
+    frame->resize(size);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(size.width()) + " " + c.tool);
+      Run(c.command);
+      // The bar takes the height its pages need at the window's width.
+      for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+      EXPECT_EQ(frame->size(), size);
+      const QRect window = frame->rect();
+      const QRect dock = inFrame(frame->ToolDialogBar);
+
+      std::vector<QAbstractButton*> dockButtons;
+      for (auto* button : frame->ToolDialogBar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (button->isVisible()) dockButtons.push_back(button);
+      EXPECT_FALSE(dockButtons.empty());
+      for (QAbstractButton* button : dockButtons)
+        EXPECT_TRUE(window.contains(inFrame(button))) << "dock button " << text(inFrame(button));
+
+      std::vector<QWidget*> controls;
+      for (ToolPageId id : VisiblePages())
+        for (QWidget* control : frame->ToolPagesWidget()->Page(id)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          if (control->isVisible()) controls.push_back(control);
+      ASSERT_FALSE(controls.empty());
+      int firstRowBottom = window.bottom(), lowestTop = 0;
+      for (QWidget* control : controls) {
+        const QRect r = inFrame(control);
+        const std::string name = control->metaObject()->className() + std::string(" ") +
+                                 control->property("text").toString().toStdString();
+        EXPECT_TRUE(window.contains(r) && dock.contains(r)) << name << " at " << text(r) << " in " << text(dock);
+        // A label's text fits it, and no control covers another or a
+        // label's text.
+        QRect shown = r;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+          const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+          EXPECT_LE(textWidth, label->contentsRect().width()) << name;
+          shown.setWidth(label->contentsRect().left() + textWidth);
+        }
+        for (QWidget* other : controls)
+          if (other != control && !qobject_cast<QLabel*>(other) && shown.intersects(inFrame(other)))
+            ADD_FAILURE() << name << " at " << text(shown) << " meets " << other->metaObject()->className() << " at "
+                          << text(inFrame(other));
+        firstRowBottom = std::min(firstRowBottom, r.bottom());
+        lowestTop = std::max(lowestTop, r.top());
+      }
+      if (size.width() == 1280 && c.oneRowAtFullWidth) {
+        EXPECT_LT(lowestTop, firstRowBottom) << "a second row";
+      }
+    }
+  }
 }
 
 TEST_F(OptionBarTest, TheWiringCommandTakesTheTemplatesCodesAndThePipeCommandItsWorkForm) {

@@ -3,6 +3,7 @@
 #include "catalog/ui/PenButtons.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,7 @@
 
 #include "toolbars/ComboList.h"
 #include "toolbars/ui/FlatCombo.h"
+#include "toolbars/ui/FlowLayout.h"
 
 namespace {
 
@@ -21,6 +23,10 @@ constexpr double kDluX = 1.5;
 constexpr double kDluY = 1.625;
 // The fields' closed height in dialog units.
 constexpr int kFieldHeight = 13;
+// The space between two groups of a row, and between two rows.
+constexpr int kGroupGap = 4;
+// The widest a list grows for its items, in dialog units.
+constexpr int kWidestListDlu = 300;
 
 }  // namespace
 
@@ -55,10 +61,47 @@ void SwatchButton::mouseReleaseEvent(QMouseEvent* event) {
   if (onClick && rect().contains(event->position().toPoint())) onClick();
 }
 
-PageWidget::PageWidget(ToolPage& page, int widthDlu, const PageMetrics& metrics, QWidget* parent)
+/// The controls of one group and the places they take in it.
+class PageWidget::ControlGroup : public QLayoutItem {
+ public:
+  ControlGroup(int leftDlu, int topDlu) : leftDlu(leftDlu), topDlu(topDlu) {}
+
+  struct Control {
+    QWidget* widget;
+    /// The place its dialog units give it, relative to the group.
+    QRect base;
+    /// The place it takes after widening for its text.
+    QRect place;
+  };
+  const int leftDlu;
+  const int topDlu;
+  std::vector<Control> controls;
+  QSize size;
+
+  QSize sizeHint() const override { return size; }
+  QSize minimumSize() const override { return size; }
+  QSize maximumSize() const override { return size; }
+  Qt::Orientations expandingDirections() const override { return {}; }
+  bool isEmpty() const override { return controls.empty(); }
+  QRect geometry() const override { return geometry_; }
+  void setGeometry(const QRect& rect) override {
+    geometry_ = rect;
+    for (const Control& control : controls) {
+      const QRect at = control.place.translated(rect.topLeft());
+      if (control.widget->geometry() != at) control.widget->setGeometry(at);
+    }
+  }
+
+ private:
+  QRect geometry_;
+};
+
+PageWidget::PageWidget(ToolPage& page, const PageMetrics& metrics, QWidget* parent)
     : QWidget(parent), page_(page), metrics_(metrics) {
   setFont(metrics.font);
-  resize(ToPixels(0, 0, widthDlu, kFieldHeight).size());
+  const QRect gap = ToPixels(0, 0, kGroupGap, 1);
+  layout_ = new FlowLayout(this, gap.width(), gap.height());
+  layout_->setContentsMargins(gap.width() / 2, 1, gap.width() / 2, 1);
   page_.onChanged = [this] { Sync(); };
 }
 
@@ -70,17 +113,25 @@ QRect PageWidget::ToPixels(int x, int y, int w, int h) const {
                static_cast<int>(std::lround(w * sx)), static_cast<int>(std::lround(h * sy)));
 }
 
-void PageWidget::Grow(const QRect& rect) {
-  const int bottom = rect.bottom() + 2;
-  if (bottom > height()) resize(width(), bottom);
-}
+void PageWidget::Group(int topDlu) { newGroupTop_ = topDlu; }
 
 void PageWidget::Place(QWidget* control, int x, int y, int w, int h, std::function<void()> sync) {
-  const QRect r = ToPixels(x, y, w, h);
-  control->setGeometry(r);
-  placed_.emplace_back(control, r);
-  Grow(r);
+  if (groups_.empty() || newGroupTop_) {
+    auto* group = new ControlGroup(x, newGroupTop_.value_or(0));
+    newGroupTop_.reset();
+    // The groups follow their places: by row, then from left to right.
+    const auto key = [](const ControlGroup* g) { return std::pair(g->topDlu, g->leftDlu); };
+    const auto before = std::count_if(groups_.begin(), groups_.end(),
+                                      [&](const ControlGroup* other) { return key(other) <= key(group); });
+    layout_->insertItem(static_cast<int>(before), group);
+    groups_.push_back(group);
+  }
+  ControlGroup& group = *groups_.back();
+  const QRect base = ToPixels(x - group.leftDlu, y - group.topDlu, w, h);
+  control->setGeometry(base);
+  group.controls.push_back({control, base, base});
   if (sync) syncs_.push_back(std::move(sync));
+  FitTexts();
 }
 
 QLabel* PageWidget::Label(const char* text, int x, int y, int w, int h) {
@@ -129,6 +180,13 @@ SwatchButton* PageWidget::Swatch(int x, int y, int w, int h, std::function<int()
   return swatch;
 }
 
+void PageWidget::Separator(int x, int y, int h) {
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  Place(line, x, y, 1, h);
+}
+
 void PageWidget::Sync() {
   for (const auto& sync : syncs_) sync();
   FitTexts();
@@ -141,7 +199,10 @@ namespace {
 int WidthForText(QWidget* control) {
   const QFontMetrics metrics(control->font());
   if (auto* combo = dynamic_cast<FlatCombo*>(control)) return combo->WidthForWidestItem();
-  if (auto* label = qobject_cast<QLabel*>(control)) return metrics.horizontalAdvance(label->text()) + 1;
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    const QMargins margins = label->contentsMargins();
+    return metrics.horizontalAdvance(label->text()) + margins.left() + margins.right() + 1;
+  }
   if (auto* box = qobject_cast<QCheckBox*>(control)) return box->text().isEmpty() ? 0 : box->sizeHint().width();
   if (auto* button = qobject_cast<QToolButton*>(control))
     return button->text().isEmpty() || !button->icon().isNull() ? 0 : metrics.horizontalAdvance(button->text()) + 4;
@@ -151,27 +212,39 @@ int WidthForText(QWidget* control) {
 }  // namespace
 
 void PageWidget::FitTexts() {
-  std::vector<int> extra(placed_.size(), 0);
-  for (std::size_t i = 0; i < placed_.size(); ++i) {
-    const auto& [control, base] = placed_[i];
-    extra[i] = std::clamp(WidthForText(control) - base.width(), 0, base.width());
-  }
-  int grownRight = 0;
-  for (std::size_t i = 0; i < placed_.size(); ++i) {
-    const auto& [control, base] = placed_[i];
-    // Every wider control to the left in the same row moves this one over.
-    int shift = 0;
-    for (std::size_t j = 0; j < placed_.size(); ++j) {
-      const QRect& other = placed_[j].second;
-      if (extra[j] > 0 && other.right() <= base.left() && other.top() <= base.bottom() && base.top() <= other.bottom())
-        shift += extra[j];
+  // A list widens for its widest item up to this width, so that a long
+  // item leaves its group narrower than a narrow window.
+  const int widestList = ToPixels(0, 0, kWidestListDlu, 0).width();
+  bool resized = false;
+  for (ControlGroup* group : groups_) {
+    std::vector<ControlGroup::Control*> row;
+    for (ControlGroup::Control& control : group->controls) row.push_back(&control);
+    std::stable_sort(row.begin(), row.end(), [](const auto* a, const auto* b) { return a->base.left() < b->base.left(); });
+    // From left to right: a control takes the width its text needs and
+    // starts where the one before it ends at the earliest; the gaps
+    // between the controls stay.
+    int shift = 0, right = 0;
+    QSize size;
+    for (ControlGroup::Control* control : row) {
+      const QRect& base = control->base;
+      int width = std::max(base.width(), WidthForText(control->widget));
+      if (dynamic_cast<FlatCombo*>(control->widget)) width = std::min(width, std::max(base.width(), widestList));
+      const int left = std::max(base.left() + shift, right);
+      shift = left - base.left();
+      right = left + width;
+      control->place = QRect(left, base.top(), width, base.height());
+      size = size.expandedTo(QSize(right, control->place.bottom() + 1));
     }
-    const QRect place(base.left() + shift, base.top(), base.width() + extra[i], base.height());
-    if (control->geometry() != place) control->setGeometry(place);
-    grownRight = std::max(grownRight, place.right());
+    if (group->size != size) {
+      group->size = size;
+      resized = true;
+    }
+    group->setGeometry(QRect(group->geometry().topLeft(), size));
   }
-  const bool grew = std::any_of(extra.begin(), extra.end(), [](int e) { return e > 0; });
-  if (grew && width() < grownRight + 2) resize(grownRight + 2, height());
+  if (resized) {
+    layout_->invalidate();
+    updateGeometry();
+  }
 }
 
 void PageWidget::keyPressEvent(QKeyEvent* event) {

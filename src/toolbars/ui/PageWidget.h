@@ -1,7 +1,8 @@
 #pragma once
-/// A page of the tool dialog bar as a widget: controls placed at their
-/// dialog-unit positions and bound to a widget-free page.  Every control
-/// shows the page's values again whenever the page reports a change.
+/// A page of the tool dialog bar as a widget: controls placed by their
+/// dialog-unit positions, in groups that wrap into rows, and bound to a
+/// widget-free page.  Every control shows the page's values again whenever
+/// the page reports a change.
 
 #include <QWidget>
 #include <optional>
@@ -58,12 +59,20 @@ class SwatchButton : public QWidget {
   std::optional<Chosen> chosen_;
 };
 
+class FlowLayout;
+
+/// A page's controls stand in groups (a label with its field, a row of
+/// buttons).  A group keeps its controls at their dialog-unit places
+/// relative to its leftmost control; the page lays the groups out in the
+/// order of their places, in as many rows as its width needs.
 class PageWidget : public QWidget {
  public:
-  /// `widthDlu`: the page's width in dialog units.
-  PageWidget(ToolPage& page, int widthDlu, const PageMetrics& metrics, QWidget* parent);
+  PageWidget(ToolPage& page, const PageMetrics& metrics, QWidget* parent);
   ~PageWidget() override;
 
+  /// Starts a group: the controls placed from here on stay together.
+  /// `topDlu`: the group's top, for a group below the page's first row.
+  void Group(int topDlu = 0);
   QLabel* Label(const char* text, int x, int y, int w, int h);
   FlatCombo* Combo(ComboList& list, int x, int y, int w, std::function<void(FieldEvent)> onEvent,
                    std::function<void()> onEnter = {});
@@ -72,14 +81,16 @@ class PageWidget : public QWidget {
   QCheckBox* Check(const char* text, int x, int y, int w, int h, std::function<bool()> checked,
                    std::function<void(bool)> onClick);
   SwatchButton* Swatch(int x, int y, int w, int h, std::function<int()> colorNo, std::function<void()> onClick = {});
+  /// A vertical etched line.
+  void Separator(int x, int y, int h);
   /// Places a control made elsewhere; `sync` shows the page's values on it.
   void Place(QWidget* control, int x, int y, int w, int h, std::function<void()> sync = {});
   /// Also run when the page's values are shown again.
   void OnSync(std::function<void()> sync) { syncs_.push_back(std::move(sync)); }
 
-  /// Shows the page's values on every control; a control too narrow for
-  /// its text then grows (to at most twice its width) and the controls to
-  /// its right in its row move over.
+  /// Shows the page's values on every control; a control whose text does
+  /// not fit widens (a list up to a bound) and the controls to its right
+  /// in its group move over, so that no control covers another.
   void Sync();
   /// Enter in the page (not in a list field), for pages that act on it.
   std::function<void()> onEnter;
@@ -89,13 +100,17 @@ class PageWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  class ControlGroup;
+
   QRect ToPixels(int x, int y, int w, int h) const;
-  void Grow(const QRect& rect);
   void FitTexts();
 
   ToolPage& page_;
   PageMetrics metrics_;
   std::vector<std::function<void()>> syncs_;
-  /// Every placed control with the place its dialog units give it.
-  std::vector<std::pair<QWidget*, QRect>> placed_;
+  FlowLayout* layout_;
+  /// The groups in the order they were started (the layout owns them).
+  std::vector<ControlGroup*> groups_;
+  /// The top, in dialog units, of the group the next control starts.
+  std::optional<int> newGroupTop_;
 };

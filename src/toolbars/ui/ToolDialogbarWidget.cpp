@@ -1,7 +1,11 @@
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
+#include <QEvent>
+#include <algorithm>
+
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/DrawingPages.h"
+#include "toolbars/ui/FlowLayout.h"
 #include "toolbars/ui/PageDialogs.h"
 #include "toolbars/ui/QuantityPages.h"
 #include "toolbars/ui/TakeoffPages.h"
@@ -56,11 +60,9 @@ ToolDialogbarWidget::ToolDialogbarWidget(ToolHost& host, const PageMetrics& metr
   pages_[ToolPageId::Enko] = MakeEnkoPage(host, metrics_, this);
   pages_[ToolPageId::Trim] = MakeTrimPage(host, metrics_, this);
 
-  const double fx = metrics_.fx > 1 ? metrics_.fx : 1.0, fy = metrics_.fx > 1 ? metrics_.fy : 1.0;
-  // The text page has a width of its own.
-  PageWidget* text = pages_[ToolPageId::Moji];
-  text->resize(static_cast<int>(1040 * fx), std::max(text->height(), static_cast<int>((metrics_.fx > 1 ? 32 : 30) * fy)));
-  setMinimumSize(static_cast<int>(1280 * fx), static_cast<int>(28 * fy));
+  leastHeight_ = static_cast<int>(28 * (metrics_.fx > 1 ? metrics_.fy : 1.0));
+  layout_ = new FlowLayout(this, 0, 0);
+  layout_->setContentsMargins(1, 1, 1, 1);
   for (auto& [id, page] : pages_) page->hide();
   host_.Pages().onLayoutChanged = [this] { ApplyLayout(); };
   ApplyLayout();
@@ -78,21 +80,37 @@ void ToolDialogbarWidget::SetDialogs(PageDialogs* dialogs) { dialogs_ = dialogs 
 void ToolDialogbarWidget::ApplyLayout() {
   const std::vector<ToolPagePlace>& shown = host_.Pages().Shown();
   for (auto& [id, page] : pages_) {
+    layout_->removeWidget(page);
     const bool visible = std::any_of(shown.begin(), shown.end(), [id = id](const ToolPagePlace& p) { return p.page == id; });
     if (!visible) page->hide();
   }
-  int previousWidth = 0;
-  int height = minimumHeight();
+  // The layout holds the shown pages, in their order.
   for (const ToolPagePlace& place : shown) {
     PageWidget* page = Page(place.page);
     if (!page) continue;
-    page->move(place.afterPrevious ? previousWidth + place.x : place.x, place.y);
+    layout_->addWidget(page);
     page->Sync();
     page->show();
-    previousWidth = page->width();
-    height = std::max(height, place.y + page->height());
   }
-  setFixedHeight(height);
+  layout_->activate();
+  FitHeight();
+}
+
+void ToolDialogbarWidget::FitHeight() {
+  const int height = std::max(leastHeight_, heightForWidth(width()));
+  if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+}
+
+bool ToolDialogbarWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // A page that widened or narrowed changed the height the pages need.
+  if (event->type() == QEvent::LayoutRequest) FitHeight();
+  return handled;
+}
+
+void ToolDialogbarWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitHeight();
 }
 
 void ToolDialogbarWidget::SyncAll() {

@@ -1,8 +1,10 @@
 #pragma once
 /// The tool dialog bar "ツールバー" as a widget: one page widget per page of
-/// `CToolDialogbar`, placed and shown as its show methods say.  The bar is
-/// 1280 × 28 pixels (times the display scale factors above 1), and the text
-/// page 1040 wide; a page with a second row of controls makes it taller.
+/// `CToolDialogbar`, shown as its show methods say.  The shown pages stand
+/// side by side in their order where the width allows, else below each
+/// other, and a page narrower than its controls lays them out in more rows:
+/// the bar's height follows its width, at least 28 pixels (times the
+/// display scale factor above 1).
 
 #include <QWidget>
 #include <map>
@@ -11,6 +13,7 @@
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ui/PageWidget.h"
 
+class FlowLayout;
 class PageDialogs;
 class ToolHost;
 
@@ -29,7 +32,14 @@ class ToolDialogbarWidget : public QWidget {
   /// Shows every page's values again.
   void SyncAll();
 
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  /// Takes the height the pages need at the bar's width.
+  void FitHeight();
+
   ToolHost& host_;
   PageMetrics metrics_;
   std::unique_ptr<PageDialogs> qtDialogs_;
@@ -37,4 +47,6 @@ class ToolDialogbarWidget : public QWidget {
   std::unique_ptr<PageDialogs> relay_;
   PageDialogs* dialogs_ = nullptr;
   std::map<ToolPageId, PageWidget*> pages_;
+  FlowLayout* layout_ = nullptr;
+  int leastHeight_ = 0;
 };

@@ -1,5 +1,6 @@
 // The option bar's widgets on the offscreen platform: each show method
-// shows exactly its pages, the bar's size follows the display scale,
+// shows exactly its pages, the bar's height follows the display scale and
+// its width,
 // typing and Enter reach the pages, Escape hides nothing, and the anchor
 // dialog refuses offsets that are no numbers.
 #include <gtest/gtest.h>
@@ -80,6 +81,11 @@ class ToolBarWidget : public ::testing::Test {
       if (PageWidget* page = bar.Page(id); page && page->isVisible()) names.push_back(page->objectName().toStdString());
     return names;
   }
+  /// Gives the bar a width and lets it take its height.
+  void ResizeBar(int width) {
+    bar.resize(width, bar.height());
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
   FlatCombo* Field(ToolPageId page, int index) const {
     return bar.Page(page)->findChildren<FlatCombo*>().at(index);
   }
@@ -119,21 +125,34 @@ TEST_F(ToolBarWidget, EachShowMethodShowsExactlyItsPages) {
     (pages.*(c.show))();
     EXPECT_EQ(Visible(), c.visible);
   }
-  // A second page stands at the width of the first.
+  // A second page stands right of the first where there is room.
+  ResizeBar(1280);
   tools.pages.ShowPenAndSen();
-  EXPECT_EQ(bar.Page(ToolPageId::Sen)->x(), bar.Page(ToolPageId::Pen)->width());
+  EXPECT_EQ(bar.Page(ToolPageId::Sen)->x(), bar.Page(ToolPageId::Pen)->x() + bar.Page(ToolPageId::Pen)->width());
   EXPECT_EQ(bar.Page(ToolPageId::Pen)->pos(), QPoint(1, 1));
 }
 
-TEST_F(ToolBarWidget, TheBarFollowsTheDisplayScale) {
-  EXPECT_EQ(bar.minimumWidth(), 1280);
-  EXPECT_GE(bar.height(), 28);
-  EXPECT_EQ(bar.Page(ToolPageId::Moji)->width(), 1040);
-  ToolDialogbarWidget large(tools, Metrics(1.5), nullptr);
-  EXPECT_EQ(large.minimumWidth(), 1920);
-  EXPECT_GE(large.height(), 42);
-  EXPECT_EQ(large.Page(ToolPageId::Moji)->width(), 1560);
-  EXPECT_GE(large.Page(ToolPageId::Moji)->height(), 48);
+TEST_F(ToolBarWidget, TheBarsHeightFollowsTheDisplayScaleAndItsWidth) {
+  tools.pages.ShowFillTool();
+  EXPECT_EQ(bar.height(), 28);
+  FakeToolHost largeTools;
+  ToolDialogbarWidget large(largeTools, Metrics(1.5), nullptr);
+  largeTools.pages.ShowFillTool();
+  EXPECT_EQ(large.height(), 42);
+
+  // A narrow bar puts the duct page's groups into more rows, all inside.
+  tools.pages.ShowSunpou_d();
+  PageWidget* duct = bar.Page(ToolPageId::SunpouDuct);
+  ResizeBar(1400);
+  const int oneRow = bar.height();
+  EXPECT_LT(bar.minimumSizeHint().width(), 500);
+  ResizeBar(500);
+  EXPECT_GT(bar.height(), 2 * oneRow - 10);
+  EXPECT_LE(duct->geometry().right(), 500);
+  for (QWidget* control : duct->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_LE(control->geometry().right(), duct->width()) << control->metaObject()->className();
+  ResizeBar(1400);
+  EXPECT_EQ(bar.height(), oneRow);
 }
 
 TEST_F(ToolBarWidget, TypingAppliesAtOnceAndEnterAndEscapeDoWhatThePagesSay) {
