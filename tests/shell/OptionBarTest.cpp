@@ -168,55 +168,69 @@ TEST_F(OptionBarTest, EveryPageShowsAllItsControlsWholeInsideANarrowWindow) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
   };
+  // Every visible control of the shown pages and the dock's buttons lie
+  // inside the window; with `oneRow`, the controls stand in one row.
+  const auto expectAllShown = [&](bool oneRow) {
+    // The bar takes the height its pages need at the window's width.
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const QRect window = frame->rect();
+    const QRect dock = inFrame(frame->ToolDialogBar);
+
+    std::vector<QAbstractButton*> dockButtons;
+    for (auto* button : frame->ToolDialogBar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+      if (button->isVisible()) dockButtons.push_back(button);
+    EXPECT_FALSE(dockButtons.empty());
+    for (QAbstractButton* button : dockButtons)
+      EXPECT_TRUE(window.contains(inFrame(button))) << "dock button " << text(inFrame(button));
+
+    std::vector<QWidget*> controls;
+    for (ToolPageId id : VisiblePages())
+      for (QWidget* control : frame->ToolPagesWidget()->Page(id)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible()) controls.push_back(control);
+    ASSERT_FALSE(controls.empty());
+    int firstRowBottom = window.bottom(), lowestTop = 0;
+    for (QWidget* control : controls) {
+      const QRect r = inFrame(control);
+      const std::string name = control->metaObject()->className() + std::string(" ") +
+                               control->property("text").toString().toStdString();
+      EXPECT_TRUE(window.contains(r) && dock.contains(r)) << name << " at " << text(r) << " in " << text(dock);
+      // A label's text fits it; no control covers another or a label's
+      // text.
+      QRect shown = r;
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(textWidth, label->contentsRect().width()) << name;
+        shown.setWidth(label->contentsRect().left() + textWidth);
+      }
+      // A list shows its widest item whole.
+      if (auto* list = dynamic_cast<FlatCombo*>(control)) {
+        EXPECT_LE(list->WidthForWidestItem(), list->width()) << name << " " << list->currentText().toStdString();
+      }
+      for (QWidget* other : controls)
+        if (other != control && !qobject_cast<QLabel*>(other) && shown.intersects(inFrame(other)))
+          ADD_FAILURE() << name << " at " << text(shown) << " meets " << other->metaObject()->className() << " at "
+                        << text(inFrame(other));
+      firstRowBottom = std::min(firstRowBottom, r.bottom());
+      lowestTop = std::max(lowestTop, r.top());
+    }
+    if (oneRow) {
+      EXPECT_LT(lowestTop, firstRowBottom) << "a second row";
+    }
+  };
   for (const QSize size : {QSize(1024, 768), QSize(1280, 900)}) {
     frame->resize(size);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(size.width()) + " " + c.tool);
       Run(c.command);
-      // The bar takes the height its pages need at the window's width.
-      for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
       EXPECT_EQ(frame->size(), size);
-      const QRect window = frame->rect();
-      const QRect dock = inFrame(frame->ToolDialogBar);
-
-      std::vector<QAbstractButton*> dockButtons;
-      for (auto* button : frame->ToolDialogBar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (button->isVisible()) dockButtons.push_back(button);
-      EXPECT_FALSE(dockButtons.empty());
-      for (QAbstractButton* button : dockButtons)
-        EXPECT_TRUE(window.contains(inFrame(button))) << "dock button " << text(inFrame(button));
-
-      std::vector<QWidget*> controls;
-      for (ToolPageId id : VisiblePages())
-        for (QWidget* control : frame->ToolPagesWidget()->Page(id)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-          if (control->isVisible()) controls.push_back(control);
-      ASSERT_FALSE(controls.empty());
-      int firstRowBottom = window.bottom(), lowestTop = 0;
-      for (QWidget* control : controls) {
-        const QRect r = inFrame(control);
-        const std::string name = control->metaObject()->className() + std::string(" ") +
-                                 control->property("text").toString().toStdString();
-        EXPECT_TRUE(window.contains(r) && dock.contains(r)) << name << " at " << text(r) << " in " << text(dock);
-        // A label's text fits it, and no control covers another or a
-        // label's text.
-        QRect shown = r;
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-          const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-          EXPECT_LE(textWidth, label->contentsRect().width()) << name;
-          shown.setWidth(label->contentsRect().left() + textWidth);
-        }
-        for (QWidget* other : controls)
-          if (other != control && !qobject_cast<QLabel*>(other) && shown.intersects(inFrame(other)))
-            ADD_FAILURE() << name << " at " << text(shown) << " meets " << other->metaObject()->className() << " at "
-                          << text(inFrame(other));
-        firstRowBottom = std::min(firstRowBottom, r.bottom());
-        lowestTop = std::max(lowestTop, r.top());
-      }
-      if (size.width() == 1280 && c.oneRowAtFullWidth) {
-        EXPECT_LT(lowestTop, firstRowBottom) << "a second row";
-      }
+      expectAllShown(size.width() == 1280 && c.oneRowAtFullWidth);
     }
   }
+  // Narrowing the window wraps the page shown.
+  SCOPED_TRACE("narrowed");
+  Run(33076);
+  frame->resize(1024, 768);
+  expectAllShown(false);
 }
 
 TEST_F(OptionBarTest, TheWiringCommandTakesTheTemplatesCodesAndThePipeCommandItsWorkForm) {
