@@ -53,7 +53,9 @@ enum class ToolPageId {
 };
 
 /// Where a shown page stands in the bar, in pixels.  A page placed after
-/// the previous one stands at the previous page's width plus `x`.
+/// the previous one stands at the previous page's width plus `x`.  The
+/// bar's widget keeps only the order: it puts the pages side by side where
+/// its width allows and below each other where it does not.
 struct ToolPagePlace {
   ToolPageId page = ToolPageId::Pen;
   int x = 1;
