@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kFileName = "JwwAttr.txt";
 constexpr const char* kSection = "用紙";
 
 std::string ScaleKey(int group) { return FormatString("Scale%02d", group); }
@@ -28,19 +27,20 @@ void ReadScalesOfGroupsBytes(std::string_view bytes, GroupScaleTable& scales) {
 }
 
 int LoadScalesOfGroups(GroupScaleTable& scales) {
-  const std::string path = GetSettingsFilePath(kFileName);
-  if (path.empty() || !FileExists(path)) return 0;
-  std::string bytes, error;
-  // An unreadable file reads as an empty one: every scale 1.
-  if (!ReadWholeFile(path, &bytes, &error, kMaxIniFileBytes)) bytes.clear();
+  const std::string path = GetSettingsFilePath(kScalesFileName);
+  if (path.empty()) return 0;
+  std::string bytes;
+  const SettingsFileRead read = ReadSettingsFile(path, bytes, kMaxIniFileBytes);
+  if (read == SettingsFileRead::Missing) return 0;
+  // A file that cannot be read reads as an empty one: every scale 1.
   ReadScalesOfGroupsBytes(bytes, scales);
-  return 1;
+  return read == SettingsFileRead::Read ? 1 : -1;
 }
 
 int SaveScalesOfGroups(const GroupScaleTable& scales) {
   const std::string folder = GetSettingsFolder();
   if (folder.empty() || !CreateDirectoryTree(folder)) return 0;
-  const std::string path = folder + kFileName;
+  const std::string path = folder + kScalesFileName;
   for (int i = 0; i < 16; ++i)
     if (!WriteIniDouble(path, kSection, ScaleKey(i), scales[static_cast<std::size_t>(i)])) return 0;
   return 1;

@@ -8,8 +8,11 @@
 
 using GroupScaleTable = std::array<double, 16>;
 
+inline constexpr const char* kScalesFileName = "JwwAttr.txt";
+
 /// Reads the 16 scales.  0 with the table unchanged when the file does not
-/// exist; else 1, a missing key or a value that is no positive finite
+/// exist; -1 when it is there but cannot be read (reported; every scale
+/// 1.0); else 1, a missing key or a value that is no positive finite
 /// number giving 1.0 for its group.
 int LoadScalesOfGroups(GroupScaleTable& scales);
 

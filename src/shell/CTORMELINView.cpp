@@ -87,6 +87,8 @@ void CTORMELINView::ReadViewSettings() {
   HeaderFooterTexts = settings.HeaderFooterTexts;
   HeaderFooterFonts = settings.HeaderFooterFonts;
   HeaderFooterSizes = settings.HeaderFooterSizes;
+  viewFileUnreadable_ = settings.ViewFileUnreadable;
+  headerFooterFileUnreadable_ = settings.HeaderFooterFileUnreadable;
 }
 
 bool CTORMELINView::SaveViewSettings() const {
@@ -98,6 +100,8 @@ bool CTORMELINView::SaveViewSettings() const {
   settings.HeaderFooterTexts = HeaderFooterTexts;
   settings.HeaderFooterFonts = HeaderFooterFonts;
   settings.HeaderFooterSizes = HeaderFooterSizes;
+  settings.ViewFileUnreadable = viewFileUnreadable_;
+  settings.HeaderFooterFileUnreadable = headerFooterFileUnreadable_;
   return ::SaveViewSettings(settings);
 }
 

@@ -169,7 +169,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   std::array<std::string, 6> HeaderFooterFonts{};
   std::array<double, 6> HeaderFooterSizes{};
   /// Writes "view.txt" and "HFText.txt" (the main window does when it
-  /// closes; never the destructor).  False when either was not written.
+  /// closes; never the destructor), except one that could not be read
+  /// when the view was made.  False when either was not written.
   bool SaveViewSettings() const;
   /// 1: the document draws a frame around every block insertion.
   int ShowBlockFrames = 0;
@@ -376,6 +377,10 @@ class CTORMELINView : public QWidget, public ViewHost {
   MouseListener* current_ = nullptr;
   std::function<std::uint32_t()> clock_;
   int busyDepth_ = 0;
+  /// The settings files that could not be read when the view was made:
+  /// SaveViewSettings leaves them as they are.
+  bool viewFileUnreadable_ = false;
+  bool headerFooterFileUnreadable_ = false;
   ToolHost* tools_ = nullptr;
   /// Space is held (pressed in this view and not yet released).
   bool spaceDown_ = false;

@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "geometry/util/IniFile.h"
 #include "geometry/util/Messages.h"
@@ -32,7 +35,18 @@ double ParseSize(std::string_view line) {
   return result.ec == std::errc() ? value : 0.0;
 }
 
-std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+/// Makes the folder of a settings file; false with the reason when there
+/// is none or it cannot be made.
+bool MakeFolderOf(const std::string& path, std::string* error) {
+  if (path.empty()) {
+    *error = "no settings folder";
+    return false;
+  }
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (CreateDirectoryTree(folder)) return true;
+  *error = "cannot create the folder " + folder + ": " + std::strerror(errno);
+  return false;
+}
 
 }  // namespace
 
@@ -46,26 +60,28 @@ void ReadViewSettingsBytes(std::string_view bytes, ViewSettings& settings) {
   settings.BackFindShapes = IniIntFromBytes(bytes, kSearchSection, "BackFindShapes", -1);
 }
 
-int ReadViewSettingsFile(const std::string& path, ViewSettings& settings) {
-  if (path.empty() || !FileExists(path)) return 0;
-  std::string bytes, error;
-  // An unreadable file reads as an empty one: every value its default.
-  if (!ReadWholeFile(path, &bytes, &error, kMaxIniFileBytes)) bytes.clear();
-  ReadViewSettingsBytes(bytes, settings);
-  return 1;
+SettingsFileRead ReadViewSettingsFile(const std::string& path, ViewSettings& settings) {
+  if (path.empty()) return SettingsFileRead::Missing;
+  std::string bytes;
+  const SettingsFileRead read = ReadSettingsFile(path, bytes, kMaxIniFileBytes);
+  // A file that cannot be read reads as an empty one: every value its default.
+  if (read != SettingsFileRead::Missing) ReadViewSettingsBytes(bytes, settings);
+  return read;
 }
 
-int WriteViewSettingsFile(const std::string& path, const ViewSettings& settings) {
-  if (path.empty() || !CreateDirectoryTree(FolderOf(path))) return 0;
-  const bool written = WriteIniInt(path, kListSection, "X0", settings.BlockListX) &&
-                       WriteIniInt(path, kListSection, "Y0", settings.BlockListY) &&
-                       WriteIniInt(path, kWheelSection, "MouseWheelDelta", settings.MouseWheelDelta) &&
-                       WriteIniInt(path, kSearchSection, "BackFindShapes", settings.BackFindShapes);
-  if (!written) {
-    MessagePrintf("File could not be opened %d", errno);
-    return 0;
-  }
-  return 1;
+bool WriteViewSettingsFile(const std::string& path, const ViewSettings& settings, std::string* error) {
+  if (!MakeFolderOf(path, error)) return false;
+  // The other lines of the file stay; a file that cannot be read is never
+  // replaced.
+  std::string bytes;
+  if (FileExists(path) && !ReadWholeFile(path, &bytes, error, kMaxIniFileBytes)) return false;
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  bytes = SetIniValuesInBytes(bytes, kListSection,
+                              Keys{{"X0", std::to_string(settings.BlockListX)},
+                                   {"Y0", std::to_string(settings.BlockListY)}});
+  bytes = SetIniValuesInBytes(bytes, kWheelSection, Keys{{"MouseWheelDelta", std::to_string(settings.MouseWheelDelta)}});
+  bytes = SetIniValuesInBytes(bytes, kSearchSection, Keys{{"BackFindShapes", std::to_string(settings.BackFindShapes)}});
+  return WriteFileAtomic(path, bytes, error);
 }
 
 void ReadHeaderFooterBytes(std::string_view bytes, ViewSettings& settings) {
@@ -98,18 +114,16 @@ void ReadHeaderFooterBytes(std::string_view bytes, ViewSettings& settings) {
   }
 }
 
-bool ReadHeaderFooterFile(const std::string& path, ViewSettings& settings) {
-  std::string bytes, error;
-  if (path.empty() || !ReadWholeFile(path, &bytes, &error, kMaxHeaderFooterBytes)) {
-    ReadHeaderFooterBytes({}, settings);
-    return false;
-  }
+SettingsFileRead ReadHeaderFooterFile(const std::string& path, ViewSettings& settings) {
+  std::string bytes;
+  const SettingsFileRead read =
+      path.empty() ? SettingsFileRead::Missing : ReadSettingsFile(path, bytes, kMaxHeaderFooterBytes);
   ReadHeaderFooterBytes(bytes, settings);
-  return true;
+  return read;
 }
 
-bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings) {
-  if (path.empty()) return false;
+bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings, std::string* error) {
+  if (!MakeFolderOf(path, error)) return false;
   std::string text;
   // A line feed inside a value would shift every later line.
   auto single = [](std::string value) {
@@ -125,20 +139,31 @@ bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, size, std::chars_format::fixed, 6);
     text += std::string(buffer, result.ptr) + "\n";
   }
-  std::string error;
-  return WriteFileAtomic(path, Utf8ToCp932(text), &error);
+  return WriteFileAtomic(path, Utf8ToCp932(text), error);
 }
 
 void LoadViewSettings(ViewSettings& settings) {
-  const std::string headerFooter = GetSettingsFilePath(kHeaderFooterFile);
-  if (!headerFooter.empty()) ReadHeaderFooterFile(headerFooter, settings);
-  ReadViewSettingsFile(GetSettingsFilePath(kViewFile), settings);
+  settings.HeaderFooterFileUnreadable =
+      ReadHeaderFooterFile(GetSettingsFilePath(kHeaderFooterFile), settings) == SettingsFileRead::Unreadable;
+  settings.ViewFileUnreadable =
+      ReadViewSettingsFile(GetSettingsFilePath(kViewFile), settings) == SettingsFileRead::Unreadable;
 }
 
 bool SaveViewSettings(const ViewSettings& settings) {
-  const std::string folder = GetSettingsFolder();
-  if (folder.empty() || !CreateDirectoryTree(folder)) return false;
-  const bool view = WriteViewSettingsFile(GetSettingsFilePath(kViewFile), settings) == 1;
-  const bool headerFooter = WriteHeaderFooterFile(GetSettingsFilePath(kHeaderFooterFile), settings);
+  // A file that could not be read when the view was made keeps what it
+  // holds: the defaults used in its place never replace it.
+  auto save = [](bool unreadable, const char* name, auto write) {
+    if (unreadable) return true;
+    std::string why;
+    if (write(GetSettingsFilePath(name), &why)) return true;
+    MessagePrintf("%sの保存に失敗しました\n%s", name, why.c_str());
+    return false;
+  };
+  const bool view = save(settings.ViewFileUnreadable, kViewFile, [&](const std::string& path, std::string* why) {
+    return WriteViewSettingsFile(path, settings, why);
+  });
+  const bool headerFooter =
+      save(settings.HeaderFooterFileUnreadable, kHeaderFooterFile,
+           [&](const std::string& path, std::string* why) { return WriteHeaderFooterFile(path, settings, why); });
   return view && headerFooter;
 }

@@ -10,13 +10,16 @@
 /// their six sizes written "%f".
 ///
 /// Both are read when the view is made and written when the main window
-/// closes.  Values that would break the view are replaced by their
+/// closes, unless the file was there but could not be read (it is then
+/// reported when read and left as it is).  Values that would break the view are replaced by their
 /// defaults when read: a wheel factor other than 1 or -1, a size that is
 /// not a positive number.
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "geometry/util/Settings.h"
 
 struct ViewSettings {
   static constexpr int kHeaderFooterCount = 6;
@@ -32,29 +35,39 @@ struct ViewSettings {
                                                                 kDefaultFont, kDefaultFont, kDefaultFont};
   std::array<double, kHeaderFooterCount> HeaderFooterSizes{kDefaultSize, kDefaultSize, kDefaultSize,
                                                            kDefaultSize, kDefaultSize, kDefaultSize};
+  /// Set by LoadViewSettings for a file that is there but could not be
+  /// read (it was reported): SaveViewSettings leaves it as it is.
+  bool ViewFileUnreadable = false;
+  bool HeaderFooterFileUnreadable = false;
 };
 
-/// Reads "view.txt" at `path` into the four values; 1 when the file
-/// exists, 0 (values unchanged) otherwise.  A missing key gives its default.
-int ReadViewSettingsFile(const std::string& path, ViewSettings& settings);
+/// Reads "view.txt" at `path` into the four values: Missing (values
+/// unchanged), Read, or Unreadable (reported; every value its default).
+/// A missing key gives its default.
+SettingsFileRead ReadViewSettingsFile(const std::string& path, ViewSettings& settings);
 /// The four values from the bytes of a "view.txt" file.
 void ReadViewSettingsBytes(std::string_view bytes, ViewSettings& settings);
-/// Writes the four values to "view.txt" at `path`, creating the folder
-/// when needed; 1 when written, 0 otherwise.
-int WriteViewSettingsFile(const std::string& path, const ViewSettings& settings);
+/// Writes the four values to "view.txt" at `path` through a temporary
+/// file, creating the folder when needed and keeping the file's other
+/// lines; false with the reason in `error` when it was not written (a file
+/// that cannot be read is never replaced).
+bool WriteViewSettingsFile(const std::string& path, const ViewSettings& settings, std::string* error);
 
 /// Sets the eighteen header and footer values to their defaults, then
-/// reads them from the file at `path`; entries the file lacks keep their
-/// defaults.  True when the file could be read.
-bool ReadHeaderFooterFile(const std::string& path, ViewSettings& settings);
+/// reads them from the file at `path` (as ReadViewSettingsFile); entries
+/// the file lacks keep their defaults.
+SettingsFileRead ReadHeaderFooterFile(const std::string& path, ViewSettings& settings);
 /// The eighteen values from the bytes of a "HFText.txt" file (defaults
 /// first, as ReadHeaderFooterFile).
 void ReadHeaderFooterBytes(std::string_view bytes, ViewSettings& settings);
-/// Writes the eighteen lines (through a temporary file); true when written.
-bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings);
+/// Writes the eighteen lines through a temporary file, creating the folder
+/// when needed; false with the reason in `error` when not written.
+bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings, std::string* error);
 
-/// Both files from the settings folder (nothing read when it is unknown).
+/// Both files from the settings folder (nothing read when it is unknown);
+/// notes which of them could not be read.
 void LoadViewSettings(ViewSettings& settings);
-/// Both files into the settings folder, created when missing; false when
-/// either could not be written.
+/// Both files into the settings folder, created when missing, except a
+/// file that could not be read when loaded; a file not written is told in
+/// a message naming it with the reason.  False when either was not written.
 bool SaveViewSettings(const ViewSettings& settings);

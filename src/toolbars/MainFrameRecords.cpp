@@ -4,6 +4,7 @@
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/GroupScales.h"
+#include "catalog/TextFile.h"
 #include "toolbars/SunpouAttributeFiles.h"
 
 namespace {
@@ -13,6 +14,20 @@ constexpr double kMinTextSize = 2.0;
 /// A height below the minimum is raised to this, not to the minimum: the
 /// texts the takeoff writes stay readable beside the width's minimum.
 constexpr double kRaisedTextHeight = 4.0;
+
+/// Reads a settings table file into `table` through its ReadBytes: as
+/// ReadSettingsFile, a file whose bytes the table refuses (not text) being
+/// reported and counted as unreadable.
+template <class Table>
+SettingsFileRead ReadTableFile(Table& table, const std::string& path) {
+  std::string bytes, why;
+  const SettingsFileRead read = ReadSettingsFile(path, bytes, catalog::kMaxTextFileBytes);
+  if (read != SettingsFileRead::Read) return read;
+  table.ReadBytes(bytes, &why);
+  if (why.empty()) return read;
+  ReportUnreadableSettingsFile(path, why);
+  return SettingsFileRead::Unreadable;
+}
 
 void SetLineTemplateDefaults(CDataSen& line) {
   line.curveNumber = 0;
@@ -40,21 +55,33 @@ MainFrameRecords::MainFrameRecords() {
 void MainFrameRecords::Load() {
   // The pen-number table: the built-in entries, replaced by the saved file;
   // a first run writes the file from the built-in entries.
+  UnreadableFiles.clear();
+  auto unreadable = [this](const char* name) { UnreadableFiles.insert(name); };
   const std::string penFile = GetSettingsFilePath(CPenNameWidthNoKikai::kFileName);
-  PenNumberTable.LoadFile();
-  if (!penFile.empty() && !FileExists(penFile)) PenNumberTable.SaveFile();
+  if (penFile.empty()) {
+    PenNumberTable.LoadFile();  // tells that it cannot be read
+  } else {
+    const SettingsFileRead pens = ReadTableFile(PenNumberTable, penFile);
+    if (pens == SettingsFileRead::Missing) PenNumberTable.SaveFile();
+    if (pens == SettingsFileRead::Unreadable) unreadable(CPenNameWidthNoKikai::kFileName);
+  }
 
   // The saved sub-item table is only counted: an older program saved fewer
   // rows, and drawings of that time are converted as they are opened.
+  const std::string subItemFile = GetSettingsFilePath(CPenNameColorNoKikai::kFileName);
   CPenNameColorNoKikai saved;
-  saved.LoadFile();
+  if (subItemFile.empty()) {
+    saved.LoadFile();  // tells that it cannot be read
+  } else if (ReadTableFile(saved, subItemFile) == SettingsFileRead::Unreadable) {
+    unreadable(CPenNameColorNoKikai::kFileName);
+  }
   SubItemRowCount = saved.GetRowCount();
-  if (SubItemRowCount < kSubItemRows)
+  if (SubItemRowCount < kSubItemRows && !UnreadableFiles.contains(CPenNameColorNoKikai::kFileName))
     MessagePrintf("現在の寸法属性は、最新ではありません。(%d) \nデータファイル読み込み時に更新されます", SubItemRowCount);
 
-  LoadSunattr(PipeAttributes);
-  LoadSunDattr(DuctAttributes);
-  LoadSunEattr(WiringAttributes);
+  if (LoadSunattr(PipeAttributes) < 0) unreadable(SunpouFileName(SunpouFile::General));
+  if (LoadSunDattr(DuctAttributes) < 0) unreadable(SunpouFileName(SunpouFile::Duct));
+  if (LoadSunEattr(WiringAttributes) < 0) unreadable(SunpouFileName(SunpouFile::Wiring));
 
   if (!EquipmentTexts.Load()) StatusPrintf("%s", "資材データの読み込みに失敗しました");
 
@@ -68,16 +95,21 @@ void MainFrameRecords::Load() {
   WiringTemplate.line.curveNumber = static_cast<std::uint32_t>(WiringAttributes.SenHabaGroupNo);
   WiringTemplate.text.curveNumber = WiringAttributes.MojiHabaGroupNo;
 
-  LoadScalesOfGroups(ScalesOfGroups);
+  if (LoadScalesOfGroups(ScalesOfGroups) < 0) unreadable(kScalesFileName);
 }
 
 bool MainFrameRecords::Save() const {
-  const bool subItems = SubItemTable.SaveFile();
-  const bool general = SaveSunattr(PipeAttributes) == 1;
-  const bool duct = SaveSunDattr(DuctAttributes) == 1;
-  const bool wiring = SaveSunEattr(WiringAttributes) == 1;
-  const bool scales = SaveScalesOfGroups(ScalesOfGroups) == 1;
-  const bool pens = PenNumberTable.SaveFile();
+  // A file that could not be read at start is the user's to mend: the
+  // defaults used in its place never replace it.
+  auto save = [this](const char* name, auto write) { return UnreadableFiles.contains(name) || write(); };
+  const bool subItems = save(CPenNameColorNoKikai::kFileName, [this] { return SubItemTable.SaveFile(); });
+  const bool general =
+      save(SunpouFileName(SunpouFile::General), [this] { return SaveSunattr(PipeAttributes) == 1; });
+  const bool duct = save(SunpouFileName(SunpouFile::Duct), [this] { return SaveSunDattr(DuctAttributes) == 1; });
+  const bool wiring =
+      save(SunpouFileName(SunpouFile::Wiring), [this] { return SaveSunEattr(WiringAttributes) == 1; });
+  const bool scales = save(kScalesFileName, [this] { return SaveScalesOfGroups(ScalesOfGroups) == 1; });
+  const bool pens = save(CPenNameWidthNoKikai::kFileName, [this] { return PenNumberTable.SaveFile(); });
   return subItems && general && duct && wiring && scales && pens;
 }
 

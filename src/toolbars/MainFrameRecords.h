@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "catalog/CableList.h"
@@ -89,6 +90,10 @@ struct MainFrameRecords {
   int SubItemRowCount = kSubItemRows;
   /// Scales handed to every new drawing.
   std::array<double, 16> ScalesOfGroups{};
+  /// The names of the settings files that were there at start but could
+  /// not be read (each reported then; defaults used in its place): Save
+  /// never writes over them.
+  std::set<std::string> UnreadableFiles;
 
   /// Reads the settings: "pipwidno.txt" (written from the built-in table
   /// when missing), counts the rows of "saimoku1.txt" and warns "現在の寸法
@@ -98,11 +103,12 @@ struct MainFrameRecords {
   /// "SunEattr.txt"), reads "kikai2.csv" from the data folder, bounds the
   /// general record's text size, gives the quantity-text and wiring
   /// templates the records' values and reads the group scales from
-  /// "JwwAttr.txt".
+  /// "JwwAttr.txt".  A file that is there but cannot be read is reported
+  /// and noted in UnreadableFiles.
   void Load();
   /// Writes "saimoku1.txt", the three takeoff attribute records,
-  /// "JwwAttr.txt" and "pipwidno.txt" in that order; false when one of them
-  /// was not written.
+  /// "JwwAttr.txt" and "pipwidno.txt" in that order, each unless it is in
+  /// UnreadableFiles; false when one of them was not written.
   bool Save() const;
 
   /// The tables the takeoff attribute pastes and the re-measuring read

@@ -109,12 +109,9 @@ int LoadSunpouFile(CSunpouZokusei& record, SunpouFile file) {
 }
 
 int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string& path) {
-  if (!FileExists(path)) return 0;
-  std::string bytes, error;
-  if (!ReadWholeFile(path, &bytes, &error, kMaxIniFileBytes)) {
-    MessagePrintf("%sを読み込めません(%s)", SunpouFileName(file), error.c_str());
-    bytes.clear();
-  }
+  std::string bytes;
+  const SettingsFileRead read = ReadSettingsFile(path, bytes, kMaxIniFileBytes);
+  if (read == SettingsFileRead::Missing) return 0;
   const CSunpouZokusei d = SunpouFileDefaults(file);
   const KeyReader in(bytes, file);
   CSunpouZokusei& r = record;
@@ -169,7 +166,7 @@ int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string&
     for (int i = 0; i < 256; ++i)
       r.MultKairoNo[static_cast<std::size_t>(i)] = in.Short(CircuitKey(i).c_str(), 0);
   }
-  return 1;
+  return read == SettingsFileRead::Read ? 1 : -1;
 }
 
 bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::string& path) {

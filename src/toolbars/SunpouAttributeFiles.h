@@ -33,7 +33,8 @@ const char* SunpouFileName(SunpouFile file);
 CSunpouZokusei SunpouFileDefaults(SunpouFile file);
 
 /// Reads the record from its file in the settings folder: 1 when read, 0
-/// when the file does not exist (the record is left unchanged).
+/// when the file does not exist (the record is left unchanged), -1 when it
+/// is there but could not be read (reported; every key takes its default).
 int LoadSunpouFile(CSunpouZokusei& record, SunpouFile file);
 /// Reads the record from a file at `path` (same rules).
 int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string& path);

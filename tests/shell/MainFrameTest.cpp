@@ -14,7 +14,10 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
+
+#include "geometry/util/Settings.h"
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/palette/TDPalette.h"
@@ -482,6 +485,60 @@ TEST_F(MainFrameTest, CloseWritesTheSettingsFilesAndTheScales) {
   auto next = NewFrame();
   EXPECT_EQ(next->Document().GroupDrawScale[0], 30.0);
   EXPECT_EQ(PaneText(*next, frame_id::kPaneScale), "S=1/30 ");
+}
+
+// Every settings file read at the start that is there but cannot be read
+// (too large, not text, not a regular file) is told once, by its name,
+// and keeps every byte when the window closes and writes the others.
+TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    const char* why;
+    std::function<void(const fs::path&)> make;
+  };
+  // Sparse: larger than any settings file without filling the disk.
+  const auto larger = [](std::uintmax_t limit) {
+    return [limit](const fs::path& path) {
+      testsupport::WriteFileBytes(path, "[寸法変数]\r\n");
+      fs::resize_file(path, limit + 1);
+    };
+  };
+  const auto text = [](const std::string& bytes) {
+    return [bytes](const fs::path& path) { testsupport::WriteFileBytes(path, bytes); };
+  };
+  const std::uintmax_t iniLimit = std::uintmax_t{16} << 20, tableLimit = std::uintmax_t{64} << 20;
+  const Case cases[] = {
+      {"HFText.txt", "file too large", larger(1 << 20)},
+      {"view.txt", "file too large", larger(iniLimit)},
+      {"JwwAttr.txt", "file too large", larger(iniLimit)},
+      {"Sunattr.txt", "file too large", larger(iniLimit)},
+      {"SunDattr.txt", "file too large", larger(iniLimit)},
+      {"SunEattr.txt", "file too large", larger(iniLimit)},
+      {"pipwidno.txt", "file too large", larger(tableLimit)},
+      {"pipwidno.txt", "not a text file", text(std::string("1001,15A\0,", 10))},
+      {"saimoku1.txt", "file too large", larger(tableLimit)},
+      {"saimoku1.txt", "not a text file", text(std::string("\0\0\0", 3))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+    shelltest::ClearSettings();
+    const fs::path path = GetSettingsFilePath(c.file);
+    fs::create_directories(path.parent_path());
+    c.make(path);
+    const std::string before = testsupport::ReadFileBytes(path.string());
+    sink.messages.clear();
+    auto frame = NewFrame();
+    frame->CheckScale(30, false);
+    ASSERT_TRUE(frame->close());
+    frame.reset();
+    ASSERT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
+    EXPECT_TRUE(sink.messages[0].starts_with(std::string(c.file) + "を読み込めません(")) << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find(c.why), std::string::npos) << sink.messages[0];
+    EXPECT_TRUE(testsupport::ReadFileBytes(path.string()) == before) << "written over";
+    // The other files are written as ever.
+    EXPECT_TRUE(FileExists(GetSettingsFilePath(std::string_view(c.file) == "view.txt" ? "HFText.txt" : "view.txt")));
+  }
 }
 
 TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {

@@ -11,8 +11,8 @@ namespace {
 TEST(ViewSettingsTest, MissingFilesKeepTheDefaults) {
   testsupport::TempDir dir;
   ViewSettings settings;
-  EXPECT_EQ(ReadViewSettingsFile((dir / "view.txt").string(), settings), 0);
-  EXPECT_FALSE(ReadHeaderFooterFile((dir / "HFText.txt").string(), settings));
+  EXPECT_EQ(ReadViewSettingsFile((dir / "view.txt").string(), settings), SettingsFileRead::Missing);
+  EXPECT_EQ(ReadHeaderFooterFile((dir / "HFText.txt").string(), settings), SettingsFileRead::Missing);
   EXPECT_EQ(settings.MouseWheelDelta, 1);
   EXPECT_EQ(settings.BackFindShapes, -1);
   EXPECT_EQ(settings.BlockListX, 0);
@@ -35,8 +35,9 @@ TEST(ViewSettingsTest, BothFilesRoundTripInCodePage932) {
   written.HeaderFooterFonts[2] = "IPAゴシック";
   written.HeaderFooterSizes[4] = 12.25;
   const std::string view = (dir / "view.txt").string(), headerFooter = (dir / "HFText.txt").string();
-  ASSERT_EQ(WriteViewSettingsFile(view, written), 1);
-  ASSERT_TRUE(WriteHeaderFooterFile(headerFooter, written));
+  std::string why;
+  ASSERT_TRUE(WriteViewSettingsFile(view, written, &why)) << why;
+  ASSERT_TRUE(WriteHeaderFooterFile(headerFooter, written, &why)) << why;
 
   const std::string bytes = testsupport::ReadFileBytes(headerFooter);
   EXPECT_EQ(Cp932ToUtf8(bytes).substr(0, Cp932ToUtf8(bytes).find('\n') + 1), "工事名 %f  頁 %p/%P\n");
@@ -44,8 +45,8 @@ TEST(ViewSettingsTest, BothFilesRoundTripInCodePage932) {
   EXPECT_NE(testsupport::ReadFileBytes(view).find(Utf8ToCp932("[マウスホイールの向き]")), std::string::npos);
 
   ViewSettings read;
-  EXPECT_EQ(ReadViewSettingsFile(view, read), 1);
-  EXPECT_TRUE(ReadHeaderFooterFile(headerFooter, read));
+  EXPECT_EQ(ReadViewSettingsFile(view, read), SettingsFileRead::Read);
+  EXPECT_EQ(ReadHeaderFooterFile(headerFooter, read), SettingsFileRead::Read);
   EXPECT_EQ(read.BlockListX, 120);
   EXPECT_EQ(read.BlockListY, -40);
   EXPECT_EQ(read.MouseWheelDelta, -1);
@@ -65,7 +66,7 @@ TEST(ViewSettingsTest, BadValuesFallBackToTheDefaults) {
   ViewSettings read;
   read.HeaderFooterSizes.fill(5.0);
   ReadViewSettingsFile(view, read);
-  EXPECT_TRUE(ReadHeaderFooterFile(headerFooter, read));
+  EXPECT_EQ(ReadHeaderFooterFile(headerFooter, read), SettingsFileRead::Read);
   EXPECT_EQ(read.MouseWheelDelta, 1);
   EXPECT_EQ(read.HeaderFooterTexts[0], "上");
   EXPECT_EQ(read.HeaderFooterTexts[1], "下");
@@ -83,15 +84,16 @@ TEST(ViewSettingsTest, EveryReadSizeIsWrittenBackAsRead) {
     sizeLines += FormatString("%f\n", size);
   testsupport::WriteFileBytes(headerFooter, std::string(12, '\n') + sizeLines);
   ViewSettings read;
-  ASSERT_TRUE(ReadHeaderFooterFile(headerFooter, read));
+  ASSERT_EQ(ReadHeaderFooterFile(headerFooter, read), SettingsFileRead::Read);
   EXPECT_EQ(read.HeaderFooterSizes[0], 1e300);
-  ASSERT_TRUE(WriteHeaderFooterFile(headerFooter, read));
+  std::string why;
+  ASSERT_TRUE(WriteHeaderFooterFile(headerFooter, read, &why)) << why;
   std::string fonts;
   for (int i = 0; i < ViewSettings::kHeaderFooterCount; ++i) fonts += "ＭＳ ゴシック\n";
   EXPECT_EQ(testsupport::ReadFileBytes(headerFooter),
             std::string(6, '\n') + Utf8ToCp932(fonts) + sizeLines + "9.000000\n9.000000\n9.000000\n");
   ViewSettings again;
-  ASSERT_TRUE(ReadHeaderFooterFile(headerFooter, again));
+  ASSERT_EQ(ReadHeaderFooterFile(headerFooter, again), SettingsFileRead::Read);
   EXPECT_EQ(again.HeaderFooterSizes, read.HeaderFooterSizes);
 }
 

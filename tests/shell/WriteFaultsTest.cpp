@@ -126,6 +126,8 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
       {"takeoff attribute file", settings("Sunattr.txt"), [&] { frame->SaveSettingsFiles(); }},
       {"pen-number file", settings("pipwidno.txt"), [&] { frame->SaveSettingsFiles(); }},
       {"sub-item file", settings("saimoku1.txt"), [&] { frame->SaveSettingsFiles(); }},
+      {"view settings", settings("view.txt"), [&] { frame->SaveSettingsFiles(); }},
+      {"page header and footer texts", settings("HFText.txt"), [&] { frame->SaveSettingsFiles(); }},
       {"palette", fs::path(TDPalette::PaletteFilePath()), [&] { ASSERT_TRUE(frame->Actions().Trigger(kPaletteEditor)); }},
       {"riser presets", settings("keisoku.txt"),
        [&] {

@@ -203,7 +203,7 @@ TEST_F(SunpouFiles, AFileBeyondTheLimitIsNotReadAndANoteNamesIt) {
   testsupport::WriteFileBytes(PathOf(SunpouFile::General), bytes);
   CSunpouZokusei record;
   record.Tani = "km";
-  ASSERT_EQ(LoadSunattr(record), 1);
+  ASSERT_EQ(LoadSunattr(record), -1);
   EXPECT_EQ(record.Tani, SunpouFileDefaults(SunpouFile::General).Tani) << "every key takes its default";
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_TRUE(sink.messages[0].starts_with("Sunattr.txtを読み込めません")) << sink.messages[0];

@@ -4,7 +4,9 @@
 #include <mutex>
 #include <utility>
 
+#include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -42,6 +44,25 @@ std::string GetProgramBaseName() {
   std::string folder, drive, dir, name, ext;
   if (!GetModulePathParts(folder, drive, dir, name, ext)) return {};
   return name;
+}
+
+std::string GetConfigRoot() { return ConfigRoot(); }
+
+SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+  bytes.clear();
+  if (!FileExists(path)) return SettingsFileRead::Missing;
+  std::string why;
+  if (!ReadWholeFile(path, &bytes, &why, maxBytes)) {
+    ReportUnreadableSettingsFile(path, why);
+    return SettingsFileRead::Unreadable;
+  }
+  return SettingsFileRead::Read;
+}
+
+void ReportUnreadableSettingsFile(const std::string& path, const std::string& why) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  MessagePrintf("%sを読み込めません(%s)", name.c_str(), why.c_str());
 }
 
 std::string GetSettingsFolder() {

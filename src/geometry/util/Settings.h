@@ -8,6 +8,7 @@
 /// of its own.  Data folder: <folder of the program file>/TextData/;
 /// nothing is ever written there.  Both end in "/".
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,24 @@ std::string GetSettingsFolder();
 
 /// GetSettingsFolder() + fileName; "" when the folder is unknown.
 std::string GetSettingsFilePath(std::string_view fileName);
+
+/// The folder that holds the settings of every program (XDG_CONFIG_HOME,
+/// or $HOME/.config), without a trailing "/"; "" when none can be named.
+std::string GetConfigRoot();
+
+/// How reading a settings file went.
+enum class SettingsFileRead { Missing, Read, Unreadable };
+
+/// Reads the settings file at `path` whole into `bytes`.  Missing, without
+/// a message, when there is none; Unreadable (`bytes` empty) when it is
+/// there but cannot be read: not a regular file, larger than `maxBytes`, a
+/// read error.  That is reported by ReportUnreadableSettingsFile; its owner
+/// then uses its defaults and never writes over the file at exit.
+SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
+
+/// Tells that a settings file cannot be read or used:
+/// "<file name>を読み込めません(<why>)".
+void ReportUnreadableSettingsFile(const std::string& path, const std::string& why);
 
 /// The data folder beside the program file, ending in "/"; "" when the
 /// program's path cannot be obtained.
