@@ -29,7 +29,7 @@ CTORMELINApp::~CTORMELINApp() {
   if (installSink_) SetMessageSink(previousSink_);
 }
 
-bool CTORMELINApp::InitInstance(const QStringList& arguments, bool show) {
+bool CTORMELINApp::InitInstance(const std::vector<std::string>& arguments, bool show) {
   frame_ = std::make_unique<CMainFrame>();
   sink_.SetStatusBar(&frame_->StatusBar());
   sink_.SetDialogParent(frame_.get());
@@ -100,17 +100,17 @@ void QuitOnTerminationSignals(QCoreApplication& application) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
 }
 
-std::string DrawingArgument(const QStringList& arguments) {
+std::string DrawingArgument(const std::vector<std::string>& arguments) {
   bool filesOnly = false;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    if (!filesOnly && argument == QStringLiteral("--")) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!filesOnly && argument == "--") {
       filesOnly = true;
       continue;
     }
-    if (!filesOnly && argument.startsWith(QLatin1Char('-'))) continue;
-    if (argument.isEmpty()) continue;
-    return QFile::encodeName(argument).toStdString();
+    if (!filesOnly && argument.starts_with('-')) continue;
+    if (argument.empty()) continue;
+    return argument;
   }
   return {};
 }
@@ -127,7 +127,9 @@ int RunTakeoff(int argc, char** argv) {
 
   QuitOnTerminationSignals(application);
   CTORMELINApp takeoff;
-  if (!takeoff.InitInstance(QCoreApplication::arguments())) return 1;
+  // QApplication took its own options out of argv; the rest are the bytes
+  // the program was given (a file name need not be UTF-8).
+  if (!takeoff.InitInstance(std::vector<std::string>(argv, argv + argc))) return 1;
   if (terminationRequested) return 0;
   QtMessageSink* sink = dynamic_cast<QtMessageSink*>(GetMessageSink());
   QObject::connect(&application, &QApplication::lastWindowClosed, [sink] {

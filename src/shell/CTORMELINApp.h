@@ -8,16 +8,15 @@
 /// path alone and the program ends.  At the end the image folders that
 /// could not be deleted while the program ran are deleted.
 
-#include <QStringList>
-
-class QCoreApplication;
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/LeftoverFolders.h"
 #include "shell/QtMessageSink.h"
 
 class CMainFrame;
+class QCoreApplication;
 
 class CTORMELINApp {
  public:
@@ -29,11 +28,12 @@ class CTORMELINApp {
   CTORMELINApp(const CTORMELINApp&) = delete;
   CTORMELINApp& operator=(const CTORMELINApp&) = delete;
 
-  /// The start-up; `arguments` as QCoreApplication::arguments() gives them
-  /// (the program first).  False when the program is to end at once (the
-  /// drawing named could not be opened; the main window is gone then).
+  /// The start-up; `arguments` are the command line's bytes without Qt's
+  /// own options (the program first).  False when the program is to end
+  /// at once (the drawing named could not be opened; the main window is
+  /// gone then).
   /// With `show` the main window is shown and fitted.
-  bool InitInstance(const QStringList& arguments, bool show = true);
+  bool InitInstance(const std::vector<std::string>& arguments, bool show = true);
 
   /// Null before start-up and after a failed one.
   CMainFrame* MainFrame() { return frame_.get(); }
@@ -49,8 +49,8 @@ class CTORMELINApp {
 
 /// The drawing named on a command line (the program first): the first
 /// argument that is not an option (an option starts with "-"; everything
-/// after "--" is a file).  "" when there is none.
-std::string DrawingArgument(const QStringList& arguments);
+/// after "--" is a file), byte for byte.  "" when there is none.
+std::string DrawingArgument(const std::vector<std::string>& arguments);
 
 /// From now on SIGTERM, SIGHUP and SIGINT end the event loop as a quit
 /// does, so that the program ends through its shutdown (the main window

@@ -11,12 +11,14 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
 
+#include "catalog/CableList.h"
 #include "geometry/util/Settings.h"
 
 #include "document/DrawingLifecycle.h"
@@ -83,7 +85,7 @@ TEST_F(MainFrameTest, CommandLineDrawingOpensAndThePanesShowIt) {
   std::filesystem::copy_file(testsupport::FixtureDir() / "template-v700-cp932.jww", drawing);
 
   CTORMELINApp app(false);
-  ASSERT_TRUE(app.InitInstance({"takeoff", QString::fromStdString(drawing.string())}, false));
+  ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}, false));
   CMainFrame& frame = *app.MainFrame();
   EXPECT_EQ(PaneText(frame, frame_id::kPanePaper), "A3-420x297 ");
   EXPECT_EQ(PaneText(frame, frame_id::kPaneScale), "S=1/50 ");
@@ -157,7 +159,7 @@ TEST_F(MainFrameTest, StartUpWithAMissingDrawingShowsThePathAndEnds) {
   // A path with a format directive: shown as it is.
   const std::string path = "/nonexistent/%s %d 図面.jww";
   CTORMELINApp app(false);
-  EXPECT_FALSE(app.InitInstance({"takeoff", QString::fromStdString(path)}, false));
+  EXPECT_FALSE(app.InitInstance({"takeoff", path}, false));
   EXPECT_EQ(app.MainFrame(), nullptr);
   ASSERT_FALSE(sink.messages.empty());
   EXPECT_EQ(sink.messages.back(), path);
@@ -199,7 +201,7 @@ TEST_F(MainFrameTest, StartUpReadsThePaletteFileOnceAndReportsAFailureOnce) {
     shelltest::BoxedMessageSink boxes;
     {
       CTORMELINApp app(false);
-      ASSERT_TRUE(app.InitInstance({"takeoff", QString::fromStdString(drawing.string())}));
+      ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
       CMainFrame& frame = *app.MainFrame();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
       // The first fit and its paints, then a larger window drawn again.
@@ -539,6 +541,56 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
     // The other files are written as ever.
     EXPECT_TRUE(FileExists(GetSettingsFilePath(std::string_view(c.file) == "view.txt" ? "HFText.txt" : "view.txt")));
   }
+}
+
+// A drawing named on the command line in bytes that are no UTF-8 (the code
+// page's "図面.jww", as an archive made on Windows leaves it) is opened by
+// those bytes with its wiring file, edited and saved under the same name.
+TEST_F(MainFrameTest, ACommandLineDrawingWhoseNameIsNoUtf8OpensAndSavesWithItsWiringFile) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const std::string drawing = dir.path().string() + "/\x90\x7d\x96\xca.jww";
+  const std::string wiring = dir.path().string() + "/\x90\x7d\x96\xca.es1";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  CCableList cables;
+  CIndexString own = cables.GetAt(0);
+  own.number = static_cast<std::uint16_t>(cables.GetMaxNo() + 1);
+  own.name = "自作ケーブル";
+  cables.AddCopy(own);
+  ASSERT_TRUE(cables.SaveToFile(wiring));
+
+  CTORMELINApp app(false);
+  ASSERT_TRUE(app.InitInstance({"takeoff", drawing}, false)) << (sink.messages.empty() ? "" : sink.messages.back());
+  CMainFrame& frame = *app.MainFrame();
+  frame.SetDocumentPrompts(&prompts);
+  EXPECT_EQ(frame.Lifecycle().PathName(), drawing);
+  ASSERT_EQ(frame.Lifecycle().ImageFolders().size(), 1u);
+  EXPECT_TRUE(frame.Lifecycle().ImageFolders()[0].starts_with(dir.path().string() + "/TORM"))
+      << frame.Lifecycle().ImageFolders()[0];
+  ASSERT_GT(frame.Records.Cables.GetCount(), 0u);
+  EXPECT_EQ(frame.Records.Cables.GetAt(frame.Records.Cables.GetCount() - 1).name, "自作ケーブル");
+
+  const std::size_t opened = frame.Document().entities.size();
+  ASSERT_TRUE(frame.Actions().Trigger(57642));  // すべて選択
+  ASSERT_TRUE(frame.Actions().Trigger(57632));  // 消去
+  const std::size_t left = frame.Document().entities.size();
+  ASSERT_LT(left, opened);
+  ASSERT_TRUE(frame.Actions().Trigger(57603));  // 上書き保存
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_FALSE(frame.Document().IsModified());
+
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(drawing), 1);
+  EXPECT_EQ(saved.entities.size(), left);
+  CCableList reread;
+  ASSERT_EQ(reread.LoadFromFile(wiring), 1);
+  EXPECT_EQ(reread.GetAt(reread.GetCount() - 1).name, "自作ケーブル");
+  // Nothing under another name: the drawing, its wiring file, its image folder.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    if (!entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"\x90\x7d\x96\xca.es1", "\x90\x7d\x96\xca.jww"}));
 }
 
 TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {

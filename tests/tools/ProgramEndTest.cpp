@@ -1,6 +1,7 @@
 // The program ended by a termination signal goes through its shutdown: the
 // image folder it made beside the drawing is gone, also when the signal
-// comes while a message of the start-up waits for its OK.
+// comes while a message of the start-up waits for its OK.  And the
+// start-up opens what it is named, whatever the bytes.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ std::vector<fs::path> ImageFolders(const fs::path& folder) {
   return found;
 }
 
-/// Starts the program on drawing.jww in `folder`, sends `signal` once
+/// Starts the program on `drawing` in `folder`, sends `signal` once
 /// `ready` holds (or at its deadline) and waits for the end; "" when the
 /// program ended by itself, else how it did not.
 template <typename Ready>
-std::string SignalledEnd(const fs::path& folder, int signal, Ready ready) {
+std::string SignalledEnd(const fs::path& folder, int signal, Ready ready, const std::string& drawing = "drawing.jww") {
   const pid_t child = ::fork();
   if (child < 0) return "fork failed";
   if (child == 0) {
@@ -40,7 +41,7 @@ std::string SignalledEnd(const fs::path& folder, int signal, Ready ready) {
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
-    ::execl(TAKEOFF_PATH, TAKEOFF_PATH, "drawing.jww", static_cast<char*>(nullptr));
+    ::execl(TAKEOFF_PATH, TAKEOFF_PATH, drawing.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -93,6 +94,16 @@ TEST_F(ProgramEnd, ASignalWhileAStartUpMessageWaitsEndsTheProgram) {
                          [&] { return std::chrono::steady_clock::now() - started > std::chrono::seconds(3); }),
             "");
   EXPECT_TRUE(ImageFolders(folder_).empty());
+}
+
+TEST_F(ProgramEnd, ADrawingNamedInBytesThatAreNoUtf8IsOpened) {
+  // "図面.jww" in the code page, as an archive made on Windows leaves it:
+  // the drawing opens (its image folder is made beside it).
+  const std::string name = "\x90\x7d\x96\xca.jww";
+  fs::rename(folder_ / "drawing.jww", folder_ / name);
+  EXPECT_EQ(SignalledEnd(folder_, SIGTERM, [&] { return !ImageFolders(folder_).empty(); }, name), "");
+  EXPECT_TRUE(ImageFolders(folder_).empty());
+  EXPECT_TRUE(fs::exists(folder_ / name));
 }
 
 }  // namespace
