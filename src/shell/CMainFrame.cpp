@@ -260,6 +260,7 @@ bool CMainFrame::OpenDrawing(const std::string& path) { return lifecycle_->OpenD
 std::vector<std::string> CMainFrame::RecentFiles() const {
   std::vector<std::string> files;
   auto profile = OpenProfile();
+  if (!profile) return files;
   profile->beginGroup(QString::fromUtf8(kRecentSection));
   for (int i = 1; i <= frame_id::kRecentCount; ++i) {
     const QString file = profile->value(QStringLiteral("File%1").arg(i)).toString();
@@ -274,6 +275,7 @@ void CMainFrame::AddRecentFile(const std::string& path) {
   files.insert(files.begin(), path);
   if (files.size() > static_cast<std::size_t>(frame_id::kRecentCount)) files.resize(frame_id::kRecentCount);
   auto profile = OpenProfile();
+  if (!profile) return;
   profile->beginGroup(QString::fromUtf8(kRecentSection));
   for (int i = 0; i < frame_id::kRecentCount; ++i) {
     const QString key = QStringLiteral("File%1").arg(i + 1);
@@ -331,6 +333,7 @@ void CMainFrame::SaveWindowRect() {
   const QRect rect = normal ? geometry() : normalGeometry();
   if (!rect.isValid()) return;
   auto profile = OpenProfile();
+  if (!profile) return;
   profile->beginGroup(QString::fromUtf8(kWindowSection));
   profile->setValue(QStringLiteral("left"), rect.left());
   profile->setValue(QStringLiteral("top"), rect.top());
@@ -341,13 +344,15 @@ void CMainFrame::SaveWindowRect() {
 }
 
 void CMainFrame::RestoreWindowRect() {
-  auto profile = OpenProfile();
-  profile->beginGroup(QString::fromUtf8(kWindowSection));
-  const int left = profile->value(QStringLiteral("left"), 0).toInt();
-  const int top = profile->value(QStringLiteral("top"), 0).toInt();
-  const int right = profile->value(QStringLiteral("right"), 0).toInt();
-  const int bottom = profile->value(QStringLiteral("bottom"), 0).toInt();
-  profile->endGroup();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (auto profile = OpenProfile()) {
+    profile->beginGroup(QString::fromUtf8(kWindowSection));
+    left = profile->value(QStringLiteral("left"), 0).toInt();
+    top = profile->value(QStringLiteral("top"), 0).toInt();
+    right = profile->value(QStringLiteral("right"), 0).toInt();
+    bottom = profile->value(QStringLiteral("bottom"), 0).toInt();
+    profile->endGroup();
+  }
   // In 64 bits: corners near both ends of the int range must not overflow.
   const qint64 width = qint64{right} - left;
   const qint64 height = qint64{bottom} - top;

@@ -12,7 +12,9 @@
 /// calls it when it closes (after the save question of a modified drawing
 /// was answered): "saimoku1.txt", "JwwAttr.txt" (the group scales),
 /// "pipwidno.txt", the palette file when missing, "view.txt" and
-/// "HFText.txt", and the window rectangle to the profile.
+/// "HFText.txt", and the window rectangle to the profile.  A file that was
+/// there at the start but could not be read (reported then) is never
+/// written over; neither is a profile that is not a regular file.
 ///
 /// The drawing settings reach the document through `DocumentHost`, the
 /// file commands' needs through `DocumentFilesHost`.  Other parts read and

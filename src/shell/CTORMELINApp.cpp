@@ -68,13 +68,29 @@ namespace {
 /// the event loop: a signal handler may only write a byte.
 int terminationSignals[2] = {-1, -1};
 bool terminationRequested = false;
+/// The first termination signal, until the program ends.
+volatile sig_atomic_t receivedSignal = 0;
+/// A termination signal that no event loop has taken by then ends the
+/// program at once: the main thread is held where no loop runs, as a
+/// start-up waiting in a read that never returns.
+constexpr unsigned kSignalGraceSeconds = 5;
 
-void OnTerminationSignal(int) {
+void OnTerminationSignal(int signal) {
   const int saved = errno;
+  if (receivedSignal == 0) {
+    receivedSignal = signal;
+    ::alarm(kSignalGraceSeconds);
+  }
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(terminationSignals[1], &byte, 1);
   errno = saved;
 }
+
+/// The grace has passed: the signal's own end, with its conventional status.
+void OnSignalNotTaken(int) { ::_exit(128 + receivedSignal); }
+
+/// The program goes through its shutdown now: the grace is no longer needed.
+void CancelSignalGrace() { ::alarm(0); }
 
 }  // namespace
 
@@ -91,8 +107,15 @@ void QuitOnTerminationSignals(QCoreApplication& application) {
     // exit ends every loop that runs; the main loop, not yet started, is
     // not entered (see RunTakeoff).
     terminationRequested = true;
+    // A loop took it: from now the program has the whole grace to reach
+    // its shutdown (the rest of a start-up whose message it ended).
+    ::alarm(kSignalGraceSeconds);
     QCoreApplication::exit(0);
   });
+  struct sigaction grace {};
+  grace.sa_handler = OnSignalNotTaken;
+  sigemptyset(&grace.sa_mask);
+  ::sigaction(SIGALRM, &grace, nullptr);
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
@@ -129,11 +152,19 @@ int RunTakeoff(int argc, char** argv) {
   CTORMELINApp takeoff;
   // QApplication took its own options out of argv; the rest are the bytes
   // the program was given (a file name need not be UTF-8).
-  if (!takeoff.InitInstance(std::vector<std::string>(argv, argv + argc))) return 1;
-  if (terminationRequested) return 0;
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const bool started = takeoff.InitInstance(arguments);
+  // A signal that came during the start-up ends the program here, through
+  // its shutdown, whether or not a loop took it.
+  if (!started || terminationRequested || receivedSignal != 0) {
+    CancelSignalGrace();
+    return started ? 0 : 1;
+  }
   QtMessageSink* sink = dynamic_cast<QtMessageSink*>(GetMessageSink());
   QObject::connect(&application, &QApplication::lastWindowClosed, [sink] {
     if (sink) sink->RequestQuit();
   });
-  return application.exec();
+  const int code = application.exec();
+  CancelSignalGrace();
+  return code;
 }

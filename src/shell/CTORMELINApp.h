@@ -56,7 +56,9 @@ std::string DrawingArgument(const std::vector<std::string>& arguments);
 /// does, so that the program ends through its shutdown (the main window
 /// and the document destroyed, their image folders deleted) instead of
 /// leaving its folders behind.  What is not saved is lost, as with the
-/// signal's own end.
+/// signal's own end.  A signal that no event loop takes within a few
+/// seconds (the program is held where no loop runs, as in a read that
+/// never returns) ends the program at once with status 128 + the signal.
 void QuitOnTerminationSignals(QCoreApplication& application);
 
 /// The program: QApplication, start-up, the event loop.  Returns the exit

@@ -12,14 +12,22 @@
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "catalog/CableList.h"
 #include "geometry/util/Settings.h"
+#include "shell/ShellProfile.h"
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/palette/TDPalette.h"
@@ -541,6 +549,53 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
     // The other files are written as ever.
     EXPECT_TRUE(FileExists(GetSettingsFilePath(std::string_view(c.file) == "view.txt" ? "HFText.txt" : "view.txt")));
   }
+}
+
+// A profile that is not a regular file (a named pipe, whose opening waits
+// for a writer) is told once; the window shows with its defaults and the
+// profile is left as it is.
+TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const std::string profile = ProfilePath();
+  ASSERT_FALSE(profile.empty());
+  fs::remove(profile);
+  fs::create_directories(fs::path(profile).parent_path());
+  ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
+  // A reader that waits on the pipe would wait for ever: after a while a
+  // writer comes and goes, again and again, so that the test ends.
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) continue;
+      const int fd = ::open(profile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    }
+  });
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  const auto started = std::chrono::steady_clock::now();
+  {
+    CTORMELINApp app(false);
+    EXPECT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
+    if (CMainFrame* frame = app.MainFrame()) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+      EXPECT_TRUE(frame->RecentFiles().empty());
+      EXPECT_TRUE(frame->close());
+    }
+  }
+  const auto took = std::chrono::steady_clock::now() - started;
+  done = true;
+  writer.join();
+  EXPECT_LT(took, std::chrono::seconds(5)) << "the start-up waited on the pipe";
+  EXPECT_EQ(sink.messages,
+            std::vector<std::string>{"VESKAR.confを読み込めません(not a regular file: " + profile + ")"});
+  struct stat st {};
+  EXPECT_EQ(::lstat(profile.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the profile was replaced";
+  fs::remove(profile);
 }
 
 // A drawing named on the command line in bytes that are no UTF-8 (the code

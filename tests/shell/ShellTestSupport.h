@@ -110,9 +110,10 @@ inline void ClearSettings() {
   const std::string folder = GetSettingsFolder();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  auto profile = OpenProfile();
-  profile->clear();
-  profile->sync();
+  if (auto profile = OpenProfile()) {
+    profile->clear();
+    profile->sync();
+  }
 }
 
 }  // namespace shelltest

@@ -1,11 +1,14 @@
 // The program ended by a termination signal goes through its shutdown: the
 // image folder it made beside the drawing is gone, also when the signal
-// comes while a message of the start-up waits for its OK.  And the
-// start-up opens what it is named, whatever the bytes.
+// comes while a message of the start-up waits for its OK; a start-up held
+// where no event loop runs ends too.  And the start-up opens what it is
+// named, whatever the bytes, and is held by no file in place of its
+// profile.
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +107,35 @@ TEST_F(ProgramEnd, ADrawingNamedInBytesThatAreNoUtf8IsOpened) {
   EXPECT_EQ(SignalledEnd(folder_, SIGTERM, [&] { return !ImageFolders(folder_).empty(); }, name), "");
   EXPECT_TRUE(ImageFolders(folder_).empty());
   EXPECT_TRUE(fs::exists(folder_ / name));
+}
+
+TEST_F(ProgramEnd, AProfileThatIsNoRegularFileHoldsNoStartUpAndStaysAsItIs) {
+  // A named pipe in place of the profile: opened as a file, it would wait
+  // for a writer for ever, where no signal could end the program.
+  const fs::path profile = folder_ / "config" / "VESKAR5" / "VESKAR.conf";
+  fs::create_directories(profile.parent_path());
+  ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
+  // The start-up says it cannot read the profile and waits for the OK.
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(SignalledEnd(folder_, SIGTERM,
+                         [&] { return std::chrono::steady_clock::now() - started > std::chrono::seconds(3); }),
+            "");
+  EXPECT_TRUE(ImageFolders(folder_).empty());
+  EXPECT_EQ(fs::status(profile).type(), fs::file_type::fifo);
+}
+
+TEST_F(ProgramEnd, ASignalEndsAStartUpHeldInARead) {
+  // A named pipe where the font configuration reads the user's file: the
+  // start-up waits in its open, where no event loop runs to take a signal.
+  const fs::path fonts = folder_ / "config" / "fontconfig" / "fonts.conf";
+  fs::create_directories(fonts.parent_path());
+  ASSERT_EQ(::mkfifo(fonts.c_str(), 0600), 0);
+  const auto started = std::chrono::steady_clock::now();
+  const std::string end = SignalledEnd(
+      folder_, SIGTERM, [&] { return std::chrono::steady_clock::now() - started > std::chrono::seconds(3); });
+  // Ended at once with the signal's status; or through the shutdown where
+  // the font configuration does not read that file.
+  EXPECT_TRUE(end == "exit code " + std::to_string(128 + SIGTERM) || end.empty()) << end;
 }
 
 }  // namespace
