@@ -542,9 +542,10 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
     frame->CheckScale(30, false);
     ASSERT_TRUE(frame->close());
     frame.reset();
-    ASSERT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
-    EXPECT_TRUE(sink.messages[0].starts_with(std::string(c.file) + "を読み込めません(")) << sink.messages[0];
-    EXPECT_NE(sink.messages[0].find(c.why), std::string::npos) << sink.messages[0];
+    const std::string told = sink.messages.empty() ? "no message" : sink.messages[0];
+    EXPECT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
+    EXPECT_TRUE(told.starts_with(std::string(c.file) + "を読み込めません(")) << told;
+    EXPECT_NE(told.find(c.why), std::string::npos) << told;
     EXPECT_TRUE(testsupport::ReadFileBytes(path.string()) == before) << "written over";
     // The other files are written as ever.
     EXPECT_TRUE(FileExists(GetSettingsFilePath(std::string_view(c.file) == "view.txt" ? "HFText.txt" : "view.txt")));
