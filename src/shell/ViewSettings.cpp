@@ -76,11 +76,12 @@ bool WriteViewSettingsFile(const std::string& path, const ViewSettings& settings
   std::string bytes;
   if (FileExists(path) && !ReadWholeFile(path, &bytes, error, kMaxIniFileBytes)) return false;
   using Keys = std::vector<std::pair<std::string, std::string>>;
-  bytes = SetIniValuesInBytes(bytes, kListSection,
-                              Keys{{"X0", std::to_string(settings.BlockListX)},
-                                   {"Y0", std::to_string(settings.BlockListY)}});
-  bytes = SetIniValuesInBytes(bytes, kWheelSection, Keys{{"MouseWheelDelta", std::to_string(settings.MouseWheelDelta)}});
-  bytes = SetIniValuesInBytes(bytes, kSearchSection, Keys{{"BackFindShapes", std::to_string(settings.BackFindShapes)}});
+  const Keys list{{"X0", std::to_string(settings.BlockListX)}, {"Y0", std::to_string(settings.BlockListY)}};
+  const Keys wheel{{"MouseWheelDelta", std::to_string(settings.MouseWheelDelta)}};
+  const Keys search{{"BackFindShapes", std::to_string(settings.BackFindShapes)}};
+  bytes = SetIniValuesInBytes(bytes, kListSection, list);
+  bytes = SetIniValuesInBytes(bytes, kWheelSection, wheel);
+  bytes = SetIniValuesInBytes(bytes, kSearchSection, search);
   return WriteFileAtomic(path, bytes, error);
 }
 

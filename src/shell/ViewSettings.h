@@ -11,9 +11,9 @@
 ///
 /// Both are read when the view is made and written when the main window
 /// closes, unless the file was there but could not be read (it is then
-/// reported when read and left as it is).  Values that would break the view are replaced by their
-/// defaults when read: a wheel factor other than 1 or -1, a size that is
-/// not a positive number.
+/// reported when read and left as it is).  Values that would break the
+/// view are replaced by their defaults when read: a wheel factor other
+/// than 1 or -1, a size that is not a positive number.
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
 #include "toolbars/MainFrameRecords.h"
 
+#include "catalog/TextFile.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/GroupScales.h"
-#include "catalog/TextFile.h"
 #include "toolbars/SunpouAttributeFiles.h"
 
 namespace {
