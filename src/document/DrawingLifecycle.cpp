@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -79,6 +80,19 @@ void RemoveAbandonedImageFolders(const std::string& folder) {
   std::filesystem::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
     if (IsImageFolderName(it->path().filename().string())) RemoveEmptyUnheldFolder(it->path().string());
+}
+
+std::string ReasonOf(const AtomicFileWriter& writer, const std::string& path) {
+  return writer.Error().empty() ? "cannot write " + path : writer.Error();
+}
+
+/// A writer whose temporary file holds `bytes`, ready to replace `path`;
+/// null with the reason in `error` when they could not be written.
+std::unique_ptr<AtomicFileWriter> WriteAside(const std::string& path, std::string_view bytes, std::string* error) {
+  auto writer = std::make_unique<AtomicFileWriter>(path);
+  if (writer->Open() && writer->Write(bytes.data(), bytes.size()) && writer->Prepare()) return writer;
+  *error = ReasonOf(*writer, path);
+  return nullptr;
 }
 
 std::string ProblemLines(const std::vector<std::string>& problems) {
@@ -258,39 +272,52 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 }
 
 bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
+  const std::string fullPath = AbsolutePath(path);
   CopyPaletteToExtendedPens();
   if (DocumentHost* frame = doc_.Host())
     if (const CPenNameWidthNoKikai* table = frame->PenNumberTable()) doc_.Memo = table->ToText();
-  if (host_) {
-    if (const CCableList* cables = host_->CableCatalogue()) {
-      std::string error;
-      if (!cables->SaveToFile(WiringFilePath(path), &error) && !error.empty())
-        ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", error.c_str());
-    }
-  }
   doc_.PurgeUnusedBlocks();
+  // Both files are written aside before either replaces its own: the
+  // drawing first, the wiring file only once the drawing is in place.
   std::string error;
-  if (!WriteDrawingFile(path, &error)) {
-    // An empty reason: the user kept the previous file rather than lose pictures.
+  const std::unique_ptr<AtomicFileWriter> drawing = PrepareDrawingFile(fullPath, &error);
+  const CCableList* cables = drawing && host_ ? host_->CableCatalogue() : nullptr;
+  std::unique_ptr<AtomicFileWriter> wiring;
+  std::string wiringError;
+  if (cables) wiring = WriteAside(WiringFilePath(fullPath), cables->ToBytes(), &wiringError);
+  if (!drawing || !drawing->Commit()) {
+    if (drawing) error = ReasonOf(*drawing, fullPath);
+    // An empty reason: the user kept the previous files rather than lose pictures.
     if (!error.empty()) ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
     return false;
   }
-  TakePath(AbsolutePath(path));
+  if (wiring && !wiring->Commit()) wiringError = ReasonOf(*wiring, WiringFilePath(fullPath));
+  if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
+  TakePath(fullPath);
   ShowDrawingStatus(false);
   SetModifiedFlag(false);
   return true;
 }
 
-int DrawingLifecycle::WriteDrawingFile(const std::string& path, std::string* error) {
+std::unique_ptr<AtomicFileWriter> DrawingLifecycle::PrepareDrawingFile(const std::string& path, std::string* error) {
+  std::string bytes;
+  try {
+    bytes = doc_.WriteJwwBytes(true);
+  } catch (const std::exception& e) {
+    *error = path + ": " + e.what();
+    return nullptr;
+  }
   // A picture left out of the file is lost for good once the file replaces
   // the previous one (which may still hold it): only with the user's consent.
-  auto mayReplace = [&] {
-    if (doc_.imageSectionProblems.empty()) return true;
+  if (!doc_.imageSectionProblems.empty()) {
     const std::string question = FormatString("図面の画像のうち保存できないものがあります。\n%s画像を除いて保存しますか？",
                                               ProblemLines(doc_.imageSectionProblems).c_str());
-    return prompts_ && prompts_->AskYesNo(question);
-  };
-  return WriteSerialisedFile(path, [&] { return doc_.WriteJwwBytes(true); }, error, mayReplace);
+    if (!prompts_ || !prompts_->AskYesNo(question)) {
+      error->clear();
+      return nullptr;
+    }
+  }
+  return WriteAside(path, bytes, error);
 }
 
 void DrawingLifecycle::TakePath(const std::string& path) {

@@ -11,11 +11,14 @@
 /// and the merge applied to the drawing's dimensions; the wiring attribute
 /// file ("<title>.es1") beside the drawing is loaded when it exists.
 ///
-/// Saving: the frame's pen-number table goes into the memo, the cable
-/// catalogue into "<title>.es1", then the drawing (version 700 with its
-/// pictures) is written through a temporary file that replaces the target
-/// only when complete; a failed save says so and keeps the previous file.
-/// A save that would leave pictures out asks first; No keeps it as well.
+/// Saving: the frame's pen-number table goes into the memo, then the
+/// drawing (version 700 with its pictures) and the cable catalogue
+/// ("<title>.es1") are written to temporary files; the drawing replaces
+/// its file when complete, and the wiring file replaces its own only after
+/// that, so that a drawing that is refused or fails leaves both files as
+/// they were (and says so).  A wiring file that fails after the drawing
+/// was saved is reported.  A save that would leave pictures out asks
+/// first; No keeps both as well.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))
@@ -29,6 +32,7 @@
 
 #include "prompts/DocumentPrompts.h"
 
+class AtomicFileWriter;
 class AttributeCommandHost;
 class CJwwDoc;
 struct CJwwHeader;
@@ -121,13 +125,8 @@ class DrawingLifecycle {
   /// drawing unchanged, when the file cannot be read.
   bool OnOpenDocument(const std::string& path);
   /// Saves to `path`; see the class comment.  False (the document stays
-  /// modified) when the drawing could not be written.
+  /// modified) when the drawing was not written.
   bool OnSaveDocument(const std::string& path);
-  /// Writes the drawing as it is (version 700, pictures embedded) through
-  /// a temporary file; 1, or 0 with the reason in `error`.  Pictures that
-  /// cannot be embedded are listed in a question first: No (or no prompts)
-  /// writes nothing and gives 0 with an empty `error`.
-  int WriteDrawingFile(const std::string& path, std::string* error);
 
   // --- modified mark ------------------------------------------------------------------------
   /// Sets the document's modified flag and the title's mark.
@@ -170,6 +169,12 @@ class DrawingLifecycle {
   /// (with the built-in entries it lacks).
   void TakePenTable();
   void LoadWiringFile();
+  /// The drawing as it is (version 700, pictures embedded) in a temporary
+  /// file ready to replace `path`; null with the reason in `error` when it
+  /// could not be written.  Pictures that cannot be embedded are listed in
+  /// a question first: No (or no prompts) writes nothing and gives null
+  /// with an empty `error`.
+  std::unique_ptr<AtomicFileWriter> PrepareDrawingFile(const std::string& path, std::string* error);
   void TakePath(const std::string& path);
   /// The status line after an open (`opened`) or a save.
   void ShowDrawingStatus(bool opened);

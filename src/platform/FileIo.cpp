@@ -290,7 +290,8 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
   return true;
 }
 
-bool AtomicFileWriter::Commit(const std::function<bool(const std::string&)>& whole) {
+bool AtomicFileWriter::Prepare(const std::function<bool(const std::string&)>& whole) {
+  if (prepared_) return fd_ >= 0 && !failed_;
   if (fd_ < 0 || failed_ || !TargetWritable()) {
     Discard();
     return false;
@@ -311,7 +312,21 @@ bool AtomicFileWriter::Commit(const std::function<bool(const std::string&)>& who
   } else if (::fsync(fd_) != 0) {
     Fail("cannot write", target_);
   }
-  if (!failed_ && FaultHits(FileWriteFault::Rename, target_)) {
+  if (failed_) {
+    Discard();
+    return false;
+  }
+  prepared_ = true;
+  return true;
+}
+
+bool AtomicFileWriter::Commit(const std::function<bool(const std::string&)>& whole) {
+  // The target may have become read-only since an earlier Prepare.
+  if (!Prepare(whole) || !TargetWritable()) {
+    Discard();
+    return false;
+  }
+  if (FaultHits(FileWriteFault::Rename, target_)) {
     errno = EIO;
     Fail("cannot replace", target_);
   }

@@ -74,6 +74,13 @@ class AtomicFileWriter {
   /// complete; false fails the commit.
   bool Commit(const std::function<bool(const std::string&)>& whole = {});
 
+  /// Everything of `Commit` but the rename: afterwards the temporary file
+  /// is complete on disk and a `Commit` only renames it, so that files
+  /// that belong together are all written before the first replaces its
+  /// target.  False (the writer failed, the temporary file removed) as
+  /// `Commit`.
+  bool Prepare(const std::function<bool(const std::string&)>& whole = {});
+
   std::uint64_t BytesWritten() const { return written_; }
   /// The temporary file (to be written by name, for a library that opens
   /// files itself); "" before Open and after Commit.
@@ -93,6 +100,7 @@ class AtomicFileWriter {
   std::string error_;
   int fd_ = -1;
   bool failed_ = false;
+  bool prepared_ = false;
   std::uint64_t written_ = 0;
 };
 

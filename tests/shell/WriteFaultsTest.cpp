@@ -2,7 +2,8 @@
 // window while the disk fills (a write or the flush fails), the rename
 // over the old file fails, or the old file is read-only: the old file
 // stays as it was, no partial file is left beside it, and a message names
-// it.  And a drawing of a long name is saved with its wiring file.
+// it; a drawing that is refused or fails leaves its wiring file as it
+// was.  And a drawing of a long name is saved with its wiring file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include "document/DrawingLifecycle.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Settings.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
@@ -174,6 +176,95 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
       EXPECT_NE(told, sink.messages.end()) << (sink.messages.empty() ? "no message" : sink.messages.back());
       sink.messages.clear();
       fs::permissions(writer.target, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+}
+
+TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesideItAsItWas) {
+  AddSelectedPipeRun();
+  // A picture of the drawing, in its image folder.
+  const fs::path images = frame->Lifecycle().CreateImageTempFolder((dir / "plan.jww").string());
+  ASSERT_FALSE(images.empty());
+  testsupport::WriteFileBytes(images / "pic.bmp", std::string(64, 'B'));
+  auto picture = std::make_unique<CDataMoji>();
+  picture->text = "^@BM%temp%pic.bmp,100,80";
+  Doc().AddEntity(std::move(picture), 0, 0, 0);
+  ActivateView();
+  QAction* saveAs = MenuItem("名前を付けて保存 (&A)...");
+  ASSERT_NE(saveAs, nullptr);
+  // Another drawing with its own wiring file, chosen (and its replacement
+  // confirmed) in the save dialog.
+  const fs::path other = dir / "other.jww";
+  testsupport::WriteFileBytes(other, testsupport::ReadFileBytes(dir / "plan.jww"));
+  struct Way {
+    const char* name;
+    fs::path drawing;
+    std::function<void()> save;
+  };
+  const Way ways[] = {
+      {"Ctrl+S", dir / "plan.jww", [&] { Key(Qt::Key_S, Qt::ControlModifier); }},
+      {"名前を付けて保存 over another drawing", other,
+       [&] {
+         prompts.saveAs = other.string();
+         saveAs->trigger();
+       }},
+  };
+  struct Fault {
+    const char* name;
+    FileWriteFault fault;
+    bool readOnly;
+    bool picturesLeftOut;
+  };
+  const Fault faults[] = {
+      {"disk full while writing", FileWriteFault::Write, false, false},
+      {"disk full at the flush", FileWriteFault::Flush, false, false},
+      {"rename fails", FileWriteFault::Rename, false, false},
+      {"read-only drawing", FileWriteFault::None, true, false},
+      {"pictures would be left out, answered No", FileWriteFault::None, false, true},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const std::string fileName = way.drawing.filename().string();
+    const fs::path wiring = fs::path(way.drawing).replace_extension(".es1");
+    const std::string drawingBefore = testsupport::ReadFileBytes(way.drawing);
+    for (const Fault& fault : faults) {
+      SCOPED_TRACE(fault.name);
+      for (const bool hasWiring : {true, false}) {
+        SCOPED_TRACE(hasWiring ? "with its wiring file" : "without a wiring file");
+        const std::string wiringBefore = "old " + wiring.filename().string();
+        if (hasWiring)
+          testsupport::WriteFileBytes(wiring, wiringBefore);
+        else
+          fs::remove(wiring);
+        const std::vector<std::string> before = Entries(dir.path());
+        if (fault.readOnly) fs::permissions(way.drawing, fs::perms::owner_read | fs::perms::group_read);
+        // The picture gone from the image folder: the save asks whether to
+        // leave it out, answered No.
+        if (fault.picturesLeftOut) fs::rename(images / "pic.bmp", images / "away");
+        SetFileWriteFault(fault.fault, "/" + fileName);
+        way.save();
+        SetFileWriteFault(FileWriteFault::None);
+        if (fault.picturesLeftOut) fs::rename(images / "away", images / "pic.bmp");
+        fs::permissions(way.drawing, fs::perms::owner_read | fs::perms::owner_write);
+
+        EXPECT_EQ(testsupport::ReadFileBytes(way.drawing), drawingBefore);
+        EXPECT_EQ(fs::exists(wiring), hasWiring);
+        if (hasWiring) {
+          EXPECT_EQ(testsupport::ReadFileBytes(wiring), wiringBefore);
+        }
+        EXPECT_EQ(Entries(dir.path()), before);
+        EXPECT_EQ(frame->Lifecycle().PathName(), (dir / "plan.jww").string());
+        EXPECT_EQ(prompts.questions.size(), fault.picturesLeftOut ? 1u : 0u);
+        prompts.questions.clear();
+        if (fault.picturesLeftOut) {
+          EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+        } else {
+          ASSERT_EQ(sink.messages.size(), 1u);
+          EXPECT_NE(sink.messages[0].find("元のファイルはそのままです"), std::string::npos) << sink.messages[0];
+          EXPECT_NE(sink.messages[0].find(fileName), std::string::npos) << sink.messages[0];
+        }
+        sink.messages.clear();
+      }
     }
   }
 }
