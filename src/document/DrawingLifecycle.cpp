@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
@@ -209,6 +210,7 @@ bool DrawingLifecycle::OnNewDocument() {
     if (doc_.PrintScale != printScale) frame->PrintScaleReplaced();
   }
   TakePath("");
+  diskStamp_.reset();
   doc_.copyBuffer.imported.clear();
   if (frame) frame->UpdateAllViews(ViewUpdate::FitPaper);
   doc_.ResetHistory();
@@ -230,6 +232,9 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
   DispatchPendingMessages();
 
   const std::string fullPath = AbsolutePath(path);
+  // Taken before the read: a change during it makes the next save ask.
+  FileStamp stamp;
+  const bool stamped = ReadFileStamp(fullPath, &stamp);
   std::string bytes, error;
   if (!ReadWholeFile(fullPath, &bytes, &error)) {
     ErrorPrintf("図面ファイルを開けませんでした。\n%s", error.c_str());
@@ -258,6 +263,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
   AdoptDrawing(doc_, staged);
   if (DocumentHost* frame = doc_.Host()) frame->PrintScaleReplaced();
   TakePath(fullPath);
+  diskStamp_ = stamped ? std::optional(stamp) : std::nullopt;
   doc_.copyBuffer.imported.clear();
   TakePenTable();
   LoadWiringFile();
@@ -273,6 +279,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 
 bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   const std::string fullPath = AbsolutePath(path);
+  if (!MayReplaceDrawingFile(fullPath)) return false;
   CopyPaletteToExtendedPens();
   if (DocumentHost* frame = doc_.Host())
     if (const CPenNameWidthNoKikai* table = frame->PenNumberTable()) doc_.Memo = table->ToText();
@@ -285,6 +292,8 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
   if (cables) wiring = WriteAside(WiringFilePath(fullPath), cables->ToBytes(), &wiringError);
+  FileStamp written;
+  const bool stamped = drawing && ReadFileStamp(drawing->TempPath(), &written);
   if (!drawing || !drawing->Commit()) {
     if (drawing) error = ReasonOf(*drawing, fullPath);
     // An empty reason: the user kept the previous files rather than lose pictures.
@@ -294,9 +303,21 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   if (wiring && !wiring->Commit()) wiringError = ReasonOf(*wiring, WiringFilePath(fullPath));
   if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
   TakePath(fullPath);
+  // The rename kept what the temporary file's stamp says.
+  diskStamp_ = stamped ? std::optional(written) : std::nullopt;
   ShowDrawingStatus(false);
   SetModifiedFlag(false);
   return true;
+}
+
+bool DrawingLifecycle::MayReplaceDrawingFile(const std::string& fullPath) {
+  if (fullPath != pathName_ || !diskStamp_) return true;
+  FileStamp now;
+  // A file deleted since holds no one's work.
+  if (!ReadFileStamp(fullPath, &now) || now == *diskStamp_) return true;
+  const std::string name = std::filesystem::path(fullPath).filename().string();
+  return prompts_ &&
+         prompts_->AskYesNoDefaultNo(FormatString("%s は開いた後に他のプログラムで変更されています。上書きしますか？", name.c_str()));
 }
 
 std::unique_ptr<AtomicFileWriter> DrawingLifecycle::PrepareDrawingFile(const std::string& path, std::string* error) {

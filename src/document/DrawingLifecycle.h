@@ -18,7 +18,10 @@
 /// that, so that a drawing that is refused or fails leaves both files as
 /// they were (and says so).  A wiring file that fails after the drawing
 /// was saved is reported.  A save that would leave pictures out asks
-/// first; No keeps both as well.
+/// first; No keeps both as well.  Before the drawing replaces the file it
+/// was read from or last saved to, a file that another program changed
+/// since (another identity, size or modification time) asks whether to
+/// replace it, No being the default; No writes nothing.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))
@@ -27,12 +30,13 @@
 ///   if (life.CloseDocument()) ...  // at exit: asks to save changes
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "prompts/DocumentPrompts.h"
 
-class AtomicFileWriter;
 class AttributeCommandHost;
 class CJwwDoc;
 struct CJwwHeader;
@@ -175,6 +179,10 @@ class DrawingLifecycle {
   /// a question first: No (or no prompts) writes nothing and gives null
   /// with an empty `error`.
   std::unique_ptr<AtomicFileWriter> PrepareDrawingFile(const std::string& path, std::string* error);
+  /// Whether the drawing may replace the file at `fullPath`: asks when it
+  /// is the file the drawing was read from or last saved to and another
+  /// program has changed it since.
+  bool MayReplaceDrawingFile(const std::string& fullPath);
   void TakePath(const std::string& path);
   /// The status line after an open (`opened`) or a save.
   void ShowDrawingStatus(bool opened);
@@ -185,6 +193,9 @@ class DrawingLifecycle {
   TextToolDialogs* textDialogs_ = nullptr;
   AttributeCommandHost* attributeHost_ = nullptr;
   std::string pathName_;
+  /// The file at `pathName_` as this program read or last wrote it; none
+  /// for a new drawing.
+  std::optional<FileStamp> diskStamp_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;
   /// Held while the folders are the document's, so that another program's

@@ -349,6 +349,16 @@ void AtomicFileWriter::Discard() {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
+bool ReadFileStamp(const std::string& path, FileStamp* stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  stamp->device = static_cast<std::uint64_t>(st.st_dev);
+  stamp->inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp->size = static_cast<std::uint64_t>(st.st_size);
+  stamp->modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return true;
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
   AtomicFileWriter writer(path);
   if (writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit()) return true;

@@ -118,6 +118,19 @@ enum class FileWriteFault {
 /// ends in `suffix` ("" for every one) meets `fault`; None ends it.
 void SetFileWriteFault(FileWriteFault fault, std::string suffix = {});
 
+/// What tells whether a file on disk is still the one seen before: its
+/// identity (device and inode), size and modification time (nanoseconds).
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+/// The stamp of the file at `path` (a link followed); false when there is
+/// no such file or it cannot be asked.
+bool ReadFileStamp(const std::string& path, FileStamp* stamp);
+
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message
 /// in `error` on failure; the previous file then stays as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);

@@ -47,6 +47,9 @@ class DocumentPrompts {
   virtual PromptAnswer AskYesNoCancel(const std::string& text) = 0;
   /// A question with Yes and No.
   virtual bool AskYesNo(const std::string& text) = 0;
+  /// A question with Yes and No where No is the default (Enter answers
+  /// No): for a step that may lose someone's work.
+  virtual bool AskYesNoDefaultNo(const std::string& text) { return AskYesNo(text); }
   /// Existing files, in the dialog's order (several only when `multiple`);
   /// empty when cancelled.
   virtual std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) = 0;

@@ -38,9 +38,11 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
 
 std::string ToPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
-int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons) {
+int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
   QMessageBox box(QMessageBox::Question, QString::fromUtf8(kCaption), QString::fromStdString(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   return box.exec();
 }
 
@@ -72,6 +74,10 @@ PromptAnswer QtDocumentPrompts::AskYesNoCancel(const std::string& text) {
 
 bool QtDocumentPrompts::AskYesNo(const std::string& text) {
   return AskBox(parent_, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtDocumentPrompts::AskYesNoDefaultNo(const std::string& text) {
+  return AskBox(parent_, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::vector<std::string> QtDocumentPrompts::ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) {

@@ -14,6 +14,7 @@ class QtDocumentPrompts : public DocumentPrompts {
 
   PromptAnswer AskYesNoCancel(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  bool AskYesNoDefaultNo(const std::string& text) override;
   std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) override;
   std::string ChooseFileToSave(const FileDialogRequest& request) override;
   /// The figure-file settings dialog comes with the figure-file commands;
@@ -40,6 +41,7 @@ class PromptsRelay : public DocumentPrompts {
     return target ? target->AskYesNoCancel(text) : PromptAnswer::Cancel;
   }
   bool AskYesNo(const std::string& text) override { return target && target->AskYesNo(text); }
+  bool AskYesNoDefaultNo(const std::string& text) override { return target && target->AskYesNoDefaultNo(text); }
   std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) override {
     return target ? target->ChooseFilesToOpen(request, multiple) : std::vector<std::string>{};
   }

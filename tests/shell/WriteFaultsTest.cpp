@@ -152,6 +152,9 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
       {"rename fails", FileWriteFault::Rename, false},
       {"read-only file", FileWriteFault::None, true},
   };
+  // The old drawing written below stands for another program's: saving
+  // over it is confirmed.
+  prompts.answer = PromptAnswer::Yes;
   // Each file written once, so that every file the actions write is there.
   for (const Writer& writer : writers) writer.write();
   sink.messages.clear();
