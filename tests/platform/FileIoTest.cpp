@@ -156,6 +156,33 @@ TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"other.txt", "table.ss0"}));
 }
 
+TEST(FileIo, PreparedFilesReplaceTheirTargetsOnlyAtTheirCommitsWithTheStampTheyHadAside) {
+  testsupport::TempDir dir;
+  const auto drawing = dir / "plan.jww";
+  const auto wiring = dir / "plan.es1";
+  testsupport::WriteFileBytes(drawing, "old drawing");
+  testsupport::WriteFileBytes(wiring, "old wiring");
+  AtomicFileWriter first(drawing.string()), second(wiring.string());
+  ASSERT_TRUE(first.Open() && first.Write("new drawing", 11) && first.Prepare()) << first.Error();
+  ASSERT_TRUE(second.Open() && second.Write("new wiring", 10) && second.Prepare()) << second.Error();
+  EXPECT_EQ(testsupport::ReadFileBytes(drawing), "old drawing");
+  EXPECT_EQ(testsupport::ReadFileBytes(wiring), "old wiring");
+  FileStamp aside, committed;
+  ASSERT_TRUE(ReadFileStamp(first.TempPath(), &aside));
+  ASSERT_TRUE(first.Commit()) << first.Error();
+  ASSERT_TRUE(ReadFileStamp(drawing.string(), &committed));
+  EXPECT_EQ(committed, aside);
+  EXPECT_EQ(testsupport::ReadFileBytes(drawing), "new drawing");
+  EXPECT_EQ(testsupport::ReadFileBytes(wiring), "old wiring");
+  // Made read-only since it was prepared: refused at the commit.
+  ASSERT_EQ(::chmod(wiring.c_str(), 0444), 0);
+  EXPECT_FALSE(second.Commit());
+  EXPECT_NE(second.Error().find("read-only"), std::string::npos) << second.Error();
+  EXPECT_EQ(testsupport::ReadFileBytes(wiring), "old wiring");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"plan.es1", "plan.jww"}));
+  EXPECT_FALSE(ReadFileStamp((dir / "none.jww").string(), &aside));
+}
+
 TEST(FileIo, ALongNameIsSavedThroughAShortTemporaryFile) {
   // 82 two-byte-in-CP932 characters and ".jww": 250 bytes in UTF-8, within
   // the 255 of a file name; the temporary file's name has a fixed length.
