@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <new>
+#include <utility>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
@@ -138,10 +140,12 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
   const int n = grid.columns * grid.rows;
   while (static_cast<int>(canvases_.size()) < n) canvases_.push_back(std::make_unique<TDPrnCanvas2d>());
   tallies_.resize(static_cast<std::size_t>(n));
+  for (BlockDrawTally& tally : tallies_) tally.Clear();
 
   // Every part paints the image's own pixels through an image object of
   // its own (a painter per image); its clip keeps it within its rectangle.
-  uchar* const bits = image.bits();
+  uchar* const bits = image.bits();  // null when a shared image could not be copied
+  if (!bits) throw std::bad_alloc();
   const qsizetype stride = image.bytesPerLine();
   const QImage::Format format = image.format();
   // Whether the index is current is looked at once, not by every part in
@@ -152,7 +156,6 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     TDPrnCanvas2d& bandCanvas = *canvases_[static_cast<std::size_t>(k)];
     bandCanvas.CopySettingsFrom(canvas);
     BlockDrawTally& tally = tallies_[static_cast<std::size_t>(k)];
-    tally.Clear();
     const Part& part = parts_[static_cast<std::size_t>(k)];
     const QRect rect(part.left, part.top, part.right - part.left, part.bottom - part.top);
     QImage band(bits, width, height, stride, format);
@@ -166,6 +169,16 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     if (n > 1) painter.setClipRect(rect);
     doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally, index);
   };
+  // A part that fails (runs out of memory) ends there; what it drew stays.
+  auto drawBandKeeping = [&](int k) {
+    try {
+      drawBand(k);
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
+    }
+  };
+  failure_ = nullptr;
   // The pool's own wait for its tasks would end its threads too, and each
   // picture would start them anew; the bands count down here instead.
   if (n > 1) {
@@ -177,23 +190,37 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
       const std::lock_guard lock(mutex_);
       running_ = n - 1;
     }
-    for (int k = 1; k < n; ++k)
-      pool_->start([this, &drawBand, k] {
-        drawBand(k);
+    for (int k = 1; k < n; ++k) {
+      try {
+        pool_->start([this, &drawBandKeeping, k] {
+          drawBandKeeping(k);
+          const std::lock_guard lock(mutex_);
+          if (--running_ == 0) bandsEnded_.notify_all();
+        });
+      } catch (...) {
+        // The parts not started are not drawn; those started are waited
+        // for.
         const std::lock_guard lock(mutex_);
-        if (--running_ == 0) bandsEnded_.notify_all();
-      });
+        running_ -= n - k;
+        if (!failure_) failure_ = std::current_exception();
+        break;
+      }
+    }
   }
-  drawBand(0);
+  drawBandKeeping(0);
   if (n > 1) {
     std::unique_lock lock(mutex_);
     bandsEnded_.wait(lock, [this] { return running_ == 0; });
   }
 
-  // The picture is whole unless the image leaves part of the device out.
+  // The picture is whole unless the image leaves part of the device out or
+  // a part failed: the definitions then keep their notes, as after a
+  // clipped pass, and take those of what was drawn.
   const double zoom = canvas.outputZoom;
-  const bool partial = width < canvas.DeviceWidth() * zoom - 0.5 || height < canvas.DeviceHeight() * zoom - 0.5;
+  const bool partial = width < canvas.DeviceWidth() * zoom - 0.5 ||
+                       height < canvas.DeviceHeight() * zoom - 0.5 || failure_;
   if (!partial) doc.ResetBlockDrawFlags();
   for (int k = 1; k < n; ++k) tallies_[0].Merge(tallies_[static_cast<std::size_t>(k)]);
   tallies_[0].Apply();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }

@@ -27,6 +27,7 @@
 #include <QColor>
 #include <QImage>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,6 +58,12 @@ class BandedDrawing {
   /// not, as `DrawAll` would through a painter on the image.  With a
   /// `background`, each part first fills its own pixels with it (no thread
   /// fills the whole image before the others start).
+  ///
+  /// A part that fails (runs out of memory) stops there and keeps what it
+  /// drew; the others draw on.  Once every part has ended, the first
+  /// part's exception is thrown again on the caller's thread
+  /// (`std::bad_alloc` too when the image's pixels could not be had): no
+  /// exception leaves a thread of the parts.
   void DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& canvas, bool antialias, int outputFlag,
                int blockFrames, const DrawColourMode* colourMode, std::optional<QColor> background = std::nullopt);
   /// The number of parts a picture of `width` × `height` pixels is drawn
@@ -103,4 +110,7 @@ class BandedDrawing {
   std::mutex mutex_;
   std::condition_variable bandsEnded_;
   int running_ = 0;
+  /// The exception of the first part of the picture drawn now that
+  /// failed.
+  std::exception_ptr failure_;
 };

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
@@ -57,7 +58,13 @@ CanvasLineBatch::CanvasLineBatch(const TDPrnCanvas2d& canvas) : canvas_(canvas) 
 CanvasLineBatch::~CanvasLineBatch() {
   OpenBatch* open = Find(canvas_);
   if (!open) return;
-  Paint(*open, canvas_);
+  // A pass that ends because memory ran out keeps what it drew; the lines
+  // still gathered are painted as far as memory allows.
+  try {
+    Paint(*open, canvas_);
+  } catch (const std::bad_alloc&) {
+    open->lines.clear();
+  }
   open->clip = CanvasClipMemo{};
   if (--open->depth == 0) {
     open->canvas = nullptr;

@@ -27,7 +27,7 @@ struct CanvasClipMemo {
 class CanvasLineBatch {
  public:
   explicit CanvasLineBatch(const TDPrnCanvas2d& canvas);
-  /// Paints what is gathered.
+  /// Paints what is gathered; lines that memory runs out for are dropped.
   ~CanvasLineBatch();
   CanvasLineBatch(const CanvasLineBatch&) = delete;
   CanvasLineBatch& operator=(const CanvasLineBatch&) = delete;
