@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "dialogs/CInputBox.h"
+#include "geometry/canvas/ColorRef.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
@@ -271,19 +273,28 @@ void CTORMELINView::DrawOverlay(QPainter& painter) {
 void CTORMELINView::paintEvent(QPaintEvent*) {
   const PaintingScope painting;
   QPainter painter(this);
-  if (PaintZoomPreview(painter)) {
-    // The exact picture follows as soon as this one is on the screen.
+  // What a lack of memory leaves out of the paint is told after it.
+  try {
+    if (PaintZoomPreview(painter)) {
+      // The exact picture follows as soon as this one is on the screen.
+      PaintOver(painter);
+      QTimer::singleShot(0, this, [this] {
+        if (!RenderPending()) return;
+        BringCacheUpToDate();
+        update();
+      });
+      return;
+    }
+    BringCacheUpToDate();
+    // A picture that memory could not be had for shows the background.
+    if (cache_.isNull())
+      painter.fillRect(rect(), ColorRefToQColor(canvas_.Palette().GetColor(0)));
+    else
+      painter.drawImage(0, 0, cache_);
     PaintOver(painter);
-    QTimer::singleShot(0, this, [this] {
-      if (!RenderPending()) return;
-      BringCacheUpToDate();
-      update();
-    });
-    return;
+  } catch (const std::bad_alloc&) {
+    PictureCutShort();
   }
-  BringCacheUpToDate();
-  painter.drawImage(0, 0, cache_);
-  PaintOver(painter);
 }
 
 void CTORMELINView::resizeEvent(QResizeEvent*) {

@@ -21,6 +21,10 @@
 /// the picture that `ComposedImage` and the cache hold is always the exact
 /// one.
 ///
+/// A rendering that runs out of memory stops there: the view shows what
+/// was drawn, and after the paint the user is told once, until a rendering
+/// is whole again (the next change renders the whole picture anew).
+///
 /// The view owns one instance of every command class for its whole life
 /// and starts with `CommandEditSelectArea` current.  Commands become
 /// current in one of three ways: `RestartCommand` (menu commands),
@@ -94,7 +98,8 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// window becomes the home and the previous window; renders; tells the
   /// current command.  Nothing without a document or for an empty window.
   void FitPaper();
-  /// Renders the whole drawing into the cached picture now.
+  /// Renders the whole drawing into the cached picture now; what a lack of
+  /// memory leaves out is told after the paint.
   void RenderView();
   /// The last rendered picture (without prompt box and overlay).
   const QImage& CachedBitmap() const { return cache_; }
@@ -294,6 +299,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// Renders the whole picture, or moves it and renders what a pan
   /// uncovers, when the cache does not show the current window.
   void BringCacheUpToDate();
+  /// A rendering or a paint ran out of memory: what was drawn stays, and
+  /// the user is told after the paint, once until a rendering is whole.
+  void PictureCutShort();
   bool ScrollCache();
   /// Renders the part of the picture inside `part`, as a full rendering
   /// paints it there: background, grid, entities, markers; without
@@ -365,6 +373,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   WindowState cacheWindow_;
   /// The drawing changed since the last rendering.
   bool renderPending_ = true;
+  /// The cached picture lacks what memory ran out for (and the user was
+  /// told): a pan renders the whole picture.
+  bool pictureShort_ = false;
   CacheUpdate lastUpdate_ = CacheUpdate::None;
   std::string promptText_;
   PreviewOverlay overlay_;

@@ -6,10 +6,13 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QTimer>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "model/CTORMELINDoc.h"
@@ -85,6 +88,9 @@ void MergeNeighbours(std::vector<QRect>& parts) {
   }
 }
 
+/// What the user is told when a rendering ran out of memory.
+constexpr const char* kPictureShortText = "メモリが足りないため、図面の一部を表示できませんでした。";
+
 /// A pan keeps the scale to the last bits; shifts count as whole pixels
 /// within this much.
 constexpr double kScaleTolerance = 1e-12;
@@ -109,28 +115,42 @@ void CTORMELINView::RenderView() {
   const PaintingScope painting;
   renderPending_ = false;
   lastUpdate_ = CacheUpdate::Render;
-  const QSize size(std::max(1, width()), std::max(1, height()));
-  if (cache_.size() != size) cache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-  // Without a grid under the entities, each part fills its own pixels with
-  // the background as it starts.
-  std::optional<QColor> background;
-  if (document_ && !canvas_.gridShown) {
-    background = SetScreenOutput();
-  } else {
-    QPainter painter(&cache_);
-    RenderPart(painter, QRect(QPoint(0, 0), size), false);
-  }
-  // The entities in parts, each on a thread of its own, then the markers
-  // over them: what `RenderPart` paints, in the same order.
-  if (document_) {
-    if (!bands_) bands_ = std::make_unique<BandedDrawing>();
-    bands_->DrawAll(*document_, cache_, canvas_, false, 0, ShowBlockFrames, nullptr, background);
-    if (canvas_.ScaleY() != 0) {
+  try {
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    // An image that cannot be had is null; the next paint asks again.
+    if (cache_.size() != size) cache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (cache_.isNull()) throw std::bad_alloc();
+    // Without a grid under the entities, each part fills its own pixels
+    // with the background as it starts.
+    std::optional<QColor> background;
+    if (document_ && !canvas_.gridShown) {
+      background = SetScreenOutput();
+    } else {
       QPainter painter(&cache_);
-      DrawMarkers(painter);
+      RenderPart(painter, QRect(QPoint(0, 0), size), false);
     }
+    // The entities in parts, each on a thread of its own, then the markers
+    // over them: what `RenderPart` paints, in the same order.
+    if (document_) {
+      if (!bands_) bands_ = std::make_unique<BandedDrawing>();
+      bands_->DrawAll(*document_, cache_, canvas_, false, 0, ShowBlockFrames, nullptr, background);
+      if (canvas_.ScaleY() != 0) {
+        QPainter painter(&cache_);
+        DrawMarkers(painter);
+      }
+    }
+    pictureShort_ = false;
+  } catch (const std::bad_alloc&) {
+    PictureCutShort();
   }
   cacheWindow_ = CurrentWindowState();
+}
+
+void CTORMELINView::PictureCutShort() {
+  if (std::exchange(pictureShort_, true)) return;
+  // No message box may open while the view paints: it is asked for once
+  // the paint has ended.
+  QTimer::singleShot(0, this, [] { MessagePrintf("%s", kPictureShortText); });
 }
 
 QColor CTORMELINView::SetScreenOutput() {
@@ -175,7 +195,12 @@ bool CTORMELINView::CacheShowsWindow() const {
 void CTORMELINView::BringCacheUpToDate() {
   const PaintingScope painting;
   if (!renderPending_ && CacheShowsWindow()) return;
-  if (!renderPending_ && ScrollCache()) return;
+  // A picture that lacks parts is rendered whole; so is one whose pan ran
+  // out of memory.
+  try {
+    if (!renderPending_ && !pictureShort_ && ScrollCache()) return;
+  } catch (const std::bad_alloc&) {
+  }
   RenderView();
 }
 

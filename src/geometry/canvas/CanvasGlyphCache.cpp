@@ -7,7 +7,10 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <mutex>
+#include <new>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -35,6 +38,19 @@ constexpr double kLinearSteps = 1048576.0;
 // The slant of a synthesised italic (tan 12°), for families without an
 // italic face.
 constexpr double kItalicSlant = 0.2126;
+
+// Set only by tests: a fill looks at the thread only while a fault is set.
+std::atomic<CanvasGlyphCache::FillFault> g_fillFault{CanvasGlyphCache::FillFault::None};
+std::thread::id g_faultThread;
+
+/// Throws as a failed allocation would when a test's fault hits this
+/// thread.
+void MeetFillFault() {
+  const CanvasGlyphCache::FillFault fault = g_fillFault.load(std::memory_order_acquire);
+  if (fault == CanvasGlyphCache::FillFault::None) return;
+  const bool caller = std::this_thread::get_id() == g_faultThread;
+  if (caller == (fault == CanvasGlyphCache::FillFault::ThisThread)) throw std::bad_alloc();
+}
 
 int ReadInt16(const QByteArray& table, int offset) {
   return static_cast<qint16>(qFromBigEndian<quint16>(table.constData() + offset));
@@ -353,6 +369,7 @@ bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransfor
   // read here while it stays open.
   const std::size_t first = coverage_.size();
   if (first + static_cast<std::size_t>(area.width()) * area.height() >= kNoPixels) return false;
+  MeetFillFault();
   coverage_.resize(first + static_cast<std::size_t>(area.width()) * area.height());
   std::uint8_t* out = coverage_.data() + first;
   const auto* rows = reinterpret_cast<const std::uint32_t*>(scratch_.constBits());
@@ -370,7 +387,15 @@ bool CanvasGlyphCache::RenderSprite(const GlyphOutline& outline, const QTransfor
 void CanvasGlyphCache::OpenScratch() {
   if (scratchPainter_) return;
   scratch_ = QImage(kMaxSpritePx, kMaxSpritePx, QImage::Format_ARGB32_Premultiplied);
+  // An image that could not be made is null: nothing could be painted on
+  // it nor read from it.
+  if (scratch_.isNull()) throw std::bad_alloc();
   scratchPainter_ = std::make_unique<QPainter>(&scratch_);
+}
+
+void CanvasGlyphCache::SetFillFault(FillFault where) {
+  g_faultThread = std::this_thread::get_id();
+  g_fillFault.store(where, std::memory_order_release);
 }
 
 std::uint32_t CanvasGlyphCache::PremultipliedColour(std::uint32_t argb) {

@@ -124,6 +124,20 @@ class CanvasGlyphCache {
   /// Largest picture side kept, in pixels.
   static constexpr int kMaxSpritePx = 64;
 
+  /// The threads on which `SetFillFault` makes the filling of glyph
+  /// pictures fail.
+  enum class FillFault {
+    None,
+    /// The thread that set the fault.
+    ThisThread,
+    /// Every thread but the one that set the fault.
+    OtherThreads,
+  };
+  /// For tests: from now on every glyph picture filled on the threads
+  /// `where` names fails as when memory runs out (`std::bad_alloc`); None
+  /// ends it.
+  static void SetFillFault(FillFault where);
+
  private:
   struct SpriteKey {
     std::uint32_t outline;
