@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <new>
 
 #include "geometry/palette/TDPalette.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
@@ -74,21 +75,25 @@ bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPic
 
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
-  {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setSize(QSize(width, height));
-    generator.setViewBox(QRect(0, 0, width, height));
-    // The picture's size is the selection's size on paper.
-    generator.setResolution(std::max(1, static_cast<int>(std::lround(width * 25.4 / worldWidth))));
-    QPainter painter(&generator);
-    doc.DrawHighlights(painter, canvas, 0);
-  }
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  {
+  QImage image;
+  try {
+    {
+      QSvgGenerator generator;
+      generator.setOutputDevice(&svg);
+      generator.setSize(QSize(width, height));
+      generator.setViewBox(QRect(0, 0, width, height));
+      // The picture's size is the selection's size on paper.
+      generator.setResolution(std::max(1, static_cast<int>(std::lround(width * 25.4 / worldWidth))));
+      QPainter painter(&generator);
+      doc.DrawHighlights(painter, canvas, 0);
+    }
+    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return false;  // no memory for it
+    image.fill(Qt::white);
     QPainter painter(&image);
     doc.DrawHighlights(painter, canvas, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
   }
   out.svg = svg.data();
   out.image = std::move(image);
@@ -99,7 +104,11 @@ bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, co
   TDPrnCanvas2d canvas;
   UsePalette(canvas, palette);
   if (!MapPage(canvas, page, page.pixelsPerMm)) return false;
-  doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+  try {
+    doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   return true;
 }
 
@@ -119,7 +128,11 @@ QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalett
     generator.setResolution(static_cast<int>(std::lround(page.pixelsPerMm * 25.4)));
     QPainter painter(&generator);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+    try {
+      doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+    } catch (const std::bad_alloc&) {
+      return {};
+    }
   }
   return svg.data();
 }
@@ -139,7 +152,11 @@ QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette*
   if (image.isNull()) return {};
   image.fill(Qt::white);
   QPainter painter(&image);
-  doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+  try {
+    doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
   painter.end();
   return image;
 }

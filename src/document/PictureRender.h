@@ -35,21 +35,22 @@ struct SelectionPicture {
 /// (`CJwwDoc::DrawHighlights`), the selection's box with a small margin
 /// mapped onto the picture by its larger side.  `palette` (the view's)
 /// gives the colours; null takes the user's palette file.  False when
-/// nothing is selected or the selection is too large to map.
+/// nothing is selected, the selection is too large to map or memory runs
+/// out.
 bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPicture& out);
 
 /// The whole drawing onto `painter`, whose origin is the page's top left
 /// corner and whose unit is a pixel at the page's resolution (a printer's
 /// painter, or an image of the page's size).  False when the page cannot be
-/// mapped.
+/// mapped or memory ran out while it was drawn.
 bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
 /// The whole drawing as the printer would print it, on a white page of the
 /// page's size (millimetres in the SVG's units at the page's resolution).
-/// Empty when the page cannot be mapped.
+/// Empty when the page cannot be mapped or memory runs out.
 QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
 /// The same as pixels at the page's resolution (sizes truncated), lowered
 /// where needed so the image has at most `maxPixels` pixels.  Null when the
-/// page cannot be mapped.
+/// page cannot be mapped or memory runs out.
 QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
                           long long maxPixels = kMaxImagePixels);
 /// The image as JPEG bytes; false when no JPEG writer is available.

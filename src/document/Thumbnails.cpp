@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "geometry/canvas/ColorRef.h"
@@ -42,19 +43,25 @@ QColor ThumbnailTextColour(const TDPrnCanvas2d& canvas) {
 QImage RenderLayerThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int group, int layer) {
   PaperWindow(doc, canvas, size);
   QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return image;  // no memory for it
   image.fill(Background(canvas));
   QPainter painter(&image);
   painter.setClipRect(0, 0, size.width() + 1, size.height() + 1);
-  if (layer < 0)
-    doc.DrawGroup(group, painter, canvas, 0, 0, nullptr);
-  else
-    doc.DrawLayer(group, layer, painter, canvas, 0, 0, nullptr);
+  // A thumbnail that memory runs out for shows what was drawn.
+  try {
+    if (layer < 0)
+      doc.DrawGroup(group, painter, canvas, 0, 0, nullptr);
+    else
+      doc.DrawLayer(group, layer, painter, canvas, 0, 0, nullptr);
+  } catch (const std::bad_alloc&) {
+  }
   return image;
 }
 
 QImage RenderBlockThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int number) {
   PaperWindow(doc, canvas, size);
   QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return image;  // no memory for it
   image.fill(Background(canvas));
   QPainter painter(&image);
   painter.setPen(QColor(128, 128, 128));
@@ -68,9 +75,12 @@ QImage RenderBlockThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int
     canvas.SetWorldWindow(box.minX - 10, box.minY - 10, box.minX + box.width + 10, box.minY + box.height + 10);
   const CanvasPaintScope scope(canvas, painter);
   doc.ResetBlockDrawFlags();
-  insertion.Draw(canvas, doc.blocks, doc, 0, 1, 0, 0, nullptr, nullptr);
-  CDataTen origin;
-  origin.penColour = 4;
-  origin.Draw(canvas, doc.blocks, doc, 0, 1, 0, 0, nullptr, nullptr);
+  try {
+    insertion.Draw(canvas, doc.blocks, doc, 0, 1, 0, 0, nullptr, nullptr);
+    CDataTen origin;
+    origin.penColour = 4;
+    origin.Draw(canvas, doc.blocks, doc, 0, 1, 0, 0, nullptr, nullptr);
+  } catch (const std::bad_alloc&) {
+  }
   return image;
 }

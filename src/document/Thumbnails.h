@@ -1,6 +1,7 @@
 #pragma once
 /// The thumbnails of the layer panel and the block list: a picture of one
-/// layer group, one layer, or one block definition.
+/// layer group, one layer, or one block definition.  A thumbnail that
+/// memory runs out for shows what was drawn.
 
 #include <QColor>
 #include <QImage>
