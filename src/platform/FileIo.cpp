@@ -220,7 +220,35 @@ void AtomicFileWriter::Fail(const char* what, const std::string& path) {
   failed_ = true;
 }
 
+namespace {
+
+/// What a target that is not a regular file is, in the user's words.
+const char* NotRegularKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder";
+  if (S_ISFIFO(mode)) return "it is a named pipe";
+  if (S_ISSOCK(mode)) return "it is a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+  return "it is not a regular file";
+}
+
+}  // namespace
+
+bool CheckWriteTarget(const std::string& path, std::string* error) {
+  // stat follows links; a rename would put a regular file in place of a
+  // pipe, a device or a socket.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+  if (error) *error = "cannot write " + path + ": " + NotRegularKind(st.st_mode);
+  return false;
+}
+
 bool AtomicFileWriter::TargetWritable() {
+  std::string refused;
+  if (!CheckWriteTarget(target_, &refused)) {
+    if (!failed_) error_ = std::move(refused);
+    failed_ = true;
+    return false;
+  }
   struct stat st {};
   if (::stat(target_.c_str(), &st) != 0) return true;  // a new file
   // The write bits as well: the superuser passes every access check.
@@ -232,6 +260,8 @@ bool AtomicFileWriter::TargetWritable() {
 
 bool AtomicFileWriter::Open() {
   if (fd_ >= 0 || target_.empty()) return false;
+  // Checked under the name given, which the message then names.
+  if (!TargetWritable()) return false;
   // A target that is a link is written where the link points: replacing the
   // link itself would leave the linked file as it was.
   std::error_code ec;
@@ -239,7 +269,6 @@ bool AtomicFileWriter::Open() {
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
     if (!ec) target_ = resolved.string();
   }
-  if (!TargetWritable()) return false;
   RemoveLeftoverTemps(target_);
   const std::string stem = FolderOf(target_) + std::string(kTempPrefix) + TempTag(NameOf(target_));
   for (int attempt = 0; attempt < 100; ++attempt) {

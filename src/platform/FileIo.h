@@ -42,7 +42,11 @@ class FileReader {
 ///
 /// A target that exists without write permission (no write bit set, or
 /// not writable by this user) is refused as a write into it would be,
-/// although the folder would let a rename replace it.
+/// although the folder would let a rename replace it.  So is a target that
+/// exists and is not a regular file (a folder, a named pipe, a device or a
+/// socket, itself or at the end of a link), which is left as it was: it is
+/// only looked at, never opened.  A link to a regular file is written
+/// through: the file it points to is replaced and the link stays.
 ///
 /// The temporary file is ".~tk" + 8 hex digits of the target's name + 6
 /// letters or digits, a name of fixed length in the target's folder, so
@@ -59,7 +63,7 @@ class AtomicFileWriter {
 
   /// Creates the temporary file; false when it cannot be created (for
   /// example when the folder does not exist or is not writable) or the
-  /// target is read-only.
+  /// target is read-only or not a regular file.
   bool Open();
 
   /// Appends bytes; false (and the writer failed) on any write error.
@@ -130,6 +134,12 @@ struct FileStamp {
 /// The stamp of the file at `path` (a link followed); false when there is
 /// no such file or it cannot be asked.
 bool ReadFileStamp(const std::string& path, FileStamp* stamp);
+
+/// False with a message in `error` when `path` names something that is not
+/// a regular file, itself or at the end of a link (a folder, a named pipe,
+/// a device or a socket), which no writer replaces.  It is only looked at,
+/// never opened.  True for a regular file and for a path naming nothing.
+bool CheckWriteTarget(const std::string& path, std::string* error);
 
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message
 /// in `error` on failure; the previous file then stays as it was.

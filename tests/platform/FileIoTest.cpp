@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "support/TestSupport.h"
@@ -64,14 +68,14 @@ TEST(FileIo, FailedWriteKeepsThePreviousFile) {
   EXPECT_EQ(back, "old");
 }
 
-TEST(FileIo, FailedRenameLeavesNoTemporaryFile) {
+TEST(FileIo, AFolderTargetIsRefusedAndLeavesNoTemporaryFile) {
   testsupport::TempDir dir;
-  // The target is a folder with a file in it: the rename must fail.
+  // The target is a folder with a file in it.
   std::filesystem::create_directory(dir / "target");
   testsupport::WriteFileBytes(dir / "target" / "inside", "x");
   std::string err;
   EXPECT_FALSE(WriteFileAtomic((dir / "target").string(), "data", &err));
-  EXPECT_NE(err.find("cannot replace"), std::string::npos) << err;
+  EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
   EXPECT_EQ(entries, 1);
@@ -111,6 +115,58 @@ TEST(FileIo, AReadOnlyTargetIsRefusedAndKept) {
   std::string err;
   EXPECT_FALSE(WriteFileAtomic((dir / "link.jww").string(), "new", &err));
   EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
+}
+
+TEST(FileIo, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+  // Only looked at, never opened: opening a named pipe to write would wait
+  // for a reader.
+  testsupport::TempDir dir;
+  const auto makeSocket = [](const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.size() >= sizeof address.sun_path) return -1;
+    path.copy(address.sun_path, path.size());
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    return bound;
+  };
+  struct Target {
+    const char* name;
+    mode_t type;
+    std::function<int(const std::string&)> make;
+    const char* reason;
+  };
+  const Target targets[] = {
+      {"pipe", S_IFIFO, [](const std::string& path) { return ::mkfifo(path.c_str(), 0666); }, "named pipe"},
+      {"socket", S_IFSOCK, makeSocket, "socket"},
+      // Last: only the superuser may make one.
+      {"device", S_IFCHR, [](const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)); },
+       "device"},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.name);
+    const auto path = dir / (std::string(target.name) + ".jww");
+    const auto link = dir / (std::string("link-") + target.name + ".jww");
+    if (target.make(path.string()) != 0) {
+      if (target.type == S_IFCHR) GTEST_SKIP() << "cannot make a device node here";
+      FAIL() << "cannot make " << path;
+    }
+    std::filesystem::create_symlink(path.filename(), link);
+    for (const auto& written : {path, link}) {
+      SCOPED_TRACE(written.filename().string());
+      const std::vector<std::string> before = Entries(dir.path());
+      std::string err;
+      EXPECT_FALSE(WriteFileAtomic(written.string(), "data", &err));
+      EXPECT_NE(err.find(written.string()), std::string::npos) << err;
+      EXPECT_NE(err.find(target.reason), std::string::npos) << err;
+      EXPECT_EQ(Entries(dir.path()), before);
+      struct stat st {};
+      ASSERT_EQ(::stat(path.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & S_IFMT, target.type);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+  }
 }
 
 TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {

@@ -3,7 +3,9 @@
 // over the old file fails, or the old file is read-only: the old file
 // stays as it was, no partial file is left beside it, and a message names
 // it; a drawing that is refused or fails leaves its wiring file as it
-// was.  And a drawing of a long name is saved with its wiring file.
+// was.  A target that is a named pipe or a device (or a link to one) is
+// left as it was.  And a drawing of a long name is saved with its wiring
+// file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -34,6 +36,7 @@
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ScriptedPrintDialogs.h"
+#include "shell/ShellProfile.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
@@ -41,6 +44,9 @@
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpou.h"
 #include "takeoff/ui/CAtaiInputDlg.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
 
@@ -268,6 +274,89 @@ TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesid
         }
         sink.messages.clear();
       }
+/// A target that is not a regular file, made at `path`.
+struct SpecialTarget {
+  const char* name;
+  mode_t type;
+  bool linked;  ///< `path` is a link to it, beside it.
+};
+
+/// Makes `target` at `path`; false when this user may not make it.
+bool MakeSpecialTarget(const SpecialTarget& target, const fs::path& path) {
+  const fs::path made = target.linked ? path.parent_path() / ("real-" + path.filename().string()) : path;
+  const int result = target.type == S_IFIFO ? ::mkfifo(made.c_str(), 0666)
+                                            : ::mknod(made.c_str(), S_IFCHR | 0666, makedev(1, 3));
+  if (result != 0) return false;
+  if (target.linked) fs::create_symlink(made.filename(), path);
+  return true;
+}
+
+/// The type of what `path` names, links not followed.
+mode_t TypeOf(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed) {
+  // A named pipe, a device node or a link to one is never replaced by a
+  // file (nor opened: a pipe would wait for a reader).
+  AddSelectedPipeRun();
+  struct Writer {
+    const char* name;
+    fs::path target;
+    std::function<void()> write;
+    /// Read by Qt before it is written: without the check a named pipe
+    /// there would make the test wait for a writer, so only the device
+    /// rows are run.
+    bool readFirst = false;
+  };
+  const Writer writers[] = {
+      {"drawing", dir / "plan.jww", [&] { ASSERT_TRUE(frame->Actions().Trigger(kSave)); }},
+      {"wiring attribute file", dir / "plan.es1", [&] { ASSERT_TRUE(frame->Actions().Trigger(kSave)); }},
+      {"pen-number file", fs::path(GetSettingsFilePath("pipwidno.txt")), [&] { frame->SaveSettingsFiles(); }},
+      {"copy buffer", bufferDir / kCopyBufferFileName, [&] { ASSERT_TRUE(frame->Actions().Trigger(kCopy)); }},
+      {"PDF", dir / "plan.pdf", [&] { Print(CSetPrnBefore::kVector, dir / "plan.pdf"); }},
+      {"profile", fs::path(ProfileFilePath()), [&] { frame->SaveWindowRect(); }, true},
+  };
+  // The device rows last: only the superuser may make a device node.
+  const SpecialTarget targets[] = {
+      {"named pipe", S_IFIFO, false},
+      {"link to a named pipe", S_IFIFO, true},
+      {"device node", S_IFCHR, false},
+      {"link to a device node", S_IFCHR, true},
+  };
+  // Each file written once, so that every file the actions write is there.
+  for (const Writer& writer : writers) writer.write();
+  for (const SpecialTarget& target : targets) {
+    SCOPED_TRACE(target.name);
+    for (const Writer& writer : writers) {
+      SCOPED_TRACE(writer.name);
+      if (writer.readFirst && target.type == S_IFIFO) continue;
+      const fs::path real = writer.target.parent_path() / ("real-" + writer.target.filename().string());
+      fs::create_directories(writer.target.parent_path());
+      fs::remove(writer.target);
+      if (!MakeSpecialTarget(target, writer.target)) {
+        if (target.type == S_IFCHR) GTEST_SKIP() << "cannot make a device node here";
+        FAIL() << "cannot make " << writer.target;
+      }
+      const std::vector<std::string> before = Entries(writer.target.parent_path());
+      sink.messages.clear();
+      writer.write();
+      EXPECT_EQ(TypeOf(writer.target), target.linked ? S_IFLNK : target.type);
+      if (target.linked) {
+        EXPECT_EQ(TypeOf(real), target.type);
+      }
+      EXPECT_EQ(Entries(writer.target.parent_path()), before);
+      const std::string fileName = writer.target.filename().string();
+      const auto told = std::find_if(sink.messages.begin(), sink.messages.end(), [&](const std::string& message) {
+        return message.find(fileName) != std::string::npos;
+      });
+      EXPECT_NE(told, sink.messages.end()) << (sink.messages.empty() ? "no message" : sink.messages.back());
+      fs::remove(writer.target);
+      fs::remove(real);
+      // The next writer may write this file as well (a save writes the
+      // drawing and its wiring file).
+      testsupport::WriteFileBytes(writer.target, "old");
     }
   }
 }

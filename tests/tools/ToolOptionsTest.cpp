@@ -1,16 +1,22 @@
 // Every tool answers --help with its usage (and writes nothing), and refuses
 // an option it does not know with a non-zero exit; jwwdump fails on a
-// damaged drawing, and make-sample writes the shipped sample drawing.
+// damaged drawing, and make-sample writes the shipped sample drawing; a file
+// the tools must not replace fails them with its name.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/TestSupport.h"
 
@@ -174,6 +180,57 @@ TEST_F(ToolOptions, JwwdumpFailsOnADrawingWithBytesItDidNotUnderstand) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("bytes at the end of the file were not understood"), std::string::npos) << run.err;
   EXPECT_EQ(run.out.find("counts_top"), std::string::npos) << run.out;
+}
+
+TEST_F(ToolOptions, AFileThatIsNotARegularFileFailsNamedAndIsLeftAsItWas) {
+  // A named pipe, a device node and a link to one are never replaced (nor
+  // opened: a pipe would wait for a reader).
+  const std::string sample = "'" + (testsupport::SourceDir() / "samples" / "floor-plan.jww").string() + "'";
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0666), 0);
+  fs::create_symlink("pipe", folder_ / "pipe-link.jww");
+  const bool device = ::mknod((folder_ / "node").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  fs::create_symlink("node", folder_ / "node-link");
+  const auto entries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto typeOf = [](const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+  };
+  struct Case {
+    const char* name;
+    const char* tool;
+    std::string args;
+    const char* target;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"jwwdump into a named pipe", JWWDUMP_PATH, sample + " --summary --save pipe", "pipe", "named pipe"},
+      {"jwwdump through a link to a named pipe", JWWDUMP_PATH, sample + " --summary --save pipe-link.jww",
+       "pipe-link.jww", "named pipe"},
+      {"jwwdump through a link to a device", JWWDUMP_PATH, sample + " --summary --save node-link", "node-link",
+       "device"},
+      {"jwwrender through a link to a device", JWWRENDER_PATH, sample + " node-link", "node-link", "device"},
+  };
+  const std::vector<std::string> before = entries();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string_view(c.reason) == "device" && !device) continue;  // only the superuser may make a device node
+    const ToolRun run = RunTool(folder_, c.tool, c.args);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find(c.target), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_EQ(entries(), before);
+  }
+  EXPECT_EQ(typeOf(folder_ / "pipe"), S_IFIFO);
+  EXPECT_EQ(typeOf(folder_ / "pipe-link.jww"), S_IFLNK);
+  EXPECT_EQ(typeOf(folder_ / "node-link"), S_IFLNK);
+  if (device) {
+    EXPECT_EQ(typeOf(folder_ / "node"), S_IFCHR);
+  }
 }
 
 }  // namespace

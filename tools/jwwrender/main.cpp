@@ -8,6 +8,8 @@
 // temporary image folder that is removed at the end.  Runs without a
 // display (the offscreen platform is chosen when none is set).
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "common/ToolUsage.h"
@@ -123,8 +126,17 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     doc.DrawAll(painter, canvas, 0, 0, nullptr);
   }
-  if (!image.save(QString::fromStdString(output), "PNG")) {
+  // Written as every file of the program is: a failed write keeps the old
+  // file, and a target that is not a regular file is refused.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
     std::fprintf(stderr, "jwwrender: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  if (!WriteFileAtomic(output, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), &error)) {
+    std::fprintf(stderr, "jwwrender: %s\n", error.c_str());
     return 1;
   }
   return 0;
