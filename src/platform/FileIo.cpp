@@ -388,6 +388,8 @@ bool ReadFileStamp(const std::string& path, FileStamp* stamp) {
   return true;
 }
 
+void ReportFileSizeLimitAsWriteError() { ::signal(SIGXFSZ, SIG_IGN); }
+
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
   AtomicFileWriter writer(path);
   if (writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit()) return true;

@@ -141,6 +141,11 @@ bool ReadFileStamp(const std::string& path, FileStamp* stamp);
 /// never opened.  True for a regular file and for a path naming nothing.
 bool CheckWriteTarget(const std::string& path, std::string* error);
 
+/// From now on a write beyond the file-size limit (ulimit -f) fails with
+/// EFBIG, which the writers report as any other failed write, instead of
+/// ending the program with SIGXFSZ.  For the start of a program.
+void ReportFileSizeLimitAsWriteError();
+
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message
 /// in `error` on failure; the previous file then stays as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);

@@ -14,6 +14,7 @@
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/util/Messages.h"
+#include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/QtTranslations.h"
@@ -149,6 +150,7 @@ int RunTakeoff(int argc, char** argv) {
   InstallQtJapanese(qtTexts);
 
   QuitOnTerminationSignals(application);
+  ReportFileSizeLimitAsWriteError();
   CTORMELINApp takeoff;
   // QApplication took its own options out of argv; the rest are the bytes
   // the program was given (a file name need not be UTF-8).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -167,6 +170,32 @@ TEST(FileIo, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
     }
     EXPECT_TRUE(std::filesystem::is_symlink(link));
   }
+}
+
+TEST(FileIo, AWriteBeyondTheFileSizeLimitFailsAsAFullDiskWould) {
+  testsupport::TempDir dir;
+  const auto path = dir / "plan.jww";
+  testsupport::WriteFileBytes(path, "old");
+  const auto report = dir / "report";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ReportFileSizeLimitAsWriteError();
+    const rlimit limit{1000, 1000};
+    std::string err;
+    const bool written =
+        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || WriteFileAtomic(path.string(), std::string(4000, 'x'), &err);
+    testsupport::WriteFileBytes(report, written ? "written" : err);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  const std::string err = testsupport::ReadFileBytes(report);
+  EXPECT_NE(err.find(path.string()), std::string::npos) << err;
+  EXPECT_NE(err.find(std::strerror(EFBIG)), std::string::npos) << err;
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"plan.jww", "report"}));
 }
 
 TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {

@@ -4,8 +4,8 @@
 // stays as it was, no partial file is left beside it, and a message names
 // it; a drawing that is refused or fails leaves its wiring file as it
 // was.  A target that is a named pipe or a device (or a link to one) is
-// left as it was.  And a drawing of a long name is saved with its wiring
-// file.
+// left as it was, and a file-size limit fails a save as a full disk does.
+// And a drawing of a long name is saved with its wiring file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,8 +47,12 @@
 #include "takeoff/CommandAddSunpou.h"
 #include "takeoff/ui/CAtaiInputDlg.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -316,7 +322,7 @@ TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed
       {"pen-number file", fs::path(GetSettingsFilePath("pipwidno.txt")), [&] { frame->SaveSettingsFiles(); }},
       {"copy buffer", bufferDir / kCopyBufferFileName, [&] { ASSERT_TRUE(frame->Actions().Trigger(kCopy)); }},
       {"PDF", dir / "plan.pdf", [&] { Print(CSetPrnBefore::kVector, dir / "plan.pdf"); }},
-      {"profile", fs::path(ProfileFilePath()), [&] { frame->SaveWindowRect(); }, true},
+      {"profile", fs::path(ProfilePath()), [&] { frame->SaveWindowRect(); }, true},
   };
   // The device rows last: only the superuser may make a device node.
   const SpecialTarget targets[] = {
@@ -359,6 +365,52 @@ TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed
       testsupport::WriteFileBytes(writer.target, "old");
     }
   }
+}
+
+TEST_F(WriteFaultsTest, AFileSizeLimitReachedDuringASaveKeepsTheOldFilesAndSaysSo) {
+  // The limit of `ulimit -f` would end the program with SIGXFSZ; the write
+  // fails instead, as on a full disk.  Set in a child process, which must
+  // live to report.  The child saves and does not draw: the view's drawing
+  // threads are not there after the fork.
+  AddSelectedPipeRun();
+  const fs::path targets[] = {dir / "plan.jww", dir / "plan.es1"};
+  for (const fs::path& target : targets) testsupport::WriteFileBytes(target, "old " + target.filename().string());
+  const std::vector<std::string> before = Entries(dir.path());
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(report[0]);
+    const rlimit limit{512, 512};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) == 0) frame->Actions().Trigger(kSave);
+    std::string messages;
+    for (const std::string& message : sink.messages) messages += message + "\n";
+    [[maybe_unused]] const ssize_t sent = ::write(report[1], messages.data(), messages.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  // Never waits for ever: a child that does not end is ended.
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 1200 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) QTest::qWait(50);
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ADD_FAILURE() << "the save did not end";
+  }
+  std::string messages;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+    messages.append(buffer, static_cast<std::size_t>(n));
+  ::close(report[0]);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  for (const fs::path& target : targets) {
+    const std::string fileName = target.filename().string();
+    EXPECT_EQ(testsupport::ReadFileBytes(target), "old " + fileName);
+    EXPECT_NE(messages.find(fileName + ": " + std::strerror(EFBIG)), std::string::npos) << messages;
+  }
+  EXPECT_EQ(Entries(dir.path()), before);
 }
 
 TEST_F(WriteFaultsTest, ADrawingOfALongNameIsSavedWithItsWiringFileAndTheLeftoverOfAKilledSaveGoes) {

@@ -1,7 +1,7 @@
 // Every tool answers --help with its usage (and writes nothing), and refuses
 // an option it does not know with a non-zero exit; jwwdump fails on a
 // damaged drawing, and make-sample writes the shipped sample drawing; a file
-// the tools must not replace fails them with its name.
+// the tools cannot write, or must not replace, fails them with its name.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "support/TestSupport.h"
@@ -35,9 +36,11 @@ std::string ReadAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// Runs the tool with the arguments in an empty folder.
-ToolRun RunTool(const fs::path& folder, const std::string& tool, const std::string& args) {
-  const std::string command = "cd '" + folder.string() + "' && '" + tool + "' " + args +
+/// Runs the tool with the arguments in an empty folder, after the shell
+/// command `before` (a limit, for example).
+ToolRun RunTool(const fs::path& folder, const std::string& tool, const std::string& args,
+                const std::string& before = "true") {
+  const std::string command = "cd '" + folder.string() + "' && " + before + " && '" + tool + "' " + args +
                               " >'" + (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
   const int status = std::system(command.c_str());
   ToolRun run;
@@ -182,14 +185,19 @@ TEST_F(ToolOptions, JwwdumpFailsOnADrawingWithBytesItDidNotUnderstand) {
   EXPECT_EQ(run.out.find("counts_top"), std::string::npos) << run.out;
 }
 
-TEST_F(ToolOptions, AFileThatIsNotARegularFileFailsNamedAndIsLeftAsItWas) {
+TEST_F(ToolOptions, AFileThatCannotBeWrittenWhollyOrIsNotARegularFileFailsNamedAndIsLeftAsItWas) {
   // A named pipe, a device node and a link to one are never replaced (nor
-  // opened: a pipe would wait for a reader).
+  // opened: a pipe would wait for a reader); the file-size limit of the
+  // shell fails the write instead of ending the tool.
   const std::string sample = "'" + (testsupport::SourceDir() / "samples" / "floor-plan.jww").string() + "'";
   ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0666), 0);
   fs::create_symlink("pipe", folder_ / "pipe-link.jww");
   const bool device = ::mknod((folder_ / "node").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
   fs::create_symlink("node", folder_ / "node-link");
+  {
+    std::ofstream out(folder_ / "big.jww", std::ios::binary);
+    out << "old";
+  }
   const auto entries = [&] {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -205,7 +213,8 @@ TEST_F(ToolOptions, AFileThatIsNotARegularFileFailsNamedAndIsLeftAsItWas) {
     const char* tool;
     std::string args;
     const char* target;
-    const char* reason;
+    std::string reason;
+    std::string before = "true";
   };
   const Case cases[] = {
       {"jwwdump into a named pipe", JWWDUMP_PATH, sample + " --summary --save pipe", "pipe", "named pipe"},
@@ -214,12 +223,14 @@ TEST_F(ToolOptions, AFileThatIsNotARegularFileFailsNamedAndIsLeftAsItWas) {
       {"jwwdump through a link to a device", JWWDUMP_PATH, sample + " --summary --save node-link", "node-link",
        "device"},
       {"jwwrender through a link to a device", JWWRENDER_PATH, sample + " node-link", "node-link", "device"},
+      {"jwwdump beyond the file-size limit", JWWDUMP_PATH, sample + " --summary --save big.jww", "big.jww",
+       std::strerror(EFBIG), "ulimit -f 8"},
   };
   const std::vector<std::string> before = entries();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (std::string_view(c.reason) == "device" && !device) continue;  // only the superuser may make a device node
-    const ToolRun run = RunTool(folder_, c.tool, c.args);
+    if (c.reason == "device" && !device) continue;  // only the superuser may make a device node
+    const ToolRun run = RunTool(folder_, c.tool, c.args, c.before);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find(c.target), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
@@ -231,6 +242,7 @@ TEST_F(ToolOptions, AFileThatIsNotARegularFileFailsNamedAndIsLeftAsItWas) {
   if (device) {
     EXPECT_EQ(typeOf(folder_ / "node"), S_IFCHR);
   }
+  EXPECT_EQ(ReadAll(folder_ / "big.jww"), "old");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   std::string input, output;
   bool summary = false;
   for (int i = 1; i < argc; ++i) {

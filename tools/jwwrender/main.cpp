@@ -64,6 +64,7 @@ void FitPaper(TDPrnCanvas2d& canvas, const CJwwDoc& doc, int width, int height) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   std::string input, output;
   int width = 1920, height = 1080;
   bool white = false;
