@@ -280,6 +280,10 @@ TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesid
         }
         sink.messages.clear();
       }
+    }
+  }
+}
+
 /// A target that is not a regular file, made at `path`.
 struct SpecialTarget {
   const char* name;
@@ -331,6 +335,9 @@ TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed
       {"device node", S_IFCHR, false},
       {"link to a device node", S_IFCHR, true},
   };
+  // The old files written below stand for another program's: saving over
+  // them is confirmed.
+  prompts.answer = PromptAnswer::Yes;
   // Each file written once, so that every file the actions write is there.
   for (const Writer& writer : writers) writer.write();
   for (const SpecialTarget& target : targets) {
@@ -375,6 +382,8 @@ TEST_F(WriteFaultsTest, AFileSizeLimitReachedDuringASaveKeepsTheOldFilesAndSaysS
   AddSelectedPipeRun();
   const fs::path targets[] = {dir / "plan.jww", dir / "plan.es1"};
   for (const fs::path& target : targets) testsupport::WriteFileBytes(target, "old " + target.filename().string());
+  // The old files stand for another program's: saving over them is confirmed.
+  prompts.answer = PromptAnswer::Yes;
   const std::vector<std::string> before = Entries(dir.path());
   int report[2];
   ASSERT_EQ(::pipe(report), 0);
@@ -405,11 +414,9 @@ TEST_F(WriteFaultsTest, AFileSizeLimitReachedDuringASaveKeepsTheOldFilesAndSaysS
     messages.append(buffer, static_cast<std::size_t>(n));
   ::close(report[0]);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  for (const fs::path& target : targets) {
-    const std::string fileName = target.filename().string();
-    EXPECT_EQ(testsupport::ReadFileBytes(target), "old " + fileName);
-    EXPECT_NE(messages.find(fileName + ": " + std::strerror(EFBIG)), std::string::npos) << messages;
-  }
+  // The drawing does not fit, so neither file is replaced.
+  for (const fs::path& target : targets) EXPECT_EQ(testsupport::ReadFileBytes(target), "old " + target.filename().string());
+  EXPECT_NE(messages.find("plan.jww: " + std::string(std::strerror(EFBIG))), std::string::npos) << messages;
   EXPECT_EQ(Entries(dir.path()), before);
 }
 
