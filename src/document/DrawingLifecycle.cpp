@@ -292,6 +292,12 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
   if (cables) wiring = WriteAside(WiringFilePath(fullPath), cables->ToBytes(), &wiringError);
+  // A wiring file that cannot even be written aside keeps the drawing too:
+  // the two change together or not at all.
+  if (drawing && cables && !wiring) {
+    ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", wiringError.c_str());
+    return false;
+  }
   FileStamp written;
   const bool stamped = drawing && ReadFileStamp(drawing->TempPath(), &written);
   if (!drawing || !drawing->Commit()) {

@@ -284,6 +284,42 @@ TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesid
   }
 }
 
+TEST_F(WriteFaultsTest, AWiringFileThatCannotBeWrittenKeepsTheDrawingAsItWasToo) {
+  AddSelectedPipeRun();
+  ActivateView();
+  const fs::path drawing = dir / "plan.jww";
+  const fs::path wiring = dir / "plan.es1";
+  const std::string drawingBefore = testsupport::ReadFileBytes(drawing);
+  struct Fault {
+    const char* name;
+    FileWriteFault fault;
+    bool readOnly;
+  };
+  const Fault faults[] = {
+      {"disk full while writing", FileWriteFault::Write, false},
+      {"disk full at the flush", FileWriteFault::Flush, false},
+      {"read-only wiring file", FileWriteFault::None, true},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    testsupport::WriteFileBytes(wiring, "old plan.es1");
+    const std::vector<std::string> before = Entries(dir.path());
+    if (fault.readOnly) fs::permissions(wiring, fs::perms::owner_read | fs::perms::group_read);
+    SetFileWriteFault(fault.fault, "/plan.es1");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    SetFileWriteFault(FileWriteFault::None);
+    fs::permissions(wiring, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(testsupport::ReadFileBytes(drawing), drawingBefore);
+    EXPECT_EQ(testsupport::ReadFileBytes(wiring), "old plan.es1");
+    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("元のファイルはそのままです"), std::string::npos) << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find("plan.es1"), std::string::npos) << sink.messages[0];
+    sink.messages.clear();
+  }
+}
+
 /// A target that is not a regular file, made at `path`.
 struct SpecialTarget {
   const char* name;
@@ -340,6 +376,7 @@ TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed
   prompts.answer = PromptAnswer::Yes;
   // Each file written once, so that every file the actions write is there.
   for (const Writer& writer : writers) writer.write();
+  bool profileTold = false;
   for (const SpecialTarget& target : targets) {
     SCOPED_TRACE(target.name);
     for (const Writer& writer : writers) {
@@ -364,7 +401,11 @@ TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed
       const auto told = std::find_if(sink.messages.begin(), sink.messages.end(), [&](const std::string& message) {
         return message.find(fileName) != std::string::npos;
       });
-      EXPECT_NE(told, sink.messages.end()) << (sink.messages.empty() ? "no message" : sink.messages.back());
+      // The profile is told of once, until it is a file again and read.
+      if (!writer.readFirst || !profileTold) {
+        EXPECT_NE(told, sink.messages.end()) << (sink.messages.empty() ? "no message" : sink.messages.back());
+      }
+      if (writer.readFirst) profileTold = true;
       fs::remove(writer.target);
       fs::remove(real);
       // The next writer may write this file as well (a save writes the
