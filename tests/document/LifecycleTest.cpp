@@ -358,18 +358,19 @@ TEST(DrawingLifecycle, APictureShownInsideABlockDefinitionIsSavedWithTheDrawing)
   EXPECT_TRUE(EmbeddedPicture(plan, "logo.bmp") == picture);
 }
 
-TEST(DrawingLifecycle, AWiringFileThatCannotBeWrittenIsReportedAndTheDrawingStillSaved) {
+TEST(DrawingLifecycle, AWiringFileThatCannotBeWrittenKeepsTheDrawingUnwrittenAndSaysSo) {
   TempDir dir;
   fs::create_directory(dir / "plan.es1");  // a folder in the way of the file
   RecordingSink sink;
   Session s;
   s.doc.AddEntity(MakeLine(0, 0, 1, 1), 0, 0, 0);
-  EXPECT_TRUE(s.life.OnSaveDocument((dir / "plan.jww").string()));
+  // The drawing and its wiring file change together or not at all.
+  EXPECT_FALSE(s.life.OnSaveDocument((dir / "plan.jww").string()));
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_NE(sink.messages[0].find("配線属性ファイル"), std::string::npos) << sink.messages[0];
-  CJwwDoc reread;
-  ASSERT_EQ(reread.ReadJwwFile((dir / "plan.jww").string()), 1);
-  EXPECT_EQ(reread.entities.size(), 1u);
+  EXPECT_NE(sink.messages[0].find("元のファイルはそのままです"), std::string::npos) << sink.messages[0];
+  EXPECT_NE(sink.messages[0].find("plan.es1"), std::string::npos) << sink.messages[0];
+  EXPECT_FALSE(fs::exists(dir / "plan.jww"));
+  EXPECT_TRUE(s.doc.IsModified());
 }
 
 TEST(DrawingLifecycle, OpeningTakesTheMemoPenTableAsSavedButNotIntoTheSettingsFile) {
