@@ -263,8 +263,11 @@ std::vector<std::string> CMainFrame::RecentFiles() const {
   if (!profile) return files;
   profile->beginGroup(QString::fromUtf8(kRecentSection));
   for (int i = 1; i <= frame_id::kRecentCount; ++i) {
-    const QString file = profile->value(QStringLiteral("File%1").arg(i)).toString();
-    if (!file.isEmpty()) files.push_back(QFile::encodeName(file).toStdString());
+    const QVariant value = profile->value(QStringLiteral("File%1").arg(i));
+    // A name that is no UTF-8 is kept as its bytes.
+    const std::string file = value.typeId() == QMetaType::QByteArray ? value.toByteArray().toStdString()
+                                                                      : QFile::encodeName(value.toString()).toStdString();
+    if (!file.empty()) files.push_back(file);
   }
   return files;
 }
@@ -279,9 +282,16 @@ void CMainFrame::AddRecentFile(const std::string& path) {
   profile->beginGroup(QString::fromUtf8(kRecentSection));
   for (int i = 0; i < frame_id::kRecentCount; ++i) {
     const QString key = QStringLiteral("File%1").arg(i + 1);
-    if (static_cast<std::size_t>(i) < files.size())
-      profile->setValue(key, QFile::decodeName(QByteArray::fromStdString(files[static_cast<std::size_t>(i)])));
-    else
+    if (static_cast<std::size_t>(i) < files.size()) {
+      const QByteArray bytes = QByteArray::fromStdString(files[static_cast<std::size_t>(i)]);
+      const QString name = QFile::decodeName(bytes);
+      // Text where the name is UTF-8, as before; otherwise its bytes, which
+      // the text would lose.
+      if (QFile::encodeName(name) == bytes)
+        profile->setValue(key, name);
+      else
+        profile->setValue(key, bytes);
+    } else
       profile->remove(key);
   }
   profile->endGroup();

@@ -647,6 +647,15 @@ TEST_F(MainFrameTest, ACommandLineDrawingWhoseNameIsNoUtf8OpensAndSavesWithItsWi
     if (!entry.is_directory()) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"\x90\x7d\x96\xca.es1", "\x90\x7d\x96\xca.jww"}));
+
+  // The recent-file list keeps the name's bytes, and its first item opens
+  // the drawing again.
+  ASSERT_FALSE(frame.RecentFiles().empty());
+  EXPECT_EQ(frame.RecentFiles().front(), drawing);
+  ASSERT_TRUE(frame.Actions().Trigger(57616));
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(frame.Lifecycle().PathName(), drawing);
+  EXPECT_EQ(frame.Document().entities.size(), left);
 }
 
 TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {
