@@ -169,7 +169,7 @@ int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string&
   return read == SettingsFileRead::Read ? 1 : -1;
 }
 
-bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::string& path) {
+bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::string& path, std::string* error) {
   std::vector<std::pair<std::string, std::string>> keys;
   keys.reserve(300);
   auto text = [&](const char* key, const std::string& value) { keys.emplace_back(key, WithoutLineBreaks(value)); };
@@ -231,15 +231,19 @@ bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::strin
   real("DuctColorNo", r.DuctColorNo);
   if (file == SunpouFile::Wiring)
     for (int i = 0; i < 256; ++i) integer(CircuitKey(i).c_str(), r.MultKairoNo[static_cast<std::size_t>(i)]);
-  return WriteIniKeys(path, SectionOf(file), keys);
+  return WriteIniKeys(path, SectionOf(file), keys, error);
 }
 
 int SaveSunpouFile(const CSunpouZokusei& record, SunpouFile file) {
   const char* name = SunpouFileName(file);
   const std::string folder = GetSettingsFolder();
-  if (folder.empty() || !CreateDirectoryTree(folder) || !SaveSunpouFileAt(record, file, folder + name)) {
-    MessagePrintf("%sの保存に失敗しました", name);
-    return 0;
-  }
-  return 1;
+  std::string why;
+  if (folder.empty())
+    why = "no settings folder can be named";
+  else if (!CreateDirectoryTree(folder))
+    why = "cannot make the folder " + folder;
+  else if (SaveSunpouFileAt(record, file, folder + name, &why))
+    return 1;
+  MessagePrintf("%sの保存に失敗しました\n%s", name, why.c_str());
+  return 0;
 }

@@ -45,7 +45,8 @@ int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string&
 int SaveSunpouFile(const CSunpouZokusei& record, SunpouFile file);
 /// Writes the record into a file at `path`; false when it was not written
 /// (no message).
-bool SaveSunpouFileAt(const CSunpouZokusei& record, SunpouFile file, const std::string& path);
+bool SaveSunpouFileAt(const CSunpouZokusei& record, SunpouFile file, const std::string& path,
+                      std::string* error = nullptr);
 
 inline int LoadSunattr(CSunpouZokusei& record) { return LoadSunpouFile(record, SunpouFile::General); }
 inline int LoadSunDattr(CSunpouZokusei& record) { return LoadSunpouFile(record, SunpouFile::Duct); }

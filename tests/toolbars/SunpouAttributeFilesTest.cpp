@@ -216,7 +216,8 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   testsupport::WriteFileBytes(folder.parent_path(), "not a folder");
   EXPECT_EQ(SaveSunEattr(CSunpouZokusei()), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0], "SunEattr.txtの保存に失敗しました");
+  EXPECT_TRUE(sink.messages[0].starts_with("SunEattr.txtの保存に失敗しました\ncannot make the folder "))
+      << sink.messages[0];
 
   // The main frame's save says so too.
   MainFrameRecords records;
@@ -228,7 +229,9 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   std::filesystem::create_directories(PathOf(SunpouFile::Duct));
   sink.messages.clear();
   EXPECT_EQ(SaveSunDattr(CSunpouZokusei()), 0);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{"SunDattr.txtの保存に失敗しました"});
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].starts_with("SunDattr.txtの保存に失敗しました\ncannot write " + PathOf(SunpouFile::Duct).string()))
+      << sink.messages[0];
   EXPECT_EQ(SaveSunattr(CSunpouZokusei()), 1);
 }
 

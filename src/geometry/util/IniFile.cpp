@@ -428,15 +428,22 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
 }
 
 bool WriteIniKeys(const std::string& path, std::string_view section,
-                  std::span<const std::pair<std::string, std::string>> keys) {
+                  std::span<const std::pair<std::string, std::string>> keys, std::string* error) {
+  const auto refuse = [&](const char* why) {
+    if (error) *error = "cannot write " + path + ": " + why;
+    return false;
+  };
   for (const auto& [key, value] : keys)
-    if (!NamesAreSafe(section, key, value)) return false;
+    if (!NamesAreSafe(section, key, value)) return refuse("a name or value cannot be stored in the file");
   std::string bytes;
   const ReadResult read = ReadFileBytes(path, bytes);
-  if (read == ReadResult::Unreadable) return false;  // never replace what could not be read
+  // Never replace what could not be read.
+  if (read == ReadResult::Unreadable) return refuse("the file could not be read");
   bytes = SetIniValuesInBytes(bytes, section, keys);
   AtomicFileWriter writer(path);
-  return writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit();
+  if (writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) return true;
+  if (error) *error = writer.Error();
+  return false;
 }
 
 bool WriteIniDouble(const std::string& path, std::string_view section, std::string_view key, double value) {

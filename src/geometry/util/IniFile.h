@@ -62,9 +62,10 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
 
 /// Writes every key of the list into the section in one rewrite of the
 /// file, in list order (a key named twice ends with its last value).  Nothing
-/// is written when any name or value is refused.
+/// is written when any name or value is refused; `error`, when given, then
+/// says why, naming the file.
 bool WriteIniKeys(const std::string& path, std::string_view section,
-                  std::span<const std::pair<std::string, std::string>> keys);
+                  std::span<const std::pair<std::string, std::string>> keys, std::string* error = nullptr);
 
 /// Writes "%f" (six decimals: 1.5 is "1.500000").
 bool WriteIniDouble(const std::string& path, std::string_view section, std::string_view key, double value);
