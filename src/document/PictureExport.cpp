@@ -32,6 +32,14 @@ const TDPalette* ViewPalette(DrawingLifecycle& life) {
   return host && host->HasActiveView() ? host->ViewPalette() : nullptr;
 }
 
+/// Tells why the drawing could not be exported into the file at `path`.
+void ReportNotDrawn(PageFailure failure, const std::string& path) {
+  if (failure == PageFailure::OutOfMemory)
+    ErrorPrintf("%s\n%s", kPageOutOfMemoryText, path.c_str());
+  else
+    ErrorPrintf("図面を出力サイズに合わせられませんでした。");
+}
+
 /// The raster picture that goes with an exported SVG on the clipboard.
 QImage ClipboardImage(DrawingLifecycle& life, const ExportPage& page) {
   ExportPage small = page;
@@ -49,10 +57,11 @@ void ExportSvg(DrawingLifecycle& life, const ExportPage& page) {
   const std::string path = prompts->ChooseFileToSave(request);
   if (path.empty()) return;
 
-  const QByteArray svg = RenderDrawingSvg(life.Document(), page, ViewPalette(life));
+  PageFailure failure = PageFailure::Unmapped;
+  const QByteArray svg = RenderDrawingSvg(life.Document(), page, ViewPalette(life), &failure);
   std::string error;
   if (svg.isEmpty()) {
-    ErrorPrintf("図面を出力サイズに合わせられませんでした。");
+    ReportNotDrawn(failure, path);
   } else if (!WriteFileAtomic(path, std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())),
                               &error)) {
     ErrorPrintf("ファイルに保存できませんでした。\n%s", error.c_str());
@@ -121,10 +130,11 @@ void ExportJpeg(DrawingLifecycle& life) {
   request.defaultExtension = "jpg";
   const std::string path = life.Prompts() ? life.Prompts()->ChooseFileToSave(request) : std::string();
   if (!path.empty()) {
-    const QImage image = RenderDrawingImage(life.Document(), *page, ViewPalette(life));
+    PageFailure failure = PageFailure::Unmapped;
+    const QImage image = RenderDrawingImage(life.Document(), *page, ViewPalette(life), kMaxImagePixels, &failure);
     std::string bytes, error;
     if (image.isNull()) {
-      ErrorPrintf("図面を出力サイズに合わせられませんでした。");
+      ReportNotDrawn(failure, path);
     } else if (!EncodeJpeg(image, kJpegQuality, &bytes)) {
       ErrorPrintf("JPEG ファイルを作れませんでした。");
     } else if (!WriteFileAtomic(path, bytes, &error)) {

@@ -51,6 +51,12 @@ bool MapPage(TDPrnCanvas2d& canvas, const ExportPage& page, double pixelsPerMm) 
   return true;
 }
 
+/// Tells `failure` (if given) why a page was not drawn; false.
+bool Failed(PageFailure* failure, PageFailure why) {
+  if (failure) *failure = why;
+  return false;
+}
+
 }  // namespace
 
 bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPicture& out) {
@@ -100,22 +106,26 @@ bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPic
   return true;
 }
 
-bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette) {
+bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
+                     PageFailure* failure) {
   TDPrnCanvas2d canvas;
   UsePalette(canvas, palette);
-  if (!MapPage(canvas, page, page.pixelsPerMm)) return false;
+  if (!MapPage(canvas, page, page.pixelsPerMm)) return Failed(failure, PageFailure::Unmapped);
   try {
     doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
   } catch (const std::bad_alloc&) {
-    return false;
+    return Failed(failure, PageFailure::OutOfMemory);
   }
   return true;
 }
 
-QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette) {
+QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette, PageFailure* failure) {
   TDPrnCanvas2d canvas;
   UsePalette(canvas, palette);
-  if (!MapPage(canvas, page, page.pixelsPerMm)) return {};
+  if (!MapPage(canvas, page, page.pixelsPerMm)) {
+    Failed(failure, PageFailure::Unmapped);
+    return {};
+  }
   const QSize size(std::max(1, static_cast<int>(page.widthMm * page.pixelsPerMm)),
                    std::max(1, static_cast<int>(page.heightMm * page.pixelsPerMm)));
   QBuffer svg;
@@ -131,30 +141,43 @@ QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalett
     try {
       doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
     } catch (const std::bad_alloc&) {
+      Failed(failure, PageFailure::OutOfMemory);
       return {};
     }
   }
   return svg.data();
 }
 
-QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette, long long maxPixels) {
+QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette, long long maxPixels,
+                          PageFailure* failure) {
   double pixelsPerMm = page.pixelsPerMm;
   const double pixels = page.widthMm * pixelsPerMm * page.heightMm * pixelsPerMm;
   if (maxPixels > 0 && pixels > static_cast<double>(maxPixels))
     pixelsPerMm *= std::sqrt(static_cast<double>(maxPixels) / pixels);
   TDPrnCanvas2d canvas;
   UsePalette(canvas, palette);
-  if (!MapPage(canvas, page, pixelsPerMm)) return {};
+  if (!MapPage(canvas, page, pixelsPerMm)) {
+    Failed(failure, PageFailure::Unmapped);
+    return {};
+  }
   const int width = static_cast<int>(page.widthMm * pixelsPerMm);
   const int height = static_cast<int>(page.heightMm * pixelsPerMm);
-  if (width < 1 || height < 1) return {};
+  if (width < 1 || height < 1) {
+    Failed(failure, PageFailure::Unmapped);
+    return {};
+  }
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
+  // An image that could not be had is null.
+  if (image.isNull()) {
+    Failed(failure, PageFailure::OutOfMemory);
+    return {};
+  }
   image.fill(Qt::white);
   QPainter painter(&image);
   try {
     doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
   } catch (const std::bad_alloc&) {
+    Failed(failure, PageFailure::OutOfMemory);
     return {};
   }
   painter.end();

@@ -39,19 +39,33 @@ struct SelectionPicture {
 /// out.
 bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPicture& out);
 
+/// Why a page of the drawing was not drawn.
+enum class PageFailure {
+  /// The page has no size or resolution, or its window cannot be mapped.
+  Unmapped,
+  /// Memory ran out while it was drawn.
+  OutOfMemory,
+};
+/// What the user is told when memory ran out while the drawing was drawn
+/// for a file (an export, a PDF print).
+inline constexpr const char* kPageOutOfMemoryText = "メモリが足りないため、図面を出力できませんでした。";
+
 /// The whole drawing onto `painter`, whose origin is the page's top left
 /// corner and whose unit is a pixel at the page's resolution (a printer's
 /// painter, or an image of the page's size).  False when the page cannot be
-/// mapped or memory ran out while it was drawn.
-bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
+/// mapped or memory ran out while it was drawn, and `failure` (if given)
+/// says which.
+bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
+                     PageFailure* failure = nullptr);
 /// The whole drawing as the printer would print it, on a white page of the
 /// page's size (millimetres in the SVG's units at the page's resolution).
-/// Empty when the page cannot be mapped or memory runs out.
-QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette);
+/// Empty when the page cannot be mapped or memory runs out (`failure`).
+QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
+                            PageFailure* failure = nullptr);
 /// The same as pixels at the page's resolution (sizes truncated), lowered
 /// where needed so the image has at most `maxPixels` pixels.  Null when the
-/// page cannot be mapped or memory runs out.
+/// page cannot be mapped or memory runs out (`failure`).
 QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
-                          long long maxPixels = kMaxImagePixels);
+                          long long maxPixels = kMaxImagePixels, PageFailure* failure = nullptr);
 /// The image as JPEG bytes; false when no JPEG writer is available.
 bool EncodeJpeg(const QImage& image, int quality, std::string* bytes);

@@ -75,14 +75,19 @@ void DrawHeaderFooter(QPainter& painter, const QRectF& rect, double dotsPerInch,
   painter.restore();
 }
 
-bool DrawPrintPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, bool raster, const TDPalette* palette) {
-  if (!raster) return DrawDrawingPage(painter, doc, page, palette);
-  const QImage image = RenderDrawingImage(doc, page, palette);
+bool DrawPrintPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, bool raster, const TDPalette* palette,
+                   PageFailure* failure) {
+  if (!raster) return DrawDrawingPage(painter, doc, page, palette, failure);
+  const QImage image = RenderDrawingImage(doc, page, palette, kMaxImagePixels, failure);
   if (image.isNull()) return false;
+  const QImage opaque = image.convertToFormat(QImage::Format_RGB888);
+  if (opaque.isNull()) {  // no memory for it
+    if (failure) *failure = PageFailure::OutOfMemory;
+    return false;
+  }
   // The image may have been made at a lower resolution: it still covers the
   // printable area from its origin.
-  painter.drawImage(QRectF(0, 0, page.widthMm * page.pixelsPerMm, page.heightMm * page.pixelsPerMm),
-                    image.convertToFormat(QImage::Format_RGB888));
+  painter.drawImage(QRectF(0, 0, page.widthMm * page.pixelsPerMm, page.heightMm * page.pixelsPerMm), opaque);
   return true;
 }
 

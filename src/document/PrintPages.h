@@ -14,6 +14,7 @@
 #include "model/DrawColourMode.h"
 
 class CJwwDoc;
+enum class PageFailure;
 class QPainter;
 class QRectF;
 class TDPalette;
@@ -67,8 +68,11 @@ void DrawHeaderFooter(QPainter& painter, const QRectF& rect, double dotsPerInch,
 /// top left corner and whose unit is a device pixel at `page.pixelsPerMm`:
 /// the drawing drawn as vectors, or (`raster`) drawn into an image of the
 /// printable size on white that is placed at the origin.  False when the
-/// page cannot be mapped (nothing is drawn).
-bool DrawPrintPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, bool raster, const TDPalette* palette);
+/// page cannot be mapped (nothing is drawn) or memory ran out while it was
+/// drawn (a vector page keeps what was drawn), and `failure` (if given)
+/// says which.
+bool DrawPrintPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, bool raster, const TDPalette* palette,
+                   PageFailure* failure = nullptr);
 
 /// Whether the PDF file at `path` was written whole: it ends in "%%EOF"
 /// after a "startxref" whose offset lies in the file and points at the

@@ -335,8 +335,9 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// The export the options chose (forms 3 and 4), then the refit.
   void RunChosenExport();
   /// Draws the document as the next page onto `painter` with the header
-  /// and footer of `title`.
-  void PrintOnePage(QPainter& painter, double dotsPerInch, const std::string& title);
+  /// and footer of `title`.  False when memory ran out while the drawing
+  /// was drawn (a page that cannot be mapped is left blank).
+  bool PrintOnePage(QPainter& painter, double dotsPerInch, const std::string& title);
   std::string DocumentTitle() const;
   friend class ViewPageSink;
   bool DeleteConditionHolds() const;

@@ -16,6 +16,7 @@
 #include "document/BatchPrint.h"
 #include "document/DrawingLifecycle.h"
 #include "document/PictureExport.h"
+#include "document/PictureRender.h"
 #include "document/PrintDialogModels.h"
 #include "document/PrintPages.h"
 #include "geometry/util/Messages.h"
@@ -37,6 +38,10 @@ constexpr int kFilePrint = 57607;
 constexpr int kFilePrintDirect = 57608;
 constexpr int kPrintArea = 57609;
 constexpr int kPrintBasePoint = 1086;
+
+/// What the user is told when memory ran out while a page for the printer
+/// was drawn.
+constexpr const char* kPrinterPageShortText = "メモリが足りないため、図面の一部を印刷できませんでした。";
 
 /// While a print job writes its temporary file, the printer's output file
 /// name is the temporary file's; this gives the printer back a name when
@@ -70,7 +75,9 @@ class OutputNameGuard {
 /// for the file first (see DrawingLifecycle::SaveDialogRequest) and
 /// writes a temporary file beside it, which takes the target's place only
 /// when the job ended and the file is whole; a failed job removes it and
-/// says so, naming the file.
+/// says so, naming the file.  A page that memory ran out for fails the
+/// job as a failed write does; a printer, which has taken the page, is
+/// told of it.
 class PrinterJob {
  public:
   PrinterJob(QPrinter& printer, DrawingLifecycle* life) : printer_(printer), life_(life) {}
@@ -111,13 +118,22 @@ class PrinterJob {
     if (pages_++ > 0) printer_.newPage();
     return painter_;
   }
+  /// A page of the job could not be drawn whole for lack of memory.
+  void PageCutShort() { cutShort_ = true; }
   /// Ends the job; a PDF replaces its target when `keep`, a page was
-  /// printed and the file is whole, and is dropped otherwise.
+  /// printed, none was cut short and the file is whole, and is dropped
+  /// otherwise.  A page cut short is told of.
   void End(bool keep) {
     if (!painter_.isActive()) return;
     const bool ended = painter_.end();
+    if (cutShort_) {
+      if (file_)
+        ErrorPrintf("%s\n%s", kPageOutOfMemoryText, file_->Target().c_str());
+      else
+        ErrorPrintf("%s", kPrinterPageShortText);
+    }
     if (file_) {
-      if (keep && pages_ > 0) {
+      if (keep && !cutShort_ && pages_ > 0) {
         if (ended && file_->Commit(IsWholePdfFile))
           outputName_->Written();
         else
@@ -146,6 +162,7 @@ class PrinterJob {
   /// The PDF file being written; null on a printer.
   std::unique_ptr<AtomicFileWriter> file_;
   int pages_ = 0;
+  bool cutShort_ = false;
 };
 
 }  // namespace
@@ -162,17 +179,18 @@ class ViewPageSink : public PrintPageSink {
     return job_->Begin(view_.DocumentTitle());
   }
   bool PrintPage(const std::string& title) override {
-    if (!job_) {
+    bool whole = true;
+    if (!job_)
       view_.RunChosenExport();
-    } else {
-      QPainter& painter = job_->NextPage();
-      view_.PrintOnePage(painter, view_.frame_->Printer()->resolution(), title);
-    }
+    else
+      whole = view_.PrintOnePage(job_->NextPage(), view_.frame_->Printer()->resolution(), title);
     ++view_.PageCounter;
-    return true;
+    // A page cut short fails the job: the batch stops there.
+    if (!whole) job_->PageCutShort();
+    return whole;
   }
   void EndJob(bool) override {
-    // The pages printed before a stop are kept.
+    // A batch stops only at a page cut short, which fails the job.
     if (job_) job_->End(true);
   }
 
@@ -252,15 +270,19 @@ void CTORMELINView::RunChosenExport() {
   OnUpdate(1);
 }
 
-void CTORMELINView::PrintOnePage(QPainter& painter, double dotsPerInch, const std::string& title) {
+bool CTORMELINView::PrintOnePage(QPainter& painter, double dotsPerInch, const std::string& title) {
   const std::optional<ExportPage> page = PrinterPage(OutputMode == 1);
-  if (!page || !document_) return;
+  if (!page || !document_) return true;
   PrintColourSettings settings;
   settings.colorOutput = ColorOutput;
   settings.dimensionColourMode = DimensionColourMode;
   settings.editLayersMonochrome = EditLayersMonochrome;
   StatusPrintf("%s", ChoosePrintColours(settings, OutputMode == 1).status.c_str());
-  DrawPrintPage(painter, *document_, *page, OutputMode == 2, &canvas_.Palette());
+  // A page that cannot be mapped stays blank.
+  PageFailure failure = PageFailure::Unmapped;
+  if (!DrawPrintPage(painter, *document_, *page, OutputMode == 2, &canvas_.Palette(), &failure) &&
+      failure == PageFailure::OutOfMemory)
+    return false;
   HeaderFooterSet texts;
   texts.texts = HeaderFooterTexts;
   texts.fonts = HeaderFooterFonts;
@@ -270,6 +292,7 @@ void CTORMELINView::PrintOnePage(QPainter& painter, double dotsPerInch, const st
   localtime_r(&t, &now);
   DrawHeaderFooter(painter, QRectF(0, 0, page->widthMm * page->pixelsPerMm, page->heightMm * page->pixelsPerMm),
                    dotsPerInch, texts, title, now);
+  return true;
 }
 
 void CTORMELINView::OnFilePrint() {
@@ -283,7 +306,7 @@ void CTORMELINView::OnFilePrint() {
   PrinterJob job(*frame_->Printer(), Lifecycle());
   const std::string title = DocumentTitle();
   if (job.Begin(GetFileBaseName(title).empty() ? title : GetFileBaseName(title))) {
-    PrintOnePage(job.NextPage(), frame_->Printer()->resolution(), title);
+    if (!PrintOnePage(job.NextPage(), frame_->Printer()->resolution(), title)) job.PageCutShort();
     ++PageCounter;
     job.End(true);
   }

@@ -9,7 +9,9 @@
 #include <QPdfWriter>
 
 #include "DocumentTestSupport.h"
+#include "document/PictureRender.h"
 #include "document/PrintPages.h"
+#include "geometry/canvas/CanvasGlyphCache.h"
 #include "geometry/util/HeaderFooter.h"
 #include "model/CDataEnko.h"
 #include "support/GuiTestSupport.h"
@@ -144,6 +146,35 @@ TEST(PrintPage, TheFrameOfTwiceThePrintableAreaFillsThePageAtHalfScale) {
     const QImage full = PrintToImage(s, SmallPage(1.0), raster);
     EXPECT_FALSE(InkAt(full, 2, 2)) << raster;
   }
+}
+
+TEST(PrintPage, APageThatCannotBeMappedOrThatMemoryRunsOutForSaysWhichFailed) {
+  DocumentSession s;
+  s.doc.entities.push_back(MakeLine(-30, -20, 50, 30));
+  s.doc.entities.push_back(std::make_unique<CDataMoji>("配管", 0, -25, 20, 4, 4, 0, 0, 0));
+  ExportPage unmapped = SmallPage(1.0);
+  unmapped.widthMm = 0;
+  const struct {
+    const char* name;
+    ExportPage page;
+    bool memoryShort;
+    PageFailure failure;
+  } cases[] = {
+      {"no size", unmapped, false, PageFailure::Unmapped},
+      {"memory runs out at the text", SmallPage(1.0), true, PageFailure::OutOfMemory},
+  };
+  for (const auto& c : cases)
+    for (bool raster : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (raster ? ", raster" : ", vector"));
+      QImage image(400, 280, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PageFailure failure = c.failure == PageFailure::Unmapped ? PageFailure::OutOfMemory : PageFailure::Unmapped;
+      CanvasGlyphCache::SetPrintFault(c.memoryShort);
+      EXPECT_FALSE(DrawPrintPage(painter, s.doc, c.page, raster, &s.frame.palette, &failure));
+      CanvasGlyphCache::SetPrintFault(false);
+      EXPECT_EQ(failure, c.failure);
+    }
 }
 
 TEST(PrintPage, HeaderAndFooterTextsGoToTheirCornersWithTokensExpanded) {

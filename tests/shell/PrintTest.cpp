@@ -15,12 +15,17 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/DrawingLifecycle.h"
 #include "document/PrintDialogModels.h"
+#include "geometry/canvas/CanvasGlyphCache.h"
+#include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/FileIo.h"
@@ -77,6 +82,7 @@ class PrintTest : public ::testing::Test {
     View().FitPaper();
   }
   void TearDown() override {
+    CanvasGlyphCache::SetPrintFault(false);
     frame.reset();
     shelltest::ClearSettings();
   }
@@ -213,6 +219,50 @@ TEST_F(PrintTest, AFailedPdfPrintKeepsTheOldFileRemovesItsPartialFileAndSaysSo) 
   prompts.saveAs = (dir / (name + ".pdf")).string();
   CtrlP();
   EXPECT_EQ(PdfPages(dir / (name + ".pdf")), 1);
+}
+
+TEST_F(PrintTest, APrintOrExportThatMemoryRunsOutForKeepsTheOldFileLeavesNoPartialFileAndSaysSoOnce) {
+  // The text is drawn after the lines: the page is cut short there.
+  Doc().AddEntity(std::make_unique<CDataMoji>("配管", 0, 10, 10, 5, 5, 0, 0, 0), 0, 0, 0);
+  frame->Printer()->setResolution(100);
+  struct Case {
+    const char* name;
+    int form;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"vector PDF", CSetPrnBefore::kVector, "vector.pdf"},
+      {"raster PDF", CSetPrnBefore::kRaster, "raster.pdf"},
+      {"JPEG", CSetPrnBefore::kJpeg, "plan.jpg"},
+      {"SVG", CSetPrnBefore::kMetafile, "plan.svg"},
+  };
+  std::vector<std::string> files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View().PrintSettingsConfirmed = 0;
+    dialogs.outputForm = c.form;
+    const fs::path target = dir / c.file;
+    prompts.saveAs = target.string();
+    CtrlP();
+    const std::string old = testsupport::ReadFileBytes(target);
+    ASSERT_FALSE(old.empty());
+    files.push_back(c.file);
+    std::sort(files.begin(), files.end());
+    sink.messages.clear();
+
+    CanvasGlyphCache::SetPrintFault(true);
+    CtrlP();
+    CanvasGlyphCache::SetPrintFault(false);
+    EXPECT_EQ(testsupport::ReadFileBytes(target), old);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, files) << "no partial file is left";
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("メモリが足りないため、図面を出力できませんでした。\n" + target.string()),
+              std::string::npos)
+        << sink.messages[0];
+  }
 }
 
 TEST_F(PrintTest, ThePrinterHoldsTheChosenPdfFileAfterAPrintAndThePreviousOneAfterAFailedPrint) {

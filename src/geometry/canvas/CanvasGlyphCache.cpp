@@ -42,6 +42,7 @@ constexpr double kItalicSlant = 0.2126;
 // Set only by tests: a fill looks at the thread only while a fault is set.
 std::atomic<CanvasGlyphCache::FillFault> g_fillFault{CanvasGlyphCache::FillFault::None};
 std::thread::id g_faultThread;
+std::atomic<bool> g_printFault{false};
 
 /// Throws as a failed allocation would when a test's fault hits this
 /// thread.
@@ -396,6 +397,12 @@ void CanvasGlyphCache::OpenScratch() {
 void CanvasGlyphCache::SetFillFault(FillFault where) {
   g_faultThread = std::this_thread::get_id();
   g_fillFault.store(where, std::memory_order_release);
+}
+
+void CanvasGlyphCache::SetPrintFault(bool on) { g_printFault.store(on, std::memory_order_release); }
+
+void CanvasGlyphCache::MeetPrintFault() {
+  if (g_printFault.load(std::memory_order_acquire)) throw std::bad_alloc();
 }
 
 std::uint32_t CanvasGlyphCache::PremultipliedColour(std::uint32_t argb) {

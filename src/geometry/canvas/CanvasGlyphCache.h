@@ -137,6 +137,12 @@ class CanvasGlyphCache {
   /// `where` names fails as when memory runs out (`std::bad_alloc`); None
   /// ends it.
   static void SetFillFault(FillFault where);
+  /// For tests: from now on (`on`) every text filled for paper or an
+  /// export (a printing canvas, whose texts are filled as outlines, not
+  /// pictures) fails as when memory runs out, on any thread; false ends it.
+  static void SetPrintFault(bool on);
+  /// Throws `std::bad_alloc` while a test's print fault is on.
+  static void MeetPrintFault();
 
  private:
   struct SpriteKey {

@@ -361,6 +361,7 @@ void TDPrnCanvas2d::PaintGlyphs(QPainter& painter, const GlyphTarget& target, co
     brushColor_ = QColor(255 - qRed(rgb), 255 - qGreen(rgb), 255 - qBlue(rgb), brushColor_.alpha());
 
   if (printing) {
+    CanvasGlyphCache::MeetPrintFault();
     // A white halo keeps printed texts readable over lines and fills; its
     // width is in output units, so the outline is placed first.
     QPainterPath path = toOutput.map(outline.path);
