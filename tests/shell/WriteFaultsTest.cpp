@@ -70,6 +70,15 @@ std::vector<std::string> Entries(const fs::path& folder) {
   return names;
 }
 
+/// A way for a write to fail: a fault met by the writer, the old file made
+/// read-only, or (a drawing's save) pictures that would be left out.
+struct Fault {
+  const char* name;
+  FileWriteFault fault;
+  bool readOnly;
+  bool picturesLeftOut = false;
+};
+
 class WriteFaultsTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
@@ -153,11 +162,6 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
       {"vector picture", dir / "plan.svg", [&] { Print(CSetPrnBefore::kMetafile, dir / "plan.svg"); }},
       {"PDF", dir / "plan.pdf", [&] { Print(CSetPrnBefore::kVector, dir / "plan.pdf"); }},
   };
-  struct Fault {
-    const char* name;
-    FileWriteFault fault;
-    bool readOnly;
-  };
   const Fault faults[] = {
       {"disk full while writing", FileWriteFault::Write, false},
       {"disk full at the flush", FileWriteFault::Flush, false},
@@ -224,12 +228,6 @@ TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesid
          saveAs->trigger();
        }},
   };
-  struct Fault {
-    const char* name;
-    FileWriteFault fault;
-    bool readOnly;
-    bool picturesLeftOut;
-  };
   const Fault faults[] = {
       {"disk full while writing", FileWriteFault::Write, false, false},
       {"disk full at the flush", FileWriteFault::Flush, false, false},
@@ -290,11 +288,6 @@ TEST_F(WriteFaultsTest, AWiringFileThatCannotBeWrittenKeepsTheDrawingAsItWasToo)
   const fs::path drawing = dir / "plan.jww";
   const fs::path wiring = dir / "plan.es1";
   const std::string drawingBefore = testsupport::ReadFileBytes(drawing);
-  struct Fault {
-    const char* name;
-    FileWriteFault fault;
-    bool readOnly;
-  };
   const Fault faults[] = {
       {"disk full while writing", FileWriteFault::Write, false},
       {"disk full at the flush", FileWriteFault::Flush, false},
