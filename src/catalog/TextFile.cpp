@@ -2,6 +2,7 @@
 
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
+#include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
@@ -56,7 +57,7 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   }
   std::string why;
   if (WriteFileAtomic(path, Utf8ToCp932(text), &why)) return true;
-  MessagePrintf("%sの保存に失敗しました\n%s", (name + ext).c_str(), why.c_str());
+  ReportUnsavedSettingsFile(name + ext, why);
   if (error) *error = why;
   return false;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -81,19 +80,6 @@ void RemoveAbandonedImageFolders(const std::string& folder) {
   std::filesystem::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
     if (IsImageFolderName(it->path().filename().string())) RemoveEmptyUnheldFolder(it->path().string());
-}
-
-std::string ReasonOf(const AtomicFileWriter& writer, const std::string& path) {
-  return writer.Error().empty() ? "cannot write " + path : writer.Error();
-}
-
-/// A writer whose temporary file holds `bytes`, ready to replace `path`;
-/// null with the reason in `error` when they could not be written.
-std::unique_ptr<AtomicFileWriter> WriteAside(const std::string& path, std::string_view bytes, std::string* error) {
-  auto writer = std::make_unique<AtomicFileWriter>(path);
-  if (writer->Open() && writer->Write(bytes.data(), bytes.size()) && writer->Prepare()) return writer;
-  *error = ReasonOf(*writer, path);
-  return nullptr;
 }
 
 std::string ProblemLines(const std::vector<std::string>& problems) {
@@ -291,7 +277,7 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   const CCableList* cables = drawing && host_ ? host_->CableCatalogue() : nullptr;
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
-  if (cables) wiring = WriteAside(WiringFilePath(fullPath), cables->ToBytes(), &wiringError);
+  if (cables) wiring = WriteSerialisedAside(WiringFilePath(fullPath), [&] { return cables->ToBytes(); }, &wiringError);
   // A wiring file that cannot even be written aside keeps the drawing too:
   // the two change together or not at all.
   if (drawing && cables && !wiring) {
@@ -301,12 +287,12 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   FileStamp written;
   const bool stamped = drawing && ReadFileStamp(drawing->TempPath(), &written);
   if (!drawing || !drawing->Commit()) {
-    if (drawing) error = ReasonOf(*drawing, fullPath);
+    if (drawing) error = WriteFailureReason(*drawing, fullPath);
     // An empty reason: the user kept the previous files rather than lose pictures.
     if (!error.empty()) ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
     return false;
   }
-  if (wiring && !wiring->Commit()) wiringError = ReasonOf(*wiring, WiringFilePath(fullPath));
+  if (wiring && !wiring->Commit()) wiringError = WriteFailureReason(*wiring, WiringFilePath(fullPath));
   if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
   TakePath(fullPath);
   // The rename kept what the temporary file's stamp says.
@@ -327,24 +313,15 @@ bool DrawingLifecycle::MayReplaceDrawingFile(const std::string& fullPath) {
 }
 
 std::unique_ptr<AtomicFileWriter> DrawingLifecycle::PrepareDrawingFile(const std::string& path, std::string* error) {
-  std::string bytes;
-  try {
-    bytes = doc_.WriteJwwBytes(true);
-  } catch (const std::exception& e) {
-    *error = path + ": " + e.what();
-    return nullptr;
-  }
   // A picture left out of the file is lost for good once the file replaces
   // the previous one (which may still hold it): only with the user's consent.
-  if (!doc_.imageSectionProblems.empty()) {
+  auto mayReplace = [&] {
+    if (doc_.imageSectionProblems.empty()) return true;
     const std::string question = FormatString("図面の画像のうち保存できないものがあります。\n%s画像を除いて保存しますか？",
                                               ProblemLines(doc_.imageSectionProblems).c_str());
-    if (!prompts_ || !prompts_->AskYesNo(question)) {
-      error->clear();
-      return nullptr;
-    }
-  }
-  return WriteAside(path, bytes, error);
+    return prompts_ && prompts_->AskYesNo(question);
+  };
+  return WriteSerialisedAside(path, [&] { return doc_.WriteJwwBytes(true); }, error, mayReplace);
 }
 
 void DrawingLifecycle::TakePath(const std::string& path) {

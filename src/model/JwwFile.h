@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/EntityTypes.h"
 #include "platform/Archive.h"
+#include "platform/FileIo.h"
 
 /// The signature of a JWS figure file.
 inline constexpr char kJwsSignature[] = "JwsData.";
@@ -31,13 +33,19 @@ class CJwwSignatureException : public CArchiveException {
   CJwwSignatureException(std::string_view found, std::string_view expected);
 };
 
+/// The bytes that `produce` serialises, written to a temporary file that is
+/// ready to replace `path` at its writer's `Commit`; null with a message in
+/// `error` when serialising or writing failed (nothing is then left on
+/// disk).  When given, `mayReplace` is asked once the bytes are made: false
+/// writes nothing and gives null with an empty `error`.
+std::unique_ptr<AtomicFileWriter> WriteSerialisedAside(const std::string& path,
+                                                       const std::function<std::string()>& produce,
+                                                       std::string* error, const std::function<bool()>& mayReplace = {});
+
 /// Writes the bytes that `produce` serialises to `path` through a temporary
 /// file; 1, or 0 with a message in `error` when serialising or writing
-/// failed (the previous file then stays as it was).  When given,
-/// `mayReplace` is asked once the bytes are made: false writes nothing and
-/// returns 0 with an empty `error`.
-int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error,
-                        const std::function<bool()>& mayReplace = {});
+/// failed (the previous file then stays as it was).
+int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error);
 
 /// Writes what `serialize` stores in a storing archive to `path` through a
 /// temporary file, piece by piece as the bytes are made; 1, or 0 with a

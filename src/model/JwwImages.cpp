@@ -81,22 +81,31 @@ CJwwSignatureException::CJwwSignatureException(std::string_view found, std::stri
     : CArchiveException(Cause::Refused, 0,
                         "not a \"" + std::string(expected) + "\" file (it begins \"" + Printable(found) + "\")") {}
 
-int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error,
-                        const std::function<bool()>& mayReplace) {
+std::unique_ptr<AtomicFileWriter> WriteSerialisedAside(const std::string& path,
+                                                       const std::function<std::string()>& produce,
+                                                       std::string* error, const std::function<bool()>& mayReplace) {
   std::string bytes;
   try {
     bytes = produce();
   } catch (const std::exception& e) {
     if (error) *error = path + ": " + e.what();
-    return 0;
+    return nullptr;
   }
   if (mayReplace && !mayReplace()) {
     if (error) error->clear();
-    return 0;
+    return nullptr;
   }
-  std::string reason;
-  if (!WriteFileAtomic(path, bytes, &reason)) {
-    if (error) *error = reason;
+  auto writer = std::make_unique<AtomicFileWriter>(path);
+  if (writer->Open() && writer->Write(bytes.data(), bytes.size()) && writer->Prepare()) return writer;
+  if (error) *error = WriteFailureReason(*writer, path);
+  return nullptr;
+}
+
+int WriteSerialisedFile(const std::string& path, const std::function<std::string()>& produce, std::string* error) {
+  const std::unique_ptr<AtomicFileWriter> writer = WriteSerialisedAside(path, produce, error);
+  if (!writer) return 0;
+  if (!writer->Commit()) {
+    if (error) *error = WriteFailureReason(*writer, path);
     return 0;
   }
   return 1;
@@ -121,7 +130,7 @@ class WriterSink : public CArchiveSink {
 int WriteArchiveFile(const std::string& path, const std::function<void(CArchive&)>& serialize, std::string* error) {
   AtomicFileWriter writer(path);
   if (!writer.Open()) {
-    if (error) *error = writer.Error().empty() ? "cannot write " + path : writer.Error();
+    if (error) *error = WriteFailureReason(writer, path);
     return 0;
   }
   try {
@@ -134,7 +143,7 @@ int WriteArchiveFile(const std::string& path, const std::function<void(CArchive&
     return 0;  // the writer removes the temporary file
   }
   if (!writer.Commit()) {
-    if (error) *error = writer.Error().empty() ? "cannot write " + path : writer.Error();
+    if (error) *error = WriteFailureReason(writer, path);
     return 0;
   }
   return 1;

@@ -390,10 +390,14 @@ bool ReadFileStamp(const std::string& path, FileStamp* stamp) {
 
 void ReportFileSizeLimitAsWriteError() { ::signal(SIGXFSZ, SIG_IGN); }
 
+std::string WriteFailureReason(const AtomicFileWriter& writer, const std::string& path) {
+  return writer.Error().empty() ? "cannot write " + path : writer.Error();
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
   AtomicFileWriter writer(path);
   if (writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit()) return true;
-  if (error) *error = writer.Error().empty() ? "cannot write " + path : writer.Error();
+  if (error) *error = WriteFailureReason(writer, path);
   return false;
 }
 

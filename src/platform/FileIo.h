@@ -146,6 +146,10 @@ bool CheckWriteTarget(const std::string& path, std::string* error);
 /// ending the program with SIGXFSZ.  For the start of a program.
 void ReportFileSizeLimitAsWriteError();
 
+/// What went wrong with `writer`, which was to write `path`: its error, or
+/// "cannot write <path>" when it recorded none.
+std::string WriteFailureReason(const AtomicFileWriter& writer, const std::string& path);
+
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message
 /// in `error` on failure; the previous file then stays as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);

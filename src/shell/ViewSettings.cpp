@@ -157,7 +157,7 @@ bool SaveViewSettings(const ViewSettings& settings) {
     if (unreadable) return true;
     std::string why;
     if (write(GetSettingsFilePath(name), &why)) return true;
-    MessagePrintf("%sの保存に失敗しました\n%s", name, why.c_str());
+    ReportUnsavedSettingsFile(name, why);
     return false;
   };
   const bool view = save(settings.ViewFileUnreadable, kViewFile, [&](const std::string& path, std::string* why) {

@@ -244,6 +244,6 @@ int SaveSunpouFile(const CSunpouZokusei& record, SunpouFile file) {
     why = "cannot make the folder " + folder;
   else if (SaveSunpouFileAt(record, file, folder + name, &why))
     return 1;
-  MessagePrintf("%sの保存に失敗しました\n%s", name, why.c_str());
+  ReportUnsavedSettingsFile(name, why);
   return 0;
 }

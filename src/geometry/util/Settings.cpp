@@ -65,6 +65,10 @@ void ReportUnreadableSettingsFile(const std::string& path, const std::string& wh
   MessagePrintf("%sを読み込めません(%s)", name.c_str(), why.c_str());
 }
 
+void ReportUnsavedSettingsFile(const std::string& name, const std::string& why) {
+  MessagePrintf("%sの保存に失敗しました\n%s", name.c_str(), why.c_str());
+}
+
 std::string GetSettingsFolder() {
   const std::string root = ConfigRoot();
   const std::string base = GetProgramBaseName();

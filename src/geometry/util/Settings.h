@@ -42,6 +42,10 @@ SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, s
 /// "<file name>を読み込めません(<why>)".
 void ReportUnreadableSettingsFile(const std::string& path, const std::string& why);
 
+/// Tells that the settings file `name` was not written:
+/// "<name>の保存に失敗しました\n<why>".
+void ReportUnsavedSettingsFile(const std::string& name, const std::string& why);
+
 /// The data folder beside the program file, ending in "/"; "" when the
 /// program's path cannot be obtained.
 std::string GetDataFolder();
