@@ -8,8 +8,6 @@
 // temporary image folder that is removed at the end.  Runs without a
 // display (the offscreen platform is chosen when none is set).
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -18,11 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 #include "common/ToolUsage.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/image/ImageFiles.h"
 #include "model/CJwwDoc.h"
 #include "model/PaperSize.h"
 #include "platform/FileIo.h"
@@ -129,14 +127,7 @@ int main(int argc, char** argv) {
   }
   // Written as every file of the program is: a failed write keeps the old
   // file, and a target that is not a regular file is refused.
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) {
-    std::fprintf(stderr, "jwwrender: cannot write %s\n", output.c_str());
-    return 1;
-  }
-  if (!WriteFileAtomic(output, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), &error)) {
+  if (!WriteImageFile(image, "png", output, &error)) {
     std::fprintf(stderr, "jwwrender: %s\n", error.c_str());
     return 1;
   }

@@ -25,14 +25,21 @@ bool ConvertImageToBmp(const std::string& path) {
   if (!reader.read(&image) || image.isNull()) return false;
   if (static_cast<long long>(image.width()) * image.height() > kMaxImagePixels) return false;
 
+  std::string why;
+  return WriteImageFile(image, "bmp", target, &why);
+}
+
+bool WriteImageFile(const QImage& image, const char* format, const std::string& path, std::string* error) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "bmp");
-  if (!writer.write(image)) return false;
+  QImageWriter writer(&buffer, format);
+  if (!writer.write(image)) {
+    if (error) *error = "cannot write " + path + ": " + writer.errorString().toStdString();
+    return false;
+  }
   // The file writer refuses a read-only target, which a rename would replace.
-  std::string why;
-  return WriteFileAtomic(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why);
+  return WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
 }
 
 bool CanWriteJpeg() { return QImageWriter::supportedImageFormats().contains("jpeg"); }

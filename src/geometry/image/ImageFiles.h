@@ -19,6 +19,12 @@ constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
 /// kMaxImagePixels, or a failed save.
 bool ConvertImageToBmp(const std::string& path);
 
+/// Writes `image` in `format` (as Qt names it: "bmp", "png", ...) to the
+/// file at `path` through a temporary file; false with the reason in
+/// `error` when it could not be encoded or written (the previous file then
+/// stays as it was).
+bool WriteImageFile(const QImage& image, const char* format, const std::string& path, std::string* error);
+
 /// Whether images can be saved as JPEG here.
 bool CanWriteJpeg();
 
