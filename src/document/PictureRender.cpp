@@ -57,6 +57,18 @@ bool Failed(PageFailure* failure, PageFailure why) {
   return false;
 }
 
+/// The whole drawing onto `painter` through `canvas`, mapped for the page;
+/// false when memory ran out while it was drawn (`failure`).
+bool DrawMappedPage(QPainter& painter, CJwwDoc& doc, TDPrnCanvas2d& canvas, const ExportPage& page,
+                    PageFailure* failure) {
+  try {
+    doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
+  } catch (const std::bad_alloc&) {
+    return Failed(failure, PageFailure::OutOfMemory);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RenderSelectionPicture(CJwwDoc& doc, const TDPalette* palette, SelectionPicture& out) {
@@ -111,12 +123,7 @@ bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, co
   TDPrnCanvas2d canvas;
   UsePalette(canvas, palette);
   if (!MapPage(canvas, page, page.pixelsPerMm)) return Failed(failure, PageFailure::Unmapped);
-  try {
-    doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
-  } catch (const std::bad_alloc&) {
-    return Failed(failure, PageFailure::OutOfMemory);
-  }
-  return true;
+  return DrawMappedPage(painter, doc, canvas, page, failure);
 }
 
 QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette, PageFailure* failure) {
@@ -138,12 +145,7 @@ QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalett
     generator.setResolution(static_cast<int>(std::lround(page.pixelsPerMm * 25.4)));
     QPainter painter(&generator);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    try {
-      doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
-    } catch (const std::bad_alloc&) {
-      Failed(failure, PageFailure::OutOfMemory);
-      return {};
-    }
+    if (!DrawMappedPage(painter, doc, canvas, page, failure)) return {};
   }
   return svg.data();
 }
@@ -174,12 +176,7 @@ QImage RenderDrawingImage(CJwwDoc& doc, const ExportPage& page, const TDPalette*
   }
   image.fill(Qt::white);
   QPainter painter(&image);
-  try {
-    doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
-  } catch (const std::bad_alloc&) {
-    Failed(failure, PageFailure::OutOfMemory);
-    return {};
-  }
+  if (!DrawMappedPage(painter, doc, canvas, page, failure)) return {};
   painter.end();
   return image;
 }
