@@ -39,7 +39,8 @@ constexpr double kLinearSteps = 1048576.0;
 // italic face.
 constexpr double kItalicSlant = 0.2126;
 
-// Set only by tests: a fill looks at the thread only while a fault is set.
+// Set only by tests: a fill costs one relaxed load while no fault is set,
+// and looks at the thread only while one is.
 std::atomic<CanvasGlyphCache::FillFault> g_fillFault{CanvasGlyphCache::FillFault::None};
 std::thread::id g_faultThread;
 std::atomic<bool> g_printFault{false};
@@ -47,8 +48,10 @@ std::atomic<bool> g_printFault{false};
 /// Throws as a failed allocation would when a test's fault hits this
 /// thread.
 void MeetFillFault() {
-  const CanvasGlyphCache::FillFault fault = g_fillFault.load(std::memory_order_acquire);
+  const CanvasGlyphCache::FillFault fault = g_fillFault.load(std::memory_order_relaxed);
   if (fault == CanvasGlyphCache::FillFault::None) return;
+  // Pairs with the store in SetFillFault: the thread it wrote is seen.
+  std::atomic_thread_fence(std::memory_order_acquire);
   const bool caller = std::this_thread::get_id() == g_faultThread;
   if (caller == (fault == CanvasGlyphCache::FillFault::ThisThread)) throw std::bad_alloc();
 }
@@ -399,10 +402,10 @@ void CanvasGlyphCache::SetFillFault(FillFault where) {
   g_fillFault.store(where, std::memory_order_release);
 }
 
-void CanvasGlyphCache::SetPrintFault(bool on) { g_printFault.store(on, std::memory_order_release); }
+void CanvasGlyphCache::SetPrintFault(bool on) { g_printFault.store(on, std::memory_order_relaxed); }
 
 void CanvasGlyphCache::MeetPrintFault() {
-  if (g_printFault.load(std::memory_order_acquire)) throw std::bad_alloc();
+  if (g_printFault.load(std::memory_order_relaxed)) throw std::bad_alloc();
 }
 
 std::uint32_t CanvasGlyphCache::PremultipliedColour(std::uint32_t argb) {
