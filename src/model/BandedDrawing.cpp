@@ -6,9 +6,9 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <mutex>
 #include <new>
-#include <utility>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
@@ -170,15 +170,16 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
     doc.DrawAllNoting(painter, bandCanvas, outputFlag, blockFrames, colourMode, tally, index);
   };
   // A part that fails (runs out of memory) ends there; what it drew stays.
+  // The first failure is thrown again once every part has ended.
+  std::exception_ptr failure;
   auto drawBandKeeping = [&](int k) {
     try {
       drawBand(k);
     } catch (...) {
       const std::lock_guard lock(mutex_);
-      if (!failure_) failure_ = std::current_exception();
+      if (!failure) failure = std::current_exception();
     }
   };
-  failure_ = nullptr;
   // The pool's own wait for its tasks would end its threads too, and each
   // picture would start them anew; the bands count down here instead.
   if (n > 1) {
@@ -202,7 +203,7 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
         // for.
         const std::lock_guard lock(mutex_);
         running_ -= n - k;
-        if (!failure_) failure_ = std::current_exception();
+        if (!failure) failure = std::current_exception();
         break;
       }
     }
@@ -218,9 +219,9 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
   // clipped pass, and take those of what was drawn.
   const double zoom = canvas.outputZoom;
   const bool partial = width < canvas.DeviceWidth() * zoom - 0.5 ||
-                       height < canvas.DeviceHeight() * zoom - 0.5 || failure_;
+                       height < canvas.DeviceHeight() * zoom - 0.5 || failure;
   if (!partial) doc.ResetBlockDrawFlags();
   for (int k = 1; k < n; ++k) tallies_[0].Merge(tallies_[static_cast<std::size_t>(k)]);
   tallies_[0].Apply();
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  if (failure) std::rethrow_exception(failure);
 }

@@ -27,7 +27,6 @@
 #include <QColor>
 #include <QImage>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -110,7 +109,4 @@ class BandedDrawing {
   std::mutex mutex_;
   std::condition_variable bandsEnded_;
   int running_ = 0;
-  /// The exception of the first part of the picture drawn now that
-  /// failed.
-  std::exception_ptr failure_;
 };
