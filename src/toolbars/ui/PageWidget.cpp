@@ -75,6 +75,7 @@ class PageWidget::ControlGroup : public QLayoutItem {
   };
   const int leftDlu;
   const int topDlu;
+  /// From left to right by their dialog-unit places.
   std::vector<Control> controls;
   QSize size;
 
@@ -129,9 +130,12 @@ void PageWidget::Place(QWidget* control, int x, int y, int w, int h, std::functi
   ControlGroup& group = *groups_.back();
   const QRect base = ToPixels(x - group.leftDlu, y - group.topDlu, w, h);
   control->setGeometry(base);
-  group.controls.push_back({control, base, base});
+  const auto at = std::upper_bound(group.controls.begin(), group.controls.end(), base.left(),
+                                   [](int left, const ControlGroup::Control& c) { return left < c.base.left(); });
+  group.controls.insert(at, {control, base, base});
   if (sync) syncs_.push_back(std::move(sync));
-  FitTexts();
+  // Only this group changed.
+  if (FitGroup(group)) Relayout();
 }
 
 QLabel* PageWidget::Label(const char* text, int x, int y, int w, int h) {
@@ -211,40 +215,40 @@ int WidthForText(QWidget* control) {
 
 }  // namespace
 
-void PageWidget::FitTexts() {
+bool PageWidget::FitGroup(ControlGroup& group) const {
   // A list widens for its widest item up to this width, so that a long
   // item leaves its group narrower than a narrow window.
   const int widestList = ToPixels(0, 0, kWidestListDlu, 0).width();
+  // From left to right: a control takes the width its text needs and
+  // starts where the one before it ends at the earliest; the gaps between
+  // the controls stay.
+  int shift = 0, right = 0;
+  QSize size;
+  for (ControlGroup::Control& control : group.controls) {
+    const QRect& base = control.base;
+    int width = std::max(base.width(), WidthForText(control.widget));
+    if (dynamic_cast<FlatCombo*>(control.widget)) width = std::min(width, std::max(base.width(), widestList));
+    const int left = std::max(base.left() + shift, right);
+    shift = left - base.left();
+    right = left + width;
+    control.place = QRect(left, base.top(), width, base.height());
+    size = size.expandedTo(QSize(right, control.place.bottom() + 1));
+  }
+  const bool resized = group.size != size;
+  group.size = size;
+  group.setGeometry(QRect(group.geometry().topLeft(), size));
+  return resized;
+}
+
+void PageWidget::Relayout() {
+  layout_->invalidate();
+  updateGeometry();
+}
+
+void PageWidget::FitTexts() {
   bool resized = false;
-  for (ControlGroup* group : groups_) {
-    std::vector<ControlGroup::Control*> row;
-    for (ControlGroup::Control& control : group->controls) row.push_back(&control);
-    std::stable_sort(row.begin(), row.end(), [](const auto* a, const auto* b) { return a->base.left() < b->base.left(); });
-    // From left to right: a control takes the width its text needs and
-    // starts where the one before it ends at the earliest; the gaps
-    // between the controls stay.
-    int shift = 0, right = 0;
-    QSize size;
-    for (ControlGroup::Control* control : row) {
-      const QRect& base = control->base;
-      int width = std::max(base.width(), WidthForText(control->widget));
-      if (dynamic_cast<FlatCombo*>(control->widget)) width = std::min(width, std::max(base.width(), widestList));
-      const int left = std::max(base.left() + shift, right);
-      shift = left - base.left();
-      right = left + width;
-      control->place = QRect(left, base.top(), width, base.height());
-      size = size.expandedTo(QSize(right, control->place.bottom() + 1));
-    }
-    if (group->size != size) {
-      group->size = size;
-      resized = true;
-    }
-    group->setGeometry(QRect(group->geometry().topLeft(), size));
-  }
-  if (resized) {
-    layout_->invalidate();
-    updateGeometry();
-  }
+  for (ControlGroup* group : groups_) resized |= FitGroup(*group);
+  if (resized) Relayout();
 }
 
 void PageWidget::keyPressEvent(QKeyEvent* event) {

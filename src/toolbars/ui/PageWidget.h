@@ -103,6 +103,11 @@ class PageWidget : public QWidget {
   class ControlGroup;
 
   QRect ToPixels(int x, int y, int w, int h) const;
+  /// Widens the group's controls for their texts and places them; true
+  /// when the group's size changed.
+  bool FitGroup(ControlGroup& group) const;
+  /// Has the layout place the groups again after a group's size changed.
+  void Relayout();
   void FitTexts();
 
   ToolPage& page_;
