@@ -23,8 +23,10 @@ constexpr double kDluX = 1.5;
 constexpr double kDluY = 1.625;
 // The fields' closed height in dialog units.
 constexpr int kFieldHeight = 13;
-// The space between two groups of a row, and between two rows.
+// The space between two groups of a row, and between two rows, in dialog
+// units.
 constexpr int kGroupGap = 4;
+constexpr int kRowGap = 1;
 // The widest a list grows for its items, in dialog units.
 constexpr int kWidestListDlu = 300;
 
@@ -100,7 +102,7 @@ class PageWidget::ControlGroup : public QLayoutItem {
 PageWidget::PageWidget(ToolPage& page, const PageMetrics& metrics, QWidget* parent)
     : QWidget(parent), page_(page), metrics_(metrics) {
   setFont(metrics.font);
-  const QRect gap = ToPixels(0, 0, kGroupGap, 1);
+  const QRect gap = ToPixels(0, 0, kGroupGap, kRowGap);
   layout_ = new FlowLayout(this, gap.width(), gap.height());
   layout_->setContentsMargins(gap.width() / 2, 1, gap.width() / 2, 1);
   page_.onChanged = [this] { Sync(); };
