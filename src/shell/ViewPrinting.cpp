@@ -147,7 +147,7 @@ class PrinterJob {
  private:
   static QString DecodedName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
   void ReportFailure() {
-    const std::string error = file_->Error().empty() ? "cannot write " + file_->Target() : file_->Error();
+    const std::string error = WriteFailureReason(*file_, file_->Target());
     ErrorPrintf("ファイルに保存できませんでした。\n%s", error.c_str());
     StatusPrintf("%s", "ファイルに保存できませんでした。");
     file_.reset();
