@@ -24,6 +24,7 @@
 #include "summary/SummaryGrid.h"
 #include "summary/ui/SummaryBarHost.h"
 #include "summary/ui/SummaryGridView.h"
+#include "toolbars/ui/FlowLayout.h"
 
 namespace {
 
@@ -63,24 +64,26 @@ SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, Sum
   auto* column = new QVBoxLayout(body_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(1);
-  topRow_ = new QHBoxLayout;
-  topRow_->setSpacing(0);
+  // The buttons of a row wrap onto more rows in a bar narrower than the
+  // row, so that the bar can narrow as far as one button.
+  topRow_ = new FlowLayout(nullptr, 0, 0);
   stack_ = new QStackedWidget(body_);
-  bottomRow_ = new QHBoxLayout;
-  bottomRow_->setSpacing(0);
+  bottomRow_ = new FlowLayout(nullptr, 0, 0);
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(0);
   column->addLayout(topRow_);
   column->addWidget(stack_, 1);
-  column->addLayout(bottomRow_);
-  topRow_->addStretch(1);
+  column->addLayout(bottom);
+  bottom->addLayout(bottomRow_);
   auto* frame = new QFrame(body_);
   frame->setObjectName(QStringLiteral("SunkenFrame"));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  bottomRow_->addWidget(frame, 1);
+  bottom->addWidget(frame, 1);
   setWidget(body_);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-QToolButton* SummaryBar::AddButton(QHBoxLayout* row, int id, const char* caption, const char* tooltip,
+QToolButton* SummaryBar::AddButton(QLayout* row, int id, const char* caption, const char* tooltip,
                                    std::function<void()> handler) {
   auto* button = new QToolButton(body_);
   button->setObjectName(QStringLiteral("Button%1").arg(id));
@@ -91,7 +94,7 @@ QToolButton* SummaryBar::AddButton(QHBoxLayout* row, int id, const char* caption
     handler();
     ReturnKeysToView();
   });
-  row->insertWidget(row->count() - 1, button);
+  row->addWidget(button);
   buttons_[id] = button;
   return button;
 }

@@ -16,7 +16,7 @@
 #include "summary/SummaryText.h"
 
 class QAbstractButton;
-class QHBoxLayout;
+class QLayout;
 class QToolButton;
 class QStackedWidget;
 class SummaryBarHost;
@@ -102,9 +102,9 @@ class SummaryBar : public QDockWidget {
   /// After a button: the keys go back to the drawing view.  (The click has
   /// already ended a cell edit, keeping what was typed.)
   void ReturnKeysToView();
-  /// A button of `row` (before its stretch) whose click runs `handler`,
-  /// then gives the keys back to the drawing view.
-  QToolButton* AddButton(QHBoxLayout* row, int id, const char* caption, const char* tooltip,
+  /// A button at the end of `row` whose click runs `handler`, then gives
+  /// the keys back to the drawing view.
+  QToolButton* AddButton(QLayout* row, int id, const char* caption, const char* tooltip,
                          std::function<void()> handler);
   /// The width the grid on show needs for all its columns (row headers,
   /// columns, scroll bar and frames).
@@ -118,8 +118,8 @@ class SummaryBar : public QDockWidget {
   bool fitPending_ = false;
   bool fitNarrowToo_ = false;
   QWidget* body_ = nullptr;
-  QHBoxLayout* topRow_ = nullptr;
-  QHBoxLayout* bottomRow_ = nullptr;
+  QLayout* topRow_ = nullptr;
+  QLayout* bottomRow_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   std::map<int, QAbstractButton*> buttons_;
   std::vector<SummaryGridView*> views_;
