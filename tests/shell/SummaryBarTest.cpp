@@ -709,6 +709,8 @@ TEST_F(SummaryBarTest, BarsOpenWideEnoughForTheirColumnsAndTextsReadOnTheirColou
   // (those of items 0 and h are maroon).
   ASSERT_TRUE(frame->Records.PenNumberTable.UpdateEntry(pen, "亜鉛めっき鋼管(白) 100A", 50, 17, {}));
   for (const char* subItem : {"A-0", "B-h", "C-c", "D-d", "G-1", "H-ｷ"}) AddPipe(1, subItem);
+  // Wide enough that the drawing can spare the bar all the grid needs.
+  frame->resize(1920, 1080);
   Click(1710);
   for (int view : {0, 1}) {
     SCOPED_TRACE(view);
@@ -740,7 +742,8 @@ TEST_F(SummaryBarTest, BarsOpenWideEnoughForTheirColumnsAndTextsReadOnTheirColou
 }
 
 TEST_F(SummaryBarTest, EachBarShownTakesTheWidthItsGridNeeds) {
-  frame->resize(1280, 800);
+  // Wide enough that the drawing can spare each bar all its grid needs.
+  frame->resize(1920, 1080);
   AddQuantityText("弁－20A－2");
   AddDuctRun();
   FrameSummaryBars& bars = frame->SummaryBars();
@@ -757,9 +760,8 @@ TEST_F(SummaryBarTest, EachBarShownTakesTheWidthItsGridNeeds) {
   auto fits = [](const BarShown& s) {
     const SummaryGridView* grid = s.bar->CurrentGridView();
     auto wanted = [grid] {
-      return std::min(2 * grid->frameWidth() + grid->verticalHeader()->width() + grid->horizontalHeader()->length() +
-                          grid->verticalScrollBar()->sizeHint().width(),
-                      1280 * 3 / 5);
+      return 2 * grid->frameWidth() + grid->verticalHeader()->width() + grid->horizontalHeader()->length() +
+             grid->verticalScrollBar()->sizeHint().width();
     };
     for (int i = 0; i < 50 && std::abs(grid->width() - wanted()) > 2; ++i) QTest::qWait(10);
     return std::abs(grid->width() - wanted()) <= 2 ? ::testing::AssertionSuccess()

@@ -81,6 +81,11 @@ SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, Sum
   bottom->addWidget(frame, 1);
   setWidget(body_);
   setFocusPolicy(Qt::StrongFocus);
+  if (parent) parent->installEventFilter(this);
+  connect(this, &QDockWidget::dockLocationChanged, this, [this] {
+    if (QWidget* window = parentWidget()) NoteWidthsLeft(*window, false);
+    FitWidthSoon();
+  });
 }
 
 QToolButton* SummaryBar::AddButton(QLayout* row, int id, const char* caption, const char* tooltip,
@@ -146,7 +151,7 @@ void SummaryBar::ShowGridView(int view, const std::vector<int>& viewButtons, con
 
 void SummaryBar::RefreshGrids() {
   for (SummaryGridView* view : views_) view->Refresh();
-  FitToGridSoon(false);
+  FitWidthSoon();
 }
 
 void SummaryBar::ReturnKeysToView() { host_.FocusDrawingView(); }
@@ -160,28 +165,80 @@ int SummaryBar::WantedGridWidth() const {
 
 void SummaryBar::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);
-  // Shown by the program (not the window coming back from an icon): the
-  // width left by another bar, or by the user, gives way to this grid's.
-  FitToGridSoon(!event->spontaneous());
+  // The dock area lays the bars out anew: no width until then is the
+  // user's.
+  if (QWidget* window = parentWidget()) NoteWidthsLeft(*window, false);
+  FitWidthSoon();
 }
 
-void SummaryBar::FitToGridSoon(bool narrowToo) {
-  if (!isVisible()) return;
-  fitNarrowToo_ = fitNarrowToo_ || narrowToo;
-  if (fitPending_) return;
+void SummaryBar::hideEvent(QHideEvent* event) {
+  QDockWidget::hideEvent(event);
+  QWidget* window = parentWidget();
+  if (!window) return;
+  NoteWidthsLeft(*window, false);
+  QTimer::singleShot(0, window, [window] { NoteWidthsLeft(*window, true); });
+}
+
+void SummaryBar::resizeEvent(QResizeEvent* event) {
+  QDockWidget::resizeEvent(event);
+  const QWidget* window = parentWidget();
+  if (!window || widthLeft_ < 0 || width() == widthLeft_) return;
+  // Neither the program nor the window's width moved the bar: the user
+  // dragged its edge.
+  if (window->width() == windowWidthLeft_ && BesideDrawing()) userWidth_ = width();
+  widthLeft_ = width();
+}
+
+bool SummaryBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) FitWidthSoon();
+  return QDockWidget::eventFilter(watched, event);
+}
+
+bool SummaryBar::BesideDrawing() const {
+  const auto* window = qobject_cast<const QMainWindow*>(parentWidget());
+  if (!window || isFloating() || !window->centralWidget()) return false;
+  const Qt::DockWidgetArea area = window->dockWidgetArea(const_cast<SummaryBar*>(this));
+  return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+}
+
+void SummaryBar::NoteWidthsLeft(QWidget& window, bool laidOut) {
+  if (laidOut && window.layout()) window.layout()->activate();
+  // (The bars have no meta-object of their own: findChildren would give
+  // every dock.)
+  for (QDockWidget* dock : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+    auto* bar = dynamic_cast<SummaryBar*>(dock);
+    if (!bar) continue;
+    const bool shown = laidOut && bar->isVisible();
+    bar->widthLeft_ = shown ? bar->width() : -1;
+    bar->windowWidthLeft_ = shown ? window.width() : -1;
+  }
+}
+
+void SummaryBar::FitWidthSoon() {
+  if (!isVisible() || fitPending_) return;
   fitPending_ = true;
   QTimer::singleShot(0, this, [this] {
     fitPending_ = false;
-    FitToGrid(std::exchange(fitNarrowToo_, false));
+    FitWidth();
   });
 }
 
-void SummaryBar::FitToGrid(bool narrowToo) {
+void SummaryBar::FitWidth() {
   auto* window = qobject_cast<QMainWindow*>(parentWidget());
-  if (!window || isFloating() || !isVisible()) return;
-  const int wanted = std::min(width() + WantedGridWidth() - stack_->width(), window->width() * 3 / 5);
-  if (wanted > width() || (narrowToo && wanted < width()))
-    window->resizeDocks({this}, {wanted}, Qt::Horizontal);
+  if (!window || !isVisible()) return;
+  // What the events in hand (the user's drag among them) did to the
+  // layout is done first.
+  window->layout()->activate();
+  if (BesideDrawing()) {
+    const int drawingKept = (3 * window->width() + 4) / 5;
+    const int room = width() + window->centralWidget()->width() - drawingKept;
+    const int wanted = userWidth_ > 0 ? userWidth_ : std::min(width() + WantedGridWidth() - stack_->width(), room);
+    if (wanted != width()) {
+      NoteWidthsLeft(*window, false);
+      window->resizeDocks({this}, {wanted}, Qt::Horizontal);
+    }
+  }
+  NoteWidthsLeft(*window, true);
 }
 
 bool SummaryBar::ConfirmReset(int edited) {

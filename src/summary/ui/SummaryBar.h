@@ -93,6 +93,10 @@ class SummaryBar : public QDockWidget {
 
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  /// Watches the main window's resizes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   SummaryBarHost& host_;
   /// How "コピー" writes the cells of this bar.
@@ -109,14 +113,30 @@ class SummaryBar : public QDockWidget {
   /// The width the grid on show needs for all its columns (row headers,
   /// columns, scroll bar and frames).
   int WantedGridWidth() const;
-  /// Once the events in hand are handled, widens the docked bar until the
-  /// grid on show fits, up to three fifths of the main window; with
-  /// `narrowToo` a bar wider than that grid needs narrows to it as well.
-  void FitToGridSoon(bool narrowToo);
-  void FitToGrid(bool narrowToo);
+  /// Once the events in hand are handled, a bar docked beside the drawing
+  /// takes the width the user dragged it to, or else the width its grid
+  /// needs within what leaves the drawing view three fifths of the main
+  /// window's width (the grid scrolls inside a narrower bar).  It follows
+  /// the window's width, the grid's and the bar being shown, whatever
+  /// their order.
+  void FitWidthSoon();
+  void FitWidth();
+  /// The window's summary bars take their present widths as the ones the
+  /// program left (`laidOut`), or forget them while the program lays them
+  /// out; a width that differs from the one left while the window keeps
+  /// its width is the user's.
+  static void NoteWidthsLeft(QWidget& window, bool laidOut);
+  /// Docked left or right of the drawing view (neither floating nor above
+  /// or below it).
+  bool BesideDrawing() const;
 
   bool fitPending_ = false;
-  bool fitNarrowToo_ = false;
+  /// The width the user dragged the bar to; 0 while they did not.
+  int userWidth_ = 0;
+  /// The bar's and the window's widths when the program last laid the bar
+  /// out; -1 while it lays it out or the bar is hidden.
+  int widthLeft_ = -1;
+  int windowWidthLeft_ = -1;
   QWidget* body_ = nullptr;
   QLayout* topRow_ = nullptr;
   QLayout* bottomRow_ = nullptr;

@@ -1,0 +1,197 @@
+// The width of the summary bars beside the drawing on the sample: after a
+// measuring tool's menu item and "集計+" the drawing view keeps three fifths
+// of the window whatever its width and the order of events, the grid
+// scrolls inside the bar, and a width the user drags the bar to stands.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/FrameSummaryBars.h"
+#include "shell/MainWindowFixture.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "summary/ui/CAtaiShuukei2Dlgbar.h"
+#include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
+#include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
+#include "summary/ui/SummaryBar.h"
+#include "summary/ui/SummaryGridView.h"
+
+namespace {
+
+struct Tool {
+  const char* item;  // the measuring tool's menu item
+  int collect;       // its bar's "集計+"
+};
+const Tool kPipe{"配管 始点・終点指示 (&1)", 1710}, kDuct{"ダクト 始点・終点指示 (&1)", 1761},
+    kCount{"個数 (&1)", 1720}, kWiring{"配線 始点・終点指示 (&1)", 1730};
+
+class SummaryBarWidthTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    const auto drawing = dir / "floor-plan.jww";
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+  }
+
+  /// Lets the layout and the bars follow what was done.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  void Resize(int width, int height) {
+    frame->resize(width, height);
+    Settle();
+  }
+  /// Chooses the tool's menu item and returns the summary bar on show.
+  SummaryBar* Choose(const Tool& tool) {
+    frame->UpdateCommandStates();
+    QAction* item = MenuItem(tool.item);
+    if (!item) return nullptr;
+    item->trigger();
+    Settle();
+    FrameSummaryBars& bars = frame->SummaryBars();
+    for (SummaryBar* bar : std::vector<SummaryBar*>{bars.Length(), bars.Quantity(), bars.Wiring(), bars.Duct()})
+      if (bar->isVisible()) return bar;
+    ADD_FAILURE() << "no summary bar for " << tool.item;
+    return nullptr;
+  }
+  void Collect(SummaryBar& bar, const Tool& tool) {
+    QTest::mouseClick(bar.Button(tool.collect), Qt::LeftButton);
+    Settle();
+  }
+  /// The tool chosen and "集計+" pressed.
+  SummaryBar* ChooseAndCollect(const Tool& tool) {
+    SummaryBar* bar = Choose(tool);
+    if (bar) Collect(*bar, tool);
+    return bar;
+  }
+  /// The drawing view keeps three fifths of the window's width.
+  ::testing::AssertionResult DrawingKeepsThreeFifths() {
+    if (View().width() * 5 >= frame->width() * 3) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the drawing keeps " << View().width() << " of " << frame->width()
+                                         << " px";
+  }
+  /// Every button of the bar lies inside it, none over another.
+  static ::testing::AssertionResult ButtonsInside(const SummaryBar& bar) {
+    std::vector<QRect> seen;
+    for (const QAbstractButton* button : bar.findChildren<QAbstractButton*>()) {
+      if (!button->objectName().startsWith(QStringLiteral("Button"))) continue;
+      const QRect r(button->mapTo(&bar, QPoint(0, 0)), button->size());
+      if (!button->isVisible() || !bar.rect().contains(r))
+        return ::testing::AssertionFailure() << button->text().toStdString() << " outside the bar";
+      for (const QRect& other : seen)
+        if (other.intersects(r)) return ::testing::AssertionFailure() << button->text().toStdString() << " covered";
+      seen.push_back(r);
+    }
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(SummaryBarWidthTest, EveryBarLeavesTheDrawingThreeFifthsAndItsGridScrolls) {
+  for (const QSize size : {QSize(1366, 768), QSize(1024, 768), QSize(800, 600)}) {
+    ShowActive(size.width(), size.height());
+    for (const Tool& tool : {kPipe, kDuct, kCount, kWiring}) {
+      SCOPED_TRACE(std::to_string(size.width()) + " " + tool.item);
+      SummaryBar* bar = ChooseAndCollect(tool);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(frame->size(), size);
+      EXPECT_TRUE(DrawingKeepsThreeFifths());
+      EXPECT_TRUE(ButtonsInside(*bar));
+      // A grid wider than the bar scrolls, and the bar then takes all the
+      // drawing can spare.
+      const SummaryGridView* grid = bar->CurrentGridView();
+      if (grid->horizontalHeader()->length() > grid->viewport()->width()) {
+        EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LT(View().width() * 5, frame->width() * 3 + 5) << View().width();
+      }
+    }
+  }
+}
+
+TEST_F(SummaryBarWidthTest, TheBarFollowsTheWindowsWidthWhateverTheOrder) {
+  ShowActive(1366, 768);
+  SummaryBar* wiring = ChooseAndCollect(kWiring);
+  ASSERT_NE(wiring, nullptr);
+  const int wide = wiring->width();
+  // Narrowed with the bar shown: the bar narrows too.
+  Resize(1024, 768);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  const int at1024 = wiring->width();
+  EXPECT_LT(at1024, wide);
+  Resize(800, 600);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  EXPECT_LT(wiring->width(), at1024);
+  Collect(*wiring, kWiring);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  Resize(1366, 768);
+  EXPECT_EQ(wiring->width(), wide);
+
+  // Shown once, hidden by another tool, the window narrowed, then shown
+  // again: the same width as narrowing it on show.
+  SummaryBar* pipe = Choose(kPipe);
+  ASSERT_NE(pipe, nullptr);
+  Resize(1024, 768);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  ASSERT_EQ(Choose(kWiring), wiring);
+  EXPECT_EQ(wiring->width(), at1024);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+}
+
+TEST_F(SummaryBarWidthTest, AWidthTheUserDragsTheBarToStands) {
+  ShowActive(1366, 768);
+  SummaryBar* wiring = ChooseAndCollect(kWiring);
+  ASSERT_NE(wiring, nullptr);
+  // Narrow, by the separator with the mouse: the buttons wrap inside it.
+  const int separator = wiring->geometry().left() - 3, y = wiring->geometry().center().y();
+  QTest::mousePress(frame.get(), Qt::LeftButton, {}, QPoint(separator, y));
+  for (int x = separator; x <= separator + 500; x += 50) {
+    QTest::mouseMove(frame.get(), QPoint(x, y));
+    Settle();
+  }
+  QTest::mouseRelease(frame.get(), Qt::LeftButton, {}, QPoint(separator + 500, y));
+  Settle();
+  const int narrow = wiring->width();
+  ASSERT_LT(narrow, 200);
+  // Wide, as the main window sizes docks.
+  const int wide = 700;
+  struct Case {
+    const char* name;
+    int width;
+    std::function<void()> drag;
+  };
+  const Case cases[] = {
+      {"narrow", narrow, [] {}},
+      {"wide", wide, [&] { frame->resizeDocks({wiring}, {wide}, Qt::Horizontal); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.drag();
+    Settle();
+    ASSERT_EQ(wiring->width(), c.width);
+    // A refresh, showing another bar and this one again, and the window
+    // narrowed and widened again keep it.
+    Collect(*wiring, kWiring);
+    EXPECT_EQ(wiring->width(), c.width);
+    ASSERT_NE(Choose(kPipe), nullptr);
+    ASSERT_EQ(Choose(kWiring), wiring);
+    EXPECT_EQ(wiring->width(), c.width);
+    Resize(800, 600);
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_TRUE(ButtonsInside(*wiring));
+    Resize(1366, 768);
+    EXPECT_EQ(wiring->width(), c.width);
+    EXPECT_TRUE(ButtonsInside(*wiring));
+  }
+}
+
+}  // namespace
