@@ -233,6 +233,38 @@ const char* NotRegularKind(mode_t mode) {
 
 }  // namespace
 
+bool FollowLinks(const std::string& path, std::string* resolved) {
+  // As many links as the system itself follows in one path.
+  constexpr int kMaxLinks = 40;
+  std::filesystem::path current = path;
+  bool linked = false;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (links == kMaxLinks) {
+      errno = ELOOP;
+      return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+    if (ec) {
+      errno = ec.value();
+      return false;
+    }
+    current = target.is_absolute() ? target : current.parent_path() / target;
+    linked = true;
+  }
+  if (!linked) {
+    *resolved = path;
+    return true;
+  }
+  // The end is no link: its folders are resolved, whether it exists or not.
+  std::error_code ec;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(current, ec);
+  *resolved = (ec ? current : canonical).string();
+  return true;
+}
+
 bool CheckWriteTarget(const std::string& path, std::string* error) {
   // stat follows links; a rename would put a regular file in place of a
   // pipe, a device or a socket.
@@ -264,11 +296,12 @@ bool AtomicFileWriter::Open() {
   if (!TargetWritable()) return false;
   // A target that is a link is written where the link points: replacing the
   // link itself would leave the linked file as it was.
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target_, ec)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
-    if (!ec) target_ = resolved.string();
+  std::string resolved;
+  if (!FollowLinks(target_, &resolved)) {
+    Fail("cannot write", target_);
+    return false;
   }
+  target_ = std::move(resolved);
   RemoveLeftoverTemps(target_);
   const std::string stem = FolderOf(target_) + std::string(kTempPrefix) + TempTag(NameOf(target_));
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -45,8 +45,9 @@ class FileReader {
 /// although the folder would let a rename replace it.  So is a target that
 /// exists and is not a regular file (a folder, a named pipe, a device or a
 /// socket, itself or at the end of a link), which is left as it was: it is
-/// only looked at, never opened.  A link to a regular file is written
-/// through: the file it points to is replaced and the link stays.
+/// only looked at, never opened.  A link is written through: the file at
+/// the end of its chain of links is replaced, or made when it is not there
+/// yet, and the links stay; a loop of links is refused.
 ///
 /// The temporary file is ".~tk" + 8 hex digits of the target's name + 6
 /// letters or digits, a name of fixed length in the target's folder, so
@@ -134,6 +135,13 @@ struct FileStamp {
 /// The stamp of the file at `path` (a link followed); false when there is
 /// no such file or it cannot be asked.
 bool ReadFileStamp(const std::string& path, FileStamp* stamp);
+
+/// Where a write of `path` lands: `path` itself, or, when it is a symbolic
+/// link, the file at the end of its chain of links (a link's relative
+/// target taken from the link's own folder, the folders of the end
+/// resolved too), also when no file is there yet.  False with errno set
+/// when the chain cannot be followed: ELOOP for a loop of links.
+bool FollowLinks(const std::string& path, std::string* resolved);
 
 /// False with a message in `error` when `path` names something that is not
 /// a regular file, itself or at the end of a link (a folder, a named pipe,

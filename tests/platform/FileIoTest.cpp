@@ -56,6 +56,52 @@ TEST(FileIo, SavingThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(entries, 1) << "no temporary file is left beside the linked file";
 }
 
+TEST(FileIo, SavingThroughALinkToAFileNotThereYetMakesThatFileAndKeepsTheLinks) {
+  // Each link's relative target is taken from the link's own folder, along
+  // a chain of links; a loop of links is refused, naming the path given.
+  testsupport::TempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "a" / "b");
+  fs::create_directories(dir / "project");
+  fs::create_symlink("new1.jww", dir / "l2.jww");
+  fs::create_symlink("b/next.jww", dir / "a" / "first.jww");
+  fs::create_symlink("../../project/end.jww", dir / "a" / "b" / "next.jww");
+  fs::create_symlink("loop2.jww", dir / "loop1.jww");
+  fs::create_symlink("loop1.jww", dir / "loop2.jww");
+  struct Case {
+    const char* name;
+    fs::path link;
+    fs::path made;
+  };
+  const Case cases[] = {
+      {"a link beside its missing target", dir / "l2.jww", dir / "new1.jww"},
+      {"a chain of relative links through other folders", dir / "a" / "first.jww", dir / "project" / "end.jww"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string resolved;
+    ASSERT_TRUE(FollowLinks(c.link.string(), &resolved));
+    EXPECT_EQ(resolved, fs::weakly_canonical(c.made).string());
+    std::string err;
+    ASSERT_TRUE(WriteFileAtomic(c.link.string(), "new", &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(c.link));
+    EXPECT_EQ(testsupport::ReadFileBytes(c.made), "new");
+    ASSERT_TRUE(WriteFileAtomic(c.link.string(), "again", &err)) << err;
+    EXPECT_EQ(testsupport::ReadFileBytes(c.made), "again");
+  }
+  std::string resolved = "unchanged";
+  EXPECT_FALSE(FollowLinks((dir / "loop1.jww").string(), &resolved));
+  EXPECT_EQ(errno, ELOOP);
+  std::string err;
+  EXPECT_FALSE(WriteFileAtomic((dir / "loop1.jww").string(), "new", &err));
+  EXPECT_NE(err.find("loop1.jww: " + std::string(std::strerror(ELOOP))), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_symlink(dir / "loop1.jww"));
+  EXPECT_TRUE(fs::is_symlink(dir / "loop2.jww"));
+  // A path that is no link is given back as it is.
+  ASSERT_TRUE(FollowLinks("plain/../name.jww", &resolved));
+  EXPECT_EQ(resolved, "plain/../name.jww");
+}
+
 TEST(FileIo, FailedWriteKeepsThePreviousFile) {
   testsupport::TempDir dir;
   std::string path = (dir / "keep.bin").string();

@@ -245,4 +245,33 @@ TEST_F(ToolOptions, AFileThatCannotBeWrittenWhollyOrIsNotARegularFileFailsNamedA
   EXPECT_EQ(ReadAll(folder_ / "big.jww"), "old");
 }
 
+TEST_F(ToolOptions, ASaveThroughALinkToAFileNotThereYetWritesThatFileAndKeepsTheLink) {
+  const std::string sample = "'" + (testsupport::SourceDir() / "samples" / "floor-plan.jww").string() + "'";
+  fs::create_directories(folder_ / "out");
+  struct Case {
+    const char* name;
+    const char* tool;
+    std::string args;
+    fs::path link;
+    fs::path made;
+    const char* signature;
+  };
+  const Case cases[] = {
+      {"jwwdump --save", JWWDUMP_PATH, sample + " --summary --save l2.jww", folder_ / "l2.jww",
+       folder_ / "new1.jww", "JwwData."},
+      {"jwwrender", JWWRENDER_PATH, sample + " l3.png", folder_ / "l3.png", folder_ / "out" / "new.png",
+       "\x89PNG"},
+  };
+  fs::create_symlink("new1.jww", folder_ / "l2.jww");
+  fs::create_symlink("out/new.png", folder_ / "l3.png");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = RunTool(folder_, c.tool, c.args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(c.link));
+    ASSERT_TRUE(fs::is_regular_file(c.made));
+    EXPECT_EQ(ReadAll(c.made).rfind(c.signature, 0), 0u);
+  }
+}
+
 }  // namespace
