@@ -42,6 +42,13 @@ std::string WiringFilePath(const std::string& drawingPath) {
   return folder + name + ".es1";
 }
 
+/// The file that reading or writing `path` reaches at the end of its links;
+/// `path` itself when they cannot be followed (the writer then says why).
+std::string LinkedFile(const std::string& path) {
+  std::string resolved;
+  return FollowLinks(path, &resolved) ? resolved : path;
+}
+
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
@@ -266,6 +273,9 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   const std::string fullPath = AbsolutePath(path);
   if (!MayReplaceDrawingFile(fullPath)) return false;
+  // The wiring file goes beside the file that the drawing is written to,
+  // at the end of its links.
+  const std::string wiringPath = WiringFilePath(LinkedFile(fullPath));
   CopyPaletteToExtendedPens();
   if (DocumentHost* frame = doc_.Host())
     if (const CPenNameWidthNoKikai* table = frame->PenNumberTable()) doc_.Memo = table->ToText();
@@ -277,7 +287,7 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   const CCableList* cables = drawing && host_ ? host_->CableCatalogue() : nullptr;
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
-  if (cables) wiring = WriteSerialisedAside(WiringFilePath(fullPath), [&] { return cables->ToBytes(); }, &wiringError);
+  if (cables) wiring = WriteSerialisedAside(wiringPath, [&] { return cables->ToBytes(); }, &wiringError);
   // A wiring file that cannot even be written aside keeps the drawing too:
   // the two change together or not at all.
   if (drawing && cables && !wiring) {
@@ -292,7 +302,7 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
     if (!error.empty()) ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
     return false;
   }
-  if (wiring && !wiring->Commit()) wiringError = WriteFailureReason(*wiring, WiringFilePath(fullPath));
+  if (wiring && !wiring->Commit()) wiringError = WriteFailureReason(*wiring, wiringPath);
   if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
   TakePath(fullPath);
   // The rename kept what the temporary file's stamp says.
@@ -360,7 +370,7 @@ void DrawingLifecycle::TakePenTable() {
 void DrawingLifecycle::LoadWiringFile() {
   CCableList* cables = host_ ? host_->CableCatalogue() : nullptr;
   if (!cables) return;
-  const std::string path = WiringFilePath(pathName_);
+  const std::string path = WiringFilePath(LinkedFile(pathName_));
   if (!FileExists(path)) return;
   std::string error;
   if (!cables->LoadFromFile(path, &error)) {
@@ -388,8 +398,9 @@ void DrawingLifecycle::RefreshModifiedMark() {
 
 std::string DrawingLifecycle::MakeImageFolder(const std::string& drawingPath, std::string* id,
                                               std::unique_ptr<HeldLock>* lock) {
+  // Beside the file the drawing is written to, at the end of its links.
   std::string drive, dir, name, ext, folder;
-  SplitPathWide(drawingPath, drive, dir, name, ext, folder);
+  SplitPathWide(LinkedFile(drawingPath), drive, dir, name, ext, folder);
   RemoveAbandonedImageFolders(folder);
   std::string made = MakeIdFolder(folder, 0777, id, lock);
   if (!made.empty()) return made;

@@ -9,7 +9,9 @@
 /// current drawing, its path and its image folder as they were.  The
 /// pen-number table of the drawing's memo is merged into the frame's table
 /// and the merge applied to the drawing's dimensions; the wiring attribute
-/// file ("<title>.es1") beside the drawing is loaded when it exists.
+/// file ("<title>.es1") beside the drawing is loaded when it exists.  The
+/// wiring file and the image folder are those beside the file at the end
+/// of the drawing's links, where its saves write it.
 ///
 /// Saving: the frame's pen-number table goes into the memo, then the
 /// drawing (version 700 with its pictures) and the cable catalogue

@@ -1,0 +1,115 @@
+// The wiring attribute file (".es1") beside a drawing, saved from the
+// offscreen main window: a drawing opened or saved through a link has its
+// wiring file and image folder beside the file the link names.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "catalog/CableList.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "shell/MainWindowFixture.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t EntitiesIn(const fs::path& path) {
+  CJwwDoc saved;
+  std::string error;
+  EXPECT_EQ(saved.ReadJwwFile(path.string(), &error), 1) << error;
+  return saved.entities.size();
+}
+
+/// A catalogue of one cable.
+CCableList OneCable(std::uint16_t number, const char* name) {
+  CCableList cables;
+  cables.RemoveAll();
+  cables.AddEntry(number, 0, name, 5, 2, {});
+  return cables;
+}
+
+class WiringFileSaveTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(1000, 700));
+  }
+
+  /// A drawing of one line and its wiring file of `cables`, as another
+  /// session saved them.
+  void SaveDrawing(const fs::path& path, const CCableList& cables) {
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    Doc().AddEntity(std::make_unique<CDataSen>(0.0, 0.0, 1000.0, 0.0), 0, 0, 0);
+    Cables() = cables;
+    prompts.saveAs = path.string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  }
+  void Open(const fs::path& path) {
+    prompts.openFiles = {path.string()};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    ASSERT_EQ(frame->Lifecycle().PathName(), path.string());
+  }
+  void SaveAs(const fs::path& path) {
+    prompts.saveAs = path.string();
+    MenuItem("名前を付けて保存 (&A)...")->trigger();
+  }
+  void CtrlS() {
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    Key(Qt::Key_S, Qt::ControlModifier);
+  }
+  void AddLine() { Doc().AddEntity(std::make_unique<CDataSen>(0.0, 50.0, 500.0, 50.0), 0, 0, 0); }
+  CCableList& Cables() { return *frame->CableCatalogue(); }
+  /// The one message shown since the last call, containing `text`.
+  void ExpectOneMessageWith(const std::string& text) {
+    ASSERT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
+    EXPECT_NE(sink.messages[0].find(text), std::string::npos) << sink.messages[0];
+    sink.messages.clear();
+  }
+};
+
+TEST_F(WiringFileSaveTest, ADrawingReachedThroughALinkKeepsItsWiringFileAndImageFolderBesideTheFileItNames) {
+  const fs::path project = dir / "project";
+  const fs::path desk = dir / "desk";
+  fs::create_directory(project);
+  fs::create_directory(desk);
+  SaveDrawing(project / "X.jww", OneCable(20100, "VVF2.0-2C"));
+  fs::create_symlink("../project/X.jww", desk / "L.jww");
+  const std::string stale = OneCable(20200, "CV5.5-3C").ToBytes();
+  testsupport::WriteFileBytes(desk / "L.es1", stale);
+  Cables() = OneCable(20300, "IV1.6");
+
+  // Opened through the link: the linked drawing's wiring file is read and
+  // its image folder made beside it.
+  Open(desk / "L.jww");
+  EXPECT_EQ(Cables().ToBytes(), OneCable(20100, "VVF2.0-2C").ToBytes());
+  ASSERT_EQ(frame->Lifecycle().ImageFolders().size(), 1u);
+  EXPECT_EQ(fs::path(frame->Lifecycle().ImageFolders()[0]).parent_path().parent_path(), fs::canonical(project));
+  EXPECT_EQ(Doc().imageFolder, frame->Lifecycle().ImageFolders()[0]);
+
+  // Ctrl+S writes both beside the linked file; the link and the file
+  // beside it stay.
+  Cables().AddEntry(20400, 0, "EM-EEF2.0-2C", 5, 2, {});
+  AddLine();
+  CtrlS();
+  EXPECT_TRUE(fs::is_symlink(desk / "L.jww"));
+  EXPECT_EQ(EntitiesIn(project / "X.jww"), 2u);
+  EXPECT_EQ(testsupport::ReadFileBytes(project / "X.es1"), Cables().ToBytes());
+  EXPECT_EQ(testsupport::ReadFileBytes(desk / "L.es1"), stale);
+
+  // Saved as a link whose file is not there yet: that file is made, with
+  // its wiring file beside it.
+  fs::create_symlink("../project/N.jww", desk / "new.jww");
+  SaveAs(desk / "new.jww");
+  EXPECT_TRUE(fs::is_symlink(desk / "new.jww"));
+  EXPECT_EQ(EntitiesIn(project / "N.jww"), 2u);
+  EXPECT_EQ(testsupport::ReadFileBytes(project / "N.es1"), Cables().ToBytes());
+  EXPECT_FALSE(fs::exists(desk / "new.es1"));
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+}
+
+}  // namespace
