@@ -49,6 +49,18 @@ std::string LinkedFile(const std::string& path) {
   return FollowLinks(path, &resolved) ? resolved : path;
 }
 
+/// Whether two files (links followed) are one: their paths equal but for
+/// the case of their letters, which some file systems ignore, or one
+/// file on disk under two names.
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); }))
+    return true;
+  FileStamp first, second;
+  return ReadFileStamp(a, &first) && ReadFileStamp(b, &second) && first.device == second.device &&
+         first.inode == second.inode;
+}
+
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
@@ -275,7 +287,15 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   if (!MayReplaceDrawingFile(fullPath)) return false;
   // The wiring file goes beside the file that the drawing is written to,
   // at the end of its links.
-  const std::string wiringPath = WiringFilePath(LinkedFile(fullPath));
+  const std::string drawingFile = LinkedFile(fullPath);
+  const std::string wiringPath = WiringFilePath(drawingFile);
+  // Named as its own wiring file (an ".es1" name), the drawing would be
+  // replaced by the wiring file right after it was written.
+  if (SameFile(drawingFile, LinkedFile(wiringPath))) {
+    ErrorPrintf("図面ファイルを保存できませんでした。\n%s は図面の配線属性ファイル (.es1) と同じファイルになります。別の名前を付けてください。",
+                fullPath.c_str());
+    return false;
+  }
   CopyPaletteToExtendedPens();
   if (DocumentHost* frame = doc_.Host())
     if (const CPenNameWidthNoKikai* table = frame->PenNumberTable()) doc_.Memo = table->ToText();

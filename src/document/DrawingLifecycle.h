@@ -23,7 +23,9 @@
 /// first; No keeps both as well.  Before the drawing replaces the file it
 /// was read from or last saved to, a file that another program changed
 /// since (another identity, size or modification time) asks whether to
-/// replace it, No being the default; No writes nothing.
+/// replace it, No being the default; No writes nothing.  A drawing that
+/// would be its own wiring file (an ".es1" name) is refused and nothing
+/// written.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))

@@ -1,10 +1,12 @@
 // The wiring attribute file (".es1") beside a drawing, saved from the
-// offscreen main window: a drawing opened or saved through a link has its
+// offscreen main window: a drawing named as its own wiring file is refused
+// with nothing written; a drawing opened or saved through a link has its
 // wiring file and image folder beside the file the link names.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,22 @@ std::size_t EntitiesIn(const fs::path& path) {
   std::string error;
   EXPECT_EQ(saved.ReadJwwFile(path.string(), &error), 1) << error;
   return saved.entities.size();
+}
+
+/// What a folder holds: each file's bytes, where each link points, and
+/// each folder's name.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink())
+      contents[name] = "link to " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      contents[name] = "folder";
+    else
+      contents[name] = testsupport::ReadFileBytes(entry.path());
+  }
+  return contents;
 }
 
 /// A catalogue of one cable.
@@ -71,6 +89,47 @@ class WiringFileSaveTest : public shelltest::MainFrameTest {
     sink.messages.clear();
   }
 };
+
+TEST_F(WiringFileSaveTest, ASaveAsItsOwnWiringFileIsRefusedNamingItAndWritesNothing) {
+  const fs::path drawing = dir / "A.jww";
+  SaveDrawing(drawing, OneCable(20100, "VVF2.0-2C"));
+  // Another program's drawing whose wiring file is a link to itself.
+  fs::create_directory(dir / "x");
+  testsupport::WriteFileBytes(dir / "x" / "X.jww", testsupport::ReadFileBytes(drawing));
+  fs::create_symlink("X.jww", dir / "x" / "X.es1");
+  fs::create_symlink("M.es1", dir / "x" / "L.jww");
+  Open(drawing);
+  AddLine();
+  frame->UpdateCommandStates();
+  struct Case {
+    const char* name;
+    fs::path target;
+  };
+  const Case cases[] = {
+      {"a new name ending in .es1", dir / "N.es1"},
+      {"the same in capitals", dir / "N.ES1"},
+      {"the drawing's own wiring file", dir / "A.es1"},
+      {"a link to a file of an .es1 name", dir / "x" / "L.jww"},
+      {"a drawing whose wiring file is a link to it", dir / "x" / "X.jww"},
+  };
+  sink.messages.clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = Contents(dir.path());
+    const auto beforeX = Contents(dir / "x");
+    SaveAs(c.target);
+    EXPECT_EQ(Contents(dir.path()), before);
+    EXPECT_EQ(Contents(dir / "x"), beforeX);
+    ExpectOneMessageWith(c.target.filename().string());
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(frame->windowTitle().endsWith(QLatin1Char('*'))) << frame->windowTitle().toStdString();
+    EXPECT_EQ(frame->Lifecycle().PathName(), drawing.string());
+  }
+  // The edit is still saved under the drawing's own name.
+  CtrlS();
+  EXPECT_EQ(EntitiesIn(drawing), 2u);
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+}
 
 TEST_F(WiringFileSaveTest, ADrawingReachedThroughALinkKeepsItsWiringFileAndImageFolderBesideTheFileItNames) {
   const fs::path project = dir / "project";
