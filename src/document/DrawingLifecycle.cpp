@@ -305,12 +305,16 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   std::string error;
   const std::unique_ptr<AtomicFileWriter> drawing = PrepareDrawingFile(fullPath, &error);
   const CCableList* cables = drawing && host_ ? host_->CableCatalogue() : nullptr;
+  // A wiring file that could not be read holds what the catalogue in
+  // memory does not: it is kept as it is.
+  const bool keepWiring = cables && IsUnreadWiringFile(wiringPath);
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
-  if (cables) wiring = WriteSerialisedAside(wiringPath, [&] { return cables->ToBytes(); }, &wiringError);
+  if (cables && !keepWiring)
+    wiring = WriteSerialisedAside(wiringPath, [&] { return cables->ToBytes(); }, &wiringError);
   // A wiring file that cannot even be written aside keeps the drawing too:
   // the two change together or not at all.
-  if (drawing && cables && !wiring) {
+  if (drawing && cables && !keepWiring && !wiring) {
     ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", wiringError.c_str());
     return false;
   }
@@ -324,6 +328,9 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   }
   if (wiring && !wiring->Commit()) wiringError = WriteFailureReason(*wiring, wiringPath);
   if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
+  if (keepWiring)
+    MessagePrintf("図面を保存しました。配線属性ファイルは読み込めなかったため、書き換えずにそのままにしました。\n%s",
+                  wiringPath.c_str());
   TakePath(fullPath);
   // The rename kept what the temporary file's stamp says.
   diskStamp_ = stamped ? std::optional(written) : std::nullopt;
@@ -394,10 +401,18 @@ void DrawingLifecycle::LoadWiringFile() {
   if (!FileExists(path)) return;
   std::string error;
   if (!cables->LoadFromFile(path, &error)) {
+    unreadWiringFiles_.insert(LinkedFile(path));
     ErrorPrintf("配線属性ファイルを読み込めませんでした。\n%s", error.c_str());
     return;
   }
+  unreadWiringFiles_.erase(LinkedFile(path));
   host_->CableCatalogueChanged();
+}
+
+bool DrawingLifecycle::IsUnreadWiringFile(const std::string& path) const {
+  const std::string file = LinkedFile(path);
+  // One deleted since holds nothing to keep.
+  return unreadWiringFiles_.contains(file) && FileExists(file);
 }
 
 // --- modified mark ----------------------------------------------------------------------------------

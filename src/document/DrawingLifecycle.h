@@ -25,7 +25,9 @@
 /// since (another identity, size or modification time) asks whether to
 /// replace it, No being the default; No writes nothing.  A drawing that
 /// would be its own wiring file (an ".es1" name) is refused and nothing
-/// written.
+/// written.  A wiring file that could not be read is never written over
+/// (until a read of it succeeds): the drawing is saved and the message
+/// names the wiring file kept.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))
@@ -35,6 +37,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +180,8 @@ class DrawingLifecycle {
   /// (with the built-in entries it lacks).
   void TakePenTable();
   void LoadWiringFile();
+  /// Whether the wiring file at `path` could not be read and is still there.
+  bool IsUnreadWiringFile(const std::string& path) const;
   /// The drawing as it is (version 700, pictures embedded) in a temporary
   /// file ready to replace `path`; null with the reason in `error` when it
   /// could not be written.  Pictures that cannot be embedded are listed in
@@ -200,6 +205,9 @@ class DrawingLifecycle {
   /// The file at `pathName_` as this program read or last wrote it; none
   /// for a new drawing.
   std::optional<FileStamp> diskStamp_;
+  /// The wiring files (links followed) whose last read failed: the
+  /// catalogue in memory is not theirs, and a save keeps them.
+  std::set<std::string> unreadWiringFiles_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;
   /// Held while the folders are the document's, so that another program's
