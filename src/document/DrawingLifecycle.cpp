@@ -284,7 +284,6 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 
 bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   const std::string fullPath = AbsolutePath(path);
-  if (!MayReplaceDrawingFile(fullPath)) return false;
   // The wiring file goes beside the file that the drawing is written to,
   // at the end of its links.
   const std::string drawingFile = LinkedFile(fullPath);
@@ -318,6 +317,9 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
     ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", wiringError.c_str());
     return false;
   }
+  // Right before the drawing replaces the file: a change made while the
+  // save's own questions were open counts too.
+  if (drawing && !MayReplaceDrawingFile(fullPath)) return false;
   FileStamp written;
   const bool stamped = drawing && ReadFileStamp(drawing->TempPath(), &written);
   if (!drawing || !drawing->Commit()) {

@@ -20,14 +20,14 @@
 /// that, so that a drawing that is refused or fails leaves both files as
 /// they were (and says so).  A wiring file that fails after the drawing
 /// was saved is reported.  A save that would leave pictures out asks
-/// first; No keeps both as well.  Before the drawing replaces the file it
-/// was read from or last saved to, a file that another program changed
-/// since (another identity, size or modification time) asks whether to
-/// replace it, No being the default; No writes nothing.  A drawing that
-/// would be its own wiring file (an ".es1" name) is refused and nothing
-/// written.  A wiring file that could not be read is never written over
-/// (until a read of it succeeds): the drawing is saved and the message
-/// names the wiring file kept.
+/// first; No keeps both as well.  Right before the drawing replaces the
+/// file it was read from or last saved to, a file that another program
+/// changed since (another identity, size or modification time) asks
+/// whether to replace it, No being the default; No writes nothing.  A
+/// drawing that would be its own wiring file (an ".es1" name) is refused
+/// and nothing written.  A wiring file that could not be read is never
+/// written over (until a read of it succeeds): the drawing is saved and
+/// the message names the wiring file kept.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))

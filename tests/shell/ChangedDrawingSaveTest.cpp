@@ -1,7 +1,8 @@
 // Ctrl+S over a drawing that another program changed after this one read
 // or last wrote it: the save asks first, No being the default, and No
-// writes nothing; a drawing as it was, or deleted since, is saved without
-// a question.
+// writes nothing, also for a change made while the save's own question
+// about pictures was open; a drawing as it was, or deleted since, is saved
+// without a question.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
 #include "platform/FileIo.h"
@@ -166,6 +168,34 @@ TEST_F(ChangedDrawingSaveTest, ADrawingAsItWasOrDeletedSinceIsSavedWithoutAQuest
   EXPECT_NE(testsupport::ReadFileBytes(dir / "other.es1"), "old wiring file");
   EXPECT_EQ(frame->Lifecycle().PathName(), other.string());
   EXPECT_TRUE(prompts.questions.empty()) << prompts.questions.front();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+}
+
+TEST_F(ChangedDrawingSaveTest, AChangeMadeWhileTheSaveAsksAboutPicturesIsAskedAboutBeforeItIsReplaced) {
+  // Prompts whose picture question stays open while the other program
+  // writes the drawing; the user then agrees to leave the picture out.
+  struct SlowPrompts : shelltest::ScriptedPrompts {
+    std::function<void()> meanwhile;
+    bool AskYesNo(const std::string& text) override {
+      questions.push_back(text);
+      if (!text.starts_with("図面の画像")) return false;
+      meanwhile();
+      return true;
+    }
+  } slow;
+  slow.meanwhile = [&] { testsupport::WriteFileBytes(drawing, EmptiedDrawing()); };
+  frame->SetDocumentPrompts(&slow);
+  auto picture = std::make_unique<CDataMoji>();
+  picture->text = "^@BM%temp%gone.bmp,100,80";
+  Doc().AddEntity(std::move(picture), 0, 0, 0);
+  testsupport::WriteFileBytes(wiring, "the other program's wiring file");
+  CtrlS();
+  frame->SetDocumentPrompts(&prompts);
+  ASSERT_EQ(slow.questions.size(), 2u);
+  EXPECT_EQ(slow.questions[1], "plan.jww は開いた後に他のプログラムで変更されています。上書きしますか？");
+  EXPECT_EQ(EntitiesIn(drawing), 0u) << "the other program's drawing stays";
+  EXPECT_EQ(testsupport::ReadFileBytes(wiring), "the other program's wiring file");
+  EXPECT_TRUE(Doc().IsModified());
   EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
 }
 
