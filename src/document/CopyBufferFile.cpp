@@ -15,7 +15,9 @@
 #include "model/CDataList.h"
 #include "model/CTORMELINDoc.h"
 #include "model/EntityListIo.h"
+#include "model/JwwFile.h"
 #include "platform/Archive.h"
+#include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -120,8 +122,8 @@ bool ReadCopyBufferBytes(std::string_view bytes, CopyBufferContents& out, std::s
   } catch (const CArchiveException& e) {
     if (error) *error = e.what();
     return false;
-  } catch (const std::bad_alloc&) {
-    if (error) *error = "not enough memory to read the copy buffer";
+  } catch (const std::bad_alloc& e) {
+    if (error) *error = ExceptionReason(e);
     return false;
   }
   out = std::move(read);
@@ -129,14 +131,7 @@ bool ReadCopyBufferBytes(std::string_view bytes, CopyBufferContents& out, std::s
 }
 
 int WriteCopyBuffer(const std::string& path, CopyBufferContents& contents, std::string* error) {
-  std::string bytes;
-  try {
-    bytes = CopyBufferBytes(contents);
-  } catch (const std::exception& e) {
-    if (error) *error = path + ": " + e.what();
-    return 0;
-  }
-  return WriteFileAtomic(path, bytes, error) ? 1 : 0;
+  return WriteSerialisedFile(path, [&] { return CopyBufferBytes(contents); }, error);
 }
 
 int ReadCopyBuffer(const std::string& path, CopyBufferContents& out, std::string* error) {

@@ -9,6 +9,7 @@
 #include "model/EntityListIo.h"
 #include "model/JwwFile.h"
 #include "platform/Archive.h"
+#include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -86,8 +87,8 @@ int CJwsDoc::ReadJwsBytes(std::string_view bytes, const std::string& sourceName,
     if (error) *error = sourceName + ": " + e.what();
   } catch (const CArchiveException& e) {
     if (error) *error = sourceName + ": " + e.what();
-  } catch (const std::bad_alloc&) {
-    if (error) *error = sourceName + ": not enough memory to read the figure";
+  } catch (const std::bad_alloc& e) {
+    if (error) *error = sourceName + ": " + ExceptionReason(e);
   }
   return 0;
 }

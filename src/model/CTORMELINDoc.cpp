@@ -6,6 +6,7 @@
 #include "model/CData.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
+#include "platform/ExceptionReason.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool CTORMELINDoc::CommitIfChanged(ViewUpdate hint) {
   try {
     if (!undo_.CheckPointIfChanged()) return false;
   } catch (const std::exception& e) {
-    ErrorPrintf("%s", e.what());
+    ErrorPrintf("%s", ExceptionReason(e).c_str());
   } catch (...) {
     ErrorPrintf("%s", "undo snapshot failed");
   }
@@ -87,7 +88,7 @@ CTORMELINDoc::EditScope::~EditScope() {
   try {
     Commit();
   } catch (const std::exception& e) {
-    ErrorPrintf("%s", e.what());
+    ErrorPrintf("%s", ExceptionReason(e).c_str());
   } catch (...) {
     ErrorPrintf("%s", "undo snapshot failed");
   }

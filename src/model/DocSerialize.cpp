@@ -12,6 +12,7 @@
 #include "model/EntityListIo.h"
 #include "model/JwwFile.h"
 #include "platform/Archive.h"
+#include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -151,8 +152,8 @@ int CJwwDoc::ReadJwwArchive(CArchive& ar, const std::string& sourceName, std::st
     if (error) *error = ReadFailure(sourceName, e);
   } catch (const CArchiveException& e) {
     if (error) *error = ReadFailure(sourceName, e);
-  } catch (const std::bad_alloc&) {
-    if (error) *error = sourceName + ": not enough memory to read the drawing";
+  } catch (const std::bad_alloc& e) {
+    if (error) *error = sourceName + ": " + ExceptionReason(e);
   }
   imageSectionFlag = 0;
   return 0;

@@ -12,6 +12,7 @@
 #include "model/CDataMoji.h"
 #include "model/ImageText.h"
 #include "model/JwwFile.h"
+#include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -86,9 +87,10 @@ std::unique_ptr<AtomicFileWriter> WriteSerialisedAside(const std::string& path,
                                                        std::string* error, const std::function<bool()>& mayReplace) {
   std::string bytes;
   try {
+    MeetFileMemoryFault(path);
     bytes = produce();
   } catch (const std::exception& e) {
-    if (error) *error = path + ": " + e.what();
+    if (error) *error = path + ": " + ExceptionReason(e);
     return nullptr;
   }
   if (mayReplace && !mayReplace()) {
@@ -134,12 +136,13 @@ int WriteArchiveFile(const std::string& path, const std::function<void(CArchive&
     return 0;
   }
   try {
+    MeetFileMemoryFault(path);
     WriterSink sink(writer);
     CArchive ar(sink);
     serialize(ar);
     ar.Flush();
   } catch (const std::exception& e) {
-    if (error) *error = path + ": " + e.what();
+    if (error) *error = path + ": " + ExceptionReason(e);
     return 0;  // the writer removes the temporary file
   }
   if (!writer.Commit()) {

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -209,6 +210,10 @@ void SetFileWriteFault(FileWriteFault fault, std::string suffix) {
   g_fault = fault;
   g_faultSuffix = std::move(suffix);
   g_faultSet = fault != FileWriteFault::None;
+}
+
+void MeetFileMemoryFault(const std::string& target) {
+  if (FaultHits(FileWriteFault::Memory, target)) throw std::bad_alloc();
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target)) {}

@@ -118,10 +118,16 @@ enum class FileWriteFault {
   Flush,
   /// The rename over the target fails.
   Rename,
+  /// Memory runs out while the file's bytes are made, in the writers that
+  /// make them before writing (see `MeetFileMemoryFault`).
+  Memory,
 };
 /// For tests: from now on every `AtomicFileWriter` whose target's path
 /// ends in `suffix` ("" for every one) meets `fault`; None ends it.
 void SetFileWriteFault(FileWriteFault fault, std::string suffix = {});
+/// Throws std::bad_alloc when the fault set is Memory and `target` ends in
+/// its suffix; the writers that make a file's bytes call it first.
+void MeetFileMemoryFault(const std::string& target);
 
 /// What tells whether a file on disk is still the one seen before: its
 /// identity (device and inode), size and modification time (nanoseconds).

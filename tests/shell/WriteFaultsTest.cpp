@@ -313,6 +313,39 @@ TEST_F(WriteFaultsTest, AWiringFileThatCannotBeWrittenKeepsTheDrawingAsItWasToo)
   }
 }
 
+TEST_F(WriteFaultsTest, AFileThatMemoryRunsOutForKeepsTheOldFileAndSaysSoInTheProgramsWords) {
+  AddSelectedPipeRun();
+  ActivateView();
+  struct Writer {
+    const char* name;
+    fs::path target;
+    std::function<void()> write;
+  };
+  const Writer writers[] = {
+      {"drawing", dir / "plan.jww", [&] { Key(Qt::Key_S, Qt::ControlModifier); }},
+      {"wiring attribute file", dir / "plan.es1", [&] { Key(Qt::Key_S, Qt::ControlModifier); }},
+      {"copy buffer", bufferDir / kCopyBufferFileName, [&] { ASSERT_TRUE(frame->Actions().Trigger(kCopy)); }},
+  };
+  for (const Writer& writer : writers) writer.write();
+  sink.messages.clear();
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    const std::string fileName = writer.target.filename().string();
+    const std::string old = "old " + fileName;
+    testsupport::WriteFileBytes(writer.target, old);
+    const std::vector<std::string> before = Entries(writer.target.parent_path());
+    SetFileWriteFault(FileWriteFault::Memory, "/" + fileName);
+    writer.write();
+    SetFileWriteFault(FileWriteFault::None);
+    EXPECT_EQ(testsupport::ReadFileBytes(writer.target), old);
+    EXPECT_EQ(Entries(writer.target.parent_path()), before);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find(fileName + ": メモリが足りません"), std::string::npos) << sink.messages[0];
+    EXPECT_EQ(sink.messages[0].find("bad_alloc"), std::string::npos) << sink.messages[0];
+    sink.messages.clear();
+  }
+}
+
 /// A target that is not a regular file, made at `path`.
 struct SpecialTarget {
   const char* name;
