@@ -79,6 +79,13 @@ struct Fault {
   bool picturesLeftOut = false;
 };
 
+/// A file that an action of the main window writes.
+struct Writer {
+  const char* name;
+  fs::path target;
+  std::function<void()> write;
+};
+
 class WriteFaultsTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
@@ -135,11 +142,6 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
   PaletteRows palette;
   palette.FromFileText(TDPalette(false).ToFileText());
   viewDialogs.editedPalette = palette;
-  struct Writer {
-    const char* name;
-    fs::path target;
-    std::function<void()> write;
-  };
   const auto settings = [](const char* name) { return fs::path(GetSettingsFilePath(name)); };
   const Writer writers[] = {
       {"drawing", dir / "plan.jww", [&] { ASSERT_TRUE(frame->Actions().Trigger(kSave)); }},
@@ -316,11 +318,6 @@ TEST_F(WriteFaultsTest, AWiringFileThatCannotBeWrittenKeepsTheDrawingAsItWasToo)
 TEST_F(WriteFaultsTest, AFileThatMemoryRunsOutForKeepsTheOldFileAndSaysSoInTheProgramsWords) {
   AddSelectedPipeRun();
   ActivateView();
-  struct Writer {
-    const char* name;
-    fs::path target;
-    std::function<void()> write;
-  };
   const Writer writers[] = {
       {"drawing", dir / "plan.jww", [&] { Key(Qt::Key_S, Qt::ControlModifier); }},
       {"wiring attribute file", dir / "plan.es1", [&] { Key(Qt::Key_S, Qt::ControlModifier); }},
