@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "dialogs/DialogParts.h"
@@ -17,6 +18,7 @@ CInputBox::CInputBox(QWidget* parent) : QDialog(parent) {
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMaxVisibleItems(20);
   combo_->setMinimumContentsLength(30);
+  dialogparts::KeepWholeText(*combo_->lineEdit());
   layout->addWidget(combo_);
   layout->addWidget(dialogparts::OkCancelButtons(*this, "OK"));
 }

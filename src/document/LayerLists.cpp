@@ -1,5 +1,6 @@
 #include "document/LayerLists.h"
 
+#include "geometry/util/TextHelpers.h"
 #include "model/CData.h"
 #include "model/CJwwDoc.h"
 
@@ -63,7 +64,7 @@ std::uint32_t LayerListModel::Protect(int row) const { return const_cast<LayerLi
 
 std::string LayerListModel::Text(int row, int column) const {
   switch (column) {
-    case kName: return Name(row);
+    case kName: return ShownName(Name(row));
     case kState: return LayerStateText(State(row));
     case kProtect: return LayerProtectText(Protect(row));
     case kCount: return std::to_string(Count(row));

@@ -37,7 +37,7 @@ class LayerListModel {
   std::uint32_t State(int row) const;
   std::uint32_t Protect(int row) const;
   int Count(int row) const { return counts_[static_cast<std::size_t>(row & 0x0F)]; }
-  /// The text of a cell.
+  /// The text of a cell (the name as ShownName shows it).
   std::string Text(int row, int column) const;
 
   /// A click on a cell: the protection column advances the protection
@@ -67,6 +67,7 @@ struct PenTreeEntity {
   int penColour = 0;
   int penWidth = 0;
 };
+/// The names whole: the list shows them with ShownName.
 struct PenTreeLayer {
   std::string name;
   std::vector<PenTreeEntity> entities;

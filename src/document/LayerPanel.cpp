@@ -4,6 +4,7 @@
 
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/CJwwDoc.h"
 
 namespace {
@@ -41,19 +42,19 @@ std::string LayerPanelModel::Label(int k) const {
   std::string label = protect == 2 ? "X" : protect == 1 ? "/" : "";
   switch (State(k)) {
     case 0:
-      label += "     " + Name(k);
+      label += "     ";
       break;
     case 1:
-      label += "[   ]" + Name(k);
+      label += "[   ]";
       break;
     default:
-      label += FormatString("[ %X ]", static_cast<unsigned>(Cell(k))) + Name(k);
+      label += FormatString("[ %X ]", static_cast<unsigned>(Cell(k)));
       break;
   }
-  return label;
+  return label + ShownName(Name(k));
 }
 
-std::string LayerPanelModel::LabelAreaText(int k) const { return "[WWW]" + Name(k); }
+std::string LayerPanelModel::LabelAreaText(int k) const { return "[WWW]" + ShownName(Name(k)); }
 
 PanelResult LayerPanelModel::LeftClick(int k, bool shift, bool ctrl) {
   if (!ValidCell(k)) return PanelResult::None;

@@ -34,10 +34,11 @@ class LayerPanelModel {
   /// The write group, or the write group's write layer.
   bool IsWrite(int k) const;
   /// "X" (fixed) or "/" (changeable) and then "     name" (hidden),
-  /// "[   ]name" (shown only) or "[ K ]name" with the number in hex.
+  /// "[   ]name" (shown only) or "[ K ]name" with the number in hex; the
+  /// name as ShownName shows it.
   std::string Label(int k) const;
   /// The text whose width bounds a label's click area: "[WWW]" and the
-  /// name.
+  /// name as the label shows it.
   std::string LabelAreaText(int k) const;
 
   /// A left click on cell k (pressed and released there).  Shift+Ctrl

@@ -1,8 +1,10 @@
 #include "shell/CStatusBar2.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "geometry/util/TextHelpers.h"
 #include "shell/FrameIds.h"
 
 namespace {
@@ -98,6 +100,7 @@ bool CStatusBar2::SetupPanes() {
       pane.label->setFrameShape(QFrame::StyledPanel);
       addPermanentWidget(pane.label);
     }
+    pane.help = spec.tooltip;
     panes_.push_back(pane);
     SetPaneTooltip(i, spec.tooltip);
     SetPaneFlags(i, spec.flags);
@@ -122,6 +125,19 @@ void CStatusBar2::SetPaneText(int position, const std::string& text) {
   QLabel* label = panes_[static_cast<std::size_t>(position)].label;
   label->setText(QString::fromStdString(text.substr(0, feed)));
   if (feed != std::string::npos) SetPaneTooltip(position, text.substr(feed + 1));
+}
+
+void CStatusBar2::SetPaneNameText(int position, const std::string& text, const std::string& name) {
+  if (position < 0 || position >= PaneCount()) return;
+  const Pane& pane = panes_[static_cast<std::size_t>(position)];
+  const QFontMetrics metrics(pane.label->font());
+  const int width = metrics.horizontalAdvance(QString(kShownNameColumns, QLatin1Char('0')));
+  const QString whole = QString::fromStdString(text);
+  const QString shown = metrics.elidedText(whole, Qt::ElideRight, width);
+  pane.label->setText(shown);
+  std::string tip = NameTip(name);
+  if (tip.empty() && shown != whole) tip = TipText(name);
+  SetPaneTooltip(position, tip.empty() ? pane.help : tip + "\n" + pane.help);
 }
 
 std::string CStatusBar2::PaneText(int position) const {

@@ -46,6 +46,10 @@ class CStatusBar2 : public QStatusBar {
 
   /// Sets the text ("text" or "text\ntool tip", see the class comment).
   void SetPaneText(int position, const std::string& text);
+  /// Sets the text of a pane that shows `name` (as ShownName shows it),
+  /// cut to the width of kShownNameColumns digits when it is wider.  A name
+  /// cut short is told whole (TipText) above the pane's own tool tip.
+  void SetPaneNameText(int position, const std::string& text, const std::string& name);
   std::string PaneText(int position) const;
   std::string PaneTooltip(int position) const;
   /// An empty text removes the tool tip.
@@ -76,6 +80,8 @@ class CStatusBar2 : public QStatusBar {
     int indicator = 0;
     unsigned flags = 0;
     PaneLabel* label = nullptr;
+    /// What the pane's tool tip tells of it.
+    std::string help;
   };
   std::vector<Pane> panes_;
 };

@@ -30,7 +30,9 @@ bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
   dialog.setWindowTitle(QStringLiteral("グループ名と縮尺"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
-  auto* name = new QLineEdit(QString::fromStdString(values.name), &dialog);
+  auto* name = new QLineEdit(&dialog);
+  dialogparts::KeepWholeText(*name);
+  name->setText(QString::fromStdString(values.name));
   form->addRow(QStringLiteral("グループ名"), name);
   auto* scaleRow = new QHBoxLayout;
   auto* scale = new QLineEdit(QString::fromStdString(values.scaleText), &dialog);

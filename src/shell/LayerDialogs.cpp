@@ -12,6 +12,7 @@
 #include "dialogs/CInputBox.h"
 #include "dialogs/DialogParts.h"
 #include "document/LayerLists.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/FrameDialogs.h"
 #include "shell/LayerPanelDialog.h"
@@ -54,7 +55,10 @@ bool QtFrameDialogs::EditLayerList(LayerListModel& model) {
       for (int column = 0; column < 4; ++column) {
         auto* item = new QTableWidgetItem(Q(model.Text(row, column)));
         if (column == LayerListModel::kCount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (column == LayerListModel::kName) item->setIcon(StateIcon(row, model.State(row)));
+        if (column == LayerListModel::kName) {
+          item->setIcon(StateIcon(row, model.State(row)));
+          item->setToolTip(Q(NameTip(model.Name(row))));
+        }
         list->setItem(row, column, item);
       }
     }
@@ -93,19 +97,23 @@ bool QtViewDialogs::ShowLayerPens(CTORMELINDoc& document) {
   const auto tree16 = BuildPenTree(document);
   for (int g = 0; g < 16; ++g) {
     const PenTreeGroup& group = tree16[static_cast<std::size_t>(g)];
-    auto* groupItem = new QTreeWidgetItem(tree, {Q(group.name)});
+    auto* groupItem = new QTreeWidgetItem(tree, {Q(ShownName(group.name))});
+    groupItem->setToolTip(0, Q(NameTip(group.name)));
     groupItem->setIcon(0, StateIcon(g, 2));
     groupItem->setText(4, QString::number(group.count));
     groupItem->setTextAlignment(4, Qt::AlignRight);
     for (const PenTreeLayer& layer : group.layers) {
-      auto* layerItem = new QTreeWidgetItem(groupItem, {Q(layer.name)});
+      // One text shared by the layer and the rows of its entities.
+      const QString name = Q(ShownName(layer.name));
+      auto* layerItem = new QTreeWidgetItem(groupItem, {name});
+      layerItem->setToolTip(0, Q(NameTip(layer.name)));
       layerItem->setIcon(0, StateIcon(g, 2));
       layerItem->setText(4, QString::number(layer.entities.size()));
       layerItem->setTextAlignment(4, Qt::AlignRight);
       QList<QTreeWidgetItem*> rows;
       rows.reserve(static_cast<qsizetype>(layer.entities.size()));
       for (const PenTreeEntity& pens : layer.entities) {
-        auto* row = new QTreeWidgetItem({Q(layer.name), QString::number(pens.penStyle), QString::number(pens.penColour),
+        auto* row = new QTreeWidgetItem({name, QString::number(pens.penStyle), QString::number(pens.penColour),
                                          QString::number(pens.penWidth)});
         row->setTextAlignment(2, Qt::AlignHCenter);
         row->setTextAlignment(3, Qt::AlignRight);

@@ -1,12 +1,15 @@
 #include "shell/LayerPanelDialog.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "dialogs/CInputBox.h"
 #include "document/Thumbnails.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/FrameDialogs.h"
 #include "shell/StatusPaneTexts.h"
@@ -62,6 +65,20 @@ void CShowLayerDlg::RenderThumbnails() {
   }
   ++renderings_;
   update();
+}
+
+bool CShowLayerDlg::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QDialog::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int k = CellAt(help->pos());
+  const std::string tip = k >= 0 && InLabel(k, help->pos()) ? NameTip(model_.Name(k)) : std::string();
+  if (tip.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+  }
+  return true;
 }
 
 void CShowLayerDlg::paintEvent(QPaintEvent*) {

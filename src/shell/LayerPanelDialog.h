@@ -37,6 +37,8 @@ class CShowLayerDlg : public QDialog {
   static QPoint LabelPoint(int k);
 
  protected:
+  /// A label that shows its name cut tells it whole in its tool tip.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

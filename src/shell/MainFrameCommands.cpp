@@ -12,6 +12,7 @@
 
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 
@@ -279,9 +280,11 @@ void CMainFrame::FillScalePopup(QMenu& menu) {
 void CMainFrame::FillGroupListPopup(QMenu& menu) {
   const CTORMELINDoc& doc = *document_;
   const int writeGroup = doc.WriteLayerGroup();
+  menu.setToolTipsVisible(true);
   for (int g = 0; g < 16; ++g) {
     QAction* action =
         AddPopupItem(menu, frame_id::kWriteGroupFirst + g, QString::fromStdString(GroupListItemText(doc, g)));
+    action->setToolTip(QString::fromStdString(NameTip(doc.GroupName[static_cast<std::size_t>(g)])));
     action->setCheckable(true);
     action->setChecked(g == writeGroup);
     // A protected group cannot become the write group.
@@ -298,10 +301,13 @@ void CMainFrame::FillLayerListPopup(QMenu& menu) {
   const int writeLayer = doc.WriteLayer();
   // Counted afresh in one pass each time the list opens.
   const LayerEntityCounts counts = doc.CountEntitiesPerLayer();
+  menu.setToolTipsVisible(true);
   for (int l = 0; l < 16; ++l) {
     const std::string text =
         LayerListItemText(doc, group, l, counts.layer[static_cast<std::size_t>(group)][static_cast<std::size_t>(l)]);
     QAction* action = AddPopupItem(menu, frame_id::kWriteLayerFirst + l, QString::fromStdString(text));
+    action->setToolTip(QString::fromStdString(
+        NameTip(doc.LayerName[static_cast<std::size_t>(group)][static_cast<std::size_t>(l)])));
     action->setCheckable(true);
     action->setChecked(l == writeLayer);
     action->setEnabled(doc.LayerProtect[static_cast<std::size_t>(group)][static_cast<std::size_t>(l)] == 0);

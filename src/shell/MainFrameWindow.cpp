@@ -182,9 +182,11 @@ void CMainFrame::RefreshPanes() {
   if (!documentReady_ || !statusBar_ || !document_) return;
   const CTORMELINDoc& doc = *document_;
   statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPanePaper), PaperPaneText(doc));
-  statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPaneGroup), GroupPaneText(doc));
+  statusBar_->SetPaneNameText(statusBar_->PositionOf(frame_id::kPaneGroup), GroupPaneText(doc),
+                              WriteGroupName(doc));
   statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPaneScale), ScalePaneText(doc));
-  statusBar_->SetPaneText(statusBar_->PositionOf(frame_id::kPaneLayer), LayerPaneText(doc));
+  statusBar_->SetPaneNameText(statusBar_->PositionOf(frame_id::kPaneLayer), LayerPaneText(doc),
+                              WriteLayerName(doc));
   // The scales of the drawing on screen are the ones the next new drawing
   // starts with.
   Records.ScalesOfGroups = doc.GroupDrawScale;

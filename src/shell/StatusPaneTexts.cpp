@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "geometry/util/Messages.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/JwwHeader.h"
 #include "model/PaperSize.h"
 #include "platform/Cp932.h"
@@ -58,9 +59,8 @@ std::string PaperPaneText(const CJwwHeader& header) {
 }
 
 std::string GroupPaneText(const CJwwHeader& header) {
-  const int group = WriteGroupOf(header);
-  return FormatString("G %X-%s ", static_cast<unsigned>(group),
-                      header.GroupName[static_cast<std::size_t>(group)].c_str());
+  return FormatString("G %X-%s ", static_cast<unsigned>(WriteGroupOf(header)),
+                      ShownName(WriteGroupName(header)).c_str());
 }
 
 std::string ScalePaneText(const CJwwHeader& header) {
@@ -69,10 +69,17 @@ std::string ScalePaneText(const CJwwHeader& header) {
 }
 
 std::string LayerPaneText(const CJwwHeader& header) {
+  const int layer = WriteLayerOf(header, WriteGroupOf(header));
+  return FormatString("L %X-%s ", static_cast<unsigned>(layer), ShownName(WriteLayerName(header)).c_str());
+}
+
+const std::string& WriteGroupName(const CJwwHeader& header) {
+  return header.GroupName[static_cast<std::size_t>(WriteGroupOf(header))];
+}
+
+const std::string& WriteLayerName(const CJwwHeader& header) {
   const int group = WriteGroupOf(header);
-  const int layer = WriteLayerOf(header, group);
-  return FormatString("L %X-%s ", static_cast<unsigned>(layer),
-                      header.LayerName[static_cast<std::size_t>(group)][static_cast<std::size_t>(layer)].c_str());
+  return header.LayerName[static_cast<std::size_t>(group)][static_cast<std::size_t>(WriteLayerOf(header, group))];
 }
 
 std::string ProtectionText(std::uint32_t protectFlag) {
@@ -91,7 +98,7 @@ std::string ProtectionText(std::uint32_t protectFlag) {
 std::string GroupListItemText(const CJwwHeader& header, int group) {
   const auto g = static_cast<std::size_t>(group & kNibble);
   const std::string scale = "[1/" + FormatScaleValue(header.GroupDrawScale[g]) + "] ";
-  return FormatString("%X - ", static_cast<unsigned>(g)) + PadRight(header.GroupName[g], 16) + "\t" +
+  return FormatString("%X - ", static_cast<unsigned>(g)) + PadRight(ShownName(header.GroupName[g]), 16) + "\t" +
          PadRight(scale, 10) + PadRight(ProtectionText(header.GroupProtect[g]), 10);
 }
 
@@ -99,8 +106,8 @@ std::string LayerListItemText(const CJwwHeader& header, int group, int layer, in
   const auto g = static_cast<std::size_t>(group & kNibble);
   const auto l = static_cast<std::size_t>(layer & kNibble);
   return FormatString("[%2X-%2X]-", static_cast<unsigned>(g), static_cast<unsigned>(l)) +
-         PadRight(header.LayerName[g][l], 16) + "\t" + PadRight(ProtectionText(header.LayerProtect[g][l]), 10) +
-         FormatString("(%06d)", entityCount);
+         PadRight(ShownName(header.LayerName[g][l]), 16) + "\t" +
+         PadRight(ProtectionText(header.LayerProtect[g][l]), 10) + FormatString("(%06d)", entityCount);
 }
 
 int PaperPopupCheckedPosition(std::uint32_t paperIndex) {

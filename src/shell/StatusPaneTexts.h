@@ -20,20 +20,25 @@ std::string FormatScaleForEdit(double scale);
 /// "A3-420x297 ": the paper name, the longer and the shorter side in
 /// millimetres, and a blank.
 std::string PaperPaneText(const CJwwHeader& header);
-/// "G 0-name ": the write group and its name.
+/// "G 0-name ": the write group and its name (as ShownName shows it).
 std::string GroupPaneText(const CJwwHeader& header);
 /// "S=1/50 ": the write group's scale.
 std::string ScalePaneText(const CJwwHeader& header);
-/// "L 0-name ": the write layer of the write group and its name.
+/// "L 0-name ": the write layer of the write group and its name (as
+/// ShownName shows it).
 std::string LayerPaneText(const CJwwHeader& header);
+/// The names of the write group and of its write layer, whole.
+const std::string& WriteGroupName(const CJwwHeader& header);
+const std::string& WriteLayerName(const CJwwHeader& header);
 
 /// " P(無)", " P(変更可)", " P(固定)" for the protect flags 0, 1, 2; "" for
 /// any other value.
 std::string ProtectionText(std::uint32_t protectFlag);
 
 /// One line of the group list: "0 - name            \t[1/50]    " with the
-/// protection text; the name and the two columns padded to their display
-/// widths (16, 10 and 10 columns, a double-byte character counting two).
+/// protection text; the name (as ShownName shows it) and the two columns
+/// padded to their display widths (16, 10 and 10 columns, a double-byte
+/// character counting two).
 std::string GroupListItemText(const CJwwHeader& header, int group);
 /// One line of the layer list: "[ 0- 3]-name            \t P(無)     (000012)".
 std::string LayerListItemText(const CJwwHeader& header, int group, int layer, int entityCount);

@@ -39,7 +39,8 @@ std::string SummarySources::FileBaseName() const {
 
 std::string SummarySources::Title() const {
   const auto [first, second] = Names();
-  return "積算数量算出表 [" + (attributes ? attributes->Tani : std::string()) + "] " + first + "-" + second;
+  return "積算数量算出表 [" + (attributes ? attributes->Tani : std::string()) + "] " + ShownName(first) + "-" +
+         ShownName(second);
 }
 
 std::pair<std::uint32_t, std::int32_t> PickupRowCodes(const SummaryGrid& grid, int row, int sizeColumn,

@@ -55,7 +55,7 @@ struct SummarySources {
   /// "%s－%s" of the names: the base of the summary file names.
   std::string FileBaseName() const;
   /// The bars' title "積算数量算出表 [unit] first-second" (no unit without
-  /// the record).
+  /// the record; the names as ShownName shows them).
   std::string Title() const;
 };
 

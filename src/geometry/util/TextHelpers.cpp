@@ -81,6 +81,56 @@ int WrapTextByColumns(std::string_view text, int columns, std::vector<std::strin
   return static_cast<int>(lines.size());
 }
 
+namespace {
+
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026, a double-byte character
+constexpr int kEllipsisColumns = 2;
+constexpr int kTipColumns = 64;
+constexpr int kTipLines = 16;
+
+/// Control characters (line feeds, tabs) as blanks: a shown text stays on
+/// one line and in one column.
+std::string OnOneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
+}
+
+}  // namespace
+
+std::string CutToColumns(std::string_view text, int columns) {
+  int width = 0;
+  std::size_t pos = 0, fit = 0;
+  while (pos < text.size()) {
+    const char32_t ch = NextUtf8CodePoint(text, pos);
+    // The tag of a duplicate code stays with its character.
+    for (std::size_t next = pos; next < text.size() && IsCp932DuplicateTag(NextUtf8CodePoint(text, next));)
+      pos = next;
+    width += IsHalfWidthChar(ch) ? 1 : 2;
+    if (width > columns) {
+      std::string cut(text.substr(0, fit));
+      if (columns >= kEllipsisColumns) cut += kEllipsis;
+      return cut;
+    }
+    if (width <= columns - kEllipsisColumns) fit = pos;
+  }
+  return std::string(text);
+}
+
+std::string ShownName(std::string_view name) { return OnOneLine(CutToColumns(name, kShownNameColumns)); }
+
+std::string NameTip(std::string_view name) {
+  return ShownName(name) == name ? std::string() : TipText(name);
+}
+
+std::string TipText(std::string_view text) {
+  std::vector<std::string> lines;
+  WrapTextByColumns(OnOneLine(CutToColumns(text, kTipColumns * kTipLines)), kTipColumns, lines);
+  std::string tip;
+  for (const std::string& line : lines) tip += (tip.empty() ? "" : "\n") + line;
+  return tip;
+}
+
 void TrimTrailingBlanks(std::string& text) {
   for (;;) {
     if (text.empty()) return;

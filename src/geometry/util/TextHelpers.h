@@ -36,6 +36,24 @@ bool IsHalfWidthChar(char32_t ch);
 /// less, else the size of `lines` afterwards (earlier elements included).
 int WrapTextByColumns(std::string_view text, int columns, std::vector<std::string>& lines);
 
+/// `text` whole when it takes at most `columns` display columns; else its
+/// first characters and "…" (two columns), together within `columns`.
+std::string CutToColumns(std::string_view text, int columns);
+
+/// The display columns a name from a drawing (a layer group's, a layer's)
+/// takes at most in a label, list, menu or title: a window is never sized
+/// by such a name, however long the file made it.
+inline constexpr int kShownNameColumns = 32;
+/// `name` as a window shows it: on one line (control characters shown as
+/// blanks) and cut to kShownNameColumns.
+std::string ShownName(std::string_view name);
+/// The tool tip of a name that ShownName cuts short or puts on one line:
+/// the name in lines of 64 columns, 16 lines at most (the last ending in
+/// "…" when more of it remains); empty when the name is shown as it is.
+std::string NameTip(std::string_view name);
+/// A long text as a tool tip shows it: as NameTip, whatever its width.
+std::string TipText(std::string_view text);
+
 /// Removes trailing spaces, tabs, carriage returns, line feeds and
 /// full-width blanks (U+3000).
 void TrimTrailingBlanks(std::string& text);

@@ -218,7 +218,7 @@ void SummaryGridView::Refresh() {
   const QFontMetrics metrics(horizontalHeader()->font());
   horizontalHeader()->setMinimumHeight(metrics.height() * grid_.FixedRows() + 6);
   if (auto* corner = findChild<QAbstractButton*>()) {
-    corner->setToolTip(QString::fromStdString(grid_.Text(0, 0)));
+    corner->setToolTip(QString::fromStdString(TipText(grid_.Text(0, 0))));
     corner->update();
   }
   applying_ = false;
@@ -244,11 +244,16 @@ void SummaryGridView::FitColumnsToTexts() {
   }
 }
 
+QString SummaryGridView::CornerShown() const {
+  // The corner names the layer and its group: both names' worth of it.
+  return Q(CutToColumns(grid_.Text(0, 0), 2 * kShownNameColumns + 4));
+}
+
 void SummaryGridView::FitCornerToText() {
   // Column 0 holds no text but the corner cell's (the layer's subtitle),
   // which it shows whole, up to the limit of a column.
   const auto& widths = grid_.ColumnWidths();
-  const QString corner = Q(grid_.Text(0, 0));
+  const QString corner = CornerShown();
   if (widths.empty() && corner.isEmpty()) return;
   int width = std::max(widths.empty() ? 0 : widths[0], 20);
   if (!corner.isEmpty()) {
@@ -268,7 +273,7 @@ bool SummaryGridView::eventFilter(QObject* watched, QEvent* event) {
     QStyleOptionHeader option;
     option.initFrom(corner);
     option.rect = corner->rect();
-    option.text = QString::fromStdString(grid_.Text(0, 0));
+    option.text = CornerShown();
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
     return true;

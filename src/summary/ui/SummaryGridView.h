@@ -50,6 +50,9 @@ class SummaryGridView : public QTableView {
   /// Column 0 as wide as the corner cell's text (at least its preset
   /// width), up to the same limit.
   void FitCornerToText();
+  /// The corner cell's text as the cell shows it, the names of a drawing's
+  /// layer and group cut short (the tip shows more of them).
+  QString CornerShown() const;
   void ReportClick(int row, int column);
   void ReportRightClick(int row, int column, const QPoint& pos);
 

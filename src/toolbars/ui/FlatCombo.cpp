@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -22,8 +23,11 @@ int FitComboDropDownWidth(QComboBox& box) {
   for (int i = 0; i < box.count(); ++i)
     widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)) + metrics.averageCharWidth());
   const QStyle* style = box.style();
-  const int width = widest + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) +
-                    style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+  const int wanted = widest + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) +
+                     style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+  // An item from a file may be longer than any screen is wide: the list
+  // keeps to the screen and shows it cut.
+  const int width = std::min(wanted, box.screen()->availableGeometry().width());
   box.view()->setMinimumWidth(width);
   return width;
 }

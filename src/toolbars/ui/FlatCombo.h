@@ -14,7 +14,8 @@ class ComboList;
 
 /// Sets the combo box's drop-down width to fit its widest item: the
 /// widest text plus the font's average character width, two frame edges
-/// and a vertical scroll bar.  Returns that width.
+/// and a vertical scroll bar, at most the width of the box's screen.
+/// Returns that width.
 int FitComboDropDownWidth(QComboBox& box);
 
 class FlatCombo : public QComboBox {

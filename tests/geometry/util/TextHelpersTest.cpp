@@ -129,6 +129,44 @@ TEST(TextHelpers, WrapTextByColumns) {
   EXPECT_FALSE(IsHalfWidthChar(U'Ａ'));
 }
 
+TEST(TextHelpers, NamesShownCutWithTheirTips) {
+  struct Case {
+    std::string text;
+    int columns;
+    std::string expected;
+  };
+  const std::string a40(40, 'a');
+  const Case cases[] = {
+      {"abcdef", 6, "abcdef"},
+      {"abcdefg", 6, "abcd…"},
+      {"あいうえ", 7, "あい…"},   // the ellipsis takes two columns
+      {"aあいう", 6, "aあ…"},
+      {"abc", 1, ""},
+      {"", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CutToColumns(c.text, c.columns), c.expected);
+  }
+  // A character read from a duplicate code keeps its tag when cut.
+  std::string duplicates;
+  for (int i = 0; i < 20; ++i) duplicates += "\xED\x40";
+  EXPECT_EQ(Utf8ToCp932(ShownName(Cp932ToUtf8(duplicates))), duplicates.substr(0, 30) + "\x81\x63");
+
+  EXPECT_EQ(ShownName("拾図01-1F平面図"), "拾図01-1F平面図");
+  EXPECT_EQ(NameTip("拾図01-1F平面図"), "");
+  EXPECT_EQ(ShownName("a\nb\tc"), "a b c") << "on one line";
+  EXPECT_EQ(ShownName(a40), std::string(30, 'a') + "…");
+  EXPECT_EQ(NameTip(a40), a40);
+  // A tip keeps 16 lines of 64 columns.
+  const std::string tip = NameTip(std::string(100000, 'G') + "\n");
+  Parts lines;
+  SplitString(tip, "\n", lines);
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[0], std::string(64, 'G'));
+  EXPECT_EQ(lines[15], std::string(62, 'G') + "…");
+}
+
 TEST(TextHelpers, BlanksAndEnclosedParts) {
   struct Case {
     const char* name;
