@@ -466,18 +466,43 @@ constexpr int kRedraw = 33072;
 /// The commands a session never triggers: the window would close.
 bool Excluded(int command) { return command == frame_id::kAppExit; }
 
+/// The drawings the sessions make for themselves, from the sample, in the
+/// temporary folder of the run.
+constexpr const char* kLongNames = "made/long-names.jww";
+
+/// The sample with the names of its write group and write layer 100,000
+/// characters long (made once a run).
+fs::path LongNamesDrawing() {
+  static const fs::path path = [] {
+    const fs::path made = fs::temp_directory_path() / "long-names.jww";
+    CTORMELINDoc doc;
+    EXPECT_EQ(doc.ReadJwwFile((testsupport::SourceDir() / "samples" / "floor-plan.jww").string()), 1);
+    const std::size_t g = doc.WriteLayerGroup();
+    doc.GroupName[g] = std::string(100000, 'G');
+    std::string layer;
+    for (int i = 0; i < 100000; ++i) layer += "配";
+    doc.LayerName[g][doc.WriteLayer()] = layer;
+    EXPECT_EQ(doc.WriteJwwFile(made.string()), 1);
+    return made;
+  }();
+  return path;
+}
+
 /// Where the session's drawings are found: "sample/NAME" in the source
-/// folder's samples, "fixture/NAME" in the shared fixtures.
+/// folder's samples, "fixture/NAME" in the shared fixtures, "made/NAME"
+/// made by the sessions.
 fs::path DrawingPath(const std::string& name) {
+  if (name == kLongNames) return LongNamesDrawing();
   if (name.rfind("sample/", 0) == 0) return testsupport::SourceDir() / "samples" / name.substr(7);
   const fs::path fixtures = testsupport::FixtureDir();
   if (name.rfind("fixture/", 0) == 0 && !fixtures.empty()) return fixtures / name.substr(8);
   return {};
 }
 
-/// The drawings sessions open: the sample, and the fixtures when present.
+/// The drawings sessions open: the sample, the drawings made from it, and
+/// the fixtures when present.
 std::vector<std::string> SessionDrawings() {
-  std::vector<std::string> names = {"sample/floor-plan.jww"};
+  std::vector<std::string> names = {"sample/floor-plan.jww", kLongNames};
   std::error_code ec;
   std::vector<std::string> fixtures;
   if (const fs::path folder = testsupport::FixtureDir(); !folder.empty())
@@ -1233,7 +1258,7 @@ TEST(RandomSessionTest, SeedsRunWithoutFault) {
       {8, "sample/floor-plan.jww"},                {9, "fixture/block-out1-in2-v700-utf16.jww"},
       {10, "fixture/template-v700-cp932.jww"},     {12, "sample/floor-plan.jww"},
       {13, "fixture/block-out1-in2-v700-utf16.jww"}, {15, "fixture/two-blocks-v700-utf16.jww"},
-      {16, "sample/floor-plan.jww"},
+      {16, "sample/floor-plan.jww"},                {17, kLongNames},
   };
   for (const Fixed& f : fixed) RunSeed(f.seed, f.drawing, actions, keepFolder);
 }
