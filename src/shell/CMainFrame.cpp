@@ -30,7 +30,6 @@
 #include "document/DrawingLifecycle.h"
 #include "document/LeftoverFolders.h"
 #include "geometry/palette/TDPalette.h"
-#include "geometry/util/Paths.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
@@ -328,13 +327,7 @@ void CMainFrame::RefreshRecentFilesMenu() {
 
 bool CMainFrame::SaveSettingsFiles() {
   bool saved = Records.Save();
-  if (view_) {
-    // The palette file is made from the palette in use when it is missing;
-    // an existing one is the palette editor's and is left as it is.
-    const std::string paletteFile = TDPalette::PaletteFilePath();
-    if (!paletteFile.empty() && !FileExists(paletteFile)) saved = view_->Canvas().Palette().SavePaletteFile() && saved;
-    saved = view_->SaveViewSettings() && saved;
-  }
+  if (view_) saved = view_->SaveViewSettings() && saved;
   return saved;
 }
 

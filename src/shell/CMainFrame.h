@@ -7,14 +7,15 @@
 /// dock areas.  It also owns the one document with its file life cycle and
 /// the one view.
 ///
-/// Construction reads the per-user settings files; nothing is written by
-/// a destructor.  `SaveSettingsFiles` writes them all back, and the window
-/// calls it when it closes (after the save question of a modified drawing
-/// was answered): "saimoku1.txt", "JwwAttr.txt" (the group scales),
-/// "pipwidno.txt", the palette file when missing, "view.txt" and
-/// "HFText.txt", and the window rectangle to the profile.  A file that was
-/// there at the start but could not be read (reported then) is never
-/// written over; neither is a profile that is not a regular file.
+/// Construction reads the per-user settings files, writing "pipwidno.txt"
+/// and the palette file where there are none; nothing is written by a
+/// destructor.  `SaveSettingsFiles` writes them back, and the window calls
+/// it when it closes (after the save question of a modified drawing was
+/// answered): "saimoku1.txt", "JwwAttr.txt" (the group scales),
+/// "pipwidno.txt", "view.txt" and "HFText.txt", and the window rectangle
+/// to the profile.  A file that was there at the start but could not be
+/// read (reported then) is never written over; neither is a profile that
+/// is not a regular file.
 ///
 /// The drawing settings reach the document through `DocumentHost`, the
 /// file commands' needs through `DocumentFilesHost`.  Other parts read and

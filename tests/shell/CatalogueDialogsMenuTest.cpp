@@ -296,17 +296,20 @@ TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsks
     for (QAction* action : editor.menu->findChildren<QAction*>())
       if (action->text() == QStringLiteral("Jww背景:黒(&B)")) action->trigger();
   };
+  // The start wrote the built-in list.
+  const std::string firstFile = testsupport::ReadFileBytes(TDPalette::PaletteFilePath());
+  ASSERT_EQ(firstFile, TDPalette(false).ToFileText());
   OnModal<CSetColorDlg>([black](CSetColorDlg& editor) {
     black(editor);
     editor.reject();
   });
   item->trigger();
-  EXPECT_FALSE(std::filesystem::exists(TDPalette::PaletteFilePath())) << "Cancel writes nothing";
+  EXPECT_EQ(testsupport::ReadFileBytes(TDPalette::PaletteFilePath()), firstFile) << "Cancel writes nothing";
   EXPECT_TRUE(prompts.questions.empty());
 
   prompts.answer = PromptAnswer::No;
   OnModal<CSetColorDlg>([black](CSetColorDlg& editor) {
-    EXPECT_EQ(editor.grid->model()->rowCount(), 878) << "a missing file gives the built-in rows";
+    EXPECT_EQ(editor.grid->model()->rowCount(), 878) << "the first start's file gives the built-in rows";
     black(editor);
     editor.accept();
   });

@@ -38,6 +38,7 @@
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
+#include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINApp.h"
@@ -228,6 +229,46 @@ TEST_F(MainFrameTest, StartUpReadsThePaletteFileOnceAndReportsAFailureOnce) {
     ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
     EXPECT_EQ(saved.PrintPenName[150], expected.GetName(150));
     EXPECT_EQ(saved.ScreenPenColor[150], expected.GetColor(150));
+  }
+}
+
+// The first start writes the palette file from the built-in list, one
+// "%s,%8d" line per entry, for the user to edit by hand; a write that is
+// refused is told once and the start goes on.
+TEST_F(MainFrameTest, TheFirstStartWritesThePaletteFileAndTellsAFailedWriteOnce) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  const fs::path palette = TDPalette::PaletteFilePath();
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the write refused" : "written");
+    shelltest::ClearSettings();
+    sink.messages.clear();
+    if (refused) SetFileWriteFault(FileWriteFault::Write, "/" + palette.filename().string());
+    {
+      CTORMELINApp app(false);
+      ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
+      SetFileWriteFault(FileWriteFault::None);
+      CMainFrame& frame = *app.MainFrame();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+      EXPECT_EQ(frame.Document().entities.empty(), false);
+      if (refused) {
+        EXPECT_FALSE(fs::exists(palette));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_TRUE(sink.messages[0].starts_with("パレットファイルの保存に失敗しました\n")) << sink.messages[0];
+        EXPECT_NE(sink.messages[0].find(palette.string()), std::string::npos) << sink.messages[0];
+      } else {
+        EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+        const std::string text = testsupport::ReadFileBytes(palette);
+        EXPECT_EQ(text, TDPalette(false).ToFileText());
+        EXPECT_TRUE(text.starts_with("black,       0\r\n")) << text.substr(0, 40);
+        EXPECT_NE(text.find("\r\nA-0,     128\r\n"), std::string::npos);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 878);
+      }
+      EXPECT_TRUE(frame.close());
+    }
+    EXPECT_EQ(sink.messages.size(), refused ? 1u : 0u) << "the exit tells nothing more";
   }
 }
 

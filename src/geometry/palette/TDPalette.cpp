@@ -137,6 +137,10 @@ int TDPalette::ReadUserPalette() {
   TDPalette read(false);
   const int result = read.LoadPaletteFile();
   UserPaletteStore() = std::move(read);
+  // A first run leaves the built-in list in the file, for the user to edit
+  // by hand.  A file that is there, read or not, is never written here.
+  const std::string path = PaletteFilePath();
+  if (!path.empty() && !FileExists(path)) UserPaletteStore().SavePaletteFile();
   return result;
 }
 

@@ -12,7 +12,8 @@
 /// code page 932, one line "name,%8d" per entry in index order.  It is
 /// written only by an explicit `SavePaletteFile` (never when a palette is
 /// destroyed), so a palette that still holds the colours it read at
-/// start-up can never overwrite what the palette editor saved.
+/// start-up can never overwrite what the palette editor saved; and by
+/// `ReadUserPalette` when there is none.
 ///
 /// The program reads the file once, into the user's palette
 /// (`ReadUserPalette`), when it starts and after the palette editor has
@@ -77,7 +78,10 @@ class TDPalette {
   static const TDPalette& UserPalette();
   /// Reads the user's palette file anew into the user's palette, as
   /// `LoadPaletteFile` over the built-in entries: a file that cannot be
-  /// read is reported once, here, and leaves the built-in entries.
+  /// read is reported once, here, and leaves the built-in entries.  When
+  /// there is no file, it is written from the built-in entries
+  /// (`SavePaletteFile`, which tells a failure), so that a first run
+  /// leaves the list to edit by hand.
   static int ReadUserPalette();
 
   /// Writes every entry to the user's palette file, creating the settings
