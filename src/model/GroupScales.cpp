@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/util/IniFile.h"
 #include "geometry/util/Messages.h"
-#include "geometry/util/Paths.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Settings.h"
-#include "platform/FileIo.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ int LoadScalesOfGroups(GroupScaleTable& scales) {
 }
 
 int SaveScalesOfGroups(const GroupScaleTable& scales) {
-  const std::string folder = GetSettingsFolder();
-  if (folder.empty() || !CreateDirectoryTree(folder)) return 0;
-  const std::string path = folder + kScalesFileName;
-  for (int i = 0; i < 16; ++i)
-    if (!WriteIniDouble(path, kSection, ScaleKey(i), scales[static_cast<std::size_t>(i)])) return 0;
-  return 1;
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int i = 0; i < 16; ++i) keys.emplace_back(ScaleKey(i), FormatDoubleF(scales[static_cast<std::size_t>(i)]));
+  return WriteSettingsFile(kScalesFileName, [&](const std::string& path, std::string* why) {
+    return WriteIniKeys(path, kSection, keys, why);
+  });
 }

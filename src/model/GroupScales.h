@@ -19,6 +19,6 @@ int LoadScalesOfGroups(GroupScaleTable& scales);
 /// The 16 scales from the bytes of a "JwwAttr.txt" file, as LoadScalesOfGroups.
 void ReadScalesOfGroupsBytes(std::string_view bytes, GroupScaleTable& scales);
 
-/// Writes the 16 scales; 1 when written, 0 when the settings folder cannot
-/// be made or the file cannot be written.
+/// Writes the 16 scales; 1 when written, 0 (told, with the reason) when the
+/// settings folder cannot be made or the file cannot be written.
 int SaveScalesOfGroups(const GroupScaleTable& scales);

@@ -30,6 +30,7 @@
 #include "document/DrawingLifecycle.h"
 #include "document/LeftoverFolders.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
@@ -326,6 +327,8 @@ void CMainFrame::RefreshRecentFilesMenu() {
 // --- settings files and the window rectangle ----------------------------------------------------------
 
 bool CMainFrame::SaveSettingsFiles() {
+  // The files that could not be written are told together, in one message.
+  SettingsSaveFailures failures;
   bool saved = Records.Save();
   if (view_) saved = view_->SaveViewSettings() && saved;
   return saved;

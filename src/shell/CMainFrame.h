@@ -11,11 +11,12 @@
 /// and the palette file where there are none; nothing is written by a
 /// destructor.  `SaveSettingsFiles` writes them back, and the window calls
 /// it when it closes (after the save question of a modified drawing was
-/// answered): "saimoku1.txt", "JwwAttr.txt" (the group scales),
-/// "pipwidno.txt", "view.txt" and "HFText.txt", and the window rectangle
-/// to the profile.  A file that was there at the start but could not be
-/// read (reported then) is never written over; neither is a profile that
-/// is not a regular file.
+/// answered): "saimoku1.txt", the three takeoff attribute records,
+/// "JwwAttr.txt" (the group scales), "pipwidno.txt", "view.txt" and
+/// "HFText.txt", and the window rectangle to the profile; the settings
+/// files that could not be written are named in one message.  A file that
+/// was there at the start but could not be read (reported then) is never
+/// written over; neither is a profile that is not a regular file.
 ///
 /// The drawing settings reach the document through `DocumentHost`, the
 /// file commands' needs through `DocumentFilesHost`.  Other parts read and

@@ -9,11 +9,9 @@
 #include "geometry/util/IniFile.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
-#include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "model/CSunpouZokusei.h"
 #include "platform/Cp932.h"
-#include "platform/FileIo.h"
 
 namespace {
 
@@ -235,15 +233,7 @@ bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::strin
 }
 
 int SaveSunpouFile(const CSunpouZokusei& record, SunpouFile file) {
-  const char* name = SunpouFileName(file);
-  const std::string folder = GetSettingsFolder();
-  std::string why;
-  if (folder.empty())
-    why = "no settings folder can be named";
-  else if (!CreateDirectoryTree(folder))
-    why = "cannot make the folder " + folder;
-  else if (SaveSunpouFileAt(record, file, folder + name, &why))
-    return 1;
-  ReportUnsavedSettingsFile(name, why);
-  return 0;
+  return WriteSettingsFile(SunpouFileName(file), [&](const std::string& path, std::string* why) {
+    return SaveSunpouFileAt(record, file, path, why);
+  });
 }

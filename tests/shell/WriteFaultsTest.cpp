@@ -201,6 +201,36 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
   }
 }
 
+// "終了" on a full disk: every settings file that cannot be written keeps
+// what it held and is named in one message, each with its reason, instead
+// of one box per file.
+TEST_F(WriteFaultsTest, AFullDiskAtExitNamesEverySettingsFileNotSavedInOneMessage) {
+  constexpr int kExit = 57665;
+  const char* const files[] = {"saimoku1.txt", "Sunattr.txt",  "SunDattr.txt", "SunEattr.txt",
+                               "JwwAttr.txt",  "pipwidno.txt", "view.txt",     "HFText.txt"};
+  for (const char* file : files) testsupport::WriteFileBytes(GetSettingsFilePath(file), std::string("old ") + file);
+  sink.messages.clear();
+  SetFileWriteFault(FileWriteFault::Write);
+  ASSERT_TRUE(frame->Actions().Trigger(kExit));
+  SetFileWriteFault(FileWriteFault::None);
+  EXPECT_FALSE(frame->isVisible());
+
+  ASSERT_EQ(sink.messages.size(), 1u);
+  const std::string& told = sink.messages[0];
+  const std::string full = std::strerror(ENOSPC);
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(testsupport::ReadFileBytes(GetSettingsFilePath(file)), std::string("old ") + file);
+    // The file's own text: its name, then its reason naming its path.
+    const std::size_t at = told.find(std::string(file) + "の保存に失敗しました\n");
+    ASSERT_NE(at, std::string::npos) << told;
+    const std::size_t end = std::min(told.find("\n\n", at), told.size());
+    const std::string reason = told.substr(at, end - at);
+    EXPECT_NE(reason.find(GetSettingsFilePath(file)), std::string::npos) << reason;
+    EXPECT_NE(reason.find(full), std::string::npos) << reason;
+  }
+}
+
 TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesideItAsItWas) {
   AddSelectedPipeRun();
   // A picture of the drawing, in its image folder.

@@ -13,6 +13,8 @@ namespace {
 std::mutex g_overrideMutex;
 std::string g_rootOverride;
 std::string g_dataFolderOverride;
+/// The SettingsSaveFailures that gathers; null when none lives.
+SettingsSaveFailures* g_saveFailures = nullptr;
 
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
@@ -66,7 +68,41 @@ void ReportUnreadableSettingsFile(const std::string& path, const std::string& wh
 }
 
 void ReportUnsavedSettingsFile(const std::string& name, const std::string& why) {
-  MessagePrintf("%sの保存に失敗しました\n%s", name.c_str(), why.c_str());
+  const std::string text = FormatString("%sの保存に失敗しました\n%s", name.c_str(), why.c_str());
+  if (g_saveFailures)
+    g_saveFailures->Add(text);
+  else
+    MessagePrintf("%s", text.c_str());
+}
+
+bool WriteSettingsFile(const std::string& name,
+                       const std::function<bool(const std::string& path, std::string* why)>& write) {
+  const std::string folder = GetSettingsFolder();
+  std::string why;
+  if (folder.empty())
+    why = "no settings folder can be named";
+  else if (!CreateDirectoryTree(folder))
+    why = "cannot make the folder " + folder;
+  else if (write(folder + name, &why))
+    return true;
+  ReportUnsavedSettingsFile(name, why);
+  return false;
+}
+
+SettingsSaveFailures::SettingsSaveFailures() : outermost_(g_saveFailures == nullptr) {
+  if (outermost_) g_saveFailures = this;
+}
+
+SettingsSaveFailures::~SettingsSaveFailures() {
+  if (!outermost_) return;
+  g_saveFailures = nullptr;
+  if (!texts_.empty()) MessagePrintf("%s", texts_.c_str());
+}
+
+void SettingsSaveFailures::Add(const std::string& text) {
+  // A blank line between two files' texts.
+  if (!texts_.empty()) texts_ += "\n\n";
+  texts_ += text;
 }
 
 std::string GetSettingsFolder() {

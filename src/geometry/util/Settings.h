@@ -9,6 +9,7 @@
 /// nothing is ever written there.  Both end in "/".
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,36 @@ SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, s
 void ReportUnreadableSettingsFile(const std::string& path, const std::string& why);
 
 /// Tells that the settings file `name` was not written:
-/// "<name>の保存に失敗しました\n<why>".
+/// "<name>の保存に失敗しました\n<why>".  While a SettingsSaveFailures
+/// lives, the text is kept for its one message instead.
 void ReportUnsavedSettingsFile(const std::string& name, const std::string& why);
+
+/// Writes the settings file `name` in the settings folder through `write`,
+/// given the file's path, after making the folder.  A folder that cannot be
+/// named or made, or a write that fails, is told by ReportUnsavedSettingsFile
+/// with the reason; false then.
+bool WriteSettingsFile(const std::string& name,
+                       const std::function<bool(const std::string& path, std::string* why)>& write);
+
+/// Gathers the settings files that could not be saved while it lives (the
+/// exit writes them all at once) into one message, shown when it ends:
+/// each file's text of ReportUnsavedSettingsFile, one after the other.
+/// Nothing is shown when every file was saved.  A scope inside another
+/// leaves the files to the outer one.  User-interface thread only.
+class SettingsSaveFailures {
+ public:
+  SettingsSaveFailures();
+  ~SettingsSaveFailures();
+  SettingsSaveFailures(const SettingsSaveFailures&) = delete;
+  SettingsSaveFailures& operator=(const SettingsSaveFailures&) = delete;
+
+ private:
+  friend void ReportUnsavedSettingsFile(const std::string&, const std::string&);
+  void Add(const std::string& text);
+
+  bool outermost_;
+  std::string texts_;
+};
 
 /// The data folder beside the program file, ending in "/"; "" when the
 /// program's path cannot be obtained.
