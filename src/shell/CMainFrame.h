@@ -16,7 +16,7 @@
 /// "HFText.txt", and the window rectangle to the profile; the settings
 /// files that could not be written are named in one message.  A file that
 /// was there at the start but could not be read (reported then) is never
-/// written over; neither is a profile that is not a regular file.
+/// written over; neither is a profile that could not be read.
 ///
 /// The drawing settings reach the document through `DocumentHost`, the
 /// file commands' needs through `DocumentFilesHost`.  Other parts read and

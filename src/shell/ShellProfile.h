@@ -7,6 +7,7 @@
 /// "top", "right", "bottom").
 
 #include <QSettings>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,9 +17,14 @@ inline constexpr const char* kProfileApplication = "VESKAR";
 /// "<config root>/VESKAR5/VESKAR.conf"; "" when no config root can be named.
 std::string ProfilePath();
 
+/// A profile holds ten file names and a rectangle; a file far larger is
+/// none.
+inline constexpr std::uintmax_t kMaxProfileBytes = std::uintmax_t{1} << 20;
+
 /// The profile, to read and write; null when it is not to be touched: no
-/// config root can be named, or the profile is there but is not a regular
-/// file (a named pipe would hold the reading forever).  That is reported
-/// once, until the profile is usable again; the window then takes its
-/// defaults and nothing is written into the profile.
+/// config root can be named, or the profile is there but cannot be used:
+/// not a regular file (a named pipe would hold the reading forever),
+/// larger than kMaxProfileBytes, or a file Qt cannot read or parse.  That
+/// is reported once, until the profile is usable again; the window then
+/// takes its defaults and nothing is written into the profile.
 std::unique_ptr<QSettings> OpenProfile();

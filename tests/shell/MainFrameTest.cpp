@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -270,6 +271,70 @@ TEST_F(MainFrameTest, TheFirstStartWritesThePaletteFileAndTellsAFailedWriteOnce)
     }
     EXPECT_EQ(sink.messages.size(), refused ? 1u : 0u) << "the exit tells nothing more";
   }
+}
+
+// A damaged profile (bytes that are no settings, one line or a million rows
+// larger than any profile) is told once; the window takes its defaults and
+// the file keeps every byte through opening drawings and the exit.
+TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* why;
+    std::function<std::string()> bytes;
+  };
+  const Case cases[] = {
+      {"random bytes", "not a settings file",
+       [] {
+         std::mt19937 random(62);
+         std::string bytes(64 << 10, '\0');
+         for (char& c : bytes) c = static_cast<char>(random());
+         return bytes;
+       }},
+      {"one line of 20 MB", "file too large",
+       [] { return "[Recent File List]\nFile1=/" + std::string(20 << 20, 'a') + ".jww\n"; }},
+      {"a million rows", "file too large",
+       [] {
+         std::string bytes = "[Window]\n";
+         for (int i = 0; i < 1000000; ++i) bytes += "k" + std::to_string(i) + "=1\n";
+         return bytes;
+       }},
+  };
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  const std::string profile = ProfilePath();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shelltest::ClearSettings();
+    const std::string bytes = c.bytes();
+    fs::create_directories(fs::path(profile).parent_path());
+    testsupport::WriteFileBytes(profile, bytes);
+    sink.messages.clear();
+    {
+      CTORMELINApp app(false);
+      ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
+      CMainFrame& frame = *app.MainFrame();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+      EXPECT_TRUE(frame.RecentFiles().empty());
+      frame.SetDocumentPrompts(&prompts);
+      ASSERT_TRUE(frame.OpenDrawing(drawing.string()));
+      frame.setGeometry(40, 50, 420, 310);
+      EXPECT_TRUE(frame.close());
+    }
+    ASSERT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
+    EXPECT_EQ(sink.messages[0], "VESKAR.confを読み込めません(" + std::string(c.why) + ": " + profile + ")");
+    EXPECT_TRUE(testsupport::ReadFileBytes(profile) == bytes) << "written over";
+  }
+  // Mended, the profile is read and written again.
+  shelltest::ClearSettings();
+  {
+    CMainFrame frame;
+    frame.SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame.OpenDrawing(drawing.string()));
+    EXPECT_EQ(frame.RecentFiles().size(), 1u);
+  }
+  EXPECT_EQ(sink.messages.size(), 1u);
 }
 
 TEST(DrawingArgumentTest, FirstNonOptionArgument) {

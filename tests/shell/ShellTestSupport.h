@@ -110,10 +110,10 @@ inline void ClearSettings() {
   const std::string folder = GetSettingsFolder();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  if (auto profile = OpenProfile()) {
-    profile->clear();
-    profile->sync();
-  }
+  // Removed before it is opened: a profile that a test damaged would be
+  // reported.  Opened once missing, so that the next damage is told again.
+  if (const std::string profile = ProfilePath(); !profile.empty()) std::filesystem::remove(profile, ec);
+  OpenProfile();
 }
 
 }  // namespace shelltest
