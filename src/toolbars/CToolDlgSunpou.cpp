@@ -115,6 +115,9 @@ void CToolDlgSunpou::ApplyPenTableEdit(bool ok, const CPenNameWidthNoKikai& edit
   // The table is saved in the drawing.
   const bool changed = Records().PenNumberTable.Entries() != edited.Entries();
   Records().PenNumberTable = edited;
+  // And in the settings file at once, not only at exit: an end that is no
+  // exit keeps the edit.
+  Records().SavePenNumberTable();
   ReloadLists();
   if (changed) MarkDrawingModified();
 }

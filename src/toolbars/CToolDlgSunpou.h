@@ -48,7 +48,8 @@ class CToolDlgSunpou : public ToolPage {
   void SelectByCode(int colorNo, std::uint32_t penNumber);
 
   /// The pen-number table editor's result: with `ok` the edited table
-  /// becomes the main frame's and the lists are filled again.
+  /// becomes the main frame's, is written to "pipwidno.txt" and the lists
+  /// are filled again.
   void ApplyPenTableEdit(bool ok, const CPenNameWidthNoKikai& edited);
   /// "配管図形の値を更新": the pipe dimensions take the current attributes.
   void OnReapply();

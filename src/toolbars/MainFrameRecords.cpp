@@ -109,8 +109,12 @@ bool MainFrameRecords::Save() const {
   const bool wiring =
       save(SunpouFileName(SunpouFile::Wiring), [this] { return SaveSunEattr(WiringAttributes) == 1; });
   const bool scales = save(kScalesFileName, [this] { return SaveScalesOfGroups(ScalesOfGroups) == 1; });
-  const bool pens = save(CPenNameWidthNoKikai::kFileName, [this] { return PenNumberTable.SaveFile(); });
+  const bool pens = SavePenNumberTable();
   return subItems && general && duct && wiring && scales && pens;
+}
+
+bool MainFrameRecords::SavePenNumberTable() const {
+  return UnreadableFiles.contains(CPenNameWidthNoKikai::kFileName) || PenNumberTable.SaveFile();
 }
 
 void MainFrameRecords::SetWiringTemplate(const CDataSunpou& dimension) {

@@ -110,6 +110,9 @@ struct MainFrameRecords {
   /// "JwwAttr.txt" and "pipwidno.txt" in that order, each unless it is in
   /// UnreadableFiles; false when one of them was not written.
   bool Save() const;
+  /// Writes "pipwidno.txt" unless it is in UnreadableFiles (as Save does
+  /// it); false when it was not written (told).
+  bool SavePenNumberTable() const;
 
   /// The tables the takeoff attribute pastes and the re-measuring read
   /// their pens from.

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "catalog/CableList.h"
+#include "catalog/PenNameWidthNoKikai.h"
 #include "catalog/ui/CNameListTreeDlg.h"
 #include "catalog/ui/CSelectColorDlg.h"
 #include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
@@ -36,6 +37,7 @@
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
+#include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ShellTestSupport.h"
@@ -282,6 +284,51 @@ TEST_F(CatalogueDialogsMenuTest, APenNumberEditedInThePipePagesEditorComesBackWh
   for (const auto& [number, entry] : table.Entries())
     EXPECT_TRUE(number == 1001 || entry.Name != "15A-SUS") << "the edited name stays under its number, not " << number;
   EXPECT_FALSE(frame->Document().IsModified());
+}
+
+// The pipe page's pen editor writes "pipwidno.txt" as it closes with OK,
+// so that an end that is no exit keeps the new entry; Cancel leaves the
+// file as it was, and a write that fails is told at once.
+TEST_F(CatalogueDialogsMenuTest, ThePenEditorsOkWritesThePenNumberFileAtOnce) {
+  QToolButton* colours = PageButton(ToolPageId::Sunpou, "寸法文字サイズの色設定");
+  ASSERT_NE(colours, nullptr);
+  ASSERT_EQ(colours->text(), QStringLiteral("色"));
+  const std::string path = GetSettingsFilePath(CPenNameWidthNoKikai::kFileName);
+  const std::string started = testsupport::ReadFileBytes(path);
+  ASSERT_FALSE(started.empty()) << "the start writes the built-in entries";
+  auto add = [](const char* name, bool ok) {
+    OnModal<CSetPenWidthLinksColorNo>([name, ok](CSetPenWidthLinksColorNo& editor) {
+      editor.nameDialog = [name](QWidget*, const PenNameValues& values) {
+        PenNameValues edited = values;
+        edited.name = name;
+        return std::optional<PenNameValues>(edited);
+      };
+      editor.addButton->click();
+      ok ? editor.accept() : editor.reject();
+    });
+  };
+  add("取消管", false);
+  colours->click();
+  EXPECT_EQ(testsupport::ReadFileBytes(path), started) << "Cancel";
+
+  add("テスト管", true);
+  colours->click();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  CPenNameWidthNoKikai written;
+  ASSERT_EQ(written.LoadFile(path), 1);
+  EXPECT_EQ(written.GetName(10001), "テスト管");
+  EXPECT_TRUE(written.Entries() == frame->Records.PenNumberTable.Entries());
+  EXPECT_NE(Cp932ToUtf8(testsupport::ReadFileBytes(path)).find("10001,\"テスト管\",100,121,0\r\n"), std::string::npos);
+
+  const std::string before = testsupport::ReadFileBytes(path);
+  SetFileWriteFault(FileWriteFault::Write, "/pipwidno.txt");
+  add("満杯管", true);
+  colours->click();
+  SetFileWriteFault(FileWriteFault::None);
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(10002), "満杯管");
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].starts_with("pipwidno.txtの保存に失敗しました\n")) << sink.messages[0];
 }
 
 TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorFromItsMenuItemSavesOnOkAndAsksForTheView) {
