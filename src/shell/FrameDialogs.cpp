@@ -33,7 +33,7 @@ bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
   auto* name = new QLineEdit(&dialog);
   dialogparts::KeepWholeText(*name);
   name->setText(QString::fromStdString(values.name));
-  form->addRow(QStringLiteral("グループ名"), name);
+  form->addRow(QStringLiteral("名称"), name);
   auto* scaleRow = new QHBoxLayout;
   auto* scale = new QLineEdit(QString::fromStdString(values.scaleText), &dialog);
   scaleRow->addWidget(new QLabel(QStringLiteral("1 /"), &dialog));

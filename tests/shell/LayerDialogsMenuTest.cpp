@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -253,6 +254,40 @@ TEST_F(LayerDialogsMenuTest, ThePanelsClicksChangeTheLayersAndAreOneUndoStep) {
   ASSERT_TRUE(Doc().Undo());
   EXPECT_EQ(Doc().entities[2]->layerGroup, 2);
   EXPECT_EQ(Doc().WriteLayerGroup(), 0);
+}
+
+// "カスタム" of the scale menu opens the group name and scale dialog with
+// its fields labelled "名称", "縮尺" and "1 /"; OK names the write group
+// and sets its scale in the saved drawing.
+TEST_F(LayerDialogsMenuTest, TheScaleMenusCustomItemNamesTheWriteGroupAndSetsItsScale) {
+  QAction* custom = MenuItem("カスタム");
+  ASSERT_NE(custom, nullptr);
+  WhenModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("グループ名と縮尺"));
+    QStringList labels;
+    QLineEdit* name = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      labels << label->text();
+      if (label->text() == QStringLiteral("名称")) name = qobject_cast<QLineEdit*>(label->buddy());
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("縮尺"))) << labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("1 /"))) << labels.join(QLatin1Char('|')).toStdString();
+    if (!name) {
+      ADD_FAILURE() << "no name field labelled 名称: " << labels.join(QLatin1Char('|')).toStdString();
+      Press(dialog, QDialogButtonBox::Cancel);
+      return;
+    }
+    name->setText(QStringLiteral("拾図B-屋上"));
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+      if (edit != name) edit->setText(QStringLiteral("30"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  custom->trigger();
+
+  CJwwDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.GroupName[0], "拾図B-屋上");
+  EXPECT_DOUBLE_EQ(saved.GroupDrawScale[0], 30.0);
 }
 
 }  // namespace
