@@ -357,3 +357,80 @@ int Cp932Compare(std::string_view a, std::string_view b) {
   if (ea.size() == eb.size()) return 0;
   return ea.size() < eb.size() ? -1 : 1;
 }
+
+namespace {
+
+/// The code page 932 character at `pos`, `pos` moved past it; kInvalid
+/// (`pos` unmoved) when the bytes there are no character.  A duplicate code
+/// gives its character without the tag.
+char32_t NextCp932Character(std::string_view bytes, std::size_t& pos) {
+  const unsigned char b = static_cast<unsigned char>(bytes[pos]);
+  if (b < 0x80) {
+    ++pos;
+    return b;
+  }
+  if (b >= 0xA1 && b <= 0xDF) {
+    ++pos;
+    return 0xFF61 + (b - 0xA1);
+  }
+  const int row = LeadRow(b);
+  if (row < 0 || pos + 1 >= bytes.size()) return kInvalid;
+  const char32_t cp = kCp932Double[row][static_cast<unsigned char>(bytes[pos + 1])];
+  if (!cp) return kInvalid;
+  pos += 2;
+  return cp;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (NextUtf8CodePoint(text, pos) == kInvalid) return false;
+  return true;
+}
+
+/// One part of a path (no "/" in it) as text.
+void AppendPartForDisplay(std::string& out, std::string_view part) {
+  if (IsUtf8(part)) {
+    out.append(part);
+    return;
+  }
+  const std::size_t start = out.size();
+  std::size_t pos = 0;
+  while (pos < part.size()) {
+    const char32_t cp = NextCp932Character(part, pos);
+    if (cp == kInvalid) break;
+    AppendUtf8(out, cp);
+  }
+  if (pos == part.size()) return;
+  // Neither: character by character, UTF-8 where a sequence is whole (its
+  // rules are strict, code page 932 bytes seldom form one).
+  out.resize(start);
+  for (pos = 0; pos < part.size();) {
+    std::size_t next = pos;
+    char32_t cp = NextUtf8CodePoint(part, next);
+    if (cp == kInvalid) {
+      next = pos;
+      cp = NextCp932Character(part, next);
+    }
+    if (cp == kInvalid) {
+      cp = 0xFFFD;
+      next = pos + 1;
+    }
+    AppendUtf8(out, cp);
+    pos = next;
+  }
+}
+
+}  // namespace
+
+std::string PathForDisplay(std::string_view path) {
+  if (IsUtf8(path)) return std::string(path);
+  std::string out;
+  out.reserve(path.size() * 3 / 2);
+  for (std::size_t begin = 0;;) {
+    const std::size_t slash = path.find('/', begin);
+    AppendPartForDisplay(out, path.substr(begin, slash == std::string_view::npos ? std::string_view::npos : slash - begin));
+    if (slash == std::string_view::npos) return out;
+    out.push_back('/');
+    begin = slash + 1;
+  }
+}

@@ -30,6 +30,14 @@ std::string Utf8ToCp932(std::string_view utf8, bool* lossy);
 /// counts as U+FFFD); empty when the whole text can be written to a file.
 std::string Cp932MissingCharacters(std::string_view utf8);
 
+/// A file's path (its bytes) as text to show the user.  A path in UTF-8
+/// is shown as it is.  Otherwise each part between "/" that is no UTF-8 is
+/// decoded from code page 932 (the code page of files made on Windows),
+/// and where a part is neither, each byte that begins no character of
+/// either becomes U+FFFD.  Only for showing: files are always opened by
+/// their bytes.
+std::string PathForDisplay(std::string_view path);
+
 /// Number of code page 932 bytes of a UTF-8 text, which is also its display
 /// width in columns (a double-byte character takes two).
 std::size_t Cp932Length(std::string_view utf8);

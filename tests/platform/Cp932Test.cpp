@@ -129,6 +129,27 @@ TEST(Cp932, CharactersTypedOutsideWindowsTakeTheCodePagesForm) {
   EXPECT_EQ(Cp932ToUtf8(Bytes({0x81, 0x60})), Utf8(0xFF5E)) << "reading keeps the code page's character";
 }
 
+TEST(Cp932, PathsAreShownAsUtf8OrElseDecodedPartByPartFromTheCodePage) {
+  const std::string zumen = Bytes({0x90, 0x7D, 0x96, 0xCA});  // 図面
+  const std::string replacement = Utf8(0xFFFD);
+  const MappingCase cases[] = {
+      {"a UTF-8 path stays as it is", "/home/太郎/図面.jww", "/home/太郎/図面.jww"},
+      {"a code page name in a UTF-8 folder", "/home/太郎/" + zumen + ".jww", "/home/太郎/図面.jww"},
+      {"code page folders and name", "/" + zumen + "/" + zumen + "/" + zumen, "/図面/図面/図面"},
+      {"half-width katakana", Bytes({0xB1, 0xB2}) + ".jww", "ｱｲ.jww"},
+      {"a duplicate code shows its character alone", Bytes({0x87, 0x90}), Utf8(0x2252)},
+      {"a byte that is no character of either", zumen.substr(0, 2) + Bytes({0xFF}) + ".jww", "図" + replacement + ".jww"},
+      {"a lead byte at the end of a part", zumen.substr(0, 3) + "/a", "図" + replacement + "/a"},
+      {"bytes that are no character on their own", Bytes({0x80, 0xA0}), replacement + replacement},
+      {"a part mixing UTF-8 and the code page", "図" + Bytes({0xFF}) + zumen.substr(2), "図" + replacement + "面"},
+      {"an undefined double-byte code", Bytes({0x85, 0x40}) + zumen.substr(2), replacement + "@面"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PathForDisplay(c.cp932), c.utf8);
+  }
+}
+
 TEST(Cp932, LengthCountsDoubleByteCharactersAsTwo) {
   EXPECT_EQ(Cp932Length(""), 0u);
   EXPECT_EQ(Cp932Length("abc"), 3u);
