@@ -5,6 +5,7 @@
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
+#include "platform/Cp932.h"
 
 int CKouudata::Load() {
   std::string path = GetDataFilePath(kFileName);
@@ -14,7 +15,7 @@ int CKouudata::Load() {
 
 int CKouudata::ReadFile(const std::string& path, std::string* error) {
   if (!FileExists(path)) {
-    if (error) *error = path + ": no such file";
+    if (error) *error = PathForDisplay(path) + ": no such file";
     return 0;
   }
   std::vector<std::string> lines;

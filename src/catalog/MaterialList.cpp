@@ -6,6 +6,7 @@
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "platform/Archive.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -173,8 +174,8 @@ bool CMaterialList::SaveToFile(const std::string& path, std::string* error) cons
   std::string drive, dir, name, ext, folder;
   SplitPathWide(path, drive, dir, name, ext, folder);
   if (!CreateDirectoryTree(folder)) {
-    ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", folder.c_str());
-    if (error) *error = "cannot create the folder " + folder;
+    ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
+    if (error) *error = "cannot create the folder " + PathForDisplay(folder);
     return false;
   }
   std::string why;
@@ -187,16 +188,16 @@ bool CMaterialList::SaveToFile(const std::string& path, std::string* error) cons
 
 bool CMaterialList::ReadFile(const std::string& path, CMaterialList& out, std::string* error) {
   if (!FileExists(path)) {
-    if (error) *error = path + ": ファイルがありません";
+    if (error) *error = PathForDisplay(path) + ": ファイルがありません";
     return false;
   }
   std::string bytes, why;
   if (!ReadWholeFile(path, &bytes, &why, kMaxFileBytes)) {
-    if (error) *error = path + ": ファイルを開けないか、大きすぎます";
+    if (error) *error = PathForDisplay(path) + ": ファイルを開けないか、大きすぎます";
     return false;
   }
   if (!out.ReadFromBytes(bytes, &why)) {
-    if (error) *error = path + ": " + why;
+    if (error) *error = PathForDisplay(path) + ": " + why;
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "geometry/util/TextHelpers.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -161,7 +162,7 @@ int CPenNameColorNoKikai::LoadFile() {
 
 int CPenNameColorNoKikai::LoadFile(const std::string& path, std::string* error) {
   if (!FileExists(path)) {
-    if (error) *error = path + ": no such file";
+    if (error) *error = PathForDisplay(path) + ": no such file";
     return 0;
   }
   std::string bytes;

@@ -36,7 +36,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
     return false;
   }
   if (!SplitTextBytes(bytes, lines, &why)) {
-    if (error) *error = why + ": " + path;
+    if (error) *error = why + ": " + PathForDisplay(path);
     return false;
   }
   return true;
@@ -46,8 +46,8 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   std::string drive, dir, name, ext, folder;
   SplitPathWide(path, drive, dir, name, ext, folder);
   if (!CreateDirectoryTree(folder)) {
-    ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", folder.c_str());
-    if (error) *error = "cannot create the folder " + folder;
+    ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
+    if (error) *error = "cannot create the folder " + PathForDisplay(folder);
     return false;
   }
   std::string text;

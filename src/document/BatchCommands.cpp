@@ -14,6 +14,7 @@
 #include "geometry/util/Paths.h"
 #include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool ReadJwwFileForBatch(CJwwDoc& doc, const std::string& path, std::string* err
   // Written back, a drawing that dropped a picture on the way in would
   // lose it for good.
   if (!doc.imageSectionProblems.empty()) {
-    if (error) *error = path + ": " + doc.imageSectionProblems.front();
+    if (error) *error = PathForDisplay(path) + ": " + doc.imageSectionProblems.front();
     return false;
   }
   return true;
@@ -138,7 +139,8 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
     ++m;
     const std::string backup = BackupFolderOf(file) + SplitPathBaseName(file) + ".jww";
     if (!CreateDirectoryTree(BackupFolderOf(file)) || !WriteFileAtomic(backup, bytes, &error)) {
-      MessagePrintf("ファイルの書き込み中にエラーが発生しました.\n\tfrom %s to %s\n", file.c_str(), backup.c_str());
+      MessagePrintf("ファイルの書き込み中にエラーが発生しました.\n\tfrom %s to %s\n", PathForDisplay(file).c_str(),
+                    PathForDisplay(backup).c_str());
     } else {
       toConvert.push_back(file);
     }
@@ -146,7 +148,7 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
   }
 
   // Second pass: only converted drawings are written back.
-  progress.Text(FormatString("%s [ 1 / %d ]", SplitPathFolder(files.front()).c_str(), m));
+  progress.Text(FormatString("%s [ 1 / %d ]", PathForDisplay(SplitPathFolder(files.front())).c_str(), m));
   int t = 1, p = 100, c = 0;
   for (const std::string& file : toConvert) {
     if (!run) break;
@@ -161,9 +163,9 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
         ++c;
         ++t;
         p += 100;
-        progress.Text(FormatString("保存しました %s [ %d / %d ]", file.c_str(), t, m));
+        progress.Text(FormatString("保存しました %s [ %d / %d ]", PathForDisplay(file).c_str(), t, m));
       } else {
-        progress.Text(FormatString("保存できませんでした %s [ %d / %d ]", file.c_str(), t, m));
+        progress.Text(FormatString("保存できませんでした %s [ %d / %d ]", PathForDisplay(file).c_str(), t, m));
       }
     }
     progress.Position(m > 0 ? Clamp100(p / m) : 100);
@@ -175,7 +177,7 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
                            : FormatString("作業形態の属性変更を %d ファイル変更しました\n元のファイルは [TMP_FILE]フォルダーにコピーしました。", c);
   if (!unreadable.empty()) {
     text += "\n\n読み込めなかったファイル (変更していません):";
-    for (const std::string& file : unreadable) text += "\n" + file;
+    for (const std::string& file : unreadable) text += "\n" + PathForDisplay(file);
   }
   MessagePrintf("%s", text.c_str());
 }
@@ -248,7 +250,7 @@ void OnBatchConvertFigureFiles(DrawingLifecycle& life) {
   }
   progress.Close();
   std::string text = FormatString("%d 個のファイルを変換しました.\n%s\n", static_cast<int>(converted.size()),
-                                  life.folders.figureFolder.c_str());
+                                  PathForDisplay(life.folders.figureFolder).c_str());
   if (notDeleted > 0)
     text += FormatString("!! 変換元したファイルのうち %d 個の図形ファイルが削除できませんでした。\n", notDeleted);
   MessagePrintf("%s", text.c_str());
@@ -269,7 +271,7 @@ void OnCompressFiles(DrawingLifecycle& life) {
   DispatchPendingMessages();
   std::string failed;
   for (const std::string& file : files)
-    if (!CompressFileToGz(file)) failed += "\n" + file;
+    if (!CompressFileToGz(file)) failed += "\n" + PathForDisplay(file);
   // The open drawing is not changed, so it is not marked modified.
   if (!failed.empty()) ErrorPrintf("圧縮できなかったファイルがあります。%s", failed.c_str());
 }

@@ -9,6 +9,7 @@
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int PrintFileList(DrawingLifecycle& life, const std::vector<std::string>& files,
   if (DocumentHost* frame = doc.Host()) frame->UpdateAllViews(ViewUpdate::FitPaper);
   if (!unreadable.empty()) {
     std::string list;
-    for (const std::string& file : unreadable) list += "\n" + file;
+    for (const std::string& file : unreadable) list += "\n" + PathForDisplay(file);
     MessagePrintf("次のファイルは読み込めなかったので印刷していません。%s", list.c_str());
   }
   return pages;

@@ -17,6 +17,7 @@
 #include "model/EntityListIo.h"
 #include "model/JwwFile.h"
 #include "platform/Archive.h"
+#include "platform/Cp932.h"
 #include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
@@ -32,7 +33,8 @@ std::mutex overrideMutex;
 std::string folderOverride;
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+  const int error = errno;
+  return what + " " + PathForDisplay(path) + ": " + std::strerror(error);
 }
 
 /// True when `path` is a real folder (not a link) owned by the user with no
@@ -45,11 +47,11 @@ bool PrivateFolder(const std::string& path, bool narrow, std::string* error) {
     return false;
   }
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-    if (error) *error = "the copy buffer folder " + path + " is not a folder of this user";
+    if (error) *error = "the copy buffer folder " + PathForDisplay(path) + " is not a folder of this user";
     return false;
   }
   if ((st.st_mode & 077) != 0 && (!narrow || ::chmod(path.c_str(), 0700) != 0)) {
-    if (error) *error = "the copy buffer folder " + path + " is open to other users";
+    if (error) *error = "the copy buffer folder " + PathForDisplay(path) + " is open to other users";
     return false;
   }
   return true;
@@ -139,7 +141,7 @@ int ReadCopyBuffer(const std::string& path, CopyBufferContents& out, std::string
   if (!ReadWholeFile(path, &bytes, error, kMaxBufferBytes)) return 0;
   std::string reason;
   if (!ReadCopyBufferBytes(bytes, out, &reason)) {
-    if (error) *error = path + ": " + reason;
+    if (error) *error = PathForDisplay(path) + ": " + reason;
     return 0;
   }
   return 1;

@@ -21,6 +21,7 @@
 #include "model/JwwFile.h"
 #include "model/JwwHeader.h"
 #include "model/PaperSize.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -178,7 +179,7 @@ FileDialogRequest DrawingLifecycle::SaveDialogRequest(const std::string& extensi
 bool DrawingLifecycle::SaveModified() {
   if (!doc_.IsModified()) return true;
   std::string name = kUntitled;
-  if (!pathName_.empty()) name = std::filesystem::path(pathName_).filename().string();
+  if (!pathName_.empty()) name = PathForDisplay(std::filesystem::path(pathName_).filename().string());
   const PromptAnswer answer =
       prompts_ ? prompts_->AskYesNoCancel(FormatString("%s への変更を保存しますか?", name.c_str())) : PromptAnswer::Cancel;
   switch (answer) {
@@ -230,7 +231,7 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
     if (answer == PromptAnswer::Cancel) return false;
     if (answer == PromptAnswer::Yes && !Save()) return false;
   }
-  StatusPrintf("【ﾌｧｲﾙを開いています】%s", path.c_str());
+  StatusPrintf("【ﾌｧｲﾙを開いています】%s", PathForDisplay(path).c_str());
   if (!host_ || !host_->HasActiveView()) return false;
   host_->MakeDefaultCommandCurrent();
   host_->ClearImageCache();
@@ -292,7 +293,7 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   // replaced by the wiring file right after it was written.
   if (SameFile(drawingFile, LinkedFile(wiringPath))) {
     ErrorPrintf("図面ファイルを保存できませんでした。\n%s は図面の配線属性ファイル (.es1) と同じファイルになります。別の名前を付けてください。",
-                fullPath.c_str());
+                PathForDisplay(fullPath).c_str());
     return false;
   }
   CopyPaletteToExtendedPens();
@@ -332,7 +333,7 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
   if (keepWiring)
     MessagePrintf("図面を保存しました。配線属性ファイルは読み込めなかったため、書き換えずにそのままにしました。\n%s",
-                  wiringPath.c_str());
+                  PathForDisplay(wiringPath).c_str());
   TakePath(fullPath);
   // The rename kept what the temporary file's stamp says.
   diskStamp_ = stamped ? std::optional(written) : std::nullopt;
@@ -346,7 +347,7 @@ bool DrawingLifecycle::MayReplaceDrawingFile(const std::string& fullPath) {
   FileStamp now;
   // A file deleted since holds no one's work.
   if (!ReadFileStamp(fullPath, &now) || now == *diskStamp_) return true;
-  const std::string name = std::filesystem::path(fullPath).filename().string();
+  const std::string name = PathForDisplay(std::filesystem::path(fullPath).filename().string());
   return prompts_ &&
          prompts_->AskYesNoDefaultNo(FormatString("%s は開いた後に他のプログラムで変更されています。上書きしますか？", name.c_str()));
 }
@@ -370,6 +371,7 @@ void DrawingLifecycle::TakePath(const std::string& path) {
 }
 
 void DrawingLifecycle::ShowDrawingStatus(bool opened) {
+  const std::string shown = PathForDisplay(pathName_);
   std::string paper;
   double width = 0, height = 0;
   GetPaperSize(doc_.PaperSize, paper, width, height);
@@ -378,10 +380,10 @@ void DrawingLifecycle::ShowDrawingStatus(bool opened) {
   const int version = static_cast<int>(doc_.jwwVersion);
   if (opened)
     StatusPrintf("【ﾌｧｲﾙ/開く】%s %s 用紙 %s (%.1f×%.1f) 図形ﾃﾞｰﾀ %d 個, ﾌﾞﾛｯｸﾃﾞｰﾀ %d 個を読み込みました. ver=%d",
-                 documentId_.c_str(), pathName_.c_str(), paper.c_str(), width, height, entities, blocks, version);
+                 documentId_.c_str(), shown.c_str(), paper.c_str(), width, height, entities, blocks, version);
   else
     StatusPrintf("【ﾌｧｲﾙ/保存】%s %s 用紙 %s (%.1f×%.1f) 図形ﾃﾞｰﾀ %d 個, ﾌﾞﾛｯｸﾃﾞｰﾀ %d 個を保存しました. ver=%d",
-                 documentId_.c_str(), pathName_.c_str(), paper.c_str(), width, height, entities, blocks, version);
+                 documentId_.c_str(), shown.c_str(), paper.c_str(), width, height, entities, blocks, version);
 }
 
 // --- pen table and wiring file --------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "model/CJwsDoc.h"
 #include "model/CTORMELINDoc.h"
 #include "model/JwwFile.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -88,7 +89,7 @@ int PlaceFigureFile(CTORMELINDoc& doc, const std::string& path, double x, double
   CTORMELINDoc::EditScope edit(doc);
   NumberAfter(figure, doc.blocks);
   AddFigureAsBlock(doc, path, figure.entities, figure.blocks);
-  StatusPrintf("図形 %s (%d/%d)", path.c_str(), static_cast<int>(figure.entities.size()),
+  StatusPrintf("図形 %s (%d/%d)", PathForDisplay(path).c_str(), static_cast<int>(figure.entities.size()),
                static_cast<int>(doc.blocks.size()));
   PlaceFigureEntities(doc, figure.entities, x, y, angleRad);
   edit.MarkChanged();

@@ -11,6 +11,7 @@
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
 #include "model/PaperSize.h"
+#include "platform/Cp932.h"
 
 namespace {
 
@@ -79,11 +80,11 @@ void OnImagesToDrawings(DrawingLifecycle& life) {
     bool go = name.find(',') == std::string::npos;
     // An existing drawing is never replaced without the user's word.
     if (go && FileExists(drawingPath))
-      go = prompts->AskYesNo(FormatString("%s は既にあります。置き換えますか？", drawingPath.c_str()));
+      go = prompts->AskYesNo(FormatString("%s は既にあります。置き換えますか？", PathForDisplay(drawingPath).c_str()));
     if (!go || !ConvertImageToBmp(picture)) {
-      text(FormatString("保存できませんでした %s [ %d / %d ]", picture.c_str(), k, n));
+      text(FormatString("保存できませんでした %s [ %d / %d ]", PathForDisplay(picture).c_str(), k, n));
     } else {
-      text(FormatString("保存しました %s.jww [ %d / %d ]", name.c_str(), k, n));
+      text(FormatString("保存しました %s.jww [ %d / %d ]", PathForDisplay(name).c_str(), k, n));
       std::unique_ptr<CJwwDoc> drawing = MakePictureDrawing(doc, pen, bmpPath);
       if (WriteJwwFileForBatch(*drawing, drawingPath)) written.push_back(name + ".jww");
     }
@@ -92,8 +93,8 @@ void OnImagesToDrawings(DrawingLifecycle& life) {
   }
   progress.reset();
   std::string message = FormatString("%d 個のファイルを作成しました.\n%s\n\\", static_cast<int>(written.size()),
-                                     life.folders.imageFolder.c_str());
-  for (const std::string& name : written) message += "\n" + name;
+                                     PathForDisplay(life.folders.imageFolder).c_str());
+  for (const std::string& name : written) message += "\n" + PathForDisplay(name);
   MessagePrintf("%s", message.c_str());
 }
 
@@ -133,5 +134,5 @@ void OnImageTextsToRelativePaths(DrawingLifecycle& life) {
     DispatchPendingMessages();
   }
   progress.reset();
-  MessagePrintf("%d 個のファイルを変換しました.\n%s\n", k, life.folders.relativePathFolder.c_str());
+  MessagePrintf("%d 個のファイルを変換しました.\n%s\n", k, PathForDisplay(life.folders.relativePathFolder).c_str());
 }

@@ -10,6 +10,7 @@
 #include "document/PictureRender.h"
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -35,7 +36,7 @@ const TDPalette* ViewPalette(DrawingLifecycle& life) {
 /// Tells why the drawing could not be exported into the file at `path`.
 void ReportNotDrawn(PageFailure failure, const std::string& path) {
   if (failure == PageFailure::OutOfMemory)
-    ErrorPrintf("%s\n%s", kPageOutOfMemoryText, path.c_str());
+    ErrorPrintf("%s\n%s", kPageOutOfMemoryText, PathForDisplay(path).c_str());
   else
     ErrorPrintf("図面を出力サイズに合わせられませんでした。");
 }

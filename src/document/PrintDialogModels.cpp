@@ -8,6 +8,7 @@
 #include "geometry/util/PrintScales.h"
 #include "geometry/util/ValueText.h"
 #include "model/CJwwDoc.h"
+#include "platform/Cp932.h"
 
 // --- 印刷範囲 ------------------------------------------------------------------------------------
 
@@ -158,7 +159,7 @@ std::optional<std::string> CSetPrntPenWidthDlg::RangeError() const {
 std::vector<std::string> CFileSelectDlg::ListItems() const {
   std::vector<std::string> items;
   for (std::size_t i = 0; i < Paths.size(); ++i)
-    items.push_back(FormatString("[%03d] %s", static_cast<int>(i + 1), Paths[i].c_str()));
+    items.push_back(FormatString("[%03d] %s", static_cast<int>(i + 1), PathForDisplay(Paths[i]).c_str()));
   return items;
 }
 

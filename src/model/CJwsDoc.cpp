@@ -9,6 +9,7 @@
 #include "model/EntityListIo.h"
 #include "model/JwwFile.h"
 #include "platform/Archive.h"
+#include "platform/Cp932.h"
 #include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
@@ -84,11 +85,11 @@ int CJwsDoc::ReadJwsBytes(std::string_view bytes, const std::string& sourceName,
     return 1;
   } catch (const CJwwSignatureException& e) {
     ErrorPrintf("JW_CAD の図形ファイル(JWS)ではありません");
-    if (error) *error = sourceName + ": " + e.what();
+    if (error) *error = PathForDisplay(sourceName) + ": " + e.what();
   } catch (const CArchiveException& e) {
-    if (error) *error = sourceName + ": " + e.what();
+    if (error) *error = PathForDisplay(sourceName) + ": " + e.what();
   } catch (const std::bad_alloc& e) {
-    if (error) *error = sourceName + ": " + ExceptionReason(e);
+    if (error) *error = PathForDisplay(sourceName) + ": " + ExceptionReason(e);
   }
   return 0;
 }

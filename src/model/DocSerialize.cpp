@@ -12,6 +12,7 @@
 #include "model/EntityListIo.h"
 #include "model/JwwFile.h"
 #include "platform/Archive.h"
+#include "platform/Cp932.h"
 #include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
@@ -43,7 +44,7 @@ constexpr std::size_t kRecordBytesEstimate = 96;
 constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 31;
 
 std::string ReadFailure(const std::string& sourceName, const std::exception& e) {
-  return sourceName + ": " + e.what();
+  return PathForDisplay(sourceName) + ": " + e.what();
 }
 
 /// A damaged header can make the lists read as empty and end far before the
@@ -153,7 +154,7 @@ int CJwwDoc::ReadJwwArchive(CArchive& ar, const std::string& sourceName, std::st
   } catch (const CArchiveException& e) {
     if (error) *error = ReadFailure(sourceName, e);
   } catch (const std::bad_alloc& e) {
-    if (error) *error = sourceName + ": " + ExceptionReason(e);
+    if (error) *error = PathForDisplay(sourceName) + ": " + ExceptionReason(e);
   }
   imageSectionFlag = 0;
   return 0;

@@ -12,6 +12,7 @@
 #include "model/CDataMoji.h"
 #include "model/ImageText.h"
 #include "model/JwwFile.h"
+#include "platform/Cp932.h"
 #include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
 
@@ -90,7 +91,7 @@ std::unique_ptr<AtomicFileWriter> WriteSerialisedAside(const std::string& path,
     MeetFileMemoryFault(path);
     bytes = produce();
   } catch (const std::exception& e) {
-    if (error) *error = path + ": " + ExceptionReason(e);
+    if (error) *error = PathForDisplay(path) + ": " + ExceptionReason(e);
     return nullptr;
   }
   if (mayReplace && !mayReplace()) {
@@ -142,7 +143,7 @@ int WriteArchiveFile(const std::string& path, const std::function<void(CArchive&
     serialize(ar);
     ar.Flush();
   } catch (const std::exception& e) {
-    if (error) *error = path + ": " + ExceptionReason(e);
+    if (error) *error = PathForDisplay(path) + ": " + ExceptionReason(e);
     return 0;  // the writer removes the temporary file
   }
   if (!writer.Commit()) {

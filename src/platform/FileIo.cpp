@@ -19,10 +19,13 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Cp932.h"
+
 namespace {
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+  const int error = errno;
+  return what + " " + PathForDisplay(path) + ": " + std::strerror(error);
 }
 
 }  // namespace
@@ -43,12 +46,12 @@ bool FileReader::Open(const std::string& path, std::string* error, std::size_t m
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = "not a regular file: " + path;
+    if (error) *error = "not a regular file: " + PathForDisplay(path);
     ::close(fd);
     return false;
   }
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    if (error) *error = "file too large: " + path;
+    if (error) *error = "file too large: " + PathForDisplay(path);
     ::close(fd);
     return false;
   }
@@ -82,7 +85,7 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
     }
     if (n == 0) break;
     if (out->size() + static_cast<std::size_t>(n) > maxBytes) {
-      if (error) *error = "file too large: " + path;
+      if (error) *error = "file too large: " + PathForDisplay(path);
       out->clear();
       return false;
     }
@@ -275,7 +278,7 @@ bool CheckWriteTarget(const std::string& path, std::string* error) {
   // pipe, a device or a socket.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
-  if (error) *error = "cannot write " + path + ": " + NotRegularKind(st.st_mode);
+  if (error) *error = "cannot write " + PathForDisplay(path) + ": " + NotRegularKind(st.st_mode);
   return false;
 }
 
@@ -290,7 +293,7 @@ bool AtomicFileWriter::TargetWritable() {
   if (::stat(target_.c_str(), &st) != 0) return true;  // a new file
   // The write bits as well: the superuser passes every access check.
   if ((st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0) return true;
-  if (!failed_) error_ = "cannot write " + target_ + ": the file is read-only";
+  if (!failed_) error_ = "cannot write " + PathForDisplay(target_) + ": the file is read-only";
   failed_ = true;
   return false;
 }
@@ -369,7 +372,7 @@ bool AtomicFileWriter::Prepare(const std::function<bool(const std::string&)>& wh
     if (::ftruncate(fd_, st.st_size / 2) != 0) Fail("cannot write", target_);
   }
   if (!failed_ && whole && !whole(temp_)) {
-    error_ = "cannot write " + target_ + ": the file was not written whole";
+    error_ = "cannot write " + PathForDisplay(target_) + ": the file was not written whole";
     failed_ = true;
   }
   if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
@@ -429,7 +432,7 @@ bool ReadFileStamp(const std::string& path, FileStamp* stamp) {
 void ReportFileSizeLimitAsWriteError() { ::signal(SIGXFSZ, SIG_IGN); }
 
 std::string WriteFailureReason(const AtomicFileWriter& writer, const std::string& path) {
-  return writer.Error().empty() ? "cannot write " + path : writer.Error();
+  return writer.Error().empty() ? "cannot write " + PathForDisplay(path) : writer.Error();
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {

@@ -1,5 +1,7 @@
 #pragma once
 /// Whole-file reading, safe writing and scratch folders.
+///
+/// The messages name files as `PathForDisplay` shows them.
 
 #include <cstddef>
 #include <cstdint>

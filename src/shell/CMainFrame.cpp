@@ -32,6 +32,7 @@
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
@@ -54,8 +55,8 @@ constexpr const char* kWindowSection = "Window";
 constexpr const char* kRecentSection = "Recent File List";
 
 std::string TitleFor(const std::string& path) {
-  const std::string name =
-      path.empty() ? std::string(DrawingLifecycle::kUntitled) : std::filesystem::path(path).filename().string();
+  const std::string name = path.empty() ? std::string(DrawingLifecycle::kUntitled)
+                                        : PathForDisplay(std::filesystem::path(path).filename().string());
   return name + " - " + kAppTitle;
 }
 
@@ -313,7 +314,7 @@ void CMainFrame::RefreshRecentFilesMenu() {
   for (std::size_t i = 0; i < recentActions_.size(); ++i) {
     QAction* action = recentActions_[i];
     if (i < files.size()) {
-      QString shown = QFile::decodeName(QByteArray::fromStdString(files[i]));
+      QString shown = QString::fromStdString(PathForDisplay(files[i]));
       shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
       action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
       action->setVisible(true);

@@ -14,6 +14,7 @@
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/util/Messages.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
@@ -43,7 +44,7 @@ bool CTORMELINApp::InitInstance(const std::vector<std::string>& arguments, bool 
       sink_.SetDialogParent(nullptr);
       frame_.reset();
       // The path is data: shown as it is, never used as a format.
-      MessagePrintf("%s", path.c_str());
+      MessagePrintf("%s", PathForDisplay(path).c_str());
       return false;
     }
   } else if (!frame_->Lifecycle().NewDocument()) {

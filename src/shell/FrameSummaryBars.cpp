@@ -5,6 +5,7 @@
 
 #include "document/DrawingLifecycle.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
@@ -105,7 +106,7 @@ SummarySources FrameSummaryBars::Sources() {
   const std::string path = frame_.Lifecycle().PathName();
   if (!path.empty()) {
     const std::filesystem::path file(path);
-    sources.drawingBaseName = file.stem().string();
+    sources.drawingBaseName = PathForDisplay(file.stem().string());
     sources.drawingFolder = file.parent_path().string();
   }
   return sources;

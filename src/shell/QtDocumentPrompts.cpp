@@ -7,18 +7,23 @@
 #include <QStringList>
 
 #include "dialogs/CDialogZukeiDataFile.h"
+#include "platform/Cp932.h"
 
 namespace {
 
 constexpr const char* kCaption = "VESKAR";
 
+/// A path as the dialog shows it.
+QString Shown(const std::string& path) { return QString::fromStdString(PathForDisplay(path)); }
+
 /// Opens the dialog in the request's folder on its file name.  Without a
 /// folder the dialog stays in the folder a file dialog of this run showed
 /// last (Qt keeps it; the working folder before the first) and only takes
-/// the name.
+/// the name.  Names that are no UTF-8 are shown as `PathForDisplay` shows
+/// them.
 void StartAt(QFileDialog& dialog, const FileDialogRequest& request) {
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(request.initialFolder));
-  const QString name = QFile::decodeName(QByteArray::fromStdString(request.initialName));
+  const QString folder = Shown(request.initialFolder);
+  const QString name = Shown(request.initialName);
   if (folder.isEmpty()) {
     if (!name.isEmpty()) dialog.selectFile(name);
     return;
@@ -36,7 +41,18 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 
-std::string ToPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+/// The path of a file the user chose.  The file name the request offered
+/// goes back to its own bytes where the dialog showed it decoded, so that a
+/// drawing whose name is no UTF-8 is saved under that name again.
+std::string ToPath(const QString& file, const FileDialogRequest& request) {
+  const std::string path = QFile::encodeName(file).toStdString();
+  const std::string& name = request.initialName;
+  const std::string shownName = PathForDisplay(name);
+  const std::size_t slash = path.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (shownName == name || path.compare(start, std::string::npos, shownName) != 0) return path;
+  return path.substr(0, start) + name;
+}
 
 int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
@@ -88,7 +104,7 @@ std::vector<std::string> QtDocumentPrompts::ChooseFilesToOpen(const FileDialogRe
   StartAt(dialog, request);
   std::vector<std::string> paths;
   if (dialog.exec() != QDialog::Accepted) return paths;
-  for (const QString& file : dialog.selectedFiles()) paths.push_back(ToPath(file));
+  for (const QString& file : dialog.selectedFiles()) paths.push_back(ToPath(file, request));
   return paths;
 }
 
@@ -99,7 +115,7 @@ std::string QtDocumentPrompts::ChooseFileToSave(const FileDialogRequest& request
   dialog.setFileMode(QFileDialog::AnyFile);
   StartAt(dialog, request);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return ToPath(dialog.selectedFiles().front());
+  return ToPath(dialog.selectedFiles().front(), request);
 }
 
 bool QtDocumentPrompts::EditFigureFileSettings(FigureFileSettings& settings) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "geometry/util/Settings.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 std::string ProfilePath() {
@@ -25,6 +26,7 @@ std::unique_ptr<QSettings> OpenProfile() {
   static std::optional<FileStamp> damaged;
   const std::string path = ProfilePath();
   if (path.empty()) return nullptr;
+  const std::string shown = PathForDisplay(path);
   const auto refuse = [&](const std::string& why) -> std::unique_ptr<QSettings> {
     if (reported != why) {
       reported = why;
@@ -36,8 +38,8 @@ std::unique_ptr<QSettings> OpenProfile() {
   // writer that never comes, and Qt reads a file of any size whole.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return refuse("not a regular file: " + path);
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxProfileBytes) return refuse("file too large: " + path);
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file: " + shown);
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxProfileBytes) return refuse("file too large: " + shown);
   }
   FileStamp stamp;
   const bool stamped = ReadFileStamp(path, &stamp);
@@ -54,10 +56,10 @@ std::unique_ptr<QSettings> OpenProfile() {
       break;
     case QSettings::AccessError:
       if (stamped) damaged = stamp;
-      return refuse("cannot read: " + path);
+      return refuse("cannot read: " + shown);
     case QSettings::FormatError:
       if (stamped) damaged = stamp;
-      return refuse("not a settings file: " + path);
+      return refuse("not a settings file: " + shown);
   }
   reported.clear();
   return profile;

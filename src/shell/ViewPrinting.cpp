@@ -23,6 +23,7 @@
 #include "geometry/util/Paths.h"
 #include "geometry/util/PrintScales.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 #include "shell/CTORMELINView.h"
 #include "shell/PrintDialogs.h"
@@ -102,7 +103,8 @@ class PrinterJob {
         ReportFailure();
         return false;
       }
-      outputName_.emplace(printer_, DecodedName(target));
+      // The name the printer keeps is only shown to the user.
+      outputName_.emplace(printer_, QString::fromStdString(PathForDisplay(target)));
       printer_.setOutputFileName(DecodedName(file_->TempPath()));
     }
     printer_.setDocName(QString::fromStdString(name));
@@ -128,7 +130,7 @@ class PrinterJob {
     const bool ended = painter_.end();
     if (cutShort_) {
       if (file_)
-        ErrorPrintf("%s\n%s", kPageOutOfMemoryText, file_->Target().c_str());
+        ErrorPrintf("%s\n%s", kPageOutOfMemoryText, PathForDisplay(file_->Target()).c_str());
       else
         ErrorPrintf("%s", kPrinterPageShortText);
     }
@@ -232,7 +234,8 @@ std::optional<ExportPage> CTORMELINView::PrinterPage(bool vector) {
 std::string CTORMELINView::DocumentTitle() const {
   DrawingLifecycle* life = Lifecycle();
   const std::string path = life ? life->PathName() : std::string();
-  return path.empty() ? std::string(DrawingLifecycle::kUntitled) : std::filesystem::path(path).filename().string();
+  return path.empty() ? std::string(DrawingLifecycle::kUntitled)
+                      : PathForDisplay(std::filesystem::path(path).filename().string());
 }
 
 bool CTORMELINView::ConfirmPrintOptions() {

@@ -44,7 +44,8 @@ bool MakeFolderOf(const std::string& path, std::string* error) {
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (CreateDirectoryTree(folder)) return true;
-  *error = "cannot create the folder " + folder + ": " + std::strerror(errno);
+  const int why = errno;
+  *error = "cannot create the folder " + PathForDisplay(folder) + ": " + std::strerror(why);
   return false;
 }
 

@@ -95,7 +95,7 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines) 
 }
 
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
-  std::string name = std::filesystem::path(path).stem().string();
+  std::string name = PathForDisplay(std::filesystem::path(path).stem().string());
   if (maxChars > 0) name = FirstChars(name, maxChars);
   for (char& c : name) {
     if (c == '[') c = '(';

@@ -27,8 +27,8 @@ struct SummarySources {
   /// Null: every colour is white.
   const TDPalette* palette = nullptr;
   const CSunpouZokusei* attributes = nullptr;
-  /// The drawing's file name without folder and extension ("" before the
-  /// first save) and its folder.
+  /// The drawing's file name without folder and extension, as text (as
+  /// `PathForDisplay` shows it; "" before the first save), and its folder.
   std::string drawingBaseName;
   std::string drawingFolder;
   /// Set while the fitting takeoff command was the last length command.

@@ -65,7 +65,7 @@ void RiserPresets::Load() {
 bool RiserPresets::Save(std::string* error) const {
   const std::string folder = GetSettingsFolder();
   if (folder.empty() || !CreateDirectoryTree(folder)) {
-    if (error) *error = FormatString("保存ディレクトリの作成に失敗しました(%s)", folder.c_str());
+    if (error) *error = FormatString("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
     return false;
   }
   std::string why;

@@ -9,6 +9,7 @@
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
+#include "platform/Cp932.h"
 
 namespace {
 
@@ -158,13 +159,13 @@ std::vector<NameTreeNode> NameCatalogue::ReadTree(const CKouudata& equipment, bo
     std::vector<std::string> lines;
     std::string error;
     if (!catalog::ReadTextLines(path, lines, &error, kMaxFileBytes)) {
-      MessagePrintf("名称ファイル %s を読み込めません\n%s", path.c_str(), error.c_str());
+      MessagePrintf("名称ファイル %s を読み込めません\n%s", PathForDisplay(path).c_str(), error.c_str());
       return roots;
     }
     int tooDeepLine = 0;
     roots.push_back({file.root, false, BuildTree(lines, equipment, &tooDeepLine)});
     if (tooDeepLine > 0)
-      MessagePrintf("名称ファイル %s の %d 行目で階層が %d を超えるため、以降の行は読み込みません", path.c_str(),
+      MessagePrintf("名称ファイル %s の %d 行目で階層が %d を超えるため、以降の行は読み込みません", PathForDisplay(path).c_str(),
                     tooDeepLine, kMaxDepth);
   }
   if (complete) *complete = true;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "geometry/util/Paths.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 bool ConvertImageToBmp(const std::string& path) {
@@ -35,7 +36,7 @@ bool WriteImageFile(const QImage& image, const char* format, const std::string& 
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
   if (!writer.write(image)) {
-    if (error) *error = "cannot write " + path + ": " + writer.errorString().toStdString();
+    if (error) *error = "cannot write " + PathForDisplay(path) + ": " + writer.errorString().toStdString();
     return false;
   }
   // The file writer refuses a read-only target, which a rename would replace.

@@ -146,7 +146,7 @@ int TDPalette::ReadUserPalette() {
 
 bool TDPalette::SavePaletteFile() const {
   const std::string path = PaletteFilePath();
-  std::string why = "cannot write " + path;
+  std::string why = "cannot write " + PathForDisplay(path);
   if (path.empty() || !CreateDirectoryTree(GetSettingsFolder()) || !WriteFile(path, &why)) {
     MessagePrintf("パレットファイルの保存に失敗しました\n%s", why.c_str());
     return false;

@@ -430,7 +430,7 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
 bool WriteIniKeys(const std::string& path, std::string_view section,
                   std::span<const std::pair<std::string, std::string>> keys, std::string* error) {
   const auto refuse = [&](const char* why) {
-    if (error) *error = "cannot write " + path + ": " + why;
+    if (error) *error = "cannot write " + PathForDisplay(path) + ": " + why;
     return false;
   };
   for (const auto& [key, value] : keys)

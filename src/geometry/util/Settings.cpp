@@ -6,6 +6,7 @@
 
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
+#include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -64,11 +65,11 @@ SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, s
 void ReportUnreadableSettingsFile(const std::string& path, const std::string& why) {
   const std::size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  MessagePrintf("%sを読み込めません(%s)", name.c_str(), why.c_str());
+  MessagePrintf("%sを読み込めません(%s)", PathForDisplay(name).c_str(), why.c_str());
 }
 
 void ReportUnsavedSettingsFile(const std::string& name, const std::string& why) {
-  const std::string text = FormatString("%sの保存に失敗しました\n%s", name.c_str(), why.c_str());
+  const std::string text = FormatString("%sの保存に失敗しました\n%s", PathForDisplay(name).c_str(), why.c_str());
   if (g_saveFailures)
     g_saveFailures->Add(text);
   else
@@ -82,7 +83,7 @@ bool WriteSettingsFile(const std::string& name,
   if (folder.empty())
     why = "no settings folder can be named";
   else if (!CreateDirectoryTree(folder))
-    why = "cannot make the folder " + folder;
+    why = "cannot make the folder " + PathForDisplay(folder);
   else if (write(folder + name, &why))
     return true;
   ReportUnsavedSettingsFile(name, why);

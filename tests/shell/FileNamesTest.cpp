@@ -1,0 +1,152 @@
+// File names as the main window shows them: a drawing whose name is no
+// UTF-8 (made on Windows, its name in code page 932) is shown decoded and
+// still opened and saved by its bytes.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "document/DrawingLifecycle.h"
+#include "model/CJwwDoc.h"
+#include "shell/CMainFrame.h"
+#include "shell/CStatusBar2.h"
+#include "shell/MainWindowFixture.h"
+#include "shell/ModalAnswers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The names of the files (not folders) in `folder`, sorted, as bytes.
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (!entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// Answers the next modal dialog, which must be Qt's file dialog.
+void WhenFileDialog(std::function<void(QFileDialog&)> answer) {
+  shelltest::WhenModal([answer](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files) {
+      ADD_FAILURE() << "no file dialog";
+      dialog.reject();
+      return;
+    }
+    answer(*files);
+  });
+}
+
+using FileNamesTest = shelltest::MainFrameTest;
+
+/// Records as the fixture's sink does and shows the status texts in the
+/// window's status bar, as the program's sink does.
+class StatusBarSink : public testsupport::RecordingSink {
+ public:
+  explicit StatusBarSink(CStatusBar2& bar) : bar_(bar) {}
+  void SetStatusText(const std::string& text) override {
+    RecordingSink::SetStatusText(text);
+    bar_.SetPaneText(0, text);
+  }
+
+ private:
+  CStatusBar2& bar_;
+};
+
+TEST_F(FileNamesTest, ADrawingNamedInTheCodePageIsShownDecodedAndSavedByItsBytes) {
+  StatusBarSink shownSink(frame->StatusBar());
+  const std::string replacement = "\xEF\xBF\xBD";
+  const struct {
+    const char* name;
+    std::string folder, file;            // as bytes
+    std::string shownFolder, shownFile;  // as shown
+  } cases[] = {
+      {"a name in the code page", "", "\x90\x7D\x96\xCA.jww", "", "図面.jww"},
+      {"a name that is neither UTF-8 nor the code page", "", "\x90\x7D\xFF.jww", "", "図" + replacement + ".jww"},
+      {"a folder and a name in the code page", "\x90\x7D\x96\xCA", "\x94\x7A\x8A\xC7.jww", "図面", "配管.jww"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path base = dir / ("case" + std::to_string(++number));
+    const fs::path folder = c.folder.empty() ? base : base / c.folder;
+    fs::create_directories(folder);
+    const std::string drawing = (folder / c.file).string();
+    const std::string wiring = c.file.substr(0, c.file.size() - 4) + ".es1";
+    fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    const std::string shown = base.string() + (c.folder.empty() ? "" : "/" + c.shownFolder) + "/" + c.shownFile;
+    shownSink.messages.clear();
+
+    prompts.openFiles = {drawing};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
+    EXPECT_TRUE(shownSink.messages.empty()) << shownSink.messages.front();
+    EXPECT_EQ(frame->windowTitle(), QString::fromStdString(c.shownFile + " - VESKAR"));
+    EXPECT_NE(frame->StatusBar().PaneText(0).find(shown), std::string::npos) << frame->StatusBar().PaneText(0);
+    EXPECT_NE(shelltest::FindMenuItem(frame->menuBar()->actions(), QString::fromStdString("&1 " + shown)), nullptr);
+
+    // A refused save names the file; so does the question before a drawing
+    // is left.
+    ASSERT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
+    ASSERT_TRUE(frame->Actions().Trigger(57632));  // 消去
+    const std::size_t left = Doc().entities.size();
+    ASSERT_EQ(::chmod(drawing.c_str(), 0444), 0);
+    MenuItem("上書き保存 (&S)\tCtrl+S")->trigger();
+    ASSERT_EQ(::chmod(drawing.c_str(), 0644), 0);
+    ASSERT_EQ(shownSink.messages.size(), 1u);
+    EXPECT_NE(shownSink.messages[0].find(shown), std::string::npos) << shownSink.messages[0];
+    prompts.questions.clear();
+    prompts.answer = PromptAnswer::Cancel;
+    MenuItem("新規作成 (&N)\tCtrl+N")->trigger();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0], c.shownFile + " への変更を保存しますか?");
+
+    // Saved again under its own bytes, and so is its wiring file.
+    MenuItem("上書き保存 (&S)\tCtrl+S")->trigger();
+    EXPECT_EQ(shownSink.messages.size(), 1u);
+    EXPECT_FALSE(Doc().IsModified());
+    CJwwDoc saved;
+    ASSERT_EQ(saved.ReadJwwFile(drawing), 1);
+    EXPECT_EQ(saved.entities.size(), left);
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{wiring, c.file}));
+  }
+}
+
+TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
+  const std::string drawing = (dir / "\x90\x7D\x96\xCA.jww").string();
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  prompts.openFiles = {drawing};
+  MenuItem("開く (&O)...\tCtrl+O")->trigger();
+  ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
+  ASSERT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
+  ASSERT_TRUE(frame->Actions().Trigger(57632));  // 消去
+  const std::size_t left = Doc().entities.size();
+
+  // Qt's dialog, as the program has it; the user takes the name offered.
+  frame->SetDocumentPrompts(nullptr);
+  QString offered;
+  WhenFileDialog([&](QFileDialog& files) {
+    offered = files.selectedFiles().value(0);
+    static_cast<QDialog&>(files).accept();
+  });
+  MenuItem("名前を付けて保存 (&A)...")->trigger();
+  frame->SetDocumentPrompts(&prompts);
+  EXPECT_EQ(offered, QString::fromStdString(dir.path().string() + "/図面.jww"));
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(frame->Lifecycle().PathName(), drawing);
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(drawing), 1);
+  EXPECT_EQ(saved.entities.size(), left);
+  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"\x90\x7D\x96\xCA.es1", "\x90\x7D\x96\xCA.jww"}));
+}
+
+}  // namespace
