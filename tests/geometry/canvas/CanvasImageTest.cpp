@@ -60,6 +60,23 @@ TEST(CanvasImageCache, UnreadableFilesTakeASlotAndDrawNothing) {
   EXPECT_EQ(image, canvastest::WhiteImage(64, 64));
 }
 
+TEST(CanvasImageCache, APictureInAFolderNamedInTheCodePageIsRead) {
+  testsupport::TempDir dir;
+  const std::string written = WritePicture(dir, "p.png");
+  const std::filesystem::path folder = dir / "\x90\x7D\x96\xCA";  // 図面
+  std::filesystem::create_directories(folder);
+  testsupport::WriteFileBytes(folder / "p.png", testsupport::ReadFileBytes(written));
+  TDPrnCanvas2d c;
+  c.SetDeviceSize(64, 64);
+  c.SetWorldWindow(0, 0, 0, 64);
+  QImage image = canvastest::WhiteImage(64, 64);
+  {
+    QPainter p(&image);
+    c.DrawImage(p, 10, 10, 0, 40, 30, 0, 0, 0, (folder / "p.png").string());
+  }
+  EXPECT_EQ(image.pixel(15, 64 - 35), qRgb(255, 0, 0));
+}
+
 // The picture stands above its insertion point, cropped and scaled as
 // planned; a source reaching beyond the picture shows nothing there.
 TEST(CanvasImage, DrawsTheSourceIntoTheDestination) {
