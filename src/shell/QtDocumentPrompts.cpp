@@ -37,7 +37,12 @@ void StartAt(QFileDialog& dialog, const FileDialogRequest& request) {
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
   if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
   const QStringList filters = ToQtNameFilters(request.filter);
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!filters.isEmpty()) {
+    // Each filter is shown by its description as the program gives it; the
+    // patterns that Qt filters by stay out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+  }
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 

@@ -26,8 +26,10 @@ class QtDocumentPrompts : public DocumentPrompts {
 };
 
 /// The program's filter text ("Jwwファイル(*.jww)|*.jww||") as a Qt name
-/// filter list ("Jwwファイル(*.jww) (*.jww)"); a text without "|" filters
-/// nothing and gives an empty list.
+/// filter list ("Jwwファイル(*.jww) (*.jww)"), to be shown with
+/// QFileDialog::HideNameFilterDetails: the dialog then shows each
+/// description as it is given and filters by the patterns after it.  A text
+/// without "|" filters nothing and gives an empty list.
 QStringList ToQtNameFilters(const std::string& filter);
 
 /// Passes every question on to a target that can be replaced (tests answer

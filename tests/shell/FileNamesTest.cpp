@@ -1,10 +1,14 @@
 // File names as the main window shows them: a drawing whose name is no
 // UTF-8 (made on Windows, its name in code page 932) is shown decoded and
-// still opened and saved by its bytes.
+// still opened and saved by its bytes; the file dialogs show each filter as
+// the program gives it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -147,6 +151,35 @@ TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
   ASSERT_EQ(saved.ReadJwwFile(drawing), 1);
   EXPECT_EQ(saved.entities.size(), left);
   EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"\x90\x7D\x96\xCA.es1", "\x90\x7D\x96\xCA.jww"}));
+}
+
+TEST_F(FileNamesTest, TheFileDialogShowsEachFilterAsGivenAndFiltersByItsPattern) {
+  testsupport::WriteFileBytes(dir / "plan.jww", "x");
+  testsupport::WriteFileBytes(dir / "notes.txt", "x");
+  frame->SetDocumentPrompts(nullptr);
+  const auto check = [&](QFileDialog& files) {
+    auto* types = files.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 1);
+    EXPECT_EQ(types->itemText(0), QStringLiteral("Jwwファイル(*.jww)"));
+    auto* model = files.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*.jww")});
+    // The folder lists the drawing only.
+    const QString folder = QString::fromStdString(dir.path().string());
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    files.setDirectory(folder);
+    const QModelIndex root = model->index(folder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains({folder}); }, 5000));
+    ASSERT_EQ(model->rowCount(root), 1);
+    EXPECT_EQ(model->fileName(model->index(0, 0, root)), QStringLiteral("plan.jww"));
+  };
+  WhenFileDialog([&](QFileDialog& files) {
+    check(files);
+    files.reject();
+  });
+  MenuItem("開く (&O)...\tCtrl+O")->trigger();
+  frame->SetDocumentPrompts(&prompts);
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ TEST_F(PrintTest, ThePdfFileDialogStartsInTheDrawingsFolderOnItsNameOrForANewDra
   // Qt's file dialog, as the program has it: where it starts, and the
   // user's answer.
   QString shownFolder, shownFile;
+  QStringList shownTypes;
   int shown = 0;
   const auto answer = [&](std::function<void(QFileDialog&)> then) {
     shelltest::WhenModal([&, then](QDialog& dialog) {
@@ -326,6 +327,9 @@ TEST_F(PrintTest, ThePdfFileDialogStartsInTheDrawingsFolderOnItsNameOrForANewDra
       ++shown;
       shownFolder = QDir(files->directory()).canonicalPath();
       shownFile = files->selectedFiles().value(0);
+      shownTypes.clear();
+      if (auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < types->count(); ++i) shownTypes << types->itemText(i);
       then(*files);
     });
   };
@@ -343,6 +347,7 @@ TEST_F(PrintTest, ThePdfFileDialogStartsInTheDrawingsFolderOnItsNameOrForANewDra
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(shownFolder, canonical(site));
   EXPECT_EQ(shownFile, canonical(site) + QStringLiteral("/plan.pdf"));
+  EXPECT_EQ(shownTypes, QStringList{QStringLiteral("PDF(*.pdf)")});
   EXPECT_EQ(PdfPages(out / "printed.pdf"), 1);
 
   // A new drawing's file starts in the folder of the last dialog.
