@@ -1,5 +1,7 @@
 #include "geometry/util/TextHelpers.h"
 
+#include <algorithm>
+
 #include "platform/Cp932.h"
 
 namespace {
@@ -129,6 +131,18 @@ std::string TipText(std::string_view text) {
   std::string tip;
   for (const std::string& line : lines) tip += (tip.empty() ? "" : "\n") + line;
   return tip;
+}
+
+std::string ShownMessage(std::string_view text, int lines) {
+  std::string shown;
+  for (std::size_t start = 0, line = 1;; ++line) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (line > 1) shown += '\n';
+    if (end < text.size() && static_cast<int>(line) >= lines) return shown + std::string(kEllipsis);
+    shown += CutToColumns(text.substr(start, end - start), kShownMessageColumns);
+    if (end == text.size()) return shown;
+    start = end + 1;
+  }
 }
 
 void TrimTrailingBlanks(std::string& text) {

@@ -54,6 +54,18 @@ std::string NameTip(std::string_view name);
 /// A long text as a tool tip shows it: as NameTip, whatever its width.
 std::string TipText(std::string_view text);
 
+/// The display columns of a line and the lines a message box or question
+/// shows at most: a box is never sized by a text, however long a file made
+/// the name, path or text it quotes.
+inline constexpr int kShownMessageColumns = 160;
+inline constexpr int kShownMessageLines = 40;
+/// `text` as a message box shows it: each line cut to kShownMessageColumns
+/// (CutToColumns), and when it has more than `lines` lines, the first of
+/// them and a last line "…" (`lines` lines in all).  An ordinary text comes
+/// back as it is; one that does not is shown whole elsewhere (the box's
+/// details).
+std::string ShownMessage(std::string_view text, int lines = kShownMessageLines);
+
 /// Removes trailing spaces, tabs, carriage returns, line feeds and
 /// full-width blanks (U+3000).
 void TrimTrailingBlanks(std::string& text);

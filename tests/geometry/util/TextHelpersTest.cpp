@@ -167,6 +167,44 @@ TEST(TextHelpers, NamesShownCutWithTheirTips) {
   EXPECT_EQ(lines[15], std::string(62, 'G') + "…");
 }
 
+TEST(TextHelpers, MessagesShownWithTheirLinesCutAndBounded) {
+  const auto lines = [](int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i ? "\n" : "") + line;
+    return text;
+  };
+  const auto repeated = [](const char* unit, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += unit;
+    return text;
+  };
+  const std::string path = "/home/estimator/見積/2024/東京ビル新築工事/衛生設備/拾図01-1F平面図.jww";
+  struct Case {
+    const char* name;
+    std::string text;
+    int lines;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"short text unchanged", "保存しますか\n" + path, kShownMessageLines, "保存しますか\n" + path},
+      {"a line of the full width unchanged", repeated("a", kShownMessageColumns), kShownMessageLines,
+       repeated("a", kShownMessageColumns)},
+      {"an over-long line cut", "Unable to save data\n" + repeated("G", 100000) + "\nend", kShownMessageLines,
+       "Unable to save data\n" + repeated("G", kShownMessageColumns - 2) + "…\nend"},
+      {"two-byte characters count two", repeated("配", kShownMessageColumns), kShownMessageLines,
+       repeated("配", kShownMessageColumns / 2 - 1) + "…"},
+      {"the most lines unchanged", lines(kShownMessageLines, "a"), kShownMessageLines,
+       lines(kShownMessageLines, "a")},
+      {"more lines bounded", lines(100000, "a"), kShownMessageLines, lines(kShownMessageLines - 1, "a") + "\n…"},
+      {"fewer lines asked for", "a\nb\nc", 2, "a\n…"},
+      {"a trailing line feed ends an empty line", "a\n", kShownMessageLines, "a\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShownMessage(c.text, c.lines), c.expected);
+  }
+}
+
 TEST(TextHelpers, BlanksAndEnclosedParts) {
   struct Case {
     const char* name;
