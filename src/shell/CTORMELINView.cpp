@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -19,6 +18,7 @@
 #include <new>
 #include <vector>
 
+#include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CInputBox.h"
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/util/Paths.h"
@@ -499,8 +499,8 @@ std::optional<std::string> CTORMELINView::AskText(const std::string& prompt, con
 }
 
 bool CTORMELINView::AskYesNo(const std::string& text) {
-  return QMessageBox::question(this, QString(), QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return ExecMessageBox(this, QMessageBox::Question, QString(), QString::fromStdString(text),
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CTORMELINView::IsKeyDown(unsigned key) { return key == vkey::kSpace && spaceDown_; }

@@ -6,10 +6,10 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QToolBar>
 #include <cmath>
 
+#include "catalog/ui/MessageBoxes.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
@@ -471,11 +471,9 @@ void CMainFrame::OnTextKinds() {
 // --- about ----------------------------------------------------------------------------------------
 
 void CMainFrame::ShowAbout() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報 VESKAR"),
-                  QStringLiteral("VESKAR for Jww v20220606\n\n"
-                                 "JＷＷデータの長さ、面積、個数を拾い出します。拾い出しデータを元に集計表を作成し、書き込みます。\n\n"
-                                 "その他注意事項は、同梱する VESKAR.txt を参照してください."),
-                  QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ExecMessageBox(this, QMessageBox::NoIcon, QStringLiteral("バージョン情報 VESKAR"),
+                 QStringLiteral("VESKAR for Jww v20220606\n\n"
+                                "JＷＷデータの長さ、面積、個数を拾い出します。拾い出しデータを元に集計表を作成し、書き込みます。\n\n"
+                                "その他注意事項は、同梱する VESKAR.txt を参照してください."),
+                 QMessageBox::Ok);
 }

@@ -13,13 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CInputBox.h"
 #include "document/PrintDialogModels.h"
 
@@ -217,7 +217,7 @@ bool QtPrintDialogs::EditPrintPens(CSetPrntPenWidthDlg& model) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
     read();
     if (const auto error = model.RangeError()) {
-      QMessageBox::warning(&dialog, dialog.windowTitle(), Q(*error));
+      ExecMessageBox(&dialog, QMessageBox::Warning, dialog.windowTitle(), Q(*error), QMessageBox::Ok);
       return;
     }
     dialog.accept();

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QStringList>
 
+#include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CDialogZukeiDataFile.h"
 #include "platform/Cp932.h"
 
@@ -61,10 +61,8 @@ std::string ToPath(const QString& file, const FileDialogRequest& request) {
 
 int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
-  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kCaption), QString::fromStdString(text), buttons, parent);
-  box.setTextFormat(Qt::PlainText);
-  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
-  return box.exec();
+  return ExecMessageBox(parent, QMessageBox::Question, QString::fromUtf8(kCaption), QString::fromStdString(text),
+                        buttons, defaultButton);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "shell/QtMessageSink.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
 
+#include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CProgressDlg.h"
 #include "shell/CStatusBar2.h"
 
@@ -31,11 +31,8 @@ void QtMessageSink::ShowMessage(const std::string& text) {
     if (held_.size() == 1) QTimer::singleShot(0, &heldContext_, [this] { ShowHeld(); });
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kCaption), QString::fromStdString(text), QMessageBox::Ok,
-                  parent_);
-  // The text is data: a path or a file's contents must not be read as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ExecMessageBox(parent_, QMessageBox::NoIcon, QString::fromUtf8(kCaption), QString::fromStdString(text),
+                 QMessageBox::Ok);
 }
 
 void QtMessageSink::ShowHeld() {

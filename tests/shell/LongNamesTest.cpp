@@ -9,9 +9,11 @@
 #include <QDockWidget>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <string>
@@ -25,6 +27,7 @@
 #include "shell/LayerPanelDialog.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ModalAnswers.h"
+#include "shell/QtMessageSink.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/SummaryGridView.h"
 #include "toolbars/CToolDialogbar.h"
@@ -58,25 +61,31 @@ class LongNamesTest : public shelltest::MainWindowTest {
            text.contains(QStringLiteral("…"));
   }
   int ScreenWidth() const { return frame->screen()->availableGeometry().width(); }
+
+  /// Opens the sample with its write group and write layer renamed with
+  /// 100,000 characters (single- and double-byte) and the next group with a
+  /// name a little too long for a list.
+  void OpenLongNames() {
+    CTORMELINDoc source;
+    ASSERT_EQ(source.ReadJwwFile((testsupport::SourceDir() / "samples" / "floor-plan.jww").string()), 1);
+    g = source.WriteLayerGroup(), l = source.WriteLayer();
+    source.GroupName[g] = groupName;
+    source.LayerName[g][l] = layerName;
+    source.GroupName[(g + 1) % 16] = nextName;
+    const std::string path = (dir / "long-names.jww").string();
+    ASSERT_EQ(source.WriteJwwFile(path), 1);
+    ASSERT_TRUE(frame->OpenDrawing(path));
+    // The window's layout follows its parts.
+    QTest::qWait(50);
+  }
+
+  const std::string groupName = Repeated("G", kLong), layerName = Repeated("配", kLong);
+  const std::string nextName = "拾図01-" + Repeated("a", 40);
+  std::size_t g = 0, l = 0;
 };
 
 TEST_F(LongNamesTest, NamesOfAHundredThousandCharactersAreShownCutAndSavedWhole) {
-  // The sample, its write group and write layer renamed with 100,000
-  // characters (single- and double-byte) and the next group with a name
-  // a little too long for a list.
-  CTORMELINDoc source;
-  ASSERT_EQ(source.ReadJwwFile((testsupport::SourceDir() / "samples" / "floor-plan.jww").string()), 1);
-  const std::size_t g = source.WriteLayerGroup(), l = source.WriteLayer();
-  const std::string groupName = Repeated("G", kLong), layerName = Repeated("配", kLong);
-  const std::string nextName = "拾図01-" + Repeated("a", 40);
-  source.GroupName[g] = groupName;
-  source.LayerName[g][l] = layerName;
-  source.GroupName[(g + 1) % 16] = nextName;
-  const std::string path = (dir / "long-names.jww").string();
-  ASSERT_EQ(source.WriteJwwFile(path), 1);
-  ASSERT_TRUE(frame->OpenDrawing(path));
-  // The window's layout follows its parts.
-  QTest::qWait(50);
+  ASSERT_NO_FATAL_FAILURE(OpenLongNames());
 
   // The window keeps its size and fits its screen; the view's picture is
   // the view's size.
@@ -198,6 +207,54 @@ TEST_F(LongNamesTest, NamesOfAHundredThousandCharactersAreShownCutAndSavedWhole)
   EXPECT_TRUE(saved.GroupName[g] == groupName) << saved.GroupName[g].size();
   EXPECT_TRUE(saved.LayerName[g][l] == layerName) << saved.LayerName[g][l].size();
   EXPECT_EQ(saved.GroupName[(g + 1) % 16], nextName);
+}
+
+TEST_F(LongNamesTest, TheBoxTellingOfAFailedSummarySaveFitsTheScreenAndHoldsTheWholePath) {
+  ASSERT_NO_FATAL_FAILURE(OpenLongNames());
+  // The program's own message boxes.
+  QtMessageSink boxes;
+  boxes.SetDialogParent(frame.get());
+  MessageSink* recording = SetMessageSink(&boxes);
+
+  // Collecting the length bar saves its summary in a file named after the
+  // group and the layer, a name longer than any file system takes.
+  frame->ShowPipeTools();
+  prompts.answer = PromptAnswer::Yes;
+  bool told = false;
+  WhenModal([&](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    told = box != nullptr;
+    if (!told) return dialog.reject();
+    const auto fits = [&] {
+      const QSize screen = box->screen()->availableGeometry().size();
+      EXPECT_LE(box->width(), screen.width());
+      EXPECT_LE(box->height(), screen.height());
+      EXPECT_LE(box->minimumWidth(), screen.width());
+      EXPECT_LE(box->minimumHeight(), screen.height());
+    };
+    fits();
+    // The box shows where the file was to be, its name cut.
+    const QString start = QString::fromStdString(dir.path().string() + "/" + Repeated("配", 10));
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Unable to save data\n")));
+    EXPECT_TRUE(box->text().contains(start)) << box->text().left(100).toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("…")));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    // Its details hold the whole path, and shown they keep the box on the
+    // screen.
+    const std::string details = box->detailedText().toStdString();
+    EXPECT_NE(details.find(dir.path().string() + "/" + layerName), std::string::npos);
+    EXPECT_NE(details.find(groupName), std::string::npos);
+    for (QAbstractButton* button : box->buttons())
+      if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
+    QTest::qWait(20);
+    const auto* shownDetails = box->findChild<QTextEdit*>();
+    EXPECT_TRUE(shownDetails && shownDetails->isVisible());
+    fits();
+    box->accept();
+  });
+  QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton);
+  EXPECT_TRUE(told);
+  SetMessageSink(recording);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
+#include "catalog/ui/MessageBoxes.h"
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Messages.h"
@@ -98,7 +98,8 @@ Questions Questions::Qt() {
     return path.toStdString();
   };
   q.askYesNo = [](QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ExecMessageBox(parent, QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
   };
   return q;
 }
