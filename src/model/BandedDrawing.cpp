@@ -3,12 +3,13 @@
 #include <QPainter>
 #include <QRect>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <mutex>
 #include <new>
+#include <system_error>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CJwwDoc.h"
@@ -20,6 +21,9 @@ namespace {
 /// drawn twice than they save.
 constexpr int kLeastPartSide = 32;
 
+// Set only by tests; looked at only when a thread is to start.
+std::atomic<bool> g_threadStartFault{false};
+
 }  // namespace
 
 int BandedDrawing::DefaultBands() { return std::clamp(QThread::idealThreadCount(), 1, kMaxBands); }
@@ -27,7 +31,47 @@ int BandedDrawing::DefaultBands() { return std::clamp(QThread::idealThreadCount(
 BandedDrawing::BandedDrawing(int maxBands) : bands_(std::clamp(maxBands, 1, kMaxBands)) {}
 
 BandedDrawing::~BandedDrawing() {
-  if (pool_) pool_->waitForDone();
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  partsWaiting_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void BandedDrawing::SetThreadStartFault(bool on) { g_threadStartFault.store(on, std::memory_order_relaxed); }
+
+void BandedDrawing::StartThreads(int count) {
+  try {
+    while (static_cast<int>(threads_.size()) < count) {
+      if (g_threadStartFault.load(std::memory_order_relaxed))
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      threads_.emplace_back([this] { DrawClaimedParts(); });
+    }
+  } catch (const std::exception&) {
+    // Refused (at the system's limit of threads, or with the address space
+    // used up): the threads that run, the caller among them, draw the
+    // parts, and the next picture asks again.
+  }
+}
+
+void BandedDrawing::DrawClaimedParts() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    partsWaiting_.wait(lock, [this] { return closing_ || nextPart_ < partCount_; });
+    if (closing_) return;
+    DrawPartsLeft(lock);
+  }
+}
+
+void BandedDrawing::DrawPartsLeft(std::unique_lock<std::mutex>& lock) {
+  while (nextPart_ < partCount_) {
+    const int k = nextPart_++;
+    lock.unlock();
+    drawPart_(k);
+    lock.lock();
+    if (++partsDone_ == partCount_) partsEnded_.notify_all();
+  }
 }
 
 BandedDrawing::Grid BandedDrawing::PartsOf(int width, int height) const {
@@ -180,38 +224,19 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
       if (!failure) failure = std::current_exception();
     }
   };
-  // The pool's own wait for its tasks would end its threads too, and each
-  // picture would start them anew; the bands count down here instead.
-  if (n > 1) {
-    if (!pool_) {
-      pool_ = std::make_unique<QThreadPool>();
-      pool_->setMaxThreadCount(bands_ - 1);
-    }
-    {
-      const std::lock_guard lock(mutex_);
-      running_ = n - 1;
-    }
-    for (int k = 1; k < n; ++k) {
-      try {
-        pool_->start([this, &drawBandKeeping, k] {
-          drawBandKeeping(k);
-          const std::lock_guard lock(mutex_);
-          if (--running_ == 0) bandsEnded_.notify_all();
-        });
-      } catch (...) {
-        // The parts not started are not drawn; those started are waited
-        // for.
-        const std::lock_guard lock(mutex_);
-        running_ -= n - k;
-        if (!failure) failure = std::current_exception();
-        break;
-      }
-    }
-  }
-  drawBandKeeping(0);
-  if (n > 1) {
+  // The threads draw the parts they claim, and so does the caller: every
+  // part claimed is drawn by a thread that runs, however many started.
+  if (n > 1) StartThreads(n - 1);
+  {
     std::unique_lock lock(mutex_);
-    bandsEnded_.wait(lock, [this] { return running_ == 0; });
+    drawPart_ = [&drawBandKeeping](int k) { drawBandKeeping(k); };
+    partCount_ = n;
+    nextPart_ = partsDone_ = 0;
+    if (n > 1) partsWaiting_.notify_all();
+    DrawPartsLeft(lock);
+    partsEnded_.wait(lock, [this] { return partsDone_ == partCount_; });
+    partCount_ = nextPart_ = partsDone_ = 0;
+    drawPart_ = nullptr;
   }
 
   // The picture is whole unless the image leaves part of the device out or

@@ -22,21 +22,26 @@
 /// cut alike.
 ///
 /// The band canvases are kept from one picture to the next for their glyph
-/// pictures, and the threads for the next picture.
+/// pictures, and the threads for the next picture.  The parts are claimed
+/// one at a time by the threads that run, the caller among them: a thread
+/// the system will not start (at its limit of threads, or with the address
+/// space used up) leaves its parts to the others, and no picture waits for
+/// a part that nobody draws.  The next picture asks for the thread again.
 
 #include <QColor>
 #include <QImage>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "model/BlockDrawTally.h"
 
 class CJwwDoc;
 class PickIndex;
-class QThreadPool;
 class TDPrnCanvas2d;
 struct DrawColourMode;
 
@@ -89,6 +94,11 @@ class BandedDrawing {
   /// The share of a picture's cost spread evenly over its pixels.
   static constexpr double kPixelShare = 0.05;
 
+  /// For tests: from now on (`on`) no thread for the parts starts, as when
+  /// the system has no more threads to give; false ends it.  Threads that
+  /// run already draw on.
+  static void SetThreadStartFault(bool on);
+
  private:
   struct Grid {
     int columns = 0;
@@ -98,15 +108,31 @@ class BandedDrawing {
   /// Cuts the image into the parts of a picture by the entities that the
   /// index counts in it (evenly without an index).
   void CutParts(int width, int height, Grid grid, const TDPrnCanvas2d& canvas, const PickIndex* index);
+  /// Starts threads for the parts until `count` run, or the system refuses
+  /// one.
+  void StartThreads(int count);
+  /// A thread's loop: the parts it claims of each picture, until the
+  /// drawing is destroyed.
+  void DrawClaimedParts();
+  /// Claims the picture's parts that are left and draws them.  The lock
+  /// is held between parts, not while one is drawn.
+  void DrawPartsLeft(std::unique_lock<std::mutex>& lock);
 
   std::vector<Part> parts_;
 
   int bands_;
   std::vector<std::unique_ptr<TDPrnCanvas2d>> canvases_;
   std::vector<BlockDrawTally> tallies_;
-  std::unique_ptr<QThreadPool> pool_;
-  /// The bands still drawing on the pool's threads.
+  /// The threads for the parts, kept until the drawing is destroyed.
+  std::vector<std::thread> threads_;
   std::mutex mutex_;
-  std::condition_variable bandsEnded_;
-  int running_ = 0;
+  std::condition_variable partsWaiting_;
+  std::condition_variable partsEnded_;
+  /// The picture being drawn: how it draws a part, its parts, the next part
+  /// no thread has claimed, and the parts that have ended.
+  std::function<void(int)> drawPart_;
+  int partCount_ = 0;
+  int nextPart_ = 0;
+  int partsDone_ = 0;
+  bool closing_ = false;
 };
