@@ -115,7 +115,11 @@ bool CreateDirectoryTree(const std::string& path) {
     const std::string prefix = path.substr(0, i);
     struct stat st;
     if (stat(prefix.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return false;
+      if (!S_ISDIR(st.st_mode)) {
+        // As mkdir tells it: the folder itself taken, or a part before it.
+        errno = path.find_first_not_of('/', i) == std::string::npos ? EEXIST : ENOTDIR;
+        return false;
+      }
       continue;
     }
     if (mkdir(prefix.c_str(), 0777) != 0) {

@@ -34,7 +34,8 @@ bool FileExists(const std::string& path);
 /// Creates every missing folder of the path, from its start.  True when the
 /// whole path is a folder afterwards (also for an empty path); false when a
 /// part exists but is not a folder (nothing below it is created) or a
-/// folder cannot be created.
+/// folder cannot be created, with errno telling why as mkdir would (EEXIST
+/// for the whole path, ENOTDIR for a part before its end).
 bool CreateDirectoryTree(const std::string& path);
 
 /// Deletes a folder with all its files and subfolders, then the folder
