@@ -15,7 +15,7 @@ int CKouudata::Load() {
 
 int CKouudata::ReadFile(const std::string& path, std::string* error) {
   if (!FileExists(path)) {
-    if (error) *error = PathForDisplay(path) + ": no such file";
+    if (error) *error = PathForDisplay(path) + ": ファイルがありません";
     return 0;
   }
   std::vector<std::string> lines;

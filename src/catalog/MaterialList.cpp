@@ -1,6 +1,7 @@
 #include "catalog/MaterialList.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "catalog/BuiltinTables.h"
 #include "geometry/util/Messages.h"
@@ -8,6 +9,7 @@
 #include "platform/Archive.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace {
 
@@ -174,8 +176,9 @@ bool CMaterialList::SaveToFile(const std::string& path, std::string* error) cons
   std::string drive, dir, name, ext, folder;
   SplitPathWide(path, drive, dir, name, ext, folder);
   if (!CreateDirectoryTree(folder)) {
+    const int why = errno;
     ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
-    if (error) *error = "cannot create the folder " + PathForDisplay(folder);
+    if (error) *error = FileReason(FileAction::MakeFolder, folder, why);
     return false;
   }
   std::string why;

@@ -162,7 +162,7 @@ int CPenNameColorNoKikai::LoadFile() {
 
 int CPenNameColorNoKikai::LoadFile(const std::string& path, std::string* error) {
   if (!FileExists(path)) {
-    if (error) *error = PathForDisplay(path) + ": no such file";
+    if (error) *error = PathForDisplay(path) + ": ファイルがありません";
     return 0;
   }
   std::string bytes;

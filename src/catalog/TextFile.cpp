@@ -1,17 +1,20 @@
 #include "catalog/TextFile.h"
 
+#include <cerrno>
+
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace catalog {
 
 bool SplitTextBytes(std::string_view bytes, std::vector<std::string>& lines, std::string* error) {
   lines.clear();
   if (bytes.find('\0') != std::string_view::npos) {
-    if (error) *error = "not a text file";
+    if (error) *error = "テキストファイルではありません";
     return false;
   }
   std::string text = Cp932ToUtf8(bytes);
@@ -36,7 +39,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
     return false;
   }
   if (!SplitTextBytes(bytes, lines, &why)) {
-    if (error) *error = why + ": " + PathForDisplay(path);
+    if (error) *error = FileReason(FileAction::Read, path, why);
     return false;
   }
   return true;
@@ -46,8 +49,9 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   std::string drive, dir, name, ext, folder;
   SplitPathWide(path, drive, dir, name, ext, folder);
   if (!CreateDirectoryTree(folder)) {
+    const int why = errno;
     ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
-    if (error) *error = "cannot create the folder " + PathForDisplay(folder);
+    if (error) *error = FileReason(FileAction::MakeFolder, folder, why);
     return false;
   }
   std::string text;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <new>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "platform/Cp932.h"
 #include "platform/ExceptionReason.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace {
 
@@ -32,26 +32,21 @@ constexpr std::size_t kMaxBufferBytes = std::size_t{512} << 20;
 std::mutex overrideMutex;
 std::string folderOverride;
 
-std::string ErrnoText(const std::string& what, const std::string& path) {
-  const int error = errno;
-  return what + " " + PathForDisplay(path) + ": " + std::strerror(error);
-}
-
 /// True when `path` is a real folder (not a link) owned by the user with no
 /// access for group and others.  With `narrow`, a folder of the user's with
 /// wider access (our own folder, made under another umask) is narrowed.
 bool PrivateFolder(const std::string& path, bool narrow, std::string* error) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
-    if (error) *error = ErrnoText("cannot inspect", path);
+    if (error) *error = FileReason(FileAction::Open, path, errno);
     return false;
   }
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-    if (error) *error = "the copy buffer folder " + PathForDisplay(path) + " is not a folder of this user";
+    if (error) *error = "コピーバッファのフォルダー " + PathForDisplay(path) + " はこのユーザーのフォルダーではありません";
     return false;
   }
   if ((st.st_mode & 077) != 0 && (!narrow || ::chmod(path.c_str(), 0700) != 0)) {
-    if (error) *error = "the copy buffer folder " + PathForDisplay(path) + " is open to other users";
+    if (error) *error = "コピーバッファのフォルダー " + PathForDisplay(path) + " は他のユーザーも使えるようになっています";
     return false;
   }
   return true;
@@ -61,7 +56,7 @@ bool PrivateFolder(const std::string& path, bool narrow, std::string* error) {
 std::string PrivateSubfolder(const std::string& parent, const std::string& name, std::string* error) {
   const std::string folder = parent + "/" + name;
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    if (error) *error = ErrnoText("cannot create", folder);
+    if (error) *error = FileReason(FileAction::MakeFolder, folder, errno);
     return {};
   }
   return PrivateFolder(folder, true, error) ? folder + "/" : std::string();

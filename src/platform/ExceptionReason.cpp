@@ -1,41 +1,12 @@
 #include "platform/ExceptionReason.h"
 
-#include <cerrno>
 #include <ios>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/Archive.h"
-
-namespace {
-
-/// The words for a system call's error number.
-const char* ErrnoWords(int error) {
-  switch (error) {
-    case ENOMEM:
-      return "メモリが足りません";
-    case ENOSPC:
-      return "ディスクの空きが足りません";
-    case EDQUOT:
-      return "ディスクの使用量の上限に達しました";
-    case EFBIG:
-      return "ファイルが大きすぎます";
-    case EACCES:
-    case EPERM:
-      return "アクセスが許可されていません";
-    case EROFS:
-      return "読み取り専用の場所です";
-    case ENOENT:
-      return "ファイルまたはフォルダーがありません";
-    case EIO:
-      return "読み書きの途中でエラーが発生しました";
-    default:
-      return "システムのエラーが発生しました";
-  }
-}
-
-}  // namespace
+#include "platform/FileReasons.h"
 
 std::string ExceptionReason(const std::exception& e) {
   if (dynamic_cast<const CArchiveException*>(&e)) return e.what();

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -19,16 +18,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Cp932.h"
-
-namespace {
-
-std::string ErrnoText(const std::string& what, const std::string& path) {
-  const int error = errno;
-  return what + " " + PathForDisplay(path) + ": " + std::strerror(error);
-}
-
-}  // namespace
+#include "platform/FileReasons.h"
 
 FileReader::~FileReader() {
   if (fd_ >= 0) ::close(fd_);
@@ -41,17 +31,22 @@ bool FileReader::Open(const std::string& path, std::string* error, std::size_t m
   // refused below as not a regular file); regular files ignore the flag.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (error) *error = ErrnoText("cannot open", path);
+    if (error) *error = FileReason(FileAction::Open, path, errno);
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = "not a regular file: " + PathForDisplay(path);
+  if (::fstat(fd, &st) != 0) {
+    if (error) *error = FileReason(FileAction::Open, path, errno);
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (error) *error = FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode));
     ::close(fd);
     return false;
   }
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    if (error) *error = "file too large: " + PathForDisplay(path);
+    if (error) *error = FileTooLargeReason(path);
     ::close(fd);
     return false;
   }
@@ -66,7 +61,7 @@ long long FileReader::ReadSome(char* data, std::size_t size, std::string* error)
     const ssize_t n = ::read(fd_, data, size);
     if (n >= 0) return n;
     if (errno == EINTR) continue;
-    if (error) *error = ErrnoText("cannot read", path_);
+    if (error) *error = FileReason(FileAction::Read, path_, errno);
     return -1;
   }
 }
@@ -85,7 +80,7 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
     }
     if (n == 0) break;
     if (out->size() + static_cast<std::size_t>(n) > maxBytes) {
-      if (error) *error = "file too large: " + PathForDisplay(path);
+      if (error) *error = FileTooLargeReason(path);
       out->clear();
       return false;
     }
@@ -223,23 +218,15 @@ AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(targe
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
-void AtomicFileWriter::Fail(const char* what, const std::string& path) {
-  if (!failed_) error_ = ErrnoText(what, path);
+void AtomicFileWriter::Fail(FileAction action) {
+  if (!failed_) error_ = FileReason(action, target_, errno);
   failed_ = true;
 }
 
-namespace {
-
-/// What a target that is not a regular file is, in the user's words.
-const char* NotRegularKind(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder";
-  if (S_ISFIFO(mode)) return "it is a named pipe";
-  if (S_ISSOCK(mode)) return "it is a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-  return "it is not a regular file";
+void AtomicFileWriter::Refuse(std::string reason) {
+  if (!failed_) error_ = std::move(reason);
+  failed_ = true;
 }
-
-}  // namespace
 
 bool FollowLinks(const std::string& path, std::string* resolved) {
   // As many links as the system itself follows in one path.
@@ -278,23 +265,21 @@ bool CheckWriteTarget(const std::string& path, std::string* error) {
   // pipe, a device or a socket.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
-  if (error) *error = "cannot write " + PathForDisplay(path) + ": " + NotRegularKind(st.st_mode);
+  if (error) *error = FileReason(FileAction::Write, path, NotRegularFileWords(st.st_mode));
   return false;
 }
 
 bool AtomicFileWriter::TargetWritable() {
   std::string refused;
   if (!CheckWriteTarget(target_, &refused)) {
-    if (!failed_) error_ = std::move(refused);
-    failed_ = true;
+    Refuse(std::move(refused));
     return false;
   }
   struct stat st {};
   if (::stat(target_.c_str(), &st) != 0) return true;  // a new file
   // The write bits as well: the superuser passes every access check.
   if ((st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0) return true;
-  if (!failed_) error_ = "cannot write " + PathForDisplay(target_) + ": the file is read-only";
-  failed_ = true;
+  Refuse(FileReason(FileAction::Write, target_, "読み取り専用のファイルです"));
   return false;
 }
 
@@ -306,7 +291,7 @@ bool AtomicFileWriter::Open() {
   // link itself would leave the linked file as it was.
   std::string resolved;
   if (!FollowLinks(target_, &resolved)) {
-    Fail("cannot write", target_);
+    Fail(FileAction::Write);
     return false;
   }
   target_ = std::move(resolved);
@@ -333,7 +318,7 @@ bool AtomicFileWriter::Open() {
     return true;
   }
   // Named after the target: the temporary file's name means nothing to the user.
-  Fail("cannot write", target_);
+  Fail(FileAction::Write);
   temp_.clear();
   return false;
 }
@@ -342,7 +327,7 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
   if (fd_ < 0 || failed_) return false;
   if (FaultHits(FileWriteFault::Write, target_)) {
     errno = ENOSPC;
-    Fail("cannot write", target_);
+    Fail(FileAction::Write);
     return false;
   }
   const char* p = static_cast<const char*>(data);
@@ -350,7 +335,7 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
     const ssize_t n = ::write(fd_, p, size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("cannot write", target_);
+      Fail(FileAction::Write);
       return false;
     }
     p += n;
@@ -369,18 +354,17 @@ bool AtomicFileWriter::Prepare(const std::function<bool(const std::string&)>& wh
   struct stat st {};
   if (written_ == 0 && FaultHits(FileWriteFault::Write, target_) && ::fstat(fd_, &st) == 0) {
     // Written by name elsewhere: cut short as a full disk would.
-    if (::ftruncate(fd_, st.st_size / 2) != 0) Fail("cannot write", target_);
+    if (::ftruncate(fd_, st.st_size / 2) != 0) Fail(FileAction::Write);
   }
   if (!failed_ && whole && !whole(temp_)) {
-    error_ = "cannot write " + PathForDisplay(target_) + ": the file was not written whole";
-    failed_ = true;
+    Refuse(FileReason(FileAction::Write, target_, "ファイルを最後まで書けませんでした"));
   }
   if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
   if (FaultHits(FileWriteFault::Flush, target_)) {
     errno = ENOSPC;
-    Fail("cannot write", target_);
+    Fail(FileAction::Write);
   } else if (::fsync(fd_) != 0) {
-    Fail("cannot write", target_);
+    Fail(FileAction::Write);
   }
   if (failed_) {
     Discard();
@@ -398,11 +382,11 @@ bool AtomicFileWriter::Commit(const std::function<bool(const std::string&)>& who
   }
   if (FaultHits(FileWriteFault::Rename, target_)) {
     errno = EIO;
-    Fail("cannot replace", target_);
+    Fail(FileAction::Replace);
   }
   // Renamed while still held, so that no other writer's clean-up takes it;
   // after a successful flush the close has nothing left to report.
-  if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail("cannot replace", target_);
+  if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail(FileAction::Replace);
   if (failed_) {
     Discard();
     return false;
@@ -432,7 +416,7 @@ bool ReadFileStamp(const std::string& path, FileStamp* stamp) {
 void ReportFileSizeLimitAsWriteError() { ::signal(SIGXFSZ, SIG_IGN); }
 
 std::string WriteFailureReason(const AtomicFileWriter& writer, const std::string& path) {
-  return writer.Error().empty() ? "cannot write " + PathForDisplay(path) : writer.Error();
+  return writer.Error().empty() ? FileReason(FileAction::Write, path) : writer.Error();
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {

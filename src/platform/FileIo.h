@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+enum class FileAction;
+
 /// Reads a whole file.  False with a message in `error` when it cannot be
 /// read or is larger than `maxBytes`.
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
@@ -94,11 +96,14 @@ class AtomicFileWriter {
   const std::string& TempPath() const { return temp_; }
   /// The target (where a link target leads, once opened).
   const std::string& Target() const { return target_; }
-  /// What went wrong, for the user ("cannot write <path>: <reason>").
+  /// What went wrong, for the user ("<path> に書き込めません: <reason>",
+  /// see FileReasons.h).
   const std::string& Error() const { return error_; }
 
  private:
-  void Fail(const char* what, const std::string& path);
+  /// Fails with the words for errno: the first failure is the one told.
+  void Fail(FileAction action);
+  void Refuse(std::string reason);
   bool TargetWritable();
   void Discard();
 
@@ -163,7 +168,7 @@ bool CheckWriteTarget(const std::string& path, std::string* error);
 void ReportFileSizeLimitAsWriteError();
 
 /// What went wrong with `writer`, which was to write `path`: its error, or
-/// "cannot write <path>" when it recorded none.
+/// "<path> に書き込めません" when it recorded none.
 std::string WriteFailureReason(const AtomicFileWriter& writer, const std::string& path);
 
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message

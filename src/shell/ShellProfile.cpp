@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 
 #include "geometry/util/Settings.h"
-#include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 std::string ProfilePath() {
   const std::string root = GetConfigRoot();
@@ -26,7 +26,6 @@ std::unique_ptr<QSettings> OpenProfile() {
   static std::optional<FileStamp> damaged;
   const std::string path = ProfilePath();
   if (path.empty()) return nullptr;
-  const std::string shown = PathForDisplay(path);
   const auto refuse = [&](const std::string& why) -> std::unique_ptr<QSettings> {
     if (reported != why) {
       reported = why;
@@ -38,8 +37,8 @@ std::unique_ptr<QSettings> OpenProfile() {
   // writer that never comes, and Qt reads a file of any size whole.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return refuse("not a regular file: " + shown);
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxProfileBytes) return refuse("file too large: " + shown);
+    if (!S_ISREG(st.st_mode)) return refuse(FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode)));
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxProfileBytes) return refuse(FileTooLargeReason(path));
   }
   FileStamp stamp;
   const bool stamped = ReadFileStamp(path, &stamp);
@@ -56,10 +55,10 @@ std::unique_ptr<QSettings> OpenProfile() {
       break;
     case QSettings::AccessError:
       if (stamped) damaged = stamp;
-      return refuse("cannot read: " + shown);
+      return refuse(FileReason(FileAction::Read, path));
     case QSettings::FormatError:
       if (stamped) damaged = stamp;
-      return refuse("not a settings file: " + shown);
+      return refuse(FileReason(FileAction::Read, path, "設定ファイルの形式ではありません"));
   }
   reported.clear();
   return profile;

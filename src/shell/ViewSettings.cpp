@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace {
 
@@ -39,13 +39,12 @@ double ParseSize(std::string_view line) {
 /// is none or it cannot be made.
 bool MakeFolderOf(const std::string& path, std::string* error) {
   if (path.empty()) {
-    *error = "no settings folder";
+    *error = "設定フォルダーの場所がわかりません";
     return false;
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (CreateDirectoryTree(folder)) return true;
-  const int why = errno;
-  *error = "cannot create the folder " + PathForDisplay(folder) + ": " + std::strerror(why);
+  *error = FileReason(FileAction::MakeFolder, folder, errno);
   return false;
 }
 

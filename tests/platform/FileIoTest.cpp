@@ -94,7 +94,8 @@ TEST(FileIo, SavingThroughALinkToAFileNotThereYetMakesThatFileAndKeepsTheLinks) 
   EXPECT_EQ(errno, ELOOP);
   std::string err;
   EXPECT_FALSE(WriteFileAtomic((dir / "loop1.jww").string(), "new", &err));
-  EXPECT_NE(err.find("loop1.jww: " + std::string(std::strerror(ELOOP))), std::string::npos) << err;
+  EXPECT_EQ(err, (dir / "loop1.jww").string() + " に書き込めません: リンクが循環しているか、たどるリンクが多すぎます (" +
+                     std::strerror(ELOOP) + ")");
   EXPECT_TRUE(fs::is_symlink(dir / "loop1.jww"));
   EXPECT_TRUE(fs::is_symlink(dir / "loop2.jww"));
   // A path that is no link is given back as it is.
@@ -124,7 +125,7 @@ TEST(FileIo, AFolderTargetIsRefusedAndLeavesNoTemporaryFile) {
   testsupport::WriteFileBytes(dir / "target" / "inside", "x");
   std::string err;
   EXPECT_FALSE(WriteFileAtomic((dir / "target").string(), "data", &err));
-  EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;
+  EXPECT_EQ(err, (dir / "target").string() + " に書き込めません: フォルダーです");
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
   EXPECT_EQ(entries, 1);
@@ -149,8 +150,7 @@ TEST(FileIo, AReadOnlyTargetIsRefusedAndKept) {
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     std::string err;
     EXPECT_FALSE(WriteFileAtomic(path.string(), "new", &err));
-    EXPECT_NE(err.find(path.string()), std::string::npos) << err;
-    EXPECT_NE(err.find("read-only"), std::string::npos) << err;
+    EXPECT_EQ(err, path.string() + " に書き込めません: 読み取り専用のファイルです");
     EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"plan.jww"});
     struct stat st {};
@@ -187,11 +187,11 @@ TEST(FileIo, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
     const char* reason;
   };
   const Target targets[] = {
-      {"pipe", S_IFIFO, [](const std::string& path) { return ::mkfifo(path.c_str(), 0666); }, "named pipe"},
-      {"socket", S_IFSOCK, makeSocket, "socket"},
+      {"pipe", S_IFIFO, [](const std::string& path) { return ::mkfifo(path.c_str(), 0666); }, "名前付きパイプです"},
+      {"socket", S_IFSOCK, makeSocket, "ソケットです"},
       // Last: only the superuser may make one.
       {"device", S_IFCHR, [](const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)); },
-       "device"},
+       "デバイスです"},
   };
   for (const Target& target : targets) {
     SCOPED_TRACE(target.name);
@@ -207,8 +207,7 @@ TEST(FileIo, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
       const std::vector<std::string> before = Entries(dir.path());
       std::string err;
       EXPECT_FALSE(WriteFileAtomic(written.string(), "data", &err));
-      EXPECT_NE(err.find(written.string()), std::string::npos) << err;
-      EXPECT_NE(err.find(target.reason), std::string::npos) << err;
+      EXPECT_EQ(err, written.string() + " に書き込めません: " + target.reason);
       EXPECT_EQ(Entries(dir.path()), before);
       struct stat st {};
       ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -238,8 +237,7 @@ TEST(FileIo, AWriteBeyondTheFileSizeLimitFailsAsAFullDiskWould) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   const std::string err = testsupport::ReadFileBytes(report);
-  EXPECT_NE(err.find(path.string()), std::string::npos) << err;
-  EXPECT_NE(err.find(std::strerror(EFBIG)), std::string::npos) << err;
+  EXPECT_EQ(err, path.string() + " に書き込めません: ファイルが大きすぎます (" + std::strerror(EFBIG) + ")");
   EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"plan.jww", "report"}));
 }
@@ -248,12 +246,14 @@ TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {
   struct Case {
     const char* name;
     FileWriteFault fault;
-    const char* reason;
+    std::string reason;
   };
+  const std::string full = std::string(" に書き込めません: ディスクの空きが足りません (") + std::strerror(ENOSPC) + ")";
   const Case cases[] = {
-      {"write", FileWriteFault::Write, "No space left on device"},
-      {"flush", FileWriteFault::Flush, "No space left on device"},
-      {"rename", FileWriteFault::Rename, "cannot replace"},
+      {"write", FileWriteFault::Write, full},
+      {"flush", FileWriteFault::Flush, full},
+      {"rename", FileWriteFault::Rename,
+       std::string(" を置き換えられません: 読み書きの途中でエラーが発生しました (") + std::strerror(EIO) + ")"},
   };
   testsupport::TempDir dir;
   const auto path = dir / "table.ss0";
@@ -264,8 +264,7 @@ TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     std::string err;
     EXPECT_FALSE(WriteFileAtomic(path.string(), "new", &err));
     SetFileWriteFault(FileWriteFault::None);
-    EXPECT_NE(err.find(path.string()), std::string::npos) << err;
-    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(err, path.string() + c.reason);
     EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"table.ss0"});
   }
@@ -282,7 +281,7 @@ TEST(FileIo, AFaultAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {
   testsupport::WriteFileBytes(writer.TempPath(), "%PDF whole %%EOF");
   EXPECT_FALSE(writer.Commit([](const std::string& temp) { return testsupport::ReadFileBytes(temp).ends_with("%%EOF"); }));
   SetFileWriteFault(FileWriteFault::None);
-  EXPECT_NE(writer.Error().find("not written whole"), std::string::npos) << writer.Error();
+  EXPECT_EQ(writer.Error(), path.string() + " に書き込めません: ファイルを最後まで書けませんでした");
   EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"other.txt", "table.ss0"}));
 }
@@ -308,7 +307,7 @@ TEST(FileIo, PreparedFilesReplaceTheirTargetsOnlyAtTheirCommitsWithTheStampTheyH
   // Made read-only since it was prepared: refused at the commit.
   ASSERT_EQ(::chmod(wiring.c_str(), 0444), 0);
   EXPECT_FALSE(second.Commit());
-  EXPECT_NE(second.Error().find("read-only"), std::string::npos) << second.Error();
+  EXPECT_EQ(second.Error(), wiring.string() + " に書き込めません: 読み取り専用のファイルです");
   EXPECT_EQ(testsupport::ReadFileBytes(wiring), "old wiring");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"plan.es1", "plan.jww"}));
   EXPECT_FALSE(ReadFileStamp((dir / "none.jww").string(), &aside));
@@ -377,21 +376,38 @@ TEST(FileIo, ASaveRemovesTheTemporaryFilesOfEndedWritersOfItsTargetOnly) {
   EXPECT_EQ(testsupport::ReadFileBytes(target), "w");
 }
 
-TEST(FileIo, ReadRefusesMissingFoldersAndOversizedFiles) {
+TEST(FileIo, ReadRefusesMissingFoldersAndOversizedFilesNamingThem) {
   testsupport::TempDir dir;
   std::string out, err;
-  EXPECT_FALSE(ReadWholeFile((dir / "missing").string(), &out, &err));
-  EXPECT_FALSE(ReadWholeFile(dir.path().string(), &out, &err));
-  std::string path = (dir / "big").string();
+  const std::string path = (dir / "big").string();
   ASSERT_TRUE(WriteFileAtomic(path, std::string(100, 'x'), &err));
-  EXPECT_FALSE(ReadWholeFile(path, &out, &err, 99));
-  EXPECT_NE(err.find("too large"), std::string::npos);
   EXPECT_TRUE(ReadWholeFile(path, &out, &err, 100));
   // A named pipe is refused at once instead of waiting for a writer.
   const std::string pipe = (dir / "pipe.jww").string();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_FALSE(ReadWholeFile(pipe, &out, &err));
-  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  const std::string missing = (dir / "missing").string();
+  const std::string throughFile = (dir / "big" / "inner.jww").string();
+  struct Case {
+    const char* name;
+    std::string path;
+    std::size_t maxBytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"missing", missing, 100,
+       missing + " を開けません: ファイルまたはフォルダーがありません (" + std::strerror(ENOENT) + ")"},
+      {"a file taken for a folder", throughFile, 100,
+       throughFile + " を開けません: パスの途中にフォルダーでないものがあります (" + std::strerror(ENOTDIR) + ")"},
+      {"a folder", dir.path().string(), 100, dir.path().string() + " を開けません: フォルダーです"},
+      {"a named pipe", pipe, 100, pipe + " を開けません: 名前付きパイプです"},
+      {"too large", path, 99, path + " は大きすぎます"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ReadWholeFile(c.path, &out, &err, c.maxBytes));
+    EXPECT_EQ(err, c.reason);
+    EXPECT_TRUE(out.empty());
+  }
 }
 
 }  // namespace

@@ -284,16 +284,16 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
     std::function<std::string()> bytes;
   };
   const Case cases[] = {
-      {"random bytes", "not a settings file",
+      {"random bytes", " を読み込めません: 設定ファイルの形式ではありません",
        [] {
          std::mt19937 random(62);
          std::string bytes(64 << 10, '\0');
          for (char& c : bytes) c = static_cast<char>(random());
          return bytes;
        }},
-      {"one line of 20 MB", "file too large",
+      {"one line of 20 MB", " は大きすぎます",
        [] { return "[Recent File List]\nFile1=/" + std::string(20 << 20, 'a') + ".jww\n"; }},
-      {"a million rows", "file too large",
+      {"a million rows", " は大きすぎます",
        [] {
          std::string bytes = "[Window]\n";
          for (int i = 0; i < 1000000; ++i) bytes += "k" + std::to_string(i) + "=1\n";
@@ -323,7 +323,7 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
       EXPECT_TRUE(frame.close());
     }
     ASSERT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
-    EXPECT_EQ(sink.messages[0], "VESKAR.confを読み込めません(" + std::string(c.why) + ": " + profile + ")");
+    EXPECT_EQ(sink.messages[0], "VESKAR.confを読み込めません(" + profile + c.why + ")");
     EXPECT_TRUE(testsupport::ReadFileBytes(profile) == bytes) << "written over";
   }
   // Mended, the profile is read and written again.
@@ -610,6 +610,7 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
   namespace fs = std::filesystem;
   struct Case {
     const char* file;
+    /// Null: the file is named as too large.
     const char* why;
     std::function<void(const fs::path&)> make;
   };
@@ -625,19 +626,19 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
   };
   const std::uintmax_t iniLimit = std::uintmax_t{16} << 20, tableLimit = std::uintmax_t{64} << 20;
   const Case cases[] = {
-      {"HFText.txt", "file too large", larger(1 << 20)},
-      {"view.txt", "file too large", larger(iniLimit)},
-      {"JwwAttr.txt", "file too large", larger(iniLimit)},
-      {"Sunattr.txt", "file too large", larger(iniLimit)},
-      {"SunDattr.txt", "file too large", larger(iniLimit)},
-      {"SunEattr.txt", "file too large", larger(iniLimit)},
-      {"pipwidno.txt", "file too large", larger(tableLimit)},
-      {"pipwidno.txt", "not a text file", text(std::string("1001,15A\0,", 10))},
-      {"saimoku1.txt", "file too large", larger(tableLimit)},
-      {"saimoku1.txt", "not a text file", text(std::string("\0\0\0", 3))},
+      {"HFText.txt", nullptr, larger(1 << 20)},
+      {"view.txt", nullptr, larger(iniLimit)},
+      {"JwwAttr.txt", nullptr, larger(iniLimit)},
+      {"Sunattr.txt", nullptr, larger(iniLimit)},
+      {"SunDattr.txt", nullptr, larger(iniLimit)},
+      {"SunEattr.txt", nullptr, larger(iniLimit)},
+      {"pipwidno.txt", nullptr, larger(tableLimit)},
+      {"pipwidno.txt", "テキストファイルではありません", text(std::string("1001,15A\0,", 10))},
+      {"saimoku1.txt", nullptr, larger(tableLimit)},
+      {"saimoku1.txt", "テキストファイルではありません", text(std::string("\0\0\0", 3))},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+    SCOPED_TRACE(std::string(c.file) + ": " + (c.why ? c.why : "too large"));
     shelltest::ClearSettings();
     const fs::path path = GetSettingsFilePath(c.file);
     fs::create_directories(path.parent_path());
@@ -650,8 +651,7 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
     frame.reset();
     const std::string told = sink.messages.empty() ? "no message" : sink.messages[0];
     EXPECT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
-    EXPECT_TRUE(told.starts_with(std::string(c.file) + "を読み込めません(")) << told;
-    EXPECT_NE(told.find(c.why), std::string::npos) << told;
+    EXPECT_EQ(told, std::string(c.file) + "を読み込めません(" + (c.why ? c.why : path.string() + " は大きすぎます") + ")");
     EXPECT_TRUE(testsupport::ReadFileBytes(path.string()) == before) << "written over";
     // The other files are written as ever.
     EXPECT_TRUE(FileExists(GetSettingsFilePath(std::string_view(c.file) == "view.txt" ? "HFText.txt" : "view.txt")));
@@ -698,7 +698,7 @@ TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
   writer.join();
   EXPECT_LT(took, std::chrono::seconds(5)) << "the start-up waited on the pipe";
   EXPECT_EQ(sink.messages,
-            std::vector<std::string>{"VESKAR.confを読み込めません(not a regular file: " + profile + ")"});
+            std::vector<std::string>{"VESKAR.confを読み込めません(" + profile + " を開けません: 名前付きパイプです)"});
   struct stat st {};
   EXPECT_EQ(::lstat(profile.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the profile was replaced";

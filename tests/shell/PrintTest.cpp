@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -185,13 +187,16 @@ TEST_F(PrintTest, AFailedPdfPrintKeepsTheOldFileRemovesItsPartialFileAndSaysSo) 
     const char* name;
     FileWriteFault fault;
     bool readOnly;
-    const char* reason;
+    std::string reason;
   };
+  const std::string written = target.string() + " に書き込めません: ";
   const Case cases[] = {
-      {"disk full while printing", FileWriteFault::Write, false, "not written whole"},
-      {"disk full at the flush", FileWriteFault::Flush, false, "No space left on device"},
-      {"rename fails", FileWriteFault::Rename, false, "cannot replace"},
-      {"read-only target", FileWriteFault::None, true, "read-only"},
+      {"disk full while printing", FileWriteFault::Write, false, written + "ファイルを最後まで書けませんでした"},
+      {"disk full at the flush", FileWriteFault::Flush, false,
+       written + "ディスクの空きが足りません (" + std::strerror(ENOSPC) + ")"},
+      {"rename fails", FileWriteFault::Rename, false,
+       target.string() + " を置き換えられません: 読み書きの途中でエラーが発生しました (" + std::strerror(EIO) + ")"},
+      {"read-only target", FileWriteFault::None, true, written + "読み取り専用のファイルです"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,7 +212,6 @@ TEST_F(PrintTest, AFailedPdfPrintKeepsTheOldFileRemovesItsPartialFileAndSaysSo) 
     EXPECT_EQ(left, std::vector<std::string>{"plan.pdf"});
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].find("ファイルに保存できませんでした。"), std::string::npos) << sink.messages[0];
-    EXPECT_NE(sink.messages[0].find(target.string()), std::string::npos) << sink.messages[0];
     EXPECT_NE(sink.messages[0].find(c.reason), std::string::npos) << sink.messages[0];
     ASSERT_FALSE(sink.status.empty());
     EXPECT_EQ(sink.status.back(), "ファイルに保存できませんでした。");

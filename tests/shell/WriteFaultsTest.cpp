@@ -307,6 +307,14 @@ TEST_F(WriteFaultsTest, ADrawingSaveThatIsRefusedOrFailsLeavesTheWiringFileBesid
           ASSERT_EQ(sink.messages.size(), 1u);
           EXPECT_NE(sink.messages[0].find("元のファイルはそのままです"), std::string::npos) << sink.messages[0];
           EXPECT_NE(sink.messages[0].find(fileName), std::string::npos) << sink.messages[0];
+          // A full disk in the program's words, the system's own text
+          // only in parentheses after them.
+          if (fault.fault == FileWriteFault::Write || fault.fault == FileWriteFault::Flush) {
+            EXPECT_TRUE(sink.messages[0].ends_with("図面ファイルを保存できませんでした。元のファイルはそのままです。\n" +
+                                                   way.drawing.string() + " に書き込めません: ディスクの空きが足りません (" +
+                                                   std::strerror(ENOSPC) + ")"))
+                << sink.messages[0];
+          }
         }
         sink.messages.clear();
       }
@@ -510,7 +518,10 @@ TEST_F(WriteFaultsTest, AFileSizeLimitReachedDuringASaveKeepsTheOldFilesAndSaysS
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   // The drawing does not fit, so neither file is replaced.
   for (const fs::path& target : targets) EXPECT_EQ(testsupport::ReadFileBytes(target), "old " + target.filename().string());
-  EXPECT_NE(messages.find("plan.jww: " + std::string(std::strerror(EFBIG))), std::string::npos) << messages;
+  EXPECT_NE(messages.find((dir / "plan.jww").string() + " に書き込めません: ファイルが大きすぎます (" +
+                          std::strerror(EFBIG) + ")"),
+            std::string::npos)
+      << messages;
   EXPECT_EQ(Entries(dir.path()), before);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -216,8 +218,8 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   testsupport::WriteFileBytes(folder.parent_path(), "not a folder");
   EXPECT_EQ(SaveSunEattr(CSunpouZokusei()), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_TRUE(sink.messages[0].starts_with("SunEattr.txtの保存に失敗しました\ncannot make the folder "))
-      << sink.messages[0];
+  EXPECT_EQ(sink.messages[0], "SunEattr.txtの保存に失敗しました\nフォルダー " + folder.string() +
+                                 " を作成できません: 同じ名前のものが既にあります (" + std::strerror(EEXIST) + ")");
 
   // The main frame's save says so too.
   MainFrameRecords records;
@@ -230,8 +232,8 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   sink.messages.clear();
   EXPECT_EQ(SaveSunDattr(CSunpouZokusei()), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_TRUE(sink.messages[0].starts_with("SunDattr.txtの保存に失敗しました\ncannot write " + PathOf(SunpouFile::Duct).string()))
-      << sink.messages[0];
+  EXPECT_EQ(sink.messages[0], "SunDattr.txtの保存に失敗しました\n" + PathOf(SunpouFile::Duct).string() +
+                                 " に書き込めません: ファイルを読み込めなかったため、書き換えません");
   EXPECT_EQ(SaveSunattr(CSunpouZokusei()), 1);
 }
 

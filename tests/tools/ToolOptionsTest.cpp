@@ -216,24 +216,24 @@ TEST_F(ToolOptions, AFileThatCannotBeWrittenWhollyOrIsNotARegularFileFailsNamedA
     std::string reason;
     std::string before = "true";
   };
+  const std::string deviceNode = "デバイスです";
   const Case cases[] = {
-      {"jwwdump into a named pipe", JWWDUMP_PATH, sample + " --summary --save pipe", "pipe", "named pipe"},
+      {"jwwdump into a named pipe", JWWDUMP_PATH, sample + " --summary --save pipe", "pipe", "名前付きパイプです"},
       {"jwwdump through a link to a named pipe", JWWDUMP_PATH, sample + " --summary --save pipe-link.jww",
-       "pipe-link.jww", "named pipe"},
+       "pipe-link.jww", "名前付きパイプです"},
       {"jwwdump through a link to a device", JWWDUMP_PATH, sample + " --summary --save node-link", "node-link",
-       "device"},
-      {"jwwrender through a link to a device", JWWRENDER_PATH, sample + " node-link", "node-link", "device"},
+       deviceNode},
+      {"jwwrender through a link to a device", JWWRENDER_PATH, sample + " node-link", "node-link", deviceNode},
       {"jwwdump beyond the file-size limit", JWWDUMP_PATH, sample + " --summary --save big.jww", "big.jww",
-       std::strerror(EFBIG), "ulimit -f 8"},
+       std::string("ファイルが大きすぎます (") + std::strerror(EFBIG) + ")", "ulimit -f 8"},
   };
   const std::vector<std::string> before = entries();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.reason == "device" && !device) continue;  // only the superuser may make a device node
+    if (c.reason == deviceNode && !device) continue;  // only the superuser may make a device node
     const ToolRun run = RunTool(folder_, c.tool, c.args, c.before);
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find(c.target), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(std::string(c.target) + " に書き込めません: " + c.reason), std::string::npos) << run.err;
     EXPECT_EQ(entries(), before);
   }
   EXPECT_EQ(typeOf(folder_ / "pipe"), S_IFIFO);

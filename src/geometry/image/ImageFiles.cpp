@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "geometry/util/Paths.h"
-#include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 bool ConvertImageToBmp(const std::string& path) {
   const std::string target = ReplaceExtension(path, ".bmp");
@@ -36,7 +36,8 @@ bool WriteImageFile(const QImage& image, const char* format, const std::string& 
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
   if (!writer.write(image)) {
-    if (error) *error = "cannot write " + PathForDisplay(path) + ": " + writer.errorString().toStdString();
+    if (error)
+      *error = FileReason(FileAction::Write, path, "画像のデータを作れませんでした (" + writer.errorString().toStdString() + ")");
     return false;
   }
   // The file writer refuses a read-only target, which a rename would replace.

@@ -13,6 +13,7 @@
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ int TDPalette::ReadUserPalette() {
 
 bool TDPalette::SavePaletteFile() const {
   const std::string path = PaletteFilePath();
-  std::string why = "cannot write " + PathForDisplay(path);
+  std::string why = FileReason(FileAction::Write, path);
   if (path.empty() || !CreateDirectoryTree(GetSettingsFolder()) || !WriteFile(path, &why)) {
     MessagePrintf("パレットファイルの保存に失敗しました\n%s", why.c_str());
     return false;

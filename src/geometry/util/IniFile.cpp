@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 #include "geometry/util/NumberFormat.h"
 #include "platform/Cp932.h"
 
@@ -430,15 +431,15 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
 bool WriteIniKeys(const std::string& path, std::string_view section,
                   std::span<const std::pair<std::string, std::string>> keys, std::string* error) {
   const auto refuse = [&](const char* why) {
-    if (error) *error = "cannot write " + PathForDisplay(path) + ": " + why;
+    if (error) *error = FileReason(FileAction::Write, path, why);
     return false;
   };
   for (const auto& [key, value] : keys)
-    if (!NamesAreSafe(section, key, value)) return refuse("a name or value cannot be stored in the file");
+    if (!NamesAreSafe(section, key, value)) return refuse("ファイルに書けない名前または値があります");
   std::string bytes;
   const ReadResult read = ReadFileBytes(path, bytes);
   // Never replace what could not be read.
-  if (read == ReadResult::Unreadable) return refuse("the file could not be read");
+  if (read == ReadResult::Unreadable) return refuse("ファイルを読み込めなかったため、書き換えません");
   bytes = SetIniValuesInBytes(bytes, section, keys);
   AtomicFileWriter writer(path);
   if (writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) return true;

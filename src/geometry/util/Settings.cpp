@@ -1,5 +1,6 @@
 #include "geometry/util/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "geometry/util/Paths.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace {
 
@@ -81,9 +83,9 @@ bool WriteSettingsFile(const std::string& name,
   const std::string folder = GetSettingsFolder();
   std::string why;
   if (folder.empty())
-    why = "no settings folder can be named";
+    why = "設定フォルダーの場所がわかりません";
   else if (!CreateDirectoryTree(folder))
-    why = "cannot make the folder " + PathForDisplay(folder);
+    why = FileReason(FileAction::MakeFolder, folder, errno);
   else if (write(folder + name, &why))
     return true;
   ReportUnsavedSettingsFile(name, why);
