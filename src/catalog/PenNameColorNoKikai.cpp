@@ -126,12 +126,8 @@ std::string CPenNameColorNoKikai::GetItemNameAt(int index) const {
 }
 
 bool CPenNameColorNoKikai::SaveFile() const {
-  std::string path = GetSettingsFilePath(kFileName);
-  if (path.empty()) {
-    MessagePrintf("saimoku1.txtの保存に失敗しました");
-    return false;
-  }
-  return SaveFile(path);
+  return WriteSettingsFile(kFileName,
+                           [this](const std::string& path, std::string* why) { return SaveFile(path, why); });
 }
 
 std::vector<std::string> CPenNameColorNoKikai::FileLines() const {

@@ -63,8 +63,11 @@ class CPenNameColorNoKikai {
   /// Writes all rows to "saimoku1.txt" in the settings folder, one line
   /// "place code,place name,item code,item name,colour,base colour" per row
   /// (a field holding a comma or a quote is quoted so that it reads back).
-  /// The previous file stays when the write fails.
+  /// The previous file stays when the write fails; a failure, the settings
+  /// folder not made included, is told by ReportUnsavedSettingsFile.
   bool SaveFile() const;
+  /// Writes the rows to `path`; false with the reason in `error`, telling
+  /// nothing.
   bool SaveFile(const std::string& path, std::string* error = nullptr) const;
   /// The lines SaveFile writes (UTF-8, without line ends).
   std::vector<std::string> FileLines() const;

@@ -242,12 +242,8 @@ int CPenNameWidthNoKikai::FromText(const std::string& text) {
 }
 
 bool CPenNameWidthNoKikai::SaveFile() const {
-  std::string path = GetSettingsFilePath(kFileName);
-  if (path.empty()) {
-    MessagePrintf("pipwidno.txtの保存に失敗しました");
-    return false;
-  }
-  return SaveFile(path);
+  return WriteSettingsFile(kFileName,
+                           [this](const std::string& path, std::string* why) { return SaveFile(path, why); });
 }
 
 bool CPenNameWidthNoKikai::SaveFile(const std::string& path, std::string* error) const {

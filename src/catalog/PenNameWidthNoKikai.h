@@ -139,8 +139,11 @@ class CPenNameWidthNoKikai {
 
   /// Writes "pipwidno.txt" in the settings folder (entry lines without the
   /// tag, CR LF).  False when the folder cannot be named or created or the
-  /// write fails; the previous file then stays.
+  /// write fails; the previous file then stays and the failure is told by
+  /// ReportUnsavedSettingsFile.
   bool SaveFile() const;
+  /// Writes the entry lines to `path`; false with the reason in `error`,
+  /// telling nothing.
   bool SaveFile(const std::string& path, std::string* error = nullptr) const;
   /// Reads "pipwidno.txt" in place of the entries: 1 when it was read or
   /// does not exist (the table then unchanged; the owner's SaveFile creates

@@ -1,10 +1,5 @@
 #include "catalog/TextFile.h"
 
-#include <cerrno>
-
-#include "geometry/util/Messages.h"
-#include "geometry/util/Paths.h"
-#include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
 #include "platform/FileReasons.h"
@@ -46,24 +41,12 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
-  std::string drive, dir, name, ext, folder;
-  SplitPathWide(path, drive, dir, name, ext, folder);
-  if (!CreateDirectoryTree(folder)) {
-    const int why = errno;
-    ErrorPrintf("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
-    if (error) *error = FileReason(FileAction::MakeFolder, folder, why);
-    return false;
-  }
   std::string text;
   for (const auto& line : lines) {
     text += line;
     text += "\r\n";
   }
-  std::string why;
-  if (WriteFileAtomic(path, Utf8ToCp932(text), &why)) return true;
-  ReportUnsavedSettingsFile(name + ext, why);
-  if (error) *error = why;
-  return false;
+  return WriteFileAtomic(path, Utf8ToCp932(text), error);
 }
 
 std::string CsvQuoted(std::string_view field) {

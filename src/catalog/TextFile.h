@@ -23,11 +23,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
 /// (and no lines) when the bytes hold a NUL byte.
 bool SplitTextBytes(std::string_view bytes, std::vector<std::string>& lines, std::string* error);
 
-/// Writes lines, each followed by CR LF, in code page 932.  The folder is
-/// created when missing (failure: the error box "保存ディレクトリの作成に失敗
-/// しました(%s)"); the file goes through a temporary file, so a failed write
-/// keeps the previous one and is reported ("<file name>の保存に失敗しました"
-/// with the reason).  False with `error` on failure.
+/// Writes lines, each followed by CR LF, in code page 932, through a
+/// temporary file, so that a failed write keeps the previous file.  False
+/// with the reason in `error` on failure, telling nothing.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error);
 
 /// A field as the comma-separated readers read it back: in double quotes,

@@ -62,6 +62,7 @@ constexpr int kSave = 57603;
 constexpr int kCopy = 57634;
 constexpr int kPrint = 57608;
 constexpr int kPaletteEditor = 32954;
+constexpr int kExit = 57665;
 
 std::vector<std::string> Entries(const fs::path& folder) {
   std::vector<std::string> names;
@@ -201,14 +202,24 @@ TEST_F(WriteFaultsTest, AFailedWriteOfAnyFileKeepsTheOldFileLeavesNoPartialFileA
   }
 }
 
+/// The settings files "終了" writes.
+constexpr const char* kExitFiles[] = {"saimoku1.txt", "Sunattr.txt",  "SunDattr.txt", "SunEattr.txt",
+                                      "JwwAttr.txt",  "pipwidno.txt", "view.txt",     "HFText.txt"};
+
+/// The text of one message that tells `file` was not saved: its name,
+/// then its reason; "" when the message does not name it.
+std::string UnsavedText(const std::string& told, const std::string& file) {
+  const std::size_t at = told.find(file + "の保存に失敗しました\n");
+  if (at == std::string::npos) return {};
+  const std::size_t end = std::min(told.find("\n\n", at), told.size());
+  return told.substr(at, end - at);
+}
+
 // "終了" on a full disk: every settings file that cannot be written keeps
 // what it held and is named in one message, each with its reason, instead
 // of one box per file.
 TEST_F(WriteFaultsTest, AFullDiskAtExitNamesEverySettingsFileNotSavedInOneMessage) {
-  constexpr int kExit = 57665;
-  const char* const files[] = {"saimoku1.txt", "Sunattr.txt",  "SunDattr.txt", "SunEattr.txt",
-                               "JwwAttr.txt",  "pipwidno.txt", "view.txt",     "HFText.txt"};
-  for (const char* file : files) testsupport::WriteFileBytes(GetSettingsFilePath(file), std::string("old ") + file);
+  for (const char* file : kExitFiles) testsupport::WriteFileBytes(GetSettingsFilePath(file), std::string("old ") + file);
   sink.messages.clear();
   SetFileWriteFault(FileWriteFault::Write);
   ASSERT_TRUE(frame->Actions().Trigger(kExit));
@@ -216,18 +227,39 @@ TEST_F(WriteFaultsTest, AFullDiskAtExitNamesEverySettingsFileNotSavedInOneMessag
   EXPECT_FALSE(frame->isVisible());
 
   ASSERT_EQ(sink.messages.size(), 1u);
-  const std::string& told = sink.messages[0];
   const std::string full = std::strerror(ENOSPC);
-  for (const char* file : files) {
+  for (const char* file : kExitFiles) {
     SCOPED_TRACE(file);
     EXPECT_EQ(testsupport::ReadFileBytes(GetSettingsFilePath(file)), std::string("old ") + file);
     // The file's own text: its name, then its reason naming its path.
-    const std::size_t at = told.find(std::string(file) + "の保存に失敗しました\n");
-    ASSERT_NE(at, std::string::npos) << told;
-    const std::size_t end = std::min(told.find("\n\n", at), told.size());
-    const std::string reason = told.substr(at, end - at);
+    const std::string reason = UnsavedText(sink.messages[0], file);
+    ASSERT_FALSE(reason.empty()) << sink.messages[0];
     EXPECT_NE(reason.find(GetSettingsFilePath(file)), std::string::npos) << reason;
     EXPECT_NE(reason.find(full), std::string::npos) << reason;
+  }
+}
+
+// "終了" when the settings folder cannot be made (a file stands where it
+// belongs): the one message names every settings file, each with the
+// folder that could not be made, and the file in the way keeps its bytes.
+TEST_F(WriteFaultsTest, ASettingsFolderThatCannotBeMadeAtExitIsToldInTheOneMessageForEveryFile) {
+  const fs::path folder = fs::path(GetSettingsFolder()).parent_path();
+  fs::remove_all(folder);
+  testsupport::WriteFileBytes(folder, "in the way");
+  sink.messages.clear();
+  ASSERT_TRUE(frame->Actions().Trigger(kExit));
+  EXPECT_FALSE(frame->isVisible());
+  const std::string inTheWay = testsupport::ReadFileBytes(folder);
+  fs::remove(folder);
+
+  EXPECT_EQ(inTheWay, "in the way");
+  ASSERT_EQ(sink.messages.size(), 1u) << ::testing::PrintToString(sink.messages);
+  const std::string notMade = "保存ディレクトリの作成に失敗しました(" + GetSettingsFolder() +
+                              "): 同じ名前のものが既にあります (" + std::strerror(EEXIST) + ")";
+  for (const char* file : kExitFiles) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(UnsavedText(sink.messages[0], file), file + std::string("の保存に失敗しました\n") + notMade)
+        << sink.messages[0];
   }
 }
 

@@ -218,8 +218,8 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   testsupport::WriteFileBytes(folder.parent_path(), "not a folder");
   EXPECT_EQ(SaveSunEattr(CSunpouZokusei()), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0], "SunEattr.txtの保存に失敗しました\nフォルダー " + folder.string() +
-                                 " を作成できません: 同じ名前のものが既にあります (" + std::strerror(EEXIST) + ")");
+  EXPECT_EQ(sink.messages[0], "SunEattr.txtの保存に失敗しました\n保存ディレクトリの作成に失敗しました(" + folder.string() +
+                                 "): 同じ名前のものが既にあります (" + std::strerror(EEXIST) + ")");
 
   // The main frame's save says so too.
   MainFrameRecords records;

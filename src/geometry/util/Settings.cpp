@@ -78,16 +78,23 @@ void ReportUnsavedSettingsFile(const std::string& name, const std::string& why) 
     MessagePrintf("%s", text.c_str());
 }
 
-bool WriteSettingsFile(const std::string& name,
-                       const std::function<bool(const std::string& path, std::string* why)>& write) {
+bool WriteInSettingsFolder(const std::string& name, const SettingsFileWriter& write, std::string* why) {
   const std::string folder = GetSettingsFolder();
+  if (folder.empty()) {
+    *why = "設定フォルダーの場所がわかりません";
+    return false;
+  }
+  if (!CreateDirectoryTree(folder)) {
+    const int error = errno;
+    *why = FormatString("保存ディレクトリの作成に失敗しました(%s): ", PathForDisplay(folder).c_str()) + ErrnoReason(error);
+    return false;
+  }
+  return write(folder + name, why);
+}
+
+bool WriteSettingsFile(const std::string& name, const SettingsFileWriter& write) {
   std::string why;
-  if (folder.empty())
-    why = "設定フォルダーの場所がわかりません";
-  else if (!CreateDirectoryTree(folder))
-    why = FileReason(FileAction::MakeFolder, folder, errno);
-  else if (write(folder + name, &why))
-    return true;
+  if (WriteInSettingsFolder(name, write, &why)) return true;
   ReportUnsavedSettingsFile(name, why);
   return false;
 }

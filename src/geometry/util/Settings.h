@@ -48,12 +48,21 @@ void ReportUnreadableSettingsFile(const std::string& path, const std::string& wh
 /// lives, the text is kept for its one message instead.
 void ReportUnsavedSettingsFile(const std::string& name, const std::string& why);
 
-/// Writes the settings file `name` in the settings folder through `write`,
-/// given the file's path, after making the folder.  A folder that cannot be
-/// named or made, or a write that fails, is told by ReportUnsavedSettingsFile
-/// with the reason; false then.
-bool WriteSettingsFile(const std::string& name,
-                       const std::function<bool(const std::string& path, std::string* why)>& write);
+/// Writes a settings file: `write` is given the path of `name` in the
+/// settings folder.
+using SettingsFileWriter = std::function<bool(const std::string& path, std::string* why)>;
+
+/// Writes the settings file `name` through `write` after making the
+/// settings folder; false with the reason in `why`, telling nothing, when
+/// no folder can be named, the folder cannot be made ("保存ディレクトリの
+/// 作成に失敗しました(<folder>): " and the words for the system's error) or
+/// the write fails.  For a file whose
+/// failure is told in words of its own.
+bool WriteInSettingsFolder(const std::string& name, const SettingsFileWriter& write, std::string* why);
+
+/// WriteInSettingsFolder, a failure told by ReportUnsavedSettingsFile with
+/// the reason; false then.
+bool WriteSettingsFile(const std::string& name, const SettingsFileWriter& write);
 
 /// Gathers the settings files that could not be saved while it lives (the
 /// exit writes them all at once) into one message, shown when it ends:
