@@ -1,20 +1,16 @@
 #include "shell/ViewSettings.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "geometry/util/IniFile.h"
-#include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
-#include "platform/FileReasons.h"
 
 namespace {
 
@@ -33,19 +29,6 @@ double ParseSize(std::string_view line) {
   double value = 0;
   const auto result = std::from_chars(line.data(), line.data() + line.size(), value);
   return result.ec == std::errc() ? value : 0.0;
-}
-
-/// Makes the folder of a settings file; false with the reason when there
-/// is none or it cannot be made.
-bool MakeFolderOf(const std::string& path, std::string* error) {
-  if (path.empty()) {
-    *error = "設定フォルダーの場所がわかりません";
-    return false;
-  }
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  if (CreateDirectoryTree(folder)) return true;
-  *error = FileReason(FileAction::MakeFolder, folder, errno);
-  return false;
 }
 
 }  // namespace
@@ -70,7 +53,6 @@ SettingsFileRead ReadViewSettingsFile(const std::string& path, ViewSettings& set
 }
 
 bool WriteViewSettingsFile(const std::string& path, const ViewSettings& settings, std::string* error) {
-  if (!MakeFolderOf(path, error)) return false;
   // The other lines of the file stay; a file that cannot be read is never
   // replaced.
   std::string bytes;
@@ -124,7 +106,6 @@ SettingsFileRead ReadHeaderFooterFile(const std::string& path, ViewSettings& set
 }
 
 bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings, std::string* error) {
-  if (!MakeFolderOf(path, error)) return false;
   std::string text;
   // A line feed inside a value would shift every later line.
   auto single = [](std::string value) {
@@ -153,18 +134,13 @@ void LoadViewSettings(ViewSettings& settings) {
 bool SaveViewSettings(const ViewSettings& settings) {
   // A file that could not be read when the view was made keeps what it
   // holds: the defaults used in its place never replace it.
-  auto save = [](bool unreadable, const char* name, auto write) {
-    if (unreadable) return true;
-    std::string why;
-    if (write(GetSettingsFilePath(name), &why)) return true;
-    ReportUnsavedSettingsFile(name, why);
-    return false;
-  };
-  const bool view = save(settings.ViewFileUnreadable, kViewFile, [&](const std::string& path, std::string* why) {
-    return WriteViewSettingsFile(path, settings, why);
-  });
-  const bool headerFooter =
-      save(settings.HeaderFooterFileUnreadable, kHeaderFooterFile,
-           [&](const std::string& path, std::string* why) { return WriteHeaderFooterFile(path, settings, why); });
+  const bool view = settings.ViewFileUnreadable ||
+                    WriteSettingsFile(kViewFile, [&](const std::string& path, std::string* why) {
+                      return WriteViewSettingsFile(path, settings, why);
+                    });
+  const bool headerFooter = settings.HeaderFooterFileUnreadable ||
+                            WriteSettingsFile(kHeaderFooterFile, [&](const std::string& path, std::string* why) {
+                              return WriteHeaderFooterFile(path, settings, why);
+                            });
   return view && headerFooter;
 }

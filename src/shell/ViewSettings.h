@@ -48,9 +48,8 @@ SettingsFileRead ReadViewSettingsFile(const std::string& path, ViewSettings& set
 /// The four values from the bytes of a "view.txt" file.
 void ReadViewSettingsBytes(std::string_view bytes, ViewSettings& settings);
 /// Writes the four values to "view.txt" at `path` through a temporary
-/// file, creating the folder when needed and keeping the file's other
-/// lines; false with the reason in `error` when it was not written (a file
-/// that cannot be read is never replaced).
+/// file, keeping the file's other lines; false with the reason in `error`
+/// when it was not written (a file that cannot be read is never replaced).
 bool WriteViewSettingsFile(const std::string& path, const ViewSettings& settings, std::string* error);
 
 /// Sets the eighteen header and footer values to their defaults, then
@@ -60,14 +59,14 @@ SettingsFileRead ReadHeaderFooterFile(const std::string& path, ViewSettings& set
 /// The eighteen values from the bytes of a "HFText.txt" file (defaults
 /// first, as ReadHeaderFooterFile).
 void ReadHeaderFooterBytes(std::string_view bytes, ViewSettings& settings);
-/// Writes the eighteen lines through a temporary file, creating the folder
-/// when needed; false with the reason in `error` when not written.
+/// Writes the eighteen lines through a temporary file; false with the
+/// reason in `error` when not written.
 bool WriteHeaderFooterFile(const std::string& path, const ViewSettings& settings, std::string* error);
 
 /// Both files from the settings folder (nothing read when it is unknown);
 /// notes which of them could not be read.
 void LoadViewSettings(ViewSettings& settings);
 /// Both files into the settings folder, created when missing, except a
-/// file that could not be read when loaded; a file not written is told in
-/// a message naming it with the reason.  False when either was not written.
+/// file that could not be read when loaded; a file not written is told by
+/// ReportUnsavedSettingsFile.  False when either was not written.
 bool SaveViewSettings(const ViewSettings& settings);

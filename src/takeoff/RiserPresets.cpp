@@ -63,15 +63,13 @@ void RiserPresets::Load() {
 }
 
 bool RiserPresets::Save(std::string* error) const {
-  const std::string folder = GetSettingsFolder();
-  if (folder.empty() || !CreateDirectoryTree(folder)) {
-    if (error) *error = FormatString("保存ディレクトリの作成に失敗しました(%s)", PathForDisplay(folder).c_str());
+  const auto write = [this](const std::string& path, std::string* why) {
+    if (WriteFileAtomic(path, Write(), why)) return true;
+    *why = "ファイルの書き込みに失敗しました(" + *why + ")";
     return false;
-  }
+  };
   std::string why;
-  if (!WriteFileAtomic(folder + kFileName, Write(), &why)) {
-    if (error) *error = "ファイルの書き込みに失敗しました(" + why + ")";
-    return false;
-  }
-  return true;
+  if (WriteInSettingsFolder(kFileName, write, &why)) return true;
+  if (error) *error = why;
+  return false;
 }

@@ -13,7 +13,6 @@
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
-#include "platform/FileReasons.h"
 
 namespace {
 
@@ -103,10 +102,20 @@ void TDPalette::LoadBuiltIn() {
   for (const auto& e : kBuiltinPalette) entries_.push_back({e.name, e.color});
 }
 
+namespace {
+
+/// The palette file's name in the settings folder; "" when the program's
+/// name is unknown.
+std::string PaletteFileName() {
+  const std::string base = GetProgramBaseName();
+  return base.empty() ? std::string() : base + ".rgb";
+}
+
+}  // namespace
+
 std::string TDPalette::PaletteFilePath() {
-  std::string base = GetProgramBaseName();
-  if (base.empty()) return {};
-  return GetSettingsFilePath(base + ".rgb");
+  const std::string name = PaletteFileName();
+  return name.empty() ? std::string() : GetSettingsFilePath(name);
 }
 
 int TDPalette::LoadPaletteFile() {
@@ -146,13 +155,13 @@ int TDPalette::ReadUserPalette() {
 }
 
 bool TDPalette::SavePaletteFile() const {
-  const std::string path = PaletteFilePath();
-  std::string why = FileReason(FileAction::Write, path);
-  if (path.empty() || !CreateDirectoryTree(GetSettingsFolder()) || !WriteFile(path, &why)) {
-    MessagePrintf("パレットファイルの保存に失敗しました\n%s", why.c_str());
-    return false;
-  }
-  return true;
+  // Without the program's name there is no settings folder either: the
+  // folder is what fails then.
+  std::string why;
+  const auto write = [this](const std::string& path, std::string* writeWhy) { return WriteFile(path, writeWhy); };
+  if (WriteInSettingsFolder(PaletteFileName(), write, &why)) return true;
+  MessagePrintf("パレットファイルの保存に失敗しました\n%s", why.c_str());
+  return false;
 }
 
 bool TDPalette::ReadFile(const std::string& path, std::string* error) {

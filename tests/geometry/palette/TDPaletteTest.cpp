@@ -259,8 +259,10 @@ TEST(TDPaletteFile, FailuresAreReportedAndKeepThePreviousFile) {
   TDPalette p(false);
   EXPECT_FALSE(p.SavePaletteFile());
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_TRUE(sink.messages[0].starts_with("パレットファイルの保存に失敗しました\n")) << sink.messages[0];
-  EXPECT_NE(sink.messages[0].find(".rgb"), std::string::npos) << sink.messages[0];
+  // The folder that could not be made, then why.
+  EXPECT_TRUE(sink.messages[0].starts_with("パレットファイルの保存に失敗しました\n保存ディレクトリの作成に失敗しました(" +
+                                           GetSettingsFolder() + "): "))
+      << sink.messages[0];
   SetSettingsRootOverride(previous);
 
   // A palette file that is a folder cannot be read.
