@@ -406,11 +406,17 @@ void AtomicFileWriter::Discard() {
 bool ReadFileStamp(const std::string& path, FileStamp* stamp) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
-  stamp->device = static_cast<std::uint64_t>(st.st_dev);
-  stamp->inode = static_cast<std::uint64_t>(st.st_ino);
-  stamp->size = static_cast<std::uint64_t>(st.st_size);
-  stamp->modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  *stamp = FileStampOf(st);
   return true;
+}
+
+FileStamp FileStampOf(const struct stat& status) {
+  FileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(status.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+  stamp.size = static_cast<std::uint64_t>(status.st_size);
+  stamp.modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  return stamp;
 }
 
 void ReportFileSizeLimitAsWriteError() { ::signal(SIGXFSZ, SIG_IGN); }

@@ -148,6 +148,8 @@ struct FileStamp {
 /// The stamp of the file at `path` (a link followed); false when there is
 /// no such file or it cannot be asked.
 bool ReadFileStamp(const std::string& path, FileStamp* stamp);
+/// The stamp of a file from what stat() gave for it.
+FileStamp FileStampOf(const struct stat& status);
 
 /// Where a write of `path` lands: `path` itself, or, when it is a symbolic
 /// link, the file at the end of its chain of links (a link's relative

@@ -36,13 +36,13 @@ std::unique_ptr<QSettings> OpenProfile() {
   // Looked at before Qt opens it: Qt's open of a named pipe waits for a
   // writer that never comes, and Qt reads a file of any size whole.
   struct stat st {};
+  std::optional<FileStamp> stamp;
   if (::stat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return refuse(FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode)));
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxProfileBytes) return refuse(FileTooLargeReason(path));
+    stamp = FileStampOf(st);
   }
-  FileStamp stamp;
-  const bool stamped = ReadFileStamp(path, &stamp);
-  if (damaged && stamped && stamp == *damaged) return nullptr;
+  if (damaged && stamp == damaged) return nullptr;
   damaged.reset();
   // The file by its path alone: with the organisation and application
   // names Qt would also read files of the whole organisation and of the
@@ -54,10 +54,10 @@ std::unique_ptr<QSettings> OpenProfile() {
     case QSettings::NoError:
       break;
     case QSettings::AccessError:
-      if (stamped) damaged = stamp;
+      damaged = stamp;
       return refuse(FileReason(FileAction::Read, path));
     case QSettings::FormatError:
-      if (stamped) damaged = stamp;
+      damaged = stamp;
       return refuse(FileReason(FileAction::Read, path, "設定ファイルの形式ではありません"));
   }
   reported.clear();

@@ -118,21 +118,22 @@ std::string TDPalette::PaletteFilePath() {
   return name.empty() ? std::string() : GetSettingsFilePath(name);
 }
 
-int TDPalette::LoadPaletteFile() {
-  const std::string path = PaletteFilePath();
+namespace {
+
+/// LoadPaletteFile, telling a missing file from one that was read.
+SettingsFileRead LoadPaletteFileInto(TDPalette& palette) {
+  const std::string path = TDPalette::PaletteFilePath();
   if (path.empty()) {
     MessagePrintf("%s", "パレットファイルの読み込みに失敗しました");
-    return 0;
+    return SettingsFileRead::Unreadable;
   }
-  if (!FileExists(path)) return 1;
-  if (!ReadFile(path)) {
+  if (!FileExists(path)) return SettingsFileRead::Missing;
+  if (!palette.ReadFile(path)) {
     MessagePrintf("%s", "パレットファイルの読み込みに失敗しました");
-    return 0;
+    return SettingsFileRead::Unreadable;
   }
-  return 1;
+  return SettingsFileRead::Read;
 }
-
-namespace {
 
 TDPalette& UserPaletteStore() {
   static TDPalette palette(false);
@@ -141,17 +142,18 @@ TDPalette& UserPaletteStore() {
 
 }  // namespace
 
+int TDPalette::LoadPaletteFile() { return LoadPaletteFileInto(*this) == SettingsFileRead::Unreadable ? 0 : 1; }
+
 const TDPalette& TDPalette::UserPalette() { return UserPaletteStore(); }
 
 int TDPalette::ReadUserPalette() {
   TDPalette read(false);
-  const int result = read.LoadPaletteFile();
+  const SettingsFileRead result = LoadPaletteFileInto(read);
   UserPaletteStore() = std::move(read);
   // A first run leaves the built-in list in the file, for the user to edit
   // by hand.  A file that is there, read or not, is never written here.
-  const std::string path = PaletteFilePath();
-  if (!path.empty() && !FileExists(path)) UserPaletteStore().SavePaletteFile();
-  return result;
+  if (result == SettingsFileRead::Missing) UserPaletteStore().SavePaletteFile();
+  return result == SettingsFileRead::Unreadable ? 0 : 1;
 }
 
 bool TDPalette::SavePaletteFile() const {
