@@ -14,7 +14,6 @@
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/CSetShukeiDlg.h"
-#include "toolbars/SunpouAttributeFiles.h"
 
 FrameSummaryBars::FrameSummaryBars(CMainFrame& frame) : frame_(frame) {}
 
@@ -116,7 +115,7 @@ CTORMELINDoc* FrameSummaryBars::Document() { return &frame_.Document(); }
 
 CSunpouZokusei& FrameSummaryBars::Attributes() { return frame_.Records.PipeAttributes; }
 
-void FrameSummaryBars::AttributesChanged() { SaveSunattr(frame_.Records.PipeAttributes); }
+void FrameSummaryBars::AttributesChanged() { frame_.Records.SavePipeAttributes(); }
 
 DocumentPrompts& FrameSummaryBars::Prompts() { return frame_.Prompts(); }
 

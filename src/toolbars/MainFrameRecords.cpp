@@ -103,8 +103,7 @@ bool MainFrameRecords::Save() const {
   // defaults used in its place never replace it.
   auto save = [this](const char* name, auto write) { return UnreadableFiles.contains(name) || write(); };
   const bool subItems = save(CPenNameColorNoKikai::kFileName, [this] { return SubItemTable.SaveFile(); });
-  const bool general =
-      save(SunpouFileName(SunpouFile::General), [this] { return SaveSunattr(PipeAttributes) == 1; });
+  const bool general = SavePipeAttributes();
   const bool duct = save(SunpouFileName(SunpouFile::Duct), [this] { return SaveSunDattr(DuctAttributes) == 1; });
   const bool wiring =
       save(SunpouFileName(SunpouFile::Wiring), [this] { return SaveSunEattr(WiringAttributes) == 1; });
@@ -115,6 +114,10 @@ bool MainFrameRecords::Save() const {
 
 bool MainFrameRecords::SavePenNumberTable() const {
   return UnreadableFiles.contains(CPenNameWidthNoKikai::kFileName) || PenNumberTable.SaveFile();
+}
+
+bool MainFrameRecords::SavePipeAttributes() const {
+  return UnreadableFiles.contains(SunpouFileName(SunpouFile::General)) || SaveSunattr(PipeAttributes) == 1;
 }
 
 void MainFrameRecords::SetWiringTemplate(const CDataSunpou& dimension) {

@@ -113,6 +113,9 @@ struct MainFrameRecords {
   /// Writes "pipwidno.txt" unless it is in UnreadableFiles (as Save does
   /// it); false when it was not written (told).
   bool SavePenNumberTable() const;
+  /// Writes the general takeoff record, "Sunattr.txt", unless it is in
+  /// UnreadableFiles (as Save does it); false when it was not written (told).
+  bool SavePipeAttributes() const;
 
   /// The tables the takeoff attribute pastes and the re-measuring read
   /// their pens from.

@@ -658,6 +658,48 @@ TEST_F(MainFrameTest, ASettingsFileThatCannotBeReadIsReportedOnceAndKeptAtClose)
   }
 }
 
+// A "Sunattr.txt" that could not be read at the start is the user's to
+// mend: the summary options, which write the file at once, and the close
+// leave it byte for byte and tell nothing, also when it was mended while
+// the program ran.
+TEST_F(MainFrameTest, ASunattrThatCouldNotBeReadIsWrittenNeitherByTheSummaryOptionsNorAtClose) {
+  namespace fs = std::filesystem;
+  const fs::path path = GetSettingsFilePath("Sunattr.txt");
+  struct Case {
+    const char* name;
+    std::string mended;  // written after the start; "" for none
+  };
+  const Case cases[] = {{"still too large", ""}, {"mended by hand", "[寸法変数]\r\nXyzWay=0\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shelltest::ClearSettings();
+    fs::create_directories(path.parent_path());
+    // Sparse: larger than any settings file without filling the disk.
+    testsupport::WriteFileBytes(path, "[寸法変数]\r\n");
+    fs::resize_file(path, (std::uintmax_t{16} << 20) + 1);
+    auto frame = NewFrame();
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    if (!c.mended.empty()) testsupport::WriteFileBytes(path, c.mended);
+    const std::string before = testsupport::ReadFileBytes(path.string());
+    sink.messages.clear();
+
+    frame->ShowPipeTools();
+    frame->SummaryBars().optionsEditor = [](CSunpouZokusei& options) {
+      options.XyzWay = 1;
+      return true;
+    };
+    QTest::mouseClick(frame->SummaryBars().Length()->Button(1715), Qt::LeftButton);
+    EXPECT_EQ(frame->Records.PipeAttributes.XyzWay, 1);
+    EXPECT_TRUE(testsupport::ReadFileBytes(path.string()) == before) << "written over by the summary options";
+    ASSERT_TRUE(frame->close());
+    frame.reset();
+    EXPECT_TRUE(testsupport::ReadFileBytes(path.string()) == before) << "written over at close";
+    EXPECT_EQ(sink.messages, std::vector<std::string>{});
+  }
+}
+
 // A profile that is not a regular file (a named pipe, whose opening waits
 // for a writer) is told once; the window shows with its defaults and the
 // profile is left as it is.
