@@ -75,6 +75,18 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
     if (bar) Collect(*bar, tool);
     return bar;
   }
+  /// Drags the bar's edge with the mouse, by the main window's separator
+  /// beside it, until the bar is `width` wide (or as near as it goes).
+  void DragEdgeTo(const SummaryBar& bar, int width) {
+    const int from = bar.geometry().left() - 3, to = from + bar.width() - width, y = bar.geometry().center().y();
+    QTest::mousePress(frame.get(), Qt::LeftButton, {}, QPoint(from, y));
+    for (int step = 1; step <= 10; ++step) {
+      QTest::mouseMove(frame.get(), QPoint(from + (to - from) * step / 10, y));
+      Settle();
+    }
+    QTest::mouseRelease(frame.get(), Qt::LeftButton, {}, QPoint(to, y));
+    Settle();
+  }
   /// The drawing view keeps three fifths of the window's width.
   ::testing::AssertionResult DrawingKeepsThreeFifths() {
     if (View().width() * 5 >= frame->width() * 3) return ::testing::AssertionSuccess();
@@ -151,32 +163,15 @@ TEST_F(SummaryBarWidthTest, AWidthTheUserDragsTheBarToStands) {
   ShowActive(1366, 768);
   SummaryBar* wiring = ChooseAndCollect(kWiring);
   ASSERT_NE(wiring, nullptr);
-  // Narrow, by the separator with the mouse: the buttons wrap inside it.
-  const int separator = wiring->geometry().left() - 3, y = wiring->geometry().center().y();
-  QTest::mousePress(frame.get(), Qt::LeftButton, {}, QPoint(separator, y));
-  for (int x = separator; x <= separator + 500; x += 50) {
-    QTest::mouseMove(frame.get(), QPoint(x, y));
-    Settle();
-  }
-  QTest::mouseRelease(frame.get(), Qt::LeftButton, {}, QPoint(separator + 500, y));
-  Settle();
-  const int narrow = wiring->width();
-  ASSERT_LT(narrow, 200);
-  // Wide, as the main window sizes docks.
-  const int wide = 700;
-  struct Case {
+  // Dragged narrow (the buttons wrap inside it) and wide, by the separator
+  // with the mouse.
+  const struct Case {
     const char* name;
     int width;
-    std::function<void()> drag;
-  };
-  const Case cases[] = {
-      {"narrow", narrow, [] {}},
-      {"wide", wide, [&] { frame->resizeDocks({wiring}, {wide}, Qt::Horizontal); }},
-  };
+  } cases[] = {{"narrow", 150}, {"wide", 700}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.drag();
-    Settle();
+    DragEdgeTo(*wiring, c.width);
     ASSERT_EQ(wiring->width(), c.width);
     // A refresh, showing another bar and this one again, and the window
     // narrowed and widened again keep it.
@@ -191,6 +186,54 @@ TEST_F(SummaryBarWidthTest, AWidthTheUserDragsTheBarToStands) {
     Resize(1366, 768);
     EXPECT_EQ(wiring->width(), c.width);
     EXPECT_TRUE(ButtonsInside(*wiring));
+  }
+}
+
+TEST_F(SummaryBarWidthTest, OnlyTheUsersDragFixesTheWidthUntilTheBarIsDockedAgain) {
+  ShowActive(1366, 768);
+  SummaryBar* wiring = ChooseAndCollect(kWiring);
+  ASSERT_NE(wiring, nullptr);
+  const int fitted = wiring->width();
+  QWidget* button = wiring->Button(kWiring.collect);
+  auto dragged = [&] {
+    DragEdgeTo(*wiring, 300);
+    EXPECT_EQ(wiring->width(), 300);
+  };
+  const struct Case {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      // The bar laid out anew while the window keeps its width.
+      {"a button wider than the bar for a while",
+       [&] {
+         button->setMinimumWidth(fitted + 100);
+         Settle();
+         button->setMinimumWidth(60);
+       }},
+      {"dragged, then floated and docked again",
+       [&] {
+         dragged();
+         wiring->setFloating(true);
+         Settle();
+         wiring->setFloating(false);
+       }},
+      {"dragged, then docked on the left and on the right again",
+       [&] {
+         dragged();
+         frame->addDockWidget(Qt::LeftDockWidgetArea, wiring);
+         Settle();
+         frame->addDockWidget(Qt::RightDockWidgetArea, wiring);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    Settle();
+    // The bar follows the window again.
+    Resize(800, 600);
+    EXPECT_TRUE(DrawingKeepsThreeFifths());
+    Resize(1366, 768);
+    EXPECT_EQ(wiring->width(), fitted);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -82,8 +83,10 @@ SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, Sum
   setWidget(body_);
   setFocusPolicy(Qt::StrongFocus);
   if (parent) parent->installEventFilter(this);
+  // Docked elsewhere or floated, the bar no longer has the width the user
+  // gave it beside the drawing.
   connect(this, &QDockWidget::dockLocationChanged, this, [this] {
-    if (QWidget* window = parentWidget()) NoteWidthsLeft(*window, false);
+    userWidth_ = 0;
     FitWidthSoon();
   });
 }
@@ -165,32 +168,33 @@ int SummaryBar::WantedGridWidth() const {
 
 void SummaryBar::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);
-  // The dock area lays the bars out anew: no width until then is the
-  // user's.
-  if (QWidget* window = parentWidget()) NoteWidthsLeft(*window, false);
   FitWidthSoon();
 }
 
-void SummaryBar::hideEvent(QHideEvent* event) {
-  QDockWidget::hideEvent(event);
-  QWidget* window = parentWidget();
-  if (!window) return;
-  NoteWidthsLeft(*window, false);
-  QTimer::singleShot(0, window, [window] { NoteWidthsLeft(*window, true); });
-}
-
-void SummaryBar::resizeEvent(QResizeEvent* event) {
-  QDockWidget::resizeEvent(event);
-  const QWidget* window = parentWidget();
-  if (!window || widthLeft_ < 0 || width() == widthLeft_) return;
-  // Neither the program nor the window's width moved the bar: the user
-  // dragged its edge.
-  if (window->width() == windowWidthLeft_ && BesideDrawing()) userWidth_ = width();
-  widthLeft_ = width();
-}
-
 bool SummaryBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) FitWidthSoon();
+  QWidget* window = parentWidget();
+  if (window && watched == window) {
+    switch (event->type()) {
+      case QEvent::Resize:
+        FitWidthSoon();
+        break;
+      case QEvent::MouseButtonPress: {
+        // Where none of the window's parts lies, its own surface is the
+        // separators between them: a press there starts the user's drag of
+        // the docks' edges.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const bool onSeparator = press->button() == Qt::LeftButton && !window->childAt(press->position().toPoint());
+        widthAtPress_ = onSeparator ? width() : -1;
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (widthAtPress_ >= 0 && width() != widthAtPress_ && isVisible() && BesideDrawing()) userWidth_ = width();
+        widthAtPress_ = -1;
+        break;
+      default:
+        break;
+    }
+  }
   return QDockWidget::eventFilter(watched, event);
 }
 
@@ -199,19 +203,6 @@ bool SummaryBar::BesideDrawing() const {
   if (!window || isFloating() || !window->centralWidget()) return false;
   const Qt::DockWidgetArea area = window->dockWidgetArea(const_cast<SummaryBar*>(this));
   return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
-}
-
-void SummaryBar::NoteWidthsLeft(QWidget& window, bool laidOut) {
-  if (laidOut && window.layout()) window.layout()->activate();
-  // (The bars have no meta-object of their own: findChildren would give
-  // every dock.)
-  for (QDockWidget* dock : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-    auto* bar = dynamic_cast<SummaryBar*>(dock);
-    if (!bar) continue;
-    const bool shown = laidOut && bar->isVisible();
-    bar->widthLeft_ = shown ? bar->width() : -1;
-    bar->windowWidthLeft_ = shown ? window.width() : -1;
-  }
 }
 
 void SummaryBar::FitWidthSoon() {
@@ -233,12 +224,8 @@ void SummaryBar::FitWidth() {
     const int drawingKept = (3 * window->width() + 4) / 5;
     const int room = width() + window->centralWidget()->width() - drawingKept;
     const int wanted = userWidth_ > 0 ? userWidth_ : std::min(width() + WantedGridWidth() - stack_->width(), room);
-    if (wanted != width()) {
-      NoteWidthsLeft(*window, false);
-      window->resizeDocks({this}, {wanted}, Qt::Horizontal);
-    }
+    if (wanted != width()) window->resizeDocks({this}, {wanted}, Qt::Horizontal);
   }
-  NoteWidthsLeft(*window, true);
 }
 
 bool SummaryBar::ConfirmReset(int edited) {

@@ -93,9 +93,8 @@ class SummaryBar : public QDockWidget {
 
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  /// Watches the main window's resizes.
+  /// Watches the main window's resizes and the user's drags of its
+  /// separators.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   SummaryBarHost& host_;
@@ -121,22 +120,18 @@ class SummaryBar : public QDockWidget {
   /// their order.
   void FitWidthSoon();
   void FitWidth();
-  /// The window's summary bars take their present widths as the ones the
-  /// program left (`laidOut`), or forget them while the program lays them
-  /// out; a width that differs from the one left while the window keeps
-  /// its width is the user's.
-  static void NoteWidthsLeft(QWidget& window, bool laidOut);
   /// Docked left or right of the drawing view (neither floating nor above
   /// or below it).
   bool BesideDrawing() const;
 
   bool fitPending_ = false;
-  /// The width the user dragged the bar to; 0 while they did not.
+  /// The width the user dragged the bar's edge to beside the drawing; 0
+  /// while they did not since it was docked there.  It stays while the
+  /// bar is hidden.
   int userWidth_ = 0;
-  /// The bar's and the window's widths when the program last laid the bar
-  /// out; -1 while it lays it out or the bar is hidden.
-  int widthLeft_ = -1;
-  int windowWidthLeft_ = -1;
+  /// The bar's width when the user pressed the mouse on a separator of the
+  /// main window; -1 while no such press lasts.
+  int widthAtPress_ = -1;
   QWidget* body_ = nullptr;
   QLayout* topRow_ = nullptr;
   QLayout* bottomRow_ = nullptr;
