@@ -135,9 +135,7 @@ void CStatusBar2::SetPaneNameText(int position, const std::string& text, const s
   const QString whole = QString::fromStdString(text);
   const QString shown = metrics.elidedText(whole, Qt::ElideRight, width);
   pane.label->setText(shown);
-  std::string tip = NameTip(name);
-  if (tip.empty() && shown != whole) tip = TipText(name);
-  SetPaneTooltip(position, tip.empty() ? pane.help : tip + "\n" + pane.help);
+  SetPaneTooltip(position, shown == whole ? pane.help : TipText(name) + "\n" + pane.help);
 }
 
 std::string CStatusBar2::PaneText(int position) const {

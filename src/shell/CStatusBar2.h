@@ -46,9 +46,10 @@ class CStatusBar2 : public QStatusBar {
 
   /// Sets the text ("text" or "text\ntool tip", see the class comment).
   void SetPaneText(int position, const std::string& text);
-  /// Sets the text of a pane that shows `name` (as ShownName shows it),
-  /// cut to the width of kShownNameColumns digits when it is wider.  A name
-  /// cut short is told whole (TipText) above the pane's own tool tip.
+  /// Sets the text of a pane that shows `name`, cut to the width of
+  /// kShownNameColumns digits when it is wider: a window is never sized by
+  /// the name.  A name cut short is told whole (TipText) above the pane's
+  /// own tool tip.
   void SetPaneNameText(int position, const std::string& text, const std::string& name);
   std::string PaneText(int position) const;
   std::string PaneTooltip(int position) const;

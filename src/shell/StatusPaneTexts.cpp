@@ -59,8 +59,7 @@ std::string PaperPaneText(const CJwwHeader& header) {
 }
 
 std::string GroupPaneText(const CJwwHeader& header) {
-  return FormatString("G %X-%s ", static_cast<unsigned>(WriteGroupOf(header)),
-                      ShownName(WriteGroupName(header)).c_str());
+  return FormatString("G %X-", static_cast<unsigned>(WriteGroupOf(header))) + OnOneLine(WriteGroupName(header)) + " ";
 }
 
 std::string ScalePaneText(const CJwwHeader& header) {
@@ -70,7 +69,7 @@ std::string ScalePaneText(const CJwwHeader& header) {
 
 std::string LayerPaneText(const CJwwHeader& header) {
   const int layer = WriteLayerOf(header, WriteGroupOf(header));
-  return FormatString("L %X-%s ", static_cast<unsigned>(layer), ShownName(WriteLayerName(header)).c_str());
+  return FormatString("L %X-", static_cast<unsigned>(layer)) + OnOneLine(WriteLayerName(header)) + " ";
 }
 
 const std::string& WriteGroupName(const CJwwHeader& header) {

@@ -20,12 +20,13 @@ std::string FormatScaleForEdit(double scale);
 /// "A3-420x297 ": the paper name, the longer and the shorter side in
 /// millimetres, and a blank.
 std::string PaperPaneText(const CJwwHeader& header);
-/// "G 0-name ": the write group and its name (as ShownName shows it).
+/// "G 0-name ": the write group and its whole name on one line (the status
+/// bar cuts the text to its pane).
 std::string GroupPaneText(const CJwwHeader& header);
 /// "S=1/50 ": the write group's scale.
 std::string ScalePaneText(const CJwwHeader& header);
-/// "L 0-name ": the write layer of the write group and its name (as
-/// ShownName shows it).
+/// "L 0-name ": the write layer of the write group and its whole name on
+/// one line (the status bar cuts the text to its pane).
 std::string LayerPaneText(const CJwwHeader& header);
 /// The names of the write group and of its write layer, whole.
 const std::string& WriteGroupName(const CJwwHeader& header);

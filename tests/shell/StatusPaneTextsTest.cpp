@@ -1,6 +1,8 @@
 // The texts of the status panes and the group and layer lists.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/JwwHeader.h"
 #include "shell/StatusPaneTexts.h"
 
@@ -40,6 +42,9 @@ TEST(StatusPaneTextsTest, PanesAndListLines) {
   // The name takes 16 display columns (a double-byte character counts two).
   EXPECT_EQ(GroupListItemText(header, 10), "A - 拾図-配置図     \t[1/12.5]   P(固定)  ");
   EXPECT_EQ(LayerListItemText(header, 10, 11, 12), "[ A- B]-給水            \t P(無)    (000012)");
+  // A pane's text stays on one line; the status bar cuts it to its pane.
+  header.LayerName[10][11] = "給水\t系統\n" + std::string(40, 'a');
+  EXPECT_EQ(LayerPaneText(header), "L B-給水 系統 " + std::string(40, 'a') + " ");
 }
 
 TEST(StatusPaneTextsTest, PaperPopupPositions) {

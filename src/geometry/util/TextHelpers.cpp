@@ -90,15 +90,13 @@ constexpr int kEllipsisColumns = 2;
 constexpr int kTipColumns = 64;
 constexpr int kTipLines = 16;
 
-/// Control characters (line feeds, tabs) as blanks: a shown text stays on
-/// one line and in one column.
+}  // namespace
+
 std::string OnOneLine(std::string text) {
   for (char& c : text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   return text;
 }
-
-}  // namespace
 
 std::string CutToColumns(std::string_view text, int columns) {
   int width = 0;

@@ -40,6 +40,10 @@ int WrapTextByColumns(std::string_view text, int columns, std::vector<std::strin
 /// first characters and "…" (two columns), together within `columns`.
 std::string CutToColumns(std::string_view text, int columns);
 
+/// `text` with its control characters (line feeds, tabs) as blanks: a
+/// shown text stays on one line and in one column.
+std::string OnOneLine(std::string text);
+
 /// The display columns a name from a drawing (a layer group's, a layer's)
 /// takes at most in a label, list, menu or title: a window is never sized
 /// by such a name, however long the file made it.
