@@ -1,7 +1,8 @@
 #pragma once
-/// The screen picture of a document drawn in parts, one thread each: the
-/// image cut into a grid of rectangles (the grid of the most parts whose
-/// borders are shortest, so that few entities lie in two parts).
+/// The screen picture of a document drawn in parts by several threads at
+/// once: the image cut into a grid of rectangles (the grid of the most
+/// parts whose borders are shortest, so that few entities lie in two
+/// parts), each part drawn by whichever thread claims it first.
 ///
 /// Each part is drawn as `CJwwDoc::DrawAll` draws the whole picture, by a
 /// painter clipped to the part on the image's own pixels (the parts share
