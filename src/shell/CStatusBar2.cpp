@@ -132,10 +132,13 @@ void CStatusBar2::SetPaneNameText(int position, const std::string& text, const s
   const Pane& pane = panes_[static_cast<std::size_t>(position)];
   const QFontMetrics metrics(pane.label->font());
   const int width = metrics.horizontalAdvance(QString(kShownNameColumns, QLatin1Char('0')));
-  const QString whole = QString::fromStdString(text);
-  const QString shown = metrics.elidedText(whole, Qt::ElideRight, width);
+  // However long the name, only a prefix of a few times the pane's columns
+  // is measured.
+  const std::string bounded = CutToColumns(text, 8 * kShownNameColumns);
+  const QString shown = metrics.elidedText(QString::fromStdString(bounded), Qt::ElideRight, width);
   pane.label->setText(shown);
-  SetPaneTooltip(position, shown == whole ? pane.help : TipText(name) + "\n" + pane.help);
+  const bool cut = bounded != text || shown != QString::fromStdString(bounded);
+  SetPaneTooltip(position, cut ? TipText(name) + "\n" + pane.help : pane.help);
 }
 
 std::string CStatusBar2::PaneText(int position) const {
