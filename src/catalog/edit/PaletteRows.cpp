@@ -126,9 +126,9 @@ bool PaletteRows::Save(const std::string& path, std::string* error) const {
 }
 
 bool PaletteRows::SavePaletteFile() const {
-  const std::string path = TDPalette::PaletteFilePath();
   std::string why;
-  if (path.empty() || !CreateDirectoryTree(GetSettingsFolder()) || !Save(path, &why)) {
+  const auto write = [this](const std::string& path, std::string* writeWhy) { return Save(path, writeWhy); };
+  if (!WriteInSettingsFolder(TDPalette::PaletteFileName(), write, &why)) {
     MessagePrintf("パレットファイルの書き込みに失敗しました\n%s", why.c_str());
     return false;
   }

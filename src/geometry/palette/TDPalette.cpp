@@ -102,16 +102,10 @@ void TDPalette::LoadBuiltIn() {
   for (const auto& e : kBuiltinPalette) entries_.push_back({e.name, e.color});
 }
 
-namespace {
-
-/// The palette file's name in the settings folder; "" when the program's
-/// name is unknown.
-std::string PaletteFileName() {
+std::string TDPalette::PaletteFileName() {
   const std::string base = GetProgramBaseName();
   return base.empty() ? std::string() : base + ".rgb";
 }
-
-}  // namespace
 
 std::string TDPalette::PaletteFilePath() {
   const std::string name = PaletteFileName();

@@ -64,6 +64,9 @@ class TDPalette {
   /// Appends the 878 built-in entries.
   void LoadBuiltIn();
 
+  /// The palette file's name in the settings folder; "" when the program's
+  /// name is unknown.
+  static std::string PaletteFileName();
   /// Path of the user's palette file; "" when the settings folder or the
   /// program name is unknown.
   static std::string PaletteFilePath();
