@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CDialogZukeiDataFile.h"
@@ -16,19 +19,49 @@ constexpr const char* kCaption = "VESKAR";
 /// A path as the dialog shows it.
 QString Shown(const std::string& path) { return QString::fromStdString(PathForDisplay(path)); }
 
+/// The request's folder as an absolute path without a closing "/"; "" for
+/// none.
+std::string OfferedFolder(const FileDialogRequest& request) {
+  if (request.initialFolder.empty()) return {};
+  std::error_code ec;
+  std::string folder = std::filesystem::absolute(request.initialFolder, ec).lexically_normal().string();
+  if (ec) folder = request.initialFolder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 /// Opens the dialog in the request's folder on its file name.  Without a
 /// folder the dialog stays in the folder a file dialog of this run showed
 /// last (Qt keeps it; the working folder before the first) and only takes
 /// the name.  Names that are no UTF-8 are shown as `PathForDisplay` shows
-/// them.
-void StartAt(QFileDialog& dialog, const FileDialogRequest& request) {
-  const QString folder = Shown(request.initialFolder);
+/// them.  Qt cannot enter a folder whose path is no UTF-8: the dialog then
+/// opens in the folder above the first part that is none, and a save
+/// offers the rest of the way there with the name ("図面/配管.jww"),
+/// which `ToPath` takes back to the folder's bytes.
+void StartAt(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
+  const std::string folder = OfferedFolder(request);
   const QString name = Shown(request.initialName);
-  if (folder.isEmpty()) {
+  if (folder.empty()) {
     if (!name.isEmpty()) dialog.selectFile(name);
     return;
   }
-  const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
+  std::size_t reachable = folder.size();
+  for (std::size_t begin = 1; begin < folder.size();) {
+    const std::size_t slash = std::min(folder.find('/', begin), folder.size());
+    const std::string part = folder.substr(begin, slash - begin);
+    if (PathForDisplay(part) != part) {
+      reachable = begin - 1;
+      break;
+    }
+    begin = slash + 1;
+  }
+  if (reachable < folder.size()) {
+    dialog.setDirectory(Shown(reachable == 0 ? "/" : folder.substr(0, reachable)));
+    if (name.isEmpty()) return;
+    dialog.selectFile(save ? Shown(folder.substr(reachable + 1)) + QLatin1Char('/') + name : name);
+    return;
+  }
+  const QString start = name.isEmpty() ? Shown(folder) : QDir(Shown(folder)).filePath(name);
   const QFileInfo info(start);
   dialog.setDirectory(info.isDir() ? start : info.absolutePath());
   if (!info.isDir()) dialog.selectFile(info.fileName());
@@ -46,17 +79,23 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 
-/// The path of a file the user chose.  The file name the request offered
-/// goes back to its own bytes where the dialog showed it decoded, so that a
-/// drawing whose name is no UTF-8 is saved under that name again.
+/// The path of a file the user chose.  The file name and the folder that
+/// the request offered go back to their own bytes where the dialog showed
+/// them decoded, so that a drawing whose name or folder is no UTF-8 is
+/// saved there under that name again.  The folder goes back only when the
+/// one chosen is no folder on disk as it is shown: a folder of that very
+/// text, which the dialog can enter, is the one the user chose.
 std::string ToPath(const QString& file, const FileDialogRequest& request) {
   const std::string path = QFile::encodeName(file).toStdString();
-  const std::string& name = request.initialName;
-  const std::string shownName = PathForDisplay(name);
   const std::size_t slash = path.rfind('/');
-  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  if (shownName == name || path.compare(start, std::string::npos, shownName) != 0) return path;
-  return path.substr(0, start) + name;
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string name = path.substr(folder.size());
+  if (!request.initialName.empty() && name == PathForDisplay(request.initialName)) name = request.initialName;
+  const std::string offered = OfferedFolder(request);
+  const std::string shownOffered = PathForDisplay(offered);
+  if (shownOffered != offered && folder == shownOffered + "/" && !QFileInfo(QString::fromStdString(shownOffered)).isDir())
+    folder = offered + "/";
+  return folder + name;
 }
 
 int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons,
@@ -104,7 +143,7 @@ std::vector<std::string> QtDocumentPrompts::ChooseFilesToOpen(const FileDialogRe
   SetUp(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-  StartAt(dialog, request);
+  StartAt(dialog, request, false);
   std::vector<std::string> paths;
   if (dialog.exec() != QDialog::Accepted) return paths;
   for (const QString& file : dialog.selectedFiles()) paths.push_back(ToPath(file, request));
@@ -116,7 +155,7 @@ std::string QtDocumentPrompts::ChooseFileToSave(const FileDialogRequest& request
   SetUp(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  StartAt(dialog, request);
+  StartAt(dialog, request, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return ToPath(dialog.selectedFiles().front(), request);
 }

@@ -126,31 +126,58 @@ TEST_F(FileNamesTest, ADrawingNamedInTheCodePageIsShownDecodedAndSavedByItsBytes
 }
 
 TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
-  const std::string drawing = (dir / "\x90\x7D\x96\xCA.jww").string();
-  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-  prompts.openFiles = {drawing};
-  MenuItem("開く (&O)...\tCtrl+O")->trigger();
-  ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
-  ASSERT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
-  ASSERT_TRUE(frame->Actions().Trigger(57632));  // 消去
-  const std::size_t left = Doc().entities.size();
+  const fs::path elsewhere = dir / "elsewhere";
+  fs::create_directory(elsewhere);
+  const struct {
+    const char* name;
+    std::string folder, file;            // as bytes
+    std::string shownFolder, shownFile;  // as shown
+  } cases[] = {
+      {"a name in the code page", "", "\x90\x7D\x96\xCA.jww", "", "図面.jww"},
+      {"a folder and a name in the code page", "\x90\x7D\x96\xCA", "\x94\x7A\x8A\xC7.jww", "図面/", "配管.jww"},
+      {"folders in the code page below one in UTF-8", "\x90\x7D\x96\xCA/x/\x94\x7A", "\x8A\xC7.jww", "図面/x/配/",
+       "管.jww"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path base = dir / ("case" + std::to_string(++number));
+    const fs::path folder = c.folder.empty() ? base : base / c.folder;
+    fs::create_directories(folder);
+    const std::string drawing = (folder / c.file).string();
+    fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    prompts.openFiles = {drawing};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
+    ASSERT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
+    ASSERT_TRUE(frame->Actions().Trigger(57632));  // 消去
+    const std::size_t left = Doc().entities.size();
 
-  // Qt's dialog, as the program has it; the user takes the name offered.
-  frame->SetDocumentPrompts(nullptr);
-  QString offered;
-  WhenFileDialog([&](QFileDialog& files) {
-    offered = files.selectedFiles().value(0);
-    static_cast<QDialog&>(files).accept();
-  });
-  MenuItem("名前を付けて保存 (&A)...")->trigger();
-  frame->SetDocumentPrompts(&prompts);
-  EXPECT_EQ(offered, QString::fromStdString(dir.path().string() + "/図面.jww"));
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
-  EXPECT_EQ(frame->Lifecycle().PathName(), drawing);
-  CJwwDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile(drawing), 1);
-  EXPECT_EQ(saved.entities.size(), left);
-  EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"\x90\x7D\x96\xCA.es1", "\x90\x7D\x96\xCA.jww"}));
+    // Qt's dialog, as the program has it, after another dialog showed
+    // another folder (where Qt's dialog stays when it cannot enter the one
+    // it is given); the user takes the name offered.
+    QFileDialog().setDirectory(QString::fromStdString(elsewhere.string()));
+    frame->SetDocumentPrompts(nullptr);
+    QString offered;
+    WhenFileDialog([&](QFileDialog& files) {
+      offered = files.selectedFiles().value(0);
+      static_cast<QDialog&>(files).accept();
+    });
+    MenuItem("名前を付けて保存 (&A)...")->trigger();
+    frame->SetDocumentPrompts(&prompts);
+    EXPECT_EQ(offered, QString::fromStdString(base.string() + "/" + c.shownFolder + c.shownFile));
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    EXPECT_EQ(frame->Lifecycle().PathName(), drawing);
+    CJwwDoc saved;
+    ASSERT_EQ(saved.ReadJwwFile(drawing), 1);
+    EXPECT_EQ(saved.entities.size(), left);
+    const std::string wiring = c.file.substr(0, c.file.size() - 4) + ".es1";
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{wiring, c.file}));
+    EXPECT_TRUE(FileNames(elsewhere).empty());
+    if (!c.folder.empty()) {
+      EXPECT_TRUE(FileNames(base).empty());
+    }
+  }
 }
 
 TEST_F(FileNamesTest, TheFileDialogShowsEachFilterAsGivenAndFiltersByItsPattern) {
