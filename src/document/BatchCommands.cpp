@@ -27,14 +27,6 @@ constexpr const char* kProgressCaption = "処理中";
 
 int Clamp100(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, 100)); }
 
-/// The path as the file system knows it, for telling two names of one file
-/// apart from two files.
-std::string SameFileKey(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : canonical.string();
-}
-
 std::string ParentFolder(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 /// A progress window that may be absent (no sink), closed when it goes.

@@ -50,12 +50,14 @@ std::string LinkedFile(const std::string& path) {
   return FollowLinks(path, &resolved) ? resolved : path;
 }
 
-/// Whether two files (links followed) are one: their paths equal but for
-/// the case of their letters, which some file systems ignore, or one
-/// file on disk under two names.
+/// Whether two files at the end of their links (as `LinkedFile` gives
+/// them) are one: the same path once the links of their folders are
+/// followed, but for the case of its letters, which some file systems
+/// ignore, or one file on disk under two names.
 bool SameFile(const std::string& a, const std::string& b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); }))
+  const std::string keyA = SameFileKey(a), keyB = SameFileKey(b);
+  if (std::equal(keyA.begin(), keyA.end(), keyB.begin(), keyB.end(), [&](char x, char y) { return lower(x) == lower(y); }))
     return true;
   FileStamp first, second;
   return ReadFileStamp(a, &first) && ReadFileStamp(b, &second) && first.device == second.device &&
@@ -286,12 +288,14 @@ bool DrawingLifecycle::OnOpenDocument(const std::string& path) {
 bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   const std::string fullPath = AbsolutePath(path);
   // The wiring file goes beside the file that the drawing is written to,
-  // at the end of its links.
+  // at the end of its links.  Both are followed once: the checks below and
+  // the writes go to the same files.
   const std::string drawingFile = LinkedFile(fullPath);
   const std::string wiringPath = WiringFilePath(drawingFile);
+  const std::string wiringFile = LinkedFile(wiringPath);
   // Named as its own wiring file (an ".es1" name), the drawing would be
   // replaced by the wiring file right after it was written.
-  if (SameFile(drawingFile, LinkedFile(wiringPath))) {
+  if (SameFile(drawingFile, wiringFile)) {
     ErrorPrintf("図面ファイルを保存できませんでした。\n%s は図面の配線属性ファイル (.es1) と同じファイルになります。別の名前を付けてください。",
                 PathForDisplay(fullPath).c_str());
     return false;
@@ -303,15 +307,15 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   // Both files are written aside before either replaces its own: the
   // drawing first, the wiring file only once the drawing is in place.
   std::string error;
-  const std::unique_ptr<AtomicFileWriter> drawing = PrepareDrawingFile(fullPath, &error);
+  const std::unique_ptr<AtomicFileWriter> drawing = PrepareDrawingFile(drawingFile, &error);
   const CCableList* cables = drawing && host_ ? host_->CableCatalogue() : nullptr;
   // A wiring file that could not be read holds what the catalogue in
   // memory does not: it is kept as it is.
-  const bool keepWiring = cables && IsUnreadWiringFile(wiringPath);
+  const bool keepWiring = cables && IsUnreadWiringFile(wiringFile);
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
   if (cables && !keepWiring)
-    wiring = WriteSerialisedAside(wiringPath, [&] { return cables->ToBytes(); }, &wiringError);
+    wiring = WriteSerialisedAside(wiringFile, [&] { return cables->ToBytes(); }, &wiringError);
   // A wiring file that cannot even be written aside keeps the drawing too:
   // the two change together or not at all.
   if (drawing && cables && !keepWiring && !wiring) {
@@ -403,20 +407,20 @@ void DrawingLifecycle::LoadWiringFile() {
   if (!cables) return;
   const std::string path = WiringFilePath(LinkedFile(pathName_));
   if (!FileExists(path)) return;
+  const std::string key = SameFileKey(LinkedFile(path));
   std::string error;
   if (!cables->LoadFromFile(path, &error)) {
-    unreadWiringFiles_.insert(LinkedFile(path));
+    unreadWiringFiles_.insert(key);
     ErrorPrintf("配線属性ファイルを読み込めませんでした。\n%s", error.c_str());
     return;
   }
-  unreadWiringFiles_.erase(LinkedFile(path));
+  unreadWiringFiles_.erase(key);
   host_->CableCatalogueChanged();
 }
 
-bool DrawingLifecycle::IsUnreadWiringFile(const std::string& path) const {
-  const std::string file = LinkedFile(path);
+bool DrawingLifecycle::IsUnreadWiringFile(const std::string& file) const {
   // One deleted since holds nothing to keep.
-  return unreadWiringFiles_.contains(file) && FileExists(file);
+  return unreadWiringFiles_.contains(SameFileKey(file)) && FileExists(file);
 }
 
 // --- modified mark ----------------------------------------------------------------------------------

@@ -180,8 +180,9 @@ class DrawingLifecycle {
   /// (with the built-in entries it lacks).
   void TakePenTable();
   void LoadWiringFile();
-  /// Whether the wiring file at `path` could not be read and is still there.
-  bool IsUnreadWiringFile(const std::string& path) const;
+  /// Whether the wiring file `file` (at the end of its links) could not be
+  /// read and is still there.
+  bool IsUnreadWiringFile(const std::string& file) const;
   /// The drawing as it is (version 700, pictures embedded) in a temporary
   /// file ready to replace `path`; null with the reason in `error` when it
   /// could not be written.  Pictures that cannot be embedded are listed in
@@ -205,8 +206,9 @@ class DrawingLifecycle {
   /// The file at `pathName_` as this program read or last wrote it; none
   /// for a new drawing.
   std::optional<FileStamp> diskStamp_;
-  /// The wiring files (links followed) whose last read failed: the
-  /// catalogue in memory is not theirs, and a save keeps them.
+  /// The wiring files whose last read failed, by `SameFileKey` of the file
+  /// at the end of their links: the catalogue in memory is not theirs, and
+  /// a save keeps them.
   std::set<std::string> unreadWiringFiles_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;

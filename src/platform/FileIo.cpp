@@ -260,6 +260,12 @@ bool FollowLinks(const std::string& path, std::string* resolved) {
   return true;
 }
 
+std::string SameFileKey(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : canonical.string();
+}
+
 bool CheckWriteTarget(const std::string& path, std::string* error) {
   // stat follows links; a rename would put a regular file in place of a
   // pipe, a device or a socket.

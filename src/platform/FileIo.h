@@ -158,6 +158,14 @@ FileStamp FileStampOf(const struct stat& status);
 /// when the chain cannot be followed: ELOOP for a loop of links.
 bool FollowLinks(const std::string& path, std::string* resolved);
 
+/// The path as the file system knows it, for telling two names of one
+/// file apart from two files: "." and ".." resolved and the links among
+/// the folders that exist followed (a link at its end too when it leads to
+/// something); `path` itself when it cannot be resolved.  Taken of what
+/// `FollowLinks` gives for each, two paths that lead to one file, there or
+/// not yet, have one key.
+std::string SameFileKey(const std::string& path);
+
 /// False with a message in `error` when `path` names something that is not
 /// a regular file, itself or at the end of a link (a folder, a named pipe,
 /// a device or a socket), which no writer replaces.  It is only looked at,

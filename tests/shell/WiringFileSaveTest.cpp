@@ -99,6 +99,10 @@ TEST_F(WiringFileSaveTest, ASaveAsItsOwnWiringFileIsRefusedNamingItAndWritesNoth
   testsupport::WriteFileBytes(dir / "x" / "X.jww", testsupport::ReadFileBytes(drawing));
   fs::create_symlink("X.jww", dir / "x" / "X.es1");
   fs::create_symlink("M.es1", dir / "x" / "L.jww");
+  // A new drawing's wiring file that is a link to it, in a folder reached
+  // through a link.
+  fs::create_symlink("Y.jww", dir / "x" / "Y.es1");
+  fs::create_directory_symlink("x", dir / "lx");
   Open(drawing);
   AddLine();
   frame->UpdateCommandStates();
@@ -112,6 +116,7 @@ TEST_F(WiringFileSaveTest, ASaveAsItsOwnWiringFileIsRefusedNamingItAndWritesNoth
       {"the drawing's own wiring file", dir / "A.es1"},
       {"a link to a file of an .es1 name", dir / "x" / "L.jww"},
       {"a drawing whose wiring file is a link to it", dir / "x" / "X.jww"},
+      {"a new drawing whose wiring file is a link to it, in a linked folder", dir / "lx" / "Y.jww"},
   };
   sink.messages.clear();
   for (const Case& c : cases) {
@@ -176,6 +181,18 @@ TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveUntilIt
   EXPECT_EQ(testsupport::ReadFileBytes(wiring), Cables().ToBytes());
   EXPECT_NE(testsupport::ReadFileBytes(wiring), whole);
   EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+
+  // Cut again and opened through a link to its folder: saved under its
+  // real path, the same file is kept.
+  testsupport::WriteFileBytes(wiring, cut);
+  fs::create_directory_symlink(".", dir / "here");
+  Open(dir / "here" / "plan.jww");
+  ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+  AddLine();
+  SaveAs(drawing);
+  EXPECT_EQ(EntitiesIn(drawing), 5u);
+  EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
+  ExpectOneMessageWith(wiring.string());
 }
 
 TEST_F(WiringFileSaveTest, ADrawingReachedThroughALinkKeepsItsWiringFileAndImageFolderBesideTheFileItNames) {
