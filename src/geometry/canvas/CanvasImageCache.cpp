@@ -1,10 +1,9 @@
 #include "geometry/canvas/CanvasImageCache.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 
-#include "platform/FileIo.h"
+#include "geometry/image/ImageFiles.h"
 
 const QImage& CanvasImageCache::Get(const std::string& path) {
   for (auto& slot : slots_)
@@ -12,18 +11,13 @@ const QImage& CanvasImageCache::Get(const std::string& path) {
   Slot& slot = slots_[static_cast<std::size_t>(next_)];
   next_ = (next_ + 1) % kSlots;
   slot.key = path;
-  // Read by the path's bytes: Qt names files by text, which loses a folder
-  // name that is no UTF-8 (a drawing's pictures lie beside the drawing).
+  // Opened by the path's bytes (a drawing's pictures lie beside it, in a
+  // folder whose name may be no UTF-8) and read as the reader decodes.
   // The reader refuses pictures beyond its allocation limit and damaged
   // files; either leaves a null picture, which draws nothing.
   slot.image = QImage();
-  std::string bytes;
-  if (ReadWholeFile(path, &bytes, nullptr)) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    slot.image = reader.read();
-  }
+  QFile file;
+  if (OpenImageFile(path, file)) slot.image = QImageReader(&file).read();
   ++loads_;
   return slot.image;
 }

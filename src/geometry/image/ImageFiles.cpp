@@ -2,24 +2,42 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <filesystem>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "geometry/util/Paths.h"
 #include "platform/FileIo.h"
 #include "platform/FileReasons.h"
 
+bool OpenImageFile(const std::string& path, QFile& file) {
+  // O_NONBLOCK: opening a named pipe must not wait for a writer; it is
+  // then refused as no regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  const int flags = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
 bool ConvertImageToBmp(const std::string& path) {
   const std::string target = ReplaceExtension(path, ".bmp");
   if (target.empty()) return false;
-  // Only a regular file: reading a named pipe would wait for a writer.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  QImageReader reader(QString::fromStdString(path));
+  QFile file;
+  if (!OpenImageFile(path, file)) return false;
+  QImageReader reader(&file);
   const QSize size = reader.size();  // from the header, before decoding
   if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxImagePixels) return false;
   QImage image;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QFile;
 class QImage;
 class QPainter;
 
@@ -11,6 +12,14 @@ class QPainter;
 /// before they are decoded (a hostile header cannot make us allocate more);
 /// 64 M pixels is 256 MiB at 32 bits per pixel.
 constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
+
+/// Opens the picture file at `path` by its bytes into `file` for a
+/// QImageReader, which then reads it piece by piece as it decodes (and
+/// refuses a picture too large from its header, before its pixels).  Qt
+/// would open the file by a text name, which loses a folder name that is
+/// no UTF-8.  False for a file that cannot be opened or is not a regular
+/// file (a named pipe is refused at once, not waited on).
+bool OpenImageFile(const std::string& path, QFile& file);
 
 /// Loads the image file at `path` (any format Qt reads: BMP, PNG, JPEG,
 /// GIF, ...) and saves it beside it under the same name with the extension

@@ -30,15 +30,23 @@ QImage SmallPicture() {
 TEST(ImageFiles, ConvertImageToBmpWritesABmpBesideIt) {
   testsupport::TempDir dir;
   const QImage picture = SmallPicture().convertToFormat(QImage::Format_RGB32);
-  ASSERT_TRUE(picture.save(QString::fromStdString((dir / "photo.png").string()), "PNG"));
-  ASSERT_TRUE(ConvertImageToBmp((dir / "photo.png").string()));
-  const std::string bmp = ReadFileBytes(dir / "photo.bmp");
-  ASSERT_GE(bmp.size(), 2u);
-  EXPECT_EQ(bmp.substr(0, 2), "BM");
-  QImage back(QString::fromStdString((dir / "photo.bmp").string()));
-  ASSERT_EQ(back.size(), picture.size());
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+  // Also in a folder whose name is no UTF-8 ("図面" in code page 932).
+  for (const std::filesystem::path& folder : {dir.path(), dir / "\x90\x7D\x96\xCA"}) {
+    SCOPED_TRACE(folder.string());
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(folder / "photo.png", png.toStdString());
+    ASSERT_TRUE(ConvertImageToBmp((folder / "photo.png").string()));
+    const std::string bmp = ReadFileBytes(folder / "photo.bmp");
+    ASSERT_GE(bmp.size(), 2u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    const QImage back = QImage::fromData(QByteArray::fromStdString(bmp));
+    ASSERT_EQ(back.size(), picture.size());
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+  }
 }
 
 TEST(ImageFiles, ConvertImageToBmpKeepsAReadOnlyBmp) {
