@@ -105,7 +105,8 @@ SummarySources FrameSummaryBars::Sources() {
   const std::string path = frame_.Lifecycle().PathName();
   if (!path.empty()) {
     const std::filesystem::path file(path);
-    sources.drawingBaseName = PathForDisplay(file.stem().string());
+    sources.drawingFileStem = file.stem().string();
+    sources.drawingBaseName = PathForDisplay(sources.drawingFileStem);
     sources.drawingFolder = file.parent_path().string();
   }
   return sources;

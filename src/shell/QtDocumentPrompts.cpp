@@ -82,7 +82,8 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
 /// The path of a file the user chose.  The file name and the folder that
 /// the request offered go back to their own bytes where the dialog showed
 /// them decoded, so that a drawing whose name or folder is no UTF-8 is
-/// saved there under that name again.  The folder goes back only when the
+/// saved there under that name again; so does the name with the default
+/// extension that the dialog added.  The folder goes back only when the
 /// one chosen is no folder on disk as it is shown: a folder of that very
 /// text, which the dialog can enter, is the one the user chose.
 std::string ToPath(const QString& file, const FileDialogRequest& request) {
@@ -90,7 +91,11 @@ std::string ToPath(const QString& file, const FileDialogRequest& request) {
   const std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string name = path.substr(folder.size());
-  if (!request.initialName.empty() && name == PathForDisplay(request.initialName)) name = request.initialName;
+  const std::string shownName = PathForDisplay(request.initialName);
+  const std::string suffix = request.defaultExtension.empty() ? std::string() : "." + request.defaultExtension;
+  if (!request.initialName.empty() && name == shownName) name = request.initialName;
+  else if (!request.initialName.empty() && !suffix.empty() && name == shownName + suffix)
+    name = request.initialName + suffix;
   const std::string offered = OfferedFolder(request);
   const std::string shownOffered = PathForDisplay(offered);
   if (shownOffered != offered && folder == shownOffered + "/" && !QFileInfo(QString::fromStdString(shownOffered)).isDir())

@@ -31,9 +31,10 @@ std::string SummaryFolder(const std::string& drawingFolder) {
 }
 
 std::string SummaryFileName(const std::string& name, int* check) {
-  std::string half = ToHalfWidth(name);
+  const bool codePage = PathForDisplay(name) != name;
+  std::string half = ToHalfWidth(codePage ? Cp932ToUtf8(name) : name);
   if (check) *check = ValidateFileName(half);
-  return half;
+  return codePage ? Utf8ToCp932(half) : half;
 }
 
 std::string AutoSaveFileName(const std::string& name, int* check) {
@@ -47,19 +48,20 @@ std::string AutoSaveFileName(const std::string& name, int* check) {
 }
 
 std::string SummaryNameMessage(int check, const std::string& name) {
+  const std::string shown = PathForDisplay(name);
   switch (check) {
     case 1:
-      return FormatString("保存ファイル名[%s]が空です\nレイヤ名やグループ名を変更してください", name.c_str());
+      return FormatString("保存ファイル名[%s]が空です\nレイヤ名やグループ名を変更してください", shown.c_str());
     case 2:
-      return FormatString("保存ファイル名[%s]が無効な文字です\nレイヤ名やグループ名を変更してください", name.c_str());
+      return FormatString("保存ファイル名[%s]が無効な文字です\nレイヤ名やグループ名を変更してください", shown.c_str());
     case 3:
-      return FormatString("保存ファイル名[%s]が無効な終端です\nレイヤ名やグループ名を変更してください", name.c_str());
+      return FormatString("保存ファイル名[%s]が無効な終端です\nレイヤ名やグループ名を変更してください", shown.c_str());
     case 4:
       return FormatString("保存ファイル名[%s]がデバイスファイル名です\nレイヤ名やグループ名を変更してください",
-                          name.c_str());
+                          shown.c_str());
     case 5:
       return FormatString(
-          "保存ファイル名[%s]が 2バイト文字が途中で切れています\nレイヤ名やグループ名を変更してください", name.c_str());
+          "保存ファイル名[%s]が 2バイト文字が途中で切れています\nレイヤ名やグループ名を変更してください", shown.c_str());
     default:
       return {};
   }

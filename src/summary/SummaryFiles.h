@@ -28,7 +28,9 @@ std::string SummaryFolder(const std::string& drawingFolder);
 
 /// The name of a file as it is written: half-width (`ToHalfWidth`).
 /// `check` receives the result of `ValidateFileName` on that form, so that
-/// no name can leave the folder or name a device.
+/// no name can leave the folder or name a device.  A name that is no UTF-8
+/// (a drawing's file name in code page 932) is made half-width as the text
+/// it decodes to and given back in the code page.
 std::string SummaryFileName(const std::string& name, int* check);
 
 /// The name of an automatic save whose bar checks no names: half-width,
@@ -38,7 +40,8 @@ std::string SummaryFileName(const std::string& name, int* check);
 /// short), else 0; "配管." and "CON" are file names here.
 std::string AutoSaveFileName(const std::string& name, int* check);
 
-/// The message for a failed name check ("" for 0).
+/// The message for a failed name check ("" for 0), naming the name as
+/// `PathForDisplay` shows it.
 std::string SummaryNameMessage(int check, const std::string& name);
 
 /// Writes the lines, each ended by CR LF, in code page 932.  False when

@@ -28,8 +28,10 @@ struct SummarySources {
   const TDPalette* palette = nullptr;
   const CSunpouZokusei* attributes = nullptr;
   /// The drawing's file name without folder and extension, as text (as
-  /// `PathForDisplay` shows it; "" before the first save), and its folder.
+  /// `PathForDisplay` shows it; "" before the first save), for showing;
+  /// the same as its bytes, for naming files after it; and its folder.
   std::string drawingBaseName;
+  std::string drawingFileStem;
   std::string drawingFolder;
   /// Set while the fitting takeoff command was the last length command.
   bool nameMode = false;

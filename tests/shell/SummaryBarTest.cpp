@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyleOptionComboBox>
@@ -37,6 +38,7 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/FrameSummaryBars.h"
+#include "shell/ModalAnswers.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
 #include "summary/SummaryGrid.h"
@@ -357,6 +359,36 @@ TEST_F(SummaryBarTest, QuantityBarTotalsSavesAndPlacesItsTable) {
   ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
   ASSERT_EQ(saved.blocks.size(), 1u);
   EXPECT_TRUE(saved.blocks[0]->name.ends_with(")"));
+}
+
+TEST_F(SummaryBarTest, TheQuantityBarSavesADrawingNamedInTheCodePageBesideItUnderItsName) {
+  // "配管１Ｆ.jww" in code page 932: the totals file takes the drawing's
+  // name, half-width and still in the code page.
+  const std::string stem = "\x94\x7A\x8A\xC7\x82\x50\x82\x65";
+  prompts.saveAs = (dir / (stem + ".jww")).string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  for (const char* text : {"弁－20A－2", "弁－20A－3"}) AddQuantityText(text);
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
+  ASSERT_EQ(quantity->Summary().Grid(1).RowCount(), 2);
+
+  // Qt's dialog, as the program has it; the user takes the name offered.
+  frame->SetDocumentPrompts(nullptr);
+  QString offered;
+  shelltest::WhenModal([&](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    ASSERT_NE(files, nullptr);
+    offered = files->selectedFiles().value(0);
+    dialog.accept();
+  });
+  QTest::mouseClick(quantity->Button(1722), Qt::LeftButton);
+  frame->SetDocumentPrompts(&prompts);
+  EXPECT_EQ(offered, QString::fromStdString(dir.path().string() + "/配管1F.ss2"));
+  const auto saved = dir / ("\x94\x7A\x8A\xC7" "1F.ss2");
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_NE(testsupport::ReadFileBytes(saved).find(Utf8ToCp932("2+3")), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "配管1F.ss2"));
 }
 
 TEST_F(SummaryBarTest, DuctMenuItemCollectsAndSavesTheDuctBar) {

@@ -88,7 +88,7 @@ void CAtaiShuukei2Dlgbar::OnCollect() {
 void CAtaiShuukei2Dlgbar::OnSave() {
   const SummarySources sources = host_.Sources();
   if (!sources.doc) return;
-  const std::string name = sources.drawingBaseName.empty() ? sources.FileBaseName() : sources.drawingBaseName;
+  const std::string name = sources.drawingFileStem.empty() ? sources.FileBaseName() : sources.drawingFileStem;
   const std::string path = ChooseSummaryFileToSave(name, "ss2");
   if (!path.empty()) summary_.WriteSummaryFile(path, QuantitySummary::kTotalView);
 }
