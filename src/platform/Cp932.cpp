@@ -21,6 +21,24 @@ int LeadRow(unsigned char lead) {
   return -1;
 }
 
+/// The character that the bytes at `pos` begin, `*length` the count of
+/// its bytes; kInvalid with `*length` 0 where they begin none (0x80, 0xA0,
+/// 0xFD-0xFF, or a lead byte whose next byte makes no character with it).
+/// A duplicate code gives its character; its tag is left to the caller.
+inline char32_t Cp932CharacterAt(std::string_view bytes, std::size_t pos, int* length) {
+  const unsigned char b = static_cast<unsigned char>(bytes[pos]);
+  *length = 1;
+  if (b < 0x80) return b;
+  if (b >= 0xA1 && b <= 0xDF) return 0xFF61 + (b - 0xA1);
+  const int row = LeadRow(b);
+  if (row >= 0 && pos + 1 < bytes.size()) {
+    *length = 2;
+    if (const char32_t cp = kCp932Double[row][static_cast<unsigned char>(bytes[pos + 1])]) return cp;
+  }
+  *length = 0;
+  return kInvalid;
+}
+
 struct EncodeTables {
   // Preferred code of each BMP character, 0 when none.
   std::array<unsigned short, 0x10000> preferred{};
@@ -169,33 +187,23 @@ char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::siz
       ++i;
       continue;
     }
-    int row = LeadRow(b);
-    if (row >= 0) {
-      char32_t cp = 0;
-      unsigned char trail = 0;
-      if (i + 1 < bytes.size()) {
-        trail = static_cast<unsigned char>(bytes[i + 1]);
-        cp = kCp932Double[row][trail];
-      }
-      if (cp) {
-        out = PutUtf8(out, cp);
-        if (!tables) tables = &Tables();
-        unsigned char tag = tables->tagOfCode[(b << 8) | trail];
-        if (tag) out = PutUtf8(out, kAlternateTag + tag - 1);
-        i += 2;
-        continue;
-      }
-      out = PutUtf8(out, kRawByteBase + b);
-      ++i;
-      continue;
+    int length = 0;
+    char32_t cp = Cp932CharacterAt(bytes, i, &length);
+    if (length == 0) {
+      // A byte that is no character keeps a code point of its own.
+      if (b == 0x80) cp = 0x80;
+      else if (b == 0xA0) cp = 0xF8F0;
+      else if (b >= 0xFD) cp = 0xF8F1 + (b - 0xFD);
+      else cp = kRawByteBase + b;  // a lead byte
+      length = 1;
     }
-    char32_t cp;
-    if (b == 0x80) cp = 0x80;
-    else if (b == 0xA0) cp = 0xF8F0;
-    else if (b >= 0xA1 && b <= 0xDF) cp = 0xFF61 + (b - 0xA1);
-    else cp = 0xF8F1 + (b - 0xFD);  // 0xFD-0xFF
     out = PutUtf8(out, cp);
-    ++i;
+    if (length == 2) {
+      if (!tables) tables = &Tables();
+      const unsigned char tag = tables->tagOfCode[(b << 8) | static_cast<unsigned char>(bytes[i + 1])];
+      if (tag) out = PutUtf8(out, kAlternateTag + tag - 1);
+    }
+    i += static_cast<std::size_t>(length);
   }
   *used = i;
   return out;
@@ -364,20 +372,9 @@ namespace {
 /// (`pos` unmoved) when the bytes there are no character.  A duplicate code
 /// gives its character without the tag.
 char32_t NextCp932Character(std::string_view bytes, std::size_t& pos) {
-  const unsigned char b = static_cast<unsigned char>(bytes[pos]);
-  if (b < 0x80) {
-    ++pos;
-    return b;
-  }
-  if (b >= 0xA1 && b <= 0xDF) {
-    ++pos;
-    return 0xFF61 + (b - 0xA1);
-  }
-  const int row = LeadRow(b);
-  if (row < 0 || pos + 1 >= bytes.size()) return kInvalid;
-  const char32_t cp = kCp932Double[row][static_cast<unsigned char>(bytes[pos + 1])];
-  if (!cp) return kInvalid;
-  pos += 2;
+  int length = 0;
+  const char32_t cp = Cp932CharacterAt(bytes, pos, &length);
+  pos += static_cast<std::size_t>(length);
   return cp;
 }
 
