@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/Archive.h"
+#include "platform/Cp932.h"
 #include "platform/FileReasons.h"
 
 std::string ExceptionReason(const std::exception& e) {
@@ -19,7 +20,8 @@ std::string ExceptionReason(const std::exception& e) {
     const char* words = numbered                                    ? ErrnoWords(code.value())
                         : code.category() == std::iostream_category() ? "ファイルを読み書きできませんでした"
                                                                       : "システムのエラーが発生しました";
-    return std::string(words) + " (" + e.what() + ")";
+    // A filesystem error's text holds the paths as bytes.
+    return std::string(words) + " (" + PathForDisplay(e.what()) + ")";
   }
   return std::string("予期しないエラーが発生しました (") + e.what() + ")";
 }

@@ -32,12 +32,12 @@ TEST(ExceptionReason, NamesWhatWentWrongInTheProgramsWords) {
        [] { std::string().reserve(std::string().max_size() + std::size_t{1}); }, "データが大きすぎて扱えません"},
       {"a full disk in a system call", [] { throw std::system_error(ENOSPC, std::generic_category(), "write"); },
        "ディスクの空きが足りません (write: "},
-      {"a folder that cannot be made",
+      {"a folder that cannot be made, its path shown decoded",
        [] {
-         throw std::filesystem::filesystem_error("cannot create directory", "/a/b",
+         throw std::filesystem::filesystem_error("cannot create directory", "/a/\x90\x7D\x96\xCA",
                                                  std::make_error_code(std::errc::permission_denied));
        },
-       "アクセスが許可されていません (filesystem error: cannot create directory: "},
+       "アクセスが許可されていません (filesystem error: cannot create directory: Permission denied [/a/図面])"},
       {"a stream that failed", [] { throw std::ios_base::failure("basic_ios::clear"); },
        "ファイルを読み書きできませんでした (basic_ios::clear"},
       {"an unforeseen library error", [] { throw std::out_of_range("vector::_M_range_check"); },
