@@ -50,7 +50,39 @@ void WhenFileDialog(std::function<void(QFileDialog&)> answer) {
   });
 }
 
-using FileNamesTest = shelltest::MainFrameTest;
+/// A drawing named by its bytes, in a folder below a case's own folder.
+struct NamedDrawing {
+  const char* name;
+  std::string folder, file;            // as bytes ("": the case's folder)
+  std::string shownFolder, shownFile;  // as shown
+  fs::path Folder(const fs::path& base) const { return folder.empty() ? base : base / folder; }
+  /// The drawing's path as shown.
+  std::string Shown(const fs::path& base) const {
+    return base.string() + (folder.empty() ? "" : "/" + shownFolder) + "/" + shownFile;
+  }
+};
+
+class FileNamesTest : public shelltest::MainFrameTest {
+ protected:
+  /// Opens a copy of the sample drawing made as `file` in `folder` (made
+  /// with the folders above it); gives its path.
+  std::string OpenSampleCopy(const fs::path& folder, const std::string& file) {
+    fs::create_directories(folder);
+    const std::string drawing = (folder / file).string();
+    fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    prompts.openFiles = {drawing};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    EXPECT_EQ(frame->Lifecycle().PathName(), drawing);
+    return drawing;
+  }
+  /// Erases the drawing's entities as the user would; gives how many are
+  /// left.
+  std::size_t EraseAll() {
+    EXPECT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
+    EXPECT_TRUE(frame->Actions().Trigger(57632));  // 消去
+    return Doc().entities.size();
+  }
+};
 
 /// Records as the fixture's sink does and shows the status texts in the
 /// window's status bar, as the program's sink does.
@@ -69,11 +101,7 @@ class StatusBarSink : public testsupport::RecordingSink {
 TEST_F(FileNamesTest, ADrawingNamedInTheCodePageIsShownDecodedAndSavedByItsBytes) {
   StatusBarSink shownSink(frame->StatusBar());
   const std::string replacement = "\xEF\xBF\xBD";
-  const struct {
-    const char* name;
-    std::string folder, file;            // as bytes
-    std::string shownFolder, shownFile;  // as shown
-  } cases[] = {
+  const NamedDrawing cases[] = {
       {"a name in the code page", "", "\x90\x7D\x96\xCA.jww", "", "図面.jww"},
       {"a name that is neither UTF-8 nor the code page", "", "\x90\x7D\xFF.jww", "", "図" + replacement + ".jww"},
       {"a folder and a name in the code page", "\x90\x7D\x96\xCA", "\x94\x7A\x8A\xC7.jww", "図面", "配管.jww"},
@@ -82,16 +110,11 @@ TEST_F(FileNamesTest, ADrawingNamedInTheCodePageIsShownDecodedAndSavedByItsBytes
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path base = dir / ("case" + std::to_string(++number));
-    const fs::path folder = c.folder.empty() ? base : base / c.folder;
-    fs::create_directories(folder);
-    const std::string drawing = (folder / c.file).string();
+    const fs::path folder = c.Folder(base);
     const std::string wiring = c.file.substr(0, c.file.size() - 4) + ".es1";
-    fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-    const std::string shown = base.string() + (c.folder.empty() ? "" : "/" + c.shownFolder) + "/" + c.shownFile;
+    const std::string shown = c.Shown(base);
     shownSink.messages.clear();
-
-    prompts.openFiles = {drawing};
-    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    const std::string drawing = OpenSampleCopy(folder, c.file);
     ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
     EXPECT_TRUE(shownSink.messages.empty()) << shownSink.messages.front();
     EXPECT_EQ(frame->windowTitle(), QString::fromStdString(c.shownFile + " - VESKAR"));
@@ -100,9 +123,7 @@ TEST_F(FileNamesTest, ADrawingNamedInTheCodePageIsShownDecodedAndSavedByItsBytes
 
     // A refused save names the file; so does the question before a drawing
     // is left.
-    ASSERT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
-    ASSERT_TRUE(frame->Actions().Trigger(57632));  // 消去
-    const std::size_t left = Doc().entities.size();
+    const std::size_t left = EraseAll();
     ASSERT_EQ(::chmod(drawing.c_str(), 0444), 0);
     MenuItem("上書き保存 (&S)\tCtrl+S")->trigger();
     ASSERT_EQ(::chmod(drawing.c_str(), 0644), 0);
@@ -128,30 +149,20 @@ TEST_F(FileNamesTest, ADrawingNamedInTheCodePageIsShownDecodedAndSavedByItsBytes
 TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
   const fs::path elsewhere = dir / "elsewhere";
   fs::create_directory(elsewhere);
-  const struct {
-    const char* name;
-    std::string folder, file;            // as bytes
-    std::string shownFolder, shownFile;  // as shown
-  } cases[] = {
+  const NamedDrawing cases[] = {
       {"a name in the code page", "", "\x90\x7D\x96\xCA.jww", "", "図面.jww"},
-      {"a folder and a name in the code page", "\x90\x7D\x96\xCA", "\x94\x7A\x8A\xC7.jww", "図面/", "配管.jww"},
-      {"folders in the code page below one in UTF-8", "\x90\x7D\x96\xCA/x/\x94\x7A", "\x8A\xC7.jww", "図面/x/配/",
+      {"a folder and a name in the code page", "\x90\x7D\x96\xCA", "\x94\x7A\x8A\xC7.jww", "図面", "配管.jww"},
+      {"folders in the code page below one in UTF-8", "\x90\x7D\x96\xCA/x/\x94\x7A", "\x8A\xC7.jww", "図面/x/配",
        "管.jww"},
   };
   int number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path base = dir / ("case" + std::to_string(++number));
-    const fs::path folder = c.folder.empty() ? base : base / c.folder;
-    fs::create_directories(folder);
-    const std::string drawing = (folder / c.file).string();
-    fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-    prompts.openFiles = {drawing};
-    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    const fs::path folder = c.Folder(base);
+    const std::string drawing = OpenSampleCopy(folder, c.file);
     ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
-    ASSERT_TRUE(frame->Actions().Trigger(57642));  // すべて選択
-    ASSERT_TRUE(frame->Actions().Trigger(57632));  // 消去
-    const std::size_t left = Doc().entities.size();
+    const std::size_t left = EraseAll();
 
     // Qt's dialog, as the program has it, after another dialog showed
     // another folder (where Qt's dialog stays when it cannot enter the one
@@ -165,7 +176,7 @@ TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
     });
     MenuItem("名前を付けて保存 (&A)...")->trigger();
     frame->SetDocumentPrompts(&prompts);
-    EXPECT_EQ(offered, QString::fromStdString(base.string() + "/" + c.shownFolder + c.shownFile));
+    EXPECT_EQ(offered, QString::fromStdString(c.Shown(base)));
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
     EXPECT_EQ(frame->Lifecycle().PathName(), drawing);
     CJwwDoc saved;
