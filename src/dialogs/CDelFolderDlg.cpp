@@ -45,7 +45,7 @@ void CDelFolderDlg::accept() {
   }
   if (!Failed.empty()) {
     std::string text = "削除できなかったフォルダー:";
-    for (const std::string& folder : Failed) text += "\n" + PathForDisplay(folder);
+    for (const std::string& folder : Failed) text.append("\n").append(PathForDisplay(folder));
     MessagePrintf("%s", text.c_str());
   }
   QDialog::accept();

@@ -263,7 +263,7 @@ void OnCompressFiles(DrawingLifecycle& life) {
   DispatchPendingMessages();
   std::string failed;
   for (const std::string& file : files)
-    if (!CompressFileToGz(file)) failed += "\n" + PathForDisplay(file);
+    if (!CompressFileToGz(file)) failed.append("\n").append(PathForDisplay(file));
   // The open drawing is not changed, so it is not marked modified.
   if (!failed.empty()) ErrorPrintf("圧縮できなかったファイルがあります。%s", failed.c_str());
 }

@@ -94,7 +94,7 @@ void OnImagesToDrawings(DrawingLifecycle& life) {
   progress.reset();
   std::string message = FormatString("%d 個のファイルを作成しました.\n%s\n\\", static_cast<int>(written.size()),
                                      PathForDisplay(life.folders.imageFolder).c_str());
-  for (const std::string& name : written) message += "\n" + PathForDisplay(name);
+  for (const std::string& name : written) message.append("\n").append(PathForDisplay(name));
   MessagePrintf("%s", message.c_str());
 }
 
