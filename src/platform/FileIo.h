@@ -94,6 +94,10 @@ class AtomicFileWriter {
   /// The temporary file (to be written by name, for a library that opens
   /// files itself); "" before Open and after Commit.
   const std::string& TempPath() const { return temp_; }
+  /// The temporary file's open descriptor (-1 before Open and after
+  /// Commit), for a library that can name a file only by text: Linux
+  /// names it "/proc/self/fd/<descriptor>" whatever bytes its path holds.
+  int TempDescriptor() const { return fd_; }
   /// The target (where a link target leads, once opened).
   const std::string& Target() const { return target_; }
   /// What went wrong, for the user ("<path> に書き込めません: <reason>",

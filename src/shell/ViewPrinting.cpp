@@ -105,7 +105,7 @@ class PrinterJob {
       }
       // The name the printer keeps is only shown to the user.
       outputName_.emplace(printer_, QString::fromStdString(PathForDisplay(target)));
-      printer_.setOutputFileName(DecodedName(file_->TempPath()));
+      printer_.setOutputFileName(TempFileName());
     }
     printer_.setDocName(QString::fromStdString(name));
     if (!painter_.begin(&printer_)) {
@@ -147,7 +147,15 @@ class PrinterJob {
   }
 
  private:
-  static QString DecodedName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+  /// The temporary file as Qt can open it.  Qt names files by text, and a
+  /// path that is no UTF-8 (a folder named in code page 932) has none; the
+  /// descriptor the writer holds open names the same file then.
+  QString TempFileName() const {
+    const std::string& path = file_->TempPath();
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    if (QFile::encodeName(name).toStdString() == path) return name;
+    return QStringLiteral("/proc/self/fd/%1").arg(file_->TempDescriptor());
+  }
   void ReportFailure() {
     const std::string error = WriteFailureReason(*file_, file_->Target());
     ErrorPrintf("ファイルに保存できませんでした。\n%s", error.c_str());

@@ -223,6 +223,16 @@ TEST_F(PrintTest, AFailedPdfPrintKeepsTheOldFileRemovesItsPartialFileAndSaysSo) 
   prompts.saveAs = (dir / (name + ".pdf")).string();
   CtrlP();
   EXPECT_EQ(PdfPages(dir / (name + ".pdf")), 1);
+  // So is one in a folder named in code page 932 (図面), which has no text
+  // of its own.
+  const fs::path folder = dir / std::string("\x90\x7D\x96\xCA");
+  fs::create_directory(folder);
+  prompts.saveAs = (folder / "plan.pdf").string();
+  sink.messages.clear();
+  CtrlP();
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(PdfPages(folder / "plan.pdf"), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no partial file is left";
 }
 
 TEST_F(PrintTest, APrintOrExportThatMemoryRunsOutForKeepsTheOldFileLeavesNoPartialFileAndSaysSoOnce) {
