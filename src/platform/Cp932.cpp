@@ -378,12 +378,6 @@ char32_t NextCp932Character(std::string_view bytes, std::size_t& pos) {
   return cp;
 }
 
-bool IsUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();)
-    if (NextUtf8CodePoint(text, pos) == kInvalid) return false;
-  return true;
-}
-
 /// One part of a path (no "/" in it) as text.
 void AppendPartForDisplay(std::string& out, std::string_view part) {
   if (IsUtf8(part)) {
@@ -418,6 +412,12 @@ void AppendPartForDisplay(std::string& out, std::string_view part) {
 }
 
 }  // namespace
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (NextUtf8CodePoint(text, pos) == kInvalid) return false;
+  return true;
+}
 
 std::string PathForDisplay(std::string_view path) {
   if (IsUtf8(path)) return std::string(path);

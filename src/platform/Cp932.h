@@ -30,6 +30,9 @@ std::string Utf8ToCp932(std::string_view utf8, bool* lossy);
 /// counts as U+FFFD); empty when the whole text can be written to a file.
 std::string Cp932MissingCharacters(std::string_view utf8);
 
+/// True when the bytes are UTF-8 throughout (an empty text is).
+bool IsUtf8(std::string_view text);
+
 /// A file's path (its bytes) as text to show the user.  A path in UTF-8
 /// is shown as it is.  Otherwise each part between "/" that is no UTF-8 is
 /// decoded from code page 932 (the code page of files made on Windows),

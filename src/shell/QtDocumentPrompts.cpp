@@ -49,7 +49,7 @@ void StartAt(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
   for (std::size_t begin = 1; begin < folder.size();) {
     const std::size_t slash = std::min(folder.find('/', begin), folder.size());
     const std::string part = folder.substr(begin, slash - begin);
-    if (PathForDisplay(part) != part) {
+    if (!IsUtf8(part)) {
       reachable = begin - 1;
       break;
     }

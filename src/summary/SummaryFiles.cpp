@@ -31,7 +31,7 @@ std::string SummaryFolder(const std::string& drawingFolder) {
 }
 
 std::string SummaryFileName(const std::string& name, int* check) {
-  const bool codePage = PathForDisplay(name) != name;
+  const bool codePage = !IsUtf8(name);
   std::string half = ToHalfWidth(codePage ? Cp932ToUtf8(name) : name);
   if (check) *check = ValidateFileName(half);
   return codePage ? Utf8ToCp932(half) : half;
