@@ -83,9 +83,9 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
 /// the request offered go back to their own bytes where the dialog showed
 /// them decoded, so that a drawing whose name or folder is no UTF-8 is
 /// saved there under that name again; so does the name with the default
-/// extension that the dialog added.  The folder goes back only when the
-/// one chosen is no folder on disk as it is shown: a folder of that very
-/// text, which the dialog can enter, is the one the user chose.
+/// extension that the dialog added.  Each goes back only when what was
+/// chosen is not on disk as it is shown: a file or folder of that very
+/// text, which the dialog lists, is the one the user chose.
 std::string ToPath(const QString& file, const FileDialogRequest& request) {
   const std::string path = QFile::encodeName(file).toStdString();
   const std::size_t slash = path.rfind('/');
@@ -93,9 +93,10 @@ std::string ToPath(const QString& file, const FileDialogRequest& request) {
   std::string name = path.substr(folder.size());
   const std::string shownName = PathForDisplay(request.initialName);
   const std::string suffix = request.defaultExtension.empty() ? std::string() : "." + request.defaultExtension;
-  if (!request.initialName.empty() && name == shownName) name = request.initialName;
-  else if (!request.initialName.empty() && !suffix.empty() && name == shownName + suffix)
-    name = request.initialName + suffix;
+  if (!request.initialName.empty() && !QFileInfo(file).exists()) {
+    if (name == shownName) name = request.initialName;
+    else if (!suffix.empty() && name == shownName + suffix) name = request.initialName + suffix;
+  }
   const std::string offered = OfferedFolder(request);
   const std::string shownOffered = PathForDisplay(offered);
   if (shownOffered != offered && folder == shownOffered + "/" && !QFileInfo(QString::fromStdString(shownOffered)).isDir())

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <algorithm>
 #include <filesystem>
@@ -47,6 +48,24 @@ void WhenFileDialog(std::function<void(QFileDialog&)> answer) {
       return;
     }
     answer(*files);
+  });
+}
+
+/// Answers the next modal dialog, which must be a question whose default
+/// is No, with `button`, keeping its text; `next` runs before the answer
+/// (to answer what the answer opens).
+void WhenQuestion(QMessageBox::StandardButton button, QString& text, std::function<void()> next = {}) {
+  shelltest::WhenModal([button, &text, next](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (!box) {
+      ADD_FAILURE() << "no question";
+      dialog.reject();
+      return;
+    }
+    text = box->text();
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    if (next) next();
+    box->button(button)->click();
   });
 }
 
@@ -189,6 +208,34 @@ TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
       EXPECT_TRUE(FileNames(base).empty());
     }
   }
+
+  // A file of the name as shown that the user picks in another folder is
+  // the one replaced, after Qt's own question.
+  SCOPED_TRACE("a file of the name as shown picked elsewhere");
+  const fs::path base = dir / "picked";
+  const std::string drawing = OpenSampleCopy(base / "a", cases[0].file);
+  const std::string before = testsupport::ReadFileBytes(drawing);
+  const fs::path other = base / "b";
+  fs::create_directory(other);
+  const std::string picked = (other / cases[0].shownFile).string();
+  testsupport::WriteFileBytes(picked, "x");
+  const std::size_t left = EraseAll();
+  frame->SetDocumentPrompts(nullptr);
+  QString question;
+  WhenFileDialog([&](QFileDialog& files) {
+    files.selectFile(QString::fromStdString(picked));
+    WhenQuestion(QMessageBox::Yes, question);
+    static_cast<QDialog&>(files).accept();
+  });
+  MenuItem("名前を付けて保存 (&A)...")->trigger();
+  frame->SetDocumentPrompts(&prompts);
+  EXPECT_TRUE(question.contains(QString::fromStdString(cases[0].shownFile))) << question.toStdString();
+  EXPECT_EQ(frame->Lifecycle().PathName(), picked);
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(picked), 1);
+  EXPECT_EQ(saved.entities.size(), left);
+  EXPECT_EQ(FileNames(other), (std::vector<std::string>{"図面.es1", "図面.jww"}));
+  EXPECT_TRUE(testsupport::ReadFileBytes(drawing) == before);
 }
 
 TEST_F(FileNamesTest, TheFileDialogShowsEachFilterAsGivenAndFiltersByItsPattern) {
