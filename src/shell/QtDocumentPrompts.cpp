@@ -10,6 +10,7 @@
 
 #include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CDialogZukeiDataFile.h"
+#include "geometry/util/Paths.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -162,8 +163,17 @@ std::string QtDocumentPrompts::ChooseFileToSave(const FileDialogRequest& request
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   StartAt(dialog, request, true);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return ToPath(dialog.selectedFiles().front(), request);
+  // Qt asks before it replaces the file it shows.  Where the path goes back
+  // to other bytes, the file there is asked about here; after No the dialog
+  // is shown again, as after Qt's own question.
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString file = dialog.selectedFiles().front();
+    const std::string path = ToPath(file, request);
+    if (path == QFile::encodeName(file).toStdString() || !FileExists(path) ||
+        AskYesNoDefaultNo(PathForDisplay(path) + " は既にあります。置き換えますか？"))
+      return path;
+  }
 }
 
 bool QtDocumentPrompts::EditFigureFileSettings(FigureFileSettings& settings) {

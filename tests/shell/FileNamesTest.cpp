@@ -181,21 +181,43 @@ TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
     const fs::path folder = c.Folder(base);
     const std::string drawing = OpenSampleCopy(folder, c.file);
     ASSERT_EQ(frame->Lifecycle().PathName(), drawing);
+    const std::string before = testsupport::ReadFileBytes(drawing);
     const std::size_t left = EraseAll();
 
     // Qt's dialog, as the program has it, after another dialog showed
     // another folder (where Qt's dialog stays when it cannot enter the one
-    // it is given); the user takes the name offered.
+    // it is given); the user takes the name offered.  The drawing there is
+    // not replaced without the user's word: after No the dialog is shown
+    // again, as after Qt's own question, and the user cancels it.
     QFileDialog().setDirectory(QString::fromStdString(elsewhere.string()));
     frame->SetDocumentPrompts(nullptr);
-    QString offered;
+    QString offered, offeredAgain, question;
     WhenFileDialog([&](QFileDialog& files) {
       offered = files.selectedFiles().value(0);
+      WhenQuestion(QMessageBox::No, question, [&] {
+        WhenFileDialog([&](QFileDialog& again) {
+          offeredAgain = again.selectedFiles().value(0);
+          again.reject();
+        });
+      });
+      static_cast<QDialog&>(files).accept();
+    });
+    MenuItem("名前を付けて保存 (&A)...")->trigger();
+    EXPECT_EQ(offered, QString::fromStdString(c.Shown(base)));
+    EXPECT_EQ(question, QString::fromStdString(c.Shown(base) + " は既にあります。置き換えますか？"));
+    EXPECT_EQ(offeredAgain, offered);
+    EXPECT_TRUE(testsupport::ReadFileBytes(drawing) == before);
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{c.file});
+
+    // Yes saves it under its bytes.
+    question.clear();
+    WhenFileDialog([&](QFileDialog& files) {
+      WhenQuestion(QMessageBox::Yes, question);
       static_cast<QDialog&>(files).accept();
     });
     MenuItem("名前を付けて保存 (&A)...")->trigger();
     frame->SetDocumentPrompts(&prompts);
-    EXPECT_EQ(offered, QString::fromStdString(c.Shown(base)));
+    EXPECT_FALSE(question.isEmpty());
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
     EXPECT_EQ(frame->Lifecycle().PathName(), drawing);
     CJwwDoc saved;
