@@ -24,34 +24,42 @@ FileReader::~FileReader() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool FileReader::Open(const std::string& path, std::string* error, std::size_t maxBytes) {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  path_ = path;
+int OpenRegularFile(const std::string& path, std::string* error, std::uint64_t* size) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer (it is then
   // refused below as not a regular file); regular files ignore the flag.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = FileReason(FileAction::Open, path, errno);
-    return false;
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     if (error) *error = FileReason(FileAction::Open, path, errno);
     ::close(fd);
-    return false;
+    return -1;
   }
   if (!S_ISREG(st.st_mode)) {
     if (error) *error = FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode));
     ::close(fd);
-    return false;
+    return -1;
   }
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+  if (size) *size = static_cast<std::uint64_t>(st.st_size);
+  return fd;
+}
+
+bool FileReader::Open(const std::string& path, std::string* error, std::size_t maxBytes) {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  path_ = path;
+  std::uint64_t size = 0;
+  const int fd = OpenRegularFile(path, error, &size);
+  if (fd < 0) return false;
+  if (size > maxBytes) {
     if (error) *error = FileTooLargeReason(path);
     ::close(fd);
     return false;
   }
   fd_ = fd;
-  size_ = static_cast<std::uint64_t>(st.st_size);
+  size_ = size;
   return true;
 }
 

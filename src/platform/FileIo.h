@@ -16,6 +16,12 @@ enum class FileAction;
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
                    std::size_t maxBytes = std::size_t{1} << 31);
 
+/// Opens the regular file at `path` for reading and returns its descriptor
+/// (closed on exec), with the file's size in `size` when given; -1 with a
+/// message in `error` when it cannot be opened or is not a regular file (a
+/// named pipe is refused at once, not waited on).
+int OpenRegularFile(const std::string& path, std::string* error, std::uint64_t* size = nullptr);
+
 /// A regular file read piece by piece.
 class FileReader {
  public:

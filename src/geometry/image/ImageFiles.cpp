@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "geometry/util/Paths.h"
@@ -18,14 +16,9 @@
 #include "platform/FileReasons.h"
 
 bool OpenImageFile(const std::string& path, QFile& file) {
-  // O_NONBLOCK: opening a named pipe must not wait for a writer; it is
-  // then refused as no regular file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = OpenRegularFile(path, nullptr);
   if (fd < 0) return false;
-  struct stat st {};
-  const int flags = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     return false;
   }
