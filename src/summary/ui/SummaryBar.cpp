@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "catalog/ui/FlowLayout.h"
 #include "geometry/util/Messages.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
@@ -25,7 +26,6 @@
 #include "summary/SummaryGrid.h"
 #include "summary/ui/SummaryBarHost.h"
 #include "summary/ui/SummaryGridView.h"
-#include "toolbars/ui/FlowLayout.h"
 
 namespace {
 

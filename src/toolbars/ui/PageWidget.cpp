@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/ui/FlowLayout.h"
 #include "toolbars/ComboList.h"
 #include "toolbars/ui/FlatCombo.h"
-#include "toolbars/ui/FlowLayout.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "catalog/ui/FlowLayout.h"
 #include "toolbars/ToolHost.h"
 #include "toolbars/ui/DrawingPages.h"
-#include "toolbars/ui/FlowLayout.h"
 #include "toolbars/ui/PageDialogs.h"
 #include "toolbars/ui/QuantityPages.h"
 #include "toolbars/ui/TakeoffPages.h"

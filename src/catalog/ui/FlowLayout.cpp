@@ -1,4 +1,4 @@
-#include "toolbars/ui/FlowLayout.h"
+#include "catalog/ui/FlowLayout.h"
 
 #include <QWidget>
 #include <algorithm>
