@@ -99,25 +99,32 @@ void MainFrameRecords::Load() {
 }
 
 bool MainFrameRecords::Save() const {
-  // A file that could not be read at start is the user's to mend: the
-  // defaults used in its place never replace it.
-  auto save = [this](const char* name, auto write) { return UnreadableFiles.contains(name) || write(); };
-  const bool subItems = save(CPenNameColorNoKikai::kFileName, [this] { return SubItemTable.SaveFile(); });
+  const bool subItems =
+      SaveUnlessUnreadable(CPenNameColorNoKikai::kFileName, [this] { return SubItemTable.SaveFile(); });
   const bool general = SavePipeAttributes();
-  const bool duct = save(SunpouFileName(SunpouFile::Duct), [this] { return SaveSunDattr(DuctAttributes) == 1; });
-  const bool wiring =
-      save(SunpouFileName(SunpouFile::Wiring), [this] { return SaveSunEattr(WiringAttributes) == 1; });
-  const bool scales = save(kScalesFileName, [this] { return SaveScalesOfGroups(ScalesOfGroups) == 1; });
+  const bool duct =
+      SaveUnlessUnreadable(SunpouFileName(SunpouFile::Duct), [this] { return SaveSunDattr(DuctAttributes) == 1; });
+  const bool wiring = SaveUnlessUnreadable(SunpouFileName(SunpouFile::Wiring),
+                                           [this] { return SaveSunEattr(WiringAttributes) == 1; });
+  const bool scales =
+      SaveUnlessUnreadable(kScalesFileName, [this] { return SaveScalesOfGroups(ScalesOfGroups) == 1; });
   const bool pens = SavePenNumberTable();
   return subItems && general && duct && wiring && scales && pens;
 }
 
 bool MainFrameRecords::SavePenNumberTable() const {
-  return UnreadableFiles.contains(CPenNameWidthNoKikai::kFileName) || PenNumberTable.SaveFile();
+  return SaveUnlessUnreadable(CPenNameWidthNoKikai::kFileName, [this] { return PenNumberTable.SaveFile(); });
 }
 
 bool MainFrameRecords::SavePipeAttributes() const {
-  return UnreadableFiles.contains(SunpouFileName(SunpouFile::General)) || SaveSunattr(PipeAttributes) == 1;
+  return SaveUnlessUnreadable(SunpouFileName(SunpouFile::General),
+                              [this] { return SaveSunattr(PipeAttributes) == 1; });
+}
+
+bool MainFrameRecords::SaveUnlessUnreadable(const std::string& name, const std::function<bool()>& write) const {
+  // A file that could not be read at start is the user's to mend: the
+  // defaults used in its place never replace it.
+  return UnreadableFiles.contains(name) || write();
 }
 
 void MainFrameRecords::SetWiringTemplate(const CDataSunpou& dimension) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -127,4 +128,9 @@ struct MainFrameRecords {
   /// Copies the picked duct dimension in; its line-part, text-part and
   /// first-point curve numbers become the duct record's codes.
   void SetDuctTemplate(const CDataSunpou& dimension);
+
+ private:
+  /// Calls `write` unless the settings file `name` is in UnreadableFiles;
+  /// true when it was written or left alone, false when `write` failed.
+  bool SaveUnlessUnreadable(const std::string& name, const std::function<bool()>& write) const;
 };
