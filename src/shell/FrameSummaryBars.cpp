@@ -5,7 +5,6 @@
 
 #include "document/DrawingLifecycle.h"
 #include "model/CTORMELINDoc.h"
-#include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/ViewCommands.h"
@@ -106,7 +105,6 @@ SummarySources FrameSummaryBars::Sources() {
   if (!path.empty()) {
     const std::filesystem::path file(path);
     sources.drawingFileStem = file.stem().string();
-    sources.drawingBaseName = PathForDisplay(sources.drawingFileStem);
     sources.drawingFolder = file.parent_path().string();
   }
   return sources;

@@ -10,6 +10,7 @@
 #include "geometry/util/Messages.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
+#include "platform/Cp932.h"
 #include "summary/DimensionGroups.h"
 #include "summary/LoadedTotals.h"
 #include "summary/SubtotalRules.h"
@@ -153,7 +154,7 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
   SortDistinct(sizes);
   SortDistinct(itemCodes);
   const std::vector<PlaceGroup> groups = SubtotalPlaceGroups(record.SumWay != 0);
-  const std::string fileTag = sources.drawingBaseName + "]--";
+  const std::string fileTag = PathForDisplay(sources.drawingFileStem) + "]--";
 
   auto addRow = [&](const std::string& label, std::uint32_t labelData, std::uint32_t size,
                     const JoinedQuantities& joined) {

@@ -11,6 +11,7 @@
 #include "geometry/util/meStringArray.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
+#include "platform/Cp932.h"
 #include "summary/DimensionGroups.h"
 #include "summary/LoadedTotals.h"
 #include "summary/SubtotalRules.h"
@@ -168,7 +169,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
   for (const std::string& name : names) namePens.push_back(PenOfKeyText(pens, name));
 
   const std::vector<PlaceGroup> groups = SubtotalPlaceGroups(record.SumWay != 0);
-  const std::string fileTag = sources.drawingBaseName + "]--";
+  const std::string fileTag = PathForDisplay(sources.drawingFileStem) + "]--";
 
   struct Category {
     const char* name;

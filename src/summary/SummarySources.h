@@ -27,10 +27,9 @@ struct SummarySources {
   /// Null: every colour is white.
   const TDPalette* palette = nullptr;
   const CSunpouZokusei* attributes = nullptr;
-  /// The drawing's file name without folder and extension, as text (as
-  /// `PathForDisplay` shows it; "" before the first save), for showing;
-  /// the same as its bytes, for naming files after it; and its folder.
-  std::string drawingBaseName;
+  /// The drawing's file name without folder and extension, as its bytes
+  /// ("" before the first save): files are named after it, and it is shown
+  /// as `PathForDisplay` shows it; and its folder.
   std::string drawingFileStem;
   std::string drawingFolder;
   /// Set while the fitting takeoff command was the last length command.

@@ -64,7 +64,7 @@ struct Drawing {
     s.pens = &pens;
     s.subItems = &subItems;
     s.attributes = &record;
-    s.drawingBaseName = baseName;
+    s.drawingFileStem = baseName;
     return s;
   }
 
