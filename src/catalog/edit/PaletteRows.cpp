@@ -9,7 +9,6 @@
 #include "geometry/util/NumberFormat.h"
 #include "platform/Cp932.h"
 #include "geometry/util/Paths.h"
-#include "geometry/util/Settings.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -117,22 +116,20 @@ bool PaletteRows::LoadPaletteFile() {
   return true;
 }
 
-bool PaletteRows::Save(const std::string& path, std::string* error) const {
+std::string PaletteRows::ToFileText() const {
   // The palette's own file form, so both read the same lines back.
   std::vector<TDPaletteEntry> entries;
   entries.reserve(rows_.size());
   for (const PaletteRow& row : rows_) entries.push_back({row.name, row.color});
-  return WriteFileAtomic(path, TDPalette::ToFileText(entries), error);
+  return TDPalette::ToFileText(entries);
+}
+
+bool PaletteRows::Save(const std::string& path, std::string* error) const {
+  return WriteFileAtomic(path, ToFileText(), error);
 }
 
 bool PaletteRows::SavePaletteFile() const {
-  std::string why;
-  const auto write = [this](const std::string& path, std::string* writeWhy) { return Save(path, writeWhy); };
-  if (!WriteInSettingsFolder(TDPalette::PaletteFileName(), write, &why)) {
-    MessagePrintf("パレットファイルの書き込みに失敗しました\n%s", why.c_str());
-    return false;
-  }
-  return true;
+  return TDPalette::SavePaletteFileText(ToFileText(), "パレットファイルの書き込みに失敗しました");
 }
 
 void PaletteRows::ApplyTo(TDPalette& palette) const {

@@ -78,6 +78,9 @@ class PaletteRows {
   void FillPrintColours(const DrawingPenColours& drawing);
 
  private:
+  /// The rows in the palette's file form.
+  std::string ToFileText() const;
+
   std::vector<PaletteRow> rows_;
 };
 

@@ -151,12 +151,18 @@ int TDPalette::ReadUserPalette() {
 }
 
 bool TDPalette::SavePaletteFile() const {
+  return SavePaletteFileText(ToFileText(), "パレットファイルの保存に失敗しました");
+}
+
+bool TDPalette::SavePaletteFileText(const std::string& text, const char* failureWords) {
   // Without the program's name there is no settings folder either: the
   // folder is what fails then.
   std::string why;
-  const auto write = [this](const std::string& path, std::string* writeWhy) { return WriteFile(path, writeWhy); };
+  const auto write = [&text](const std::string& path, std::string* writeWhy) {
+    return WriteFileAtomic(path, text, writeWhy);
+  };
   if (WriteInSettingsFolder(PaletteFileName(), write, &why)) return true;
-  MessagePrintf("パレットファイルの保存に失敗しました\n%s", why.c_str());
+  MessagePrintf("%s\n%s", failureWords, why.c_str());
   return false;
 }
 

@@ -92,6 +92,10 @@ class TDPalette {
   /// "パレットファイルの保存に失敗しました" when it cannot be written (the
   /// previous file is then left intact).
   bool SavePaletteFile() const;
+  /// Writes `text`, the file form of a palette, to the user's palette file
+  /// as `SavePaletteFile` does; false with the message `failureWords` and
+  /// the reason when it cannot be written.
+  static bool SavePaletteFileText(const std::string& text, const char* failureWords);
 
   /// Reads a palette file at `path` over the entries: line n overwrites
   /// entry n where both exist; lines with fewer than two fields are passed
