@@ -21,6 +21,16 @@ std::string EncodeChar(char32_t ch) {
   return s;
 }
 
+/// Moves `pos` past the character there and returns its columns: 1 for a
+/// half-width character, 2 for a full-width one.  The tag of a duplicate
+/// code stays with its character.
+int NextCharColumns(std::string_view text, std::size_t& pos) {
+  const char32_t ch = NextUtf8CodePoint(text, pos);
+  for (std::size_t next = pos; next < text.size() && IsCp932DuplicateTag(NextUtf8CodePoint(text, next));)
+    pos = next;
+  return IsHalfWidthChar(ch) ? 1 : 2;
+}
+
 }  // namespace
 
 void SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& parts) {
@@ -67,11 +77,7 @@ int WrapTextByColumns(std::string_view text, int columns, std::vector<std::strin
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    const char32_t ch = NextUtf8CodePoint(text, pos);
-    width += IsHalfWidthChar(ch) ? 1 : 2;
-    // The tag of a duplicate code stays with its character.
-    for (std::size_t next = pos; next < text.size() && IsCp932DuplicateTag(NextUtf8CodePoint(text, next));)
-      pos = next;
+    width += NextCharColumns(text, pos);
     line.append(text.substr(start, pos - start));
     if (width >= columns) {
       lines.push_back(std::move(line));
@@ -102,11 +108,7 @@ std::string CutToColumns(std::string_view text, int columns) {
   int width = 0;
   std::size_t pos = 0, fit = 0;
   while (pos < text.size()) {
-    const char32_t ch = NextUtf8CodePoint(text, pos);
-    // The tag of a duplicate code stays with its character.
-    for (std::size_t next = pos; next < text.size() && IsCp932DuplicateTag(NextUtf8CodePoint(text, next));)
-      pos = next;
-    width += IsHalfWidthChar(ch) ? 1 : 2;
+    width += NextCharColumns(text, pos);
     if (width > columns) {
       std::string cut(text.substr(0, fit));
       if (columns >= kEllipsisColumns) cut += kEllipsis;
