@@ -52,16 +52,22 @@ std::string LinkedFile(const std::string& path) {
 
 /// Whether two files at the end of their links (as `LinkedFile` gives
 /// them) are one: the same path once the links of their folders are
-/// followed, but for the case of its letters, which some file systems
-/// ignore, or one file on disk under two names.
-bool SameFile(const std::string& a, const std::string& b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  const std::string keyA = SameFileKey(a), keyB = SameFileKey(b);
-  if (std::equal(keyA.begin(), keyA.end(), keyB.begin(), keyB.end(), [&](char x, char y) { return lower(x) == lower(y); }))
-    return true;
+/// followed, or one file on disk under two names.
+bool OneFile(const std::string& a, const std::string& b) {
+  if (SameFileKey(a) == SameFileKey(b)) return true;
   FileStamp first, second;
   return ReadFileStamp(a, &first) && ReadFileStamp(b, &second) && first.device == second.device &&
          first.inode == second.inode;
+}
+
+/// `OneFile`, or the same path but for the case of its letters, which some
+/// file systems ignore.
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const std::string keyA = SameFileKey(a), keyB = SameFileKey(b);
+  return std::equal(keyA.begin(), keyA.end(), keyB.begin(), keyB.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); }) ||
+         OneFile(a, b);
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -324,7 +330,7 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   }
   // Right before the drawing replaces the file: a change made while the
   // save's own questions were open counts too.
-  if (drawing && !MayReplaceDrawingFile(fullPath)) return false;
+  if (drawing && !MayReplaceDrawingFile(drawingFile)) return false;
   FileStamp written;
   const bool stamped = drawing && ReadFileStamp(drawing->TempPath(), &written);
   if (!drawing || !drawing->Commit()) {
@@ -346,12 +352,16 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   return true;
 }
 
-bool DrawingLifecycle::MayReplaceDrawingFile(const std::string& fullPath) {
-  if (fullPath != pathName_ || !diskStamp_) return true;
+bool DrawingLifecycle::MayReplaceDrawingFile(const std::string& file) {
+  if (pathName_.empty() || !diskStamp_) return true;
   FileStamp now;
   // A file deleted since holds no one's work.
-  if (!ReadFileStamp(fullPath, &now) || now == *diskStamp_) return true;
-  const std::string name = PathForDisplay(std::filesystem::path(fullPath).filename().string());
+  if (!ReadFileStamp(file, &now) || now == *diskStamp_) return true;
+  // Any other file is the save dialog's to ask about.  The drawing's own is
+  // found by what it is, not by the name it was given: a link to it, a hard
+  // link, its path through a linked folder.
+  if (!OneFile(file, LinkedFile(pathName_))) return true;
+  const std::string name = PathForDisplay(std::filesystem::path(pathName_).filename().string());
   return prompts_ &&
          prompts_->AskYesNoDefaultNo(FormatString("%s は開いた後に他のプログラムで変更されています。上書きしますか？", name.c_str()));
 }

@@ -189,10 +189,10 @@ class DrawingLifecycle {
   /// a question first: No (or no prompts) writes nothing and gives null
   /// with an empty `error`.
   std::unique_ptr<AtomicFileWriter> PrepareDrawingFile(const std::string& path, std::string* error);
-  /// Whether the drawing may replace the file at `fullPath`: asks when it
-  /// is the file the drawing was read from or last saved to and another
-  /// program has changed it since.
-  bool MayReplaceDrawingFile(const std::string& fullPath);
+  /// Whether the drawing may replace `file` (at the end of its links):
+  /// asks when it is the file the drawing was read from or last saved to,
+  /// under any of its names, and another program has changed it since.
+  bool MayReplaceDrawingFile(const std::string& file);
   void TakePath(const std::string& path);
   /// The status line after an open (`opened`) or a save.
   void ShowDrawingStatus(bool opened);

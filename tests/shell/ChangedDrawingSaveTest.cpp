@@ -1,8 +1,9 @@
 // Ctrl+S over a drawing that another program changed after this one read
 // or last wrote it: the save asks first, No being the default, and No
 // writes nothing, also for a change made while the save's own question
-// about pictures was open; a drawing as it was, or deleted since, is saved
-// without a question.
+// about pictures was open and for "名前を付けて保存" onto another name of
+// the same file; a drawing as it was, or deleted since, is saved without a
+// question.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -82,6 +83,13 @@ class ChangedDrawingSaveTest : public shelltest::MainFrameTest {
     Key(Qt::Key_S, Qt::ControlModifier);
   }
 
+  /// The names in the drawing's folder, sorted.
+  std::vector<fs::path> Entries() const {
+    std::vector<fs::path> paths(fs::directory_iterator(dir.path()), fs::directory_iterator());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+  }
+
   /// The other program's drawing: every entity deleted.
   std::string EmptiedDrawing() {
     CJwwDoc other;
@@ -118,12 +126,7 @@ TEST_F(ChangedDrawingSaveTest, CtrlSOverADrawingAnotherProgramChangedAsksAndNoBy
     testsupport::WriteFileBytes(wiring, "the other program's wiring file");
     const std::string bytes = testsupport::ReadFileBytes(drawing);
     const FileStamp stamp = StampOf(drawing);
-    const auto entries = [&] {
-      std::vector<fs::path> paths(fs::directory_iterator(dir.path()), fs::directory_iterator());
-      std::sort(paths.begin(), paths.end());
-      return paths;
-    };
-    const std::vector<fs::path> before = entries();
+    const std::vector<fs::path> before = Entries();
 
     // Enter: No, and neither file is written.
     question.clear();
@@ -132,7 +135,7 @@ TEST_F(ChangedDrawingSaveTest, CtrlSOverADrawingAnotherProgramChangedAsksAndNoBy
     EXPECT_EQ(testsupport::ReadFileBytes(drawing), bytes);
     EXPECT_EQ(StampOf(drawing), stamp);
     EXPECT_EQ(testsupport::ReadFileBytes(wiring), "the other program's wiring file");
-    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(Entries(), before);
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
 
     // Yes: saved, both files.
@@ -173,7 +176,8 @@ TEST_F(ChangedDrawingSaveTest, ADrawingAsItWasOrDeletedSinceIsSavedWithoutAQuest
 
 TEST_F(ChangedDrawingSaveTest, AChangeMadeWhileTheSaveAsksAboutPicturesIsAskedAboutBeforeItIsReplaced) {
   // Prompts whose picture question stays open while the other program
-  // writes the drawing; the user then agrees to leave the picture out.
+  // writes the drawing in place; the user then agrees to leave the picture
+  // out.
   struct SlowPrompts : shelltest::ScriptedPrompts {
     std::function<void()> meanwhile;
     bool AskYesNo(const std::string& text) override {
@@ -183,20 +187,61 @@ TEST_F(ChangedDrawingSaveTest, AChangeMadeWhileTheSaveAsksAboutPicturesIsAskedAb
       return true;
     }
   } slow;
-  slow.meanwhile = [&] { testsupport::WriteFileBytes(drawing, EmptiedDrawing()); };
-  frame->SetDocumentPrompts(&slow);
-  auto picture = std::make_unique<CDataMoji>();
-  picture->text = "^@BM%temp%gone.bmp,100,80";
-  Doc().AddEntity(std::move(picture), 0, 0, 0);
-  testsupport::WriteFileBytes(wiring, "the other program's wiring file");
-  CtrlS();
-  frame->SetDocumentPrompts(&prompts);
-  ASSERT_EQ(slow.questions.size(), 2u);
-  EXPECT_EQ(slow.questions[1], "plan.jww は開いた後に他のプログラムで変更されています。上書きしますか？");
-  EXPECT_EQ(EntitiesIn(drawing), 0u) << "the other program's drawing stays";
-  EXPECT_EQ(testsupport::ReadFileBytes(wiring), "the other program's wiring file");
-  EXPECT_TRUE(Doc().IsModified());
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  std::string others;
+  slow.meanwhile = [&] {
+    others = EmptiedDrawing();
+    testsupport::WriteFileBytes(drawing, others);
+  };
+  // The drawing's own file under other names: a link to it, a second hard
+  // link, and its own path when it was opened through a link to its folder.
+  fs::create_symlink("plan.jww", dir / "link.jww");
+  fs::create_hard_link(drawing, dir / "hard.jww");
+  fs::create_directory_symlink(".", dir / "here");
+  struct Case {
+    const char* name;
+    fs::path opened;
+    fs::path savedAs;  // none: Ctrl+S
+  };
+  const Case cases[] = {
+      {"Ctrl+S", drawing, {}},
+      {"saved as a link to it", drawing, dir / "link.jww"},
+      {"saved as another hard link of it", drawing, dir / "hard.jww"},
+      {"opened through a link to its folder, saved as its own path", dir / "here" / "plan.jww", drawing},
+  };
+  const std::string original = testsupport::ReadFileBytes(drawing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::WriteFileBytes(drawing, original);
+    fs::remove(wiring);
+    ASSERT_TRUE(frame->OpenDrawing(c.opened.string()));
+    ASSERT_EQ(Doc().entities.size(), 3u);
+    auto picture = std::make_unique<CDataMoji>();
+    picture->text = "^@BM%temp%gone.bmp,100,80";
+    Doc().AddEntity(std::move(picture), 0, 0, 0);
+    testsupport::WriteFileBytes(wiring, "the other program's wiring file");
+    const std::vector<fs::path> before = Entries();
+    slow.questions.clear();
+    frame->SetDocumentPrompts(&slow);
+    if (c.savedAs.empty()) {
+      CtrlS();
+    } else {
+      slow.saveAs = c.savedAs.string();
+      MenuItem("名前を付けて保存 (&A)...")->trigger();
+    }
+    frame->SetDocumentPrompts(&prompts);
+    EXPECT_EQ(slow.questions.size(), 2u);
+    EXPECT_EQ(slow.questions.back(), "plan.jww は開いた後に他のプログラムで変更されています。上書きしますか？");
+    // The other program's drawing stays, under every name.
+    EXPECT_EQ(testsupport::ReadFileBytes(drawing), others);
+    if (!c.savedAs.empty()) {
+      EXPECT_EQ(testsupport::ReadFileBytes(c.savedAs), others);
+    }
+    EXPECT_EQ(testsupport::ReadFileBytes(wiring), "the other program's wiring file");
+    EXPECT_EQ(Entries(), before);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(frame->Lifecycle().PathName(), c.opened.string());
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  }
 }
 
 }  // namespace
