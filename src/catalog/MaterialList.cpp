@@ -162,6 +162,9 @@ bool CMaterialList::ReadFromBytes(const std::string& bytes, std::string* error) 
   try {
     CArchive ar(bytes);
     read.Load(ar);
+    // Bytes after the last array are no part of any list: a file with them
+    // is damaged, and a save would drop them.
+    if (!ar.AtEnd()) ar.Fail(CArchiveException::Cause::Leftover, "data after the end of the list");
   } catch (const CArchiveException& e) {
     // Shown to the user beside a message of the caller's: in their language,
     // with the place of the damage.

@@ -83,8 +83,9 @@ class CMaterialList {
 
   /// The archive form as bytes.
   std::string ToBytes() const;
-  /// Replaces the list by the bytes' contents only when they read to the
-  /// end without error; otherwise the list is unchanged and `error` says why.
+  /// Replaces the list by the bytes' contents only when they read without
+  /// error and end where the list does; otherwise the list is unchanged and
+  /// `error` says why.
   bool ReadFromBytes(const std::string& bytes, std::string* error);
 
   /// Writes the list to a file (the wiring attribute file).  The folder is

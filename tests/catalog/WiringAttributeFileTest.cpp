@@ -150,6 +150,7 @@ TEST(WiringAttributeFile, DamagedInputLeavesTheListAsItWas) {
       {"link count beyond the data", hugeLinks},
       {"name length beyond the data", hugeName},
       {"binary noise", binary},
+      {"a byte after the end", good + '\0'},
   };
   testsupport::TempDir dir;
   for (const auto& c : cases) {

@@ -1,8 +1,9 @@
 // The wiring attribute file (".es1") beside a drawing, saved from the
 // offscreen main window: a drawing named as its own wiring file is refused
-// with nothing written; a wiring file that could not be read is kept by
-// every save until it is read again; a drawing opened or saved through a
-// link has its wiring file and image folder beside the file the link names.
+// with nothing written; a wiring file that could not be read (cut short,
+// or with bytes after its end) is kept by every save until it is read
+// again; a drawing opened or saved through a link has its wiring file and
+// image folder beside the file the link names.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -138,61 +139,76 @@ TEST_F(WiringFileSaveTest, ASaveAsItsOwnWiringFileIsRefusedNamingItAndWritesNoth
 }
 
 TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveUntilItIsReadAgain) {
-  const fs::path drawing = dir / "plan.jww";
-  const fs::path wiring = dir / "plan.es1";
-  SaveDrawing(drawing, OneCable(20100, "VVF2.0-2C"));
-  const std::string whole = testsupport::ReadFileBytes(wiring);
-  ASSERT_EQ(whole, OneCable(20100, "VVF2.0-2C").ToBytes());
-  const std::string cut = whole.substr(0, whole.size() / 2);
-  testsupport::WriteFileBytes(wiring, cut);
-  // The previous drawing's catalogue stays in memory.
-  Cables() = OneCable(20200, "CV5.5-3C");
-  sink.messages.clear();
-  Open(drawing);
-  ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+  const std::string whole = OneCable(20100, "VVF2.0-2C").ToBytes();
+  struct Damage {
+    const char* name;
+    std::string bytes;
+  };
+  const Damage damages[] = {
+      {"cut in half", whole.substr(0, whole.size() / 2)},
+      {"40 bytes after its end", whole + std::string(40, 'z')},
+  };
+  int round = 0;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const fs::path folder = dir / std::to_string(++round);
+    fs::create_directory(folder);
+    const fs::path drawing = folder / "plan.jww";
+    const fs::path wiring = folder / "plan.es1";
+    SaveDrawing(drawing, OneCable(20100, "VVF2.0-2C"));
+    ASSERT_EQ(testsupport::ReadFileBytes(wiring), whole);
+    const std::string& cut = damage.bytes;
+    testsupport::WriteFileBytes(wiring, cut);
+    // The previous drawing's catalogue stays in memory.
+    Cables() = OneCable(20200, "CV5.5-3C");
+    sink.messages.clear();
+    Open(drawing);
+    ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+    EXPECT_EQ(Cables().ToBytes(), OneCable(20200, "CV5.5-3C").ToBytes());
 
-  // Ctrl+S: the drawing is saved, the wiring file kept and named.
-  AddLine();
-  CtrlS();
-  EXPECT_EQ(EntitiesIn(drawing), 2u);
-  EXPECT_FALSE(Doc().IsModified());
-  EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
-  ExpectOneMessageWith(wiring.string());
+    // Ctrl+S: the drawing is saved, the wiring file kept and named.
+    AddLine();
+    CtrlS();
+    EXPECT_EQ(EntitiesIn(drawing), 2u);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
+    ExpectOneMessageWith(wiring.string());
 
-  // Under another name the wiring file beside it is written; back under
-  // the first name the unread one is kept still.
-  SaveAs(dir / "other.jww");
-  EXPECT_EQ(EntitiesIn(dir / "other.jww"), 2u);
-  EXPECT_EQ(testsupport::ReadFileBytes(dir / "other.es1"), OneCable(20200, "CV5.5-3C").ToBytes());
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
-  AddLine();
-  SaveAs(drawing);
-  EXPECT_EQ(EntitiesIn(drawing), 3u);
-  EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
-  ExpectOneMessageWith(wiring.string());
+    // Under another name the wiring file beside it is written; back under
+    // the first name the unread one is kept still.
+    SaveAs(folder / "other.jww");
+    EXPECT_EQ(EntitiesIn(folder / "other.jww"), 2u);
+    EXPECT_EQ(testsupport::ReadFileBytes(folder / "other.es1"), OneCable(20200, "CV5.5-3C").ToBytes());
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    AddLine();
+    SaveAs(drawing);
+    EXPECT_EQ(EntitiesIn(drawing), 3u);
+    EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
+    ExpectOneMessageWith(wiring.string());
 
-  // Mended and read again: saved as any wiring file.
-  testsupport::WriteFileBytes(wiring, whole);
-  Open(drawing);
-  EXPECT_EQ(Cables().ToBytes(), whole);
-  Cables().AddEntry(20300, 0, "IV1.6", 5, 2, {});
-  AddLine();
-  CtrlS();
-  EXPECT_EQ(testsupport::ReadFileBytes(wiring), Cables().ToBytes());
-  EXPECT_NE(testsupport::ReadFileBytes(wiring), whole);
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    // Mended and read again: saved as any wiring file.
+    testsupport::WriteFileBytes(wiring, whole);
+    Open(drawing);
+    EXPECT_EQ(Cables().ToBytes(), whole);
+    Cables().AddEntry(20300, 0, "IV1.6", 5, 2, {});
+    AddLine();
+    CtrlS();
+    EXPECT_EQ(testsupport::ReadFileBytes(wiring), Cables().ToBytes());
+    EXPECT_NE(testsupport::ReadFileBytes(wiring), whole);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
 
-  // Cut again and opened through a link to its folder: saved under its
-  // real path, the same file is kept.
-  testsupport::WriteFileBytes(wiring, cut);
-  fs::create_directory_symlink(".", dir / "here");
-  Open(dir / "here" / "plan.jww");
-  ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
-  AddLine();
-  SaveAs(drawing);
-  EXPECT_EQ(EntitiesIn(drawing), 5u);
-  EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
-  ExpectOneMessageWith(wiring.string());
+    // Damaged again and opened through a link to its folder: saved under
+    // its real path, the same file is kept.
+    testsupport::WriteFileBytes(wiring, cut);
+    fs::create_directory_symlink(".", folder / "here");
+    Open(folder / "here" / "plan.jww");
+    ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+    AddLine();
+    SaveAs(drawing);
+    EXPECT_EQ(EntitiesIn(drawing), 5u);
+    EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
+    ExpectOneMessageWith(wiring.string());
+  }
 }
 
 TEST_F(WiringFileSaveTest, ADrawingReachedThroughALinkKeepsItsWiringFileAndImageFolderBesideTheFileItNames) {
