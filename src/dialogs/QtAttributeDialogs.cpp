@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "catalog/ui/FileDialogs.h"
 #include "dialogs/DialogParts.h"
 #include "model/CJwfText.h"
 
@@ -148,9 +149,10 @@ bool QtAttributeDialogs::ChooseKinds(KindSelection& kinds) {
 }
 
 bool QtAttributeDialogs::ShowPenColours() {
-  const QString path = QFileDialog::getOpenFileName(parent_, QStringLiteral("Jww 環境ファイルを選択してください"),
-                                                    QString(), QStringLiteral("jww環境ﾌｧｲﾙ(*.jwf)"));
-  if (path.isEmpty()) return false;
+  const QStringList paths = ChooseExistingFiles(parent_, QStringLiteral("Jww 環境ファイルを選択してください"),
+                                                FileFilter("jww環境ﾌｧｲﾙ(*.jwf)", "*.jwf"), false);
+  if (paths.isEmpty()) return false;
+  const QString& path = paths.front();
   CJwfText jwf;
   jwf.ReadFile(path.toStdString());
   CGridColorDlg dialog(jwf.PenColourLines(), parent_);

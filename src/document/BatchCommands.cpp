@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "document/DrawingLifecycle.h"
+#include "document/FigureImport.h"
 #include "geometry/util/Gzip.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
@@ -98,7 +99,7 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
   if (!prompts) return;
   FileDialogRequest request;
   request.title = "作業形態数を43形態から45個に変換したいファイル を選択してください";
-  request.filter = "Jww拾い図ファイル(*.jww)|*.jww||";
+  request.filter = FileFilter("Jww拾い図ファイル(*.jww)", "*.jww");
   request.defaultExtension = "st0";
   request.initialFolder = life.PathName().empty()
                               ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString()
@@ -196,7 +197,7 @@ void OnBatchConvertFigureFiles(DrawingLifecycle& life) {
 
   FileDialogRequest request;
   request.title = "開く- 複数選択も可能です";
-  request.filter = "jww図形ファイル (*.jws)";
+  request.filter = FigureFileFilter();
   request.defaultExtension = "jws";
   request.initialName = "*.jws";
   request.initialFolder = life.folders.figureFolder;
@@ -254,7 +255,7 @@ void OnCompressFiles(DrawingLifecycle& life) {
   DocumentPrompts* prompts = life.Prompts();
   if (!prompts) return;
   FileDialogRequest request;
-  request.filter = "画像ファイル (*.bmp)";
+  request.filter = FileFilter("画像ファイル (*.bmp)", "*.bmp");
   request.initialName = "*.bmp";
   request.initialFolder = life.folders.compressFolder;
   const std::vector<std::string> files = prompts->ChooseFilesToOpen(request, true);

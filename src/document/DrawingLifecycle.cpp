@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kDrawingFilter = "Jwwファイル(*.jww)|*.jww||";
 /// Tries for a folder name that is not taken yet (each id is one second
 /// later than the last).
 constexpr int kFolderAttempts = 10;
@@ -123,6 +122,8 @@ void ReportImageProblems(const std::vector<std::string>& problems) {
 
 }  // namespace
 
+FileFilter DrawingFileFilter() { return FileFilter("Jwwファイル(*.jww)", "*.jww"); }
+
 std::string ApplyModifiedMark(const std::string& title, bool modified) {
   const bool marked = !title.empty() && title.back() == '*';
   if (modified && !marked) return title + "*";
@@ -168,7 +169,7 @@ bool DrawingLifecycle::Save() { return pathName_.empty() ? SaveAs() : OnSaveDocu
 bool DrawingLifecycle::SaveAs() {
   if (!prompts_) return false;
   FileDialogRequest request = SaveDialogRequest();
-  request.filter = kDrawingFilter;
+  request.filter = DrawingFileFilter();
   request.defaultExtension = "jww";
   const std::string path = prompts_->ChooseFileToSave(request);
   return !path.empty() && OnSaveDocument(path);

@@ -217,6 +217,9 @@ class DrawingLifecycle {
   std::vector<std::unique_ptr<HeldLock>> folderLocks_;
 };
 
+/// What the dialogs that choose drawings list: "Jwwファイル(*.jww)".
+FileFilter DrawingFileFilter();
+
 /// The title with a trailing "*" when modified, without one otherwise (at
 /// most one is added or removed).
 std::string ApplyModifiedMark(const std::string& title, bool modified);

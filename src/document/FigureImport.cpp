@@ -46,6 +46,8 @@ void NumberAfter(CJwsDoc& figure, const BlockList& drawingBlocks) {
 
 }  // namespace
 
+FileFilter FigureFileFilter() { return FileFilter("jww図形ファイル (*.jws)", "*.jws"); }
+
 int OnInsertFigureFiles(DrawingLifecycle& life) {
   DocumentFilesHost* host = life.Host();
   if (!host || !host->HasActiveView()) return 0;
@@ -53,7 +55,7 @@ int OnInsertFigureFiles(DrawingLifecycle& life) {
   int placed = 0;
   if (DocumentPrompts* prompts = life.Prompts()) {
     FileDialogRequest request;
-    request.filter = "jww図形ファイル (*.jws)";
+    request.filter = FigureFileFilter();
     request.defaultExtension = "jws";
     request.initialName = "*.jws";
     request.initialFolder = life.folders.figureFolder;

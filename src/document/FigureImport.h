@@ -11,9 +11,13 @@
 #include <string>
 
 #include "model/EntityTypes.h"
+#include "platform/FileFilter.h"
 
 class CTORMELINDoc;
 class DrawingLifecycle;
+
+/// What the dialogs that choose figure files list: "jww図形ファイル (*.jws)".
+FileFilter FigureFileFilter();
 
 /// Document command "図形ファイルを読み込み": asks for figure files and
 /// places each with its origin on the edit base point, all in one undo

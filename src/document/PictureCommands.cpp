@@ -50,7 +50,8 @@ void OnImagesToDrawings(DrawingLifecycle& life) {
   if (!prompts) return;
   FileDialogRequest request;
   request.title = "変換して貼り付けたい画像ファイルをを複数又は一つ選択してください";
-  request.filter = "画像ファイル(*.bmp;*.tif;*.png;*.jpg)|*.bmp;*.tif;*.png;*.jpg|すべてのファイル(*.*)|*.*||";
+  request.filter = FileFilter("画像ファイル(*.bmp;*.tif;*.png;*.jpg)", "*.bmp", "*.tif", "*.png", "*.jpg")
+                       .Or("すべてのファイル(*.*)", "*");
   request.defaultExtension = "tif";
   request.initialFolder = life.folders.imageFolder;
   const std::vector<std::string> files = prompts->ChooseFilesToOpen(request, true);
@@ -103,7 +104,7 @@ void OnImageTextsToRelativePaths(DrawingLifecycle& life) {
   if (!prompts) return;
   FileDialogRequest request;
   request.title = "文字データの画像パスを相対パスに変換するファイルを選択してください";
-  request.filter = "Jwwファイル(*.jww)|*.jww;||";
+  request.filter = DrawingFileFilter();
   request.defaultExtension = "jww";
   request.initialFolder = life.folders.imageFolder;
   const std::vector<std::string> files = prompts->ChooseFilesToOpen(request, true);

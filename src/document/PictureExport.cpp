@@ -53,7 +53,7 @@ void ExportSvg(DrawingLifecycle& life, const ExportPage& page) {
   DocumentPrompts* prompts = life.Prompts();
   if (!prompts) return;
   FileDialogRequest request;
-  request.filter = "SVG(*.svg)|*.svg||";
+  request.filter = FileFilter("SVG(*.svg)", "*.svg");
   request.defaultExtension = "svg";
   const std::string path = prompts->ChooseFileToSave(request);
   if (path.empty()) return;
@@ -127,7 +127,7 @@ void ExportJpeg(DrawingLifecycle& life) {
   }
   if (!host->HasActiveView()) return;
   FileDialogRequest request;
-  request.filter = "JpegFile(*.jpg)|*.jpg||";
+  request.filter = FileFilter("JpegFile(*.jpg)", "*.jpg");
   request.defaultExtension = "jpg";
   const std::string path = life.Prompts() ? life.Prompts()->ChooseFileToSave(request) : std::string();
   if (!path.empty()) {

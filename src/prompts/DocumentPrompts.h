@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileFilter.h"
+
 enum class PromptAnswer { Yes, No, Cancel };
 
-/// A file dialog.  `filter` is the program's filter text: description and
-/// patterns separated by "|", pairs ending in "||" ("Jwwファイル(*.jww)|
-/// *.jww||"); a text without "|" is a description only and filters
-/// nothing.  Empty fields take the dialog's defaults.
+/// A file dialog.  Empty fields take the dialog's defaults.
 struct FileDialogRequest {
   std::string title;
-  std::string filter;
+  FileFilter filter;
   /// Without the dot ("jww").
   std::string defaultExtension;
   std::string initialName;

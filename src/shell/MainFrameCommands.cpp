@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr const char* kDrawingFilter = "Jwwファイル(*.jww)|*.jww||";
-
 std::vector<std::string> FactorPresets() {
   std::vector<std::string> presets;
   for (int tenths = 2; tenths <= 20; ++tenths) presets.push_back(FormatString("%.1f", tenths / 10.0));
@@ -64,7 +62,7 @@ bool CMainFrame::OnCommand(int command) {
     lifecycle_->NewDocument();
   } else if (command == kFileOpen) {
     FileDialogRequest request;
-    request.filter = kDrawingFilter;
+    request.filter = DrawingFileFilter();
     request.defaultExtension = "jww";
     const std::vector<std::string> files = prompts_->ChooseFilesToOpen(request, false);
     if (!files.empty()) OpenDrawing(files.front());

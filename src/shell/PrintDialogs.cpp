@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "catalog/ui/FileDialogs.h"
 #include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CInputBox.h"
 #include "document/PrintDialogModels.h"
@@ -252,8 +253,7 @@ bool QtPrintDialogs::EditPrintFiles(CFileSelectDlg& model) {
   layout->addLayout(row);
   QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
     std::vector<std::string> files;
-    for (const QString& file :
-         QFileDialog::getOpenFileNames(&dialog, QString(), QString(), QStringLiteral("jww Files (*.jww)")))
+    for (const QString& file : ChooseExistingFiles(&dialog, QString(), FileFilter("jww Files (*.jww)", "*.jww"), true))
       files.push_back(file.toStdString());
     model.Add(files);
     fill();

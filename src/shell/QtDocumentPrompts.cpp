@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalog/ui/FileDialogs.h"
 #include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CDialogZukeiDataFile.h"
 #include "geometry/util/Paths.h"
@@ -70,13 +71,7 @@ void StartAt(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
 
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
   if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
-  const QStringList filters = ToQtNameFilters(request.filter);
-  if (!filters.isEmpty()) {
-    // Each filter is shown by its description as the program gives it; the
-    // patterns that Qt filters by stay out of sight.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(filters);
-  }
+  SetFileFilter(dialog, request.filter);
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 
@@ -112,19 +107,6 @@ int AskBox(QWidget* parent, const std::string& text, QMessageBox::StandardButton
 }
 
 }  // namespace
-
-QStringList ToQtNameFilters(const std::string& filter) {
-  QStringList result;
-  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString description = parts[i];
-    QString patterns = parts[i + 1];
-    if (description.isEmpty()) break;
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    result << description + QStringLiteral(" (") + patterns.simplified() + QStringLiteral(")");
-  }
-  return result;
-}
 
 PromptAnswer QtDocumentPrompts::AskYesNoCancel(const std::string& text) {
   switch (AskBox(parent_, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

@@ -25,13 +25,6 @@ class QtDocumentPrompts : public DocumentPrompts {
   QPointer<QWidget> parent_;
 };
 
-/// The program's filter text ("Jwwファイル(*.jww)|*.jww||") as a Qt name
-/// filter list ("Jwwファイル(*.jww) (*.jww)"), to be shown with
-/// QFileDialog::HideNameFilterDetails: the dialog then shows each
-/// description as it is given and filters by the patterns after it.  A text
-/// without "|" filters nothing and gives an empty list.
-QStringList ToQtNameFilters(const std::string& filter);
-
 /// Passes every question on to a target that can be replaced (tests answer
 /// through their own prompts); without a target every question is
 /// answered Cancel.

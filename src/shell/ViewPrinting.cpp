@@ -94,7 +94,7 @@ class PrinterJob {
       if (!prompts) return false;
       FileDialogRequest request = life_->SaveDialogRequest(".pdf");
       if (request.initialName.empty()) request.initialName = std::string(DrawingLifecycle::kUntitled) + ".pdf";
-      request.filter = "PDF(*.pdf)|*.pdf||";
+      request.filter = FileFilter("PDF(*.pdf)", "*.pdf");
       request.defaultExtension = "pdf";
       const std::string target = prompts->ChooseFileToSave(request);
       if (target.empty()) return false;

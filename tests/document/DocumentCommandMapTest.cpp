@@ -15,20 +15,23 @@ TEST(DocumentCommandMap, EachNumberRunsItsCommand) {
   // one ran.
   struct Case {
     int command;
-    const char* firstFilter;  // of the first file dialog, "" for none
+    FileFilter firstFilter;   // of the first file dialog, none for none
     bool figureSettings;      // the figure-file settings dialog came first
     const char* message;      // "" for none
   };
   const Case cases[] = {
-      {117, "jww図形ファイル (*.jws)", false, ""},
-      {33407, "jww図形ファイル (*.jws)", false, ""},
-      {119, "SVG(*.svg)|*.svg||", false, ""},
-      {33485, "", false, "属性変換をしました。"},
-      {59150, "Jww拾い図ファイル(*.jww)|*.jww||", false, ""},
-      {32775, "", true, ""},
-      {33394, "", false, ""},
-      {32933, "画像ファイル(*.bmp;*.tif;*.png;*.jpg)|*.bmp;*.tif;*.png;*.jpg|すべてのファイル(*.*)|*.*||", false, ""},
-      {40123, "Jwwファイル(*.jww)|*.jww;||", false, ""},
+      {117, {"jww図形ファイル (*.jws)", "*.jws"}, false, ""},
+      {33407, {"jww図形ファイル (*.jws)", "*.jws"}, false, ""},
+      {119, {"SVG(*.svg)", "*.svg"}, false, ""},
+      {33485, {}, false, "属性変換をしました。"},
+      {59150, {"Jww拾い図ファイル(*.jww)", "*.jww"}, false, ""},
+      {32775, {}, true, ""},
+      {33394, {}, false, ""},
+      {32933,
+       FileFilter("画像ファイル(*.bmp;*.tif;*.png;*.jpg)", "*.bmp", "*.tif", "*.png", "*.jpg")
+           .Or("すべてのファイル(*.*)", "*"),
+       false, ""},
+      {40123, {"Jwwファイル(*.jww)", "*.jww"}, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -43,7 +46,7 @@ TEST(DocumentCommandMap, EachNumberRunsItsCommand) {
     s.frame.page->pixelsPerMm = 2;
 
     ASSERT_TRUE(RunDocumentCommand(s.life, c.command));
-    if (*c.firstFilter) {
+    if (!c.firstFilter.Kinds().empty()) {
       ASSERT_FALSE(s.prompts.requests.empty());
       EXPECT_EQ(s.prompts.requests.front().filter, c.firstFilter);
     }

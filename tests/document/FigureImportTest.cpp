@@ -78,7 +78,7 @@ TEST(FigureImport, TheCommandPlacesEveryChosenFigureInOneUndoLevel) {
   s.doc.editBaseX = 10;
   s.prompts.openFiles.push_back({WriteFigure(dir, "one").string(), WriteFigure(dir, "two").string()});
   ASSERT_EQ(OnInsertFigureFiles(s.life), 2);
-  EXPECT_EQ(s.prompts.requests.back().filter, "jww図形ファイル (*.jws)");
+  EXPECT_EQ(s.prompts.requests.back().filter, FileFilter("jww図形ファイル (*.jws)", "*.jws"));
   EXPECT_TRUE(s.prompts.lastMultiple);
   EXPECT_EQ(s.life.folders.figureFolder, dir.path().string());
   EXPECT_EQ(s.frame.restarts, 1);

@@ -230,7 +230,7 @@ TEST_F(CatalogueDialogsMenuTest, ThePipePagesPenEditorAndTakingOverPensTouchTheD
   ASSERT_EQ(drawing.WriteJwwFile(path), 1);
 
   auto takeOver = [path](CSetPenWidthLinksColorNo& editor) {
-    editor.questions.chooseFile = [path](QWidget*, const QString&) { return std::optional<std::string>(path); };
+    editor.questions.chooseFile = [path](QWidget*, const FileFilter&) { return std::optional<std::string>(path); };
     editor.importButton->click();
     EXPECT_GE(editor.Editor().RowOfNumber(1018), 0);
   };

@@ -1,7 +1,7 @@
 // File names as the main window shows them: a drawing whose name is no
 // UTF-8 (made on Windows, its name in code page 932) is shown decoded and
-// still opened and saved by its bytes; the file dialogs show each filter as
-// the program gives it.
+// still opened and saved by its bytes; every file dialog shows each filter
+// once, as the program gives it, and lists only the files it names.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -260,32 +260,82 @@ TEST_F(FileNamesTest, TheSaveDialogOffersTheNameAsShownAndSavesUnderItsBytes) {
   EXPECT_TRUE(testsupport::ReadFileBytes(drawing) == before);
 }
 
-TEST_F(FileNamesTest, TheFileDialogShowsEachFilterAsGivenAndFiltersByItsPattern) {
-  testsupport::WriteFileBytes(dir / "plan.jww", "x");
-  testsupport::WriteFileBytes(dir / "notes.txt", "x");
+TEST_F(FileNamesTest, EveryFileDialogShowsEachFilterOnceAsGivenAndListsOnlyItsFiles) {
   frame->SetDocumentPrompts(nullptr);
-  const auto check = [&](QFileDialog& files) {
-    auto* types = files.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    ASSERT_NE(types, nullptr);
-    ASSERT_EQ(types->count(), 1);
-    EXPECT_EQ(types->itemText(0), QStringLiteral("Jwwファイル(*.jww)"));
-    auto* model = files.findChild<QFileSystemModel*>();
-    ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*.jww")});
-    // The folder lists the drawing only.
-    const QString folder = QString::fromStdString(dir.path().string());
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    files.setDirectory(folder);
-    const QModelIndex root = model->index(folder);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains({folder}); }, 5000));
-    ASSERT_EQ(model->rowCount(root), 1);
-    EXPECT_EQ(model->fileName(model->index(0, 0, root)), QStringLiteral("plan.jww"));
+  struct Filter {
+    QString shown;
+    QStringList patterns;  // what the dialog filters by
+    QStringList listed;    // of the folder's files
   };
-  WhenFileDialog([&](QFileDialog& files) {
-    check(files);
-    files.reject();
-  });
-  MenuItem("開く (&O)...\tCtrl+O")->trigger();
+  const Filter drawings{QStringLiteral("Jwwファイル(*.jww)"), {QStringLiteral("*.jww")}, {QStringLiteral("plan.jww")}};
+  struct Case {
+    const char* menuItem;
+    std::vector<Filter> filters;
+  };
+  const Case cases[] = {
+      {"開く (&O)...\tCtrl+O", {drawings}},
+      {"名前を付けて保存 (&A)...", {drawings}},
+      {"図形ファイルを読み込み",
+       {{QStringLiteral("jww図形ファイル (*.jws)"), {QStringLiteral("*.jws")}, {QStringLiteral("part.jws")}}}},
+      {"画像ファイル(TIF,PNG,JPG)をビットマップファイルに変換しJWWファイル貼り付ける (&B)...",
+       {{QStringLiteral("画像ファイル(*.bmp;*.tif;*.png;*.jpg)"),
+         {QStringLiteral("*.bmp"), QStringLiteral("*.tif"), QStringLiteral("*.png"), QStringLiteral("*.jpg")},
+         {QStringLiteral("photo.png")}},
+        {QStringLiteral("すべてのファイル(*.*)"),
+         {QStringLiteral("*")},
+         {QStringLiteral("README"), QStringLiteral("notes.txt"), QStringLiteral("part.jws"), QStringLiteral("photo.png"),
+          QStringLiteral("plan.jww")}}}},
+      {"画像文字列を相対パス(JWWデータファイルパス)へ変換 (&D)...", {drawings}},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menuItem);
+    // A folder of its own, which the dialog has not read yet.
+    const fs::path folder = dir / std::to_string(++round);
+    fs::create_directory(folder);
+    for (const char* name : {"plan.jww", "part.jws", "photo.png", "notes.txt", "README"})
+      testsupport::WriteFileBytes(folder / name, "x");
+    bool shown = false;
+    const auto check = [&](QFileDialog& files) {
+      shown = true;
+      auto* types = files.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      auto* model = files.findChild<QFileSystemModel*>();
+      ASSERT_NE(types, nullptr);
+      ASSERT_NE(model, nullptr);
+      QStringList texts;
+      for (int i = 0; i < types->count(); ++i) texts << types->itemText(i);
+      QStringList expected;
+      for (const Filter& filter : c.filters) expected << filter.shown;
+      EXPECT_EQ(texts, expected);
+      const QString path = QString::fromStdString(folder.string());
+      QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+      files.setDirectory(path);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains({path}); }, 5000));
+      const QModelIndex root = model->index(path);
+      for (const Filter& filter : c.filters) {
+        SCOPED_TRACE(filter.shown.toStdString());
+        // The next filter chosen in the list, as with the keyboard.
+        if (&filter != &c.filters.front()) QTest::keyClick(types, Qt::Key_Down);
+        EXPECT_TRUE(files.selectedNameFilter().startsWith(filter.shown)) << files.selectedNameFilter().toStdString();
+        EXPECT_EQ(model->nameFilters(), filter.patterns);
+        // The model sorts the folder again once the events are in.
+        const auto listed = [&] {
+          QStringList names;
+          for (int row = 0; row < model->rowCount(root); ++row) names << model->fileName(model->index(row, 0, root));
+          names.sort();
+          return names;
+        };
+        const bool asListed = QTest::qWaitFor([&] { return listed() == filter.listed; }, 5000);
+        EXPECT_TRUE(asListed) << listed().join(QLatin1Char(' ')).toStdString();
+      }
+    };
+    WhenFileDialog([&](QFileDialog& files) {
+      check(files);
+      files.reject();
+    });
+    MenuItem(c.menuItem)->trigger();
+    EXPECT_TRUE(shown);
+  }
   frame->SetDocumentPrompts(&prompts);
 }
 

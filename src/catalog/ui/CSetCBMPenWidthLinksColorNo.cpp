@@ -145,7 +145,7 @@ void CSetCBMPenWidthLinksColorNo::EditRow(int row) {
 }
 
 void CSetCBMPenWidthLinksColorNo::OnImport() {
-  const std::optional<std::string> path = questions.chooseFile(this, QStringLiteral("配線属性ファイル (*.es1)"));
+  const std::optional<std::string> path = questions.chooseFile(this, FileFilter("配線属性ファイル (*.es1)", "*.es1"));
   if (!path) return;
   const bool append = questions.askYesNo(this, QString::fromUtf8(kImportQuestion));
   if (editor_.Import(*path, append)) Refill();

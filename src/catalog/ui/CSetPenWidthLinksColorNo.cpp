@@ -163,7 +163,7 @@ void CSetPenWidthLinksColorNo::EditRow(int row) {
 }
 
 void CSetPenWidthLinksColorNo::OnImportPens() {
-  const std::optional<std::string> path = questions.chooseFile(this, QStringLiteral("JWW Files (*.jww)"));
+  const std::optional<std::string> path = questions.chooseFile(this, FileFilter("JWW Files (*.jww)", "*.jww"));
   if (!path) return;
   if (editor_.ImportFile(*path, readMemo_)) Refill();
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "catalog/ui/FileDialogs.h"
 #include "catalog/ui/MessageBoxes.h"
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
@@ -91,11 +92,10 @@ void SetUpGrid(QTableView& grid, std::initializer_list<int> widths) {
 
 Questions Questions::Qt() {
   Questions q;
-  q.chooseFile = [](QWidget* parent, const QString& filter) -> std::optional<std::string> {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
-                                                      QFileDialog::ReadOnly);
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+  q.chooseFile = [](QWidget* parent, const FileFilter& filter) -> std::optional<std::string> {
+    const QStringList paths = ChooseExistingFiles(parent, QString(), filter, false, QFileDialog::ReadOnly);
+    if (paths.isEmpty()) return std::nullopt;
+    return paths.front().toStdString();
   };
   q.askYesNo = [](QWidget* parent, const QString& text) {
     return ExecMessageBox(parent, QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No) ==

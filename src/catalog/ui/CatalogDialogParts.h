@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileFilter.h"
+
 class QDialog;
 class QDialogButtonBox;
 class QLineEdit;
@@ -84,8 +86,8 @@ class PenRowsModel : public GridModel {
 
 /// The file and question boxes a dialog asks; tests replace them.
 struct Questions {
-  /// An existing file to open (filter in Qt form); nothing on Cancel.
-  std::function<std::optional<std::string>(QWidget* parent, const QString& filter)> chooseFile;
+  /// An existing file to open; nothing on Cancel.
+  std::function<std::optional<std::string>(QWidget* parent, const FileFilter& filter)> chooseFile;
   /// A Yes/No question: true for Yes.
   std::function<bool(QWidget* parent, const QString& text)> askYesNo;
   /// The Qt file dialog and message box.

@@ -298,7 +298,7 @@ std::string SummaryBar::AutoSavePath(const char* extension, bool checkName) {
 std::vector<std::string> SummaryBar::ChooseSummaryFiles(const char* extension) {
   FileDialogRequest request;
   request.title = "合計対象の集計ファイル を選択してください...(複数選択は Shift Key と Ctrl Key の組み合わせで)";
-  request.filter = std::string("集計テキストデータファイル(*.") + extension + ")|*." + extension + "||";
+  request.filter = FileFilter(std::string("集計テキストデータファイル(*.") + extension + ")", std::string("*.") + extension);
   request.defaultExtension = extension;
   request.initialFolder = SummaryFolder(host_.Sources().drawingFolder);
   return host_.Prompts().ChooseFilesToOpen(request, true);
@@ -312,7 +312,7 @@ std::string SummaryBar::ChooseSummaryFileToSave(const std::string& name, const c
     return {};
   }
   FileDialogRequest request;
-  request.filter = std::string("小計テキストデータファイル(*.") + extension + ")|*." + extension + "||";
+  request.filter = FileFilter(std::string("小計テキストデータファイル(*.") + extension + ")", std::string("*.") + extension);
   request.defaultExtension = extension;
   request.initialName = fileName;
   request.initialFolder = SummaryFolder(host_.Sources().drawingFolder);

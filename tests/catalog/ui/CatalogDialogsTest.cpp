@@ -75,7 +75,7 @@ TEST(CableEditorDialog, ImportAsksAppendOrReplace) {
   ASSERT_TRUE(other.SaveToFile(path));
   std::vector<QString> asked;
   bool append = true;
-  dialog.questions.chooseFile = [&](QWidget*, const QString&) { return std::optional<std::string>(path); };
+  dialog.questions.chooseFile = [&](QWidget*, const FileFilter&) { return std::optional<std::string>(path); };
   dialog.questions.askYesNo = [&](QWidget*, const QString& text) {
     asked.push_back(text);
     return append;
