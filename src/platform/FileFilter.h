@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,3 +40,5 @@ class FileFilter {
  private:
   std::vector<Kind> kinds_;
 };
+
+static_assert(!std::is_constructible_v<FileFilter, std::string>, "a kind of file comes with the patterns it lists");
