@@ -75,10 +75,15 @@ QString DroppedDrawing(const QMimeData* data) {
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainFrame"));
   FitFileDialogColumns();
-  Records.Load();
-  // Read once, before the view's canvas takes its colours from it: drawing
-  // never reads the palette file.
-  TDPalette::ReadUserPalette();
+  {
+    // A first run writes the files it does not find; those that could not
+    // be written are told together, in one message.
+    SettingsSaveFailures failures;
+    Records.Load();
+    // Read once, before the view's canvas takes its colours from it:
+    // drawing never reads the palette file.
+    TDPalette::ReadUserPalette();
+  }
   tools_ = std::make_unique<FrameToolHost>(*this);
 
   actions_ = std::make_unique<CommandActions>(this, [this](int command) { OnCommand(command); });
@@ -277,25 +282,25 @@ void CMainFrame::AddRecentFile(const std::string& path) {
   std::erase(files, path);
   files.insert(files.begin(), path);
   if (files.size() > static_cast<std::size_t>(frame_id::kRecentCount)) files.resize(frame_id::kRecentCount);
-  auto profile = OpenProfile();
-  if (!profile) return;
-  profile->beginGroup(QString::fromUtf8(kRecentSection));
-  for (int i = 0; i < frame_id::kRecentCount; ++i) {
-    const QString key = QStringLiteral("File%1").arg(i + 1);
-    if (static_cast<std::size_t>(i) < files.size()) {
-      const QByteArray bytes = QByteArray::fromStdString(files[static_cast<std::size_t>(i)]);
-      const QString name = QFile::decodeName(bytes);
-      // Text where the name is UTF-8, as before; otherwise its bytes, which
-      // the text would lose.
-      if (QFile::encodeName(name) == bytes)
-        profile->setValue(key, name);
-      else
-        profile->setValue(key, bytes);
-    } else
-      profile->remove(key);
-  }
-  profile->endGroup();
-  profile->sync();
+  if (!ChangeProfile([&files](QSettings& profile) {
+        profile.beginGroup(QString::fromUtf8(kRecentSection));
+        for (int i = 0; i < frame_id::kRecentCount; ++i) {
+          const QString key = QStringLiteral("File%1").arg(i + 1);
+          if (static_cast<std::size_t>(i) < files.size()) {
+            const QByteArray bytes = QByteArray::fromStdString(files[static_cast<std::size_t>(i)]);
+            const QString name = QFile::decodeName(bytes);
+            // Text where the name is UTF-8, as before; otherwise its bytes,
+            // which the text would lose.
+            if (QFile::encodeName(name) == bytes)
+              profile.setValue(key, name);
+            else
+              profile.setValue(key, bytes);
+          } else
+            profile.remove(key);
+        }
+        profile.endGroup();
+      }))
+    return;
   RefreshRecentFilesMenu();
 }
 
@@ -338,15 +343,14 @@ void CMainFrame::SaveWindowRect() {
   const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
   const QRect rect = normal ? geometry() : normalGeometry();
   if (!rect.isValid()) return;
-  auto profile = OpenProfile();
-  if (!profile) return;
-  profile->beginGroup(QString::fromUtf8(kWindowSection));
-  profile->setValue(QStringLiteral("left"), rect.left());
-  profile->setValue(QStringLiteral("top"), rect.top());
-  profile->setValue(QStringLiteral("right"), rect.left() + rect.width());
-  profile->setValue(QStringLiteral("bottom"), rect.top() + rect.height());
-  profile->endGroup();
-  profile->sync();
+  ChangeProfile([&rect](QSettings& profile) {
+    profile.beginGroup(QString::fromUtf8(kWindowSection));
+    profile.setValue(QStringLiteral("left"), rect.left());
+    profile.setValue(QStringLiteral("top"), rect.top());
+    profile.setValue(QStringLiteral("right"), rect.left() + rect.width());
+    profile.setValue(QStringLiteral("bottom"), rect.top() + rect.height());
+    profile.endGroup();
+  });
 }
 
 void CMainFrame::RestoreWindowRect() {
@@ -412,6 +416,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     CDelFolderDlg dialog(BatchCopyFolders, this);
     dialog.exec();
   }
+  // The profile and the settings files that could not be written are told
+  // together, in one message.
+  SettingsSaveFailures failures;
   SaveWindowRect();
   SaveSettingsFiles();
   event->accept();

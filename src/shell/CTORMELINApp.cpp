@@ -14,6 +14,7 @@
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
 #include "shell/CMainFrame.h"
@@ -32,6 +33,10 @@ CTORMELINApp::~CTORMELINApp() {
 }
 
 bool CTORMELINApp::InitInstance(const std::vector<std::string>& arguments, bool show) {
+  // The settings files and the profile that the start could not write
+  // (the first run's files, the drawing in the recent-file list) are told
+  // together, in one message.
+  SettingsSaveFailures failures;
   frame_ = std::make_unique<CMainFrame>();
   sink_.SetStatusBar(&frame_->StatusBar());
   sink_.SetDialogParent(frame_.get());

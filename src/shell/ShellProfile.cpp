@@ -4,11 +4,67 @@
 #include <cstdint>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "platform/FileIo.h"
 #include "platform/FileReasons.h"
+
+namespace {
+
+constexpr std::int64_t kNsPerMs = 1000000;
+constexpr std::int64_t kNsPerSecond = 1000000000;
+
+/// The profile at `path` with the changes `change` makes, in `bytes` as Qt
+/// writes them.  Qt writes settings only into a file it names itself: the
+/// profile's bytes are copied into a temporary file beside it, which Qt
+/// edits, and which goes with the writer.  False with the reason in `why`.
+bool ChangedProfileBytes(const std::string& path, const std::function<void(QSettings&)>& change,
+                         std::string* bytes, std::string* why) {
+  std::string old;
+  if (FileExists(path) && !ReadWholeFile(path, &old, why, kMaxProfileBytes)) return false;
+  AtomicFileWriter copy(path);
+  if (!copy.Open() || !copy.Write(old.data(), old.size())) {
+    *why = WriteFailureReason(copy, path);
+    return false;
+  }
+  {
+    QSettings edited(QFile::decodeName(copy.TempPath().c_str()), QSettings::IniFormat);
+    change(edited);
+    edited.sync();
+    if (edited.status() != QSettings::NoError) {
+      *why = FileReason(FileAction::Write, path);
+      return false;
+    }
+  }
+  std::string readWhy;
+  if (!ReadWholeFile(copy.TempPath(), bytes, &readWhy)) {
+    *why = FileReason(FileAction::Write, path);
+    return false;
+  }
+  return true;
+}
+
+/// Qt takes a file it has read for unchanged while its size and its
+/// modification time in milliseconds are: a profile written at the size of
+/// the one before within the same millisecond would be read as that one.
+/// Its time is then moved past the old one's.
+void StampPast(const std::string& path, const std::optional<FileStamp>& old) {
+  FileStamp now;
+  if (!old || !ReadFileStamp(path, &now) || now.size != old->size) return;
+  const std::int64_t oldMs = old->modifiedNs / kNsPerMs;
+  if (now.modifiedNs / kNsPerMs > oldMs) return;
+  const std::int64_t later = (oldMs + 1) * kNsPerMs;
+  timespec times[2] = {};
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(later / kNsPerSecond);
+  times[1].tv_nsec = static_cast<long>(later % kNsPerSecond);
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+}  // namespace
 
 std::string ProfilePath() {
   const std::string root = GetConfigRoot();
@@ -48,8 +104,11 @@ std::unique_ptr<QSettings> OpenProfile() {
   // names Qt would also read files of the whole organisation and of the
   // system.  On Linux the native format is this one.
   auto profile = std::make_unique<QSettings>(QFile::decodeName(path.c_str()), QSettings::IniFormat);
-  // Qt would write what it made of a damaged file over it at the next
-  // change.
+  // Qt parses the lines of a section only when a key is first asked for,
+  // and only then does the status tell of a damaged one: every section is
+  // parsed here.  Qt would write what it made of a damaged file over it at
+  // the next change.
+  profile->allKeys();
   switch (profile->status()) {
     case QSettings::NoError:
       break;
@@ -62,4 +121,25 @@ std::unique_ptr<QSettings> OpenProfile() {
   }
   reported.clear();
   return profile;
+}
+
+bool ChangeProfile(const std::function<void(QSettings&)>& change) {
+  // A profile that is not to be touched was told of there.
+  if (!OpenProfile()) return false;
+  const std::string path = ProfilePath();
+  const std::size_t slash = path.rfind('/');
+  const std::string name = path.substr(slash + 1);
+  std::optional<FileStamp> before;
+  if (FileStamp stamp; ReadFileStamp(path, &stamp)) before = stamp;
+  const auto write = [&change](const std::string& target, std::string* why) {
+    std::string bytes;
+    return ChangedProfileBytes(target, change, &bytes, why) && WriteFileAtomic(target, bytes, why);
+  };
+  std::string why;
+  if (!WriteInFolder(path.substr(0, slash + 1), name, write, &why)) {
+    ReportUnsavedSettingsFile(name, why);
+    return false;
+  }
+  StampPast(path, before);
+  return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QSettings>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,5 +27,16 @@ inline constexpr std::uintmax_t kMaxProfileBytes = std::uintmax_t{1} << 20;
 /// not a regular file (a named pipe would hold the reading forever),
 /// larger than kMaxProfileBytes, or a file Qt cannot read or parse.  That
 /// is reported once, until the profile is usable again; the window then
-/// takes its defaults and nothing is written into the profile.
+/// takes its defaults and nothing is written into the profile.  For
+/// reading: the program writes the profile through ChangeProfile.
 std::unique_ptr<QSettings> OpenProfile();
+
+/// Makes in the profile the changes `change` makes in the QSettings it is
+/// given (which holds what the profile holds) and writes the profile whole,
+/// as every settings file is written: the previous file stays as it was
+/// when the write fails.  False when nothing was written: the profile is
+/// not to be touched (see OpenProfile, which tells why), or the write
+/// failed, which is told with its reason by ReportUnsavedSettingsFile
+/// ("VESKAR.confの保存に失敗しました"), in the one message of a
+/// SettingsSaveFailures that lives.
+bool ChangeProfile(const std::function<void(QSettings&)>& change);

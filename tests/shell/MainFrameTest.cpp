@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QDockWidget>
+#include <QImage>
 #include <QToolBar>
 #include <QMenu>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -40,6 +43,7 @@
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
 #include "shell/CTORMELINApp.h"
@@ -273,7 +277,16 @@ TEST_F(MainFrameTest, TheFirstStartWritesThePaletteFileAndTellsAFailedWriteOnce)
   }
 }
 
-// A damaged profile (bytes that are no settings, one line or a million rows
+/// `size` bytes of noise from `seed`.
+std::string RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// A damaged profile (bytes that are no settings, from a hundred bytes to
+// 64 KB, the start of a picture, a line of NULs; one line or a million rows
 // larger than any profile) is told once; the window takes its defaults and
 // the file keeps every byte through opening drawings and the exit.
 TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
@@ -283,14 +296,25 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
     const char* why;
     std::function<std::string()> bytes;
   };
+  const char* const noSettings = " を読み込めません: 設定ファイルの形式ではありません";
   const Case cases[] = {
-      {"random bytes", " を読み込めません: 設定ファイルの形式ではありません",
+      {"64 KB of random bytes", noSettings, [] { return RandomBytes(64 << 10, 62); }},
+      {"64 KB of other random bytes", noSettings, [] { return RandomBytes(64 << 10, 1); }},
+      {"4 KB of random bytes", noSettings, [] { return RandomBytes(4096, 1); }},
+      {"100 random bytes", noSettings, [] { return RandomBytes(100, 2); }},
+      {"the first 50 KB of a picture", noSettings,
        [] {
-         std::mt19937 random(62);
-         std::string bytes(64 << 10, '\0');
-         for (char& c : bytes) c = static_cast<char>(random());
-         return bytes;
+         QImage noise(200, 200, QImage::Format_RGB32);
+         std::mt19937 random(3);
+         for (int y = 0; y < noise.height(); ++y)
+           for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, static_cast<QRgb>(random()));
+         QByteArray png;
+         QBuffer buffer(&png);
+         buffer.open(QIODevice::WriteOnly);
+         noise.save(&buffer, "PNG");
+         return png.left(50 << 10).toStdString();
        }},
+      {"a line of NULs", noSettings, [] { return std::string(80, '\0') + "\n"; }},
       {"one line of 20 MB", " は大きすぎます",
        [] { return "[Recent File List]\nFile1=/" + std::string(20 << 20, 'a') + ".jww\n"; }},
       {"a million rows", " は大きすぎます",
@@ -335,6 +359,123 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
     EXPECT_EQ(frame.RecentFiles().size(), 1u);
   }
   EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// A profile that cannot be written (the disk full while writing or at the
+// flush, the rename over it failing, a file where its folder belongs) is
+// told with its reason at each write: as the start puts the drawing in the
+// recent-file list, and at the exit in the one message with the other
+// settings files.  The file stays as it was, and neither that session nor
+// the next calls it unreadable.
+TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItWas) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const auto first = dir / "A.jww";
+  const auto second = dir / "B.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", first);
+  fs::copy_file(first, second);
+  const std::string profile = ProfilePath();
+  const fs::path folder = fs::path(profile).parent_path();
+  // A session that starts with `drawing` and exits.
+  const auto session = [&](const fs::path& drawing, const std::function<void(CMainFrame&)>& during) {
+    CTORMELINApp app(false);
+    ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
+    CMainFrame& frame = *app.MainFrame();
+    frame.SetDocumentPrompts(&prompts);
+    during(frame);
+    EXPECT_TRUE(frame.close());
+  };
+  session(first, [](CMainFrame& frame) { frame.setGeometry(40, 50, 420, 310); });
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
+  const std::string before = testsupport::ReadFileBytes(profile);
+  ASSERT_NE(before.find("[Window]"), std::string::npos) << before;
+  ASSERT_NE(before.find(first.string()), std::string::npos) << before;
+
+  struct Case {
+    const char* name;
+    FileWriteFault fault;
+    bool folderInTheWay;
+    std::string why;
+  };
+  const std::string unsaved = "VESKAR.confの保存に失敗しました\n";
+  const Case cases[] = {
+      {"disk full while writing", FileWriteFault::Write, false, FileReason(FileAction::Write, profile, ENOSPC)},
+      {"disk full at the flush", FileWriteFault::Flush, false, FileReason(FileAction::Write, profile, ENOSPC)},
+      {"rename fails", FileWriteFault::Rename, false, FileReason(FileAction::Replace, profile, EIO)},
+      {"a file where its folder belongs", FileWriteFault::None, true,
+       "保存ディレクトリの作成に失敗しました(" + folder.string() + "/): " + ErrnoReason(EEXIST)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.folderInTheWay) {
+      fs::remove_all(folder);
+      testsupport::WriteFileBytes(folder, before);
+    }
+    sink.messages.clear();
+    // Every file the session writes meets the fault.
+    SetFileWriteFault(c.fault);
+    session(second, [&](CMainFrame& frame) {
+      EXPECT_EQ(sink.messages, std::vector<std::string>{unsaved + c.why});
+      // Read again, and written again at the next drawing opened.
+      EXPECT_EQ(frame.RecentFiles(), c.folderInTheWay ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{first.string()});
+      ASSERT_TRUE(frame.OpenDrawing(first.string()));
+      EXPECT_EQ(sink.messages, (std::vector<std::string>{unsaved + c.why, unsaved + c.why}));
+      sink.messages.clear();
+    });
+    SetFileWriteFault(FileWriteFault::None);
+    // The exit's one message: the profile first, then the settings files
+    // that met the fault too.
+    ASSERT_EQ(sink.messages.size(), 1u) << ::testing::PrintToString(sink.messages);
+    EXPECT_TRUE(sink.messages[0].starts_with(unsaved + c.why + (c.folderInTheWay ? "" : "\n\n")))
+        << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find(c.folderInTheWay ? unsaved : "pipwidno.txtの保存に失敗しました\n"),
+              std::string::npos)
+        << sink.messages[0];
+    EXPECT_TRUE(testsupport::ReadFileBytes(c.folderInTheWay ? folder : fs::path(profile)) == before)
+        << "written over";
+    if (c.folderInTheWay) {
+      fs::remove(folder);
+      fs::create_directories(folder);
+      testsupport::WriteFileBytes(profile, before);
+    }
+  }
+  // Written again once it can be, and never called unreadable.
+  sink.messages.clear();
+  session(second, [&](CMainFrame& frame) {
+    EXPECT_EQ(frame.RecentFiles(), (std::vector<std::string>{second.string(), first.string()}));
+  });
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  const std::string after = testsupport::ReadFileBytes(profile);
+  EXPECT_NE(after.find("[Window]"), std::string::npos) << after;
+}
+
+// With a settings folder that cannot be made (a file stands where it
+// belongs), a first start tells every settings file it could not write in
+// one message, each with its reason, and leaves the file in the way as it
+// was.
+TEST_F(MainFrameTest, AFirstStartThatCannotWriteItsSettingsFilesTellsThemInOneMessage) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  const fs::path inTheWay = fs::path(GetSettingsFolder()).parent_path().parent_path();
+  fs::remove_all(inTheWay);
+  testsupport::WriteFileBytes(inTheWay, "in the way");
+  {
+    CTORMELINApp app(false);
+    ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
+    const std::string why =
+        "保存ディレクトリの作成に失敗しました(" + GetSettingsFolder() + "): " + ErrnoReason(ENOTDIR);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"pipwidno.txtの保存に失敗しました\n" + why +
+                                                      "\n\nパレットファイルの保存に失敗しました\n" + why});
+    EXPECT_EQ(app.MainFrame()->RecentFiles(), std::vector<std::string>{drawing.string()});
+    sink.messages.clear();
+    EXPECT_TRUE(app.MainFrame()->close());
+  }
+  EXPECT_EQ(sink.messages.size(), 1u) << "the exit tells its files in one message";
+  EXPECT_EQ(testsupport::ReadFileBytes(inTheWay), "in the way");
+  fs::remove(inTheWay);
 }
 
 TEST(DrawingArgumentTest, FirstNonOptionArgument) {

@@ -162,7 +162,7 @@ bool TDPalette::SavePaletteFileText(const std::string& text, const char* failure
     return WriteFileAtomic(path, text, writeWhy);
   };
   if (WriteInSettingsFolder(PaletteFileName(), write, &why)) return true;
-  MessagePrintf("%s\n%s", failureWords, why.c_str());
+  ReportUnsavedSettingsText(std::string(failureWords) + "\n" + why);
   return false;
 }
 

@@ -94,7 +94,9 @@ class TDPalette {
   bool SavePaletteFile() const;
   /// Writes `text`, the file form of a palette, to the user's palette file
   /// as `SavePaletteFile` does; false with the message `failureWords` and
-  /// the reason when it cannot be written.
+  /// the reason when it cannot be written (told by
+  /// ReportUnsavedSettingsText, so that a start or an exit names it in its
+  /// one message with the other settings files).
   static bool SavePaletteFileText(const std::string& text, const char* failureWords);
 
   /// Reads a palette file at `path` over the entries: line n overwrites

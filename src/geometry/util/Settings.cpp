@@ -71,7 +71,10 @@ void ReportUnreadableSettingsFile(const std::string& path, const std::string& wh
 }
 
 void ReportUnsavedSettingsFile(const std::string& name, const std::string& why) {
-  const std::string text = FormatString("%sの保存に失敗しました\n%s", PathForDisplay(name).c_str(), why.c_str());
+  ReportUnsavedSettingsText(FormatString("%sの保存に失敗しました\n%s", PathForDisplay(name).c_str(), why.c_str()));
+}
+
+void ReportUnsavedSettingsText(const std::string& text) {
   if (g_saveFailures)
     g_saveFailures->Add(text);
   else
@@ -84,6 +87,11 @@ bool WriteInSettingsFolder(const std::string& name, const SettingsFileWriter& wr
     *why = "設定フォルダーの場所がわかりません";
     return false;
   }
+  return WriteInFolder(folder, name, write, why);
+}
+
+bool WriteInFolder(const std::string& folder, const std::string& name, const SettingsFileWriter& write,
+                   std::string* why) {
   if (!CreateDirectoryTree(folder)) {
     const int error = errno;
     *why = FormatString("保存ディレクトリの作成に失敗しました(%s): ", PathForDisplay(folder).c_str()) + ErrnoReason(error);

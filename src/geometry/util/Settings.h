@@ -48,6 +48,10 @@ void ReportUnreadableSettingsFile(const std::string& path, const std::string& wh
 /// lives, the text is kept for its one message instead.
 void ReportUnsavedSettingsFile(const std::string& name, const std::string& why);
 
+/// ReportUnsavedSettingsFile for a file whose failure is told in words of
+/// its own: `text` is the whole text.
+void ReportUnsavedSettingsText(const std::string& text);
+
 /// Writes a settings file: `write` is given the path of `name` in the
 /// settings folder.
 using SettingsFileWriter = std::function<bool(const std::string& path, std::string* why)>;
@@ -59,6 +63,11 @@ using SettingsFileWriter = std::function<bool(const std::string& path, std::stri
 /// the write fails.  For a file whose
 /// failure is told in words of its own.
 bool WriteInSettingsFolder(const std::string& name, const SettingsFileWriter& write, std::string* why);
+
+/// WriteInSettingsFolder for a settings file in another folder: `folder`
+/// (ending in "/") is made, then `write` is given `folder` + `name`.
+bool WriteInFolder(const std::string& folder, const std::string& name, const SettingsFileWriter& write,
+                   std::string* why);
 
 /// WriteInSettingsFolder, a failure told by ReportUnsavedSettingsFile with
 /// the reason; false then.
@@ -77,7 +86,7 @@ class SettingsSaveFailures {
   SettingsSaveFailures& operator=(const SettingsSaveFailures&) = delete;
 
  private:
-  friend void ReportUnsavedSettingsFile(const std::string&, const std::string&);
+  friend void ReportUnsavedSettingsText(const std::string&);
   void Add(const std::string& text);
 
   bool outermost_;
