@@ -18,9 +18,11 @@ constexpr std::int64_t kNsPerMs = 1000000;
 constexpr std::int64_t kNsPerSecond = 1000000000;
 
 /// The profile at `path` with the changes `change` makes, in `bytes` as Qt
-/// writes them.  Qt writes settings only into a file it names itself: the
-/// profile's bytes are copied into a temporary file beside it, which Qt
-/// edits, and which goes with the writer.  False with the reason in `why`.
+/// writes them.  Qt writes settings only into a file it names itself, and
+/// keeps a change it could not write for its next use of that file: the
+/// profile's bytes are copied into a temporary file beside it (where a full
+/// disk or a read-only profile shows), which Qt edits and which is removed
+/// afterwards.  False with the reason in `why`.
 bool ChangedProfileBytes(const std::string& path, const std::function<void(QSettings&)>& change,
                          std::string* bytes, std::string* why) {
   std::string old;

@@ -362,11 +362,11 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
 }
 
 // A profile that cannot be written (the disk full while writing or at the
-// flush, the rename over it failing, a file where its folder belongs) is
-// told with its reason at each write: as the start puts the drawing in the
-// recent-file list, and at the exit in the one message with the other
-// settings files.  The file stays as it was, and neither that session nor
-// the next calls it unreadable.
+// flush, the rename over it failing, the file read-only, a file where its
+// folder belongs) is told with its reason at each write: as the start puts
+// the drawing in the recent-file list, and at the exit in the one message
+// with the other settings files.  The file stays as it was, and neither
+// that session nor the next calls it unreadable.
 TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItWas) {
   namespace fs = std::filesystem;
   testsupport::TempDir dir;
@@ -394,19 +394,23 @@ TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItW
   struct Case {
     const char* name;
     FileWriteFault fault;
+    bool readOnly;
     bool folderInTheWay;
     std::string why;
   };
   const std::string unsaved = "VESKAR.confの保存に失敗しました\n";
   const Case cases[] = {
-      {"disk full while writing", FileWriteFault::Write, false, FileReason(FileAction::Write, profile, ENOSPC)},
-      {"disk full at the flush", FileWriteFault::Flush, false, FileReason(FileAction::Write, profile, ENOSPC)},
-      {"rename fails", FileWriteFault::Rename, false, FileReason(FileAction::Replace, profile, EIO)},
-      {"a file where its folder belongs", FileWriteFault::None, true,
+      {"disk full while writing", FileWriteFault::Write, false, false, FileReason(FileAction::Write, profile, ENOSPC)},
+      {"disk full at the flush", FileWriteFault::Flush, false, false, FileReason(FileAction::Write, profile, ENOSPC)},
+      {"rename fails", FileWriteFault::Rename, false, false, FileReason(FileAction::Replace, profile, EIO)},
+      {"read-only profile", FileWriteFault::None, true, false,
+       FileReason(FileAction::Write, profile, "読み取り専用のファイルです")},
+      {"a file where its folder belongs", FileWriteFault::None, false, true,
        "保存ディレクトリの作成に失敗しました(" + folder.string() + "/): " + ErrnoReason(EEXIST)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.readOnly) fs::permissions(profile, fs::perms::owner_read | fs::perms::group_read);
     if (c.folderInTheWay) {
       fs::remove_all(folder);
       testsupport::WriteFileBytes(folder, before);
@@ -426,14 +430,14 @@ TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItW
     SetFileWriteFault(FileWriteFault::None);
     // The exit's one message: the profile first, then the settings files
     // that met the fault too.
+    const bool others = c.fault != FileWriteFault::None;
     ASSERT_EQ(sink.messages.size(), 1u) << ::testing::PrintToString(sink.messages);
-    EXPECT_TRUE(sink.messages[0].starts_with(unsaved + c.why + (c.folderInTheWay ? "" : "\n\n")))
-        << sink.messages[0];
-    EXPECT_NE(sink.messages[0].find(c.folderInTheWay ? unsaved : "pipwidno.txtの保存に失敗しました\n"),
-              std::string::npos)
+    EXPECT_TRUE(sink.messages[0].starts_with(unsaved + c.why + (others ? "\n\n" : ""))) << sink.messages[0];
+    EXPECT_NE(sink.messages[0].find(others ? "pipwidno.txtの保存に失敗しました\n" : unsaved), std::string::npos)
         << sink.messages[0];
     EXPECT_TRUE(testsupport::ReadFileBytes(c.folderInTheWay ? folder : fs::path(profile)) == before)
         << "written over";
+    if (c.readOnly) fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_write);
     if (c.folderInTheWay) {
       fs::remove(folder);
       fs::create_directories(folder);
