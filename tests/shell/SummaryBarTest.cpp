@@ -816,20 +816,6 @@ TEST_F(SummaryBarTest, EachBarShownTakesTheWidthItsGridNeeds) {
   }
 }
 
-TEST_F(SummaryBarTest, TheCornerCellShowsTheLayerWhole) {
-  frame->resize(1280, 800);
-  Click(1710);
-  for (int view : {0, 1}) {
-    SummaryGridView* grid = bar->GridView(view);
-    auto* corner = grid->findChild<QAbstractButton*>();
-    ASSERT_NE(corner, nullptr);
-    const QString text = QString::fromStdString(grid->Grid().Text(0, 0));
-    ASSERT_EQ(text, QStringLiteral("－1F－配管"));
-    const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
-    EXPECT_GE(corner->width(), QFontMetrics(corner->font()).horizontalAdvance(text) + 2 * margin) << view;
-  }
-}
-
 TEST_F(SummaryBarTest, OptionPagesShowTheirListsAndButtonsWhole) {
   frame->ShowWiringTools();
   QWidget* wiring = frame->findChild<QWidget*>(QStringLiteral("CToolDlgSunpouHaisen"));

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -128,6 +129,46 @@ TEST_F(SummaryBarWidthTest, EveryBarLeavesTheDrawingThreeFifthsAndItsGridScrolls
       }
     }
   }
+}
+
+TEST_F(SummaryBarWidthTest, TheFirstColumnLeavesTheBarToTheDataColumns) {
+  // Column 0 holds no text but the corner's subtitle of the layer
+  // ("－給水-屋内-VP－拾図01-1F平面図" on the sample; none in the wiring
+  // bar): it keeps the width its cells need, and the subtitle is cut to it,
+  // whole in the corner's tip.
+  ShowActive(800, 600);
+  for (const Tool& tool : {kPipe, kDuct, kCount, kWiring}) {
+    SCOPED_TRACE(tool.item);
+    SummaryBar* bar = ChooseAndCollect(tool);
+    ASSERT_NE(bar, nullptr);
+    SummaryGridView* grid = bar->CurrentGridView();
+    auto* corner = grid->findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(grid->verticalHeader()->width(), grid->Grid().ColumnWidths().at(0));
+    EXPECT_EQ(corner->width(), grid->verticalHeader()->width());
+    const std::string whole = grid->Grid().Text(0, 0);
+    const std::string shown = grid->CornerShown().toStdString();
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) + 1);
+    EXPECT_LE(QFontMetrics(corner->font()).horizontalAdvance(QString::fromStdString(shown)) + margins,
+              corner->width())
+        << shown;
+    if (tool.collect != kWiring.collect) {
+      EXPECT_NE(shown, whole);
+      EXPECT_EQ(corner->toolTip().toStdString(), whole);
+    }
+    // The data columns take the rest of the bar.
+    EXPECT_GE(grid->viewport()->width(), grid->width() - 2 * grid->frameWidth() - corner->width() -
+                                              grid->verticalScrollBar()->sizeHint().width());
+  }
+  // Also when the user drags the bar narrow.
+  SummaryBar* pipe = Choose(kPipe);
+  ASSERT_NE(pipe, nullptr);
+  DragEdgeTo(*pipe, 194);
+  ASSERT_EQ(pipe->width(), 194);
+  const SummaryGridView* grid = pipe->CurrentGridView();
+  EXPECT_EQ(grid->verticalHeader()->width(), 20);
+  EXPECT_GE(grid->viewport()->width(), grid->width() - 2 * grid->frameWidth() - 20 -
+                                            grid->verticalScrollBar()->sizeHint().width());
 }
 
 TEST_F(SummaryBarWidthTest, TheBarFollowsTheWindowsWidthWhateverTheOrder) {

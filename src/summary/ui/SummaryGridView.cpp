@@ -20,6 +20,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 /// Widest a column grows to fit its texts.
 constexpr int kMaxFittedWidth = 400;
+/// Column 0's width when the grid has none for it.
+constexpr int kFirstColumnWidth = 20;
 
 }  // namespace
 
@@ -212,7 +214,7 @@ void SummaryGridView::Refresh() {
   for (int c = 1; c < grid_.ColumnCount(); ++c)
     if (static_cast<std::size_t>(c) < widths.size()) horizontalHeader()->resizeSection(c - 1, widths[static_cast<std::size_t>(c)]);
   FitColumnsToTexts();
-  FitCornerToText();
+  FitFirstColumn();
   for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
     verticalHeader()->resizeSection(r - grid_.FixedRows(), grid_.RowHeight(r));
   const QFontMetrics metrics(horizontalHeader()->font());
@@ -245,22 +247,30 @@ void SummaryGridView::FitColumnsToTexts() {
 }
 
 QString SummaryGridView::CornerShown() const {
-  // The corner names the layer and its group: both names' worth of it.
-  return Q(CutToColumns(grid_.Text(0, 0), 2 * kShownNameColumns + 4));
+  // The corner names the layer and its group: as much of both names as
+  // column 0 has room for (the tip holds them whole).  Cut to columns
+  // first, a name of any length is measured at once.
+  const QString text = Q(CutToColumns(grid_.Text(0, 0), 2 * kShownNameColumns + 4));
+  const QWidget* button = findChild<QAbstractButton*>();
+  const QFontMetrics metrics(button ? button->font() : font());
+  return metrics.elidedText(text, Qt::ElideRight, std::max(0, verticalHeader()->width() - HeaderMargins()));
 }
 
-void SummaryGridView::FitCornerToText() {
-  // Column 0 holds no text but the corner cell's (the layer's subtitle),
-  // which it shows whole, up to the limit of a column.
+int SummaryGridView::HeaderMargins() const {
+  return 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 1);
+}
+
+void SummaryGridView::FitFirstColumn() {
+  // Column 0 gives the bar to the data columns: its preset width, wider
+  // only for a row heading of its own.  The corner's subtitle does not
+  // widen it.
   const auto& widths = grid_.ColumnWidths();
-  const QString corner = CornerShown();
-  if (widths.empty() && corner.isEmpty()) return;
-  int width = std::max(widths.empty() ? 0 : widths[0], 20);
-  if (!corner.isEmpty()) {
-    const QWidget* button = findChild<QAbstractButton*>();
-    const QFontMetrics metrics(button ? button->font() : font());
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 1);
-    width = std::max(width, std::min(metrics.horizontalAdvance(corner) + margins, kMaxFittedWidth));
+  int width = std::max(widths.empty() ? 0 : widths[0], kFirstColumnWidth);
+  const QFontMetrics metrics(verticalHeader()->font());
+  for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r) {
+    const std::string text = grid_.Text(r, 0);
+    if (!text.empty())
+      width = std::max(width, std::min(metrics.horizontalAdvance(Q(text)) + HeaderMargins(), kMaxFittedWidth));
   }
   verticalHeader()->setFixedWidth(width);
 }

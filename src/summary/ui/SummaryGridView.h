@@ -29,6 +29,10 @@ class SummaryGridView : public QTableView {
   /// Focus to the grid and its current cell to grid cell (row, column).
   void FocusCell(int row, int column);
 
+  /// The corner cell's text as the cell shows it: the names of a drawing's
+  /// layer and group cut to column 0's width (the tip shows them whole).
+  QString CornerShown() const;
+
   /// Model index of grid cell (row, column); invalid for a header cell.
   QModelIndex IndexOf(int row, int column) const;
 
@@ -47,12 +51,11 @@ class SummaryGridView : public QTableView {
   /// Widens every column whose header or (not wrapping) cell text it cuts,
   /// up to a limit; the widths are kept in the grid.
   void FitColumnsToTexts();
-  /// Column 0 as wide as the corner cell's text (at least its preset
-  /// width), up to the same limit.
-  void FitCornerToText();
-  /// The corner cell's text as the cell shows it, the names of a drawing's
-  /// layer and group cut short (the tip shows more of them).
-  QString CornerShown() const;
+  /// Column 0 as wide as its preset width, or as its row headings need
+  /// (up to the same limit); the corner cell's text is cut to it.
+  void FitFirstColumn();
+  /// The room a header's margins take from its text.
+  int HeaderMargins() const;
   void ReportClick(int row, int column);
   void ReportRightClick(int row, int column, const QPoint& pos);
 
