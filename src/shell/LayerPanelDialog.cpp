@@ -1,9 +1,11 @@
 #include "shell/LayerPanelDialog.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 #include "dialogs/CInputBox.h"
@@ -16,11 +18,6 @@
 
 namespace {
 
-QRect CellRect(int k) {
-  return QRect((k % 4) * CShowLayerDlg::kCellWidth, (k / 4) * CShowLayerDlg::kCellHeight, CShowLayerDlg::kCellWidth,
-               CShowLayerDlg::kCellHeight);
-}
-
 const QColor kOrange(255, 128, 0);
 
 }  // namespace
@@ -31,33 +28,54 @@ CShowLayerDlg::CShowLayerDlg(const std::string& title, bool groups, CTORMELINDoc
   labelFont_ = QFont(QStringLiteral("ＭＳ ゴシック"));
   labelFont_.setPixelSize(13);
   setFont(labelFont_);
-  setFixedSize(4 * kCellWidth, 4 * kCellHeight);
-  if (parent) move(parent->geometry().topLeft() + QPoint(5, 5));
+  FitToScreen(parent ? parent->geometry().topLeft() + QPoint(5, 5) : QPoint());
   RenderThumbnails();
 }
 
 CShowLayerDlg::~CShowLayerDlg() = default;
 
-int CShowLayerDlg::CellAt(QPoint point) {
+void CShowLayerDlg::FitToScreen(QPoint wanted) {
+  const QWidget* parent = parentWidget();
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  // Not shown yet, the panel has no frame: it will have one like its
+  // parent window's.
+  const QWidget* window = parent ? parent->window() : nullptr;
+  const QSize frame = window ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  if (screen) cell_ = FitPanelCells(area.width() - frame.width(), area.height() - frame.height());
+  setFixedSize(4 * cell_.width, 4 * cell_.height);
+  if (!parent || !screen) return;
+  const QSize outer = size() + frame;
+  move(std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - outer.width())),
+       std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - outer.height())));
+}
+
+QRect CShowLayerDlg::CellRect(int k) const {
+  return QRect((k % 4) * cell_.width, (k / 4) * cell_.height, cell_.width, cell_.height);
+}
+
+int CShowLayerDlg::CellAt(QPoint point) const {
   for (int k = 0; k < 16; ++k)
     if (CellRect(k).contains(point)) return k;
   return -1;
 }
 
-QPoint CShowLayerDlg::CellCentre(int k) { return CellRect(k).center(); }
-
-QPoint CShowLayerDlg::LabelPoint(int k) { return CellRect(k).topLeft() + QPoint(4, 4); }
-
 bool CShowLayerDlg::InLabel(int k, QPoint point) const {
   const QFontMetrics metrics(labelFont_);
   const QString text = QString::fromStdString(model_.LabelAreaText(k));
   const QRect cell = CellRect(k);
-  const QRect label(cell.topLeft(), QSize(std::min(metrics.horizontalAdvance(text), kCellWidth), metrics.height()));
+  const QRect label(cell.topLeft(), QSize(std::min(metrics.horizontalAdvance(text), cell.width()), metrics.height()));
   return label.contains(point);
 }
 
+QString CShowLayerDlg::ShownLabel(int k) const {
+  // Within the cell, one pixel clear of its right edge.
+  return QFontMetrics(labelFont_).elidedText(QString::fromStdString(model_.Label(k)), Qt::ElideRight,
+                                             CellRect(k).width() - 4);
+}
+
 void CShowLayerDlg::RenderThumbnails() {
-  const QSize size(kCellWidth, kCellHeight);
+  const QSize size(cell_.width, cell_.height);
   const int group = doc_.WriteLayerGroup();
   for (int k = 0; k < 16; ++k) {
     thumbnails_[static_cast<std::size_t>(k)] = model_.Groups() ? RenderLayerThumbnail(doc_, *canvas_, size, k, -1)
@@ -71,7 +89,11 @@ bool CShowLayerDlg::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QDialog::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   const int k = CellAt(help->pos());
-  const std::string tip = k >= 0 && InLabel(k, help->pos()) ? NameTip(model_.Name(k)) : std::string();
+  std::string tip;
+  if (k >= 0 && InLabel(k, help->pos())) {
+    tip = NameTip(model_.Name(k));
+    if (tip.empty() && ShownLabel(k) != QString::fromStdString(model_.Label(k))) tip = TipText(model_.Name(k));
+  }
   if (tip.empty()) {
     QToolTip::hideText();
     event->ignore();
@@ -89,7 +111,7 @@ void CShowLayerDlg::paintEvent(QPaintEvent*) {
     const QRect cell = CellRect(k);
     painter.drawImage(cell.topLeft(), thumbnails_[static_cast<std::size_t>(k)]);
     const bool write = model_.IsWrite(k);
-    const QString label = QString::fromStdString(model_.Label(k));
+    const QString label = ShownLabel(k);
     const QRect labelRect(cell.left() + 3, cell.top() + 3, metrics.horizontalAdvance(label), metrics.height() + 1);
     painter.fillRect(labelRect, write ? kOrange : QColor(Qt::white));
     painter.setPen(write ? QColor(Qt::white) : QColor(Qt::black));

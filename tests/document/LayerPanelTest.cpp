@@ -2,7 +2,9 @@
 // the drawing's layer state, renames and the group scale.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <string>
 
 #include "document/LayerPanel.h"
 #include "model/CDataSen.h"
@@ -182,6 +184,30 @@ TEST_F(LayerPanelTest, AGroupScaleIsTakenAsTypedAndAnUntouchedOneIsKept) {
   EXPECT_EQ(ApplyScaleToGroup(doc, 3, 50, false), ScaleChange::Changed);
   EXPECT_DOUBLE_EQ(line.startX, 5);
   EXPECT_EQ(ApplyScaleToGroup(doc, 3, 50, true), ScaleChange::Unchanged);
+}
+
+TEST(LayerPanelCellsTest, CellsKeepTheirFullSizeWhereTheScreenHasRoomAndShrinkAlikeWhereNot) {
+  const struct Case {
+    int width, height;  // the room for the 4 × 4 cells
+    PanelCellSize cell;
+  } cases[] = {
+      {1366, 740, {231, 163}},      // a screen of 1366 × 768, less a title bar
+      {924, 652, {231, 163}},       // just the full size
+      {1024, 738, {231, 163}},
+      {923, 652, {230, 162}},       // a pixel short of it
+      {796, 596, {199, 140}},       // a screen of 800 × 600, less a thin frame
+      {800, 560, {198, 140}},       // the height limits
+      {4000, 400, {141, 100}},
+      {100, 100, {57, 40}},         // never below a quarter
+      {-5, 0, {57, 40}},
+      {INT_MAX, INT_MAX, {231, 163}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const PanelCellSize cell = FitPanelCells(c.width, c.height);
+    EXPECT_EQ(cell.width, c.cell.width);
+    EXPECT_EQ(cell.height, c.cell.height);
+  }
 }
 
 }  // namespace

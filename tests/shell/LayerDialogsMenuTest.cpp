@@ -5,19 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
+#include <QScreen>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 #include "MainWindowFixture.h"
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
 #include "document/DrawingLifecycle.h"
+#include "document/LayerPanel.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
@@ -181,19 +187,19 @@ TEST_F(LayerDialogsMenuTest, ThePanelsClicksChangeTheLayersAndAreOneUndoStep) {
     const QImage two = panel->Thumbnail(2);
     EXPECT_NE(two, panel->Thumbnail(3));
     // Ctrl+click protects group 3; a right click on it is then refused.
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::ControlModifier, CShowLayerDlg::CellCentre(3));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ControlModifier, panel->CellCentre(3));
     EXPECT_EQ(panel->Model().Protect(3), 1u);
-    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::CellCentre(3));
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, panel->CellCentre(3));
     EXPECT_EQ(Doc().WriteLayerGroup(), 0);
     // A plain click cycles group 6's state.
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(6));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->CellCentre(6));
     EXPECT_EQ(Doc().GroupState[6], 0u);
     // The scale dialog of group 2 from its label: cancelled, then OK untouched.
     WhenModal([](QDialog& scale) {
       EXPECT_EQ(scale.windowTitle(), QStringLiteral("グループ名と縮尺"));
       Press(scale, QDialogButtonBox::Cancel);
     });
-    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::LabelPoint(2));
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, panel->LabelPoint(2));
     WhenModal([](QDialog& scale) {
       QLineEdit* edits[2] = {};
       int n = 0;
@@ -201,18 +207,18 @@ TEST_F(LayerDialogsMenuTest, ThePanelsClicksChangeTheLayersAndAreOneUndoStep) {
       EXPECT_TRUE(edits[0]->text() == QStringLiteral("2.5") || edits[1]->text() == QStringLiteral("2.5"));
       Press(scale, QDialogButtonBox::Ok);
     });
-    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::LabelPoint(2));
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, panel->LabelPoint(2));
     EXPECT_DOUBLE_EQ(Doc().GroupDrawScale[2], 2.5);
     // A drag moves group 2 with its line to place 5; the label renames.
     renderings = panel->Renderings();
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(2));
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(5));
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, panel->CellCentre(2));
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, panel->CellCentre(5));
     EXPECT_EQ(panel->Renderings(), renderings + 1);
     EXPECT_EQ(panel->Thumbnail(5), two);
     AnswerInputBox("拾図A-配置図");
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::LabelPoint(5));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->LabelPoint(5));
     // A right click makes group 7 the write group; Escape closes.
-    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::CellCentre(7));
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, panel->CellCentre(7));
     EXPECT_EQ(Doc().WriteLayerGroup(), 7);
     QTest::keyClick(panel, Qt::Key_Escape);
   });
@@ -228,8 +234,8 @@ TEST_F(LayerDialogsMenuTest, ThePanelsClicksChangeTheLayersAndAreOneUndoStep) {
     auto* panel = dynamic_cast<CShowLayerDlg*>(&dialog);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->windowTitle().startsWith(QStringLiteral("[レイヤ] <R>書込 ")));
-    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, CShowLayerDlg::CellCentre(4));
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, CShowLayerDlg::CellCentre(4));
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, panel->CellCentre(4));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->CellCentre(4));
     EXPECT_EQ(panel->result(), QDialog::Accepted);
   });
   Item(33326)->trigger();
@@ -254,6 +260,52 @@ TEST_F(LayerDialogsMenuTest, ThePanelsClicksChangeTheLayersAndAreOneUndoStep) {
   ASSERT_TRUE(Doc().Undo());
   EXPECT_EQ(Doc().entities[2]->layerGroup, 2);
   EXPECT_EQ(Doc().WriteLayerGroup(), 0);
+}
+
+TEST_F(LayerDialogsMenuTest, ThePanelFitsASmallScreenWithEveryCellInReach) {
+  // The offscreen screen (800 × 800; 800 × 600 in the run on a small
+  // screen) has less room than the panel's full 924 × 652: the panel keeps
+  // to its available area, its cells smaller alike and only as far as the
+  // room asks, and the last cell still answers its clicks.
+  ShowActive(800, 600);
+  static constexpr const char* kWideName = "給水給湯排水通気消火ガス空調換気";
+  WhenModal([&](QDialog& dialog) {
+    // Closed whatever the checks find.
+    [&] {
+      auto* panel = dynamic_cast<CShowLayerDlg*>(&dialog);
+      ASSERT_NE(panel, nullptr);
+      const QRect area = panel->screen()->availableGeometry();
+      ASSERT_LT(area.width(), 4 * kPanelCellSize.width);
+      const QRect placed = panel->frameGeometry();
+      EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                         << placed.height() << " on " << area.width() << "x" << area.height();
+      EXPECT_LT(std::min(area.width() - placed.width(), area.height() - placed.height()), 4);
+      const QSize cell = panel->Thumbnail(0).size();
+      EXPECT_NEAR(cell.width() * double(kPanelCellSize.height) / (cell.height() * kPanelCellSize.width), 1, 0.02);
+      for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(panel->Thumbnail(k).size(), cell) << k;
+        EXPECT_EQ(panel->CellRect(k).size(), cell) << k;
+      }
+      EXPECT_EQ(panel->size(), 4 * cell);
+      // A plain click hides group F; its label renames it.  The new name
+      // is wider than the cell: the label is cut to it, the name whole in
+      // its tip.
+      QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->CellCentre(15));
+      EXPECT_EQ(Doc().GroupState[15], 0u);
+      const QPoint label = panel->LabelPoint(15);
+      AnswerInputBox(kWideName);
+      QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, label);
+      QHelpEvent help(QEvent::ToolTip, label, panel->mapToGlobal(label));
+      QApplication::sendEvent(panel, &help);
+      EXPECT_EQ(QToolTip::text().toStdString(), kWideName);
+    }();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  Item(33324)->trigger();
+  CJwwDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.GroupState[15], 0u);
+  EXPECT_EQ(saved.GroupName[15], kWideName);
 }
 
 // "カスタム" of the scale menu opens the group name and scale dialog with

@@ -160,7 +160,7 @@ TEST_F(LongNamesTest, NamesOfAHundredThousandCharactersAreShownCutAndSavedWhole)
     ASSERT_NE(panel, nullptr);
     const int k = static_cast<int>(g);
     EXPECT_TRUE(Cut(QString::fromStdString(panel->Model().Label(k))));
-    const QPoint at = CShowLayerDlg::LabelPoint(k);
+    const QPoint at = panel->LabelPoint(k);
     QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
     QApplication::sendEvent(panel, &help);
     EXPECT_TRUE(QToolTip::text().startsWith(QString::fromStdString(Repeated("G", 64)))) << "the name in the tip";
