@@ -19,6 +19,33 @@ namespace {
 constexpr const char* kTags[] = {"<VESKAR2>PenNameWidthNo", "<VESKAR3>PenNameWidthNo", "<VESKAR4>PenNameWidthNo",
                                  "<VESKAR5>PenNameWidthNo"};
 
+/// The length of the pen table at the head of a memo (its tag line and
+/// entry lines), and where the author's text after it starts.  A memo
+/// that does not begin with a tag line holds no table.
+struct MemoParts {
+  std::size_t tableEnd = 0;
+  std::size_t authorStart = 0;
+};
+
+bool BeginsWithTagLine(std::string_view memo) {
+  for (std::string_view tag : kTags)
+    if (memo.starts_with(tag) && (memo.size() == tag.size() || memo[tag.size()] == '\n')) return true;
+  return false;
+}
+
+MemoParts SplitMemo(std::string_view memo) {
+  if (!BeginsWithTagLine(memo)) return {};
+  const std::string_view endLine = CPenNameWidthNoKikai::kEndLine;
+  for (std::size_t start = memo.find('\n'); start != std::string_view::npos;) {
+    ++start;
+    const std::size_t end = memo.find('\n', start);
+    if (memo.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == endLine)
+      return {start, end == std::string_view::npos ? memo.size() : end + 1};
+    start = end;
+  }
+  return {memo.size(), memo.size()};
+}
+
 std::vector<std::uint32_t> Low16(const std::vector<std::uint32_t>& links) {
   std::vector<std::uint32_t> out(links);
   for (auto& l : out) l &= 0xFFFF;
@@ -202,6 +229,18 @@ std::string CPenNameWidthNoKikai::ToText() const {
   return text;
 }
 
+std::string CPenNameWidthNoKikai::ToMemo(std::string_view authorText) const {
+  std::string memo = ToText();
+  memo += kEndLine;
+  memo += '\n';
+  memo += authorText;
+  return memo;
+}
+
+std::string CPenNameWidthNoKikai::AuthorText(std::string_view memo) {
+  return std::string(memo.substr(SplitMemo(memo).authorStart));
+}
+
 void CPenNameWidthNoKikai::InsertLine(const std::string& line, LineFormat format) {
   std::vector<std::string> f;
   SplitCsvLine(line, f);
@@ -225,8 +264,10 @@ void CPenNameWidthNoKikai::InsertLine(const std::string& line, LineFormat format
 
 int CPenNameWidthNoKikai::FromText(const std::string& text) {
   if (text.empty()) return -1;
+  const MemoParts parts = SplitMemo(text);
   std::vector<std::string> pieces;
-  SplitByDelimiter(text, "\n", pieces);
+  SplitByDelimiter(parts.tableEnd ? std::string_view(text).substr(0, parts.tableEnd) : std::string_view(text), "\n",
+                   pieces);
   if (pieces.empty()) return 0;
   LineFormat format;
   if (pieces[0] == kTags[0]) {

@@ -65,6 +65,8 @@ class CPenNameWidthNoKikai {
  public:
   /// Tags of the pen-table text; tag 2 is the short format (no links).
   static constexpr const char* kTag = "<VESKAR5>PenNameWidthNo";
+  /// The line that closes the table in a drawing's memo (whatever its tag).
+  static constexpr const char* kEndLine = "</VESKAR5>PenNameWidthNo";
   static constexpr const char* kFileName = "pipwidno.txt";
   /// Merging by name places entries only below this number.
   static constexpr std::uint32_t kMergeLimit = 50000;
@@ -125,16 +127,29 @@ class CPenNameWidthNoKikai {
   void LoadDefaults();
 
   // --- text forms ----------------------------------------------------------------
-  /// The pen-table text that a drawing carries as its memo: the tag line,
-  /// then one line per entry `number,"name",width,colour,count[,link...]`,
-  /// each ending in "\n".  A quote in a name is doubled and a line end
-  /// written as a blank, so every name reads back as written.
+  /// The pen-table text: the tag line, then one line per entry
+  /// `number,"name",width,colour,count[,link...]`, each ending in "\n".  A
+  /// quote in a name is doubled and a line end written as a blank, so every
+  /// name reads back as written.
   std::string ToText() const;
-  /// Replaces the table from a pen-table text.  -1 for an empty text (table
-  /// untouched); otherwise the number of lines, and the table is replaced
-  /// only when the first line is one of the tags "<VESKAR2>PenNameWidthNo"
-  /// to "<VESKAR5>PenNameWidthNo".  Lines with fewer than 4 fields are
-  /// skipped; the first line of a number wins.
+  /// The memo a drawing is saved with: ToText(), the line kEndLine and
+  /// "\n", then the memo's own text (the drawing author's) byte for byte.
+  /// For any memo m, ToMemo(AuthorText(m)) read back gives the same author
+  /// text, so saving again and again gives the same memo.
+  std::string ToMemo(std::string_view authorText) const;
+  /// The text of a drawing's memo that is not the pen table: the whole
+  /// memo when it does not begin with a tag line; what follows the first
+  /// kEndLine line after the tag line; "" for a table without that line
+  /// (as older saves wrote it, the table filling the memo).
+  static std::string AuthorText(std::string_view memo);
+  /// Replaces the table from a pen-table text or a drawing's memo.  -1 for
+  /// an empty text (table untouched); otherwise the number of lines of the
+  /// table, and the table is replaced only when the first line is one of
+  /// the tags "<VESKAR2>PenNameWidthNo" to "<VESKAR5>PenNameWidthNo".  The
+  /// table runs from the tag line to the first kEndLine line (to the end of
+  /// a text without one): the author's text after it is never read as
+  /// entries.  Lines with fewer than 4 fields are skipped; the first line
+  /// of a number wins.
   int FromText(const std::string& text);
 
   /// Writes "pipwidno.txt" in the settings folder (entry lines without the

@@ -13,12 +13,13 @@
 /// wiring file and the image folder are those beside the file at the end
 /// of the drawing's links, where its saves write it.
 ///
-/// Saving: the frame's pen-number table goes into the memo, then the
-/// drawing (version 700 with its pictures) and the cable catalogue
-/// ("<title>.es1") are written to temporary files; the drawing replaces
-/// its file when complete, and the wiring file replaces its own only after
-/// that, so that a drawing that is refused or fails leaves both files as
-/// they were (and says so).  A wiring file that fails after the drawing
+/// Saving: the frame's pen-number table goes into the memo ahead of the
+/// memo's own text, which is kept as it was read; then the drawing
+/// (version 700 with its pictures) and the cable catalogue ("<title>.es1")
+/// are written to temporary files; the drawing replaces its file when
+/// complete, and the wiring file replaces its own only after that, so
+/// that a drawing that is refused or fails leaves both files as they were
+/// (and says so).  A wiring file that fails after the drawing
 /// was saved is reported.  A save that would leave pictures out asks
 /// first; No keeps both as well.  Right before the drawing replaces the
 /// file it was read from or last saved to, a file that another program

@@ -31,11 +31,6 @@ constexpr std::string_view kTag5 = "<VESKAR5>";
 /// Embedded pictures live in the drawing's image folder under this prefix.
 constexpr std::string_view kEmbeddedImagePrefix = "%temp%";
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 /// Moves every sub-item code of the old layout (`oldItems` items per place)
 /// to the same place and item of the current one.
 void RespreadSubItemCodes(EntityList& entities, std::uint32_t oldItems) {
@@ -60,12 +55,12 @@ int CJwwDoc::ConvertAttributeTags(int subItemRows) {
   if (tag == kTag4 && subItemRows < kCurrentSubItemRows) {
     // A table of fewer than 8 rows has no item per place to convert from.
     if (subItemRows < static_cast<int>(kSubItemPlaces)) return 0;
-    ReplaceAll(Memo, kTag4, kTag5);
+    Memo.replace(0, kTag4.size(), kTag5);  // the tag only: the author's text after the table stays
     RespreadSubItemCodes(entities, static_cast<std::uint32_t>(subItemRows) / kSubItemPlaces);
     return 1;
   }
   if (tag == kTag3) {
-    ReplaceAll(Memo, kTag3, kTag4);
+    Memo.replace(0, kTag3.size(), kTag4);
     RespreadSubItemCodes(entities, kThirdGenerationItemsPerPlace);
     return 1;
   }

@@ -167,6 +167,31 @@ TEST(PenNumberTable, ReadingTexts) {
   EXPECT_EQ(t.GetCount(), 509u);
 }
 
+// A drawing's memo: the table, the end line, then the author's text as it
+// was, which is never read as entries and comes back the same at every save.
+TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
+  const std::string tag = CPenNameWidthNoKikai::kTag;
+  const std::string end = CPenNameWidthNoKikai::kEndLine;
+  CPenNameWidthNoKikai t = Empty();
+  t.Insert(7, "x", 1, 2, {});
+  for (const std::string& author : {std::string(), std::string("メモ\r\n（二行目）"), std::string("8,\"y\",1,1\n"),
+                                   end + "\n9,\"z\",1,1", tag + "\n10,\"w\",1,1\n", std::string("\n")}) {
+    SCOPED_TRACE(author);
+    const std::string memo = t.ToMemo(author);
+    EXPECT_EQ(memo, t.ToText() + end + "\n" + author);
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(memo), author);
+    CPenNameWidthNoKikai back = Empty();
+    back.FromText(memo);
+    EXPECT_EQ(back.Entries(), t.Entries());
+  }
+  // A memo without the tag line is all the author's; a table without the
+  // end line (as older saves wrote it) fills the memo.
+  for (const std::string& memo : {std::string("メモ\n") + end + "\n", tag + "\r\n7,\"x\",1,2", std::string()})
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(memo), memo);
+  EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(t.ToText() + "8,\"y\",1,1\n"), "");
+  EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(tag), "");
+}
+
 class PenNumberFile : public ::testing::Test {
  protected:
   std::filesystem::path SettingsFile() const { return settings_.File(CPenNameWidthNoKikai::kFileName); }

@@ -1,0 +1,113 @@
+// An unchanged drawing opened and saved with Ctrl+S from the offscreen main
+// window, again and again: the memo's own text (the drawing author's) is
+// kept byte for byte after the pen-number table, and never read as table
+// entries.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "catalog/PenNameWidthNoKikai.h"
+#include "model/CDataSen.h"
+#include "model/CJwwDoc.h"
+#include "platform/Cp932.h"
+#include "shell/MainWindowFixture.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kEndLine = "</VESKAR5>PenNameWidthNo\n";
+
+std::unique_ptr<CJwwDoc> Read(const fs::path& path) {
+  auto doc = std::make_unique<CJwwDoc>();
+  std::string error;
+  EXPECT_EQ(doc->ReadJwwFile(path.string(), &error), 1) << error;
+  return doc;
+}
+
+class ResaveTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(1000, 700));
+  }
+
+  /// Opens the drawing from the menu and saves it with Ctrl+S; the bytes saved.
+  std::string OpenAndSave(const fs::path& path) {
+    prompts.openFiles = {path.string()};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    EXPECT_EQ(frame->Lifecycle().PathName(), path.string());
+    EXPECT_FALSE(Doc().IsModified());
+    ActivateView();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    sink.messages.clear();
+    return testsupport::ReadFileBytes(path);
+  }
+  /// A writable copy of a shared drawing in the temporary folder.
+  fs::path CopyOfFixture(const char* name) {
+    const fs::path path = dir / name;
+    fs::copy_file(testsupport::FixtureDir() / name, path);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    return path;
+  }
+  const CPenNameWidthNoKikai& PenTable() { return *frame->PenNumberTable(); }
+};
+
+TEST_F(ResaveTest, TheMemosOwnTextFollowsThePenTableByteForByteAtEverySave) {
+  const std::string tag = CPenNameWidthNoKikai::kTag;
+  struct Case {
+    const char* name;
+    std::string memo;
+    std::string authorText;  // what every save keeps after the table
+    const char* penName;     // the name of pen number 1001 after the saves
+  };
+  const Case cases[] = {
+      {"the author's memo, CR LF kept", "日影図　ＴＥＳＴ用データ\r\n（切妻屋根）", "日影図　ＴＥＳＴ用データ\r\n（切妻屋根）",
+       "15A"},
+      {"lines shaped like table entries are not entries", "1001,\"偽\",1,1\r\n1002,\"偽\",2,2\r\n",
+       "1001,\"偽\",1,1\r\n1002,\"偽\",2,2\r\n", "15A"},
+      {"the end line inside the author's text", "メモ\n" + tag + "\n" + kEndLine + "1001,\"偽\",1,1\n",
+       "メモ\n" + tag + "\n" + kEndLine + "1001,\"偽\",1,1\n", "15A"},
+      {"a table as older saves wrote it: no author's text", tag + "\n1001,\"自分の名前\",15,121,0\n", "", "自分の名前"},
+      {"a table and the author's text", tag + "\n1001,\"自分の名前\",15,121,0\n" + kEndLine + "1001,\"偽\",1,1",
+       "1001,\"偽\",1,1", "自分の名前"},
+      {"no memo", "", "", "15A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "memo.jww";
+    CJwwDoc drawing;
+    drawing.Memo = c.memo;
+    drawing.entities.push_back(std::make_unique<CDataSen>(0.0, 0.0, 100.0, 0.0));
+    ASSERT_EQ(drawing.WriteJwwFile(path.string()), 1);
+
+    const std::string first = OpenAndSave(path);
+    EXPECT_EQ(Read(path)->Memo, PenTable().ToText() + kEndLine + c.authorText);
+    EXPECT_NE(first.find(Utf8ToCp932(kEndLine + c.authorText)), std::string::npos) << "the file's bytes";
+    EXPECT_EQ(PenTable().GetName(1001), c.penName);
+    // Opened again, the saved drawing is saved as it was.
+    EXPECT_EQ(OpenAndSave(path), first);
+    EXPECT_EQ(PenTable().GetName(1001), c.penName);
+  }
+}
+
+TEST_F(ResaveTest, TheMemosOfRealDrawingsAreKeptAfterThePenTable) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  for (const char* name : {"template-v700-cp932.jww", "two-blocks-v700-utf16.jww", "block-out1-in2-v700-utf16.jww"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = CopyOfFixture(name);
+    const std::string original = Read(path)->Memo;
+    OpenAndSave(path);
+    const std::string memo = Read(path)->Memo;
+    EXPECT_EQ(memo, PenTable().ToText() + kEndLine + original);
+    OpenAndSave(path);
+    EXPECT_EQ(Read(path)->Memo, memo) << "a second save changes nothing";
+  }
+}
+
+}  // namespace
