@@ -242,6 +242,25 @@ void BM_ReadDocument(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.size));
 }
 
+// The drawing order set after every open (by layer, or by colour and layer),
+// on the entities in file order.
+void BM_ReorderForDrawing(benchmark::State& state) {
+  const Files& files = TheFiles();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<CJwwDoc>();
+    std::string error;
+    if (!doc->ReadJwwFile(files.drawing, &error)) state.SkipWithError(error.c_str());
+    doc->DrawOptions[2] = static_cast<std::uint32_t>(state.range(0));
+    state.ResumeTiming();
+    doc->ReorderForDrawing();
+    state.PauseTiming();
+    doc.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
 void BM_ReadAndSumBytes(benchmark::State& state) {
   const Files& files = TheFiles();
   for (auto _ : state) benchmark::DoNotOptimize(ReadAndSum(files.drawing));
@@ -404,6 +423,7 @@ void BM_LimitsRealDrawing(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReorderForDrawing)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadAndSumBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);

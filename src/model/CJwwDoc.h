@@ -167,13 +167,11 @@ class CJwwDoc : public CJwwHeader {
   /// a protected layer; those stay, still selected.
   void DeleteSelection();
   /// The drawing order chosen by the tens digit of `DrawOptions`[2]: 0 by
-  /// layer, 1 by pen colour then layer, any other the file order.
+  /// layer, 1 by layer then pen colour, any other the file order.  Layers
+  /// go in descending order (the low byte of the layer word), colours
+  /// within a layer in ascending order (any 16-bit colour); entities of
+  /// the same key keep their order, so reordering again changes nothing.
   void ReorderForDrawing();
-  /// Descending pen colour, equal colours in the reverse of their order.
-  void SortByPenColor();
-  /// Descending layer (low byte of the layer word), equal layers in the
-  /// reverse of their order.
-  void SortByLayer();
   /// The largest curve number of the entities and definitions; 0 for none.
   std::uint32_t MaxCurveNumber() const;
 

@@ -2,7 +2,9 @@
 // entity list and the largest curve and smallest block numbers.
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "model/CData.h"
 #include "model/CDataList.h"
@@ -27,35 +29,41 @@ void CJwwDoc::DeleteSelection() {
   });
 }
 
+namespace {
+
+/// Moves the entities into ascending order of their keys, equal keys in
+/// their previous order.  The keys are packed with the entity's place, so
+/// one sort of plain numbers orders them without touching the entities.
+template <class KeyOf>
+void StableSortEntities(EntityList& entities, KeyOf keyOf) {
+  std::vector<std::uint64_t> order;
+  order.reserve(entities.size());
+  for (std::size_t i = 0; i < entities.size(); ++i)
+    order.push_back(static_cast<std::uint64_t>(keyOf(*entities[i])) << 32 | i);
+  if (std::is_sorted(order.begin(), order.end())) return;
+  std::sort(order.begin(), order.end());
+  EntityList sorted;
+  sorted.reserve(entities.size());
+  for (std::uint64_t o : order) sorted.push_back(std::move(entities[o & 0xFFFFFFFFu]));
+  entities = std::move(sorted);
+}
+
+/// Higher layers first (the low byte of the layer word).
+std::uint32_t LayerDescending(const CData& e) { return 0xFFu - (e.layer & 0xFFu); }
+
+}  // namespace
+
 void CJwwDoc::ReorderForDrawing() {
   switch ((DrawOptions[2] / 10) % 10) {
     case 0:
-      SortByLayer();
+      StableSortEntities(entities, [](const CData& e) { return LayerDescending(e); });
       break;
     case 1:
-      SortByPenColor();
-      SortByLayer();
+      StableSortEntities(entities, [](const CData& e) { return LayerDescending(e) << 16 | e.penColour; });
       break;
     default:
       break;  // file order
   }
-}
-
-// Both sorts give what pushing every entity through buckets in list order
-// and taking the buckets back at the head of the list gives: descending
-// keys, equal keys in the reverse of their previous order.  A stable sort
-// followed by a reversal does that for any key, so colours of 1000 and
-// more from a file sort like the others.
-void CJwwDoc::SortByPenColor() {
-  std::stable_sort(entities.begin(), entities.end(),
-                   [](const auto& a, const auto& b) { return a->penColour < b->penColour; });
-  std::reverse(entities.begin(), entities.end());
-}
-
-void CJwwDoc::SortByLayer() {
-  std::stable_sort(entities.begin(), entities.end(),
-                   [](const auto& a, const auto& b) { return (a->layer & 0xFF) < (b->layer & 0xFF); });
-  std::reverse(entities.begin(), entities.end());
 }
 
 std::uint32_t CJwwDoc::MaxCurveNumber() const {

@@ -1,9 +1,11 @@
 // Drawing order of the entity list after reading (tens digit of
-// DrawOptions[2]): checked against a literal model of the bucket sort the
-// order was defined by, and for pen colours that buckets cannot hold.
+// DrawOptions[2]): by layer, each layer in its previous order; by colour
+// and layer as the bucket sort the order was defined by; reordering again
+// changes nothing; pen colours that buckets cannot hold.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <random>
@@ -31,6 +33,12 @@ std::vector<Item> BucketSort(const std::vector<Item>& items, bool byColour) {
   return {list.begin(), list.end()};
 }
 
+/// Higher layers first, each layer in its previous order.
+std::vector<Item> ByLayer(std::vector<Item> items) {
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.layer > b.layer; });
+  return items;
+}
+
 void Fill(CJwwDoc& doc, const std::vector<Item>& items) {
   doc.entities.clear();
   for (const Item& it : items) {
@@ -54,7 +62,7 @@ std::vector<std::uint32_t> Ids(const std::vector<Item>& items) {
   return ids;
 }
 
-TEST(DocOrder, ReorderMatchesTheBucketOrderForEveryTensDigit) {
+TEST(DocOrder, ReorderKeepsTheOrderWithinALayerForEveryTensDigitAndAgainChangesNothing) {
   std::mt19937 random(7);
   std::vector<Item> items;
   for (std::uint32_t id = 0; id < 300; ++id)
@@ -66,8 +74,8 @@ TEST(DocOrder, ReorderMatchesTheBucketOrderForEveryTensDigit) {
     std::vector<Item> expected;
   } cases[] = {
       {"61 keeps file order", 61, items},
-      {"1 by layer", 1, BucketSort(items, false)},
-      {"9 by layer", 9, BucketSort(items, false)},
+      {"1 by layer", 1, ByLayer(items)},
+      {"9 by layer", 9, ByLayer(items)},
       {"12 by colour then layer", 12, BucketSort(BucketSort(items, true), false)},
       {"10 by colour then layer", 10, BucketSort(BucketSort(items, true), false)},
       {"125 tens digit 2 keeps file order", 125, items},
@@ -79,6 +87,8 @@ TEST(DocOrder, ReorderMatchesTheBucketOrderForEveryTensDigit) {
     doc.DrawOptions[2] = c.option;
     doc.ReorderForDrawing();
     EXPECT_EQ(Ids(doc), Ids(c.expected));
+    doc.ReorderForDrawing();
+    EXPECT_EQ(Ids(doc), Ids(c.expected)) << "again";
   }
 }
 
@@ -93,8 +103,9 @@ TEST(DocOrder, ColourThenLayerGivesLayersDescendingAndColoursAscending) {
 TEST(DocOrder, PenColoursOf1000AndMoreSortWithoutOverrunAsTheLargestColours) {
   CJwwDoc doc;
   Fill(doc, {{0, 0, 5}, {1, 0, 65535}, {2, 0, 1000}, {3, 0, 999}, {4, 0, 5}});
-  doc.SortByPenColor();
-  EXPECT_EQ(Ids(doc), (std::vector<std::uint32_t>{1, 2, 3, 4, 0}));
+  doc.DrawOptions[2] = 10;
+  doc.ReorderForDrawing();
+  EXPECT_EQ(Ids(doc), (std::vector<std::uint32_t>{0, 4, 3, 2, 1}));
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 // An unchanged drawing opened and saved with Ctrl+S from the offscreen main
 // window, again and again: the memo's own text (the drawing author's) is
 // kept byte for byte after the pen-number table, and never read as table
-// entries.
+// entries; the entities keep their order within each layer (and colour),
+// so every save after the first writes the same bytes.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/PenNameWidthNoKikai.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
+#include "model/JwwDump.h"
 #include "platform/Cp932.h"
 #include "shell/MainWindowFixture.h"
 #include "support/TestSupport.h"
@@ -27,6 +31,25 @@ std::unique_ptr<CJwwDoc> Read(const fs::path& path) {
   std::string error;
   EXPECT_EQ(doc->ReadJwwFile(path.string(), &error), 1) << error;
   return doc;
+}
+
+/// The listing line of each entity, by layer, in the drawing's order.
+std::map<int, std::vector<std::string>> EntitiesByLayer(const CJwwDoc& doc) {
+  std::map<int, std::vector<std::string>> layers;
+  for (const auto& e : doc.entities) {
+    CJwwDoc one;
+    one.entities.push_back(e->Clone());
+    const std::string listing = DumpJwwDocument(one);
+    layers[e->layer & 0xFF].push_back(listing.substr(listing.find("entities:\n")));
+  }
+  return layers;
+}
+
+/// The start x of each line, in the drawing's order.
+std::vector<double> LineIds(const CJwwDoc& doc) {
+  std::vector<double> ids;
+  for (const auto& e : doc.entities) ids.push_back(static_cast<const CDataSen&>(*e).startX);
+  return ids;
 }
 
 class ResaveTest : public shelltest::MainFrameTest {
@@ -107,6 +130,56 @@ TEST_F(ResaveTest, TheMemosOfRealDrawingsAreKeptAfterThePenTable) {
     EXPECT_EQ(memo, PenTable().ToText() + kEndLine + original);
     OpenAndSave(path);
     EXPECT_EQ(Read(path)->Memo, memo) << "a second save changes nothing";
+  }
+}
+
+TEST_F(ResaveTest, EveryOpenAndSaveKeepsTheOrderWithinALayerAndAColour) {
+  // Lines named by their start x, with their layer and colour.
+  struct Line {
+    double id;
+    std::uint16_t layer, colour;
+  };
+  const std::vector<Line> lines = {{1, 0, 2}, {2, 3, 1}, {3, 0, 1}, {4, 3, 2}, {5, 0, 2}, {6, 3, 1}};
+  struct Case {
+    const char* name;
+    std::uint32_t option;  // the tens digit chooses the order
+    std::vector<double> saved;
+  };
+  const Case cases[] = {
+      {"by layer: the higher layer first, each in its order", 1, {2, 4, 6, 1, 3, 5}},
+      {"by layer then colour: colours ascending within a layer", 12, {2, 6, 4, 3, 1, 5}},
+      {"file order", 21, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "order.jww";
+    CJwwDoc drawing;
+    drawing.DrawOptions[2] = c.option;
+    for (const Line& l : lines) {
+      auto line = std::make_unique<CDataSen>(l.id, 0.0, l.id + 100.0, 50.0);
+      line->layer = l.layer;
+      line->penColour = l.colour;
+      drawing.entities.push_back(std::move(line));
+    }
+    ASSERT_EQ(drawing.WriteJwwFile(path.string()), 1);
+
+    const std::string first = OpenAndSave(path);
+    EXPECT_EQ(LineIds(*Read(path)), c.saved);
+    EXPECT_EQ(OpenAndSave(path), first) << "a second open and save writes the same bytes";
+    EXPECT_EQ(OpenAndSave(path), first);
+  }
+}
+
+TEST_F(ResaveTest, RealDrawingsKeepTheirOrderWithinEachLayerAndSaveTheSameBytesAgain) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  for (const char* name : {"template-v700-cp932.jww", "two-blocks-v700-utf16.jww", "block-out1-in2-v700-utf16.jww"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = CopyOfFixture(name);
+    const auto original = EntitiesByLayer(*Read(path));
+
+    const std::string first = OpenAndSave(path);
+    EXPECT_EQ(EntitiesByLayer(*Read(path)), original);
+    EXPECT_EQ(OpenAndSave(path), first) << "a second open and save writes the same bytes";
   }
 }
 
