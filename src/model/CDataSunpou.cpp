@@ -73,6 +73,16 @@ void CDataSunpou::ConstructFromLine2(const CDataSen& source, const CJwwHeader& d
   BuildFromLine(source, doc, record, 0, true);
 }
 
+std::string CDataSunpou::MeasureLength(const CDataSen& source, const CJwwHeader& doc, std::size_t group,
+                                       const CSunpouZokusei& record) {
+  // A scale that is not positive counts as 1, so a takeoff never measures 0
+  // on a drawing whose group scale was never set.
+  double scale = doc.GroupDrawScale[group & 0x0F];
+  if (!(scale > 0.0)) scale = 1.0;
+  if (record.Tani == "ｍ") scale /= 1000.0;
+  return FormatTakeoffLength(PointDistance(source.startX, source.startY, source.endX, source.endY) * scale, record);
+}
+
 void CDataSunpou::BuildFromLine(const CDataSen& source, const CJwwHeader& doc, const CSunpouZokusei& record, int mode,
                                 bool ductForm) {
   // The source may be this dimension's own line: take it before the parts
@@ -91,12 +101,6 @@ void CDataSunpou::BuildFromLine(const CDataSen& source, const CJwwHeader& doc, c
   line.penWidth = PenWidthOf(record.SenHaba);
   line.curveNumber = static_cast<std::uint32_t>(record.SenHabaGroupNo);
 
-  // A scale that is not positive counts as 1, so a takeoff never measures 0
-  // on a drawing whose group scale was never set.
-  double scale = doc.GroupDrawScale[group];
-  if (!(scale > 0.0)) scale = 1.0;
-  if (record.Tani == "ｍ") scale /= 1000.0;
-  const double length = PointDistance(line.startX, line.startY, line.endX, line.endY) * scale;
   const double angleDeg = DirectionAngleDeg(line.startX, line.startY, line.endX, line.endY);
   const double midX = (line.startX + line.endX) * 0.5;
   const double midY = (line.startY + line.endY) * 0.5;
@@ -104,8 +108,8 @@ void CDataSunpou::BuildFromLine(const CDataSen& source, const CJwwHeader& doc, c
   CopyAttributes(line);
   if (!ductForm) flags = mode == 1 ? kWiringDimensionFlag : kTakeoffTextFlag;
 
-  CDataMoji label(FormatTakeoffLength(length, record), 1, midX, midY, record.SunpouMojihaba1, record.SunpouMojitaka1,
-                  angleDeg, record.MojiOffX, record.MojiOffY);
+  CDataMoji label(MeasureLength(line, doc, group, record), 1, midX, midY, record.SunpouMojihaba1,
+                  record.SunpouMojitaka1, angleDeg, record.MojiOffX, record.MojiOffY);
   label.penColour =
       static_cast<std::uint16_t>(ParseLeadingInt(record.LinkString == 1 ? record.MojiLinkColorNo : record.MojiColorNo));
   label.spacing = record.SunpouMojikankaku1;

@@ -6,6 +6,8 @@
 /// point code.
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "model/CData.h"
 #include "model/CDataMoji.h"
@@ -43,6 +45,10 @@ class CDataSunpou : public CData {
   /// flag word 0x2000 and the first point takes the record's
   /// `Ten1HabaGroupNo`.
   void ConstructFromLine2(const CDataSen& source, const CJwwHeader& doc, const CSunpouZokusei& record);
+  /// The length text of a takeoff line on `source` in `group` (0 to 15)
+  /// of the drawing, as the builds above measure it in the write group.
+  static std::string MeasureLength(const CDataSen& source, const CJwwHeader& doc, std::size_t group,
+                                   const CSunpouZokusei& record);
 
   const char* ClassName() const override { return "CDataSunpou"; }
   void Serialize(CArchive& ar) override;

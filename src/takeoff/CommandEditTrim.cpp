@@ -1,4 +1,4 @@
 #include "takeoff/CommandEditTrim.h"
 
 CommandEditTrim::CommandEditTrim(ViewHost* view, TDPrnCanvas2d* canvas)
-    : TakeoffStretchCommand(view, canvas, kKind, TakeoffLineFamily::Pipe, 0) {}
+    : TakeoffStretchCommand(view, canvas, kKind, TakeoffLineFamily::Pipe) {}

@@ -1,4 +1,4 @@
 #include "takeoff/CommandEditTrimDuct.h"
 
 CommandEditTrimDuct::CommandEditTrimDuct(ViewHost* view, TDPrnCanvas2d* canvas)
-    : TakeoffStretchCommand(view, canvas, kKind, TakeoffLineFamily::Duct, 1) {}
+    : TakeoffStretchCommand(view, canvas, kKind, TakeoffLineFamily::Duct) {}

@@ -1,4 +1,4 @@
 #include "takeoff/CommandEditTrimHaisen.h"
 
 CommandEditTrimHaisen::CommandEditTrimHaisen(ViewHost* view, TDPrnCanvas2d* canvas)
-    : TakeoffStretchCommand(view, canvas, kKind, TakeoffLineFamily::Wiring, 1) {}
+    : TakeoffStretchCommand(view, canvas, kKind, TakeoffLineFamily::Wiring) {}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "commands/DrawingInput.h"
@@ -10,6 +12,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
 #include "model/PickLayerRules.h"
 #include "shell/protocol/PreviewOverlay.h"
@@ -115,21 +118,24 @@ void TakeoffCutCommand::Release(bool left, unsigned flags, int x, int y) {
   }
 }
 
-bool TakeoffCutCommand::CanBuild() { return Family() != TakeoffLineFamily::Duct || CanBuildDuctSunpou(); }
-
-void TakeoffCutCommand::Build(const CGeoLine& piece) {
-  const CDataSen line = takeoff_input::LineOf({piece.x1, piece.y1}, {piece.x2, piece.y2});
-  switch (Family()) {
-    case TakeoffLineFamily::Pipe:
-      AddSunpouFromLine(line, "");
-      return;
-    case TakeoffLineFamily::Duct:
-      AddDuctSunpouFromLine(line, "");
-      return;
-    case TakeoffLineFamily::Wiring:
-      AddWiringSunpouFromLine(line, "");
-      return;
-  }
+std::unique_ptr<CDataSunpou> TakeoffCutCommand::BuildPiece(const CDataSunpou& cut, const CGeoLine& piece) const {
+  auto dim = std::make_unique<CDataSunpou>(cut);
+  CDataSen& line = dim->line;
+  line.startX = piece.x1;
+  line.startY = piece.y1;
+  line.endX = piece.x2;
+  line.endY = piece.y2;
+  // A link number stays with the cut dimension's leader and dot: the piece
+  // carries its line code in the header, as a run measured on its own.
+  dim->curveNumber = line.curveNumber;
+  dim->selected = 0;
+  dim->text.text = MeasuredText(cut, line);
+  dim->text.angle = DirectionAngleDeg(line.startX, line.startY, line.endX, line.endY);
+  const CSunpouZokusei& record = FamilyRecord();
+  dim->text.LayOutTextBox(1, (line.startX + line.endX) * 0.5, (line.startY + line.endY) * 0.5, record.MojiOffX,
+                          record.MojiOffY);
+  dim->ComputeExtent(View->Document()->blocks, nullptr);
+  return dim;
 }
 
 void TakeoffCutCommand::Cut() {
@@ -150,11 +156,13 @@ void TakeoffCutCommand::Cut() {
   // Two pieces remove the dimension even when both are too short to keep;
   // a single short one leaves it.
   const bool cuts = count == 2 || !pieces.empty();
-  if (cuts && !pickrules::IsProtected(*doc, *dim) && (pieces.empty() || CanBuild())) {
+  if (cuts && !pickrules::IsProtected(*doc, *dim)) {
+    std::vector<std::unique_ptr<CDataSunpou>> built;
+    for (const CGeoLine& piece : pieces) built.push_back(BuildPiece(*dim, piece));
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::Render);
     std::erase_if(doc->entities, [dim](const std::unique_ptr<CData>& e) { return e.get() == dim; });
     edit.MarkChanged();
-    for (const CGeoLine& piece : pieces) Build(piece);
+    for (std::unique_ptr<CDataSunpou>& piece : built) doc->AddEntity(std::move(piece), 0.0, 0.0, 0.0);
   }
   ForgetPicked();
   SetStep(0);

@@ -1,10 +1,13 @@
 #pragma once
 /// The partial erase of a takeoff line: pick the dimension, then two cut
 /// points on its line; the part between them goes, and what remains on
-/// either side is measured again as new dimensions of the family, built
-/// with the attributes that the pick took into the tools.  The same point
-/// twice splits the line there, with a gap of the distance page's first
-/// distance (at full size, divided by the write group's scale).
+/// either side becomes a dimension of its own that keeps the cut
+/// dimension's codes, pens, layer, text style and flags, whatever the
+/// family's page shows: only its text is measured again
+/// (`TakeoffLineEditCommand::MeasuredText`) and set on the piece's middle
+/// as the takeoff sets it.  The same point twice splits the line there,
+/// with a gap of the distance page's first distance (at full size, divided
+/// by the write group's scale).
 ///
 /// Steps: 0 the dimension, 1 cut point 1, 2 cut point 2, 4 and 5 point B
 /// of a centre pick for cut point 1 and 2.  A cut point is dropped onto
@@ -12,15 +15,14 @@
 /// midpoint found by a right drag.
 ///
 /// A cut is one undo step: it goes ahead only when the dimension is still
-/// there, not on a protected layer, and every remaining piece can be
-/// built; then the dimension is removed and the pieces are appended
-/// together.  Pieces shorter than 0.01 are dropped; when one piece remains
-/// and it is that short, nothing changes.
+/// there and not on a protected layer; then the dimension is removed and
+/// the pieces are appended together.  Pieces shorter than 0.01 are
+/// dropped; when one piece remains and it is that short, nothing changes.
+
+#include <memory>
 
 #include "geometry/GeoRecords.h"
 #include "takeoff/TakeoffLineEdit.h"
-
-class CDataSen;
 
 class TakeoffCutCommand : public TakeoffLineEditCommand {
  public:
@@ -54,8 +56,6 @@ class TakeoffCutCommand : public TakeoffLineEditCommand {
   void Release(bool left, unsigned flags, int x, int y);
   GeoPoint2 OntoLine(GeoPoint2 p) const;
   void Cut();
-  /// Whether the family's build can make a piece now (the duct page holds
-  /// a size and a kind).
-  bool CanBuild();
-  void Build(const CGeoLine& piece);
+  /// A remaining piece of `cut` as a dimension of its own.
+  std::unique_ptr<CDataSunpou> BuildPiece(const CDataSunpou& cut, const CGeoLine& piece) const;
 };

@@ -1,5 +1,8 @@
 #include "takeoff/TakeoffLineEdit.h"
 
+#include <utility>
+
+#include "geometry/util/DigitWidth.h"
 #include "geometry/util/Messages.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
@@ -51,6 +54,18 @@ const CSunpouZokusei& TakeoffLineEditCommand::FamilyRecord() const {
       break;
   }
   return r.PipeAttributes;
+}
+
+std::string TakeoffLineEditCommand::MeasuredText(const CDataSunpou& dimension, const CDataSen& line) const {
+  std::string text = CDataSunpou::MeasureLength(line, *View->Document(), dimension.layerGroup, FamilyRecord());
+  if (dimension.text.flags & kFullWidthDigitsFlag) {
+    std::string full;
+    DigitsToFullWidth(text, {".", ","}, full);
+    text = std::move(full);
+  }
+  // A wiring run keeps its count after the length, as its code 2 does.
+  if (family_ == TakeoffLineFamily::Wiring) text += SunpouGroupCode::WiringCountText(dimension.text.text);
+  return text;
 }
 
 CDataSunpou* TakeoffLineEditCommand::PickDimension(unsigned flags, int x, int y, const char* selectedText) {

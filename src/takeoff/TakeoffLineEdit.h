@@ -10,11 +10,13 @@
 /// a stretch never turns a duct into pipes or a pipe into wiring.
 
 #include <optional>
+#include <string>
 
 #include "geometry/GeoRecords.h"
 #include "shell/protocol/CommandBaseEditer.h"
 #include "takeoff/TextPlacement.h"
 
+class CDataSen;
 class CDataSunpou;
 class CSunpouZokusei;
 
@@ -57,6 +59,11 @@ class TakeoffLineEditCommand : public CommandBaseEditer {
   void ForgetPicked() { picked_.Clear(); }
   /// The family's takeoff attribute record.
   const CSunpouZokusei& FamilyRecord() const;
+  /// The length text of `dimension` laid along `line`: measured in the
+  /// dimension's own group with the family's record, in full-width digits
+  /// when its text is marked so, and followed by the count that a wiring
+  /// run's text carries.
+  std::string MeasuredText(const CDataSunpou& dimension, const CDataSen& line) const;
 
   /// A point of a release: free (left), found (plain right click), or by a
   /// right drag point A of a centre pick (`centreA` set) or a circle centre

@@ -8,13 +8,12 @@
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
-#include "model/TakeoffCodes.h"
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
 
 TakeoffStretchCommand::TakeoffStretchCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind,
-                                             TakeoffLineFamily family, int buildMode)
-    : TakeoffLineEditCommand(view, canvas, kind, family), buildMode_(buildMode) {}
+                                             TakeoffLineFamily family)
+    : TakeoffLineEditCommand(view, canvas, kind, family) {}
 
 void TakeoffStretchCommand::Begin() {
   TakeoffLineEditCommand::Begin();
@@ -83,11 +82,7 @@ void TakeoffStretchCommand::Stretch() {
       std::swap(NewLine.y1, NewLine.y2);
     }
     const CDataSen line = takeoff_input::LineOf({NewLine.x1, NewLine.y1}, {NewLine.x2, NewLine.y2});
-    CDataSunpou measured;
-    measured.ConstructFromLine(line, *doc, FamilyRecord(), buildMode_);
-    // A wiring run keeps its count after the length, as its code 2 does.
-    std::string text = measured.text.text;
-    if (Family() == TakeoffLineFamily::Wiring) text += SunpouGroupCode::WiringCountText(dim->text.text);
+    const std::string text = MeasuredText(*dim, line);
 
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::Render);
     dim->line.startX = line.startX;

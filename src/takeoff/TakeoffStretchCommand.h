@@ -1,8 +1,8 @@
 #pragma once
 /// The stretch of a takeoff line: pick the dimension near the end that is
 /// to stay, then give the stretch point T; the line is cut or lengthened
-/// to the foot of T, its length text measured again with the family's
-/// record (a wiring run keeps the count after it), and the text set on the
+/// to the foot of T, its length text measured again
+/// (`TakeoffLineEditCommand::MeasuredText`), and the text set on the
 /// middle of the new line.  The dimension keeps its codes, pens, layer and
 /// text style.  One undo step.
 ///
@@ -31,15 +31,11 @@ class TakeoffStretchCommand : public TakeoffLineEditCommand {
   CGeoLine NewLine;
 
  protected:
-  /// `buildMode` is the mode of the measuring (0 pipe, 1 duct and wiring).
-  TakeoffStretchCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind, TakeoffLineFamily family,
-                        int buildMode);
+  TakeoffStretchCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind, TakeoffLineFamily family);
 
  private:
   void Release(bool left, unsigned flags, int x, int y);
   /// Stretches the held dimension to `StretchPoint`; a line shorter than
   /// 0.001 stays as it is.  Then nothing is held and the step is 0.
   void Stretch();
-
-  int buildMode_;
 };

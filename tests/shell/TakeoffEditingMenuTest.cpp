@@ -6,7 +6,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "document/DrawingLifecycle.h"
 #include "model/CDataSen.h"
@@ -15,8 +19,13 @@
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
+#include "summary/SummaryGrid.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
+#include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpouMultNoHaisen.h"
@@ -25,6 +34,8 @@
 #include "takeoff/CommandEditSelectSunpouHaisen.h"
 #include "takeoff/CommandEditTrim.h"
 #include "takeoff/CommandGetSunpouHaisenProperty.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ToolHost.h"
 
 namespace {
 
@@ -160,6 +171,119 @@ TEST_F(TakeoffEditingMenuTest, PartialEraseFromItsMenuItemAndStretchFromItsButto
   for (const char* item : {"ダクト 線分 線消去 (&D)", "ダクト 線分 線伸縮 (&T)", "配線 線分 線消去 (&E)",
                            "配線 線分 線伸縮 (&U)"})
     Choose(item);
+}
+
+// The partial erase of a run of each family in the sample drawing while
+// the family's tools show something else: the pipe page the accessories,
+// the duct page a size typed after the pick, and for wiring the page's
+// base-point number, which the takeoff moves on after each run.  The two
+// pieces keep the cut run's codes, layer and text style, and the family's
+// bar counts them as the run's.
+TEST_F(TakeoffEditingMenuTest, PiecesOfAPartialEraseKeepTheCutRunsCodesWhateverTheToolsShow) {
+  struct Case {
+    const char* draw;
+    std::function<void(CToolDialogbar&)> choose;
+    const char* otherTool;
+    const char* erase;
+    std::function<void(CToolDialogbar&)> afterPick;
+    const char* collect;
+    std::function<std::vector<std::string>(CMainFrame&)> totals;
+    std::vector<std::string> expected;
+  };
+  const auto rows = [](const SummaryGrid& grid, std::vector<int> columns) {
+    std::vector<std::string> out;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+      std::string row;
+      for (int c : columns) row += (row.empty() ? "" : "|") + grid.Text(r, c);
+      out.push_back(row);
+    }
+    return out;
+  };
+  const Case cases[] = {
+      {"配管 始点・終点指示 (&1)",
+       [](CToolDialogbar&) {},
+       "配管 長さ属性付属品 指示(&4)",
+       "配管 線分 線消去 (&D)",
+       [](CToolDialogbar&) {},
+       "配管線分 集計ツール (&T)",
+       [&](CMainFrame& f) { return rows(f.SummaryBars().Length()->Summary().Grid(0), {1, 2, 3, 4}); },
+       {"15A|A-0|2.5+3.2|5.7", "20A|A-0|3.2+2.5+6.0+5.0|16.7", "25A|A-0|3.1+10.0|13.1"}},
+      {"ダクト 始点・終点指示 (&1)",
+       [](CToolDialogbar& pages) {
+         CToolDlgSunpou_d& page = pages.Sunpou_d;
+         page.Kind.Select(page.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
+         page.Width.Type("500");
+         page.Height.Type("300");
+       },
+       nullptr,
+       "ダクト 線分 線消去 (&D)",
+       [](CToolDialogbar& pages) { pages.Sunpou_d.Width.Type("600"); },
+       "ﾀﾞｸﾄ付属品 集計ツール (&U)",
+       [&](CMainFrame& f) { return rows(f.SummaryBars().Duct()->Summary().Grid(0), {1, 2, 3, 4, 5}); },
+       {"亜鉛鉄板ﾀﾞｸﾄ|500×300|A-0|6.0+5.0|11.0"}},
+      {"配線 始点・終点指示 (&1)",
+       [](CToolDialogbar& pages) { shelltest::ChooseWiringEntries(pages.SunpouHaisen); },
+       nullptr,
+       "配線 線分 線消去 (&E)",
+       [](CToolDialogbar&) {},
+       "配線線分 集計ツール (&T)",
+       [&](CMainFrame& f) { return rows(f.SummaryBars().Wiring()->Summary().Grid(0), {1, 2, 3, 4, 5, 6, 7}); },
+       {"単相100V(L1)|A|IE1.6mm|PF16|隠ぺい|6.0+5.0|11"}},
+  };
+  const auto drawing = dir / "floor-plan.jww";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    std::filesystem::remove(drawing);
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    // Large enough for the whole plan.
+    frame->resize(1600, 1000);
+    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+    CTORMELINDoc& doc = frame->Document();
+
+    // A run of 16.0 m along the line at y = 10, found at both ends.
+    Trigger(c.draw);
+    c.choose(frame->Tools().Pages());
+    const std::size_t before = doc.entities.size();
+    Click(Pixel({-160, 10}), Qt::RightButton);
+    Click(Pixel({160, 10}), Qt::RightButton);
+    ASSERT_EQ(doc.entities.size(), before + 1);
+    const CDataSunpou run = static_cast<const CDataSunpou&>(*doc.entities.back());
+    ASSERT_EQ(run.text.text, "16.0");
+
+    if (c.otherTool) Trigger(c.otherTool);
+    Trigger(c.erase);
+    Click(Pixel({-100, 10}));
+    c.afterPick(frame->Tools().Pages());
+    Click(Pixel({-40, 10}), Qt::RightButton);
+    Click(Pixel({60, 10}), Qt::RightButton);
+    ASSERT_EQ(doc.entities.size(), before + 2);
+
+    CTORMELINDoc saved;
+    SaveAndRead(saved);
+    // The pieces, from left to right.
+    std::vector<const CDataSunpou*> pieces;
+    for (const auto& e : saved.entities)
+      if (auto* d = dynamic_cast<const CDataSunpou*>(e.get()); d && d->line.startY == 10.0) pieces.push_back(d);
+    ASSERT_EQ(pieces.size(), 2u);
+    if (pieces[0]->line.startX > pieces[1]->line.startX) std::swap(pieces[0], pieces[1]);
+    const char* lengths[] = {"6.0", "5.0"};
+    for (std::size_t i = 0; i < 2; ++i) {
+      const CDataSunpou& piece = *pieces[i];
+      EXPECT_EQ(piece.text.text, lengths[i]);
+      EXPECT_EQ(piece.line.curveNumber, run.line.curveNumber);
+      EXPECT_EQ(piece.text.curveNumber, run.text.curveNumber);
+      EXPECT_EQ(piece.points[0].curveNumber, run.points[0].curveNumber);
+      EXPECT_EQ(piece.flags, run.flags);
+      EXPECT_EQ(std::pair(piece.layerGroup, piece.layer), std::pair(run.layerGroup, run.layer));
+      EXPECT_EQ(std::pair(piece.line.penColour, piece.line.penWidth), std::pair(run.line.penColour, run.line.penWidth));
+      EXPECT_EQ(std::pair(piece.text.penColour, piece.text.textKind), std::pair(run.text.penColour, run.text.textKind));
+      EXPECT_EQ(std::pair(piece.text.sizeX, piece.text.sizeY), std::pair(run.text.sizeX, run.text.sizeY));
+    }
+
+    // The bar collects the write layer, the run's since the pick.
+    Trigger(c.collect);
+    EXPECT_EQ(c.totals(*frame), c.expected);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The partial erase of takeoff lines, per family: the pieces left of a cut
-// are measured again with the picked dimension's codes, a cut is one undo
-// step, nothing is deleted unless every piece can be built, a dimension of
-// another family is refused, and Escape never undoes while a dimension is
-// held.
+// keep the cut dimension's codes and are measured again, a cut is one undo
+// step, a dimension of another family or on a protected layer is not cut,
+// and Escape never undoes while a dimension is held.
 #include <functional>
 #include <memory>
 
@@ -86,7 +85,7 @@ class PartialErase : public TakeoffCommandFixture {
   CommandEditDelHaisenLine wiringCut{&view, &canvas};
 };
 
-TEST_F(PartialErase, AMiddleCutLeavesTwoPiecesMeasuredWithThePickedCodesInOneUndoStep) {
+TEST_F(PartialErase, AMiddleCutLeavesTwoPiecesWithTheCutDimensionsCodesInOneUndoStep) {
   for (const Family& f : Families()) {
     SCOPED_TRACE(f.name);
     tools.document.entities.clear();
@@ -106,18 +105,14 @@ TEST_F(PartialErase, AMiddleCutLeavesTwoPiecesMeasuredWithThePickedCodesInOneUnd
     ExpectLine(pieces[1]->line, 60, 0, 100, 0);
     EXPECT_EQ(pieces[0]->text.text, "3.00");
     EXPECT_EQ(pieces[1]->text.text, "4.00");
+    // Both pieces are parts of the same run: a wiring piece keeps the
+    // run's base-point number too.
     for (const CDataSunpou* piece : pieces) {
+      EXPECT_EQ(piece->line.curveNumber, original.line.curveNumber);
       EXPECT_EQ(piece->text.curveNumber, original.text.curveNumber);
       EXPECT_EQ(piece->points[0].curveNumber, original.points[0].curveNumber);
       EXPECT_EQ(piece->flags, original.flags);
       EXPECT_FALSE(piece->selected);
-    }
-    EXPECT_EQ(pieces[0]->line.curveNumber, original.line.curveNumber);
-    if (f.cut == &wiringCut) {
-      // Each piece is a new run: the second takes the next base-point number.
-      EXPECT_EQ(pieces[1]->line.curveNumber, original.line.curveNumber + (1u << 20));
-    } else {
-      EXPECT_EQ(pieces[1]->line.curveNumber, original.line.curveNumber);
     }
 
     // One undo step brings the whole dimension back, alone.
@@ -195,7 +190,7 @@ TEST_F(PartialErase, CutPointsFromCentrePicksAndFoundPoints) {
   EXPECT_EQ(pipeCut.GetStep(), TakeoffCutCommand::kCut1Step);
 }
 
-TEST_F(PartialErase, NothingIsDeletedUnlessEveryPieceCanBeBuilt) {
+TEST_F(PartialErase, AnotherFamilyOrAProtectedLayerIsNotCutAndTheDuctPageIsNotNeeded) {
   CDataSunpou* duct = Run(ductRun, 0, 0, 100, 0);
   const std::uint32_t code = duct->line.curveNumber;
   Run(pipeRun, 0, 20, 100, 20);
@@ -211,26 +206,30 @@ TEST_F(PartialErase, NothingIsDeletedUnlessEveryPieceCanBeBuilt) {
   EXPECT_EQ(ductCut.GetStep(), 0);
   EXPECT_EQ(UndoSteps(), steps);
 
-  // The duct page loses its size after the pick: nothing is deleted.
+  // The duct page loses its size after the pick: the pieces keep the
+  // duct's own, without a word.
   Left(ductCut, 50, 0);
   EXPECT_EQ(ductCut.GetStep(), 1);
-  steps = UndoSteps();
+  const std::size_t told = sink.messages.size();
   tools.pages.Sunpou_d.Height.Type("");
   Left(ductCut, 30, 0);
   Left(ductCut, 60, 0);
-  EXPECT_EQ(sink.messages.back(), "寸法を指定してください！");
-  EXPECT_EQ(Dimensions().size(), 2u);
-  EXPECT_EQ(UndoSteps(), steps);
+  EXPECT_EQ(sink.messages.size(), told);
+  ASSERT_EQ(Dimensions().size(), 3u);
+  EXPECT_EQ(Dimensions()[1]->line.curveNumber, code);
+  EXPECT_EQ(Dimensions()[2]->line.curveNumber, code);
 
   // A dimension on a protected layer stays whole.
+  const std::uint32_t pipeCode = Dimensions()[0]->line.curveNumber;
   tools.document.LayerProtect[0][0] = 1;
   Left(pipeCut, 50, 20);
   steps = UndoSteps();
   Left(pipeCut, 30, 20);
   Left(pipeCut, 60, 20);
-  EXPECT_EQ(Dimensions().size(), 2u);
+  ASSERT_EQ(Dimensions().size(), 3u);
   EXPECT_EQ(UndoSteps(), steps);
-  EXPECT_EQ(Dimensions()[0]->line.curveNumber, code);
+  ExpectLine(Dimensions()[0]->line, 0, 20, 100, 20);
+  EXPECT_EQ(Dimensions()[0]->line.curveNumber, pipeCode);
 }
 
 TEST_F(PartialErase, EscapeWithADimensionHeldNeverUndoesAndAGoneDimensionIsNotCut) {
