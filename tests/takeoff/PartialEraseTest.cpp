@@ -123,6 +123,32 @@ TEST_F(PartialErase, AMiddleCutLeavesTwoPiecesWithTheCutDimensionsCodesInOneUndo
   }
 }
 
+// Runs drawn with full-width digits, the wiring run with the count "×3";
+// the records and the count then set back before the cut.  The pieces
+// keep the digits' width and the count of the run they were cut from.
+TEST_F(PartialErase, PiecesKeepTheRunsFullWidthDigitsAndItsWiringCount) {
+  std::vector<CSunpouZokusei*> records = {&tools.records.PipeAttributes, &tools.records.DuctAttributes,
+                                          &tools.records.WiringAttributes};
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"３.００", "４.００"}, {"３.００", "４.００"}, {"３.００×3", "４.００×3"}};
+  const std::vector<Family> families = Families();
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    const Family& f = families[i];
+    SCOPED_TRACE(f.name);
+    tools.document.entities.clear();
+    records[i]->SunpouFlg |= kFullWidthDigitsFlag;
+    tools.pages.SunpouHaisen.Count.Select(2);
+    Run(*f.run, 0, 0, 100, 0);
+    records[i]->SunpouFlg &= static_cast<std::uint16_t>(~kFullWidthDigitsFlag);
+    tools.pages.SunpouHaisen.Count.Select(0);
+    Cut(*f.cut, {50, 0}, {30, 0}, {60, 0});
+    const std::vector<CDataSunpou*> pieces = Dimensions();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(std::pair(pieces[0]->text.text, pieces[1]->text.text), expected[i]);
+    for (const CDataSunpou* piece : pieces) EXPECT_TRUE(piece->text.flags & kFullWidthDigitsFlag);
+  }
+}
+
 TEST_F(PartialErase, OnePointSplitsWithTheDistancePagesGapAtTheWriteGroupsScale) {
   struct Case {
     const char* name;
