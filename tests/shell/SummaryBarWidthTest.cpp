@@ -1,7 +1,9 @@
 // The width of the summary bars beside the drawing on the sample: after a
 // measuring tool's menu item and "集計+" the drawing view keeps three fifths
-// of the window whatever its width and the order of events, the grid
-// scrolls inside the bar, and a width the user drags the bar to stands.
+// of the window whatever its width and the order of events, with bars on
+// one side or both, the grid scrolls inside the bar, and a width the user
+// drags a bar to stands for that bar while the window leaves the drawing
+// the share the drag left it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +13,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,6 +55,12 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
   }
   void Resize(int width, int height) {
     frame->resize(width, height);
+    Settle();
+  }
+  /// Chooses 表示 > 数量集計バーの表示切り替え.
+  void ToggleQuantityBar() {
+    frame->UpdateCommandStates();
+    if (QAction* item = MenuItem("数量集計バーの表示切り替え")) item->trigger();
     Settle();
   }
   /// Chooses the tool's menu item and returns the summary bar on show.
@@ -275,6 +285,101 @@ TEST_F(SummaryBarWidthTest, OnlyTheUsersDragFixesTheWidthUntilTheBarIsDockedAgai
     EXPECT_TRUE(DrawingKeepsThreeFifths());
     Resize(1366, 768);
     EXPECT_EQ(wiring->width(), fitted);
+  }
+}
+
+// The user dragged the count bar wider; the length bar, never dragged, fits
+// again once the count bar is hidden (it used to keep the dragged width,
+// the drawing 45 % of the window).
+TEST_F(SummaryBarWidthTest, ABarDoesNotKeepTheWidthAnotherBarWasDraggedTo) {
+  ShowActive(1366, 740);
+  SummaryBar* quantity = ChooseAndCollect(kCount);
+  ASSERT_NE(quantity, nullptr);
+  DragEdgeTo(*quantity, quantity->width() + 200);
+  const int dragged = quantity->width();
+  ASSERT_EQ(View().width(), 620);
+  SummaryBar* length = ChooseAndCollect(kPipe);
+  ASSERT_EQ(length, frame->SummaryBars().Length());
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  const int fitted = length->width();
+  // Shown beside it, the dragged bar keeps the user's width, and the length
+  // bar, in the same column, with it.
+  ToggleQuantityBar();
+  ASSERT_TRUE(quantity->isVisible());
+  EXPECT_EQ(quantity->width(), dragged);
+  ToggleQuantityBar();
+  ASSERT_FALSE(quantity->isVisible());
+  EXPECT_EQ(length->width(), fitted);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  // Shown alone again, it is still the user's width.
+  ASSERT_EQ(Choose(kCount), quantity);
+  EXPECT_EQ(quantity->width(), dragged);
+}
+
+// A second bar docked on the left: the bars of both sides together leave
+// the drawing three fifths (it used to keep 539 px of 1024, the left bar
+// fitted as if the right one were not there), and share what the drawing
+// can spare.
+TEST_F(SummaryBarWidthTest, BarsOnBothSidesTogetherLeaveTheDrawingThreeFifths) {
+  ShowActive(1024, 768);
+  SummaryBar* quantity = ChooseAndCollect(kCount);
+  SummaryBar* length = ChooseAndCollect(kPipe);
+  ASSERT_TRUE(quantity && length);
+  ToggleQuantityBar();
+  ASSERT_TRUE(quantity->isVisible());
+  // Its title dragged to the window's left edge.
+  frame->addDockWidget(Qt::LeftDockWidgetArea, quantity);
+  Settle();
+  ASSERT_LT(quantity->x(), View().x());
+  ASSERT_GT(length->x(), View().x());
+  // Both grids are wider than the room: the drawing keeps no more than it
+  // must, and the two bars share the rest.
+  for (const QSize size : {QSize(1024, 768), QSize(800, 600), QSize(1366, 768)}) {
+    Resize(size.width(), size.height());
+    EXPECT_TRUE(DrawingKeepsThreeFifths()) << size.width();
+    EXPECT_LT(View().width() * 5, frame->width() * 3 + 5) << View().width();
+    EXPECT_LE(std::abs(quantity->width() - length->width()), 1) << quantity->width() << " " << length->width();
+  }
+}
+
+// The user dragged the bar wider; when the window narrows the bar gives
+// way before the drawing does: the drawing keeps the share of the window
+// the drag left it, and never less than two fifths (it used to shrink to
+// 104 px of 800).  Widened again, the bar has the user's width.
+TEST_F(SummaryBarWidthTest, ADraggedBarGivesWayBeforeTheDrawingWhenTheWindowNarrows) {
+  ShowActive(1366, 740);
+  SummaryBar* quantity = ChooseAndCollect(kCount);
+  ASSERT_NE(quantity, nullptr);
+  ASSERT_EQ(View().width(), 820);
+  const struct Case {
+    const char* name;
+    int view;       // the drawing dragged to, of 1366 px
+    int viewShown;  // the drawing then
+  } cases[] = {
+      {"the separator 150 px left", 670, 670},
+      // Dragged further, the bar gives way at once.
+      {"the drawing to a quarter", 341, (2 * 1366 + 4) / 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Resize(1366, 740);
+    const int draggedTo = quantity->width() + View().width() - c.view;
+    DragEdgeTo(*quantity, draggedTo);
+    const int shown = quantity->width();
+    EXPECT_EQ(View().width(), c.viewShown);
+    // The drawing keeps the share the drag left it, or two fifths.
+    auto kept = [&](int width) { return std::max((c.view * width + 1365) / 1366, (2 * width + 4) / 5); };
+    // 800 px at once, as in the window manager; 560 px at once from 1200.
+    for (const int width : {800, 1200, 560}) {
+      Resize(width, 740);
+      EXPECT_EQ(View().width(), kept(width)) << width;
+    }
+    Resize(1366, 740);
+    EXPECT_EQ(quantity->width(), shown);
+    // Wider, the bar takes the width the user dragged it to as far as the
+    // drawing keeps its share.
+    Resize(1600, 740);
+    EXPECT_EQ(quantity->width(), std::min(draggedTo, quantity->width() + View().width() - kept(1600)));
   }
 }
 

@@ -8,11 +8,9 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -24,6 +22,7 @@
 #include "prompts/DocumentPrompts.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
+#include "summary/ui/SideBarsLayout.h"
 #include "summary/ui/SummaryBarHost.h"
 #include "summary/ui/SummaryGridView.h"
 
@@ -82,13 +81,10 @@ SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, Sum
   bottom->addWidget(frame, 1);
   setWidget(body_);
   setFocusPolicy(Qt::StrongFocus);
-  if (parent) parent->installEventFilter(this);
-  // Docked elsewhere or floated, the bar no longer has the width the user
-  // gave it beside the drawing.
-  connect(this, &QDockWidget::dockLocationChanged, this, [this] {
-    userWidth_ = 0;
-    FitWidthSoon();
-  });
+  if (auto* window = qobject_cast<QMainWindow*>(parent)) {
+    sideBars_ = &SideBarsLayout::Of(*window);
+    sideBars_->Watch(*this);
+  }
 }
 
 QToolButton* SummaryBar::AddButton(QLayout* row, int id, const char* caption, const char* tooltip,
@@ -154,7 +150,7 @@ void SummaryBar::ShowGridView(int view, const std::vector<int>& viewButtons, con
 
 void SummaryBar::RefreshGrids() {
   for (SummaryGridView* view : views_) view->Refresh();
-  FitWidthSoon();
+  if (sideBars_) sideBars_->FitSoon();
 }
 
 void SummaryBar::ReturnKeysToView() { host_.FocusDrawingView(); }
@@ -166,67 +162,7 @@ int SummaryBar::WantedGridWidth() const {
          view->verticalScrollBar()->sizeHint().width();
 }
 
-void SummaryBar::showEvent(QShowEvent* event) {
-  QDockWidget::showEvent(event);
-  FitWidthSoon();
-}
-
-bool SummaryBar::eventFilter(QObject* watched, QEvent* event) {
-  QWidget* window = parentWidget();
-  if (window && watched == window) {
-    switch (event->type()) {
-      case QEvent::Resize:
-        FitWidthSoon();
-        break;
-      case QEvent::MouseButtonPress: {
-        // Where none of the window's parts lies, its own surface is the
-        // separators between them: a press there starts the user's drag of
-        // the docks' edges.
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const bool onSeparator = press->button() == Qt::LeftButton && !window->childAt(press->position().toPoint());
-        widthAtPress_ = onSeparator ? width() : -1;
-        break;
-      }
-      case QEvent::MouseButtonRelease:
-        if (widthAtPress_ >= 0 && width() != widthAtPress_ && isVisible() && BesideDrawing()) userWidth_ = width();
-        widthAtPress_ = -1;
-        break;
-      default:
-        break;
-    }
-  }
-  return QDockWidget::eventFilter(watched, event);
-}
-
-bool SummaryBar::BesideDrawing() const {
-  const auto* window = qobject_cast<const QMainWindow*>(parentWidget());
-  if (!window || isFloating() || !window->centralWidget()) return false;
-  const Qt::DockWidgetArea area = window->dockWidgetArea(const_cast<SummaryBar*>(this));
-  return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
-}
-
-void SummaryBar::FitWidthSoon() {
-  if (!isVisible() || fitPending_) return;
-  fitPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    fitPending_ = false;
-    FitWidth();
-  });
-}
-
-void SummaryBar::FitWidth() {
-  auto* window = qobject_cast<QMainWindow*>(parentWidget());
-  if (!window || !isVisible()) return;
-  // What the events in hand (the user's drag among them) did to the
-  // layout is done first.
-  window->layout()->activate();
-  if (BesideDrawing()) {
-    const int drawingKept = (3 * window->width() + 4) / 5;
-    const int room = width() + window->centralWidget()->width() - drawingKept;
-    const int wanted = userWidth_ > 0 ? userWidth_ : std::min(width() + WantedGridWidth() - stack_->width(), room);
-    if (wanted != width()) window->resizeDocks({this}, {wanted}, Qt::Horizontal);
-  }
-}
+int SummaryBar::WantedWidth() const { return width() + WantedGridWidth() - stack_->width(); }
 
 bool SummaryBar::ConfirmReset(int edited) {
   return edited == 0 || host_.Prompts().AskYesNo(kResetQuestion);

@@ -7,6 +7,7 @@
 /// discards edits.
 
 #include <QDockWidget>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +20,7 @@ class QAbstractButton;
 class QLayout;
 class QToolButton;
 class QStackedWidget;
+class SideBarsLayout;
 class SummaryBarHost;
 class SummaryGrid;
 class SummaryGridView;
@@ -56,6 +58,11 @@ class SummaryBar : public QDockWidget {
   /// this bar.
   void ShowCopyMenu(const QPoint& globalPos);
 
+  /// The width in which the grid on show has room for all its columns
+  /// (the bar's frames and the grid's row headers, scroll bar and frames
+  /// included).
+  int WantedWidth() const;
+
  protected:
   QAbstractButton* AddCommandButton(int id, const char* caption, int icon, const char* tooltip,
                                     std::function<void()> handler);
@@ -92,10 +99,6 @@ class SummaryBar : public QDockWidget {
   bool ConfirmReset(int edited);
 
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  /// Watches the main window's resizes and the user's drags of its
-  /// separators.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   SummaryBarHost& host_;
   /// How "コピー" writes the cells of this bar.
@@ -112,26 +115,9 @@ class SummaryBar : public QDockWidget {
   /// The width the grid on show needs for all its columns (row headers,
   /// columns, scroll bar and frames).
   int WantedGridWidth() const;
-  /// Once the events in hand are handled, a bar docked beside the drawing
-  /// takes the width the user dragged it to, or else the width its grid
-  /// needs within what leaves the drawing view three fifths of the main
-  /// window's width (the grid scrolls inside a narrower bar).  It follows
-  /// the window's width, the grid's and the bar being shown, whatever
-  /// their order.
-  void FitWidthSoon();
-  void FitWidth();
-  /// Docked left or right of the drawing view (neither floating nor above
-  /// or below it).
-  bool BesideDrawing() const;
-
-  bool fitPending_ = false;
-  /// The width the user dragged the bar's edge to beside the drawing; 0
-  /// while they did not since it was docked there.  It stays while the
-  /// bar is hidden.
-  int userWidth_ = 0;
-  /// The bar's width when the user pressed the mouse on a separator of the
-  /// main window; -1 while no such press lasts.
-  int widthAtPress_ = -1;
+  /// The layout of the bars beside the main window's drawing view; null
+  /// without a main window.
+  QPointer<SideBarsLayout> sideBars_;
   QWidget* body_ = nullptr;
   QLayout* topRow_ = nullptr;
   QLayout* bottomRow_ = nullptr;

@@ -1,0 +1,148 @@
+#include "summary/ui/SideBarsLayout.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+
+#include "summary/SideBarWidths.h"
+#include "summary/ui/SummaryBar.h"
+
+SideBarsLayout::SideBarsLayout(QMainWindow& window) : QObject(&window), window_(window) {
+  window.installEventFilter(this);
+}
+
+SideBarsLayout& SideBarsLayout::Of(QMainWindow& window) {
+  for (QObject* child : window.children())
+    if (auto* layout = dynamic_cast<SideBarsLayout*>(child)) return *layout;
+  return *new SideBarsLayout(window);
+}
+
+void SideBarsLayout::Watch(SummaryBar& bar) {
+  bars_.emplace_back(&bar);
+  bar.installEventFilter(this);
+  // Docked elsewhere or floated, the bar no longer has the width the user
+  // gave it beside the drawing; the bars it leaves and joins fit again.
+  auto moved = [this, &bar] {
+    drags_.erase(&bar);
+    FitSoon();
+  };
+  connect(&bar, &QDockWidget::dockLocationChanged, this, moved);
+  connect(&bar, &QDockWidget::topLevelChanged, this, moved);
+  connect(&bar, &QObject::destroyed, this, [this, &bar] {
+    drags_.erase(&bar);
+    widthsAtPress_.erase(&bar);
+  });
+}
+
+bool SideBarsLayout::BesideDrawing(const SummaryBar& bar) const {
+  if (!bar.isVisible() || bar.isFloating() || !window_.centralWidget()) return false;
+  const Qt::DockWidgetArea area = window_.dockWidgetArea(const_cast<SummaryBar*>(&bar));
+  return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+}
+
+bool SideBarsLayout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_) {
+    switch (event->type()) {
+      case QEvent::Resize:
+        FitSoon();
+        break;
+      case QEvent::MouseButtonPress: {
+        // Where none of the window's parts lies, its own surface is the
+        // separators between them: a press there starts the user's drag of
+        // the docks' edges.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        widthsAtPress_.clear();
+        pressing_ = press->button() == Qt::LeftButton && !window_.childAt(press->position().toPoint());
+        if (pressing_)
+          for (const QPointer<SummaryBar>& bar : bars_)
+            if (bar && BesideDrawing(*bar)) widthsAtPress_[bar] = bar->width();
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (pressing_) {
+          window_.layout()->activate();
+          const int view = window_.centralWidget() ? window_.centralWidget()->width() : 0;
+          for (const QPointer<SummaryBar>& bar : bars_) {
+            const auto pressed = widthsAtPress_.find(bar);
+            if (!bar || pressed == widthsAtPress_.end() || !BesideDrawing(*bar) || bar->width() == pressed->second)
+              continue;
+            drags_[bar] = Drag{bar->width(), view, window_.width()};
+          }
+          widthsAtPress_.clear();
+          pressing_ = false;
+          FitSoon();
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+    FitSoon();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SideBarsLayout::FitSoon() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending_ = false;
+    Fit();
+  });
+}
+
+void SideBarsLayout::Fit() {
+  if (!window_.centralWidget() || !window_.isVisible() || pressing_) return;
+  // What the events in hand did to the layout is done first.
+  window_.layout()->activate();
+  // The bars stacked in one column share its width.
+  struct Column {
+    Qt::DockWidgetArea area;
+    int x;
+    SummaryBar* first;
+  };
+  std::vector<Column> keys;
+  std::vector<SideColumn> columns;
+  for (const QPointer<SummaryBar>& bar : bars_) {
+    if (!bar || !BesideDrawing(*bar)) continue;
+    const Qt::DockWidgetArea area = window_.dockWidgetArea(bar);
+    auto key = std::find_if(keys.begin(), keys.end(),
+                            [&](const Column& k) { return k.area == area && k.x == bar->x(); });
+    if (key == keys.end()) {
+      keys.push_back({area, bar->x(), bar});
+      columns.emplace_back();
+      key = keys.end() - 1;
+    }
+    SideColumn& column = columns[static_cast<std::size_t>(key - keys.begin())];
+    column.minimum = std::max({column.minimum, bar->minimumWidth(), bar->minimumSizeHint().width()});
+    const auto drag = drags_.find(bar);
+    if (drag == drags_.end()) {
+      column.wanted = std::max(column.wanted, bar->WantedWidth());
+    } else if (drag->second.width > column.userWidth) {
+      column.userWidth = drag->second.width;
+      column.viewAtDrag = drag->second.view;
+      column.windowAtDrag = drag->second.window;
+    }
+  }
+  if (columns.empty()) return;
+  // What the view and the columns share is the window's width but one
+  // separator per column: beside the view on each side with bars, and
+  // between two columns of a side.  (The view's width would not do: made
+  // suddenly much narrower, the window may lay the view out beyond its
+  // left edge at its old width.)
+  const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
+  const int shared = window_.width() - static_cast<int>(columns.size()) * separator;
+  const std::vector<int> widths = FitSideColumns(window_.width(), shared, columns);
+  QList<QDockWidget*> docks;
+  QList<int> sizes;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (widths[i] == keys[i].first->width()) continue;
+    docks.push_back(keys[i].first);
+    sizes.push_back(widths[i]);
+  }
+  if (!docks.isEmpty()) window_.resizeDocks(docks, sizes, Qt::Horizontal);
+}
