@@ -22,6 +22,7 @@
 #include "shell/MainMenu.h"
 #include "shell/StatusPaneTexts.h"
 #include "shell/ToolIcons.h"
+#include "shell/WindowOnScreen.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
@@ -125,6 +126,7 @@ void CMainFrame::CreateWindowParts() {
 
   ShowDrawingTools();
   RestoreWindowRect();
+  new WindowOnScreen(*this);
 }
 
 void CMainFrame::CreateToolBars() {

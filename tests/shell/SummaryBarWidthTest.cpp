@@ -3,13 +3,18 @@
 // of the window whatever its width and the order of events, with bars on
 // one side or both, the grid scrolls inside the bar, and a width the user
 // drags a bar to stands for that bar while the window leaves the drawing
-// the share the drag left it.
+// the share the drag left it.  Showing bars keeps the window inside the
+// screen: ctest runs this program on the offscreen platform's own screen
+// (800 × 800) and these tests again on screens of 1366 × 768, 1024 × 768
+// and 800 × 600 (TAKEOFF_TEST_SCREEN names the screen the run expects).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -32,6 +37,11 @@
 #include "summary/ui/SummaryGridView.h"
 
 namespace {
+
+std::string RectText(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+         std::to_string(r.y());
+}
 
 struct Tool {
   const char* item;  // the measuring tool's menu item
@@ -57,12 +67,14 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
     frame->resize(width, height);
     Settle();
   }
-  /// Chooses 表示 > 数量集計バーの表示切り替え.
-  void ToggleQuantityBar() {
+  /// Chooses 表示 > 長さ集計バーの表示切り替え or 数量集計バーの表示切り替え.
+  void Trigger(const char* text) {
     frame->UpdateCommandStates();
-    if (QAction* item = MenuItem("数量集計バーの表示切り替え")) item->trigger();
+    if (QAction* item = MenuItem(text)) item->trigger();
     Settle();
   }
+  void ToggleLengthBar() { Trigger("長さ集計バーの表示切り替え"); }
+  void ToggleQuantityBar() { Trigger("数量集計バーの表示切り替え"); }
   /// Chooses the tool's menu item and returns the summary bar on show.
   SummaryBar* Choose(const Tool& tool) {
     frame->UpdateCommandStates();
@@ -103,6 +115,14 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
     if (View().width() * 5 >= frame->width() * 3) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the drawing keeps " << View().width() << " of " << frame->width()
                                          << " px";
+  }
+  /// The bar's contents are whole on show, or its scroll bar reaches all.
+  static ::testing::AssertionResult ContentsReachable(const SummaryBar& bar) {
+    const auto* scroll = bar.findChild<QScrollArea*>();
+    if (!scroll || !scroll->widget()) return ::testing::AssertionFailure() << "no scroll area";
+    const int hidden = scroll->widget()->height() - scroll->viewport()->height();
+    if (hidden <= 0 || scroll->verticalScrollBar()->maximum() >= hidden) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << hidden << " px of " << bar.objectName().toStdString() << " out of reach";
   }
   /// Every button of the bar lies inside it, none over another.
   static ::testing::AssertionResult ButtonsInside(const SummaryBar& bar) {
@@ -380,6 +400,53 @@ TEST_F(SummaryBarWidthTest, ADraggedBarGivesWayBeforeTheDrawingWhenTheWindowNarr
     // drawing keeps its share.
     Resize(1600, 740);
     EXPECT_EQ(quantity->width(), std::min(draggedTo, quantity->width() + View().width() - kept(1600)));
+  }
+}
+
+// 表示 > 長さ集計バーの表示切り替え, then 数量集計バーの表示切り替え, with the
+// window as it opens (three quarters of the screen, centred) and as low as
+// it goes at the screen's bottom: the window stays inside the screen's
+// available area (it used to grow from 576 to 677 px high at y 96 on a
+// 768 px screen); a window that must grow moves up, and the bars scroll
+// where their contents are taller than they are.
+TEST_F(SummaryBarWidthTest, ShowingTheSummaryBarsKeepsTheWindowOnTheScreen) {
+  const QRect area = frame->screen()->availableGeometry();
+  if (const QByteArray expected = qgetenv("TAKEOFF_TEST_SCREEN"); !expected.isEmpty()) {
+    ASSERT_EQ(std::to_string(area.width()) + "x" + std::to_string(area.height()), expected.toStdString());
+  }
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  Settle();
+  SummaryBar* length = frame->SummaryBars().Length();
+  SummaryBar* quantity = frame->SummaryBars().Quantity();
+  const struct Case {
+    const char* name;
+    std::function<void()> place;
+  } cases[] = {
+      {"as it opens", [] {}},
+      {"as low as it goes, at the screen's bottom",
+       [&] {
+         frame->resize(frame->width(), frame->minimumHeight());
+         Settle();
+         frame->move(frame->x(), area.bottom() + 1 - frame->frameGeometry().height());
+         Settle();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    length->hide();
+    quantity->hide();
+    Settle();
+    c.place();
+    const QRect before = frame->frameGeometry();
+    ASSERT_TRUE(area.contains(before)) << RectText(before) << " on " << RectText(area);
+    ToggleLengthBar();
+    ToggleQuantityBar();
+    ASSERT_TRUE(length->isVisible() && quantity->isVisible());
+    const QRect after = frame->frameGeometry();
+    EXPECT_TRUE(area.contains(after)) << RectText(before) << " became " << RectText(after) << " on " << RectText(area);
+    EXPECT_TRUE(ContentsReachable(*length));
+    EXPECT_TRUE(ContentsReachable(*quantity));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -79,7 +80,14 @@ SummaryBar::SummaryBar(const char* title, const char* objectName, int barId, Sum
   frame->setObjectName(QStringLiteral("SunkenFrame"));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bottom->addWidget(frame, 1);
-  setWidget(body_);
+  // Lower than its rows of buttons and its grid, the bar scrolls rather
+  // than making the main window taller.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidget(body_);
+  setWidget(scroll);
   setFocusPolicy(Qt::StrongFocus);
   if (auto* window = qobject_cast<QMainWindow*>(parent)) {
     sideBars_ = &SideBarsLayout::Of(*window);
