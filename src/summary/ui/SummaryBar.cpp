@@ -170,7 +170,13 @@ int SummaryBar::WantedGridWidth() const {
          view->verticalScrollBar()->sizeHint().width();
 }
 
-int SummaryBar::WantedWidth() const { return width() + WantedGridWidth() - stack_->width(); }
+int SummaryBar::WantedWidth() const {
+  // The bar's own frame and scroll bar, what of the body lies around the
+  // grid, and the grid: a body wider than the scroll area's viewport (a
+  // bar squeezed below its contents' minimum) counts at its own width.
+  const auto* scroll = static_cast<const QScrollArea*>(widget());
+  return width() - scroll->viewport()->width() + body_->width() - stack_->width() + WantedGridWidth();
+}
 
 bool SummaryBar::ConfirmReset(int edited) {
   return edited == 0 || host_.Prompts().AskYesNo(kResetQuestion);
