@@ -16,7 +16,7 @@ std::uint32_t SunpouGroupCode::NextLinkNumber(const CJwwDoc& doc) {
   return LinkNumberAfter(largest);
 }
 
-std::string SunpouGroupCode::WiringCountText(std::string_view text) {
+std::string SunpouGroupCode::CountText(std::string_view text) {
   const std::size_t at = text.find("×");
   return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
 }

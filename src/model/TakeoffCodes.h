@@ -164,10 +164,11 @@ struct WiringCode2 {
   bool operator==(const WiringCode2&) const = default;
 };
 
-/// The count that a wiring run's text carries after its length, as the
-/// wiring takeoff appended it ("12.5×3" gives "×3"): the text from its
-/// first "×" on; empty when there is none.
-std::string WiringCountText(std::string_view text);
+/// The count that a run's text carries after its length, as the takeoff
+/// appended it: the pipe page's "＆" text ("16.0×2" gives "×2") or the
+/// wiring page's count ("12.5×3" gives "×3").  The text from its first
+/// "×" on; empty when there is none.
+std::string CountText(std::string_view text);
 
 /// Wiring code 1 with another circuit number (bits 20-27); its other bits
 /// stay.  Code 2 of a copy made for one of several circuits keeps its own

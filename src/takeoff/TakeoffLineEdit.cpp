@@ -63,8 +63,10 @@ std::string TakeoffLineEditCommand::MeasuredText(const CDataSunpou& dimension, c
     DigitsToFullWidth(text, {".", ","}, full);
     text = std::move(full);
   }
-  // A wiring run keeps its count after the length, as its code 2 does.
-  if (family_ == TakeoffLineFamily::Wiring) text += SunpouGroupCode::WiringCountText(dimension.text.text);
+  // The count after the length multiplies the run in the family's bar: a
+  // wiring run's (which its code 2 keeps as well) and a pipe run's "＆"
+  // text alike.
+  text += SunpouGroupCode::CountText(dimension.text.text);
   return text;
 }
 

@@ -61,8 +61,9 @@ class TakeoffLineEditCommand : public CommandBaseEditer {
   const CSunpouZokusei& FamilyRecord() const;
   /// The length text of `dimension` laid along `line`: measured in the
   /// dimension's own group with the family's record, in full-width digits
-  /// when its text is marked so, and followed by the count that a wiring
-  /// run's text carries.
+  /// when its text is marked so, and followed by the count that the run's
+  /// text carries after its length (`SunpouGroupCode::CountText`: a pipe
+  /// run's "＆" text, a wiring run's count).
   std::string MeasuredText(const CDataSunpou& dimension, const CDataSen& line) const;
 
   /// A point of a release: free (left), found (plain right click), or by a

@@ -163,7 +163,7 @@ void CToolDlgSunpouHaisen::SetFromSunpou(const CDataSunpou& dimension) {
 }
 
 void CToolDlgSunpouHaisen::TakeCountOf(const std::string& runText) {
-  const std::string count = SunpouGroupCode::WiringCountText(runText);
+  const std::string count = SunpouGroupCode::CountText(runText);
   if (const int index = Count.FindExact(count); index >= 0) {
     Count.Select(index);
   } else {

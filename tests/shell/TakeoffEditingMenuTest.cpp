@@ -1,11 +1,14 @@
 // Takeoff editing from the main window: the family's attribute pick by
 // Tab, the selections by kind, the partial erase and the stretch from
 // their menu items and buttons, with the saved drawing read back.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +29,7 @@
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
+#include "summary/ui/SummaryBar.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpouMultNoHaisen.h"
@@ -47,6 +51,25 @@ class TakeoffEditingMenuTest : public shelltest::MainWindowTest {
     Trigger("配管 始点・終点指示 (&1)");
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a);
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, b);
+  }
+  /// A fresh copy of the sample plan opened in the window, and in it a run
+  /// of 16.0 m along its line at y = 10 (found at both ends) drawn from the
+  /// menu item `draw` after `choose` set the family's page.
+  void DrawRunOnTheSample(const char* draw, const std::function<void(CToolDialogbar&)>& choose, CDataSunpou& run) {
+    const auto drawing = dir / "floor-plan.jww";
+    std::filesystem::remove(drawing);
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    // Large enough for the whole plan.
+    frame->resize(1600, 1000);
+    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+    CTORMELINDoc& doc = frame->Document();
+    Trigger(draw);
+    choose(frame->Tools().Pages());
+    const std::size_t before = doc.entities.size();
+    Click(Pixel({-160, 10}), Qt::RightButton);
+    Click(Pixel({160, 10}), Qt::RightButton);
+    ASSERT_EQ(doc.entities.size(), before + 1);
+    run = static_cast<const CDataSunpou&>(*doc.entities.back());
   }
 };
 
@@ -230,25 +253,13 @@ TEST_F(TakeoffEditingMenuTest, PiecesOfAPartialEraseKeepTheCutRunsCodesWhateverT
        [&](CMainFrame& f) { return rows(f.SummaryBars().Wiring()->Summary().Grid(0), {1, 2, 3, 4, 5, 6, 7}); },
        {"単相100V(L1)|A|IE1.6mm|PF16|隠ぺい|6.0+5.0|11"}},
   };
-  const auto drawing = dir / "floor-plan.jww";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);
-    std::filesystem::remove(drawing);
-    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-    // Large enough for the whole plan.
-    frame->resize(1600, 1000);
-    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
-    CTORMELINDoc& doc = frame->Document();
-
-    // A run of 16.0 m along the line at y = 10, found at both ends.
-    Trigger(c.draw);
-    c.choose(frame->Tools().Pages());
-    const std::size_t before = doc.entities.size();
-    Click(Pixel({-160, 10}), Qt::RightButton);
-    Click(Pixel({160, 10}), Qt::RightButton);
-    ASSERT_EQ(doc.entities.size(), before + 1);
-    const CDataSunpou run = static_cast<const CDataSunpou&>(*doc.entities.back());
+    CDataSunpou run;
+    ASSERT_NO_FATAL_FAILURE(DrawRunOnTheSample(c.draw, c.choose, run));
     ASSERT_EQ(run.text.text, "16.0");
+    CTORMELINDoc& doc = frame->Document();
+    const std::size_t before = doc.entities.size() - 1;  // without the run
 
     if (c.otherTool) Trigger(c.otherTool);
     Trigger(c.erase);
@@ -283,6 +294,104 @@ TEST_F(TakeoffEditingMenuTest, PiecesOfAPartialEraseKeepTheCutRunsCodesWhateverT
     // The bar collects the write layer, the run's since the pick.
     Trigger(c.collect);
     EXPECT_EQ(c.totals(*frame), c.expected);
+  }
+}
+
+// The count a run's text carries after its length ("×2" from the pipe
+// page's "＆" list, "×3" from the wiring page's) multiplies the run in the
+// family's bar.  A partial erase and a stretch measure the run again: the
+// pieces and the stretched run keep the run's own count, not the one the
+// page shows by then.  The family's bar, given the saved drawing opened
+// again, totals them.
+TEST_F(TakeoffEditingMenuTest, PartialEraseAndStretchKeepTheCountAfterTheRunsLength) {
+  struct Case {
+    const char* draw;
+    std::function<void(CToolDialogbar&)> count;
+    std::function<void(CToolDialogbar&)> otherCount;
+    const char* edit;
+    bool cut;
+    std::vector<std::string> texts;
+    const char* bar;
+    std::function<SummaryBar*(CMainFrame&)> summaryBar;
+    int collectButton;
+    std::function<const SummaryGrid&(CMainFrame&)> totals;
+    std::string totalRow;
+  };
+  const auto pipeCount = [](const char* count) {
+    return [count](CToolDialogbar& pages) { pages.Sunpou.Suffix.Type(count); };
+  };
+  const auto wiringCount = [](const char* count) {
+    return [count](CToolDialogbar& pages) {
+      shelltest::ChooseWiringEntries(pages.SunpouHaisen);
+      pages.SunpouHaisen.Count.Select(pages.SunpouHaisen.Count.FindExact(count));
+    };
+  };
+  const auto lengthBar = [](CMainFrame& f) -> SummaryBar* { return f.SummaryBars().Length(); };
+  const auto lengthTotals = [](CMainFrame& f) -> const SummaryGrid& {
+    return f.SummaryBars().Length()->Summary().Grid(1);
+  };
+  const auto wiringBar = [](CMainFrame& f) -> SummaryBar* { return f.SummaryBars().Wiring(); };
+  const auto wiringTotals = [](CMainFrame& f) -> const SummaryGrid& {
+    return f.SummaryBars().Wiring()->Summary().Grid(1);
+  };
+  // The sample's own 20A runs measure 3.2 + 2.5; the wiring runs are ours
+  // alone.
+  const Case cases[] = {
+      {"配管 始点・終点指示 (&1)", pipeCount("×2"), pipeCount("×5"), "配管 線分 線消去 (&D)", true, {"6.0×2", "5.0×2"},
+       "配管線分 集計ツール (&T)", lengthBar, 1710, lengthTotals, "ABC.機械室･便所 計|20A|27.7|27.7"},
+      {"配管 始点・終点指示 (&1)", pipeCount("×2"), pipeCount("×5"), "配管 線分 線伸縮 (&T)", false, {"8.0×2"},
+       "配管線分 集計ツール (&T)", lengthBar, 1710, lengthTotals, "ABC.機械室･便所 計|20A|21.7|21.7"},
+      {"配線 始点・終点指示 (&1)", wiringCount("×3"), wiringCount("×2"), "配線 線分 線消去 (&E)", true,
+       {"6.0×3", "5.0×3"}, "配線線分 集計ツール (&T)", wiringBar, 1730, wiringTotals, "IE1.6mm|PF16|隠ぺい|33|33|0"},
+      {"配線 始点・終点指示 (&1)", wiringCount("×3"), wiringCount("×2"), "配線 線分 線伸縮 (&U)", false, {"8.0×3"},
+       "配線線分 集計ツール (&T)", wiringBar, 1730, wiringTotals, "IE1.6mm|PF16|隠ぺい|24|24|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    // The run with its count; then the page shows another count.
+    CDataSunpou run;
+    ASSERT_NO_FATAL_FAILURE(DrawRunOnTheSample(c.draw, c.count, run));
+    ASSERT_EQ(run.text.text, "16.0" + c.texts[0].substr(3));
+    c.otherCount(frame->Tools().Pages());
+
+    Trigger(c.edit);
+    if (c.cut) {
+      // The middle from x = -40 to 60 goes.
+      Click(Pixel({-100, 10}));
+      Click(Pixel({-40, 10}), Qt::RightButton);
+      Click(Pixel({60, 10}), Qt::RightButton);
+    } else {
+      // Picked near its right end, cut back to x = 0.
+      Click(Pixel({100, 10}));
+      Click(Pixel({0, 10}));
+    }
+
+    CTORMELINDoc saved;
+    SaveAndRead(saved);
+    std::vector<const CDataSunpou*> runs;
+    for (const auto& e : saved.entities)
+      if (auto* d = dynamic_cast<const CDataSunpou*>(e.get()); d && d->line.startY == 10.0) runs.push_back(d);
+    std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->line.startX < b->line.startX; });
+    std::vector<std::string> texts;
+    for (const CDataSunpou* d : runs) texts.push_back(d->text.text);
+    EXPECT_EQ(texts, c.texts);
+
+    // The saved drawing opened again, the family's tools shown, and the
+    // bar's "集計+".
+    ASSERT_TRUE(frame->OpenDrawing(SavedPath()));
+    Trigger(c.draw);
+    Trigger(c.bar);
+    QAbstractButton* collect = c.summaryBar(*frame)->Button(c.collectButton);
+    ASSERT_NE(collect, nullptr);
+    QTest::mouseClick(collect, Qt::LeftButton);
+    const SummaryGrid& totals = c.totals(*frame);
+    std::vector<std::string> rows;
+    for (int r = 1; r < totals.RowCount(); ++r) {
+      std::string row;
+      for (int col = 1; col < totals.ColumnCount(); ++col) row += (col > 1 ? "|" : "") + totals.Text(r, col);
+      rows.push_back(row);
+    }
+    EXPECT_THAT(rows, testing::Contains(c.totalRow));
   }
 }
 
