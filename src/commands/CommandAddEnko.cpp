@@ -106,7 +106,9 @@ bool CommandAddEnko::Build(GeoPoint2 end) {
     a = parametric(StartPoint);
     b = parametric(end);
   }
-  if (std::fabs(a - b) < 1e-12) {
+  // Directions are in [0, 2π): just below 2π is as near 0 as just above.
+  const double apart = std::fabs(a - b);
+  if (apart < 1e-12 || std::fabs(apart - kGeoFullTurn) < 1e-12) {
     StatusPrintf("始点と終点が同じです");
     return false;
   }

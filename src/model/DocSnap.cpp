@@ -4,7 +4,8 @@
 // Candidates come from the shown entities near the cursor (through the
 // spatial index, in list order), then the grid, the reserved rectangle, the
 // command's points and the intersections of what was collected.  Among
-// equally near points the one added first wins.
+// equally near points the one added first wins; an intersection found where
+// a stored point lies gives that point as it is stored.
 
 #include <algorithm>
 #include <cmath>
@@ -115,20 +116,49 @@ bool IntersectArcRecords(const CGeoCircle& first, const CGeoCircle& second, doub
   return true;
 }
 
-/// The point of `points` strictly nearest to (x, y) when nearer than
-/// `best`; the first of equally near ones.
-bool NearestOf(const std::vector<CGeoPoint>& points, double x, double y, double best, double* outX, double* outY) {
-  bool found = false;
-  for (const CGeoPoint& p : points) {
-    const double d = Distance(p, x, y);
+/// The index of the point of `points` strictly nearest to (x, y) when
+/// nearer than `best`; the first of equally near ones; the size of
+/// `points` when none is.
+std::size_t NearestIndex(const std::vector<CGeoPoint>& points, double x, double y, double best) {
+  std::size_t nearest = points.size();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double d = Distance(points[i], x, y);
     if (d < best) {
       best = d;
-      *outX = p.x;
-      *outY = p.y;
-      found = true;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+/// The index of the point among the first `storedCount` of `points` that
+/// lies at the place of `crossing` (closer than 0.01, the coincidence of
+/// the geometry) nearest to (x, y), the first of equally near ones;
+/// `storedCount` when none lies there.
+std::size_t StoredPointAt(const std::vector<CGeoPoint>& points, std::size_t storedCount, const CGeoPoint& crossing,
+                          double x, double y) {
+  std::size_t found = storedCount;
+  double closest = 0.0;
+  for (std::size_t i = 0; i < storedCount; ++i) {
+    const CGeoPoint& p = points[i];
+    if (PointDistance(p.x, p.y, crossing.x, crossing.y) > 0.0) continue;
+    const double d = Distance(p, x, y);
+    if (found == storedCount || d < closest) {
+      found = i;
+      closest = d;
     }
   }
   return found;
+}
+
+/// The point of `points` strictly nearest to (x, y) when nearer than
+/// `best`; the first of equally near ones.
+bool NearestOf(const std::vector<CGeoPoint>& points, double x, double y, double best, double* outX, double* outY) {
+  const std::size_t nearest = NearestIndex(points, x, y, best);
+  if (nearest == points.size()) return false;
+  *outX = points[nearest].x;
+  *outY = points[nearest].y;
+  return true;
 }
 
 }  // namespace
@@ -179,6 +209,9 @@ bool CJwwDoc::FindSearchPoint(CPickCandidates& c, const PickView& view, double x
     }
     // The command's own points, near or not.
     c.points.insert(c.points.end(), extraPoints.begin(), extraPoints.end());
+    // The points so far are stored ones; the intersections after them are
+    // computed and carry the rounding of the computation.
+    const std::size_t storedCount = c.points.size();
 
     // Intersections; only the points array grows meanwhile.
     const std::size_t segmentCount = c.segments.size(), arcCount = c.arcs.size();
@@ -205,7 +238,17 @@ bool CJwwDoc::FindSearchPoint(CPickCandidates& c, const PickView& view, double x
           c.points.emplace_back(ix, iy);
       }
     }
-    return NearestOf(c.points, x, y, best, outX, outY);
+    std::size_t nearest = NearestIndex(c.points, x, y, best);
+    if (nearest == c.points.size()) return false;
+    if (nearest >= storedCount) {
+      // An intersection carries the rounding of its computation: a stored
+      // point at its place is given as it is stored.
+      const std::size_t stored = StoredPointAt(c.points, storedCount, c.points[nearest], x, y);
+      if (stored < storedCount) nearest = stored;
+    }
+    *outX = c.points[nearest].x;
+    *outY = c.points[nearest].y;
+    return true;
   } catch (...) {
     // No point found; the holder keeps what was added until the caller
     // clears it.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CommandDriver.h"
 #include "commands/CommandAddEnko.h"
+#include "model/CDataTen.h"
 
 namespace {
 
@@ -101,6 +104,41 @@ TEST_F(ArcCommand, AnEndInTheStartsDirectionIsRefusedAndAskedAgain) {
   EXPECT_EQ(sink.status.back(), "始点と終点が同じです");
   Left(arc, 0, 10);
   EXPECT_EQ(Arcs().size(), 1u);
+
+  // Directions a rounding apart across 0 and 2π are the same direction,
+  // on either side of the cursor, for a circular and an elliptic arc; the
+  // points are point entities found with the right button.
+  struct Case {
+    const char* name;
+    GeoPoint2 start, cursor, end;
+    bool elliptic;  // the elliptic cases last: the flatness stays typed
+  };
+  const Case cases[] = {
+      {"end just below", {10, 0}, {15, 5}, {20, -1e-13}, false},
+      {"start just below", {10, -1e-13}, {15, 5}, {20, 0}, false},
+      {"end just below, clockwise", {10, 0}, {15, -5}, {20, -1e-13}, false},
+      {"elliptic, end just below", {10, 0}, {15, 5}, {20, -1e-13}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.entities.clear();
+    for (const GeoPoint2& p : {c.start, c.end}) {
+      auto point = std::make_unique<CDataTen>();
+      point->x = p.x;
+      point->y = p.y;
+      doc.AddEntity(std::move(point), 0, 0, 0);
+    }
+    sink.status.clear();
+    arc.Begin();
+    if (c.elliptic) Type(tools.pages.Enko.FlatnessField, &CToolDlgEnko::OnFlatness, "50");
+    Left(arc, 0, 0);
+    Right(arc, c.start.x, c.start.y);
+    Move(arc, c.cursor.x, c.cursor.y);
+    Right(arc, c.end.x, c.end.y);
+    EXPECT_TRUE(Arcs().empty());
+    EXPECT_EQ(arc.GetStep(), 2);
+    EXPECT_EQ(sink.status, std::vector<std::string>{"始点と終点が同じです"});
+  }
 
   // An ellipse without a positive second axis has no end angles.
   doc.entities.clear();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <cmath>
+#include <filesystem>
 
 #include "MainWindowFixture.h"
 #include "document/DrawingLifecycle.h"
@@ -174,6 +175,66 @@ TEST_F(DrawingToolsMenuTest, TheEndsOfAnEllipticArcAreFoundByTheRightButton) {
   ASSERT_EQ(Entities<CDataSen>(saved).size(), 1u);
   EXPECT_NEAR(Entities<CDataSen>(saved)[0]->startX, end.x, 1e-9);
   EXPECT_NEAR(Entities<CDataSen>(saved)[0]->startY, end.y, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+class SampleDrawingToolsTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    const auto drawing = dir / "floor-plan.jww";
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+    ShowActive(1000, 700);
+  }
+  /// A right click two pixels left of and below the pixel of this point.
+  void RightNear(GeoPoint2 p) { Click(Pixel(p) + QPoint(-2, 2), Qt::RightButton); }
+};
+
+// The sample's wall line x = 160 touches the arc about (60, 10) through
+// (160, 10), where the wall along y = 10 ends: their computed touching
+// point lies a rounding below that end, nearer a cursor below it.
+TEST_F(SampleDrawingToolsTest, AnEndPointFoundByTheRightButtonIsTheStoredPoint) {
+  // Zoomed in: the wall lines near the corners take part as lines.
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_PageUp);
+  MenuItem("四角形 (&R)")->trigger();
+  RightNear({60, 10});
+  RightNear({160, 90});
+  MenuItem("円弧 (&A)")->trigger();
+  RightNear({60, 10});
+  RightNear({160, 10});
+  QTest::mouseMove(&View(), Pixel({150, 50}));
+  QTest::mouseMove(&View(), Pixel({100, 90}));
+  RightNear({60, 90});
+  const std::size_t drawn = Doc().entities.size();
+
+  // An arc about (-40, 10) from (60, 10) to (160, 10): one direction.
+  RightNear({-40, 10});
+  RightNear({60, 10});
+  QTest::mouseMove(&View(), Pixel({100, 15}));
+  QTest::mouseMove(&View(), Pixel({110, 20}));
+  RightNear({160, 10});
+  EXPECT_EQ(Doc().entities.size(), drawn);
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "始点と終点が同じです");
+
+  // A line from (160, 10) to (-40, 10).
+  MenuItem("線分 (&L)")->trigger();
+  const std::size_t beforeLine = Doc().entities.size();
+  RightNear({160, 10});
+  RightNear({-40, 10});
+  ASSERT_EQ(Doc().entities.size(), beforeLine + 1);
+
+  const auto saved = SaveAndRead("ends.jww");
+  for (const CDataEnko* arc : Entities<CDataEnko>(*saved)) EXPECT_NE(arc->centreX, -40.0) << "no arc about (-40, 10)";
+  const CDataSen& line = *Entities<CDataSen>(*saved).back();
+  EXPECT_EQ(line.startX, 160.0);
+  EXPECT_EQ(line.startY, 10.0);
+  EXPECT_EQ(line.endX, -40.0);
+  EXPECT_EQ(line.endY, 10.0);
 }
 
 }  // namespace
