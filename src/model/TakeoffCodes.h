@@ -88,6 +88,20 @@ constexpr LineKind KindOfLineCode(std::uint32_t code) {
   return LineKind::Other;
 }
 
+/// The summary bar that counts a takeoff dimension.  A wiring run is told
+/// by its header's flag word, since its codes can take any value: the
+/// count in bits 28-31 of code 2 puts the line code of a run of ×5 to ×10
+/// in the duct bar's range, a blank count with a small conduit number in
+/// the piping bar's.  Every other dimension is told by its line code.  Each
+/// bar takes its own family only, so a run is counted in one bar at most.
+enum class SummaryFamily { None, Piping, Duct, Wiring };
+constexpr SummaryFamily SummaryFamilyOf(std::uint16_t headerFlags, std::uint32_t lineCode) {
+  if (headerFlags == kWiringDimensionFlag) return SummaryFamily::Wiring;
+  if (kPiping.Contains(lineCode)) return SummaryFamily::Piping;
+  if (kDuctBar.Contains(lineCode)) return SummaryFamily::Duct;
+  return SummaryFamily::None;
+}
+
 // --- size codes -------------------------------------------------------------------------------
 //   duct:    1,000,000,000 + W/10 × 1,000,000 + H/10 × 1,000
 //   fitting: 2,000,000,000 + W/10 × 1,000,000 + H/10 × 1,000 + D/10

@@ -1,6 +1,5 @@
 #include "summary/DimensionGroups.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include "model/CDataList.h"
@@ -12,8 +11,6 @@ namespace {
 struct Outer {
   DimensionCodeGroup group;
   std::unordered_map<std::uint32_t, std::size_t> textIndex;
-  /// Position in the listing; -1 while not listed.
-  long long order = -1;
 };
 
 class Grouper {
@@ -30,13 +27,9 @@ class Grouper {
   }
 
   std::vector<DimensionCodeGroup> Result() {
-    std::vector<Outer*> listed;
-    for (Outer& outer : outers_)
-      if (outer.order >= 0) listed.push_back(&outer);
-    std::sort(listed.begin(), listed.end(), [](const Outer* a, const Outer* b) { return a->order < b->order; });
     std::vector<DimensionCodeGroup> result;
-    result.reserve(listed.size());
-    for (Outer* outer : listed) result.push_back(std::move(outer->group));
+    result.reserve(outers_.size());
+    for (Outer& outer : outers_) result.push_back(std::move(outer.group));
     return result;
   }
 
@@ -44,7 +37,7 @@ class Grouper {
   void Add(const CDataSunpou& d) {
     if (d.layerGroup != query_.group || d.layer != query_.layer) return;
     const std::uint32_t line = d.line.curveNumber;
-    if (line < query_.lowestCode || line > query_.highestCode) return;
+    if (SunpouGroupCode::SummaryFamilyOf(d.flags, line) != query_.family) return;
     const std::uint32_t point = query_.byPointCode ? d.points[0].curveNumber : 0;
     const std::uint64_t key = (std::uint64_t{line} << 32) | point;
     auto [it, added] = index_.try_emplace(key, outers_.size());
@@ -54,7 +47,6 @@ class Grouper {
       outers_.back().group.pointCode = point;
     }
     Outer& outer = outers_[it->second];
-    if (outer.order < 0 && (!query_.listByNonWiring || d.flags != kWiringDimensionFlag)) outer.order = next_++;
     auto [textIt, textAdded] = outer.textIndex.try_emplace(d.text.curveNumber, outer.group.textGroups.size());
     if (textAdded) outer.group.textGroups.push_back({d.text.curveNumber, {}});
     outer.group.textGroups[textIt->second].texts.push_back(d.text.text);
@@ -63,7 +55,6 @@ class Grouper {
   const DimensionGroupQuery& query_;
   std::vector<Outer> outers_;
   std::unordered_map<std::uint64_t, std::size_t> index_;
-  long long next_ = 0;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/EntityTypes.h"
+#include "model/TakeoffCodes.h"
 
 struct DimensionTextGroup {
   std::uint32_t textCode = 0;
@@ -27,15 +28,10 @@ struct DimensionCodeGroup {
 struct DimensionGroupQuery {
   int group = 0;
   int layer = 0;
-  /// Line codes taken, compared unsigned, both ends included.
-  std::uint32_t lowestCode = 0;
-  std::uint32_t highestCode = 0;
+  /// The dimensions taken: those of this bar's family.
+  SunpouGroupCode::SummaryFamily family = SunpouGroupCode::SummaryFamily::None;
   /// Group by line and point code (duct bar) instead of line code only.
   bool byPointCode = false;
-  /// A line code is listed only when a dimension that is not a wiring
-  /// dimension (flag word 5) has it; the texts of every dimension with
-  /// that code count (length bar).
-  bool listByNonWiring = false;
 };
 
 std::vector<DimensionCodeGroup> CollectDimensionGroups(const EntityList& entities, const DimensionGroupQuery& query);

@@ -67,8 +67,7 @@ std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
   grid.DeleteDataRows();
   const DimensionGroupQuery query{.group = sources.doc->WriteLayerGroup(),
                                   .layer = sources.doc->WriteLayer(),
-                                  .lowestCode = kLowestCode,
-                                  .highestCode = kHighestCode,
+                                  .family = SunpouGroupCode::SummaryFamily::Duct,
                                   .byPointCode = true};
   for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
     const std::string kind = sources.pens->GetName(group.pointCode);

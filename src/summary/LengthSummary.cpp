@@ -56,9 +56,7 @@ std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, b
 
   const DimensionGroupQuery query{.group = sources.doc->WriteLayerGroup(),
                                   .layer = sources.doc->WriteLayer(),
-                                  .lowestCode = kPickupLowest,
-                                  .highestCode = kPickupHighest,
-                                  .listByNonWiring = true};
+                                  .family = SunpouGroupCode::SummaryFamily::Piping};
   for (const DimensionCodeGroup& group : CollectDimensionGroups(sources.doc->entities, query)) {
     const std::string size = sources.pens->GetName(group.lineCode);
     for (const DimensionTextGroup& texts : group.textGroups) {

@@ -22,9 +22,6 @@ struct SummarySources;
 class LengthSummary {
  public:
   enum View { kPickupView = 0, kSubtotalView = 1, kTotalView = 2 };
-  /// Line codes the pick-up lists: pipes and pipe fittings.
-  static constexpr std::uint32_t kPickupLowest = SunpouGroupCode::kPiping.lowest,
-                                 kPickupHighest = SunpouGroupCode::kPiping.highest;
   /// Pen numbers of the subtotal categories, both ends excluded: a pipe
   /// lies strictly between 1 and 19999, a fitting strictly between 20001
   /// and 29999.  The item blocks take every pen number.

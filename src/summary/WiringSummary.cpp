@@ -179,6 +179,8 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   int missed = 0;
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
     const CDataSunpou& d = dimensions[i];
+    if (SunpouGroupCode::SummaryFamilyOf(d.flags, d.line.curveNumber) != SunpouGroupCode::SummaryFamily::Wiring)
+      continue;
     const WiringCodes codes = WiringCodes::Decode(d.text.curveNumber, d.line.curveNumber);
     const std::string& text = d.text.text;
     const std::size_t h = text.find('H');
@@ -189,9 +191,7 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
     const CIndexString* protection = sources.conduits->FindByNo(codes.protection);
     const CIndexString* workForm = FindByGroup(*sources.workForms, codes.workForm);
     if (!power || !circuit || !cable || !protection || !workForm) {
-      // Pipe and duct dimensions of the layer fall out here too; only
-      // wiring runs are counted as missed.
-      if (d.flags == kWiringDimensionFlag) ++missed;
+      ++missed;
       continue;
     }
     Collection.AddRecord(static_cast<std::int32_t>(i), groupName, layerName, *power, *circuit, *cable, *protection,

@@ -6,15 +6,22 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/DrawingLifecycle.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
+#include "summary/SummaryFiles.h"
+#include "summary/SummaryGrid.h"
+#include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -253,6 +260,60 @@ TEST_F(DuctWiringTakeoffMenuTest, AWiringRunCutOrStretchedKeepsItsCount) {
   const SummaryGrid& total = frame->SummaryBars().Wiring()->Summary().Grid(0);
   ASSERT_EQ(total.RowCount(), 2);
   EXPECT_NEAR(std::stod(total.Text(1, 7)), lengths, 1e-6);
+}
+
+// A count of ×5 to ×10 in bits 28-31 of a wiring run's line code puts
+// that code in the duct bar's range: the run is counted by the wiring bar
+// only.
+TEST_F(DuctWiringTakeoffMenuTest, AWiringRunWhoseCodeFallsInTheDuctRangeIsCountedByTheWiringBarOnly) {
+  Choose("配線 始点・終点指示 (&1)");
+  ChooseWiring();
+  frame->Tools().Pages().SunpouHaisen.Count.Select(4);  // "×5"
+  const QPoint a = Centre() - QPoint(200, 100);
+  Measure(a);
+  Choose("ダクト 始点・終点指示 (&1)");
+  CToolDlgSunpou_d& page = frame->Tools().Pages().Sunpou_d;
+  page.Kind.Select(page.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
+  page.Width.Type("500");
+  page.Height.Type("300");
+  Measure(a + QPoint(0, 100));
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 2u);
+  const auto* wiring = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  ASSERT_NE(wiring, nullptr);
+  const std::uint32_t wiringCode = wiring->line.curveNumber;
+  ASSERT_EQ(wiringCode >> 28, 4u);
+  ASSERT_TRUE(SunpouGroupCode::kDuctBar.Contains(wiringCode));
+  ASSERT_NE(wiring->text.text.find("×5"), std::string::npos) << wiring->text.text;
+
+  // "集計+" of the duct bar: the duct run alone, in the grid and the file.
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  QTest::mouseClick(duct->Button(1761), Qt::LeftButton);
+  const SummaryGrid& pickup = duct->Summary().Grid(0);
+  EXPECT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Data(1, 2), 1050030000u);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().extension() == ".ss4") files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  int rows = 0, ductRows = 0;
+  ASSERT_EQ(ReadGridFile(files[0].string(), 1,
+                         [&](const std::vector<std::string>& fields) {
+                           ++rows;
+                           for (const std::string& field : fields) {
+                             EXPECT_NE(field, std::to_string(wiringCode)) << "the wiring run in the duct file";
+                             if (field == "1050030000") ++ductRows;
+                           }
+                         }),
+            1);
+  EXPECT_GT(rows, 0);
+  EXPECT_GT(ductRows, 0);
+
+  // The wiring bar counts the run.
+  ASSERT_TRUE(frame->Actions().Trigger(1730));  // "配線線分 集計ツール (&T)"
+  const SummaryGrid& subtotal = frame->SummaryBars().Wiring()->Summary().Grid(0);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(subtotal.Text(1, 6), wiring->text.text);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST_F(LengthSummaryTest, PickupJoinsTextsPerPenAndSubItem) {
   d.AddPipe(1001, "A-a", "9", 1, 0);       // another group
   d.AddPipe(30000, "A-a", "9");            // outside the piping codes
   d.AddPipe(0, "A-a", "9");
-  d.AddPipe(1002, "A-a", "7", 0, 0, 5);    // a wiring dimension lists no code of its own...
-  d.AddPipe(1003, "A-a", "7", 0, 0, 5);
+  d.AddPipe(1001, "A-a", "7", 0, 0, 5);    // wiring dimensions count in the wiring bar only,
+  d.AddPipe(1003, "A-a", "7", 0, 0, 5);    // whatever their line code
   const std::vector<Row> rows = Pickup();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].size, "15A");
@@ -70,9 +70,8 @@ TEST_F(LengthSummaryTest, PickupJoinsTextsPerPenAndSubItem) {
   EXPECT_EQ(rows[0].quantity, "3.5");
   EXPECT_EQ(rows[1].code, "B-a");
   EXPECT_EQ(rows[1].calculation, "Ｈ1");
-  // ...but its text counts where a takeoff dimension lists the code.
-  EXPECT_EQ(rows[2].calculation, "+7");
-  EXPECT_EQ(rows[2].quantity, "7.0");
+  EXPECT_EQ(rows[2].calculation, "");
+  EXPECT_EQ(rows[2].quantity, "0.0");
   const SummaryGrid& grid = summary.Grid(LengthSummary::kPickupView);
   EXPECT_EQ(grid.Text(0, 0), "－1F－配管");
   EXPECT_EQ(grid.Text(0, 1), "ｻｲｽﾞ△");
