@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <cmath>
-#include <filesystem>
 
 #include "MainWindowFixture.h"
 #include "document/DrawingLifecycle.h"
@@ -185,9 +184,7 @@ class SampleDrawingToolsTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
-    const auto drawing = dir / "floor-plan.jww";
-    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+    ASSERT_NO_FATAL_FAILURE(OpenSampleCopy());
     ShowActive(1000, 700);
   }
   /// A right click two pixels left of and below the pixel of this point.

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +65,13 @@ class MainFrameTest : public ::testing::Test {
     Doc().ResetHistory();
     Doc().SetModifiedFlag(false);
     frame->UpdateCommandStates();
+  }
+
+  /// Opens a copy of the sample drawing made in the temporary folder.
+  void OpenSampleCopy() {
+    const auto drawing = dir / "floor-plan.jww";
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
   }
 
   /// The menu item with this text (a failure when there is none).

@@ -54,9 +54,7 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
-    const auto drawing = dir / "floor-plan.jww";
-    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-    ASSERT_TRUE(frame->OpenDrawing(drawing.string()));
+    ASSERT_NO_FATAL_FAILURE(OpenSampleCopy());
   }
 
   /// Lets the layout and the bars follow what was done.
