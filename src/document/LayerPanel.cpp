@@ -1,6 +1,5 @@
 #include "document/LayerPanel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "geometry/util/Expression.h"
@@ -146,18 +145,4 @@ bool ApplyGroupNameAndScale(CJwwDoc& doc, int group, const std::string& name, co
   if (scaleText == shownScaleText) return renamed;
   return ApplyScaleToGroup(doc, group, EvaluateExpression(scaleText), keepPaperSize) == ScaleChange::Changed ||
          renamed;
-}
-
-PanelCellSize FitPanelCells(int width, int height) {
-  const PanelCellSize full = kPanelCellSize;
-  const int roomWidth = std::max(0, width) / 4, roomHeight = std::max(0, height) / 4;
-  if (roomWidth >= full.width && roomHeight >= full.height) return full;
-  // The narrower side of the room sets the scale; the other follows it
-  // rounded down, so both fit.  In 64 bits: a room of any size.
-  PanelCellSize cell = std::int64_t{roomWidth} * full.height <= std::int64_t{roomHeight} * full.width
-                           ? PanelCellSize{roomWidth, roomWidth * full.height / full.width}
-                           : PanelCellSize{roomHeight * full.width / full.height, roomHeight};
-  const PanelCellSize least{full.width / 4, full.height / 4};
-  if (cell.width < least.width || cell.height < least.height) cell = least;
-  return cell;
 }

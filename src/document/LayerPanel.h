@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "document/Thumbnails.h"
+
 class CJwwDoc;
 
 /// What the window does after a click.
@@ -85,19 +87,8 @@ ScaleChange ApplyScaleToGroup(CJwwDoc& doc, int group, double scale, bool keepPa
 bool ApplyGroupNameAndScale(CJwwDoc& doc, int group, const std::string& name, const std::string& scaleText,
                             const std::string& shownScaleText, bool keepPaperSize);
 
-/// The size in pixels of a cell of the panel (a thumbnail with its label).
-struct PanelCellSize {
-  int width;
-  int height;
-  bool operator==(const PanelCellSize&) const = default;
-};
-/// A cell's full size.
+/// A cell's full size (a thumbnail with its label).
 inline constexpr PanelCellSize kPanelCellSize{231, 163};
-/// The cells' size when the panel's 4 × 4 cells have `width` × `height`
-/// pixels of room (the screen's available area less the panel's frame):
-/// the full size where they fit; else as large as fits in the full size's
-/// proportions, but not below a quarter of it.
-PanelCellSize FitPanelCells(int width, int height);
 
 /// The rename boxes' prompts and preset names.
 extern const char* const kPanelGroupNamePrompt;

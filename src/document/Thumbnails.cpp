@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -83,4 +84,17 @@ QImage RenderBlockThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int
   } catch (const std::bad_alloc&) {
   }
   return image;
+}
+
+PanelCellSize FitPanelCells(int width, int height, PanelCellSize full) {
+  const int roomWidth = std::max(0, width) / 4, roomHeight = std::max(0, height) / 4;
+  if (roomWidth >= full.width && roomHeight >= full.height) return full;
+  // The narrower side of the room sets the scale; the other follows it
+  // rounded down, so both fit.  In 64 bits: a room of any size.
+  PanelCellSize cell = std::int64_t{roomWidth} * full.height <= std::int64_t{roomHeight} * full.width
+                           ? PanelCellSize{roomWidth, roomWidth * full.height / full.width}
+                           : PanelCellSize{roomHeight * full.width / full.height, roomHeight};
+  const PanelCellSize least{full.width / 4, full.height / 4};
+  if (cell.width < least.width || cell.height < least.height) cell = least;
+  return cell;
 }

@@ -25,3 +25,17 @@ QImage RenderLayerThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int
 /// around it, with a mark at its base point, inside a frame; only the frame
 /// when the drawing has no definition of that number.
 QImage RenderBlockThumbnail(CJwwDoc& doc, TDPrnCanvas2d& canvas, QSize size, int number);
+
+/// The size in pixels of a cell of a panel of 4 × 4 thumbnails (a
+/// thumbnail with its label).
+struct PanelCellSize {
+  int width;
+  int height;
+  bool operator==(const PanelCellSize&) const = default;
+};
+/// The cells' size when a panel's 4 × 4 cells of `full` size have `width` ×
+/// `height` pixels of room (the screen's available area less the panel's
+/// frame and what else it shows): the full size where they fit; else as
+/// large as fits in the full size's proportions, but not below a quarter
+/// of it.
+PanelCellSize FitPanelCells(int width, int height, PanelCellSize full);

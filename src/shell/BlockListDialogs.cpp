@@ -16,28 +16,17 @@
 #include "model/CTORMELINDoc.h"
 #include "model/DocumentHost.h"
 #include "shell/BlockListDialogs.h"
+#include "shell/ScreenRoom.h"
 #include "shell/ViewDialogs.h"
-
-namespace {
-
-QRect BlockCell(int k) {
-  return QRect((k % 4) * CShowBlockListDlg::kCellWidth, (k / 4) * CShowBlockListDlg::kCellHeight,
-               CShowBlockListDlg::kCellWidth, CShowBlockListDlg::kCellHeight);
-}
-
-}  // namespace
 
 CShowBlockListDlg::CShowBlockListDlg(const std::string& title, CTORMELINDoc* doc, QWidget* parent)
     : QDialog(parent), doc_(doc), pages_(doc), canvas_(std::make_unique<TDPrnCanvas2d>()) {
   setWindowTitle(QString::fromStdString(title) + QStringLiteral("ブロックリスト"));
   labelFont_ = QFont(QStringLiteral("ＭＳ ゴシック"));
   labelFont_.setPixelSize(13);
-  setFixedSize(4 * kCellWidth, 4 * kCellHeight + 36);
-  if (parent) move(parent->geometry().topLeft() + QPoint(5, 5));
   previous_ = new QPushButton(QStringLiteral("前ページ (&P)"), this);
   next_ = new QPushButton(QStringLiteral("次ページ (&N)"), this);
-  previous_->setGeometry(2 * kCellWidth + kCellWidth / 2, 4 * kCellHeight + 3, kCellWidth * 3 / 4, 30);
-  next_->setGeometry(3 * kCellWidth + kCellWidth / 4, 4 * kCellHeight + 3, kCellWidth * 3 / 4, 30);
+  FitToScreen(parent ? parent->geometry().topLeft() + QPoint(5, 5) : QPoint());
   previous_->setAutoDefault(false);
   next_->setAutoDefault(false);
   connect(previous_, &QPushButton::clicked, this, [this] {
@@ -53,10 +42,23 @@ CShowBlockListDlg::CShowBlockListDlg(const std::string& title, CTORMELINDoc* doc
 
 CShowBlockListDlg::~CShowBlockListDlg() = default;
 
-QPoint CShowBlockListDlg::CellCentre(int k) { return BlockCell(k).center(); }
+void CShowBlockListDlg::FitToScreen(QPoint wanted) {
+  const ScreenRoom room = RoomOf(*this);
+  if (!room.area.isEmpty())
+    cell_ = FitPanelCells(room.Inside().width(), room.Inside().height() - kButtonRow, kFullCell);
+  setFixedSize(4 * cell_.width, 4 * cell_.height + kButtonRow);
+  const int w = cell_.width, top = 4 * cell_.height + 3;
+  previous_->setGeometry(2 * w + w / 2, top, w * 3 / 4, kButtonRow - 6);
+  next_->setGeometry(3 * w + w / 4, top, w * 3 / 4, kButtonRow - 6);
+  if (parentWidget()) MoveOnto(*this, wanted, room);
+}
+
+QRect CShowBlockListDlg::CellRect(int k) const {
+  return QRect((k % 4) * cell_.width, (k / 4) * cell_.height, cell_.width, cell_.height);
+}
 
 void CShowBlockListDlg::RenderPage() {
-  const QSize size(kCellWidth, kCellHeight);
+  const QSize size(cell_.width, cell_.height);
   for (int k = 0; k < 16; ++k) {
     thumbnails_[static_cast<std::size_t>(k)] =
         doc_ ? RenderBlockThumbnail(*doc_, *canvas_, size, pages_.NumberAt(k)) : QImage(size, QImage::Format_RGB32);
@@ -69,7 +71,7 @@ void CShowBlockListDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(labelFont_);
   for (int k = 0; k < 16; ++k) {
-    const QRect cell = BlockCell(k);
+    const QRect cell = CellRect(k);
     painter.drawImage(cell.topLeft(), thumbnails_[static_cast<std::size_t>(k)]);
     if (const auto label = pages_.Label(k)) {
       painter.setPen(doc_ ? ThumbnailTextColour(*canvas_) : QColor(Qt::black));
@@ -84,7 +86,7 @@ void CShowBlockListDlg::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   int k = -1;
   for (int i = 0; i < 16; ++i)
-    if (BlockCell(i).contains(point)) k = i;
+    if (CellRect(i).contains(point)) k = i;
   if (k < 0) return;
   if (event->button() == Qt::LeftButton) {
     // An empty thumbnail chooses nothing.

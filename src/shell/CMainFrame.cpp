@@ -42,6 +42,7 @@
 #include "shell/FrameToolHost.h"
 #include "shell/PrintDialogs.h"
 #include "shell/QtDocumentPrompts.h"
+#include "shell/ScreenRoom.h"
 #include "shell/ShellProfile.h"
 #include "shell/ViewCommands.h"
 #include "shell/ViewDialogs.h"
@@ -75,6 +76,7 @@ QString DroppedDrawing(const QMimeData* data) {
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainFrame"));
   FitFileDialogColumns();
+  KeepDialogsOnScreen();
   {
     // A first run writes the files it does not find; those that could not
     // be written are told together, in one message.

@@ -5,10 +5,11 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+
+#include "shell/ScreenRoom.h"
 
 namespace {
 
@@ -16,14 +17,15 @@ constexpr const char* kFitterName = "FileDialogColumnFitter";
 /// Set on a dialog whose columns are fitted.
 constexpr const char* kFitted = "columnsFitted";
 
-/// Widens `dialog` by what its detail view lacks for all its columns, up to
-/// the screen's width.
+/// Widens `dialog` by what its detail view lacks for all its columns, as
+/// far as the screen has room; it moves to keep on the screen.
 void Widen(QFileDialog& dialog, QTreeView& tree) {
   const int missing = tree.header()->length() - tree.viewport()->width();
   if (missing <= 0) return;
-  int width = dialog.width() + missing;
-  if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width());
-  if (width > dialog.width()) dialog.resize(width, dialog.height());
+  const int width = std::min(dialog.width() + missing, RoomOf(dialog).Inside().width());
+  if (width <= dialog.width()) return;
+  dialog.resize(width, dialog.height());
+  KeepOnScreen(dialog);
 }
 
 void Fit(QFileDialog& dialog) {

@@ -4,7 +4,8 @@
 
 /// From now on every file dialog of the application (the program's own and
 /// those of Qt's static functions) gives those columns the width of their
-/// texts, and grows wide enough to show all its columns whole, up to the
-/// width of the screen, when it opens and whenever it has listed a folder.
+/// texts, and grows wide enough to show all its columns whole, as far as
+/// the screen's available area has room (moving to stay on it), when it
+/// opens and whenever it has listed a folder.
 /// Once per application; later calls do nothing.
 void FitFileDialogColumns();

@@ -1,11 +1,9 @@
 #include "shell/LayerPanelDialog.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QToolTip>
 
 #include "dialogs/CInputBox.h"
@@ -14,6 +12,7 @@
 #include "geometry/util/TextHelpers.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/FrameDialogs.h"
+#include "shell/ScreenRoom.h"
 #include "shell/StatusPaneTexts.h"
 
 namespace {
@@ -35,19 +34,10 @@ CShowLayerDlg::CShowLayerDlg(const std::string& title, bool groups, CTORMELINDoc
 CShowLayerDlg::~CShowLayerDlg() = default;
 
 void CShowLayerDlg::FitToScreen(QPoint wanted) {
-  const QWidget* parent = parentWidget();
-  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  // Not shown yet, the panel has no frame: it will have one like its
-  // parent window's.
-  const QWidget* window = parent ? parent->window() : nullptr;
-  const QSize frame = window ? window->frameGeometry().size() - window->size() : QSize(0, 0);
-  const QRect area = screen ? screen->availableGeometry() : QRect();
-  if (screen) cell_ = FitPanelCells(area.width() - frame.width(), area.height() - frame.height());
+  const ScreenRoom room = RoomOf(*this);
+  if (!room.area.isEmpty()) cell_ = FitPanelCells(room.Inside().width(), room.Inside().height(), kPanelCellSize);
   setFixedSize(4 * cell_.width, 4 * cell_.height);
-  if (!parent || !screen) return;
-  const QSize outer = size() + frame;
-  move(std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - outer.width())),
-       std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - outer.height())));
+  if (parentWidget()) MoveOnto(*this, wanted, room);
 }
 
 QRect CShowLayerDlg::CellRect(int k) const {

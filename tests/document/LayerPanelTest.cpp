@@ -190,6 +190,7 @@ TEST(LayerPanelCellsTest, CellsKeepTheirFullSizeWhereTheScreenHasRoomAndShrinkAl
   const struct Case {
     int width, height;  // the room for the 4 × 4 cells
     PanelCellSize cell;
+    PanelCellSize full = kPanelCellSize;  // the layer panel's, else the block list's
   } cases[] = {
       {1366, 740, {231, 163}},      // a screen of 1366 × 768, less a title bar
       {924, 652, {231, 163}},       // just the full size
@@ -201,10 +202,13 @@ TEST(LayerPanelCellsTest, CellsKeepTheirFullSizeWhereTheScreenHasRoomAndShrinkAl
       {100, 100, {57, 40}},         // never below a quarter
       {-5, 0, {57, 40}},
       {INT_MAX, INT_MAX, {231, 163}},
+      {840, 624, {210, 156}, {210, 156}},  // the block list just fits
+      {796, 560, {188, 140}, {210, 156}},  // 800 × 600 less a thin frame and the buttons' row
+      {796, 760, {199, 147}, {210, 156}},  // 800 × 800: the width limits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-    const PanelCellSize cell = FitPanelCells(c.width, c.height);
+    const PanelCellSize cell = FitPanelCells(c.width, c.height, c.full);
     EXPECT_EQ(cell.width, c.cell.width);
     EXPECT_EQ(cell.height, c.cell.height);
   }

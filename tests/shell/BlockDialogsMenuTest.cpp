@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
 #include "document/DrawingLifecycle.h"
+#include "document/Thumbnails.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataSen.h"
@@ -89,13 +92,13 @@ TEST_F(BlockDialogsMenuTest, TheThumbnailsPageRenameAndChangeTheSelectedInsertio
       input->Combo()->setEditText(QStringLiteral("配管集計"));
       input->accept();
     });
-    QTest::mouseClick(list, Qt::RightButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(1));
+    QTest::mouseClick(list, Qt::RightButton, Qt::NoModifier, list->CellCentre(1));
     EXPECT_EQ(Doc().blocks[1]->name, "配管集計@@SfigorgFlag@@0001");
     WhenModal([](QDialog& box) {
       dynamic_cast<CInputBox&>(box).Combo()->setEditText(QStringLiteral("b3"));
       dynamic_cast<CInputBox&>(box).accept();
     });
-    QTest::mouseClick(list, Qt::RightButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(2));
+    QTest::mouseClick(list, Qt::RightButton, Qt::NoModifier, list->CellCentre(2));
     EXPECT_EQ(Doc().blocks[2]->name, "b2");
     EXPECT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(list->isVisible()) << "the list stays open after a rename";
@@ -103,9 +106,9 @@ TEST_F(BlockDialogsMenuTest, TheThumbnailsPageRenameAndChangeTheSelectedInsertio
     // thumbnail after it is empty and chooses nothing.
     Button(dialog, "前ページ (&P)")->click();
     EXPECT_EQ(list->Pages().Page(), 2);
-    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(1));
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->CellCentre(1));
     EXPECT_TRUE(list->isVisible());
-    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(0));
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->CellCentre(0));
   });
   change->trigger();
   EXPECT_EQ(Insertion(1).blockNumber, 16u);
@@ -129,6 +132,49 @@ TEST_F(BlockDialogsMenuTest, TheThumbnailsPageRenameAndChangeTheSelectedInsertio
   EXPECT_EQ(name(1), "b16");
 }
 
+TEST_F(BlockDialogsMenuTest, TheThumbnailsFitASmallScreenWithTheLastCellInReach) {
+  // The offscreen screen (800 × 800; 800 × 600 in the run on a small
+  // screen) has less room than the thumbnails' full 840 × 660: they keep to
+  // its available area, their cells smaller alike and only as far as the
+  // room asks, and the last cell still chooses its block.
+  ShowActive(800, 600);
+  Doc().entities[1]->selected = 1;
+  frame->UpdateCommandStates();
+  const PanelCellSize full = CShowBlockListDlg::kFullCell;
+  WhenModal([&](QDialog& dialog) {
+    auto* list = dynamic_cast<CShowBlockListDlg*>(&dialog);
+    ASSERT_NE(list, nullptr);
+    const QRect area = list->screen()->availableGeometry();
+    ASSERT_LT(area.width(), 4 * full.width);
+    const QRect placed = list->frameGeometry();
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                       << placed.height() << " on " << area.width() << "x" << area.height();
+    EXPECT_LT(std::min(area.width() - placed.width(), area.height() - placed.height()), 4);
+    const QSize cell = list->Thumbnail(0).size();
+    EXPECT_NEAR(cell.width() * double(full.height) / (cell.height() * full.width), 1, 0.02);
+    for (int k = 0; k < 16; ++k) {
+      EXPECT_EQ(list->Thumbnail(k).size(), cell) << k;
+      EXPECT_EQ(list->CellRect(k).size(), cell) << k;
+    }
+    EXPECT_EQ(list->width(), 4 * cell.width());
+    for (const char* text : {"前ページ (&P)", "次ページ (&N)"})
+      EXPECT_TRUE(list->rect().contains(Button(dialog, text)->geometry())) << text;
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->CellCentre(15));
+  });
+  frame->Actions().Find(40110)->trigger();
+  EXPECT_EQ(Insertion(1).blockNumber, 15u);
+
+  prompts.saveAs = (dir / "small.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CJwwDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(prompts.saveAs), 1);
+  const auto number = dynamic_cast<const CDataBlock&>(*saved.entities.at(1)).blockNumber;
+  std::string name;
+  for (const auto& definition : saved.blocks)
+    if (definition->blockNumber == number) name = definition->name;
+  EXPECT_EQ(name, "b15");
+}
+
 TEST_F(BlockDialogsMenuTest, TheThumbnailLabelsReadOnTheirBackground) {
   Doc().entities[1]->selected = 1;
   frame->UpdateCommandStates();
@@ -150,7 +196,7 @@ TEST_F(BlockDialogsMenuTest, TheThumbnailLabelsReadOnTheirBackground) {
         return count;
       };
       EXPECT_EQ(contrasting(thumbnail, {}), 0) << "nothing of the block in the label's corner";
-      const QPoint cell((k % 4) * CShowBlockListDlg::kCellWidth, (k / 4) * CShowBlockListDlg::kCellHeight);
+      const QPoint cell = list->CellRect(k).topLeft();
       EXPECT_GT(contrasting(shown, cell), 20) << "the label stands out from the background";
     }
     dialog.reject();
@@ -207,7 +253,8 @@ TEST_F(BlockDialogsMenuTest, ARenameInTheThumbnailsIsOneUndoStepAndMarksTheDrawi
         dynamic_cast<CInputBox&>(box).Combo()->setEditText(QString::fromUtf8(name));
         dynamic_cast<CInputBox&>(box).accept();
       });
-      QTest::mouseClick(&dialog, Qt::RightButton, Qt::NoModifier, CShowBlockListDlg::CellCentre(cell));
+      QTest::mouseClick(&dialog, Qt::RightButton, Qt::NoModifier,
+                        dynamic_cast<CShowBlockListDlg&>(dialog).CellCentre(cell));
       dialog.reject();
     });
   };

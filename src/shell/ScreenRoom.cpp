@@ -1,0 +1,89 @@
+#include "shell/ScreenRoom.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kKeeperName = "DialogsOnScreenKeeper";
+
+QSize FrameOf(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
+
+/// Qt's placing of a dialog that was not moved: centred over its parent.
+struct DialogPlacing : QDialog {
+  using QDialog::adjustPosition;
+};
+
+/// Keeps every dialog on its screen when it is shown.
+class DialogsOnScreenKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The show event comes before the window is mapped, and before the
+    // dialog's own, which places a dialog not yet moved: it is placed here
+    // first, at its size on this screen, and then kept on the screen.
+    if (event->type() != QEvent::Show || event->spontaneous()) return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow()) return false;
+    if (!dialog->testAttribute(Qt::WA_Moved)) {
+      // A message box takes its size in its own show event, and keeps to
+      // the screen itself: Qt places it.
+      if (qobject_cast<QMessageBox*>(dialog)) return false;
+      const QSize fits = dialog->size().boundedTo(RoomOf(*dialog).Inside());
+      if (fits != dialog->size()) dialog->resize(fits);
+      void (QDialog::*place)(QWidget*) = &DialogPlacing::adjustPosition;
+      (dialog->*place)(dialog->parentWidget());
+    }
+    KeepOnScreen(*dialog);
+    return false;
+  }
+};
+
+}  // namespace
+
+ScreenRoom RoomOf(const QWidget& window) {
+  ScreenRoom room;
+  // A window not made yet will open on its parent's screen.
+  const QWidget* parent = window.parentWidget();
+  const QScreen* screen = window.windowHandle() || !parent ? window.screen() : parent->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) room.area = screen->availableGeometry();
+  room.frame = FrameOf(window);
+  if (room.frame.isNull() && parent) room.frame = FrameOf(*parent->window());
+  return room;
+}
+
+void MoveOnto(QWidget& window, QPoint wanted, const ScreenRoom& room) {
+  if (room.area.isEmpty()) return;
+  const QSize outer = window.size() + room.frame;
+  const QRect& area = room.area;
+  window.move(std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - outer.width())),
+              std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - outer.height())));
+}
+
+void KeepOnScreen(QWidget& window) {
+  const ScreenRoom room = RoomOf(window);
+  if (room.area.isEmpty()) return;
+  const QSize fits = window.size().boundedTo(room.Inside());
+  // Not below the minimum size: Qt keeps to it.
+  if (fits != window.size()) window.resize(fits);
+  if (!room.area.contains(QRect(window.pos(), window.size() + room.frame))) MoveOnto(window, window.pos(), room);
+}
+
+void KeepDialogsOnScreen() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application || application->findChild<QObject*>(QString::fromLatin1(kKeeperName), Qt::FindDirectChildrenOnly))
+    return;
+  auto* keeper = new DialogsOnScreenKeeper(application);
+  keeper->setObjectName(QString::fromLatin1(kKeeperName));
+  application->installEventFilter(keeper);
+}
