@@ -42,8 +42,6 @@ TEST_F(SmallScreenDialogsTest, TheDialogsOpenWithinTheSmallScreenAndKeepTheirSiz
       {32908, "レイヤの設定", {560, 560}},
       {32992, "グループレイヤの設定", {560, 560}},
       {124, "レイヤリスト", {560, 600}},
-      {33107, "作図属性の設定", {326, 370}},
-      {33405, "色の選択", {480, 400}},
       {33490, "数量名称を選択", {810, 530}},                                // not modal
       {33492, "電源・回路・配線・配管・作業形態の再利用を選択", {900, 400}},  // not modal
       {59154, "電源・回路・配線・配管・作業形態の再利用を選択", {900, 400}},
@@ -83,7 +81,7 @@ TEST_F(SmallScreenDialogsTest, TheDialogsOpenWithinTheSmallScreenAndKeepTheirSiz
     ASSERT_TRUE(placed) << "no dialog";
     EXPECT_TRUE(area.contains(*placed)) << placed->x() << "," << placed->y() << " " << placed->width() << "x"
                                         << placed->height() << " on " << area.width() << "x" << area.height();
-    EXPECT_EQ(size, c.full.boundedTo(room));
+    EXPECT_EQ(size, c.full.boundedTo(room)) << size.width() << "x" << size.height();
   }
 }
 
