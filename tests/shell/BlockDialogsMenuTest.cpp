@@ -7,10 +7,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -18,7 +16,6 @@
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
 #include "document/DrawingLifecycle.h"
-#include "document/Thumbnails.h"
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataSen.h"
@@ -140,23 +137,10 @@ TEST_F(BlockDialogsMenuTest, TheThumbnailsFitASmallScreenWithTheLastCellInReach)
   ShowActive(800, 600);
   Doc().entities[1]->selected = 1;
   frame->UpdateCommandStates();
-  const PanelCellSize full = CShowBlockListDlg::kFullCell;
   WhenModal([&](QDialog& dialog) {
     auto* list = dynamic_cast<CShowBlockListDlg*>(&dialog);
     ASSERT_NE(list, nullptr);
-    const QRect area = list->screen()->availableGeometry();
-    ASSERT_LT(area.width(), 4 * full.width);
-    const QRect placed = list->frameGeometry();
-    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                                       << placed.height() << " on " << area.width() << "x" << area.height();
-    EXPECT_LT(std::min(area.width() - placed.width(), area.height() - placed.height()), 4);
-    const QSize cell = list->Thumbnail(0).size();
-    EXPECT_NEAR(cell.width() * double(full.height) / (cell.height() * full.width), 1, 0.02);
-    for (int k = 0; k < 16; ++k) {
-      EXPECT_EQ(list->Thumbnail(k).size(), cell) << k;
-      EXPECT_EQ(list->CellRect(k).size(), cell) << k;
-    }
-    EXPECT_EQ(list->width(), 4 * cell.width());
+    shelltest::ExpectPanelFitsTheScreen(*list, CShowBlockListDlg::kFullCell);
     for (const char* text : {"前ページ (&P)", "次ページ (&N)"})
       EXPECT_TRUE(list->rect().contains(Button(dialog, text)->geometry())) << text;
     QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->CellCentre(15));

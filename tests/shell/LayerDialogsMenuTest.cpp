@@ -274,19 +274,8 @@ TEST_F(LayerDialogsMenuTest, ThePanelFitsASmallScreenWithEveryCellInReach) {
     [&] {
       auto* panel = dynamic_cast<CShowLayerDlg*>(&dialog);
       ASSERT_NE(panel, nullptr);
-      const QRect area = panel->screen()->availableGeometry();
-      ASSERT_LT(area.width(), 4 * kPanelCellSize.width);
-      const QRect placed = panel->frameGeometry();
-      EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                                         << placed.height() << " on " << area.width() << "x" << area.height();
-      EXPECT_LT(std::min(area.width() - placed.width(), area.height() - placed.height()), 4);
-      const QSize cell = panel->Thumbnail(0).size();
-      EXPECT_NEAR(cell.width() * double(kPanelCellSize.height) / (cell.height() * kPanelCellSize.width), 1, 0.02);
-      for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(panel->Thumbnail(k).size(), cell) << k;
-        EXPECT_EQ(panel->CellRect(k).size(), cell) << k;
-      }
-      EXPECT_EQ(panel->size(), 4 * cell);
+      shelltest::ExpectPanelFitsTheScreen(*panel, kPanelCellSize);
+      EXPECT_EQ(panel->size(), 4 * panel->Thumbnail(0).size());
       // A plain click hides group F; its label renames it.  The new name
       // is wider than the cell: the label is cut to it, the name whole in
       // its tip.

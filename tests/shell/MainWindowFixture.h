@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QScreen>
 #include <QString>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "document/DrawingLifecycle.h"
+#include "document/Thumbnails.h"
 #include "geometry/GeoRecords.h"
 #include "model/CJwwDoc.h"
 #include "model/CTORMELINDoc.h"
@@ -160,5 +163,26 @@ class MainWindowTest : public MainFrameTest {
  private:
   std::string fileName_;
 };
+
+/// A panel of 4 × 4 thumbnails with cells of `full` size opened on a screen
+/// too small for it: its frame on the screen's available area, filling it
+/// along one side (less than a frame's 4 pixels to spare), its cells and
+/// thumbnails of one size in the full size's proportions.
+template <class Panel>
+void ExpectPanelFitsTheScreen(const Panel& panel, PanelCellSize full) {
+  const QRect area = panel.screen()->availableGeometry();
+  ASSERT_LT(area.width(), 4 * full.width);
+  const QRect placed = panel.frameGeometry();
+  EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                     << placed.height() << " on " << area.width() << "x" << area.height();
+  EXPECT_LT(std::min(area.width() - placed.width(), area.height() - placed.height()), 4);
+  const QSize cell = panel.Thumbnail(0).size();
+  EXPECT_NEAR(cell.width() * double(full.height) / (cell.height() * full.width), 1, 0.02);
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(panel.Thumbnail(k).size(), cell) << k;
+    EXPECT_EQ(panel.CellRect(k).size(), cell) << k;
+  }
+  EXPECT_EQ(panel.width(), 4 * cell.width());
+}
 
 }  // namespace shelltest
