@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QVariant>
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr const char* kKeeperName = "DialogsOnScreenKeeper";
+/// Where the keeper placed a dialog, while it is shown.
+constexpr const char* kPlaced = "placedOnScreen";
 
 QSize FrameOf(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
 
@@ -31,9 +34,17 @@ class DialogsOnScreenKeeper : public QObject {
     // The show event comes before the window is mapped, and before the
     // dialog's own, which places a dialog not yet moved: it is placed here
     // first, at its size on this screen, and then kept on the screen.
-    if (event->type() != QEvent::Show || event->spontaneous()) return false;
+    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || event->spontaneous()) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow()) return false;
+    if (event->type() == QEvent::Hide) {
+      // As after Qt's own placing, a dialog placed here is placed again
+      // when it is shown again, unless it was moved.
+      const QVariant placed = dialog->property(kPlaced);
+      if (placed.isValid() && placed.toPoint() == dialog->pos()) dialog->setAttribute(Qt::WA_Moved, false);
+      dialog->setProperty(kPlaced, QVariant());
+      return false;
+    }
     if (!dialog->testAttribute(Qt::WA_Moved)) {
       // A message box takes its size in its own show event, and keeps to
       // the screen itself: Qt places it.
@@ -42,6 +53,9 @@ class DialogsOnScreenKeeper : public QObject {
       if (fits != dialog->size()) dialog->resize(fits);
       void (QDialog::*place)(QWidget*) = &DialogPlacing::adjustPosition;
       (dialog->*place)(dialog->parentWidget());
+      KeepOnScreen(*dialog);
+      dialog->setProperty(kPlaced, dialog->pos());
+      return false;
     }
     KeepOnScreen(*dialog);
     return false;
