@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <numeric>
 #include <unordered_map>
 
 #include "catalog/CableList.h"
 #include "catalog/ProtectionList.h"
 #include "catalog/WorkFormList.h"
+#include "geometry/util/NumberFormat.h"
 #include "platform/Archive.h"
 #include "platform/Cp932.h"
 
@@ -231,19 +231,12 @@ void CElDataList::ExpandCompositeCables() {
   std::unordered_map<std::string, Joined> joined;
   for (const auto& x : made) {
     Joined& j = joined[x.GetKey4()];
-    AppendPart(j[0], FormatJoinedValue(x.GetValue1()));
+    AppendPart(j[0], FormatDoubleG(x.GetValue1()));
     if (!x.GetSizeText2().empty()) AppendPart(j[1], x.GetSizeText2());
     if (!x.GetSizeText3().empty()) AppendPart(j[2], x.GetSizeText3());
   }
   for (const auto& r : reps) expanded_.push_back(Rebuild(r, true));
   ApplyJoined(expanded_, joined, &CElData::GetKey4);
-}
-
-std::string CElDataList::FormatJoinedValue(double value) {
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  if (res.ec != std::errc()) return "0";
-  return std::string(buf, res.ptr);
 }
 
 void CElDataList::Serialize(CArchive& ar) {

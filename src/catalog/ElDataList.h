@@ -72,7 +72,8 @@ class CElDataList {
   /// conduit's group code, each plain cable at that place (none for group
   /// 0), and each conduit numbered 10100 or more with the work form of entry
   /// 5's group code; one record per material and place or work form, its
-  /// first text the values of its parts joined by "+".
+  /// first text the values of its parts as "%g" shows them (six
+  /// significant digits, so no binary noise of a sum) joined by "+".
   void ExpandCompositeCables();
 
   /// Stores or loads the six lists in order, each as a count of tagged
@@ -86,11 +87,6 @@ class CElDataList {
   const std::vector<CElData>& MergedByKey2() const { return mergedKey2_; }
   const std::vector<CElData>& MergedByKey3() const { return mergedKey3_; }
   const std::vector<CElData>& Expanded() const { return expanded_; }
-
-  /// The text by which a value joins the expanded sums: the shortest
-  /// decimal that reads back as the same double, never in exponent form
-  /// (the expression reader would not take "1.2e+06" as a number).
-  static std::string FormatJoinedValue(double value);
 
  private:
   std::vector<CElData> raw_, byKey1_, byKey3_, mergedKey2_, mergedKey3_, expanded_;

@@ -145,7 +145,8 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10000, "", 0), E(30100, "", 1), "9", "", ""});
   // A plain cable in a bare place of group 6 gives its own entry.
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30200, "", 2), "1234567.5", "", ""});
-  // A value joins with all its digits.
+  // A value joins as "%g" shows it (six significant digits), which the
+  // evaluation reads back exponent and all.
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30300, "", 3), "12.3456789", "", ""});
   list.SortByKey3();
   list.MergeByKey3();
@@ -159,17 +160,14 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   // The plain cable keeps its record's entry (name included), at "管内".
   EXPECT_EQ(x[1].GetIndex3().name, "renamed");
   EXPECT_EQ(x[1].GetIndex5().name, "管内");
-  EXPECT_EQ(x[1].GetSizeText1(), "1234567.5+12.3456789");
-  EXPECT_DOUBLE_EQ(x[1].GetValue1(), 1234567.5 + 12.3456789);
+  EXPECT_EQ(x[1].GetSizeText1(), "1.23457e+06+12.3457");
+  EXPECT_DOUBLE_EQ(x[1].GetValue1(), 1234570 + 12.3457);
   // Wire 20102 at "PF内", from the built-in cables, once per link.
   EXPECT_EQ(x[2].GetIndex3().number, 20102);
   EXPECT_EQ(x[2].GetIndex3().name, "IE1.6mm");
   EXPECT_EQ(x[2].GetIndex5().name, "PF内");
   EXPECT_EQ(x[2].GetSizeText1(), "15+15");
   EXPECT_DOUBLE_EQ(x[2].GetValue1(), 30);
-
-  EXPECT_EQ(CElDataList::FormatJoinedValue(1e6), "1000000");
-  EXPECT_EQ(CElDataList::FormatJoinedValue(0.1), "0.1");
 }
 
 TEST(QuantityRecordList, NamePairsAndStoredForm) {

@@ -499,6 +499,89 @@ TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
             sink.status.end());
 }
 
+TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
+  // Runs drawn by clicks with the wiring takeoff: 4.0, 1.8 ×3 and 3.2 of
+  // IE1.6mm and 9.3 ×3 of IE2.0mm, whose sums in doubles are
+  // 12.600000000000001 and 27.900000000000002.
+  CTORMELINDoc& doc = frame->Document();
+  doc.entities.clear();
+  ASSERT_TRUE(ChooseMenuItem("配線 始点・終点指示 (&1)"));
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  CTORMELINView& view = frame->View();
+  const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
+  auto pixel = [&](double metres, double y) {
+    double x = metres * 1000.0 / scale, py = y;
+    view.Canvas().WorldToDevice(x, py);
+    return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(py)));
+  };
+  struct Run {
+    const char* cable;
+    double metres;
+    int count;  // index in the count list: 0 none, 2 "×3"
+    const char* text;
+  } runs[] = {{"IE1.6mm", 4.0, 0, "4.0"}, {"IE1.6mm", 1.8, 2, "1.8×3"}, {"IE1.6mm", 3.2, 0, "3.2"},
+              {"IE2.0mm", 9.3, 2, "9.3×3"}};
+  double y = 0.0;
+  for (const Run& run : runs) {
+    page.Cable.Select(page.Cable.FindExact(run.cable));
+    page.OnCbnSelchangeList();
+    page.Count.Select(run.count);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, pixel(0.0, y));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, pixel(run.metres, y));
+    y -= 2000.0;
+  }
+  std::vector<std::string> texts;
+  for (const auto& e : doc.entities)
+    if (const auto* d = dynamic_cast<const CDataSunpou*>(e.get())) texts.push_back(d->text.text);
+  ASSERT_EQ(texts, (std::vector<std::string>{"4.0", "1.8×3", "3.2", "9.3×3"}));
+
+  // 集計: the grand totals in the bar and in the ".et2" beside the drawing.
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  const std::map<std::string, std::pair<std::string, std::string>> want = {
+      {"IE1.6mm", {"12.6", "12.6"}}, {"IE2.0mm", {"27.9", "27.9"}}, {"PF16", {"12.6+27.9", "40.5"}}};
+  std::map<std::string, std::pair<std::string, std::string>> shown;
+  const SummaryGrid& grand = wiring->Summary().Grid(2);
+  for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+    shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
+  EXPECT_EQ(shown, want);
+  std::string bytes, error;
+  ASSERT_TRUE(ReadWholeFile((dir / "1F-配管.et2").string(), &bytes, &error)) << error;
+  const std::string et2 = Cp932ToUtf8(bytes);
+  for (const auto& [name, cells] : want) {
+    const std::string ending = "," + cells.first + "," + cells.second + "\r\n";
+    const std::size_t at = et2.find("," + name + ",");
+    ASSERT_NE(at, std::string::npos) << name << "\n" << et2;
+    EXPECT_EQ(et2.substr(et2.find("\r\n", at) + 2 - ending.size(), ending.size()), ending) << et2;
+  }
+
+  // The grand-total view drawn as a table, kept in the saved drawing.
+  QTest::mouseClick(wiring->Button(1736), Qt::LeftButton);
+  QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(saved.blocks.size(), 1u);
+  std::vector<std::string> cells;
+  for (const auto& member : saved.blocks[0]->members)
+    if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) cells.push_back(moji->text);
+  for (const char* cell : {"12.6", "27.9", "12.6+27.9", "40.5"})
+    EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
+  for (const std::string& cell : cells) EXPECT_EQ(cell.find("0000"), std::string::npos) << cell;
+
+  // 読込 of the ".et2": the totals read back as they were written.
+  prompts.files = {(dir / "1F-配管.et2").string()};
+  QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
+  shown.clear();
+  for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+    shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
+  EXPECT_EQ(shown, (std::map<std::string, std::pair<std::string, std::string>>{
+                       {"IE1.6mm", {"[1F-配管] 12.6 ", "12.6"}},
+                       {"IE2.0mm", {"[1F-配管] 27.9 ", "27.9"}},
+                       {"PF16", {"[1F-配管] 40.5 ", "40.5"}}}));
+}
 }  // namespace
 
 namespace {
