@@ -23,6 +23,8 @@ constexpr int kLeastPartSide = 32;
 
 // Set only by tests; looked at only when a thread is to start.
 std::atomic<bool> g_threadStartFault{false};
+// Set only by tests; looked at once per picture.
+std::atomic<bool> g_partsLeftToThreads{false};
 
 }  // namespace
 
@@ -40,6 +42,8 @@ BandedDrawing::~BandedDrawing() {
 }
 
 void BandedDrawing::SetThreadStartFault(bool on) { g_threadStartFault.store(on, std::memory_order_relaxed); }
+
+void BandedDrawing::SetPartsLeftToThreads(bool on) { g_partsLeftToThreads.store(on, std::memory_order_relaxed); }
 
 void BandedDrawing::StartThreads(int count) {
   try {
@@ -227,13 +231,14 @@ void BandedDrawing::DrawAll(CJwwDoc& doc, QImage& image, const TDPrnCanvas2d& ca
   // The threads draw the parts they claim, and so does the caller: every
   // part claimed is drawn by a thread that runs, however many started.
   if (n > 1) StartThreads(n - 1);
+  const bool callerDraws = n == 1 || threads_.empty() || !g_partsLeftToThreads.load(std::memory_order_relaxed);
   {
     std::unique_lock lock(mutex_);
     drawPart_ = [&drawBandKeeping](int k) { drawBandKeeping(k); };
     partCount_ = n;
     nextPart_ = partsDone_ = 0;
     if (n > 1) partsWaiting_.notify_all();
-    DrawPartsLeft(lock);
+    if (callerDraws) DrawPartsLeft(lock);
     partsEnded_.wait(lock, [this] { return partsDone_ == partCount_; });
     partCount_ = nextPart_ = partsDone_ = 0;
     drawPart_ = nullptr;

@@ -99,6 +99,12 @@ class BandedDrawing {
   /// the system has no more threads to give; false ends it.  Threads that
   /// run already draw on.
   static void SetThreadStartFault(bool on);
+  /// For tests: from now on (`on`) the caller claims no part of a picture
+  /// while a thread for the parts runs, so that every part is drawn on a
+  /// thread of the parts (however busy the machine, however late they
+  /// wake); false ends it.  Without a thread the caller still draws them
+  /// all.
+  static void SetPartsLeftToThreads(bool on);
 
  private:
   struct Grid {

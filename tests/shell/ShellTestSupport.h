@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QList>
 #include <QMenu>
 #include <QString>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -103,6 +105,24 @@ inline void ChooseWiringEntries(CToolDlgSunpouHaisen& page) {
     list->Select(list->FindExact(text));
   }
   page.OnCbnSelchangeList();
+}
+
+/// Handles the events posted so far (a message the view asks for after
+/// its paint, say) and the timers due: a marker posted behind them is
+/// waited for, not a time, so nothing posted before is left however slowly
+/// the machine runs.
+inline void HandlePostedEvents() {
+  bool reached = false;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+  while (!reached) QCoreApplication::processEvents();
+}
+
+/// Handles events until `done` holds: false only when it still does not
+/// after a minute, which a fault takes, not a busy machine.
+template <class Done>
+bool HandleEventsUntil(Done done) {
+  return QTest::qWaitFor(done, 60000);
 }
 
 /// Empties the settings folder and the profile.

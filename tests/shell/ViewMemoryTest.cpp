@@ -25,8 +25,15 @@ constexpr const char* kTold = "メモリが足りないため、図面の一部�
 class ViewMemoryTest : public shelltest::MainWindowTest, public ::testing::WithParamInterface<Fault> {
  protected:
   ViewMemoryTest() : MainWindowTest("short.jww") {}
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+    // The fault meant for the threads of the parts meets them: the main
+    // thread, however early it comes, draws no part while they run.
+    BandedDrawing::SetPartsLeftToThreads(GetParam() == Fault::OtherThreads);
+  }
   void TearDown() override {
     CanvasGlyphCache::SetFillFault(Fault::None);
+    BandedDrawing::SetPartsLeftToThreads(false);
     MainWindowTest::TearDown();
   }
 
@@ -34,8 +41,8 @@ class ViewMemoryTest : public shelltest::MainWindowTest, public ::testing::WithP
   /// messages asked for after the paint.
   void ZoomKey(Qt::Key key) {
     Key(key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().RenderPending(); }, 5000));
-    QTest::qWait(50);
+    EXPECT_TRUE(shelltest::HandleEventsUntil([&] { return !View().RenderPending(); }));
+    shelltest::HandlePostedEvents();
   }
   /// The pixels of the view's picture that are not the background.
   int DrawnPixels() {

@@ -55,13 +55,14 @@ class ViewThreadsTest : public shelltest::MainWindowTest {
   ViewThreadsTest() : MainWindowTest("floor-plan.jww") {}
   void TearDown() override {
     BandedDrawing::SetThreadStartFault(false);
+    BandedDrawing::SetPartsLeftToThreads(false);
     MainWindowTest::TearDown();
   }
 
   /// A key to the view, then its picture brought up to date.
   void ZoomKey(Qt::Key key) {
     Key(key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().RenderPending(); }, 5000));
+    EXPECT_TRUE(shelltest::HandleEventsUntil([&] { return !View().RenderPending(); }));
   }
 };
 
@@ -87,8 +88,9 @@ TEST_F(ViewThreadsTest, WithoutThreadsForItsPartsTheViewDrawsThemAllAndTheDrawin
     for (int x = 0; x < alone.width(); ++x) drawn += alone.pixel(x, y) != background;
   EXPECT_GT(drawn, 1000);
 
-  // The same picture with threads for the parts.
+  // The same picture with threads for the parts, which draw them all.
   BandedDrawing::SetThreadStartFault(false);
+  BandedDrawing::SetPartsLeftToThreads(true);
   View().RenderView();
   EXPECT_EQ(View().CachedBitmap(), alone);
 

@@ -434,6 +434,11 @@ TEST(DrawCulling, DrawingLeavesTheDocumentAsItWas) {
 // Each way has drawn the picture once before, so that both take the
 // glyphs from their pictures.
 TEST(DrawCulling, BandsPaintWhatOnePassPaints) {
+  // Every part on a thread of the parts, however late they wake.
+  struct PartsToThreads {
+    PartsToThreads() { BandedDrawing::SetPartsLeftToThreads(true); }
+    ~PartsToThreads() { BandedDrawing::SetPartsLeftToThreads(false); }
+  } partsToThreads;
   CJwwDoc doc;
   FillVaried(doc, Mix::ForClippedPasses, 17);
   const std::vector<std::pair<std::string, Window>> windows = {
