@@ -6,9 +6,10 @@
 // summary bars' buttons, save and reopen.  Modal dialogs are answered at
 // random (OK or Cancel, values from a small table); file dialogs and the
 // printer stay inside the session's temporary folder.  Some messages show
-// in a real modal box that a timer closes, and some requests to let the
-// waiting events run run them, so that the nested event loops run as they
-// do for a user (paints, timers, posted events in the middle of a command).
+// in a real modal box that closes after a few rounds of its loop, and some
+// requests to let the waiting events run run them, so that the nested
+// event loops run as they do for a user (paints, timers, posted events in
+// the middle of a command).
 //
 // Checked: nothing crashes and the sanitizers stay silent; no message box,
 // question or dialog opens, and no event loop runs, while the view renders
@@ -301,7 +302,7 @@ class SessionPrintDialogs : public QtPrintDialogs {
 /// from the table, then OK or Cancel at random.  A dialog still open after
 /// that is rejected, then closed, so nothing waits for a person.  File and
 /// printer dialogs are always cancelled; the message boxes of the session's
-/// sink close by their own timer.
+/// sink close by themselves after a few rounds of their loops.
 class ModalAnswerer : public QObject {
  public:
   explicit ModalAnswerer(Rng& rng) : rng_(rng) { qApp->installEventFilter(this); }

@@ -310,7 +310,7 @@ TEST_F(FileNamesTest, EveryFileDialogShowsEachFilterOnceAsGivenAndListsOnlyItsFi
       const QString path = QString::fromStdString(folder.string());
       QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
       files.setDirectory(path);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains({path}); }, 5000));
+      ASSERT_TRUE(shelltest::HandleEventsUntil([&] { return loaded.contains({path}); }));
       const QModelIndex root = model->index(path);
       for (const Filter& filter : c.filters) {
         SCOPED_TRACE(filter.shown.toStdString());
@@ -325,7 +325,7 @@ TEST_F(FileNamesTest, EveryFileDialogShowsEachFilterOnceAsGivenAndListsOnlyItsFi
           names.sort();
           return names;
         };
-        const bool asListed = QTest::qWaitFor([&] { return listed() == filter.listed; }, 5000);
+        const bool asListed = shelltest::HandleEventsUntil([&] { return listed() == filter.listed; });
         EXPECT_TRUE(asListed) << listed().join(QLatin1Char(' ')).toStdString();
       }
     };

@@ -76,7 +76,7 @@ class LongNamesTest : public shelltest::MainWindowTest {
     ASSERT_EQ(source.WriteJwwFile(path), 1);
     ASSERT_TRUE(frame->OpenDrawing(path));
     // The window's layout follows its parts.
-    QTest::qWait(50);
+    shelltest::HandlePostedEvents();
   }
 
   const std::string groupName = Repeated("G", kLong), layerName = Repeated("配", kLong);
@@ -246,7 +246,7 @@ TEST_F(LongNamesTest, TheBoxTellingOfAFailedSummarySaveFitsTheScreenAndHoldsTheW
     EXPECT_NE(details.find(groupName), std::string::npos);
     for (QAbstractButton* button : box->buttons())
       if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
-    QTest::qWait(20);
+    shelltest::HandlePostedEvents();
     const auto* shownDetails = box->findChild<QTextEdit*>();
     EXPECT_TRUE(shownDetails && shownDetails->isVisible());
     fits();

@@ -218,10 +218,11 @@ TEST_F(MainFrameTest, StartUpReadsThePaletteFileOnceAndReportsAFailureOnce) {
       ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
       CMainFrame& frame = *app.MainFrame();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-      // The first fit and its paints, then a larger window drawn again.
-      QTest::qWait(100);
+      // The first fit and its picture, then a larger window drawn again.
+      EXPECT_TRUE(shelltest::HandleEventsUntil([&] { return !frame.View().RenderPending(); }));
       frame.resize(frame.width() + 300, frame.height() + 200);
-      QTest::qWait(100);
+      shelltest::HandlePostedEvents();  // the layout gives the view its new size
+      EXPECT_TRUE(shelltest::HandleEventsUntil([&] { return !frame.View().RenderPending(); }));
       const std::vector<std::string> reported =
           readable ? std::vector<std::string>{} : std::vector<std::string>{"パレットファイルの読み込みに失敗しました"};
       EXPECT_EQ(boxes.messages, reported);
@@ -855,22 +856,24 @@ TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
   fs::remove(profile);
   fs::create_directories(fs::path(profile).parent_path());
   ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
-  // A reader that waits on the pipe would wait for ever: after a while a
-  // writer comes and goes, again and again, so that the test ends.
+  // A reader that opens the pipe waits there for a writer: one looks for
+  // a reader in the pipe again and again (its open succeeds only then),
+  // lets it go and counts it, so the test ends and tells, however long the
+  // start takes on a busy machine.
   std::atomic<bool> done{false};
+  std::atomic<int> readers{0};
   std::thread writer([&] {
-    const auto start = std::chrono::steady_clock::now();
     while (!done) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) continue;
-      const int fd = ::open(profile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd >= 0) ::close(fd);
+      if (const int fd = ::open(profile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+        ++readers;
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
   testsupport::TempDir dir;
   const auto drawing = dir / "floor-plan.jww";
   fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-  const auto started = std::chrono::steady_clock::now();
   {
     CTORMELINApp app(false);
     EXPECT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
@@ -880,10 +883,9 @@ TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
       EXPECT_TRUE(frame->close());
     }
   }
-  const auto took = std::chrono::steady_clock::now() - started;
   done = true;
   writer.join();
-  EXPECT_LT(took, std::chrono::seconds(5)) << "the start-up waited on the pipe";
+  EXPECT_EQ(readers, 0) << "the start-up opened the pipe and waited for a writer";
   EXPECT_EQ(sink.messages,
             std::vector<std::string>{"VESKAR.confを読み込めません(" + profile + " を開けません: 名前付きパイプです)"});
   struct stat st {};

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "support/RecordingSink.h"
@@ -42,17 +43,21 @@ inline void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
   dialog.findChild<QDialogButtonBox*>()->button(which)->click();
 }
 
-/// A recording sink that shows messages in a real modal box closed by a
-/// timer, as the program's sink shows them: the box's event loop paints,
-/// fires timers and delivers posted events before the message returns, as
-/// it does while a user reads the box.
+/// A recording sink that shows messages in a real modal box, as the
+/// program's sink shows them: the box's event loop paints, fires timers and
+/// delivers posted events before the message returns, as it does while a
+/// user reads the box.  The box closes after `kOpenRounds` rounds of its
+/// loop, each ending when the events posted before it (paints too, which
+/// are posted with a low priority) have been handled: the same for a busy
+/// machine as for an idle one.
 class BoxedMessageSink : public testsupport::RecordingSink {
  public:
   /// The property that marks the boxes; a dialog answerer leaves them to
-  /// their timer.
+  /// their closing.
   static constexpr const char* kMarker = "takeoffBoxedMessage";
-  /// How long a box stays open: long enough for the paints that wait.
-  static constexpr int kOpenMs = 20;
+  /// How many rounds a box stays open: enough for the paints that wait
+  /// and what they ask for in turn.
+  static constexpr int kOpenRounds = 3;
 
   /// Whether a message opens a box (every one when unset); the others are
   /// only recorded.
@@ -68,9 +73,30 @@ class BoxedMessageSink : public testsupport::RecordingSink {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setProperty(kMarker, true);
-    QTimer::singleShot(kOpenMs, &box, &QDialog::accept);
+    RoundCloser closer(box);
     box.exec();
   }
+
+ private:
+  /// Accepts the box at the end of its last round: an event posted with
+  /// the lowest priority comes after every event posted before it.
+  class RoundCloser : public QObject {
+   public:
+    explicit RoundCloser(QDialog& box) : box_(box) { PostRound(); }
+    bool event(QEvent* e) override {
+      if (e->type() != QEvent::User) return QObject::event(e);
+      if (++rounds_ < kOpenRounds) PostRound();
+      else box_.accept();
+      return true;
+    }
+
+   private:
+    void PostRound() {
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), std::numeric_limits<int>::min());
+    }
+    QDialog& box_;
+    int rounds_ = 0;
+  };
 };
 
 }  // namespace shelltest

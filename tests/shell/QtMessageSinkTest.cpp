@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry/util/Messages.h"
+#include "shell/ShellTestSupport.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(QtMessageSinkTest, AMessageAskedForWhileThePaintRunsIsShownOnceAfterIt) {
     ErrorPrintf("%s", "second");
     EXPECT_TRUE(boxes.shown.empty()) << "no box opens inside the paint";
   }
-  QTest::qWait(50);
+  shelltest::HandlePostedEvents();
   EXPECT_EQ(boxes.shown, (std::vector<std::string>{"first", "エラーが発生しました。\nsecond"}));
 
   MessagePrintf("%s", "after");

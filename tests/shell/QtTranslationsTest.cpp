@@ -80,7 +80,7 @@ TEST_F(QtDialogsOfTheMainWindow, TheFileDialogShowsItsSizesTypesAndDatesWhole) {
           return false;
       return header->length() <= tree->viewport()->width();
     };
-    EXPECT_TRUE(QTest::qWaitFor(whole, 5000))
+    EXPECT_TRUE(shelltest::HandleEventsUntil(whole))
         << "columns " << header->sectionSize(1) << " " << header->sectionSize(2) << " " << header->sectionSize(3)
         << ", " << header->length() << " of " << tree->viewport()->width() << " pixels shown";
     dialog.reject();

@@ -835,7 +835,7 @@ TEST_F(SummaryBarTest, BarsOpenWideEnoughForTheirColumnsAndTextsReadOnTheirColou
     const QFontMetrics metrics(grid->font());
     // Every column on show (once the dock has been widened), none cutting
     // a text that does not wrap.
-    for (int i = 0; i < 50 && grid->horizontalHeader()->length() > grid->viewport()->width(); ++i) QTest::qWait(10);
+    shelltest::HandleEventsUntil([&] { return grid->horizontalHeader()->length() <= grid->viewport()->width(); });
     EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
     for (int c = 1; c < cells.ColumnCount(); ++c) {
       const int width = grid->columnWidth(c - 1);
@@ -878,7 +878,7 @@ TEST_F(SummaryBarTest, EachBarShownTakesTheWidthItsGridNeeds) {
       return 2 * grid->frameWidth() + grid->verticalHeader()->width() + grid->horizontalHeader()->length() +
              grid->verticalScrollBar()->sizeHint().width();
     };
-    for (int i = 0; i < 50 && std::abs(grid->width() - wanted()) > 2; ++i) QTest::qWait(10);
+    shelltest::HandleEventsUntil([&] { return std::abs(grid->width() - wanted()) <= 2; });
     return std::abs(grid->width() - wanted()) <= 2 ? ::testing::AssertionSuccess()
                                                    : ::testing::AssertionFailure()
                                                          << s.bar->windowTitle().toStdString() << ": grid "

@@ -24,6 +24,7 @@
 #include "model/CDataTen.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CTORMELINView.h"
+#include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
 
 namespace {
@@ -296,8 +297,7 @@ TEST_F(ViewPanTest, ZoomShowsTheScaledPictureThenTheExactOne) {
   EXPECT_TRUE(view.RenderPending()) << "the exact picture comes after the preview is shown";
   EXPECT_EQ(lineWidth(preview), 2);
 
-  for (int i = 0; i < 200 && view.RenderPending(); ++i) QTest::qWait(5);
-  EXPECT_FALSE(view.RenderPending());
+  EXPECT_TRUE(shelltest::HandleEventsUntil([&] { return !view.RenderPending(); }));
   EXPECT_EQ(lineWidth(view.grab().toImage()), 1);
   const QImage exact = view.CachedBitmap().copy();
   view.RenderView();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,9 +33,19 @@ std::vector<fs::path> ImageFolders(const fs::path& folder) {
   return found;
 }
 
-/// Starts the program on `drawing` in `folder`, sends `signal` once
-/// `ready` holds (or at its deadline) and waits for the end; "" when the
-/// program ended by itself, else how it did not.
+/// Whether the process catches `signal` (has a handler of its own for it).
+bool CatchesSignal(pid_t process, int signal) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1u;
+  return false;
+}
+
+/// Starts the program on `drawing` in `folder`, sends `signal` once the
+/// program catches it and `ready` holds (or at its deadline) and waits for
+/// the end; "" when the program ended by itself, else how it did not.  A
+/// signal is never sent before the program took it over, however slowly
+/// its start runs.
 template <typename Ready>
 std::string SignalledEnd(const fs::path& folder, int signal, Ready ready, const std::string& drawing = "drawing.jww") {
   const pid_t child = ::fork();
@@ -48,7 +59,7 @@ std::string SignalledEnd(const fs::path& folder, int signal, Ready ready, const 
     ::_exit(127);
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!ready() && std::chrono::steady_clock::now() < deadline)
+  while (!(CatchesSignal(child, signal) && ready()) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ::kill(child, signal);
   deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
