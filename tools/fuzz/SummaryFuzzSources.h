@@ -26,7 +26,7 @@ struct SummaryFuzzSources {
     s.subItems = &subItems;
     s.palette = &palette;
     s.attributes = &record;
-    s.drawingBaseName = "plan";
+    s.drawingFileStem = "plan";
     s.powerSources = &powerSources;
     s.circuits = &circuits;
     s.cables = &cables;
