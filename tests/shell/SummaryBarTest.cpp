@@ -152,6 +152,26 @@ class SummaryBarTest : public ::testing::Test {
     return takeoff.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), "");
   }
 
+  /// The wiring bar's view of this button drawn as a table by "作図" and a
+  /// click at the view's centre, then the drawing saved: the texts of its
+  /// one block read back.
+  std::vector<std::string> SavedWiringTableTexts(int viewButton) {
+    CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+    CTORMELINView& view = frame->View();
+    QTest::mouseClick(wiring->Button(viewButton), Qt::LeftButton);
+    QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+    EXPECT_TRUE(frame->Lifecycle().Save());
+    CTORMELINDoc saved;
+    EXPECT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+    EXPECT_EQ(saved.blocks.size(), 1u);
+    std::vector<std::string> texts;
+    if (saved.blocks.empty()) return texts;
+    for (const auto& member : saved.blocks[0]->members)
+      if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji->text);
+    return texts;
+  }
+
   void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
 
   /// Chooses the main menu's item of this text; false when there is none
@@ -557,16 +577,7 @@ TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
   }
 
   // The grand-total view drawn as a table, kept in the saved drawing.
-  QTest::mouseClick(wiring->Button(1736), Qt::LeftButton);
-  QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
-  ASSERT_TRUE(frame->Lifecycle().Save());
-  CTORMELINDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
-  ASSERT_EQ(saved.blocks.size(), 1u);
-  std::vector<std::string> cells;
-  for (const auto& member : saved.blocks[0]->members)
-    if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) cells.push_back(moji->text);
+  const std::vector<std::string> cells = SavedWiringTableTexts(1736);
   for (const char* cell : {"12.6", "27.9", "12.6+27.9", "40.5"})
     EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
   for (const std::string& cell : cells) EXPECT_EQ(cell.find("0000"), std::string::npos) << cell;
@@ -582,6 +593,7 @@ TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
                        {"IE2.0mm", {"[1F-配管] 27.9 ", "27.9"}},
                        {"PF16", {"[1F-配管] 40.5 ", "40.5"}}}));
 }
+
 }  // namespace
 
 namespace {
@@ -769,16 +781,7 @@ TEST_F(SummaryBarTest, WiringCrossViewsDrawTheirHeadersWithoutData) {
   EXPECT_EQ(sink.messages.back(), "まだ計算されていません。行数 1");
 
   // The circuit cross view's three header rows are a table.
-  QTest::mouseClick(wiring->Button(1735), Qt::LeftButton);
-  QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, at);
-  ASSERT_TRUE(frame->Lifecycle().Save());
-  CTORMELINDoc saved;
-  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
-  ASSERT_EQ(saved.blocks.size(), 1u);
-  std::vector<std::string> texts;
-  for (const auto& member : saved.blocks[0]->members)
-    if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji->text);
+  const std::vector<std::string> texts = SavedWiringTableTexts(1735);
   EXPECT_TRUE(std::find(texts.begin(), texts.end(), "配線") != texts.end());
   EXPECT_TRUE(std::find(texts.begin(), texts.end(), "中計") != texts.end());
 }
