@@ -122,6 +122,15 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
     if (hidden <= 0 || scroll->verticalScrollBar()->maximum() >= hidden) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << hidden << " px of " << bar.objectName().toStdString() << " out of reach";
   }
+  /// The bar's body is no wider than the bar shows: nothing of it needs
+  /// the bar's scroll bar (a grid wider than its place scrolls inside).
+  static ::testing::AssertionResult BodyWhole(const SummaryBar& bar) {
+    const auto* scroll = bar.findChild<QScrollArea*>();
+    if (!scroll || !scroll->widget()) return ::testing::AssertionFailure() << "no scroll area";
+    if (scroll->widget()->width() <= scroll->viewport()->width()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "a body " << scroll->widget()->width() << " px wide in "
+                                         << scroll->viewport()->width() << " px";
+  }
   /// Every button of the bar lies inside it, none over another.
   static ::testing::AssertionResult ButtonsInside(const SummaryBar& bar) {
     std::vector<QRect> seen;
@@ -143,11 +152,15 @@ TEST_F(SummaryBarWidthTest, EveryBarLeavesTheDrawingThreeFifthsAndItsGridScrolls
     ShowActive(size.width(), size.height());
     for (const Tool& tool : {kPipe, kDuct, kCount, kWiring}) {
       SCOPED_TRACE(std::to_string(size.width()) + " " + tool.item);
-      SummaryBar* bar = ChooseAndCollect(tool);
+      SummaryBar* bar = Choose(tool);
       ASSERT_NE(bar, nullptr);
+      // Its grid still empty, the bar has room for the rest of it.
+      EXPECT_TRUE(BodyWhole(*bar));
+      Collect(*bar, tool);
       EXPECT_EQ(frame->size(), size);
       EXPECT_TRUE(DrawingKeepsThreeFifths());
       EXPECT_TRUE(ButtonsInside(*bar));
+      EXPECT_TRUE(BodyWhole(*bar));
       // A grid wider than the bar scrolls, and the bar then takes all the
       // drawing can spare.
       const SummaryGridView* grid = bar->CurrentGridView();

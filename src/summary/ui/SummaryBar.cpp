@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "catalog/ui/FlowLayout.h"
@@ -174,8 +175,12 @@ int SummaryBar::WantedWidth() const {
   // The bar's own frame and scroll bar, what of the body lies around the
   // grid, and the grid: a body wider than the scroll area's viewport (a
   // bar squeezed below its contents' minimum) counts at its own width.
+  // Never less than the body's least width: a grid narrower than the
+  // buttons above it (an empty one) leaves them whole, unscrolled.
   const auto* scroll = static_cast<const QScrollArea*>(widget());
-  return width() - scroll->viewport()->width() + body_->width() - stack_->width() + WantedGridWidth();
+  const int body = std::max({body_->width() - stack_->width() + WantedGridWidth(), body_->minimumSizeHint().width(),
+                             body_->minimumWidth()});
+  return width() - scroll->viewport()->width() + body;
 }
 
 bool SummaryBar::ConfirmReset(int edited) {
