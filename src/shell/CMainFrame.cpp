@@ -390,11 +390,24 @@ void CMainFrame::RestoreWindowRect() {
              static_cast<int>(std::min<qint64>(height, largest.height())));
 
   // A rectangle saved on a screen that is gone (a second monitor, a larger
-  // resolution) would put the window where nobody can reach it.
-  bool onScreen = false;
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(rect)) onScreen = true;
-  if (!onScreen) {
+  // resolution) would put the window where nobody can reach it; one partly
+  // on a screen opens on the screen that holds most of it.
+  const QScreen* home = nullptr;
+  qint64 most = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->availableGeometry().intersected(rect);
+    if (common.isEmpty() || qint64{common.width()} * common.height() <= most) continue;
+    most = qint64{common.width()} * common.height();
+    home = screen;
+  }
+  if (home) {
+    // Partly past its edges (saved on a larger screen): made as small as
+    // fits and moved onto it, as little as it takes.
+    const QRect area = home->availableGeometry();
+    rect.setSize(rect.size().boundedTo(area.size()));
+    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
+  } else {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary) {
       const QRect area = primary->availableGeometry();

@@ -971,10 +971,37 @@ TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {
     profile->setValue("Window/bottom", 30400);
     profile->sync();
   }
-  CMainFrame frame;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
-  EXPECT_EQ(frame.geometry().size(), QSize(500, 400));
+  {
+    CMainFrame frame;
+    EXPECT_TRUE(screen.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
+    EXPECT_EQ(frame.geometry().size(), QSize(500, 400));
+  }
+  // Saved on a larger screen: partly on this one, past its right and bottom
+  // edges, and larger than it.  The window opens whole on the screen.
+  struct Case {
+    QRect saved;
+    QRect opened;
+  };
+  const QRect area = screen;
+  const Case cases[] = {
+      {QRect(area.right() - 300, area.bottom() - 200, 500, 400),
+       QRect(area.right() + 1 - 500, area.bottom() + 1 - 400, 500, 400)},
+      {QRect(area.left() + 40, area.top() + 50, area.width() + 300, area.height() + 200), area},
+  };
+  for (const Case& c : cases) {
+    {
+      auto profile = OpenProfile();
+      profile->setValue("Window/left", c.saved.left());
+      profile->setValue("Window/top", c.saved.top());
+      profile->setValue("Window/right", c.saved.left() + c.saved.width());
+      profile->setValue("Window/bottom", c.saved.top() + c.saved.height());
+      profile->sync();
+    }
+    CMainFrame frame;
+    const QRect g = frame.geometry();
+    EXPECT_EQ(g, c.opened) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+  }
 }
 
 TEST_F(MainFrameTest, ADamagedWindowRectangleGivesAWindowOnTheScreen) {
