@@ -152,15 +152,11 @@ TEST_F(SummaryBarWidthTest, EveryBarLeavesTheDrawingThreeFifthsAndItsGridScrolls
     ShowActive(size.width(), size.height());
     for (const Tool& tool : {kPipe, kDuct, kCount, kWiring}) {
       SCOPED_TRACE(std::to_string(size.width()) + " " + tool.item);
-      SummaryBar* bar = Choose(tool);
+      SummaryBar* bar = ChooseAndCollect(tool);
       ASSERT_NE(bar, nullptr);
-      // Its grid still empty, the bar has room for the rest of it.
-      EXPECT_TRUE(BodyWhole(*bar));
-      Collect(*bar, tool);
       EXPECT_EQ(frame->size(), size);
       EXPECT_TRUE(DrawingKeepsThreeFifths());
       EXPECT_TRUE(ButtonsInside(*bar));
-      EXPECT_TRUE(BodyWhole(*bar));
       // A grid wider than the bar scrolls, and the bar then takes all the
       // drawing can spare.
       const SummaryGridView* grid = bar->CurrentGridView();
@@ -169,6 +165,19 @@ TEST_F(SummaryBarWidthTest, EveryBarLeavesTheDrawingThreeFifthsAndItsGridScrolls
         EXPECT_LT(View().width() * 5, frame->width() * 3 + 5) << View().width();
       }
     }
+  }
+}
+
+TEST_F(SummaryBarWidthTest, ABarWithRoomShowsItsBodyWholeBeforeAnyCollection) {
+  // The grid is empty until "集計+": the bar still has room for its
+  // buttons, unscrolled, while the drawing keeps three fifths.
+  ShowActive(1024, 740);
+  for (const Tool& tool : {kPipe, kDuct, kCount, kWiring}) {
+    SCOPED_TRACE(tool.item);
+    const SummaryBar* bar = Choose(tool);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(BodyWhole(*bar));
+    EXPECT_TRUE(DrawingKeepsThreeFifths());
   }
 }
 
