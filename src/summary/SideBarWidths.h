@@ -23,7 +23,8 @@ struct SideColumn {
 };
 
 /// The widths the columns take in a window `windowWidth` wide, of which
-/// the view and the columns share `shared` (all but the separators).  A
+/// the view and the columns share `shared` (all but the separators and
+/// the other docks and tool bars beside the view).  A
 /// dragged column keeps the user's width as long as the view keeps the
 /// share of the window the drag left it, no more than three fifths and
 /// never less than two; the other columns share what then leaves the view

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -381,6 +383,48 @@ TEST_F(SummaryBarWidthTest, BarsOnBothSidesTogetherLeaveTheDrawingThreeFifths) {
     EXPECT_LT(View().width() * 5, frame->width() * 3 + 5) << View().width();
     EXPECT_LE(std::abs(quantity->width() - length->width()), 1) << quantity->width() << " " << length->width();
   }
+}
+
+// A tool bar moved to the right and the option bar docked on the left keep
+// their own widths beside the drawing: the summary bar gives way to them,
+// so that the drawing still keeps three fifths (it used to keep 600 px of
+// 1024 beside the tool bar, and 730 px of 1600 beside both), and takes the
+// room back when they leave the sides.
+TEST_F(SummaryBarWidthTest, DocksAndToolBarsBesideTheDrawingLeaveItThreeFifths) {
+  ShowActive(1024, 768);
+  SummaryBar* length = ChooseAndCollect(kPipe);
+  ASSERT_NE(length, nullptr);
+  ASSERT_TRUE(DrawingKeepsThreeFifths());
+  const int alone = length->width();
+  QToolBar* drawing = frame->DrawingToolBar;
+  frame->addToolBar(Qt::RightToolBarArea, drawing);
+  Settle();
+  ASSERT_GT(drawing->x(), length->x());
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  // The option pages, made for a bar above the drawing, are wide: docked
+  // on the left as narrow as they go, in a window wide enough for them.
+  Resize(1600, 768);
+  QDockWidget* options = frame->ToolDialogBar;
+  frame->addDockWidget(Qt::LeftDockWidgetArea, options);
+  options->show();
+  frame->resizeDocks({options}, {options->minimumWidth()}, Qt::Horizontal);
+  Settle();
+  ASSERT_LT(options->x(), View().x());
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  EXPECT_EQ(options->width(), options->minimumWidth());
+  // The option bar floated, then the tool bar back above the drawing: the
+  // summary bar has its room again.
+  const int beside = length->width();
+  options->setFloating(true);
+  Settle();
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  EXPECT_GT(length->width(), beside);
+  Resize(1024, 768);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
+  frame->addToolBar(Qt::TopToolBarArea, drawing);
+  Settle();
+  EXPECT_EQ(length->width(), alone);
+  EXPECT_TRUE(DrawingKeepsThreeFifths());
 }
 
 // The user dragged the bar wider; when the window narrows the bar gives

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
+#include <map>
 
 #include "summary/SideBarWidths.h"
 #include "summary/ui/SummaryBar.h"
@@ -24,6 +26,7 @@ SideBarsLayout& SideBarsLayout::Of(QMainWindow& window) {
 void SideBarsLayout::Watch(SummaryBar& bar) {
   bars_.emplace_back(&bar);
   bar.installEventFilter(this);
+  WatchOthers();
   // Docked elsewhere or floated, the bar no longer has the width the user
   // gave it beside the drawing; the bars it leaves and joins fit again.
   auto moved = [this, &bar] {
@@ -36,6 +39,27 @@ void SideBarsLayout::Watch(SummaryBar& bar) {
     drags_.erase(&bar);
     widthsAtPress_.erase(&bar);
   });
+}
+
+void SideBarsLayout::WatchOthers() {
+  for (QObject* child : window_.children()) {
+    auto* dock = qobject_cast<QDockWidget*>(child);
+    auto* toolBar = qobject_cast<QToolBar*>(child);
+    if (!dock && !toolBar) continue;
+    if (std::find(bars_.begin(), bars_.end(), child) != bars_.end() ||
+        std::find(others_.begin(), others_.end(), child) != others_.end())
+      continue;
+    others_.emplace_back(static_cast<QWidget*>(child));
+    child->installEventFilter(this);
+    if (dock) {
+      connect(dock, &QDockWidget::dockLocationChanged, this, &SideBarsLayout::FitSoon);
+      connect(dock, &QDockWidget::topLevelChanged, this, &SideBarsLayout::FitSoon);
+    } else {
+      // Moved between the sides and the top or bottom, it turns.
+      connect(toolBar, &QToolBar::orientationChanged, this, &SideBarsLayout::FitSoon);
+      connect(toolBar, &QToolBar::topLevelChanged, this, &SideBarsLayout::FitSoon);
+    }
+  }
 }
 
 bool SideBarsLayout::BesideDrawing(const SummaryBar& bar) const {
@@ -96,6 +120,7 @@ void SideBarsLayout::FitSoon() {
 }
 
 void SideBarsLayout::Fit() {
+  WatchOthers();
   if (!window_.centralWidget() || !window_.isVisible() || pressing_) return;
   // What the events in hand did to the layout is done first.
   window_.layout()->activate();
@@ -129,13 +154,37 @@ void SideBarsLayout::Fit() {
     }
   }
   if (columns.empty()) return;
-  // What the view and the columns share is the window's width but one
-  // separator per column: beside the view on each side with bars, and
-  // between two columns of a side.  (The view's width would not do: made
-  // suddenly much narrower, the window may lay the view out beyond its
-  // left edge at its old width.)
+  // The other docks and tool bars beside the view keep their widths, a
+  // column of docks or a line of tool bars as wide as its widest.
+  std::map<int, int> dockColumns, toolBarLines;
+  for (const QPointer<QWidget>& other : others_) {
+    if (!other || !other->isVisible() || other->isWindow()) continue;
+    if (auto* dock = qobject_cast<QDockWidget*>(other.data())) {
+      const Qt::DockWidgetArea area = window_.dockWidgetArea(dock);
+      if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea) continue;
+      // In a column of summary bars, it takes their width.
+      if (std::any_of(keys.begin(), keys.end(), [&](const Column& k) { return k.area == area && k.x == dock->x(); }))
+        continue;
+      int& width = dockColumns[dock->x()];
+      width = std::max(width, dock->width());
+    } else if (auto* toolBar = qobject_cast<QToolBar*>(other.data())) {
+      const Qt::ToolBarArea area = window_.toolBarArea(toolBar);
+      if (area != Qt::LeftToolBarArea && area != Qt::RightToolBarArea) continue;
+      int& width = toolBarLines[toolBar->x()];
+      width = std::max(width, toolBar->width());
+    }
+  }
+  int fixed = 0;
+  for (const auto& [x, width] : dockColumns) fixed += width;
+  for (const auto& [x, width] : toolBarLines) fixed += width;
+  // What the view and the columns share is the window's width but those
+  // and one separator per column of docks: beside the view on each side
+  // with docks, and between two columns of a side.  (The view's width
+  // would not do: made suddenly much narrower, the window may lay the view
+  // out beyond its left edge at its old width.)
   const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
-  const int shared = window_.width() - static_cast<int>(columns.size()) * separator;
+  const int shared =
+      window_.width() - fixed - static_cast<int>(columns.size() + dockColumns.size()) * separator;
   const std::vector<int> widths = FitSideColumns(window_.width(), shared, columns);
   QList<QDockWidget*> docks;
   QList<int> sizes;

@@ -4,7 +4,9 @@
 /// floated, its grid changes, the window is resized or the user drags a
 /// separator, every bar beside the view takes its width again by one rule
 /// (see FitSideColumns), and a width the user dragged a bar to is kept
-/// for that bar until it is docked elsewhere.
+/// for that bar until it is docked elsewhere.  The window's other docks
+/// and tool bars beside the view keep their widths: the bars give way to
+/// them, and fit again when one of them is shown, hidden, moved or floated.
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +38,8 @@ class SideBarsLayout : public QObject {
   explicit SideBarsLayout(QMainWindow& window);
   /// Shown and docked left or right of the drawing view.
   bool BesideDrawing(const SummaryBar& bar) const;
+  /// Follows the window's docks and tool bars that are not summary bars.
+  void WatchOthers();
 
   /// The width the user dragged a bar to, and the widths of the view and
   /// of the window when the drag ended.
@@ -47,6 +51,8 @@ class SideBarsLayout : public QObject {
 
   QMainWindow& window_;
   std::vector<QPointer<SummaryBar>> bars_;
+  /// The window's other docks and tool bars, followed.
+  std::vector<QPointer<QWidget>> others_;
   /// By bar; a bar keeps its entry while it is hidden.
   std::map<const SummaryBar*, Drag> drags_;
   /// The bars' widths when the user pressed the mouse on a separator of
