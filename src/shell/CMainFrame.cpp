@@ -405,8 +405,7 @@ void CMainFrame::RestoreWindowRect() {
     // fits and moved onto it, as little as it takes.
     const QRect area = home->availableGeometry();
     rect.setSize(rect.size().boundedTo(area.size()));
-    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
-    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
+    rect = MovedOnto(rect, area);
   } else {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary) {

@@ -1,6 +1,5 @@
 #include "shell/FileDialogColumns.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -9,6 +8,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "shell/ApplicationFilter.h"
 #include "shell/ScreenRoom.h"
 
 namespace {
@@ -67,11 +67,4 @@ class FileDialogColumnFitter : public QObject {
 
 }  // namespace
 
-void FitFileDialogColumns() {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application || application->findChild<QObject*>(QString::fromLatin1(kFitterName), Qt::FindDirectChildrenOnly))
-    return;
-  auto* fitter = new FileDialogColumnFitter(application);
-  fitter->setObjectName(QString::fromLatin1(kFitterName));
-  application->installEventFilter(fitter);
-}
+void FitFileDialogColumns() { InstallApplicationFilterOnce<FileDialogColumnFitter>(kFitterName); }

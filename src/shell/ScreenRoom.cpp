@@ -1,6 +1,5 @@
 #include "shell/ScreenRoom.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,6 +9,8 @@
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
+
+#include "shell/ApplicationFilter.h"
 
 namespace {
 
@@ -76,12 +77,15 @@ ScreenRoom RoomOf(const QWidget& window) {
   return room;
 }
 
+QRect MovedOnto(QRect frame, const QRect& area) {
+  frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width())));
+  frame.moveTop(std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height())));
+  return frame;
+}
+
 void MoveOnto(QWidget& window, QPoint wanted, const ScreenRoom& room) {
   if (room.area.isEmpty()) return;
-  const QSize outer = window.size() + room.frame;
-  const QRect& area = room.area;
-  window.move(std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - outer.width())),
-              std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - outer.height())));
+  window.move(MovedOnto(QRect(wanted, window.size() + room.frame), room.area).topLeft());
 }
 
 void KeepOnScreen(QWidget& window) {
@@ -93,11 +97,4 @@ void KeepOnScreen(QWidget& window) {
   if (!room.area.contains(QRect(window.pos(), window.size() + room.frame))) MoveOnto(window, window.pos(), room);
 }
 
-void KeepDialogsOnScreen() {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application || application->findChild<QObject*>(QString::fromLatin1(kKeeperName), Qt::FindDirectChildrenOnly))
-    return;
-  auto* keeper = new DialogsOnScreenKeeper(application);
-  keeper->setObjectName(QString::fromLatin1(kKeeperName));
-  application->installEventFilter(keeper);
-}
+void KeepDialogsOnScreen() { InstallApplicationFilterOnce<DialogsOnScreenKeeper>(kKeeperName); }

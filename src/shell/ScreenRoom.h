@@ -24,6 +24,10 @@ struct ScreenRoom {
 
 ScreenRoom RoomOf(const QWidget& window);
 
+/// `frame` (a window's outer rectangle) moved onto `area` as little as it
+/// takes: its top left corner on the area when it is larger.
+QRect MovedOnto(QRect frame, const QRect& area);
+
 /// Moves `window` to `wanted`, or as near to it as keeps its frame on the
 /// room's area (its top left corner on it when it is larger).
 void MoveOnto(QWidget& window, QPoint wanted, const ScreenRoom& room);

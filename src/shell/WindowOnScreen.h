@@ -7,14 +7,8 @@
 /// not changed otherwise.
 
 #include <QObject>
-#include <QRect>
 
 class QWidget;
-
-/// Where `frame` (a window's outer rectangle) goes to stay inside `area`:
-/// moved up and left as far as it passes the area's bottom and right,
-/// never past its top and left; as it is when it does not pass them.
-QRect KeptOnScreen(const QRect& frame, const QRect& area);
 
 class WindowOnScreen : public QObject {
  public:
