@@ -49,15 +49,17 @@ std::string LinkedFile(const std::string& path) {
   return FollowLinks(path, &resolved) ? resolved : path;
 }
 
-/// Whether two files at the end of their links (as `LinkedFile` gives
-/// them) are one: the same path once the links of their folders are
-/// followed, or one file on disk under two names.
-bool OneFile(const std::string& a, const std::string& b) {
-  if (SameFileKey(a) == SameFileKey(b)) return true;
+/// Whether two paths name one file on disk under two names.
+bool SameInode(const std::string& a, const std::string& b) {
   FileStamp first, second;
   return ReadFileStamp(a, &first) && ReadFileStamp(b, &second) && first.device == second.device &&
          first.inode == second.inode;
 }
+
+/// Whether two files at the end of their links (as `LinkedFile` gives
+/// them) are one: the same path once the links of their folders are
+/// followed, or one file on disk under two names.
+bool OneFile(const std::string& a, const std::string& b) { return SameFileKey(a) == SameFileKey(b) || SameInode(a, b); }
 
 /// `OneFile`, or the same path but for the case of its letters, which some
 /// file systems ignore.
@@ -66,7 +68,7 @@ bool SameFile(const std::string& a, const std::string& b) {
   const std::string keyA = SameFileKey(a), keyB = SameFileKey(b);
   return std::equal(keyA.begin(), keyA.end(), keyB.begin(), keyB.end(),
                     [&](char x, char y) { return lower(x) == lower(y); }) ||
-         OneFile(a, b);
+         SameInode(a, b);
 }
 
 std::string AbsolutePath(const std::string& path) {
