@@ -231,13 +231,15 @@ void CElDataList::ExpandCompositeCables() {
   std::unordered_map<std::string, Joined> joined;
   for (const auto& x : made) {
     Joined& j = joined[x.GetKey4()];
-    AppendPart(j[0], FormatDoubleG(x.GetValue1()));
+    AppendPart(j[0], FormatValue(x.GetValue1()));
     if (!x.GetSizeText2().empty()) AppendPart(j[1], x.GetSizeText2());
     if (!x.GetSizeText3().empty()) AppendPart(j[2], x.GetSizeText3());
   }
   for (const auto& r : reps) expanded_.push_back(Rebuild(r, true));
   ApplyJoined(expanded_, joined, &CElData::GetKey4);
 }
+
+std::string CElDataList::FormatValue(double value) { return FormatDoubleTrimmed(value, kValueDecimals); }
 
 void CElDataList::Serialize(CArchive& ar) {
   std::vector<CElData>* lists[] = {&raw_, &byKey1_, &byKey3_, &mergedKey2_, &mergedKey3_, &expanded_};

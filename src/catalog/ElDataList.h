@@ -72,9 +72,18 @@ class CElDataList {
   /// conduit's group code, each plain cable at that place (none for group
   /// 0), and each conduit numbered 10100 or more with the work form of entry
   /// 5's group code; one record per material and place or work form, its
-  /// first text the values of its parts as "%g" shows them (six
-  /// significant digits, so no binary noise of a sum) joined by "+".
+  /// first text the values of its parts as `FormatValue` writes them
+  /// joined by "+".
   void ExpandCompositeCables();
+
+  /// The text of a value of the wiring sums, wherever one is shown,
+  /// written or joined: fixed notation with at most `kValueDecimals`
+  /// decimals, trailing zeros dropped, never an exponent ("1400192.6",
+  /// "96").  Six decimals keep every decimal the quantity texts carry,
+  /// and hide the binary error of a sum (3.2×3 is 9.600000000000001 in
+  /// doubles) even of thousands of values near a million.
+  static std::string FormatValue(double value);
+  static constexpr int kValueDecimals = 6;
 
   /// Stores or loads the six lists in order, each as a count of tagged
   /// "CElData" objects.  A load replaces the lists only when it completes;

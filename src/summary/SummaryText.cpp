@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/util/NumberFormat.h"
 #include "platform/Cp932.h"
 #include "summary/SummaryGrid.h"
 
@@ -25,15 +26,7 @@ std::string FormatDecimals(double value, std::string_view decimalsSetting) {
   return FormatFixed(value, decimals);
 }
 
-std::string FormatPlainNumber(double value) {
-  std::string text = FormatFixed(value, 9);
-  if (text.find('.') != std::string::npos) {
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-  }
-  if (text == "-0" || text.empty()) text = "0";
-  return text;
-}
+std::string FormatPlainNumber(double value) { return FormatDoubleTrimmed(value, 9); }
 
 namespace {
 

@@ -41,9 +41,10 @@ const CCableList& BuiltinCables() {
   return cables;
 }
 
-/// "%g", and "" for a text "0" where `blankZero`.
+/// The value as every view and file of the bar shows it, and "" for a
+/// text "0" where `blankZero`.
 std::string ValueText(double value, bool blankZero = false) {
-  std::string text = FormatDoubleG(value);
+  std::string text = CElDataList::FormatValue(value);
   return blankZero && text == "0" ? std::string() : text;
 }
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "document/DrawingLifecycle.h"
@@ -150,6 +151,37 @@ class SummaryBarTest : public ::testing::Test {
     const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
     auto& takeoff = frame->View().Commands().Get<CommandAddSunpouE1>();
     return takeoff.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), "");
+  }
+
+  /// An empty drawing, the wiring takeoff chosen from its menu item and
+  /// the wiring page's entries.
+  void StartWiringTakeoff() {
+    frame->Document().entities.clear();
+    ASSERT_TRUE(ChooseMenuItem("配線 始点・終点指示 (&1)"));
+    ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  }
+  /// A wiring run of this length at height y drawn by two clicks on the
+  /// view with the current command; the same point twice makes a riser.
+  void ClickWiringRun(double metres, double y) {
+    CTORMELINView& view = frame->View();
+    CTORMELINDoc& doc = frame->Document();
+    const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
+    auto pixel = [&](double along) {
+      double x = along * 1000.0 / scale, py = y;
+      view.Canvas().WorldToDevice(x, py);
+      return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(py)));
+    };
+    QTest::mouseClick(&view, Qt::LeftButton, {}, pixel(0.0));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, pixel(metres));
+  }
+  /// The wiring bar's grand-total view: each material's calculation and
+  /// total by its name.
+  std::map<std::string, std::pair<std::string, std::string>> WiringGrandTotals() {
+    const SummaryGrid& grand = frame->SummaryBars().Wiring()->Summary().Grid(2);
+    std::map<std::string, std::pair<std::string, std::string>> shown;
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
+    return shown;
   }
 
   /// The wiring bar's view of this button drawn as a table by "作図" and a
@@ -523,18 +555,9 @@ TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
   // Runs drawn by clicks with the wiring takeoff: 4.0, 1.8 ×3 and 3.2 of
   // IE1.6mm and 9.3 ×3 of IE2.0mm, whose sums in doubles are
   // 12.600000000000001 and 27.900000000000002.
+  ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
   CTORMELINDoc& doc = frame->Document();
-  doc.entities.clear();
-  ASSERT_TRUE(ChooseMenuItem("配線 始点・終点指示 (&1)"));
-  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
   CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
-  CTORMELINView& view = frame->View();
-  const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
-  auto pixel = [&](double metres, double y) {
-    double x = metres * 1000.0 / scale, py = y;
-    view.Canvas().WorldToDevice(x, py);
-    return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(py)));
-  };
   struct Run {
     const char* cable;
     double metres;
@@ -547,8 +570,7 @@ TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
     page.Cable.Select(page.Cable.FindExact(run.cable));
     page.OnCbnSelchangeList();
     page.Count.Select(run.count);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, pixel(0.0, y));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, pixel(run.metres, y));
+    ClickWiringRun(run.metres, y);
     y -= 2000.0;
   }
   std::vector<std::string> texts;
@@ -561,11 +583,7 @@ TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
   CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
   const std::map<std::string, std::pair<std::string, std::string>> want = {
       {"IE1.6mm", {"12.6", "12.6"}}, {"IE2.0mm", {"27.9", "27.9"}}, {"PF16", {"12.6+27.9", "40.5"}}};
-  std::map<std::string, std::pair<std::string, std::string>> shown;
-  const SummaryGrid& grand = wiring->Summary().Grid(2);
-  for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
-    shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
-  EXPECT_EQ(shown, want);
+  EXPECT_EQ(WiringGrandTotals(), want);
   std::string bytes, error;
   ASSERT_TRUE(ReadWholeFile((dir / "1F-配管.et2").string(), &bytes, &error)) << error;
   const std::string et2 = Cp932ToUtf8(bytes);
@@ -585,13 +603,102 @@ TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {
   // 読込 of the ".et2": the totals read back as they were written.
   prompts.files = {(dir / "1F-配管.et2").string()};
   QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
-  shown.clear();
-  for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
-    shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
-  EXPECT_EQ(shown, (std::map<std::string, std::pair<std::string, std::string>>{
+  EXPECT_EQ(WiringGrandTotals(), (std::map<std::string, std::pair<std::string, std::string>>{
                        {"IE1.6mm", {"[1F-配管] 12.6 ", "12.6"}},
                        {"IE2.0mm", {"[1F-配管] 27.9 ", "27.9"}},
                        {"PF16", {"[1F-配管] 40.5 ", "40.5"}}}));
+}
+
+TEST_F(SummaryBarTest, WiringValuesAreTheirExactDecimalSumsInEveryViewFileAndTable) {
+  // Runs of the composite cable IE1.6mm×2 in PF16 drawn by clicks with the
+  // wiring takeoff, and risers typed into the value dialog: sums of seven
+  // digits and more, and 3.2×3, which is 9.600000000000001 in doubles.
+  ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
+  CTORMELINDoc& doc = frame->Document();
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  ASSERT_GE(page.Cable.FindExact("IE1.6mm×2"), 0);
+  page.Cable.Select(page.Cable.FindExact("IE1.6mm×2"));
+  page.OnCbnSelchangeList();
+  std::string riser;
+  frame->View().riserDialog = [&riser](const std::string&) { return std::optional<std::string>(riser); };
+  auto runOf = [&](const char* count, double y) {
+    page.Count.Type(count);
+    ClickWiringRun(3.2, y);
+  };
+  auto riserOf = [&](const char* value, double y) {
+    page.Count.Select(0);
+    riser = value;
+    ClickWiringRun(0.0, y);
+  };
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  const SummaryGrid& subtotal = wiring->Summary().Grid(0);
+  runOf("×3", 0.0);
+  riserOf("100000.3H", -2000.0);
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(subtotal.Text(1, 6), "3.2×3+100000.3H");
+  EXPECT_EQ((std::vector<std::string>{subtotal.Text(1, 7), subtotal.Text(1, 8), subtotal.Text(1, 9)}),
+            (std::vector<std::string>{"100009.9", "9.6", "100000.3"}));
+
+  runOf("×12", -4000.0);
+  runOf("×15", -6000.0);
+  riserOf("600000H", -8000.0);
+  std::vector<std::string> texts;
+  for (const auto& e : doc.entities)
+    if (const auto* d = dynamic_cast<const CDataSunpou*>(e.get())) texts.push_back(d->text.text);
+  ASSERT_EQ(texts, (std::vector<std::string>{"3.2×3", "100000.3H", "3.2×12", "3.2×15", "600000H"}));
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ((std::vector<std::string>{subtotal.Text(1, 7), subtotal.Text(1, 8), subtotal.Text(1, 9)}),
+            (std::vector<std::string>{"700096.3", "96", "700000.3"}));
+  const SummaryGrid& circuit = wiring->Summary().Grid(1);
+  ASSERT_EQ(circuit.RowCount(), 4);
+  EXPECT_EQ((std::vector<std::string>{circuit.Text(3, 4), circuit.Text(3, 5), circuit.Text(3, 6)}),
+            (std::vector<std::string>{"700096.3", "96", "700000.3"}));
+  EXPECT_EQ(wiring->Summary().Grid(3).Text(3, 5), "700096.3");
+  const std::map<std::string, std::pair<std::string, std::string>> grandTotals = {
+      {"IE1.6mm", {"700096.3+700096.3", "1400192.6"}}, {"PF16", {"700096.3", "700096.3"}}};
+  EXPECT_EQ(WiringGrandTotals(), grandTotals);
+
+  // The three files beside the drawing hold the same texts.
+  auto fileText = [&](const char* extension) {
+    return Cp932ToUtf8(testsupport::ReadFileBytes(dir / (std::string("1F-配管") + extension)));
+  };
+  const std::string et2 = fileText(".et2"), et3 = fileText(".et3"), et4 = fileText(".et4");
+  EXPECT_NE(et2.find(",IE1.6mm,"), std::string::npos) << et2;
+  EXPECT_NE(et2.find(",700096.3+700096.3,1400192.6\r\n"), std::string::npos) << et2;
+  EXPECT_NE(et2.find(",PF16,"), std::string::npos) << et2;
+  EXPECT_NE(et2.find(",700096.3,700096.3\r\n"), std::string::npos) << et2;
+  EXPECT_TRUE(et3.ends_with("\t700096.3\t96\t700000.3\r\n")) << et3;
+  EXPECT_NE(et4.find("\t700096.3\t"), std::string::npos) << et4;
+  for (const std::string* file : {&et2, &et3, &et4}) EXPECT_EQ(file->find("e+"), std::string::npos) << *file;
+
+  // The grand-total view drawn as a table, kept in the saved drawing.
+  const std::vector<std::string> cells = SavedWiringTableTexts(1736);
+  for (const char* cell : {"700096.3+700096.3", "1400192.6", "700096.3"})
+    EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
+
+  // 読込 of the ".et2" reads the totals back as they were written; one in
+  // the six-digit exponent form an older collection wrote reads as well.
+  prompts.files = {(dir / "1F-配管.et2").string()};
+  QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
+  EXPECT_EQ(WiringGrandTotals(), (std::map<std::string, std::pair<std::string, std::string>>{
+                                     {"IE1.6mm", {"[1F-配管] 1400192.6 ", "1400192.6"}},
+                                     {"PF16", {"[1F-配管] 700096.3 ", "700096.3"}}}));
+  std::string old = et2;
+  using Change = std::pair<std::string, std::string>;
+  for (const auto& [from, to] :
+       {Change{"700096.3+700096.3,1400192.6", "700096+700096,1.40019e+06"}, {"700096.3,700096.3", "700096,700096"}}) {
+    ASSERT_NE(old.find(from), std::string::npos) << old;
+    old.replace(old.find(from), from.size(), to);
+  }
+  const auto oldPath = dir / "old.et2";
+  std::ofstream(oldPath, std::ios::binary) << Utf8ToCp932(old);
+  prompts.files = {oldPath.string(), (dir / "1F-配管.et2").string()};
+  QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
+  EXPECT_EQ(WiringGrandTotals(), (std::map<std::string, std::pair<std::string, std::string>>{
+                                     {"IE1.6mm", {"[old] 1.40019e+06 +[1F-配管] 1400192.6 ", "2800382.6"}},
+                                     {"PF16", {"[old] 700096 +[1F-配管] 700096.3 ", "1400192.3"}}}));
 }
 
 }  // namespace

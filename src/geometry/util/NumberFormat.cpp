@@ -1,6 +1,8 @@
 #include "geometry/util/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -14,12 +16,12 @@ locale_t CLocale() {
   return c;
 }
 
-std::string FormatWith(double value, std::chars_format format) {
-  // Large enough for any double in fixed notation with six decimals
+std::string FormatWith(double value, std::chars_format format, int precision = 6) {
+  // Large enough for any double in fixed notation with up to 80 decimals
   // (309 integer digits, sign, point, decimals); to_chars never writes past
   // the end in any case.
   char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, 6);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
   if (result.ec != std::errc()) return {};
   return std::string(buffer, result.ptr);
 }
@@ -39,6 +41,17 @@ double ParseLeadingDouble(std::string_view text, std::size_t* consumed) {
 std::string FormatDoubleF(double value) { return FormatWith(value, std::chars_format::fixed); }
 
 std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_format::general); }
+
+std::string FormatDoubleTrimmed(double value, int maxDecimals) {
+  if (!std::isfinite(value)) return "0";
+  std::string text = FormatWith(value, std::chars_format::fixed, std::clamp(maxDecimals, 0, 80));
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text.empty() || text == "-0") text = "0";
+  return text;
+}
 
 std::int32_t ParseLeadingInt(std::string_view text) {
   constexpr std::int64_t kMax = 2147483647;

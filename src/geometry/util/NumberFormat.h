@@ -25,6 +25,12 @@ std::string FormatDoubleF(double value);
 /// printf "%g": six significant digits ("1.23457e+06", "0.5", "12").
 std::string FormatDoubleG(double value);
 
+/// Fixed notation with at most `maxDecimals` decimals, trailing zeros and
+/// a bare point dropped, never an exponent ("1400192.6", "25", "0.001");
+/// a value that rounds to zero is "0" without a sign, and one that is not
+/// finite gives "0".
+std::string FormatDoubleTrimmed(double value, int maxDecimals);
+
 /// The decimal value of the run of ASCII digits at the start of the text;
 /// 0 when it begins with no digit (no sign, no leading blank).  A run too
 /// large for a signed 32-bit value gives INT32_MAX.
