@@ -1,11 +1,20 @@
 // The pipe takeoff from its menu item on the main window: two clicks on the
 // view give a pipe dimension with its codes, a double pick a riser from the
-// value dialog, and the saved drawing reads back with both.
+// value dialog, and the saved drawing reads back with both.  The page's
+// colour button opens the ten swatches whole, and the chosen colour is the
+// colour of the pipe drawn next (ctest runs that test again on screens of
+// 1366 × 768, 1024 × 768 and 800 × 600).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <string>
 
 #include "document/DrawingLifecycle.h"
 #include "model/CDataSunpou.h"
@@ -16,7 +25,12 @@
 #include "shell/ViewCommands.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "catalog/ui/CSelectColorDlg.h"
+#include "geometry/palette/TDPalette.h"
+#include "model/CDataSen.h"
 #include "takeoff/CommandAddSunpou.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -127,6 +141,91 @@ TEST_F(PipeTakeoffMenuTest, TextPlacementFromItsMenuItemAndLeavingWithATextWaiti
   EXPECT_EQ(doc.entities.size(), 2u);
   // Its header carries the link number after the first one's.
   EXPECT_EQ(doc.entities[1]->curveNumber, doc.entities[0]->curveNumber + 1);
+}
+
+// ツール > 配管線分 測定ツール > 配管 始点・終点指示, then the page's colour
+// button, with the main window as it opens on the screen, in the
+// application's font and in a larger one: the pop-up shows all ten swatches
+// inside its list, readable and without a scroll bar (the last three rows
+// used to lie below a list of 202 px, at 30 px a row), and a click on a row
+// gives the page that colour, which the pipe drawn next carries into the
+// saved file.
+class PipeColourSwatchTest : public shelltest::MainFrameTest {
+ protected:
+  void TearDown() override {
+    QApplication::setFont(font_);
+    MainFrameTest::TearDown();
+  }
+  const QFont font_ = QApplication::font();
+};
+
+TEST_F(PipeColourSwatchTest, TheTenSwatchesLieInsideThePopUpAndAClickChoosesOne) {
+  CMainFrame& frame = *this->frame;
+  const QRect area = frame.screen()->availableGeometry();
+  if (const QByteArray expected = qgetenv("TAKEOFF_TEST_SCREEN"); !expected.isEmpty()) {
+    ASSERT_EQ(std::to_string(area.width()) + "x" + std::to_string(area.height()), expected.toStdString());
+  }
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  MenuItem("配管 始点・終点指示 (&1)")->trigger();
+  SwatchButton* button = nullptr;
+  for (QWidget* child : frame.ToolPagesWidget()->Page(ToolPageId::Sunpou)->findChildren<QWidget*>("ColourButton"))
+    if (auto* swatch = dynamic_cast<SwatchButton*>(child)) button = swatch;
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+
+  const struct Case {
+    const char* name;
+    int fontPixels;  // 0: the application's font
+    int row;         // the row clicked
+  } cases[] = {{"a font of 24 px", 24, 7}, {"the application's font", 0, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFont font = font_;
+    if (c.fontPixels) font.setPixelSize(c.fontPixels);
+    QApplication::setFont(font);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened, area, c] {
+      auto* popup = dynamic_cast<CSetPenColorDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(popup, nullptr);
+      opened = true;
+      QTableWidget& grid = *popup->grid;
+      const QRect list = grid.viewport()->rect();
+      const std::string figures = "list " + std::to_string(list.width()) + "x" + std::to_string(list.height()) +
+                                  ", rows " + std::to_string(grid.rowHeight(0)) + " px";
+      EXPECT_FALSE(grid.verticalScrollBar()->isVisible()) << figures;
+      EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << figures;
+      EXPECT_TRUE(area.contains(popup->frameGeometry())) << figures;
+      ASSERT_EQ(grid.rowCount(), CSetPenColorDlg::kRows);
+      const int readable = grid.fontMetrics().height();
+      int filled = 0;
+      for (int row = 0; row < grid.rowCount(); ++row) {
+        const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+        EXPECT_TRUE(list.contains(cell)) << "row " << row + 1 << " at " << cell.y() << ", " << figures;
+        EXPECT_GE(cell.height(), readable) << "row " << row + 1 << ", " << figures;
+        filled += grid.rowHeight(row);
+      }
+      // The cells fill the list but for the rounding of its height.
+      EXPECT_EQ(grid.columnWidth(0), list.width()) << figures;
+      EXPECT_GT(filled, list.height() - grid.rowCount()) << figures;
+      QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(c.row, 0)).center());
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(opened);
+    const int chosen = CSetPenColorDlg::kFirst + c.row;
+    EXPECT_EQ(frame.Records.PipeAttributes.SenColorNo, std::to_string(chosen));
+    EXPECT_EQ(button->ShownName(), QString::fromStdString(frame.View().Canvas().Palette().GetName(chosen)));
+  }
+
+  CTORMELINView& view = frame.View();
+  const QPoint a(view.width() / 2, view.height() / 2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(0, -80));
+  const std::unique_ptr<CJwwDoc> saved = SaveAndRead("swatch.jww");
+  ASSERT_EQ(saved->entities.size(), 1u);
+  const auto* run = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->line.penColour, 209);
 }
 
 }  // namespace

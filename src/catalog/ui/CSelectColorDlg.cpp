@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "catalog/ui/CatalogDialogParts.h"
 #include "geometry/canvas/ColorRef.h"
@@ -17,6 +18,28 @@
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+/// A list whose rows share its height: each row is as high as the list
+/// divided by the number of rows, so that every row is in sight and the
+/// cells fill the list.
+class RowsFillingGrid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  /// The height of the highest row shown whole in the list's font.
+  int ReadableRowHeight() const {
+    int height = 0;
+    for (int row = 0; row < rowCount(); ++row) height = std::max(height, sizeHintForRow(row));
+    return height;
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTableWidget::resizeEvent(event);
+    if (rowCount() == 0) return;
+    const int height = viewport()->height() / rowCount();
+    for (int row = 0; row < rowCount(); ++row) setRowHeight(row, height);
+  }
+};
 
 }  // namespace
 
@@ -162,10 +185,13 @@ CSetPenColorDlg::CSetPenColorDlg(const TDPalette& palette, int colorNo, QWidget*
   setWindowTitle(QStringLiteral("ペン色の設定"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  grid = new QTableWidget(kRows, 1, this);
+  auto* swatches = new RowsFillingGrid(kRows, 1, this);
+  grid = swatches;
   grid->setObjectName(QStringLiteral("penColours"));
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
+  // The hidden heading's own least height does not hold the rows.
+  grid->verticalHeader()->setMinimumSectionSize(1);
   grid->horizontalHeader()->setStretchLastSection(true);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -181,7 +207,9 @@ CSetPenColorDlg::CSetPenColorDlg(const TDPalette& palette, int colorNo, QWidget*
     grid->setItem(r, 0, cell);
   }
   layout->addWidget(grid);
-  resize(160, 10 * 20 + 4);
+  // High enough for ten rows that show their names whole in the list's
+  // font, and at least 20 px each.
+  resize(160, kRows * std::max(20, swatches->ReadableRowHeight()) + 2 * grid->frameWidth());
   connect(grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     ColorNo = kFirst + row + column;
     accept();
