@@ -33,17 +33,71 @@ bool BeginsWithTagLine(std::string_view memo) {
   return false;
 }
 
+/// Moves past a number in decimal digits, "0" or without a leading zero,
+/// as the table writes its numbers.
+bool SkipNumber(std::string_view line, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+  return at > start && (line[start] != '0' || at == start + 1);
+}
+
+/// Moves past a name: in double quotes, a quote inside doubled; in the
+/// short format also a name without quotes.  A line end or NUL, which no
+/// name is written with, is none.
+bool SkipName(std::string_view line, std::size_t& at, bool shortFormat) {
+  auto written = [](char c) { return c != '\r' && c != '\0'; };
+  if (at < line.size() && line[at] == '"') {
+    for (++at; at < line.size() && written(line[at]); ++at) {
+      if (line[at] != '"') continue;
+      if (at + 1 < line.size() && line[at + 1] == '"') {
+        ++at;
+        continue;
+      }
+      ++at;
+      return true;
+    }
+    return false;
+  }
+  if (!shortFormat) return false;
+  while (at < line.size() && line[at] != ',') {
+    if (line[at] == '"' || !written(line[at])) return false;
+    ++at;
+  }
+  return true;
+}
+
+/// Whether a line of a memo's table is an entry as the table writes it:
+/// number, name, width and colour, then the link count and the links when
+/// there are any, every field but the name a number.
+bool IsEntryLine(std::string_view line, bool shortFormat) {
+  std::size_t at = 0;
+  auto comma = [&] { return at < line.size() && line[at++] == ','; };
+  if (!SkipNumber(line, at) || !comma() || !SkipName(line, at, shortFormat)) return false;
+  int numbers = 0;
+  for (; at < line.size(); ++numbers)
+    if (!comma() || !SkipNumber(line, at)) return false;
+  return numbers >= 2;
+}
+
+/// The table runs from the tag line to the first kEndLine line.  A table
+/// without that line (as older saves wrote it, and the author may have
+/// added lines after it since) ends at its first line that is not an
+/// entry: that line and all after it are the author's text.
 MemoParts SplitMemo(std::string_view memo) {
   if (!BeginsWithTagLine(memo)) return {};
+  const bool shortFormat = memo.starts_with(kTags[0]);
   const std::string_view endLine = CPenNameWidthNoKikai::kEndLine;
-  for (std::size_t start = memo.find('\n'); start != std::string_view::npos;) {
+  std::size_t tableEnd = memo.size();
+  for (std::size_t start = memo.find('\n'); start != std::string_view::npos && start + 1 < memo.size();) {
     ++start;
     const std::size_t end = memo.find('\n', start);
-    if (memo.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == endLine)
-      return {start, end == std::string_view::npos ? memo.size() : end + 1};
+    const std::string_view line =
+        memo.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (line == endLine) return {start, end == std::string_view::npos ? memo.size() : end + 1};
+    if (tableEnd == memo.size() && !IsEntryLine(line, shortFormat)) tableEnd = start;
     start = end;
   }
-  return {memo.size(), memo.size()};
+  return {tableEnd, tableEnd};
 }
 
 std::vector<std::uint32_t> Low16(const std::vector<std::uint32_t>& links) {

@@ -142,12 +142,18 @@ TEST(PenNumberTable, ReadingTexts) {
        {{1, {"a", 3, 4, {6001}}}}},
       {"links beyond the count are ignored", "<VESKAR5>PenNameWidthNo\n1,\"a\",3,4,1,6001,6002\n", 2,
        {{1, {"a", 3, 4, {6001}}}}},
-      {"three fields and empty lines skipped", "<VESKAR5>PenNameWidthNo\n\n1,\"a\",3\n2,\"b\",0,0\n", 4,
-       {{2, {"b", 0, 0, {}}}}},
+      {"three fields and empty lines skipped",
+       "<VESKAR5>PenNameWidthNo\n\n1,\"a\",3\n2,\"b\",0,0\n</VESKAR5>PenNameWidthNo\n", 4, {{2, {"b", 0, 0, {}}}}},
       {"first line of a number wins", "<VESKAR5>PenNameWidthNo\n1050,\"a\",1,1\n1050,\"b\",2,2\n", 3,
        {{1050, {"a", 1, 1, {}}}}},
       {"numbers read from their leading digits",
-       "<VESKAR5>PenNameWidthNo\n12x,\"a\",70000,-1,1,65537\n", 2, {{12, {"a", 70000 & 0xFFFF, 0, {1}}}}},
+       "<VESKAR5>PenNameWidthNo\n12x,\"a\",70000,-1,1,65537\n</VESKAR5>PenNameWidthNo\n", 2,
+       {{12, {"a", 70000 & 0xFFFF, 0, {1}}}}},
+      // Without the end line the table stops at its first line that is no entry.
+      {"no end line: stops at an empty line", "<VESKAR5>PenNameWidthNo\n1,\"a\",3,4,0\n\n2,\"b\",0,0,0\n", 2,
+       {{1, {"a", 3, 4, {}}}}},
+      {"no end line: stops at a line of the author's",
+       "<VESKAR4>PenNameWidthNo\n1,\"a\",3,4,0\nメモ 2,\"b\",0,0,0\n3,\"c\",0,0,0\n", 2, {{1, {"a", 3, 4, {}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +196,41 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
     EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(memo), memo);
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(t.ToText() + "8,\"y\",1,1\n"), "");
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(tag), "");
+
+  // A table without the end line ends at its first line that is not an
+  // entry as the table writes entries; that line and all after it are the
+  // author's, and no entry is read from them.
+  struct Line {
+    std::string text;
+    bool entry;
+  };
+  const Line lines[] = {
+      {"8,\"y\",1,1", true},
+      {"8,\"\",0,0,2,1001,1002", true},
+      {"8,\"a,\"\"b\"\"\",65535,0,0", true},
+      {"8,\"y\",1,1,0\r", false},
+      {"", false},
+      {"08,\"y\",1,1,0", false},
+      {" 8,\"y\",1,1,0", false},
+      {"8,y,1,1,0", false},
+      {"8,\"y\",1", false},
+      {"8,\"y\",1,1,", false},
+      {"8,\"y\",1,-1,0", false},
+      {"8,\"y\"z,1,1,0", false},
+      {"8,\"y,1,1,0", false},
+      {"二行目 8,\"y\",1,2,3", false},
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.text);
+    const std::string memo = tag + "\n7,\"x\",1,2,0\n" + line.text + "\n9,\"z\",1,1,0\n";
+    const std::string author = line.entry ? "" : line.text + "\n9,\"z\",1,1,0\n";
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(memo), author);
+    CPenNameWidthNoKikai back = Empty();
+    back.FromText(memo);
+    EXPECT_EQ(back.GetCount(), line.entry ? 3u : 1u);
+  }
+  // The short format's names may stand without quotes.
+  EXPECT_EQ(CPenNameWidthNoKikai::AuthorText("<VESKAR2>PenNameWidthNo\n1, 6.4x9.5 ,3,4\nメモ"), "メモ");
 }
 
 class PenNumberFile : public ::testing::Test {

@@ -83,6 +83,7 @@ class ResaveTest : public shelltest::MainFrameTest {
 
 TEST_F(ResaveTest, TheMemosOwnTextFollowsThePenTableByteForByteAtEverySave) {
   const std::string tag = CPenNameWidthNoKikai::kTag;
+  const CPenNameWidthNoKikai builtIn;
   struct Case {
     const char* name;
     std::string memo;
@@ -97,6 +98,15 @@ TEST_F(ResaveTest, TheMemosOwnTextFollowsThePenTableByteForByteAtEverySave) {
       {"the end line inside the author's text", "メモ\n" + tag + "\n" + kEndLine + "1001,\"偽\",1,1\n",
        "メモ\n" + tag + "\n" + kEndLine + "1001,\"偽\",1,1\n", "15A"},
       {"a table as older saves wrote it: no author's text", tag + "\n1001,\"自分の名前\",15,121,0\n", "", "自分の名前"},
+      // Older saves wrote no end line; lines the author added later in
+      // another program end the table at the first that is no entry.
+      {"an older table, then the author's lines",
+       tag + "\n1001,\"15A\",15,121,0\n1002,\"20A\",20,122,0\n著者のメモ\r\n二行目 1003,\"X\",1,2,3\r\n",
+       "著者のメモ\r\n二行目 1003,\"X\",1,2,3\r\n", "15A"},
+      {"an older table, an empty line, then lines shaped like entries",
+       tag + "\n1001,\"自分の名前\",15,121,0\n\n1002,\"偽\",1,1,0\n", "\n1002,\"偽\",1,1,0\n", "自分の名前"},
+      {"an older table, then an entry's shape ended by CR LF",
+       tag + "\n1001,\"自分の名前\",15,121,0\n1002,\"偽\",1,1,0\r\n", "1002,\"偽\",1,1,0\r\n", "自分の名前"},
       {"a table and the author's text", tag + "\n1001,\"自分の名前\",15,121,0\n" + kEndLine + "1001,\"偽\",1,1",
        "1001,\"偽\",1,1", "自分の名前"},
       {"no memo", "", "", "15A"},
@@ -113,8 +123,12 @@ TEST_F(ResaveTest, TheMemosOwnTextFollowsThePenTableByteForByteAtEverySave) {
     EXPECT_EQ(Read(path)->Memo, PenTable().ToText() + kEndLine + c.authorText);
     EXPECT_NE(first.find(Utf8ToCp932(kEndLine + c.authorText)), std::string::npos) << "the file's bytes";
     EXPECT_EQ(PenTable().GetName(1001), c.penName);
+    // The author's lines made no entry.
+    EXPECT_EQ(PenTable().GetCount(), builtIn.GetCount());
+    EXPECT_EQ(PenTable().GetName(1002), builtIn.GetName(1002));
     // Opened again, the saved drawing is saved as it was.
     EXPECT_EQ(OpenAndSave(path), first);
+    EXPECT_EQ(Read(path)->Memo, PenTable().ToText() + kEndLine + c.authorText);
     EXPECT_EQ(PenTable().GetName(1001), c.penName);
   }
 }
