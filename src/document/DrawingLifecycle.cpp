@@ -322,14 +322,23 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   // A wiring file that could not be read holds what the catalogue in
   // memory does not: it is kept as it is.
   const bool keepWiring = cables && IsUnreadWiringFile(wiringFile);
+  // Nor is the catalogue the drawing's when the drawing's own wiring file
+  // could not be read: under another name the drawing takes that file
+  // along as it is.
+  const std::string ownWiringPath = pathName_.empty() ? std::string() : WiringFilePath(LinkedFile(pathName_));
+  const bool copyWiring = cables && !keepWiring && !ownWiringPath.empty() && IsUnreadWiringFile(LinkedFile(ownWiringPath));
   std::unique_ptr<AtomicFileWriter> wiring;
   std::string wiringError;
-  if (cables && !keepWiring)
+  if (copyWiring)
+    wiring = CopyFileAside(ownWiringPath, wiringFile, &wiringError);
+  else if (cables && !keepWiring)
     wiring = WriteSerialisedAside(wiringFile, [&] { return cables->ToBytes(); }, &wiringError);
   // A wiring file that cannot even be written aside keeps the drawing too:
   // the two change together or not at all.
   if (drawing && cables && !keepWiring && !wiring) {
-    ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", wiringError.c_str());
+    ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s%s",
+                copyWiring ? "読み込めなかった配線属性ファイルを新しい名前の図面へ写せません。\n" : "",
+                wiringError.c_str());
     return false;
   }
   // Right before the drawing replaces the file: a change made while the
@@ -348,6 +357,12 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   if (keepWiring)
     MessagePrintf("図面を保存しました。配線属性ファイルは読み込めなかったため、書き換えずにそのままにしました。\n%s",
                   PathForDisplay(wiringPath).c_str());
+  if (copyWiring && wiringError.empty()) {
+    // The copy is as unread as the file it was taken from.
+    unreadWiringFiles_.insert(SameFileKey(wiringFile));
+    MessagePrintf("図面を保存しました。配線属性ファイルは読み込めなかったため、書き換えずにそのまま写しました。\n%s → %s",
+                  PathForDisplay(ownWiringPath).c_str(), PathForDisplay(wiringPath).c_str());
+  }
   TakePath(fullPath);
   // The rename kept what the temporary file's stamp says.
   diskStamp_ = stamped ? std::optional(written) : std::nullopt;

@@ -28,7 +28,12 @@
 /// drawing that would be its own wiring file (an ".es1" name) is refused
 /// and nothing written.  A wiring file that could not be read is never
 /// written over (until a read of it succeeds): the drawing is saved and
-/// the message names the wiring file kept.
+/// the message names the wiring file kept.  Saved under another name, a
+/// drawing whose own wiring file could not be read takes that file along
+/// byte for byte as the new name's wiring file (kept as unread in turn),
+/// not the catalogue in memory, and the message names both; when the copy
+/// cannot be made (the file is no regular file, say), nothing is saved
+/// and the message says why.
 ///
 ///   DrawingLifecycle life(document, &frame, &prompts);
 ///   life.NewDocument();          // at start-up (or OpenDocument(path))

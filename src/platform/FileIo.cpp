@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <random>
@@ -444,6 +446,27 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
   if (writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit()) return true;
   if (error) *error = WriteFailureReason(writer, path);
   return false;
+}
+
+std::unique_ptr<AtomicFileWriter> CopyFileAside(const std::string& source, const std::string& target,
+                                                std::string* error) {
+  FileReader file;
+  if (!file.Open(source, error, std::numeric_limits<std::size_t>::max())) return nullptr;
+  auto writer = std::make_unique<AtomicFileWriter>(target);
+  if (!writer->Open()) {
+    if (error) *error = WriteFailureReason(*writer, target);
+    return nullptr;
+  }
+  char buf[65536];
+  for (;;) {
+    const long long n = file.ReadSome(buf, sizeof buf, error);
+    if (n < 0) return nullptr;
+    if (n == 0) break;
+    writer->Write(buf, static_cast<std::size_t>(n));
+  }
+  if (writer->Prepare()) return writer;
+  if (error) *error = WriteFailureReason(*writer, target);
+  return nullptr;
 }
 
 // --- HeldLock --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -194,6 +195,14 @@ std::string WriteFailureReason(const AtomicFileWriter& writer, const std::string
 /// Writes a whole file through an `AtomicFileWriter`.  False with a message
 /// in `error` on failure; the previous file then stays as it was.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);
+
+/// The bytes of the regular file `source` as they are, written to a
+/// temporary file that is ready to replace `target` at its writer's
+/// `Commit`; null with a message in `error` when `source` cannot be read
+/// (missing, not a regular file) or the copy cannot be written (nothing is
+/// then left on disk).
+std::unique_ptr<AtomicFileWriter> CopyFileAside(const std::string& source, const std::string& target,
+                                                std::string* error);
 
 /// A shared lock on a file or folder, held while the object lives: it
 /// tells other processes (and other holders in this one) that the path is

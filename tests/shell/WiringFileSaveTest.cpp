@@ -2,8 +2,8 @@
 // offscreen main window: a drawing named as its own wiring file is refused
 // with nothing written; a wiring file that could not be read (cut short,
 // or with bytes after its end) is kept by every save until it is read
-// again; a drawing opened or saved through a link has its wiring file and
-// image folder beside the file the link names.
+// again, and taken along as it is by a save under another name; a drawing opened or saved through a link has its wiring
+// file and image folder beside the file the link names.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -138,7 +138,7 @@ TEST_F(WiringFileSaveTest, ASaveAsItsOwnWiringFileIsRefusedNamingItAndWritesNoth
   EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
 }
 
-TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveUntilItIsReadAgain) {
+TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveAndTakenAlongToAnotherName) {
   const std::string whole = OneCable(20100, "VVF2.0-2C").ToBytes();
   struct Damage {
     const char* name;
@@ -174,15 +174,27 @@ TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveUntilIt
     EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
     ExpectOneMessageWith(wiring.string());
 
-    // Under another name the wiring file beside it is written; back under
-    // the first name the unread one is kept still.
+    // Under another name, over another drawing's pair, the drawing takes
+    // its unread wiring file along as it is, not the catalogue in memory;
+    // the copy is kept by the next Ctrl+S; back under the first name the
+    // unread one is kept still.
+    SaveDrawing(folder / "other.jww", OneCable(20300, "IV1.6"));
+    Open(drawing);
+    ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+    AddLine();
     SaveAs(folder / "other.jww");
-    EXPECT_EQ(EntitiesIn(folder / "other.jww"), 2u);
-    EXPECT_EQ(testsupport::ReadFileBytes(folder / "other.es1"), OneCable(20200, "CV5.5-3C").ToBytes());
-    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    EXPECT_EQ(EntitiesIn(folder / "other.jww"), 3u);
+    EXPECT_EQ(testsupport::ReadFileBytes(folder / "other.es1"), cut);
+    ExpectOneMessageWith("配線属性ファイルは読み込めなかったため、書き換えずにそのまま写しました。\n" + wiring.string() +
+                         " → " + (folder / "other.es1").string());
+    AddLine();
+    CtrlS();
+    EXPECT_EQ(EntitiesIn(folder / "other.jww"), 4u);
+    EXPECT_EQ(testsupport::ReadFileBytes(folder / "other.es1"), cut);
+    ExpectOneMessageWith((folder / "other.es1").string());
     AddLine();
     SaveAs(drawing);
-    EXPECT_EQ(EntitiesIn(drawing), 3u);
+    EXPECT_EQ(EntitiesIn(drawing), 5u);
     EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
     ExpectOneMessageWith(wiring.string());
 
@@ -205,7 +217,7 @@ TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveUntilIt
     ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
     AddLine();
     SaveAs(drawing);
-    EXPECT_EQ(EntitiesIn(drawing), 5u);
+    EXPECT_EQ(EntitiesIn(drawing), 7u);
     EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
     ExpectOneMessageWith(wiring.string());
   }
