@@ -193,15 +193,10 @@ bool CMaterialList::SaveToFile(const std::string& path, std::string* error) cons
 }
 
 bool CMaterialList::ReadFile(const std::string& path, CMaterialList& out, std::string* error) {
-  if (!FileExists(path)) {
-    if (error) *error = PathForDisplay(path) + ": ファイルがありません";
-    return false;
-  }
   std::string bytes, why;
-  if (!ReadWholeFile(path, &bytes, &why, kMaxFileBytes)) {
-    if (error) *error = PathForDisplay(path) + ": ファイルを開けないか、大きすぎます";
-    return false;
-  }
+  // The reader's reason names the file and says what kept it from being
+  // read: missing, a folder, a named pipe, a device, too large.
+  if (!ReadWholeFile(path, &bytes, error, kMaxFileBytes)) return false;
   if (!out.ReadFromBytes(bytes, &why)) {
     if (error) *error = PathForDisplay(path) + ": " + why;
     return false;

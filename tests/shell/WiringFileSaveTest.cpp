@@ -1,16 +1,21 @@
 // The wiring attribute file (".es1") beside a drawing, saved from the
 // offscreen main window: a drawing named as its own wiring file is refused
 // with nothing written; a wiring file that could not be read (cut short,
-// or with bytes after its end) is kept by every save until it is read
-// again, and taken along as it is by a save under another name; a drawing opened or saved through a link has its wiring
+// with bytes after its end, no regular file) is told why and kept by every
+// save until it is read again, and taken along as it is by a save under
+// another name; a drawing opened or saved through a link has its wiring
 // file and image folder beside the file the link names.
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include "catalog/CableList.h"
 #include "model/CDataSen.h"
@@ -220,6 +225,86 @@ TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveAndTake
     EXPECT_EQ(EntitiesIn(drawing), 7u);
     EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
     ExpectOneMessageWith(wiring.string());
+  }
+}
+
+// A wiring file that is no file to read is told by what it is, in the
+// words of every other file; Ctrl+S keeps it as it is, and a save under
+// another name, which would take it along, writes nothing.
+TEST_F(WiringFileSaveTest, AWiringFileThatIsNoFileToReadIsToldWhyAndKeptAsItIs) {
+  const fs::path pipes = dir / "pipes";
+  fs::create_directory(pipes);
+  struct Kind {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+    bool copied;  // a regular file, which another name takes along
+  };
+  const Kind kinds[] = {
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, " を開けません: 名前付きパイプです",
+       false},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, " を開けません: デバイスです",
+       false},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, " を開けません: フォルダーです", false},
+      {"a link to a named pipe",
+       [&](const fs::path& p) {
+         ASSERT_EQ(::mkfifo((pipes / "fifo").c_str(), 0600), 0);
+         fs::create_symlink(pipes / "fifo", p);
+       },
+       " を開けません: 名前付きパイプです", false},
+      {"larger than any wiring file",
+       [](const fs::path& p) {
+         testsupport::WriteFileBytes(p, "");
+         fs::resize_file(p, CCableList::kMaxFileBytes + 1);
+       },
+       " は大きすぎます", true},
+  };
+  // What a path is, links not followed.
+  const auto what = [](const fs::path& p) {
+    const fs::file_status status = fs::symlink_status(p);
+    if (fs::is_symlink(status)) return "link to " + fs::read_symlink(p).string();
+    if (fs::is_regular_file(status)) return "file of " + std::to_string(fs::file_size(p)) + " bytes";
+    return std::to_string(static_cast<int>(status.type()));
+  };
+  int round = 0;
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const fs::path folder = dir / std::to_string(++round);
+    fs::create_directory(folder);
+    const fs::path drawing = folder / "plan.jww";
+    const fs::path wiring = folder / "plan.es1";
+    SaveDrawing(drawing, OneCable(20100, "VVF2.0-2C"));
+    fs::remove(wiring);
+    ASSERT_NO_FATAL_FAILURE(kind.make(wiring));
+    const std::string before = what(wiring);
+    sink.messages.clear();
+    Open(drawing);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"エラーが発生しました。\n配線属性ファイルを読み込めませんでした。\n" +
+                                                      wiring.string() + kind.why});
+    sink.messages.clear();
+
+    AddLine();
+    CtrlS();
+    EXPECT_EQ(EntitiesIn(drawing), 2u);
+    EXPECT_EQ(what(wiring), before);
+    ExpectOneMessageWith("書き換えずにそのままにしました。\n" + wiring.string());
+
+    if (kind.copied) continue;
+    AddLine();
+    SaveAs(folder / "other.jww");
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"エラーが発生しました。\n"
+                                                      "図面ファイルを保存できませんでした。元のファイルはそのままです。\n"
+                                                      "読み込めなかった配線属性ファイルを新しい名前の図面へ写せません。\n" +
+                                                      wiring.string() + kind.why});
+    sink.messages.clear();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (!entry.path().filename().string().starts_with("TORM")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"plan.es1", "plan.jww"}));
+    EXPECT_EQ(what(wiring), before);
+    EXPECT_EQ(frame->Lifecycle().PathName(), drawing.string());
+    EXPECT_TRUE(Doc().IsModified());
   }
 }
 
