@@ -414,7 +414,7 @@ TEST_F(CatalogueDialogsMenuTest, APaletteFileThatCannotBeReadIsNeitherEditedNorO
   QCoreApplication::processEvents();
   EXPECT_FALSE(opened);
   ASSERT_FALSE(sink.messages.empty());
-  EXPECT_EQ(sink.messages.back(), "パレットファイルの読み込みに失敗しました");
+  EXPECT_EQ(sink.messages.back(), "パレットファイルの読み込みに失敗しました\n" + path.string() + " は大きすぎます");
   EXPECT_EQ(std::filesystem::file_size(path), size);
   EXPECT_TRUE(prompts.questions.empty());
 }

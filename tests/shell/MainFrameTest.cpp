@@ -224,7 +224,9 @@ TEST_F(MainFrameTest, StartUpReadsThePaletteFileOnceAndReportsAFailureOnce) {
       shelltest::HandlePostedEvents();  // the layout gives the view its new size
       EXPECT_TRUE(shelltest::HandleEventsUntil([&] { return !frame.View().RenderPending(); }));
       const std::vector<std::string> reported =
-          readable ? std::vector<std::string>{} : std::vector<std::string>{"パレットファイルの読み込みに失敗しました"};
+          readable ? std::vector<std::string>{}
+                   : std::vector<std::string>{"パレットファイルの読み込みに失敗しました\n" + palettePath.string() +
+                                              " を開けません: フォルダーです"};
       EXPECT_EQ(boxes.messages, reported);
       EXPECT_EQ(frame.View().Canvas().Palette().ToFileText(), expected.ToFileText());
       frame.SetDocumentPrompts(&prompts);

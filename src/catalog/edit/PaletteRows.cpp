@@ -109,8 +109,12 @@ bool PaletteRows::LoadPaletteFile() {
     FromFileText(TDPalette(false).ToFileText());
     return true;
   }
-  if (path.empty() || !Load(path)) {
+  if (path.empty()) {
     MessagePrintf("%s", "パレットファイルの読み込みに失敗しました");
+    return false;
+  }
+  if (std::string why; !Load(path, &why)) {
+    MessagePrintf("パレットファイルの読み込みに失敗しました\n%s", why.c_str());
     return false;
   }
   return true;

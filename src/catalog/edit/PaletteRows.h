@@ -43,7 +43,8 @@ class PaletteRows {
   /// gives false (with the reason), keeping the rows read before.
   bool Load(const std::string& path, std::string* error = nullptr);
   /// Reads the user's palette file; false with "パレットファイルの読み込みに
-  /// 失敗しました" when its path is unknown or it cannot be read.
+  /// 失敗しました" when its path is unknown or it cannot be read (then with
+  /// the reason on the next line).
   bool LoadPaletteFile();
   /// The rows from the file form (code page 932).
   void FromFileText(std::string_view cp932);

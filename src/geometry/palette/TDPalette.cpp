@@ -122,8 +122,8 @@ SettingsFileRead LoadPaletteFileInto(TDPalette& palette) {
     return SettingsFileRead::Unreadable;
   }
   if (!FileExists(path)) return SettingsFileRead::Missing;
-  if (!palette.ReadFile(path)) {
-    MessagePrintf("%s", "パレットファイルの読み込みに失敗しました");
+  if (std::string why; !palette.ReadFile(path, &why)) {
+    MessagePrintf("パレットファイルの読み込みに失敗しました\n%s", why.c_str());
     return SettingsFileRead::Unreadable;
   }
   return SettingsFileRead::Read;

@@ -74,7 +74,8 @@ class TDPalette {
   /// Reads the user's palette file over the entries.  1 when read, also
   /// when there is no file (the entries then stay as they are; nothing is
   /// written); 0 with the message "パレットファイルの読み込みに失敗しました"
-  /// when the file's path cannot be formed or the file cannot be read.
+  /// when the file's path cannot be formed or the file cannot be read (then
+  /// followed by the line that says why).
   int LoadPaletteFile();
   /// The user's palette: the built-in entries, with the user's palette
   /// file read over them by the last `ReadUserPalette`.

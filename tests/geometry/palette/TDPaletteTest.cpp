@@ -270,7 +270,8 @@ TEST(TDPaletteFile, FailuresAreReportedAndKeepThePreviousFile) {
   std::filesystem::create_directories(root.PalettePath());
   TDPalette q(false);
   EXPECT_EQ(q.LoadPaletteFile(), 0);
-  EXPECT_EQ(sink.messages.back(), "パレットファイルの読み込みに失敗しました");
+  EXPECT_EQ(sink.messages.back(),
+            "パレットファイルの読み込みに失敗しました\n" + root.PalettePath() + " を開けません: フォルダーです");
   EXPECT_EQ(q.GetName(0), "black");
 }
 
