@@ -13,6 +13,7 @@
 
 #include "catalog/ui/FileDialogs.h"
 #include "dialogs/DialogParts.h"
+#include "geometry/util/Messages.h"
 #include "model/CJwfText.h"
 
 namespace {
@@ -154,7 +155,10 @@ bool QtAttributeDialogs::ShowPenColours() {
   if (paths.isEmpty()) return false;
   const QString& path = paths.front();
   CJwfText jwf;
-  jwf.ReadFile(path.toStdString());
+  if (std::string why; !jwf.ReadFile(path.toStdString(), &why)) {
+    ErrorPrintf("Jww 環境ファイルを読み込めませんでした。\n%s", why.c_str());
+    return false;
+  }
   CGridColorDlg dialog(jwf.PenColourLines(), parent_);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -1,14 +1,10 @@
 #include "model/CJwfText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <limits>
 
-#include <cerrno>
-#include <cstdio>
-
-#include "geometry/util/Messages.h"
 #include "platform/Cp932.h"
+#include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 
 namespace {
 
@@ -40,43 +36,35 @@ void CJwfText::ReadText(std::string_view text) {
   }
 }
 
-bool CJwfText::ReadFile(const std::string& path) {
+bool CJwfText::ReadFile(const std::string& path, std::string* error) {
   // Only a regular file; a named pipe is refused without waiting for a
-  // writer (regular files ignore O_NONBLOCK).
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  std::FILE* file = nullptr;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (file = ::fdopen(fd, "rb")) == nullptr) {
-    ::close(fd);
-    return false;
-  }
+  // writer.
+  FileReader file;
+  if (!file.Open(path, error, std::numeric_limits<std::size_t>::max())) return false;
   std::string bytes;
   char buffer[8192];
-  int error = 0;
+  bool whole = true;
   for (;;) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (bytes.size() > kMaxJwfBytes) {
-      error = EFBIG;
+    const long long got = file.ReadSome(buffer, sizeof buffer, error);
+    if (got < 0) {
+      whole = false;
       break;
     }
-    if (got < sizeof buffer) {
-      if (std::ferror(file)) error = errno != 0 ? errno : EIO;
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > kMaxJwfBytes) {
+      if (error) *error = FileTooLargeReason(path);
+      whole = false;
       break;
     }
   }
-  std::fclose(file);
-  if (error != 0) {
+  if (!whole) {
     // Only whole lines of what was read count.
     const auto lastBreak = bytes.rfind('\n');
     bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-    ReadText(Cp932ToUtf8(bytes));
-    MessagePrintf("File could not be opened %d", error);
-    return false;
   }
   ReadText(Cp932ToUtf8(bytes));
-  return true;
+  return whole;
 }
 
 std::vector<CKeyValue> CJwfText::PenColourLines() const {

@@ -16,11 +16,12 @@ class CJwfText {
 
   /// Appends every line that is not empty and holds a "=": the key is the
   /// text before the first "=", the value the text after it, both without
-  /// the single-byte blanks around them.  False without a message when the
-  /// file cannot be opened; false after the message "File could not be
-  /// opened %d" (the error number) when reading fails part-way, the lines
-  /// before the failure kept.  Texts are code page 932 in the file.
-  bool ReadFile(const std::string& path);
+  /// the single-byte blanks around them.  False, with the reason in
+  /// `error`, when the file cannot be opened (missing, no regular file) or
+  /// reading fails part-way or runs past any environment file's size, the
+  /// whole lines before the failure kept.  Texts are code page 932 in the
+  /// file.
+  bool ReadFile(const std::string& path, std::string* error = nullptr);
 
   /// Appends the key=value lines of a text already in UTF-8.
   void ReadText(std::string_view text);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/util/Settings.h"
@@ -66,17 +67,25 @@ TEST(JwfText, ReadFileDecodesCodePage932AndKeepsFileOrder) {
   std::unique_ptr<CKeyValue> copy = jwf.lines[1].Clone();
   EXPECT_EQ(copy->fields, jwf.lines[1].fields);
 
+  // A missing file, a folder or a named pipe is no environment file: each
+  // says why in the words of every file, and the caller tells it; the pipe
+  // is refused without waiting for a writer.
   testsupport::RecordingSink sink;
-  EXPECT_FALSE(jwf.ReadFile((dir / "missing.jwf").string()));
-  EXPECT_EQ(jwf.lines.size(), 3u);
-  EXPECT_TRUE(sink.messages.empty()) << "a missing file is no error box";
-  // A folder or a named pipe is no environment file either; the pipe is
-  // refused without waiting for a writer.
-  EXPECT_FALSE(jwf.ReadFile(dir.path().string()));
   const std::string pipe = (dir / "pipe.jwf").string();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_FALSE(jwf.ReadFile(pipe));
+  const std::string missing = (dir / "missing.jwf").string();
+  const std::pair<std::string, std::string> refused[] = {
+      {missing, missing + " を開けません: ファイルまたはフォルダーがありません ("},
+      {dir.path().string(), dir.path().string() + " を開けません: フォルダーです"},
+      {pipe, pipe + " を開けません: 名前付きパイプです"},
+  };
+  for (const auto& [path, why] : refused) {
+    std::string error;
+    EXPECT_FALSE(jwf.ReadFile(path, &error));
+    EXPECT_TRUE(error.starts_with(why)) << error;
+  }
   EXPECT_EQ(jwf.lines.size(), 3u);
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 class GroupScalesTest : public ::testing::Test {

@@ -3,11 +3,13 @@
 // each dialog's Cancel leaves everything as it was, and what OK changed is
 // in the saved files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -394,6 +396,57 @@ TEST_F(CatalogueDialogsMenuTest, ThePaletteEditorTakesTheOpenDrawingsScreenAndPr
   });
   Item("カラーファイル(&C)...")->trigger();
   EXPECT_TRUE(ran);
+}
+
+// An environment file picked for its pen colours that is no file to read
+// is told by what it is, and no grid is shown; a readable one shows its
+// pen colours.
+TEST_F(CatalogueDialogsMenuTest, APenColourFileThatCannotBeReadIsToldWhyInsteadOfAnEmptyGrid) {
+  QAction* item = Item("線色の設定...");
+  ASSERT_NE(item, nullptr);
+  const std::string readable = (dir / "env.jwf").string();
+  testsupport::WriteFileBytes(readable, "LCOLLOR_1=255 0 0\r\nOTHER=1\r\n");
+  const std::string pipe = (dir / "pipe.jwf").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string device = (dir / "device.jwf").string();
+  std::filesystem::create_symlink("/dev/null", device);
+  struct Pick {
+    std::string path;
+    std::string told;  // "" for a file that shows its grid
+  };
+  const Pick picks[] = {
+      {readable, ""},
+      {pipe, "エラーが発生しました。\nJww 環境ファイルを読み込めませんでした。\n" + pipe + " を開けません: 名前付きパイプです"},
+      {device, "エラーが発生しました。\nJww 環境ファイルを読み込めませんでした。\n" + device + " を開けません: デバイスです"},
+  };
+  for (const Pick& pick : picks) {
+    SCOPED_TRACE(pick.path);
+    sink.messages.clear();
+    int grids = 0;
+    int rows = -1;
+    OnModal<QFileDialog>([&](QFileDialog& files) {
+      files.selectFile(QString::fromStdString(pick.path));
+      // Shown only after the file was read, as the answer's own timer runs.
+      QTimer::singleShot(0, [&] {
+        if (auto* grid = dynamic_cast<CGridColorDlg*>(QApplication::activeModalWidget())) {
+          ++grids;
+          rows = grid->grid->rowCount();
+          grid->accept();
+        }
+      });
+      static_cast<QDialog&>(files).accept();
+    });
+    item->trigger();
+    QCoreApplication::processEvents();
+    if (pick.told.empty()) {
+      EXPECT_EQ(grids, 1);
+      EXPECT_EQ(rows, 1);
+      EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    } else {
+      EXPECT_EQ(grids, 0);
+      EXPECT_EQ(sink.messages, std::vector<std::string>{pick.told});
+    }
+  }
 }
 
 TEST_F(CatalogueDialogsMenuTest, APaletteFileThatCannotBeReadIsNeitherEditedNorOverwritten) {
