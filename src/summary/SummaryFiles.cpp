@@ -79,9 +79,9 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
   return false;
 }
 
-bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines) {
-  std::string bytes, error;
-  if (!ReadWholeFile(path, &bytes, &error, kMaxSummaryFileBytes)) return false;
+bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  std::string bytes;
+  if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
   const std::string text = Cp932ToUtf8(bytes);
   lines.clear();
   std::size_t start = 0;
@@ -135,8 +135,8 @@ int ReadGridFile(const std::string& path, std::size_t minFields,
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return 0;
   std::vector<std::string> lines;
-  if (!ReadSummaryLines(path, lines)) {
-    MessagePrintf("Unable to load data");
+  if (std::string why; !ReadSummaryLines(path, lines, &why)) {
+    MessagePrintf("Unable to load data\n%s", why.c_str());
     return 0;
   }
   std::vector<std::string> fields;

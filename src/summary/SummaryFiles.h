@@ -53,9 +53,10 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
 /// the limit keeps a hostile file from making millions of grid rows.
 inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 
-/// Reads the lines of a file (CR LF or LF; code page 932 to UTF-8).  False
-/// when it cannot be read or is larger than kMaxSummaryFileBytes.
-bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines);
+/// Reads the lines of a file (CR LF or LF; code page 932 to UTF-8).  False,
+/// with the reason in `error`, when it cannot be read or is larger than
+/// kMaxSummaryFileBytes.
+bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 /// The label of a loaded file's rows: its name without folder and
 /// extension, cut to `maxChars` characters (0: whole); square brackets
@@ -77,6 +78,6 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
 /// Reads a summary file and hands each line's fields to `row`; lines with
 /// fewer than `minFields` fields (blank ones too) are skipped.  0 when
 /// there is no such file (without a message) and, with "Unable to load
-/// data", when it could not be read; else 1.
+/// data" and the reason, when it could not be read; else 1.
 int ReadGridFile(const std::string& path, std::size_t minFields,
                  const std::function<void(const std::vector<std::string>&)>& row);

@@ -137,7 +137,7 @@ TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnceAndAMissingFileReadsAsNot
   WriteBytes(huge, "s,a,15A,1001,1,1\r\n");
   std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);
   EXPECT_EQ(summary.ReadSummaryFile(huge.string(), 1), 0);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data"});
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data\n" + huge.string() + " は大きすぎます"});
   EXPECT_EQ(summary.Grid(1).RowCount(), rows);
 
   // Just beyond the limit, a file is refused alike, before it makes any row.
@@ -146,7 +146,7 @@ TEST_F(Ss0FileTest, FailedWritesAndReadsAreReportedOnceAndAMissingFileReadsAsNot
   while (big.size() <= kMaxSummaryFileBytes) big += "s,a,15A,1001,1,1\r\n";
   WriteBytes(dir / "big.ss0", big);
   EXPECT_EQ(summary.ReadSummaryFile((dir / "big.ss0").string(), 1), 0);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data"});
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Unable to load data\n" + (dir / "big.ss0").string() + " は大きすぎます"});
   EXPECT_EQ(summary.Grid(1).RowCount(), rows);
 }
 
