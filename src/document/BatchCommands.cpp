@@ -118,14 +118,16 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
 
   // First pass: every drawing to convert is copied to the backup folder;
   // one that cannot be read or copied is left alone.
-  std::vector<std::string> toConvert, unreadable;
+  std::vector<std::string> toConvert;
+  // Why each drawing that could not be read was left alone, naming it.
+  std::vector<std::string> unreadable;
   int m = 0;
   for (const std::string& file : files) {
     if (!run) break;
     std::string bytes, error;
     CJwwDoc doc;
     if (!ReadWholeFile(file, &bytes, &error) || !doc.ReadJwwBytes(bytes, file, &error)) {
-      unreadable.push_back(file);
+      unreadable.push_back(error);
       continue;
     }
     if (std::string_view(doc.Memo).substr(0, kCurrentTag.size()) == kCurrentTag) continue;
@@ -150,7 +152,7 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
     doc.imageFolder = pictures.Path();
     std::string error;
     if (!ReadJwwFileForBatch(doc, file, &error)) {
-      unreadable.push_back(file);
+      unreadable.push_back(error);
     } else if (doc.ConvertAttributeTags(kBatchSubItemRows) == 1) {
       if (WriteJwwFileForBatch(doc, file, &error)) {
         ++c;
@@ -170,7 +172,7 @@ void OnBatchConvertWorkForms(DrawingLifecycle& life) {
                            : FormatString("作業形態の属性変更を %d ファイル変更しました\n元のファイルは [TMP_FILE]フォルダーにコピーしました。", c);
   if (!unreadable.empty()) {
     text += "\n\n読み込めなかったファイル (変更していません):";
-    for (const std::string& file : unreadable) text += "\n" + PathForDisplay(file);
+    for (const std::string& why : unreadable) text += "\n" + why;
   }
   MessagePrintf("%s", text.c_str());
 }

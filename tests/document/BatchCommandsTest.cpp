@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "DocumentTestSupport.h"
@@ -52,13 +54,15 @@ TEST(BatchWorkForms, ConvertsOnlyReadableOldDrawingsAfterBackingThemUp) {
   WriteTakeoffDrawing(dir, "old.jww", "<VESKAR4>PenNameWidthNo\n", 233, true);
   WriteTakeoffDrawing(dir, "current.jww", "<VESKAR5>PenNameWidthNo\n", 233, false);
   WriteFileBytes(dir / "broken.jww", "JwwData.\x02");
+  ASSERT_EQ(::mkfifo((dir / "pipe.jww").c_str(), 0600), 0);
   const std::string oldBytes = ReadFileBytes(dir / "old.jww");
   const std::string currentBytes = ReadFileBytes(dir / "current.jww");
 
   RecordingSink sink;
   Session s;
   s.prompts.openFiles.push_back(
-      {(dir / "old.jww").string(), (dir / "current.jww").string(), (dir / "broken.jww").string()});
+      {(dir / "old.jww").string(), (dir / "current.jww").string(), (dir / "broken.jww").string(),
+       (dir / "pipe.jww").string()});
   OnBatchConvertWorkForms(s.life);
 
   EXPECT_EQ(ReadFileBytes(dir / "TMP_FILE" / "old.jww"), oldBytes);
@@ -78,7 +82,10 @@ TEST(BatchWorkForms, ConvertsOnlyReadableOldDrawingsAfterBackingThemUp) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_TRUE(sink.messages[0].starts_with(
       "作業形態の属性変更を 1 ファイル変更しました\n元のファイルは [TMP_FILE]フォルダーにコピーしました。"));
-  EXPECT_NE(sink.messages[0].find("broken.jww"), std::string::npos);
+  // Each drawing left alone is named with why.
+  EXPECT_NE(sink.messages[0].find("\n" + (dir / "broken.jww").string() + ": "), std::string::npos) << sink.messages[0];
+  EXPECT_NE(sink.messages[0].find("\n" + (dir / "pipe.jww").string() + " を開けません: 名前付きパイプです"), std::string::npos)
+      << sink.messages[0];
   EXPECT_EQ(sink.progressCaptions, std::vector<std::string>{"処理中"});
   for (int position : sink.progressPositions) EXPECT_TRUE(position >= 0 && position <= 100) << position;
   EXPECT_FALSE(s.doc.IsModified());
