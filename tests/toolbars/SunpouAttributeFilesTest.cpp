@@ -233,7 +233,8 @@ TEST_F(SunpouFiles, AFailedWriteIsReportedAndKeepsThePreviousFile) {
   EXPECT_EQ(SaveSunDattr(CSunpouZokusei()), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0], "SunDattr.txtの保存に失敗しました\n" + PathOf(SunpouFile::Duct).string() +
-                                 " に書き込めません: ファイルを読み込めなかったため、書き換えません");
+                                 " に書き込めません: ファイルを読み込めなかったため、書き換えません\n" +
+                                 PathOf(SunpouFile::Duct).string() + " を開けません: フォルダーです");
   EXPECT_EQ(SaveSunattr(CSunpouZokusei()), 1);
 }
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/FileIo.h"
@@ -19,30 +20,36 @@ namespace {
 
 enum class ReadResult { Ok, Missing, Unreadable };
 
-/// Reads a whole regular file of at most kMaxIniFileBytes.
-ReadResult ReadFileBytes(const std::string& path, std::string& bytes) {
+/// Reads a whole regular file of at most kMaxIniFileBytes; why it could
+/// not be read in `why` when given.
+ReadResult ReadFileBytes(const std::string& path, std::string& bytes, std::string* why = nullptr) {
   bytes.clear();
+  const auto unreadable = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    bytes.clear();
+    return ReadResult::Unreadable;
+  };
   // O_NONBLOCK: a named pipe must not block the open (it is refused below);
   // regular files ignore the flag.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : unreadable(FileReason(FileAction::Open, path, errno));
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { close(fd); }
+  } closer{fd};
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxIniFileBytes) {
-    close(fd);
-    return ReadResult::Unreadable;
-  }
+  if (fstat(fd, &st) != 0) return unreadable(FileReason(FileAction::Open, path, errno));
+  if (!S_ISREG(st.st_mode)) return unreadable(FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode)));
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxIniFileBytes) return unreadable(FileTooLargeReason(path));
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > kMaxIniFileBytes) {
-      close(fd);
-      return ReadResult::Unreadable;
-    }
+    if (n < 0) return unreadable(FileReason(FileAction::Read, path, errno));
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxIniFileBytes) return unreadable(FileTooLargeReason(path));
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  close(fd);
   return ReadResult::Ok;
 }
 
@@ -436,10 +443,14 @@ bool WriteIniKeys(const std::string& path, std::string_view section,
   };
   for (const auto& [key, value] : keys)
     if (!NamesAreSafe(section, key, value)) return refuse("ファイルに書けない名前または値があります");
-  std::string bytes;
-  const ReadResult read = ReadFileBytes(path, bytes);
-  // Never replace what could not be read.
-  if (read == ReadResult::Unreadable) return refuse("ファイルを読み込めなかったため、書き換えません");
+  std::string bytes, why;
+  const ReadResult read = ReadFileBytes(path, bytes, &why);
+  // Never replace what could not be read; why it could not follows.
+  if (read == ReadResult::Unreadable) {
+    refuse("ファイルを読み込めなかったため、書き換えません");
+    if (error) *error += "\n" + why;
+    return false;
+  }
   bytes = SetIniValuesInBytes(bytes, section, keys);
   AtomicFileWriter writer(path);
   if (writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit()) return true;

@@ -62,8 +62,9 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
 
 /// Writes every key of the list into the section in one rewrite of the
 /// file, in list order (a key named twice ends with its last value).  Nothing
-/// is written when any name or value is refused; `error`, when given, then
-/// says why, naming the file.
+/// is written when any name or value is refused, or when the file is there
+/// but cannot be read (its reader's reason then on a line of its own);
+/// `error`, when given, then says why, naming the file.
 bool WriteIniKeys(const std::string& path, std::string_view section,
                   std::span<const std::pair<std::string, std::string>> keys, std::string* error = nullptr);
 
