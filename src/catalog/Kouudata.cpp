@@ -3,21 +3,16 @@
 #include "catalog/TextFile.h"
 #include "geometry/util/Csv.h"
 #include "geometry/util/Messages.h"
-#include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "platform/Cp932.h"
 
-int CKouudata::Load() {
+int CKouudata::Load(std::string* error) {
   std::string path = GetDataFilePath(kFileName);
   if (path.empty()) return 0;
-  return ReadFile(path);
+  return ReadFile(path, error);
 }
 
 int CKouudata::ReadFile(const std::string& path, std::string* error) {
-  if (!FileExists(path)) {
-    if (error) *error = PathForDisplay(path) + ": ファイルがありません";
-    return 0;
-  }
   std::vector<std::string> lines;
   if (!catalog::ReadTextLines(path, lines, error)) return 0;
   // Records are numbered within this file; the run of code prefixes starts

@@ -16,14 +16,14 @@ class CKouudata {
   static constexpr const char* kFileName = "kikai2.csv";
 
   /// Reads "kikai2.csv" from the data folder: 1 when it was read; 0 when the
-  /// data folder cannot be named or ReadFile gave 0.
-  int Load();
+  /// data folder cannot be named or ReadFile gave 0 (with its reason).
+  int Load(std::string* error = nullptr);
   /// Appends the records of a file: lines of at least 9 comma-separated
   /// fields, field 1 unused, fields 2 to 9 code, name parts, size
   /// parts and unit; shorter lines are skipped.  Reports "機材文字データを
   /// 読み込み中です.(%d)" on the status line at records 0, 10, 20, ...
   /// 1 when the file was read; 0 when it is missing, unreadable, too large or
-  /// binary (nothing appended then).
+  /// binary (nothing appended then), `error` saying why.
   int ReadFile(const std::string& path, std::string* error = nullptr);
   void RemoveAll();
 

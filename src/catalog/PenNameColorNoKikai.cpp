@@ -5,7 +5,6 @@
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Csv.h"
 #include "geometry/util/Messages.h"
-#include "geometry/util/Paths.h"
 #include "geometry/util/Settings.h"
 #include "geometry/util/TextHelpers.h"
 #include "platform/Cp932.h"
@@ -157,10 +156,6 @@ int CPenNameColorNoKikai::LoadFile() {
 }
 
 int CPenNameColorNoKikai::LoadFile(const std::string& path, std::string* error) {
-  if (!FileExists(path)) {
-    if (error) *error = PathForDisplay(path) + ": ファイルがありません";
-    return 0;
-  }
   std::string bytes;
   if (!ReadWholeFile(path, &bytes, error, catalog::kMaxTextFileBytes)) return 0;
   return ReadBytes(bytes, error);

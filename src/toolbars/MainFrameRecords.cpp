@@ -83,7 +83,7 @@ void MainFrameRecords::Load() {
   if (LoadSunDattr(DuctAttributes) < 0) unreadable(SunpouFileName(SunpouFile::Duct));
   if (LoadSunEattr(WiringAttributes) < 0) unreadable(SunpouFileName(SunpouFile::Wiring));
 
-  if (!EquipmentTexts.Load()) StatusPrintf("%s", "資材データの読み込みに失敗しました");
+  if (std::string why; !EquipmentTexts.Load(&why)) StatusPrintf("資材データの読み込みに失敗しました(%s)", why.c_str());
 
   if (PipeAttributes.Mojihaba < kMinTextSize) PipeAttributes.Mojihaba = kMinTextSize;
   if (PipeAttributes.Mojitaka < kMinTextSize) PipeAttributes.Mojitaka = kRaisedTextHeight;

@@ -90,8 +90,12 @@ TEST(EquipmentTexts, BadFiles) {
   }
   catalogtest::MakeSparseFile(dir / "big.csv", (std::uintmax_t{64} << 20) + 1);
   CKouudata data;
-  EXPECT_EQ(data.ReadFile((dir / "big.csv").string()), 0);
-  EXPECT_EQ(data.ReadFile((dir / "none.csv").string()), 0);
+  std::string why;
+  EXPECT_EQ(data.ReadFile((dir / "big.csv").string(), &why), 0);
+  EXPECT_EQ(why, (dir / "big.csv").string() + " は大きすぎます");
+  // Missing: in the words every reader uses.
+  EXPECT_EQ(data.ReadFile((dir / "none.csv").string(), &why), 0);
+  EXPECT_TRUE(why.starts_with((dir / "none.csv").string() + " を開けません: ファイルまたはフォルダーがありません")) << why;
   EXPECT_TRUE(data.Records().empty());
 }
 
