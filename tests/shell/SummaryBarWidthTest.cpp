@@ -3,8 +3,9 @@
 // of the window whatever its width and the order of events, with bars on
 // one side or both, the grid scrolls inside the bar, and a width the user
 // drags a bar to stands for that bar while the window leaves the drawing
-// the share the drag left it.  Showing bars keeps the window inside the
-// screen: ctest runs this program on the offscreen platform's own screen
+// the share the drag left it, taking its room from the drawing and not
+// from the other bars.  Showing bars keeps the window inside the screen:
+// ctest runs this program on the offscreen platform's own screen
 // (800 × 800) and these tests again on screens of 1366 × 768, 1024 × 768
 // and 800 × 600 (TAKEOFF_TEST_SCREEN names the screen the run expects).
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,16 +100,28 @@ class SummaryBarWidthTest : public shelltest::MainFrameTest {
     if (bar) Collect(*bar, tool);
     return bar;
   }
+  /// The pipe tool chosen and "集計+" pressed, then 表示 >
+  /// 数量集計バーの表示切り替え: the quantity bar, on show with the length bar.
+  SummaryBar* QuantityBesideLength() {
+    SummaryBar* length = ChooseAndCollect(kPipe);
+    ToggleQuantityBar();
+    SummaryBar* quantity = frame->SummaryBars().Quantity();
+    return length == frame->SummaryBars().Length() && length->isVisible() && quantity->isVisible() ? quantity
+                                                                                                   : nullptr;
+  }
   /// Drags the bar's edge with the mouse, by the main window's separator
   /// beside it, until the bar is `width` wide (or as near as it goes).
   void DragEdgeTo(const SummaryBar& bar, int width) {
-    const int from = bar.geometry().left() - 3, to = from + bar.width() - width, y = bar.geometry().center().y();
-    QTest::mousePress(frame.get(), Qt::LeftButton, {}, QPoint(from, y));
+    DragSeparator({bar.geometry().left() - 3, bar.geometry().center().y()}, {bar.width() - width, 0});
+  }
+  /// Drags the main window's separator at `from` by `by` with the mouse.
+  void DragSeparator(QPoint from, QPoint by) {
+    QTest::mousePress(frame.get(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 10; ++step) {
-      QTest::mouseMove(frame.get(), QPoint(from + (to - from) * step / 10, y));
+      QTest::mouseMove(frame.get(), from + by * step / 10);
       Settle();
     }
-    QTest::mouseRelease(frame.get(), Qt::LeftButton, {}, QPoint(to, y));
+    QTest::mouseRelease(frame.get(), Qt::LeftButton, {}, from + by);
     Settle();
   }
   /// The drawing view keeps three fifths of the window's width.
@@ -466,6 +480,41 @@ TEST_F(SummaryBarWidthTest, ADraggedBarGivesWayBeforeTheDrawingWhenTheWindowNarr
     Resize(1600, 740);
     EXPECT_EQ(quantity->width(), std::min(draggedTo, quantity->width() + View().width() - kept(1600)));
   }
+}
+
+// The quantity bar docked on the left, the length bar on the right, both
+// collected, in a window 1024 px wide; the user drags the separator
+// between the left bar and the drawing 150 px right.  The drag takes its
+// room from the drawing, and the right bar keeps the width it has
+// undragged, also when the window narrows and widens again (it used to
+// drop from 198 to 68 px and stay there at 700, 560 and 1024 px).
+TEST_F(SummaryBarWidthTest, ADragBesideTheDrawingLeavesTheOtherSideItsWidth) {
+  ShowActive(1024, 740);
+  SummaryBar* quantity = QuantityBesideLength();
+  ASSERT_NE(quantity, nullptr);
+  SummaryBar* length = frame->SummaryBars().Length();
+  // Its title dragged to the window's left edge.
+  frame->addDockWidget(Qt::LeftDockWidgetArea, quantity);
+  Settle();
+  Collect(*quantity, kCount);
+  ASSERT_LT(quantity->x(), View().x());
+  ASSERT_GT(length->x(), View().x());
+  std::map<int, int> undragged;
+  for (const int width : {700, 560, 1366, 1024}) {
+    Resize(width, 740);
+    undragged[width] = length->width();
+  }
+  const int left = quantity->width(), view = View().width();
+  DragSeparator({quantity->geometry().right() + 3, quantity->geometry().center().y()}, {150, 0});
+  EXPECT_EQ(quantity->width(), left + 150);
+  EXPECT_EQ(View().width(), view - 150);
+  EXPECT_EQ(length->width(), undragged[1024]);
+  for (const int width : {700, 560, 1366, 1024}) {
+    Resize(width, 740);
+    EXPECT_EQ(length->width(), undragged[width]) << width;
+    EXPECT_GE(View().width() * 5, width * 2) << width;
+  }
+  EXPECT_EQ(quantity->width(), left + 150);
 }
 
 // 表示 > 長さ集計バーの表示切り替え, then 数量集計バーの表示切り替え, with the

@@ -144,10 +144,9 @@ void SideBarsLayout::Fit() {
     }
     SideColumn& column = columns[static_cast<std::size_t>(key - keys.begin())];
     column.minimum = std::max({column.minimum, bar->minimumWidth(), bar->minimumSizeHint().width()});
+    column.wanted = std::max(column.wanted, bar->WantedWidth());
     const auto drag = drags_.find(bar);
-    if (drag == drags_.end()) {
-      column.wanted = std::max(column.wanted, bar->WantedWidth());
-    } else if (drag->second.width > column.userWidth) {
+    if (drag != drags_.end() && drag->second.width > column.userWidth) {
       column.userWidth = drag->second.width;
       column.viewAtDrag = drag->second.view;
       column.windowAtDrag = drag->second.window;
