@@ -4,10 +4,12 @@
 // one side or both, the grid scrolls inside the bar, and a width the user
 // drags a bar to stands for that bar while the window leaves the drawing
 // the share the drag left it, taking its room from the drawing and not
-// from the other bars.  Showing bars keeps the window inside the screen:
-// ctest runs this program on the offscreen platform's own screen
-// (800 × 800) and these tests again on screens of 1366 × 768, 1024 × 768
-// and 800 × 600 (TAKEOFF_TEST_SCREEN names the screen the run expects).
+// from the other bars.  Bars stacked in one column share its height, the
+// rows of a grid before an empty one.  Showing bars keeps the window inside
+// the screen: ctest runs this program on the offscreen platform's own
+// screen (800 × 800) and these tests again on screens of 1366 × 768,
+// 1024 × 768 and 800 × 600 (TAKEOFF_TEST_SCREEN names the screen the run
+// expects).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -562,6 +564,98 @@ TEST_F(SummaryBarWidthTest, ShowingTheSummaryBarsKeepsTheWindowOnTheScreen) {
     EXPECT_TRUE(ContentsReachable(*length));
     EXPECT_TRUE(ContentsReachable(*quantity));
   }
+}
+
+// The duct tool, 表示 > 長さ集計バーの表示切り替え and 数量集計バーの表示切り替え
+// with the window as it opens, and "集計+" on each bar: the three bars
+// stacked on the right share its height so that a bar's rows are in sight
+// before an empty grid takes more, and no bar is left at its least height
+// while another has room to spare (on a 1366 × 768 screen the length and
+// quantity bars were left at 87 px, their least, the empty duct grid
+// taking 204 px).
+TEST_F(SummaryBarWidthTest, StackedBarsShowTheirRowsBeforeAnEmptyGridGrows) {
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  Settle();
+  FrameSummaryBars& bars = frame->SummaryBars();
+  auto least = [](const SummaryBar& bar) { return std::max(bar.minimumHeight(), bar.minimumSizeHint().height()); };
+  // Where the rows of the grid on show end in the bar's visible part.
+  auto rowsEnd = [](const SummaryBar& bar) {
+    const SummaryGridView* grid = bar.CurrentGridView();
+    return grid->viewport()->mapTo(bar.widget(), QPoint(0, grid->verticalHeader()->length())).y();
+  };
+  // Every row of the grid on show is in sight.
+  auto rowsInSight = [&](const SummaryBar& bar) {
+    const SummaryGridView* grid = bar.CurrentGridView();
+    return grid->verticalHeader()->length() <= grid->viewport()->height() && rowsEnd(bar) <= bar.widget()->height();
+  };
+  // The grid's empty part in sight below its rows.
+  auto emptyInSight = [&](const SummaryBar& bar) {
+    const SummaryGridView* grid = bar.CurrentGridView();
+    const int gridEnd = grid->viewport()->mapTo(bar.widget(), QPoint(0, grid->viewport()->height())).y();
+    return std::max(0, std::min(gridEnd, bar.widget()->height()) - rowsEnd(bar));
+  };
+  // What of the bar's height could go to another: above its least, the
+  // empty grid in sight.
+  auto spare = [&](const SummaryBar& bar) { return std::min(bar.height() - least(bar), emptyInSight(bar)); };
+  const struct Case {
+    const char* name;
+    bool lengthRows;  // the length bar collected with the pipe tool first
+  } cases[] = {{"no rows", false}, {"the length bar's rows", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.lengthRows) {
+      ASSERT_NE(ChooseAndCollect(kPipe), nullptr);
+    }
+    SummaryBar* duct = Choose(kDuct);
+    ASSERT_EQ(duct, bars.Duct());
+    ToggleLengthBar();
+    ToggleQuantityBar();
+    SummaryBar* length = bars.Length();
+    SummaryBar* quantity = bars.Quantity();
+    ASSERT_TRUE(length->isVisible() && quantity->isVisible() && duct->isVisible());
+    // With the duct tool the length bar's "集計+" empties it.
+    if (!c.lengthRows) Collect(*length, kPipe);
+    Collect(*quantity, kCount);
+    Collect(*duct, kDuct);
+    ASSERT_TRUE(length->x() == quantity->x() && quantity->x() == duct->x());
+    ASSERT_EQ(length->CurrentGridView()->model()->rowCount() > 0, c.lengthRows);
+    const std::vector<SummaryBar*> stacked{length, quantity, duct};
+    std::string heights;
+    for (const SummaryBar* bar : stacked) heights += " " + std::to_string(bar->height());
+    SCOPED_TRACE("heights" + heights);
+    if (!rowsInSight(*length)) {
+      for (const SummaryBar* bar : {quantity, duct}) EXPECT_EQ(spare(*bar), 0) << bar->objectName().toStdString();
+    }
+    for (const SummaryBar* bar : stacked) {
+      if (bar->height() > least(*bar)) continue;
+      for (const SummaryBar* other : stacked)
+        EXPECT_EQ(spare(*other), 0) << bar->objectName().toStdString() << " at its least, "
+                                    << other->objectName().toStdString();
+    }
+    for (SummaryBar* bar : stacked) bar->hide();
+    Settle();
+  }
+}
+
+// The user drags the separator between two stacked bars: the heights
+// stand while the column holds the same bars, and fit again once it
+// changes.
+TEST_F(SummaryBarWidthTest, HeightsTheUserDragsStackedBarsToStand) {
+  ShowActive(1024, 740);
+  SummaryBar* quantity = QuantityBesideLength();
+  ASSERT_NE(quantity, nullptr);
+  SummaryBar* length = frame->SummaryBars().Length();
+  ASSERT_EQ(quantity->x(), length->x());
+  const int fitted = length->height();
+  DragSeparator({length->geometry().center().x(), length->geometry().bottom() + 3}, {0, -40});
+  ASSERT_EQ(length->height(), fitted - 40);
+  Collect(*length, kPipe);
+  EXPECT_EQ(length->height(), fitted - 40);
+  ToggleQuantityBar();
+  ToggleQuantityBar();
+  ASSERT_TRUE(quantity->isVisible());
+  EXPECT_EQ(length->height(), fitted);
 }
 
 }  // namespace

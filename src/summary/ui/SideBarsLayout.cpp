@@ -9,7 +9,10 @@
 #include <QToolBar>
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
+#include "summary/SideBarHeights.h"
 #include "summary/SideBarWidths.h"
 #include "summary/ui/SummaryBar.h"
 
@@ -37,7 +40,7 @@ void SideBarsLayout::Watch(SummaryBar& bar) {
   connect(&bar, &QDockWidget::topLevelChanged, this, moved);
   connect(&bar, &QObject::destroyed, this, [this, &bar] {
     drags_.erase(&bar);
-    widthsAtPress_.erase(&bar);
+    sizesAtPress_.erase(&bar);
   });
 }
 
@@ -79,24 +82,28 @@ bool SideBarsLayout::eventFilter(QObject* watched, QEvent* event) {
         // separators between them: a press there starts the user's drag of
         // the docks' edges.
         const auto* press = static_cast<QMouseEvent*>(event);
-        widthsAtPress_.clear();
+        sizesAtPress_.clear();
         pressing_ = press->button() == Qt::LeftButton && !window_.childAt(press->position().toPoint());
         if (pressing_)
           for (const QPointer<SummaryBar>& bar : bars_)
-            if (bar && BesideDrawing(*bar)) widthsAtPress_[bar] = bar->width();
+            if (bar && BesideDrawing(*bar)) sizesAtPress_[bar] = bar->size();
         break;
       }
       case QEvent::MouseButtonRelease:
         if (pressing_) {
           window_.layout()->activate();
           const int view = window_.centralWidget() ? window_.centralWidget()->width() : 0;
+          std::set<const SummaryBar*> higher;
           for (const QPointer<SummaryBar>& bar : bars_) {
-            const auto pressed = widthsAtPress_.find(bar);
-            if (!bar || pressed == widthsAtPress_.end() || !BesideDrawing(*bar) || bar->width() == pressed->second)
-              continue;
-            drags_[bar] = Drag{bar->width(), view, window_.width()};
+            const auto pressed = sizesAtPress_.find(bar);
+            if (!bar || pressed == sizesAtPress_.end() || !BesideDrawing(*bar)) continue;
+            if (bar->width() != pressed->second.width()) drags_[bar] = Drag{bar->width(), view, window_.width()};
+            if (bar->height() != pressed->second.height()) higher.insert(bar);
           }
-          widthsAtPress_.clear();
+          for (const std::vector<SummaryBar*>& column : Columns())
+            if (std::any_of(column.begin(), column.end(), [&](SummaryBar* bar) { return higher.count(bar) > 0; }))
+              userStacks_.insert(Stack(column));
+          sizesAtPress_.clear();
           pressing_ = false;
           FitSoon();
         }
@@ -119,40 +126,55 @@ void SideBarsLayout::FitSoon() {
   });
 }
 
+std::vector<std::vector<SummaryBar*>> SideBarsLayout::Columns() const {
+  std::vector<std::vector<SummaryBar*>> columns;
+  for (const QPointer<SummaryBar>& bar : bars_) {
+    if (!bar || !BesideDrawing(*bar)) continue;
+    const Qt::DockWidgetArea area = window_.dockWidgetArea(bar);
+    auto column = std::find_if(columns.begin(), columns.end(), [&](const std::vector<SummaryBar*>& c) {
+      return window_.dockWidgetArea(c.front()) == area && c.front()->x() == bar->x();
+    });
+    if (column == columns.end())
+      columns.push_back({bar});
+    else
+      column->push_back(bar);
+  }
+  return columns;
+}
+
+std::vector<SummaryBar*> SideBarsLayout::Stack(std::vector<SummaryBar*> column) {
+  std::stable_sort(column.begin(), column.end(), [](const SummaryBar* a, const SummaryBar* b) { return a->y() < b->y(); });
+  return column;
+}
+
 void SideBarsLayout::Fit() {
   WatchOthers();
   if (!window_.centralWidget() || !window_.isVisible() || pressing_) return;
   // What the events in hand did to the layout is done first.
   window_.layout()->activate();
+  FitWidths();
+  window_.layout()->activate();
+  FitHeights();
+}
+
+void SideBarsLayout::FitWidths() {
   // The bars stacked in one column share its width.
-  struct Column {
-    Qt::DockWidgetArea area;
-    int x;
-    SummaryBar* first;
-  };
-  std::vector<Column> keys;
+  const std::vector<std::vector<SummaryBar*>> bars = Columns();
+  if (bars.empty()) return;
   std::vector<SideColumn> columns;
-  for (const QPointer<SummaryBar>& bar : bars_) {
-    if (!bar || !BesideDrawing(*bar)) continue;
-    const Qt::DockWidgetArea area = window_.dockWidgetArea(bar);
-    auto key = std::find_if(keys.begin(), keys.end(),
-                            [&](const Column& k) { return k.area == area && k.x == bar->x(); });
-    if (key == keys.end()) {
-      keys.push_back({area, bar->x(), bar});
-      columns.emplace_back();
-      key = keys.end() - 1;
-    }
-    SideColumn& column = columns[static_cast<std::size_t>(key - keys.begin())];
-    column.minimum = std::max({column.minimum, bar->minimumWidth(), bar->minimumSizeHint().width()});
-    column.wanted = std::max(column.wanted, bar->WantedWidth());
-    const auto drag = drags_.find(bar);
-    if (drag != drags_.end() && drag->second.width > column.userWidth) {
-      column.userWidth = drag->second.width;
-      column.viewAtDrag = drag->second.view;
-      column.windowAtDrag = drag->second.window;
+  for (const std::vector<SummaryBar*>& stack : bars) {
+    SideColumn& column = columns.emplace_back();
+    for (const SummaryBar* bar : stack) {
+      column.minimum = std::max({column.minimum, bar->minimumWidth(), bar->minimumSizeHint().width()});
+      column.wanted = std::max(column.wanted, bar->WantedWidth());
+      const auto drag = drags_.find(bar);
+      if (drag != drags_.end() && drag->second.width > column.userWidth) {
+        column.userWidth = drag->second.width;
+        column.viewAtDrag = drag->second.view;
+        column.windowAtDrag = drag->second.window;
+      }
     }
   }
-  if (columns.empty()) return;
   // The other docks and tool bars beside the view keep their widths, a
   // column of docks or a line of tool bars as wide as its widest.
   std::map<int, int> dockColumns, toolBarLines;
@@ -162,7 +184,9 @@ void SideBarsLayout::Fit() {
       const Qt::DockWidgetArea area = window_.dockWidgetArea(dock);
       if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea) continue;
       // In a column of summary bars, it takes their width.
-      if (std::any_of(keys.begin(), keys.end(), [&](const Column& k) { return k.area == area && k.x == dock->x(); }))
+      if (std::any_of(bars.begin(), bars.end(), [&](const std::vector<SummaryBar*>& c) {
+            return window_.dockWidgetArea(c.front()) == area && c.front()->x() == dock->x();
+          }))
         continue;
       int& width = dockColumns[dock->x()];
       width = std::max(width, dock->width());
@@ -188,9 +212,41 @@ void SideBarsLayout::Fit() {
   QList<QDockWidget*> docks;
   QList<int> sizes;
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (widths[i] == keys[i].first->width()) continue;
-    docks.push_back(keys[i].first);
+    if (widths[i] == bars[i].front()->width()) continue;
+    docks.push_back(bars[i].front());
     sizes.push_back(widths[i]);
   }
   if (!docks.isEmpty()) window_.resizeDocks(docks, sizes, Qt::Horizontal);
+}
+
+void SideBarsLayout::FitHeights() {
+  std::set<std::vector<SummaryBar*>> kept;
+  for (const std::vector<SummaryBar*>& column : Columns()) {
+    if (column.size() < 2) continue;
+    const std::vector<SummaryBar*> stack = Stack(column);
+    // Heights the user dragged stand while the column holds the same bars.
+    if (userStacks_.count(stack) > 0) {
+      kept.insert(stack);
+      continue;
+    }
+    int height = 0;
+    std::vector<StackedBar> wants;
+    for (const SummaryBar* bar : stack) {
+      height += bar->height();
+      wants.push_back(
+          {std::max(bar->minimumHeight(), bar->minimumSizeHint().height()), bar->RowsHeight(), bar->WantedHeight()});
+    }
+    const std::vector<int> heights = FitStackedBars(height, wants);
+    QList<QDockWidget*> docks;
+    QList<int> sizes;
+    bool changed = false;
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+      docks.push_back(stack[i]);
+      sizes.push_back(heights[i]);
+      changed = changed || heights[i] != stack[i]->height();
+    }
+    if (changed) window_.resizeDocks(docks, sizes, Qt::Vertical);
+  }
+  // A column that changed since the user's drag fits again.
+  userStacks_ = std::move(kept);
 }

@@ -183,6 +183,33 @@ int SummaryBar::WantedWidth() const {
   return width() - scroll->viewport()->width() + body;
 }
 
+int SummaryBar::WantedGridHeight() const {
+  const SummaryGridView* view = CurrentGridView();
+  if (!view) return 0;
+  const QHeaderView* columns = view->horizontalHeader();
+  // Its columns wider than it, the grid has a scroll bar below them.
+  const int inside = view->width() - 2 * view->frameWidth() - view->verticalHeader()->width();
+  const int scrollBar = columns->length() > inside ? view->horizontalScrollBar()->sizeHint().height() : 0;
+  return 2 * view->frameWidth() + (columns->isHidden() ? 0 : columns->height()) + view->verticalHeader()->length() +
+         scrollBar;
+}
+
+int SummaryBar::RowsHeight() const {
+  const auto* scroll = static_cast<const QScrollArea*>(widget());
+  const SummaryGridView* view = CurrentGridView();
+  const int rowsEnd = view ? view->viewport()->mapTo(body_, QPoint(0, view->verticalHeader()->length())).y() : 0;
+  return height() - scroll->viewport()->height() + rowsEnd;
+}
+
+int SummaryBar::WantedHeight() const {
+  // As the wanted width: what of the bar and its body lies around the
+  // grid, at their own heights, and never less than the body's least.
+  const auto* scroll = static_cast<const QScrollArea*>(widget());
+  const int body = std::max({body_->height() - stack_->height() + WantedGridHeight(),
+                             body_->minimumSizeHint().height(), body_->minimumHeight()});
+  return height() - scroll->viewport()->height() + body;
+}
+
 bool SummaryBar::ConfirmReset(int edited) {
   return edited == 0 || host_.Prompts().AskYesNo(kResetQuestion);
 }

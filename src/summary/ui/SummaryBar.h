@@ -62,6 +62,13 @@ class SummaryBar : public QDockWidget {
   /// (the bar's frames and the grid's row headers, scroll bar and frames
   /// included).
   int WantedWidth() const;
+  /// The height in which the rows of the grid on show are in sight below
+  /// the buttons and the column headers above them, at the bar's width
+  /// (what is below the rows scrolled out of sight).
+  int RowsHeight() const;
+  /// The height in which the bar shows all it holds unscrolled, the grid
+  /// on show with all its rows, at the bar's width.
+  int WantedHeight() const;
 
  protected:
   QAbstractButton* AddCommandButton(int id, const char* caption, int icon, const char* tooltip,
@@ -115,6 +122,9 @@ class SummaryBar : public QDockWidget {
   /// The width the grid on show needs for all its columns (row headers,
   /// columns, scroll bar and frames).
   int WantedGridWidth() const;
+  /// The height the grid on show needs for all its rows (column headers,
+  /// rows, scroll bar and frames) at its width.
+  int WantedGridHeight() const;
   /// The layout of the bars beside the main window's drawing view; null
   /// without a main window.
   QPointer<SideBarsLayout> sideBars_;
