@@ -461,8 +461,8 @@ std::unique_ptr<AtomicFileWriter> CopyFileAside(const std::string& source, const
   for (;;) {
     const long long n = file.ReadSome(buf, sizeof buf, error);
     if (n < 0) return nullptr;
-    if (n == 0) break;
-    writer->Write(buf, static_cast<std::size_t>(n));
+    // A failed write (a full disk) ends the copy: the rest is not read.
+    if (n == 0 || !writer->Write(buf, static_cast<std::size_t>(n))) break;
   }
   if (writer->Prepare()) return writer;
   if (error) *error = WriteFailureReason(*writer, target);

@@ -2,24 +2,20 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
+
+#include "summary/SideBarWidths.h"
 
 namespace {
 
-/// Gives the bars of `room` up to `wanted` each, the smaller wants served
-/// first and the rest split evenly among the larger; returns what is
-/// left.
+/// Gives the bars of `room` up to `wanted` each (see ServeSmallestFirst);
+/// returns what is left.
 int Fill(std::vector<int>& heights, const std::vector<int>& wanted, int room) {
   std::vector<int> needs;
   for (std::size_t i = 0; i < heights.size(); ++i) needs.push_back(std::max(wanted[i] - heights[i], 0));
-  std::vector<std::size_t> order(heights.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const std::size_t i = order[k];
-    const int given = std::min(needs[i], room / static_cast<int>(order.size() - k));
-    heights[i] += given;
-    room -= given;
+  const std::vector<int> served = ServeSmallestFirst(needs, std::vector<int>(needs.size(), 0), room);
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    heights[i] += served[i];
+    room -= served[i];
   }
   return room;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -12,24 +13,35 @@ int ViewShare(int windowWidth, std::int64_t numerator, std::int64_t denominator)
   return static_cast<int>((windowWidth * numerator + denominator - 1) / denominator);
 }
 
-/// The widths of the columns `which` sharing `room`, each taking no more
-/// than it wants (nor less than its minimum), the narrower wants served
-/// first and the rest going to the wider; the others' widths stay 0.
-std::vector<int> Share(const std::vector<SideColumn>& columns, std::vector<std::size_t> which, int room) {
-  std::vector<int> widths(columns.size(), 0);
-  std::stable_sort(which.begin(), which.end(),
-                   [&](std::size_t a, std::size_t b) { return columns[a].wanted < columns[b].wanted; });
-  for (std::size_t k = 0; k < which.size(); ++k) {
-    const std::size_t i = which[k];
-    const int share = room / static_cast<int>(which.size() - k);
-    const int width = std::max(std::max(columns[i].minimum, 0), std::min(columns[i].wanted, share));
-    widths[i] = width;
-    room -= width;
+/// The widths of the columns `which` sharing `room` (see
+/// ServeSmallestFirst), each no less than its minimum; the others' widths
+/// stay 0.
+std::vector<int> Share(const std::vector<SideColumn>& columns, const std::vector<std::size_t>& which, int room) {
+  std::vector<int> wants, floors;
+  for (const std::size_t i : which) {
+    wants.push_back(columns[i].wanted);
+    floors.push_back(std::max(columns[i].minimum, 0));
   }
+  const std::vector<int> served = ServeSmallestFirst(wants, floors, room);
+  std::vector<int> widths(columns.size(), 0);
+  for (std::size_t k = 0; k < which.size(); ++k) widths[which[k]] = served[k];
   return widths;
 }
 
 }  // namespace
+
+std::vector<int> ServeSmallestFirst(const std::vector<int>& wants, const std::vector<int>& floors, int room) {
+  std::vector<std::size_t> order(wants.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return wants[a] < wants[b]; });
+  std::vector<int> served(wants.size(), 0);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t i = order[k];
+    served[i] = std::max(floors[i], std::min(wants[i], room / static_cast<int>(order.size() - k)));
+    room -= served[i];
+  }
+  return served;
+}
 
 std::vector<int> FitSideColumns(int windowWidth, int shared, const std::vector<SideColumn>& columns) {
   const int viewMost = ViewShare(windowWidth, 3, 5), viewLeast = ViewShare(windowWidth, 2, 5);

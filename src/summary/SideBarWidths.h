@@ -36,3 +36,9 @@ struct SideColumn {
 /// the view more than three fifths).  No column gets less than its
 /// minimum.
 std::vector<int> FitSideColumns(int windowWidth, int shared, const std::vector<SideColumn>& columns);
+
+/// Deals `room` out, the smaller wants served first: each takes its want,
+/// but no more than an even share of what is left when its turn comes,
+/// nor less than its floor; what a smaller want leaves goes to the larger.
+/// The amounts, in the order of `wants`.
+std::vector<int> ServeSmallestFirst(const std::vector<int>& wants, const std::vector<int>& floors, int room);

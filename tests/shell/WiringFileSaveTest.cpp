@@ -74,6 +74,17 @@ class WiringFileSaveTest : public shelltest::MainFrameTest {
     prompts.saveAs = path.string();
     ASSERT_TRUE(frame->Lifecycle().SaveAs());
   }
+  /// A folder of its own for round `round` of a table, holding plan.jww
+  /// and its plan.es1 of one cable as another session saved them.
+  struct Plan {
+    fs::path folder, drawing, wiring;
+  };
+  Plan SavePlan(int round) {
+    const fs::path folder = dir / std::to_string(round);
+    fs::create_directory(folder);
+    SaveDrawing(folder / "plan.jww", OneCable(20100, "VVF2.0-2C"));
+    return {folder, folder / "plan.jww", folder / "plan.es1"};
+  }
   void Open(const fs::path& path) {
     prompts.openFiles = {path.string()};
     MenuItem("開く (&O)...\tCtrl+O")->trigger();
@@ -156,11 +167,7 @@ TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveAndTake
   int round = 0;
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
-    const fs::path folder = dir / std::to_string(++round);
-    fs::create_directory(folder);
-    const fs::path drawing = folder / "plan.jww";
-    const fs::path wiring = folder / "plan.es1";
-    SaveDrawing(drawing, OneCable(20100, "VVF2.0-2C"));
+    const auto [folder, drawing, wiring] = SavePlan(++round);
     ASSERT_EQ(testsupport::ReadFileBytes(wiring), whole);
     const std::string& cut = damage.bytes;
     testsupport::WriteFileBytes(wiring, cut);
@@ -269,11 +276,7 @@ TEST_F(WiringFileSaveTest, AWiringFileThatIsNoFileToReadIsToldWhyAndKeptAsItIs) 
   int round = 0;
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    const fs::path folder = dir / std::to_string(++round);
-    fs::create_directory(folder);
-    const fs::path drawing = folder / "plan.jww";
-    const fs::path wiring = folder / "plan.es1";
-    SaveDrawing(drawing, OneCable(20100, "VVF2.0-2C"));
+    const auto [folder, drawing, wiring] = SavePlan(++round);
     fs::remove(wiring);
     ASSERT_NO_FATAL_FAILURE(kind.make(wiring));
     const std::string before = what(wiring);

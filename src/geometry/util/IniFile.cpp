@@ -1,8 +1,6 @@
 #include "geometry/util/IniFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -21,36 +19,12 @@ namespace {
 enum class ReadResult { Ok, Missing, Unreadable };
 
 /// Reads a whole regular file of at most kMaxIniFileBytes; why it could
-/// not be read in `why` when given.
+/// not be read in `why` when given.  A file that is not there, or a link
+/// to none, is missing: it is written new.
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes, std::string* why = nullptr) {
-  bytes.clear();
-  const auto unreadable = [&](std::string reason) {
-    if (why) *why = std::move(reason);
-    bytes.clear();
-    return ReadResult::Unreadable;
-  };
-  // O_NONBLOCK: a named pipe must not block the open (it is refused below);
-  // regular files ignore the flag.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : unreadable(FileReason(FileAction::Open, path, errno));
-  struct FdCloser {
-    int fd;
-    ~FdCloser() { close(fd); }
-  } closer{fd};
+  if (ReadWholeFile(path, &bytes, why, kMaxIniFileBytes)) return ReadResult::Ok;
   struct stat st;
-  if (fstat(fd, &st) != 0) return unreadable(FileReason(FileAction::Open, path, errno));
-  if (!S_ISREG(st.st_mode)) return unreadable(FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode)));
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxIniFileBytes) return unreadable(FileTooLargeReason(path));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return unreadable(FileReason(FileAction::Read, path, errno));
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxIniFileBytes) return unreadable(FileTooLargeReason(path));
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return ReadResult::Ok;
+  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
