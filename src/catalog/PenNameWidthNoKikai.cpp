@@ -19,25 +19,22 @@ namespace {
 constexpr const char* kTags[] = {"<VESKAR2>PenNameWidthNo", "<VESKAR3>PenNameWidthNo", "<VESKAR4>PenNameWidthNo",
                                  "<VESKAR5>PenNameWidthNo"};
 
-/// The length of the pen table at the head of a memo (its tag line and
-/// entry lines), and where the author's text after it starts.  A memo
-/// that does not begin with a tag line holds no table.
-struct MemoParts {
-  std::size_t tableEnd = 0;
-  std::size_t authorStart = 0;
-};
-
 bool BeginsWithTagLine(std::string_view memo) {
   for (std::string_view tag : kTags)
     if (memo.starts_with(tag) && (memo.size() == tag.size() || memo[tag.size()] == '\n')) return true;
   return false;
 }
 
-/// Moves past a number in decimal digits, "0" or without a leading zero,
-/// as the table writes its numbers.
-bool SkipNumber(std::string_view line, std::size_t& at) {
+/// Reads a number in decimal digits, "0" or without a leading zero, of at
+/// most `max`, as the table writes its numbers.
+bool ReadNumber(std::string_view line, std::size_t& at, std::uint64_t max, std::uint64_t* value = nullptr) {
   const std::size_t start = at;
-  while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+  std::uint64_t n = 0;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+    n = n * 10 + static_cast<std::uint64_t>(line[at] - '0');
+    if (n > max) return false;
+  }
+  if (value) *value = n;
   return at > start && (line[start] != '0' || at == start + 1);
 }
 
@@ -67,37 +64,76 @@ bool SkipName(std::string_view line, std::size_t& at, bool shortFormat) {
 }
 
 /// Whether a line of a memo's table is an entry as the table writes it:
-/// number, name, width and colour, then the link count and the links when
-/// there are any, every field but the name a number.
+/// number, name, width and colour, then the link count and exactly that
+/// many links (older tables wrote no count for no links); every field but
+/// the name a number in the range the table keeps.
 bool IsEntryLine(std::string_view line, bool shortFormat) {
+  constexpr std::uint64_t kNumber = 0xFFFFFFFF, kSmall = 0xFFFF;
   std::size_t at = 0;
-  auto comma = [&] { return at < line.size() && line[at++] == ','; };
-  if (!SkipNumber(line, at) || !comma() || !SkipName(line, at, shortFormat)) return false;
-  int numbers = 0;
-  for (; at < line.size(); ++numbers)
-    if (!comma() || !SkipNumber(line, at)) return false;
-  return numbers >= 2;
+  auto field = [&](std::uint64_t max, std::uint64_t* value = nullptr) {
+    return at < line.size() && line[at++] == ',' && ReadNumber(line, at, max, value);
+  };
+  if (!ReadNumber(line, at, kNumber) || at >= line.size() || line[at++] != ',' || !SkipName(line, at, shortFormat))
+    return false;
+  if (!field(kSmall) || !field(kSmall)) return false;
+  if (at == line.size()) return true;
+  std::uint64_t count = 0;
+  if (!field(kNumber, &count)) return false;
+  for (std::uint64_t i = 0; i < count; ++i)
+    if (!field(kSmall)) return false;
+  return at == line.size();
 }
 
-/// The table runs from the tag line to the first kEndLine line.  A table
-/// without that line (as older saves wrote it, and the author may have
-/// added lines after it since) ends at its first line that is not an
-/// entry: that line and all after it are the author's text.
+/// A memo taken apart: the pen table at its head (its tag line and entry
+/// lines) and the author's text.  The table runs from the tag line to the
+/// first kEndLine line; its lines there that are not entries are the
+/// author's, kept in their order.  A table without that line (as older
+/// saves wrote it, and the author may have added lines after it since)
+/// ends at its first line that is not an entry: that line and all after it
+/// are the author's text.  A memo that does not begin with a tag line
+/// holds no table.
+struct MemoParts {
+  bool table = false;
+  bool shortFormat = false;
+  std::vector<std::string_view> entries;      ///< the entry lines, without their line ends
+  std::vector<std::string_view> authorLines;  ///< the author's lines inside a closed table
+  std::size_t authorStart = 0;                ///< where the author's text after the table starts
+
+  std::size_t TableLines() const { return 1 + entries.size() + authorLines.size(); }
+};
+
 MemoParts SplitMemo(std::string_view memo) {
-  if (!BeginsWithTagLine(memo)) return {};
-  const bool shortFormat = memo.starts_with(kTags[0]);
+  MemoParts parts;
+  if (!BeginsWithTagLine(memo)) return parts;
+  parts.table = true;
+  parts.shortFormat = memo.starts_with(kTags[0]);
   const std::string_view endLine = CPenNameWidthNoKikai::kEndLine;
-  std::size_t tableEnd = memo.size();
+  std::size_t firstOther = memo.size();
+  std::size_t entriesBefore = 0;  // the entries before firstOther
   for (std::size_t start = memo.find('\n'); start != std::string_view::npos && start + 1 < memo.size();) {
     ++start;
     const std::size_t end = memo.find('\n', start);
     const std::string_view line =
         memo.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (line == endLine) return {start, end == std::string_view::npos ? memo.size() : end + 1};
-    if (tableEnd == memo.size() && !IsEntryLine(line, shortFormat)) tableEnd = start;
+    if (line == endLine) {
+      parts.authorStart = end == std::string_view::npos ? memo.size() : end + 1;
+      return parts;
+    }
+    if (IsEntryLine(line, parts.shortFormat)) {
+      parts.entries.push_back(line);
+    } else {
+      if (firstOther == memo.size()) {
+        firstOther = start;
+        entriesBefore = parts.entries.size();
+      }
+      parts.authorLines.push_back(line);
+    }
     start = end;
   }
-  return {tableEnd, tableEnd};
+  parts.entries.resize(firstOther == memo.size() ? parts.entries.size() : entriesBefore);
+  parts.authorLines.clear();
+  parts.authorStart = firstOther;
+  return parts;
 }
 
 std::vector<std::uint32_t> Low16(const std::vector<std::uint32_t>& links) {
@@ -292,7 +328,14 @@ std::string CPenNameWidthNoKikai::ToMemo(std::string_view authorText) const {
 }
 
 std::string CPenNameWidthNoKikai::AuthorText(std::string_view memo) {
-  return std::string(memo.substr(SplitMemo(memo).authorStart));
+  const MemoParts parts = SplitMemo(memo);
+  std::string text;
+  for (std::string_view line : parts.authorLines) {
+    text += line;
+    text += '\n';
+  }
+  text += memo.substr(parts.authorStart);
+  return text;
 }
 
 void CPenNameWidthNoKikai::InsertLine(const std::string& line, LineFormat format) {
@@ -319,21 +362,15 @@ void CPenNameWidthNoKikai::InsertLine(const std::string& line, LineFormat format
 int CPenNameWidthNoKikai::FromText(const std::string& text) {
   if (text.empty()) return -1;
   const MemoParts parts = SplitMemo(text);
-  std::vector<std::string> pieces;
-  SplitByDelimiter(parts.tableEnd ? std::string_view(text).substr(0, parts.tableEnd) : std::string_view(text), "\n",
-                   pieces);
-  if (pieces.empty()) return 0;
-  LineFormat format;
-  if (pieces[0] == kTags[0]) {
-    format = LineFormat::Short;
-  } else if (pieces[0] == kTags[1] || pieces[0] == kTags[2] || pieces[0] == kTags[3]) {
-    format = LineFormat::Full;
-  } else {
+  if (!parts.table) {
+    std::vector<std::string> pieces;
+    SplitByDelimiter(text, "\n", pieces);
     return static_cast<int>(pieces.size());
   }
   entries_.clear();
-  for (std::size_t i = 1; i < pieces.size(); ++i) InsertLine(pieces[i], format);
-  return static_cast<int>(pieces.size());
+  const LineFormat format = parts.shortFormat ? LineFormat::Short : LineFormat::Full;
+  for (std::string_view line : parts.entries) InsertLine(std::string(line), format);
+  return static_cast<int>(parts.TableLines());
 }
 
 bool CPenNameWidthNoKikai::SaveFile() const {

@@ -138,20 +138,23 @@ class CPenNameWidthNoKikai {
   /// text, so saving again and again gives the same memo.
   std::string ToMemo(std::string_view authorText) const;
   /// The text of a drawing's memo that is not the pen table: the whole
-  /// memo when it does not begin with a tag line; what follows the first
-  /// kEndLine line after the tag line; for a table without that line (as
-  /// older saves wrote it), its first line that is not an entry as the
-  /// table writes entries (number, name in quotes, width, colour, then the
-  /// link count and links, if any, all in decimal digits) and all after it.
+  /// memo when it does not begin with a tag line.  Otherwise the table runs
+  /// from the tag line to the first kEndLine line, and every line in it
+  /// that is not an entry as the table writes entries (number, name in
+  /// quotes, width, colour, then the link count and exactly that many
+  /// links, all in decimal digits and in the ranges the table keeps; a
+  /// line without the count has no links) is the author's: those lines, each with its "\n", in their order, then
+  /// all that follows the kEndLine line.  A table without that line (as
+  /// older saves wrote it) ends at its first line that is not an entry:
+  /// that line and all after it are the author's.
   static std::string AuthorText(std::string_view memo);
   /// Replaces the table from a pen-table text or a drawing's memo.  -1 for
   /// an empty text (table untouched); otherwise the number of lines of the
   /// table, and the table is replaced only when the first line is one of
-  /// the tags "<VESKAR2>PenNameWidthNo" to "<VESKAR5>PenNameWidthNo".  The
-  /// table runs from the tag line to the first kEndLine line, in a text
-  /// without one to its first line that is not an entry (see AuthorText):
-  /// the author's text after it is never read as entries.  Lines with
-  /// fewer than 4 fields are skipped; the first line of a number wins.
+  /// the tags "<VESKAR2>PenNameWidthNo" to "<VESKAR5>PenNameWidthNo".  Only
+  /// the table's entry lines are read (see AuthorText): the author's lines,
+  /// inside the table or after it, are never read as entries.  The first
+  /// line of a number wins.
   int FromText(const std::string& text);
 
   /// Writes "pipwidno.txt" in the settings folder (entry lines without the

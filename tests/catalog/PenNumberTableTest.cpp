@@ -138,17 +138,17 @@ TEST(PenNumberTable, ReadingTexts) {
       {"short format", "<VESKAR2>PenNameWidthNo\n1, 6.4x9.5 ,3,4\n2,\"9.5x25.4\",5,6,2,1,1", 3,
        {{1, {"L6.4×G9.5", 3, 4, {}}}, {2, {"9.5x25.4", 5, 6, {}}}}},
       {"full format, four fields", "<VESKAR3>PenNameWidthNo\n1,\"a\",3,4", 2, {{1, {"a", 3, 4, {}}}}},
-      {"fewer links than claimed", "<VESKAR4>PenNameWidthNo\n1,\"a\",3,4,2,6001\n", 2,
-       {{1, {"a", 3, 4, {6001}}}}},
-      {"links beyond the count are ignored", "<VESKAR5>PenNameWidthNo\n1,\"a\",3,4,1,6001,6002\n", 2,
-       {{1, {"a", 3, 4, {6001}}}}},
+      {"links as many as their count", "<VESKAR4>PenNameWidthNo\n1,\"a\",3,4,2,6001,6012\n2,\"b\",5,6,1,6001\n", 3,
+       {{1, {"a", 3, 4, {6001, 6012}}}, {2, {"b", 5, 6, {6001}}}}},
+      // Lines the table never writes are the author's, not entries.
+      {"fewer or more links than counted, numbers out of form",
+       "<VESKAR5>PenNameWidthNo\n1,\"a\",3,4,2,6001\n2,\"b\",3,4,1,6001,6002\n12x,\"c\",70000,-1,1,65537\n"
+       "3,\"d\",3,4,0\n</VESKAR5>PenNameWidthNo\n",
+       5, {{3, {"d", 3, 4, {}}}}},
       {"three fields and empty lines skipped",
        "<VESKAR5>PenNameWidthNo\n\n1,\"a\",3\n2,\"b\",0,0\n</VESKAR5>PenNameWidthNo\n", 4, {{2, {"b", 0, 0, {}}}}},
       {"first line of a number wins", "<VESKAR5>PenNameWidthNo\n1050,\"a\",1,1\n1050,\"b\",2,2\n", 3,
        {{1050, {"a", 1, 1, {}}}}},
-      {"numbers read from their leading digits",
-       "<VESKAR5>PenNameWidthNo\n12x,\"a\",70000,-1,1,65537\n</VESKAR5>PenNameWidthNo\n", 2,
-       {{12, {"a", 70000 & 0xFFFF, 0, {1}}}}},
       // Without the end line the table stops at its first line that is no entry.
       {"no end line: stops at an empty line", "<VESKAR5>PenNameWidthNo\n1,\"a\",3,4,0\n\n2,\"b\",0,0,0\n", 2,
        {{1, {"a", 3, 4, {}}}}},
@@ -197,17 +197,33 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(t.ToText() + "8,\"y\",1,1\n"), "");
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(tag), "");
 
-  // A table without the end line ends at its first line that is not an
-  // entry as the table writes entries; that line and all after it are the
-  // author's, and no entry is read from them.
+  // A line is an entry only as the table writes entries.  A table without
+  // the end line ends at its first line that is not one: that line and all
+  // after it are the author's.  Inside a table with the end line, such a
+  // line is the author's too and goes before the text after the end line.
+  // No entry is read from the author's lines.
   struct Line {
     std::string text;
     bool entry;
   };
   const Line lines[] = {
       {"8,\"y\",1,1", true},
+      {"8,\"y\",1,1,0", true},
+      {"8,\"y\",1,1,1,65535", true},
       {"8,\"\",0,0,2,1001,1002", true},
+      {"4294967295,\"y\",1,1,0", true},
       {"8,\"a,\"\"b\"\"\",65535,0,0", true},
+      {"8,\"1,2,3\",1,1,0", true},
+      {"8,\"y\",1,2,3", false},
+      {"8,\"y\",1,1,1", false},
+      {"8,\"y\",1,1,2,6001", false},
+      {"8,\"y\",1,1,1,6001,6002", false},
+      {"8,\"y\",1,1,0,0", false},
+      {"8,\"y\",1,1,1,06001", false},
+      {"8,\"y\",1,1,1,65536", false},
+      {"8,\"y\",65536,1,0", false},
+      {"8,\"y\",1,65536,0", false},
+      {"4294967296,\"y\",1,1,0", false},
       {"8,\"y\",1,1,0\r", false},
       {"", false},
       {"08,\"y\",1,1,0", false},
@@ -222,12 +238,20 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
   };
   for (const Line& line : lines) {
     SCOPED_TRACE(line.text);
-    const std::string memo = tag + "\n7,\"x\",1,2,0\n" + line.text + "\n9,\"z\",1,1,0\n";
+    const std::string table = tag + "\n7,\"x\",1,2,0\n" + line.text + "\n9,\"z\",1,1,0\n";
     const std::string author = line.entry ? "" : line.text + "\n9,\"z\",1,1,0\n";
-    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(memo), author);
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(table), author);
     CPenNameWidthNoKikai back = Empty();
-    back.FromText(memo);
+    back.FromText(table);
     EXPECT_EQ(back.GetCount(), line.entry ? 3u : 1u);
+
+    const std::string closed = table + end + "\nメモ";
+    const std::string closedAuthor = line.entry ? "メモ" : line.text + "\nメモ";
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(closed), closedAuthor);
+    back.FromText(closed);
+    EXPECT_EQ(back.GetCount(), line.entry ? 3u : 2u);
+    // Saved again and again, the author's lines stay where the save put them.
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(back.ToMemo(closedAuthor)), closedAuthor);
   }
   // The short format's names may stand without quotes.
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText("<VESKAR2>PenNameWidthNo\n1, 6.4x9.5 ,3,4\nメモ"), "メモ");

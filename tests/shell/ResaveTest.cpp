@@ -133,6 +133,69 @@ TEST_F(ResaveTest, TheMemosOwnTextFollowsThePenTableByteForByteAtEverySave) {
   }
 }
 
+// The author's lines of a memo, also those inside the table and those
+// shaped like entries that the table would never write, outlast every
+// edit and save: they follow the end line byte for byte and make no entry.
+TEST_F(ResaveTest, TheAuthorsLinesInAndAfterThePenTableOutlastAnEditAndEverySave) {
+  const std::string tag = CPenNameWidthNoKikai::kTag;
+  const std::string table = CPenNameWidthNoKikai().ToText() + kEndLine;
+  // What the saved memo holds after the table and its end line; the table
+  // is the built-in one, the author's lines made no entry.
+  auto savedAuthorText = [&](const fs::path& path) {
+    const std::string memo = Read(path)->Memo;
+    EXPECT_TRUE(memo.starts_with(table)) << "the saved table is not the built-in one";
+    const std::size_t end = memo.find(kEndLine);
+    return end == std::string::npos ? "(no end line)" : memo.substr(end + kEndLine.size());
+  };
+  const std::string name1003 = CPenNameWidthNoKikai().GetName(1003);
+  struct Case {
+    const char* name;
+    std::string memo;
+    std::string authorText;
+  };
+  const Case cases[] = {
+      {"a line of the author's inside the table",
+       tag + "\n1001,\"15A\",15,121,0\n1002,\"20A\",20,122,0\n著者の前の行\n" + kEndLine + "著者の後の行\n",
+       "著者の前の行\n著者の後の行\n"},
+      {"after an older table, an entry's shape with a link count its links do not match",
+       tag + "\n1001,\"15A\",15,121,0\n1002,\"20A\",20,122,0\n1003,\"X\",1,2,3\n", "1003,\"X\",1,2,3\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "plan.jww";
+    fs::remove(path);
+    CJwwDoc sample;
+    ASSERT_EQ(sample.ReadJwwFile((testsupport::SourceDir() / "samples" / "floor-plan.jww").string()), 1);
+    sample.Memo = c.memo;
+    ASSERT_EQ(sample.WriteJwwFile(path.string()), 1);
+
+    prompts.openFiles = {path.string()};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    ASSERT_EQ(frame->Lifecycle().PathName(), path.string());
+    EXPECT_EQ(PenTable().GetName(1003), name1003) << "the author's line made no entry";
+    ActivateView();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    ASSERT_TRUE(Doc().entities.empty());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Doc().entities.size(), sample.entities.size());
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    sink.messages.clear();
+    const std::string first = testsupport::ReadFileBytes(path);
+    EXPECT_EQ(savedAuthorText(path), c.authorText);
+    EXPECT_NE(first.find(Utf8ToCp932(kEndLine + c.authorText)), std::string::npos) << "the file's bytes";
+
+    // Saved again, then opened and saved: the same memo.
+    ActivateView();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(savedAuthorText(path), c.authorText);
+    EXPECT_EQ(OpenAndSave(path), first);
+    EXPECT_EQ(savedAuthorText(path), c.authorText);
+    EXPECT_EQ(PenTable().GetName(1003), name1003);
+  }
+}
+
 TEST_F(ResaveTest, TheMemosOfRealDrawingsAreKeptAfterThePenTable) {
   TAKEOFF_REQUIRE_FIXTURES();
   for (const char* name : {"template-v700-cp932.jww", "two-blocks-v700-utf16.jww", "block-out1-in2-v700-utf16.jww"}) {
