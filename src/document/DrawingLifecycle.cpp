@@ -352,7 +352,13 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
     if (!error.empty()) ErrorPrintf("図面ファイルを保存できませんでした。元のファイルはそのままです。\n%s", error.c_str());
     return false;
   }
-  if (wiring && !wiring->Commit()) wiringError = WriteFailureReason(*wiring, wiringPath);
+  if (wiring && !wiring->Commit()) {
+    wiringError = WriteFailureReason(*wiring, wiringPath);
+  } else if (wiring && !copyWiring) {
+    // The catalogue is in the file now (one that could not be read had gone
+    // before the save): later saves write it as any other.
+    unreadWiringFiles_.erase(SameFileKey(wiringFile));
+  }
   if (!wiringError.empty()) ErrorPrintf("配線属性ファイルを保存できませんでした。\n%s", wiringError.c_str());
   if (keepWiring)
     MessagePrintf("図面を保存しました。配線属性ファイルは読み込めなかったため、書き換えずにそのままにしました。\n%s",

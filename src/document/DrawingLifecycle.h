@@ -28,7 +28,10 @@
 /// drawing that would be its own wiring file (an ".es1" name) is refused
 /// and nothing written.  A wiring file that could not be read is never
 /// written over (until a read of it succeeds): the drawing is saved and
-/// the message names the wiring file kept.  Saved under another name, a
+/// the message names the wiring file kept.  Once it has gone, a save writes
+/// the catalogue in its place, and the file so written is the drawing's
+/// own: later saves write it as any other.  Gone is not written: one back
+/// before a save wrote its place is still unread and kept.  Saved under another name, a
 /// drawing whose own wiring file could not be read takes that file along
 /// byte for byte as the new name's wiring file (kept as unread in turn),
 /// not the catalogue in memory, and the message names both; when the copy
@@ -214,7 +217,8 @@ class DrawingLifecycle {
   std::optional<FileStamp> diskStamp_;
   /// The wiring files whose last read failed, by `SameFileKey` of the file
   /// at the end of their links: the catalogue in memory is not theirs, and
-  /// a save keeps them.
+  /// a save keeps them.  A save that writes the catalogue to one ends its
+  /// mark.
   std::set<std::string> unreadWiringFiles_;
   std::string documentId_;
   std::vector<std::string> imageFolders_;

@@ -2,9 +2,10 @@
 // offscreen main window: a drawing named as its own wiring file is refused
 // with nothing written; a wiring file that could not be read (cut short,
 // with bytes after its end, no regular file) is told why and kept by every
-// save until it is read again, and taken along as it is by a save under
-// another name; a drawing opened or saved through a link has its wiring
-// file and image folder beside the file the link names.
+// save until it is read again or gone and written afresh, and taken along
+// as it is by a save under another name; a drawing opened or saved through
+// a link has its wiring file and image folder beside the file the link
+// names.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "catalog/CableList.h"
 #include "model/CDataSen.h"
 #include "model/CJwwDoc.h"
+#include "platform/FileIo.h"
 #include "shell/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
@@ -100,6 +102,10 @@ class WiringFileSaveTest : public shelltest::MainFrameTest {
   }
   void AddLine() { Doc().AddEntity(std::make_unique<CDataSen>(0.0, 50.0, 500.0, 50.0), 0, 0, 0); }
   CCableList& Cables() { return *frame->CableCatalogue(); }
+  void ExpectNoMessage() {
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    sink.messages.clear();
+  }
   /// The one message shown since the last call, containing `text`.
   void ExpectOneMessageWith(const std::string& text) {
     ASSERT_EQ(sink.messages.size(), 1u) << (sink.messages.empty() ? "no message" : sink.messages.back());
@@ -233,6 +239,94 @@ TEST_F(WiringFileSaveTest, AWiringFileThatCouldNotBeReadIsKeptByEverySaveAndTake
     EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
     ExpectOneMessageWith(wiring.string());
   }
+}
+
+// A wiring file that could not be read and is gone by the next save is
+// written afresh from the catalogue; from then on it is the program's own:
+// every later save writes the catalogue's edits into it, and a save under
+// another name writes the catalogue there rather than copying it.
+TEST_F(WiringFileSaveTest, AWiringFileWrittenAfterTheUnreadOneWentTakesEveryLaterSave) {
+  const std::string whole = OneCable(20100, "VVF2.0-2C").ToBytes();
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  struct Way {
+    const char* name;
+    bool linked;  // plan.es1 a link to the damaged file, which then goes
+  };
+  const Way ways[] = {{"deleted", false}, {"a link to a file no longer there", true}};
+  int round = 0;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const auto [folder, drawing, wiring] = SavePlan(++round);
+    fs::path written = wiring;
+    if (way.linked) {
+      fs::create_directory(folder / "store");
+      written = folder / "store" / "plan-wiring.es1";
+      fs::remove(wiring);
+      fs::create_symlink("store/plan-wiring.es1", wiring);
+    }
+    testsupport::WriteFileBytes(written, cut);
+    Cables() = OneCable(20200, "CV5.5-3C");
+    sink.messages.clear();
+    Open(drawing);
+    ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+    fs::remove(written);
+
+    AddLine();
+    CtrlS();
+    EXPECT_EQ(EntitiesIn(drawing), 2u);
+    EXPECT_EQ(testsupport::ReadFileBytes(written), Cables().ToBytes());
+    EXPECT_EQ(fs::is_symlink(wiring), way.linked);
+    ExpectNoMessage();
+
+    // The catalogue edited, then saved again: the file takes the edit.
+    Cables().AddEntry(20300, 0, "IV1.6", 5, 2, {});
+    AddLine();
+    CtrlS();
+    EXPECT_EQ(EntitiesIn(drawing), 3u);
+    CCableList back;
+    std::string error;
+    ASSERT_TRUE(back.LoadFromFile(wiring.string(), &error)) << error;
+    EXPECT_EQ(back.ToBytes(), Cables().ToBytes());
+    EXPECT_NE(back.ToBytes(), OneCable(20200, "CV5.5-3C").ToBytes());
+    EXPECT_EQ(fs::is_symlink(wiring), way.linked);
+    ExpectNoMessage();
+
+    // Under another name: the catalogue is written there, nothing copied.
+    AddLine();
+    SaveAs(folder / "copy.jww");
+    EXPECT_EQ(EntitiesIn(folder / "copy.jww"), 4u);
+    EXPECT_EQ(testsupport::ReadFileBytes(folder / "copy.es1"), Cables().ToBytes());
+    ExpectNoMessage();
+  }
+}
+
+// Gone is not written: a wiring file that could not be read, went, and is
+// back (from a backup, say) before a save could write one in its place is
+// still unread, and kept.
+TEST_F(WiringFileSaveTest, AnUnreadWiringFileBackBeforeASaveWroteItsPlaceIsKept) {
+  const std::string whole = OneCable(20100, "VVF2.0-2C").ToBytes();
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  const auto [folder, drawing, wiring] = SavePlan(1);
+  testsupport::WriteFileBytes(wiring, cut);
+  sink.messages.clear();
+  Open(drawing);
+  ExpectOneMessageWith("配線属性ファイルを読み込めませんでした。");
+  fs::remove(wiring);
+
+  AddLine();
+  SetFileWriteFault(FileWriteFault::Rename, "/plan.es1");
+  CtrlS();
+  SetFileWriteFault(FileWriteFault::None);
+  EXPECT_EQ(EntitiesIn(drawing), 2u);
+  EXPECT_FALSE(fs::exists(wiring));
+  ExpectOneMessageWith("配線属性ファイルを保存できませんでした。");
+
+  testsupport::WriteFileBytes(wiring, cut);
+  AddLine();
+  CtrlS();
+  EXPECT_EQ(EntitiesIn(drawing), 3u);
+  EXPECT_EQ(testsupport::ReadFileBytes(wiring), cut);
+  ExpectOneMessageWith("書き換えずにそのままにしました。\n" + wiring.string());
 }
 
 // A wiring file that is no file to read is told by what it is, in the
