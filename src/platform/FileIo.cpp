@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -295,7 +296,13 @@ bool AtomicFileWriter::TargetWritable() {
   if (::stat(target_.c_str(), &st) != 0) return true;  // a new file
   // The write bits as well: the superuser passes every access check.
   if ((st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0) return true;
-  Refuse(FileReason(FileAction::Write, target_, "読み取り専用のファイルです"));
+  // On a file system mounted read-only it is the place that refuses,
+  // whatever the file's own bits say.
+  struct statvfs place {};
+  if (::statvfs(target_.c_str(), &place) == 0 && (place.f_flag & ST_RDONLY) != 0)
+    Refuse(FileReason(FileAction::Write, target_, EROFS));
+  else
+    Refuse(FileReason(FileAction::Write, target_, "読み取り専用のファイルです"));
   return false;
 }
 
@@ -334,7 +341,17 @@ bool AtomicFileWriter::Open() {
     return true;
   }
   // Named after the target: the temporary file's name means nothing to the user.
-  Fail(FileAction::Write);
+  const int error = errno;
+  // A folder that can be reached but refuses a new file is read-only to
+  // this user (a file in it may still be writable itself).
+  const std::string folder = FolderOf(target_);
+  if ((error == EACCES || error == EPERM) &&
+      ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), X_OK, AT_EACCESS) == 0) {
+    Refuse(FileReason(FileAction::Write, target_, ReadOnlyFolderReason(error)));
+  } else {
+    errno = error;
+    Fail(FileAction::Write);
+  }
   temp_.clear();
   return false;
 }

@@ -53,7 +53,9 @@ class FileReader {
 ///
 /// A target that exists without write permission (no write bit set, or
 /// not writable by this user) is refused as a write into it would be,
-/// although the folder would let a rename replace it.  So is a target that
+/// although the folder would let a rename replace it.  The message says
+/// what is read-only: the file, the place (a file system mounted
+/// read-only) or the folder (one that takes no new file).  So is a target that
 /// exists and is not a regular file (a folder, a named pipe, a device or a
 /// socket, itself or at the end of a link), which is left as it was: it is
 /// only looked at, never opened.  A link is written through: the file at

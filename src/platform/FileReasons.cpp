@@ -86,6 +86,10 @@ std::string FileReason(FileAction action, const std::string& path, int error) {
   return FileReason(action, path, ErrnoReason(error));
 }
 
+std::string ReadOnlyFolderReason(int error) {
+  return std::string("フォルダーが読み取り専用です (") + std::strerror(error) + ")";
+}
+
 std::string FileTooLargeReason(const std::string& path) { return PathForDisplay(path) + " は大きすぎます"; }
 
 const char* NotRegularFileWords(mode_t mode) {

@@ -35,6 +35,12 @@ std::string FileReason(FileAction action, const std::string& path, int error);
 /// "<path> は大きすぎます": larger than a file of its kind may be.
 std::string FileTooLargeReason(const std::string& path);
 
+/// Why no file can be made in a folder that can be reached but refuses one
+/// (`error` being EACCES or EPERM): "フォルダーが読み取り専用です" with the
+/// system's text.  A file system mounted read-only is `ErrnoReason(EROFS)`,
+/// "読み取り専用の場所です".
+std::string ReadOnlyFolderReason(int error);
+
 /// What a file of type `mode` (of a stat) that is no regular file is:
 /// "フォルダーです", "名前付きパイプです", "デバイスです", "ソケットです".
 const char* NotRegularFileWords(mode_t mode);

@@ -4,7 +4,8 @@
 // stays as it was, no partial file is left beside it, and a message names
 // it; a drawing that is refused or fails leaves its wiring file as it
 // was.  A target that is a named pipe or a device (or a link to one) is
-// left as it was, and a file-size limit fails a save as a full disk does.
+// left as it was, and a file-size limit fails a save as a full disk does;
+// a save into a read-only folder or file system says which is read-only.
 // And a drawing of a long name is saved with its wiring file.
 #include <gtest/gtest.h>
 
@@ -47,7 +48,11 @@
 #include "takeoff/CommandAddSunpou.h"
 #include "takeoff/ui/CAtaiInputDlg.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -59,6 +64,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSave = 57603;
+constexpr int kSaveAs = 57604;
 constexpr int kCopy = 57634;
 constexpr int kPrint = 57608;
 constexpr int kPaletteEditor = 32954;
@@ -130,6 +136,51 @@ class WriteFaultsTest : public shelltest::MainFrameTest {
     printDialogs.outputForm = outputForm;
     prompts.saveAs = target.string();
     ASSERT_TRUE(frame->Actions().Trigger(kPrint));
+  }
+
+  /// What `body` gives, run in a child process of this one, which must
+  /// live to report: the child saves and does not draw (the view's drawing
+  /// threads are not there after the fork).  A child that does not end is
+  /// ended, and a failure.
+  std::string InChildProcess(const std::function<std::string()>& body) {
+    int report[2];
+    if (::pipe(report) != 0) {
+      ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+      return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(report[0]);
+      const std::string text = body();
+      [[maybe_unused]] const ssize_t sent = ::write(report[1], text.data(), text.size());
+      ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string text;
+    if (child < 0) {
+      ADD_FAILURE() << "no child process: " << std::strerror(errno);
+      ::close(report[0]);
+      return text;
+    }
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 1200 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) QTest::qWait(50);
+    if (ended == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      ADD_FAILURE() << "the child process did not end";
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    return text;
+  }
+  /// The messages shown, each on its own lines.
+  std::string Messages() const {
+    std::string messages;
+    for (const std::string& message : sink.messages) messages += message + "\n";
+    return messages;
   }
 
   testsupport::TempDir bufferDir;
@@ -510,44 +561,18 @@ TEST_F(WriteFaultsTest, ATargetThatIsNotARegularFileIsRefusedLeftAsItWasAndNamed
 
 TEST_F(WriteFaultsTest, AFileSizeLimitReachedDuringASaveKeepsTheOldFilesAndSaysSo) {
   // The limit of `ulimit -f` would end the program with SIGXFSZ; the write
-  // fails instead, as on a full disk.  Set in a child process, which must
-  // live to report.  The child saves and does not draw: the view's drawing
-  // threads are not there after the fork.
+  // fails instead, as on a full disk.  Set in a child process.
   AddSelectedPipeRun();
   const fs::path targets[] = {dir / "plan.jww", dir / "plan.es1"};
   for (const fs::path& target : targets) testsupport::WriteFileBytes(target, "old " + target.filename().string());
   // The old files stand for another program's: saving over them is confirmed.
   prompts.answer = PromptAnswer::Yes;
   const std::vector<std::string> before = Entries(dir.path());
-  int report[2];
-  ASSERT_EQ(::pipe(report), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(report[0]);
+  const std::string messages = InChildProcess([&] {
     const rlimit limit{512, 512};
     if (::setrlimit(RLIMIT_FSIZE, &limit) == 0) frame->Actions().Trigger(kSave);
-    std::string messages;
-    for (const std::string& message : sink.messages) messages += message + "\n";
-    [[maybe_unused]] const ssize_t sent = ::write(report[1], messages.data(), messages.size());
-    ::_exit(0);
-  }
-  ::close(report[1]);
-  // Never waits for ever: a child that does not end is ended.
-  int status = 0;
-  pid_t ended = 0;
-  for (int i = 0; i < 1200 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) QTest::qWait(50);
-  if (ended == 0) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    ADD_FAILURE() << "the save did not end";
-  }
-  std::string messages;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-    messages.append(buffer, static_cast<std::size_t>(n));
-  ::close(report[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    return Messages();
+  });
   // The drawing does not fit, so neither file is replaced.
   for (const fs::path& target : targets) EXPECT_EQ(testsupport::ReadFileBytes(target), "old " + target.filename().string());
   EXPECT_NE(messages.find((dir / "plan.jww").string() + " に書き込めません: ファイルが大きすぎます (" +
@@ -555,6 +580,104 @@ TEST_F(WriteFaultsTest, AFileSizeLimitReachedDuringASaveKeepsTheOldFilesAndSaysS
             std::string::npos)
       << messages;
   EXPECT_EQ(Entries(dir.path()), before);
+}
+
+/// Writes `text` to a file of /proc/self; false when it cannot.
+bool WriteProcessFile(const char* name, const std::string& text) {
+  const int fd = ::open(name, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return written;
+}
+
+/// In a child process: `folder` becomes a file system of its own holding
+/// `file`, mounted read-only, seen by this process only (its own mount
+/// namespace, in a user namespace of its own where the system lets any
+/// user make one).  "" when done, else why it could not be done.
+std::string MountReadOnly(const fs::path& folder, const fs::path& file) {
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+    if (!WriteProcessFile("/proc/self/setgroups", "deny") ||
+        !WriteProcessFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !WriteProcessFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return "no user namespace of its own";
+  } else if (::unshare(CLONE_NEWNS) != 0) {
+    return std::string("no mount namespace of its own: ") + std::strerror(errno);
+  }
+  // Nothing mounted here reaches any other process.
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0)
+    return std::string("no file system can be mounted: ") + std::strerror(errno);
+  testsupport::WriteFileBytes(file, "old");
+  if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+    return std::string("the file system cannot be made read-only: ") + std::strerror(errno);
+  return {};
+}
+
+/// In a child process: its files are used as an ordinary user's, so that
+/// a folder's permissions hold for it.  "" when done, else why not.
+std::string GiveUpSuperuserRights() {
+  if (::geteuid() != 0) return {};
+  constexpr uid_t kNobody = 65534;
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+      ::setresuid(kNobody, kNobody, kNobody) != 0)
+    return std::string("the superuser's rights cannot be given up: ") + std::strerror(errno);
+  return {};
+}
+
+// Save As into a place that takes no file: a read-only folder, or a file
+// system mounted read-only, under a new name or over a drawing there that
+// could itself be written.  The message says the folder or the place is
+// read-only, not the file.
+TEST_F(WriteFaultsTest, ASaveAsIntoAReadOnlyFolderOrFileSystemSaysTheFolderOrThePlaceIsReadOnly) {
+  AddSelectedPipeRun();
+  // Reached by an ordinary user too.
+  fs::permissions(dir.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  const fs::path folder = dir / "folder";
+  const fs::path disc = dir / "disc";
+  fs::create_directory(folder);
+  fs::create_directory(disc);
+  testsupport::WriteFileBytes(folder / "old.jww", "old");
+  ASSERT_EQ(::chmod((folder / "old.jww").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  struct Place {
+    const char* name;
+    fs::path folder;
+    std::function<std::string()> arrange;  // in the child: "" or why not
+    std::string why;
+  };
+  const Place places[] = {
+      {"a read-only folder", folder, GiveUpSuperuserRights,
+       std::string("フォルダーが読み取り専用です (") + std::strerror(EACCES) + ")"},
+      {"a read-only file system", disc, [&] { return MountReadOnly(disc, disc / "old.jww"); },
+       std::string("読み取り専用の場所です (") + std::strerror(EROFS) + ")"},
+  };
+  std::string unarranged;
+  for (const Place& place : places) {
+    for (const char* name : {"new.jww", "old.jww"}) {
+      SCOPED_TRACE(std::string(place.name) + ", " + name);
+      const fs::path target = place.folder / name;
+      const std::string report = InChildProcess([&] {
+        const std::string refused = place.arrange();
+        if (!refused.empty()) return "cannot be arranged: " + refused;
+        prompts.saveAs = target.string();
+        frame->Actions().Trigger(kSaveAs);
+        std::string contents = Messages();
+        for (const std::string& entry : Entries(place.folder)) contents += entry + " ";
+        return contents + (Doc().IsModified() ? "modified" : "saved");
+      });
+      if (report.starts_with("cannot be arranged: ")) {
+        unarranged += std::string(place.name) + ": " + report + "; ";
+        continue;
+      }
+      EXPECT_EQ(report, "エラーが発生しました。\n図面ファイルを保存できませんでした。元のファイルはそのままです。\n" +
+                            target.string() + " に書き込めません: " + place.why + "\nold.jww modified");
+    }
+  }
+  ::chmod(folder.c_str(), 0755);
+  if (!unarranged.empty()) GTEST_SKIP() << unarranged;
 }
 
 TEST_F(WriteFaultsTest, ADrawingOfALongNameIsSavedWithItsWiringFileAndTheLeftoverOfAKilledSaveGoes) {
