@@ -76,10 +76,7 @@ void CommandAddPolygon2::TakePoint(int step, GeoPoint2 point, unsigned flags) {
 void CommandAddPolygon2::Finish() {
   CTORMELINDoc* doc = Doc();
   if (doc && Points.size() >= 3) {
-    std::vector<GeoPoint2f> outline;
-    outline.reserve(Points.size());
-    for (GeoPoint2 p : Points) outline.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-    AddSolids(TriangleSolids(outline, 1.0, SolidColour()));
+    AddSolids(TriangleSolids(Points, 1.0, SolidColour()));
   }
   if (View && View->Tools()) View->Tools()->SetRedrawCountdown(0);
   SetStep(0);

@@ -9,12 +9,12 @@ namespace {
 constexpr double kUnits = 10000.0;
 }  // namespace
 
-std::vector<std::unique_ptr<CData>> TriangleSolids(const std::vector<GeoPoint2f>& outline, double unit,
+std::vector<std::unique_ptr<CData>> TriangleSolids(const std::vector<GeoPoint2>& outline, double unit,
                                                    std::uint32_t colour) {
   std::vector<std::unique_ptr<CData>> solids;
-  std::vector<GeoPoint2f> triangles;
+  std::vector<GeoPoint2> triangles;
   if (!TriangulatePolygon(outline, &triangles)) return solids;
-  const auto corner = [unit](GeoPoint2f p) { return CGeoPoint{p.x / unit, p.y / unit}; };
+  const auto corner = [unit](GeoPoint2 p) { return CGeoPoint{p.x / unit, p.y / unit}; };
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const CGeoPoint a = corner(triangles[i]), b = corner(triangles[i + 1]), c = corner(triangles[i + 2]);
     solids.push_back(std::make_unique<CDataSolid>(a, b, c, c, colour, std::uint8_t{0}));
@@ -50,10 +50,9 @@ RegionFill FillRegion(const std::vector<CGeoLine>& segments, GeoPoint2 point, st
     fill.result = RegionFill::Result::NotContained;
     return fill;
   }
-  std::vector<GeoPoint2f> contour;
+  std::vector<GeoPoint2> contour;
   contour.reserve(static_cast<std::size_t>(outline.count()));
-  for (int i = 0; i < outline.count(); ++i)
-    contour.push_back({static_cast<float>(outline[i].x), static_cast<float>(outline[i].y)});
+  for (int i = 0; i < outline.count(); ++i) contour.push_back({outline[i].x, outline[i].y});
   fill.vertices = outline.count();
   fill.solids = TriangleSolids(contour, kUnits, colour);
   fill.result = RegionFill::Result::Filled;

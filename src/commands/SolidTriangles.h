@@ -1,7 +1,7 @@
 #pragma once
 /// A filled outline as translucent solids: the outline split into
-/// triangles by ear clipping (single precision), each triangle (a, b, c)
-/// one solid with the corners a, b, c, c.
+/// triangles by ear clipping, each triangle (a, b, c) one solid with the
+/// corners a, b, c, c.
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@ class CData;
 /// whose coordinates are divided by `unit` (1 for drawing coordinates);
 /// colour number 0 with the colour value `colour`.  Empty for fewer than
 /// three vertices or an outline that cannot be split.
-std::vector<std::unique_ptr<CData>> TriangleSolids(const std::vector<GeoPoint2f>& outline, double unit,
+std::vector<std::unique_ptr<CData>> TriangleSolids(const std::vector<GeoPoint2>& outline, double unit,
                                                    std::uint32_t colour);
 
 class TDPrnCanvas2d;

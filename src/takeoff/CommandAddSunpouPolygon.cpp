@@ -109,10 +109,8 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc || Corners.size() < 3) return false;
-  std::vector<GeoPoint2f> contour;
-  for (const GeoPoint2& c : Corners) contour.push_back({static_cast<float>(c.x), static_cast<float>(c.y)});
-  std::vector<GeoPoint2f> triangles;
-  TriangulatePolygon(contour, &triangles);
+  std::vector<GeoPoint2> triangles;
+  TriangulatePolygon(Corners, &triangles);
   const std::size_t n = triangles.size() / 3;
   if (n == 0) return false;
 
@@ -138,10 +136,9 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
   };
 
   std::string quantity = page.name + "－" + page.spec + "－(";
-  float sumX = 0, sumY = 0;
+  double sumX = 0, sumY = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const GeoPoint2f* t = &triangles[i * 3];
-    const GeoPoint2 v[3] = {{t[0].x, t[0].y}, {t[1].x, t[1].y}, {t[2].x, t[2].y}};
+    const GeoPoint2* v = &triangles[i * 3];
     AddFillSolid({v[0], v[1], v[2], v[2]});
     double side[3];
     for (int j = 0; j < 3; ++j) side[j] = PointDistance(v[j].x, v[j].y, v[(j + 1) % 3].x, v[(j + 1) % 3].y) * k;
@@ -149,8 +146,8 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     const double radicand = (h - side[0]) * h * (h - side[1]) * (h - side[2]);
     // A sliver may come out just below 0 by rounding.
     const double area = radicand > 0 ? std::sqrt(radicand) : 0.0;
-    const float gx = (t[0].x + t[1].x + t[2].x) / 3.0f;
-    const float gy = (t[0].y + t[1].y + t[2].y) / 3.0f;
+    const double gx = (v[0].x + v[1].x + v[2].x) / 3.0;
+    const double gy = (v[0].y + v[1].y + v[2].y) / 3.0;
     sumX += gx;
     sumY += gy;
     quantity += FormatFixed3(area) + (i + 1 < n ? "+" : "");
@@ -166,8 +163,8 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
       }
     }
     for (int j = 0; j < 3; ++j) {
-      const GeoPoint2f a = t[j], b = t[(j + 1) % 3];
-      const GeoPoint2 middle{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+      const GeoPoint2 a = v[j], b = v[(j + 1) % 3];
+      const GeoPoint2 middle{(a.x + b.x) * 0.5, (a.y + b.y) * 0.5};
       doc->AddEntityHeld(addText(FormatFixed3(side[j]), kLowerRight, middle, record.SunpouMojihaba2,
                                  record.SunpouMojitaka2, DirectionAngleDeg(a.x, a.y, b.x, b.y), 0, 0));
     }

@@ -154,13 +154,12 @@ TEST(PolygonGenerator, WallMeetingFromOutsideAddsNoRepeatedVertex) {
     EXPECT_GE(a.y, 0) << i;  // never walks into the room below
   }
   EXPECT_EQ(g.outline().Contains(5 * U, 5 * U), 1);
-  std::vector<GeoPoint2f> contour, triangles;
-  for (const GeoPoint2& p : outline) contour.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-  ASSERT_TRUE(TriangulatePolygon(contour, &triangles));
+  std::vector<GeoPoint2> triangles;
+  ASSERT_TRUE(TriangulatePolygon(outline, &triangles));
   double area = 0;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const GeoPoint2f &a = triangles[i], &b = triangles[i + 1], &c = triangles[i + 2];
-    area += 0.5 * ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x));
+    const GeoPoint2 &a = triangles[i], &b = triangles[i + 1], &c = triangles[i + 2];
+    area += 0.5 * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
   }
   EXPECT_NEAR(area, 100 * U * U, 1e-6 * U * U);
 }

@@ -18,13 +18,16 @@
 #include "document/DrawingLifecycle.h"
 #include "model/CDataEnko.h"
 #include "model/CDataMoji.h"
+#include "model/CDataSen.h"
 #include "model/CDataSolid.h"
 #include "model/CTORMELINDoc.h"
 #include "model/TakeoffCodes.h"
 #include "shell/CMainFrame.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/CTORMELINView.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
+#include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddKosuu.h"
@@ -341,6 +344,61 @@ TEST_F(QuantityTakeoffMenuTest, PolygonFromTheMenuItemReachesTheSavedDrawing) {
   }
   EXPECT_EQ(solids, 2);
   EXPECT_EQ(quantityTexts, 1);
+}
+
+TEST_F(QuantityTakeoffMenuTest, PolygonAndRectangleTakeOffASiteAsTheSameArea) {
+  // A site of 300 m × 200 m at 1/1000, its corners off the round
+  // millimetres as clicks give them, drawn as four lines whose end points
+  // the right button finds.
+  CTORMELINDoc& doc = frame->Document();
+  doc.GroupDrawScale[doc.WriteLayerGroup()] = 1000.0;
+  frame->Records.PipeAttributes.Tani = "ｍ";
+  const GeoPoint2 corners[4] = {{-123.456, -87.654}, {176.544, -87.654}, {176.544, 112.346}, {-123.456, 112.346}};
+  for (int i = 0; i < 4; ++i) {
+    const GeoPoint2 a = corners[i], b = corners[(i + 1) % 4];
+    doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+  }
+  CTORMELINView& view = frame->View();
+  const auto pixel = [&](GeoPoint2 p) {
+    view.Canvas().WorldToDevice(p.x, p.y);
+    return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+  };
+  const auto typeNames = [&] {
+    CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+    page.Name.Type("敷地");
+    page.Spec.Type("A");
+    page.Multiplier.Type("");
+  };
+  const QPoint aside = pixel({0.0, 0.0}) + QPoint(0, 40);
+
+  Choose("多角形 (&S)");
+  typeNames();
+  for (const GeoPoint2& corner : corners) QTest::mouseClick(&view, Qt::RightButton, {}, pixel(corner));
+  QTest::keyClick(&view, Qt::Key_Return);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, aside);
+  Choose("横×縦 (&R)");
+  typeNames();
+  QTest::mouseClick(&view, Qt::RightButton, {}, pixel(corners[0]));
+  QTest::mouseClick(&view, Qt::RightButton, {}, pixel(corners[2]));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, aside + QPoint(0, 40));
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  std::vector<std::string> texts;
+  for (const auto& e : saved.entities)
+    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
+      texts.push_back(t->text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "敷地－A－(30000.000+30000.000)");
+  EXPECT_TRUE(texts[1] == "敷地－A－200.000W×300.000L" || texts[1] == "敷地－A－300.000W×200.000L") << texts[1];
+
+  // The quantity bar totals both to the same area.
+  frame->ShowQuantityTools();
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+  const SummaryGrid& pickup = frame->SummaryBars().Quantity()->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 3);
+  EXPECT_EQ(pickup.Text(1, 4), pickup.Text(2, 4));
+  EXPECT_EQ(std::stod(pickup.Text(1, 4)), 60000.0) << pickup.Text(1, 4);
 }
 
 }  // namespace
