@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
@@ -15,6 +16,7 @@
 #include "model/CDataTen.h"
 #include "model/CTORMELINDoc.h"
 #include "summary/SummaryGrid.h"
+#include "summary/SummaryText.h"
 
 namespace {
 
@@ -69,6 +71,70 @@ T EntryFor(const std::vector<T>& list, int column, T fallback) {
   return list[static_cast<std::size_t>(std::clamp(column - 1, 0, static_cast<int>(list.size()) - 1))];
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// Whether the cell holds one number and nothing else (blanks around it
+/// aside): a sign, digits with at most one decimal point, an exponent;
+/// full-width forms as well.  On paper such a cell split over two lines
+/// reads as two numbers.
+bool IsNumberText(std::string_view cell) {
+  const std::string half = ToHalfWidth(cell);
+  std::string_view text = half;
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i - from;
+  };
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+/// Width (mm) and wrap width (display columns) of every drawn column: the
+/// layout's, except that a column is widened to its longest number, at
+/// the layout's millimetres per column, so that no number is split.
+struct ColumnSizes {
+  std::vector<double> widthsMm;
+  std::vector<int> wraps;
+};
+
+ColumnSizes SizeColumns(const SummaryGrid& grid, const SummaryTableLayout& layout, int last) {
+  ColumnSizes sizes;
+  const auto count = static_cast<std::size_t>(std::max(last + 1, 1));
+  sizes.widthsMm.assign(count, 0.0);
+  sizes.wraps.assign(count, 0);
+  for (int c = 1; c <= last; ++c) {
+    const double width = EntryFor(layout.widthsMm, c, 20.0);
+    const int wrap = EntryFor(layout.wraps, c, 10);
+    int longest = 0;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      const std::string text = grid.Text(r, c);
+      if (IsNumberText(text)) longest = std::max(longest, TextColumns(text));
+    }
+    const auto i = static_cast<std::size_t>(c);
+    sizes.widthsMm[i] = width;
+    sizes.wraps[i] = wrap;
+    if (wrap > 0 && longest > wrap) {
+      sizes.widthsMm[i] = width * longest / wrap;
+      sizes.wraps[i] = longest;
+    }
+  }
+  return sizes;
+}
+
 }  // namespace
 
 SummaryTableLayout FourColumnTableLayout(bool totalWidths, const std::string& suffix, const std::string& bracketed,
@@ -95,20 +161,21 @@ std::unique_ptr<CDataList> BuildSummaryTable(const SummaryGrid& grid, const Summ
   if (layout.subtitle) out.Text(*layout.subtitle, 0.0, 1.0, 5.0);
 
   const int last = std::min(layout.lastColumn, grid.ColumnCount() - 1);
+  const ColumnSizes sizes = SizeColumns(grid, layout, last);
   double y = 0.0;
   for (int r = 0; r < grid.RowCount(); ++r) {
     std::vector<std::vector<std::string>> lines(static_cast<std::size_t>(std::max(last + 1, 1)));
     std::size_t tallest = 0;
     for (int c = 1; c <= last; ++c) {
       auto& cell = lines[static_cast<std::size_t>(c)];
-      WrapTextByColumns(grid.Text(r, c), EntryFor(layout.wraps, c, 10), cell);
+      WrapTextByColumns(grid.Text(r, c), sizes.wraps[static_cast<std::size_t>(c)], cell);
       tallest = std::max(tallest, cell.size());
     }
     const double h = tallest > 2 ? kRowHeightMm + kLineHeightMm * static_cast<double>(tallest - 2) : kRowHeightMm;
     const bool lastRow = r + 1 == grid.RowCount();
     double x = 0.0;
     for (int c = 1; c <= last; ++c) {
-      const double w = EntryFor(layout.widthsMm, c, 20.0);
+      const double w = sizes.widthsMm[static_cast<std::size_t>(c)];
       const auto& cell = lines[static_cast<std::size_t>(c)];
       for (std::size_t k = 0; k < cell.size(); ++k)
         out.Text(cell[k], x + 1.0, y - 4.0 - kLineHeightMm * static_cast<double>(k), kLineHeightMm);

@@ -6,7 +6,10 @@
 /// Local coordinates of the definition are millimetres with the origin at
 /// the table's top-left corner, y up, rows growing downwards.  A row is
 /// 8 mm high, or 8 + 3.5 (m - 2) mm when its tallest cell wraps into m > 2
-/// lines.
+/// lines.  Names and calculations wrap at their column's width; a cell
+/// holding one number never does: a column whose longest number is wider
+/// than its wrap width is drawn that many display columns wide, at the
+/// layout's millimetres per column, and the columns after it move right.
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +35,8 @@ struct SummaryTableLayout {
   /// Columns drawn, from 1 to `lastColumn` (column 0 is never drawn).
   int lastColumn = 4;
   /// Width (mm) and wrap width (display columns) of column c at [c - 1];
-  /// columns beyond the lists take the last entry.
+  /// columns beyond the lists take the last entry.  A longer number
+  /// widens its column.
   std::vector<double> widthsMm;
   std::vector<int> wraps;
   /// A 1 mm band in the cell's colour across the top of these columns,

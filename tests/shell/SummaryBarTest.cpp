@@ -24,7 +24,9 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <regex>
 
 #include "document/DrawingLifecycle.h"
 #include "model/CDataBlock.h"
@@ -704,6 +706,94 @@ TEST_F(SummaryBarTest, WiringValuesAreTheirExactDecimalSumsInEveryViewFileAndTab
 }  // namespace
 
 namespace {
+
+TEST_F(SummaryBarTest, DrawnTablesOfEveryBarKeepEachNumberWholeInAColumnThatHoldsIt) {
+  // Totals of eleven digits and more in every bar: wider than any number
+  // column's 7 or 10 display columns.
+  std::vector<SummaryGrid> grids;
+  CTORMELINView& view = frame->View();
+  const auto draw = [&](SummaryBar* bar, int drawButton, const SummaryGrid& grid) {
+    QTest::mouseClick(bar->Button(drawButton), Qt::LeftButton);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+    grids.push_back(grid);
+  };
+
+  // Wiring: a riser typed into the value dialog, each of the four views.
+  ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
+  view.riserDialog = [](const std::string&) { return std::optional<std::string>("123456789.5H"); };
+  ClickWiringRun(0.0, 0.0);
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  for (int viewButton : {1734, 1735, 1736, 1737}) {
+    QTest::mouseClick(wiring->Button(viewButton), Qt::LeftButton);
+    draw(wiring, 1733, wiring->Summary().CurrentGrid());
+  }
+  // Length: a long run, the pick-up and the subtotal view.
+  frame->ShowPipeTools();
+  AddPipe(123456789.5, "A-a");
+  Click(1710);
+  draw(bar, 1714, bar->Summary().CurrentGrid());
+  Click(1717);
+  draw(bar, 1714, bar->Summary().CurrentGrid());
+  // Quantity: two texts, the total and the pick-up view.
+  AddQuantityText("盤－B－123456789012.5");
+  AddQuantityText("盤－B－1");
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
+  draw(quantity, 1724, quantity->Summary().CurrentGrid());
+  QTest::mouseClick(quantity->Button(1725), Qt::LeftButton);
+  draw(quantity, 1724, quantity->Summary().CurrentGrid());
+  // Duct: a long run, the pick-up and the subtotal view.
+  AddDuctRun(1'040'030'000u, "123456789.5");
+  ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  draw(duct, 1765, duct->Summary().CurrentGrid());
+  QTest::mouseClick(duct->Button(1768), Qt::LeftButton);
+  draw(duct, 1765, duct->Summary().CurrentGrid());
+
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(saved.blocks.size(), grids.size());
+  const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+  for (std::size_t t = 0; t < grids.size(); ++t) {
+    SCOPED_TRACE(saved.blocks[t]->members.empty() ? std::string() : saved.blocks[t]->name);
+    std::vector<const CDataMoji*> texts;
+    std::vector<double> rules;  // x of the vertical rules
+    for (const auto& member : saved.blocks[t]->members) {
+      if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji);
+      if (const auto* line = dynamic_cast<const CDataSen*>(member.get()); line && line->startX == line->endX)
+        rules.push_back(line->startX);
+    }
+    // Each number cell drawn as one text, whose box ends before the rule
+    // on its right.
+    std::map<std::string, int> numbers;
+    std::size_t longest = 0;
+    const SummaryGrid& grid = grids[t];
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      for (int c = 1; c < grid.ColumnCount(); ++c) {
+        const std::string cell = grid.Text(r, c);
+        if (!std::regex_match(cell, number)) continue;
+        ++numbers[cell];
+        longest = std::max(longest, cell.size());
+      }
+    }
+    for (const auto& [cell, cells] : numbers) {
+      int whole = 0;
+      for (const CDataMoji* drawn : texts) {
+        if (drawn->text != cell) continue;
+        ++whole;
+        double right = std::numeric_limits<double>::infinity();
+        for (double x : rules)
+          if (x > drawn->startX) right = std::min(right, x);
+        EXPECT_LE(drawn->endX, right) << cell;
+      }
+      EXPECT_EQ(whole, cells) << cell;
+    }
+    EXPECT_GE(longest, 11u);
+  }
+}
 
 TEST_F(SummaryBarTest, SettingsEditTheSixSummaryOptions) {
   CSunpouZokusei record;

@@ -2,6 +2,7 @@
 // table drawn into the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -233,6 +234,62 @@ class SummaryTableTest : public ::testing::Test {
   Drawing d;
 };
 
+/// The texts of a table definition, in order, and the x of its vertical
+/// rules, sorted.
+struct DrawnTexts {
+  std::vector<std::string> texts;
+  std::vector<double> rules;
+};
+DrawnTexts Drawn(const CDataList& def) {
+  DrawnTexts drawn;
+  for (const auto& e : def.members) {
+    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get())) drawn.texts.push_back(t->text);
+    if (const auto* line = dynamic_cast<const CDataSen*>(e.get()); line && line->startX == line->endX)
+      drawn.rules.push_back(line->startX);
+  }
+  std::sort(drawn.rules.begin(), drawn.rules.end());
+  drawn.rules.erase(std::unique(drawn.rules.begin(), drawn.rules.end()), drawn.rules.end());
+  return drawn;
+}
+
+TEST(SummaryTableColumns, ANumberIsNeverSplitOtherTextsStillWrap) {
+  // A column of 15 mm and 7 display columns between two of 20 mm and 10.
+  SummaryTableLayout layout;
+  layout.lastColumn = 3;
+  layout.widthsMm = {20, 15, 20};
+  layout.wraps = {10, 7, 10};
+  struct Case {
+    const char* text;
+    int columns;  // drawn whole in this many display columns; 0: split
+  } cases[] = {
+      {"700096.3", 8},        {"-1234567.5", 10},     {"１２３４５．６", 14}, {"－１２３４", 10},
+      {"1.40019e+06", 11},    {"12345678.", 9},       {" 12345678 ", 10},     {"0.000000001", 11},
+      {"1234567", 7},         {"1234+5678", 0},       {"12345678m", 0},       {"1.2.345678", 0},
+      {"--12345678", 0},      {"12345678H", 0},       {"12345678e+", 0},      {"[1F] 12345678", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SummaryGrid grid;
+    grid.Reset({"", "名称", "集計", "計算"}, {});
+    const int r = grid.AppendRow();
+    grid.SetText(r, 1, "とても長い配線の名称");
+    grid.SetText(r, 2, c.text);
+    grid.SetText(r, 3, "700096.3+700096.3");
+    const DrawnTexts drawn = Drawn(*BuildSummaryTable(grid, layout, 0, 0));
+    const bool whole = std::find(drawn.texts.begin(), drawn.texts.end(), c.text) != drawn.texts.end();
+    EXPECT_EQ(whole, c.columns > 0);
+    // The name and the calculation wrap at their widths.
+    for (const char* line : {"とても長い", "配線の名称", "700096.3+7", "00096.3"})
+      EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), line), drawn.texts.end()) << line;
+    // A number widens its own column to its display columns at 15/7 mm
+    // each; the others keep their widths.
+    const double middle = 15.0 * std::max(7, c.columns) / 7;
+    const std::vector<double> rules = {0, 20, 20 + middle, 40 + middle};
+    ASSERT_EQ(drawn.rules.size(), rules.size());
+    for (std::size_t i = 0; i < rules.size(); ++i) EXPECT_NEAR(drawn.rules[i], rules[i], 1e-9) << i;
+  }
+}
+
 TEST_F(SummaryTableTest, BlockOfTextsBandsRulesAndMarkers) {
   summary.ViewIndex = LengthSummary::kSubtotalView;
   const SummaryGrid grid = SubtotalGrid();
@@ -255,8 +312,12 @@ TEST_F(SummaryTableTest, BlockOfTextsBandsRulesAndMarkers) {
 TEST_F(SummaryTableTest, LongCalculationsWrapAndRowsGrow) {
   summary.ViewIndex = LengthSummary::kSubtotalView;
   for (int length : {40, 70}) {
+    // A calculation of that many half-width characters.
+    std::string calculation;
+    while (calculation.size() < static_cast<std::size_t>(length)) calculation += "1.5+";
+    calculation.resize(static_cast<std::size_t>(length));
     SummaryGrid grid = SubtotalGrid();
-    grid.SetText(2, 3, std::string(static_cast<std::size_t>(length), '1'));
+    grid.SetText(2, 3, calculation);
     const auto def = BuildSummaryTable(grid, summary.TableLayout(d.Sources()), 0, 0);
     double bottom = 0;
     for (const auto& e : def->members)

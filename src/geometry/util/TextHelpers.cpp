@@ -70,6 +70,12 @@ void SplitByDelimiter(std::string_view text, std::string_view delimiter, std::ve
 
 bool IsHalfWidthChar(char32_t ch) { return IsCp932SingleByte(ch); }
 
+int TextColumns(std::string_view text) {
+  int width = 0;
+  for (std::size_t pos = 0; pos < text.size();) width += NextCharColumns(text, pos);
+  return width;
+}
+
 int WrapTextByColumns(std::string_view text, int columns, std::vector<std::string>& lines) {
   if (columns <= 0) return -1;
   std::string line;

@@ -29,6 +29,10 @@ void SplitByDelimiter(std::string_view text, std::string_view delimiter, std::ve
 /// belongs to that character and adds no column.
 bool IsHalfWidthChar(char32_t ch);
 
+/// The display columns `text` takes: 1 for each half-width character, 2
+/// for every other one.
+int TextColumns(std::string_view text);
+
 /// Appends `text` to `lines` cut into lines of `columns` display columns: a
 /// line is closed by the character that brings it to the width or past it
 /// (so a line ending in a wide character may be one column wider); the rest
