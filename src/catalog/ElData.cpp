@@ -22,13 +22,13 @@ CElData::CElData(std::int32_t sourceIndex, std::string name, std::string spec, C
   keys_[1] = FormatString("%s%s%06u%06u%06u%06u%06u", name_.c_str(), spec_.c_str(), n[0], n[1], n[2], n[3], n[4]);
   keys_[2] = FormatString("%06u%06u%06u", n[2], n[3], n[4]);
   keys_[3] = FormatString("%06u%06u", n[2], n[4]);
-  for (std::size_t i = 0; i < 3; ++i) values_[i] = EvaluateExpressionText(sizeTexts_[i]);
+  for (std::size_t i = 0; i < 3; ++i) values_[i] = EvaluateQuantityText(sizeTexts_[i]);
 }
 
 void CElData::SetSizeText(int n, std::string text) {
   auto i = static_cast<std::size_t>(n - 1);
   sizeTexts_[i] = std::move(text);
-  values_[i] = EvaluateExpressionText(sizeTexts_[i]);
+  values_[i] = EvaluateQuantityText(sizeTexts_[i]);
 }
 
 void CElData::Serialize(CArchive& ar) {

@@ -34,7 +34,8 @@ class CElData {
   /// Empty texts and keys, default entries, every number 0.
   CElData() = default;
   /// Copies the fields, forms the keys and evaluates the three quantity
-  /// texts (an empty or invalid text gives 0).
+  /// texts as `EvaluateQuantityText` does (an empty or invalid text gives
+  /// 0).
   CElData(std::int32_t sourceIndex, std::string name, std::string spec, CIndexString entry1, CIndexString entry2,
           CIndexString entry3, CIndexString entry4, CIndexString entry5, std::string sizeText1,
           std::string sizeText2, std::string sizeText3, std::int32_t subKey, double extra1, double extra2,

@@ -107,7 +107,7 @@ void DuctSummary::SortPickupRows(const SummarySources& sources) {
   std::vector<CTable5> rows;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     rows.emplace_back(grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), grid.Text(r, 4), grid.Text(r, 5),
-                      EvaluateExpression(grid.Text(r, 5)), grid.Data(r, 1), grid.Data(r, 2));
+                      EvaluateQuantityText(grid.Text(r, 5)), grid.Data(r, 1), grid.Data(r, 2));
     rows.back().Descending = SortDescending;
   }
   std::stable_sort(rows.begin(), rows.end());
@@ -140,7 +140,8 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
     const std::uint32_t kind = pickup.Data(r, 1), size = pickup.Data(r, 2);
     if (!pens.Find(size)) ++unknownSizes;
     SubtotalRows.emplace_back(pens.FormatText(kind, "[", "]"), PenKeyText(pens, size), pickup.Text(r, 3),
-                              pickup.Text(r, 4), pickup.Text(r, 5), EvaluateExpression(pickup.Text(r, 5)), kind, size);
+                              pickup.Text(r, 4), pickup.Text(r, 5), EvaluateQuantityText(pickup.Text(r, 5)), kind,
+                              size);
   }
   meStringArray sizes, itemCodes;
   std::vector<std::string> kinds;
@@ -211,7 +212,8 @@ void DuctSummary::CellEdited(int view, int row, int column, const SummarySources
   const int calculationColumn = view == kPickupView ? 4 : 3;
   if (column != calculationColumn || view != ViewIndex || !sources.attributes) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, column + 1, FormatDecimals(EvaluateExpression(grid.Text(row, column)), sources.attributes->Shousuten));
+  grid.SetText(row, column + 1,
+               FormatDecimals(EvaluateQuantityText(grid.Text(row, column)), sources.attributes->Shousuten));
   Edited = 1;
 }
 
@@ -231,7 +233,7 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetText(r, 2, fields[3]);
     grid.SetData(r, 2, ParseCode(fields[4]));
     if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
-    if (fields.size() > 6 && EvaluateExpression(fields[6]) != 0.0) grid.SetText(r, 4, fields[6]);
+    if (fields.size() > 6 && EvaluateQuantityText(fields[6]) != 0.0) grid.SetText(r, 4, fields[6]);
   });
 }
 
@@ -271,7 +273,7 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
       if (kindName.empty()) kindName = category;
       const std::string quantity = LoadedCellText(grid, r, 4);
       list.emplace_back(kindName, label, LoadedCellText(grid, r, 2), LoadedCellText(grid, r, 3), quantity,
-                        EvaluateExpression(quantity), kind, size);
+                        EvaluateQuantityText(quantity), kind, size);
       list.back().Descending = SortDescending;
     }
     std::stable_sort(list.begin(), list.end());

@@ -93,7 +93,7 @@ void LengthSummary::SortPickupRows(const SummarySources& sources) {
   grid.SetText(0, 1, std::string(sources.nameMode ? "名称" : "ｻｲｽﾞ") + (SortDescending ? "▽" : "△"));
   std::vector<CTable4> rows;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    rows.emplace_back(grid.Text(r, 2), grid.Text(r, 1), grid.Text(r, 3), EvaluateExpression(grid.Text(r, 4)),
+    rows.emplace_back(grid.Text(r, 2), grid.Text(r, 1), grid.Text(r, 3), EvaluateQuantityText(grid.Text(r, 4)),
                       static_cast<std::int32_t>(grid.Data(r, 1)));
     rows.back().Descending = SortDescending;
   }
@@ -138,7 +138,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
 
   int unknownPens = 0;
   for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
-    const double quantity = EvaluateExpression(pickup.Text(r, 4));
+    const double quantity = EvaluateQuantityText(pickup.Text(r, 4));
     const std::uint32_t pen = pickup.Data(r, 1);
     const CWidthNo* entry = pens.Find(pen);
     if (!entry) ++unknownPens;
@@ -213,7 +213,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
 void LengthSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
   if (column != 3 || !sources.attributes) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatDecimals(EvaluateExpression(grid.Text(row, 3)), sources.attributes->Shousuten));
+  grid.SetText(row, 4, FormatDecimals(EvaluateQuantityText(grid.Text(row, 3)), sources.attributes->Shousuten));
   Edited = 1;
 }
 
@@ -233,7 +233,7 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
     if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
-    if (fields.size() > 5 && EvaluateExpression(fields[5]) != 0.0) grid.SetText(r, 4, fields[5]);
+    if (fields.size() > 5 && EvaluateQuantityText(fields[5]) != 0.0) grid.SetText(r, 4, fields[5]);
   });
   if (read) grid.SetText(separator, 1, "--");
   else grid.DeleteRowsFrom(separator);
@@ -256,7 +256,7 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
         list.emplace_back(kMarkers[i], " ", " ", 0.0, 0);
       } else if (inside) {
         list.emplace_back(label, LoadedCellText(grid, r, 2), LoadedCellText(grid, r, 3),
-                          EvaluateExpression(LoadedCellText(grid, r, 4)), static_cast<std::int32_t>(grid.Data(r, 2)));
+                          EvaluateQuantityText(LoadedCellText(grid, r, 4)), static_cast<std::int32_t>(grid.Data(r, 2)));
       }
     }
     std::stable_sort(list.begin(), list.end());

@@ -19,6 +19,27 @@ namespace {
 const std::vector<std::string> kHeaders = {"", "名称", "規格寸法", "計　算", "数量"};
 constexpr int kDataRowHeight = 50;
 
+/// The parts of a quantity text "name－spec－calculation".
+struct QuantityTextParts {
+  std::string name;
+  std::string spec;
+  std::string calculation;
+};
+
+/// The name is what precedes the first "－", the calculation what follows
+/// the last, the spec what lies between (dashes of its own included).  A
+/// text of one dash has the spec " " (one blank); a text without a dash is
+/// all name, with the spec " " and the calculation "1".
+QuantityTextParts SplitQuantityText(const std::string& text) {
+  static constexpr std::string_view kDash = "－";
+  const std::size_t first = text.find(kDash);
+  if (first == std::string::npos) return {text, " ", "1"};
+  const std::size_t last = text.rfind(kDash);
+  if (last == first) return {text.substr(0, first), " ", text.substr(first + kDash.size())};
+  return {text.substr(0, first), text.substr(first + kDash.size(), last - first - kDash.size()),
+          text.substr(last + kDash.size())};
+}
+
 }  // namespace
 
 QuantitySummary::QuantitySummary() { WidthTables.fill({20, 100, 85, 115, 50}); }
@@ -50,13 +71,12 @@ std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources)
     std::string string = text->text;
     ReplaceAll(string, "　", " ");
     if (string.empty()) continue;
-    std::vector<std::string> parts;
-    SplitString(string, "－", parts);
-    grid.SetText(r, 1, parts[0]);
-    grid.SetText(r, 2, parts.size() >= 3 ? parts[1] : " ");
-    grid.SetText(r, 3, parts.size() >= 3 ? parts[2] : parts.size() == 2 ? parts[1] : "1");
+    const QuantityTextParts parts = SplitQuantityText(string);
+    grid.SetText(r, 1, parts.name);
+    grid.SetText(r, 2, parts.spec);
+    grid.SetText(r, 3, parts.calculation);
     grid.SetData(r, 1, text->curveNumber);
-    grid.SetText(r, 4, FormatQuantity(EvaluateExpression(grid.Text(r, 3))));
+    grid.SetText(r, 4, FormatQuantity(EvaluateQuantityText(grid.Text(r, 3))));
   }
   SortPickupRows();
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
@@ -75,7 +95,7 @@ void QuantitySummary::SortPickupRows() {
   grid.SetText(0, 1, SortDescending ? "名称▽" : "名称△");
   std::vector<CStringTable2> rows;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    rows.emplace_back(grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), EvaluateExpression(grid.Text(r, 4)),
+    rows.emplace_back(grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), EvaluateQuantityText(grid.Text(r, 4)),
                       static_cast<std::int32_t>(grid.Data(r, 1)));
     rows.back().Descending = SortDescending;
   }
@@ -106,7 +126,7 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
   for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
     const std::string quantity = pickup.Text(r, 4);
     Rows.emplace_back(pickup.Text(r, 1), pickup.Text(r, 2), pickup.Text(r, 3),
-                      EvaluateExpression(quantity.empty() ? " " : quantity),
+                      EvaluateQuantityText(quantity.empty() ? " " : quantity),
                       static_cast<std::int32_t>(pickup.Data(r, 1)));
   }
   std::vector<std::string> names, specs;
@@ -145,7 +165,7 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
 void QuantitySummary::CellEdited(int view, int row, int column) {
   if (column != 3) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatQuantity(EvaluateExpression(grid.Text(row, 3))));
+  grid.SetText(row, 4, FormatQuantity(EvaluateQuantityText(grid.Text(row, 3))));
   Edited = 1;
 }
 

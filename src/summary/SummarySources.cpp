@@ -72,7 +72,7 @@ void FillPickupCells(SummaryGrid& grid, int row, int codeColumn, const Dimension
                      const SummarySources& sources) {
   grid.SetText(row, codeColumn, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
   std::string calculation = BuildCalculation(texts.texts, sources.attributes->XyzWay != 0);
-  grid.SetText(row, codeColumn + 2, FormatDecimals(EvaluateExpression(calculation), sources.attributes->Shousuten));
+  grid.SetText(row, codeColumn + 2, FormatDecimals(EvaluateQuantityText(calculation), sources.attributes->Shousuten));
   grid.SetText(row, codeColumn + 1, std::move(calculation));
 }
 

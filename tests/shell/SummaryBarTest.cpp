@@ -59,6 +59,7 @@
 #include "takeoff/CommandAddTable1.h"
 #include "takeoff/CommandAddTable2.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/CToolDlgKosuu.h"
 #include "toolbars/SunpouAttributeFiles.h"
 #include "toolbars/ToolHost.h"
 
@@ -191,9 +192,15 @@ class SummaryBarTest : public ::testing::Test {
   /// one block read back.
   std::vector<std::string> SavedWiringTableTexts(int viewButton) {
     CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
-    CTORMELINView& view = frame->View();
     QTest::mouseClick(wiring->Button(viewButton), Qt::LeftButton);
-    QTest::mouseClick(wiring->Button(1733), Qt::LeftButton);
+    return SavedTableTexts(wiring->Button(1733));
+  }
+  /// The view on show drawn as a table by the bar's "作図" button and a
+  /// click at the view's centre, then the drawing saved: the texts of its
+  /// one block read back.
+  std::vector<std::string> SavedTableTexts(QAbstractButton* drawButton) {
+    CTORMELINView& view = frame->View();
+    QTest::mouseClick(drawButton, Qt::LeftButton);
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
     EXPECT_TRUE(frame->Lifecycle().Save());
     CTORMELINDoc saved;
@@ -207,6 +214,40 @@ class SummaryBarTest : public ::testing::Test {
   }
 
   void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
+
+  /// An empty drawing with one count placed by the count tool, chosen
+  /// from its menu item, with these entries of its page; then "集計+" on
+  /// the quantity bar.
+  void CountWithTheToolAndTotal(const char* name, const char* spec, const char* multiplier, const char* unit) {
+    frame->Document().entities.clear();
+    ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+    CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+    page.Name.Type(name);
+    page.Spec.Type(spec);
+    page.Multiplier.Type(multiplier);
+    page.Unit.Type(unit);
+    CTORMELINView& view = frame->View();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 3, view.height() / 3));
+    CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+    ASSERT_TRUE(quantity->isVisible());
+    QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
+  }
+  /// The texts of the quantity texts of the drawing.
+  std::vector<std::string> QuantityTexts() {
+    std::vector<std::string> texts;
+    for (const auto& e : frame->Document().entities)
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & 0x4000)) texts.push_back(t->text);
+    return texts;
+  }
+  /// A file beside the drawing as text.
+  std::string FileText(const std::filesystem::path& path) { return Cp932ToUtf8(testsupport::ReadFileBytes(path)); }
+  /// Columns 1 to 4 of a grid's data rows.
+  static std::vector<std::vector<std::string>> DataRows(const SummaryGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+      rows.push_back({grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 3), grid.Text(r, 4)});
+    return rows;
+  }
 
   /// Chooses the main menu's item of this text; false when there is none
   /// or it is disabled.
@@ -457,6 +498,55 @@ TEST_F(SummaryBarTest, DuctMenuItemCollectsAndSavesTheDuctBar) {
   EXPECT_EQ(pickup.Text(1, 5), "12.5");
   EXPECT_TRUE(std::filesystem::exists(dir / "1F-配管.ss4"));
   EXPECT_EQ(duct->CurrentGridView(), duct->GridView(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryBarTest, CountsTypedInFullWidthDigitsCountInTheGridTheFileAndTheTable) {
+  ASSERT_NO_FATAL_FAILURE(CountWithTheToolAndTotal("器具A", "X", "２", ""));
+  ASSERT_EQ(QuantityTexts(), std::vector<std::string>{"器具A－X－２"});
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  // The calculation keeps the digit as it was typed; the quantity is its
+  // value.
+  const std::vector<std::vector<std::string>> want = {{"器具A", "X", "２", "2"}};
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(0)), want);
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+  const std::string ss2 = FileText(dir / "1F-配管.ss2");
+  EXPECT_TRUE(ss2.ends_with(",X,２,2\r\n")) << ss2;
+  const std::vector<std::string> cells = SavedTableTexts(quantity->Button(1724));
+  EXPECT_NE(std::find(cells.begin(), cells.end(), "2"), cells.end());
+  for (const std::string& cell : cells) EXPECT_EQ(cell.find("0.000000"), std::string::npos) << cell;
+}
+
+TEST_F(SummaryBarTest, ASpecWithADashOfItsOwnKeepsTheCount) {
+  ASSERT_NO_FATAL_FAILURE(CountWithTheToolAndTotal("洗面器", "ＬＢ－１", "3", "台"));
+  ASSERT_EQ(QuantityTexts(), std::vector<std::string>{"洗面器－ＬＢ－１－3[台]"});
+  EXPECT_EQ(DataRows(frame->SummaryBars().Quantity()->Summary().Grid(1)),
+            (std::vector<std::vector<std::string>>{{"洗面器", "ＬＢ－１", "3[台]", "3"}}));
+  const std::string ss2 = FileText(dir / "1F-配管.ss2");
+  EXPECT_TRUE(ss2.ends_with(",ＬＢ－１,3[台],3\r\n")) << ss2;
+}
+
+TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {
+  // The wiring record's option writes the run's digits full-width.
+  ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
+  frame->Records.WiringAttributes.SunpouFlg = 8;
+  ClickWiringRun(4.0, 0.0);
+  std::vector<std::string> texts;
+  for (const auto& e : frame->Document().entities)
+    if (const auto* d = dynamic_cast<const CDataSunpou*>(e.get())) texts.push_back(d->text.text);
+  ASSERT_EQ(texts, std::vector<std::string>{"４.０"});
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  const SummaryGrid& subtotal = frame->SummaryBars().Wiring()->Summary().Grid(0);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(
+      (std::vector<std::string>{subtotal.Text(1, 6), subtotal.Text(1, 7), subtotal.Text(1, 8), subtotal.Text(1, 9)}),
+      (std::vector<std::string>{"４.０", "4", "4", ""}));
+  const std::string et3 = FileText(dir / "1F-配管.et3");
+  EXPECT_TRUE(et3.ends_with("\t４.０\t4\t4\t\r\n")) << et3;
+  EXPECT_EQ(WiringGrandTotals()["IE1.6mm"].second, "4");
 }
 
 }  // namespace

@@ -51,6 +51,34 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
   EXPECT_EQ(summary.ViewIndex, QuantitySummary::kTotalView);
 }
 
+TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheLast) {
+  // Name, spec, calculation and quantity of each text: a spec may hold
+  // dashes of its own, and full-width digits count as their half-width
+  // forms while the texts keep them.
+  const struct {
+    const char* text;
+    std::vector<std::string> row;
+  } cases[] = {
+      {"洗面器－ＬＢ－１－3[台]", {"洗面器", "ＬＢ－１", "3[台]", "3"}},
+      {"器具A－X－２", {"器具A", "X", "２", "2"}},
+      {"管－Ｗ－Ｌ－１．５＋２", {"管", "Ｗ－Ｌ", "１．５＋２", "3.5"}},
+      {"弁－a－b－c－4", {"弁", "a－b－c", "4", "4"}},
+      {"配管－－3", {"配管", "", "3", "3"}},
+      {"機器－2", {"機器", " ", "2", "2"}},
+      {"機器", {"機器", " ", "1", "1"}},
+  };
+  for (const auto& c : cases) {
+    Drawing drawing;
+    drawing.AddQuantityText(c.text, 1);
+    QuantitySummary one;
+    one.ResetTables();
+    one.CollectQuantityTexts(drawing.Sources());
+    const SummaryGrid& pickup = one.Grid(QuantitySummary::kPickupView);
+    ASSERT_EQ(pickup.RowCount(), 2) << c.text;
+    EXPECT_EQ(Row(pickup, 1), c.row) << c.text;
+  }
+}
+
 TEST_F(QuantitySummaryTest, TotalsPerNameAndSpecInFullPrecision) {
   d.AddQuantityText("弁－20A－2", 8);
   d.AddQuantityText("弁－20A－3", 9);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "geometry/util/DigitWidth.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "platform/Cp932.h"
@@ -462,4 +463,27 @@ bool TryEvaluateExpression(std::string_view text, double* value) {
   const bool valid = result && readOperand && std::isfinite(*result);
   *value = valid ? *result : 0.0;
   return valid;
+}
+
+namespace {
+
+/// The text with its full-width digits, signs and points half-width; a
+/// text without a full-width form (each begins with the byte 0xEF in
+/// UTF-8) is taken as it is, uncopied.
+std::string_view HalfWidthNumbers(std::string_view text, std::string& storage) {
+  if (text.find('\xEF') == std::string_view::npos) return text;
+  DigitsToHalfWidth(text, {}, storage);
+  return storage;
+}
+
+}  // namespace
+
+double EvaluateQuantityText(std::string_view text) {
+  std::string storage;
+  return EvaluateExpression(HalfWidthNumbers(text, storage));
+}
+
+bool TryEvaluateQuantityText(std::string_view text, double* value) {
+  std::string storage;
+  return TryEvaluateExpression(HalfWidthNumbers(text, storage), value);
 }

@@ -31,3 +31,14 @@ double EvaluateExpressionText(const std::string& text);
 /// error, for a text in which no number or constant was read ("abc") and
 /// for a result that is not finite.
 bool TryEvaluateExpression(std::string_view text, double* value);
+
+/// Evaluates a quantity text (a measured or counted takeoff text, a cell of
+/// a summary, a value read from a summary file) as `EvaluateExpression`,
+/// reading its full-width digits, signs and points (０-９ ． ， ＋ －) as
+/// their half-width forms: "１２．５×２" is 25, as "12.5×2" is.  The text
+/// itself is not changed.
+double EvaluateQuantityText(std::string_view text);
+
+/// The same, telling as `TryEvaluateExpression` whether the text was a
+/// valid expression with a finite value.
+bool TryEvaluateQuantityText(std::string_view text, double* value);
