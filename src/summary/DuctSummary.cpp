@@ -58,6 +58,7 @@ void DuctSummary::ResetTables() {
   grids_[1].Reset(kSubtotalHeaders, WidthTables[1]);
   grids_[2].Reset(kSubtotalHeaders, WidthTables[2]);
   Edited = 0;
+  load_.Reset();
 }
 
 std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
@@ -226,7 +227,8 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
   // Blank and short lines (no label, kind, size and size code) are no rows.
-  return ReadGridFile(path, 5, [&](const std::vector<std::string>& fields) {
+  return load_.ReadFile(path, 5, [&](const std::vector<std::string>& fields, int line) {
+    if (fields.size() > 6 && !load_.TakeValue(line, fields[6])) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, ParseCode(fields[2]));
@@ -234,6 +236,7 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetData(r, 2, ParseCode(fields[4]));
     if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
     if (fields.size() > 6 && EvaluateQuantityText(fields[6]) != 0.0) grid.SetText(r, 4, fields[6]);
+    return true;
   });
 }
 

@@ -13,6 +13,7 @@
 #include "summary/CStringTable5.h"
 #include "summary/CTable5.h"
 #include "model/TakeoffCodes.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
 
@@ -37,6 +38,8 @@ class DuctSummary {
   void CellEdited(int view, int row, int column, const SummarySources& sources);
 
   int WriteSummaryFile(const std::string& path, int view) const;
+  /// Appends one row per line whose quantity `SummaryLoad` takes; 0 when
+  /// the file could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// Totals the loaded rows per duct-kind keyword; false (with the
   /// message) when no keyword was found.
@@ -61,4 +64,6 @@ class DuctSummary {
 
  private:
   std::array<SummaryGrid, 3> grids_;
+  /// The rows of the files loaded since the grids were emptied.
+  SummaryLoad load_;
 };

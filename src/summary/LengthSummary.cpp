@@ -40,6 +40,7 @@ void LengthSummary::ResetTables() {
   for (std::size_t i = 0; i < grids_.size(); ++i) grids_[i].Reset(kHeaders, WidthTables[i]);
   Edited = 0;
   PickupNotice.clear();
+  load_.Reset();
 }
 
 std::string LengthSummary::CollectLengthTakeoff(const SummarySources& sources, bool pipePageShown) {
@@ -227,13 +228,15 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   const std::string label = SummaryFileLabel(path, 48);
   const int separator = grid.AppendRow();
   // Blank and short lines (no label, size and pen number) are no rows.
-  const int read = ReadGridFile(path, 4, [&](const std::vector<std::string>& fields) {
+  const int read = load_.ReadFile(path, 4, [&](const std::vector<std::string>& fields, int line) {
+    if (fields.size() > 5 && !load_.TakeValue(line, fields[5])) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
     if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
     if (fields.size() > 5 && EvaluateQuantityText(fields[5]) != 0.0) grid.SetText(r, 4, fields[5]);
+    return true;
   });
   if (read) grid.SetText(separator, 1, "--");
   else grid.DeleteRowsFrom(separator);

@@ -14,6 +14,7 @@
 #include "summary/CStringTable2.h"
 #include "model/TakeoffCodes.h"
 #include "summary/CTable4.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
 
@@ -59,8 +60,8 @@ class LengthSummary {
   /// Writes grid `view` as a ".ss0" file.  0 when the grid has no data
   /// row (nothing is written) or the file could not be written.
   int WriteSummaryFile(const std::string& path, int view) const;
-  /// Appends a "--" row, then one row per line of the file.  0 when it
-  /// could not be read.
+  /// Appends a "--" row, then one row per line of the file whose quantity
+  /// `SummaryLoad` takes.  0 when it could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// The loaded rows of the subtotal grid become one total row per label
   /// and size of each category; shows the subtotal view.
@@ -99,4 +100,6 @@ class LengthSummary {
                       const std::string& calculation, double sum);
 
   std::array<SummaryGrid, 3> grids_;
+  /// The rows of the files loaded since the grids were emptied.
+  SummaryLoad load_;
 };

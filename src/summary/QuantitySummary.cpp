@@ -54,6 +54,7 @@ void QuantitySummary::ResetTables() {
     grids_[i].Reset(kHeaders, WidthTables[i]);
   }
   Edited = 0;
+  load_.Reset();
 }
 
 std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources) {
@@ -179,12 +180,13 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
   // Blank and short lines (no name and item number) are no rows.
-  return ReadGridFile(path, 3, [&](const std::vector<std::string>& fields) {
+  return load_.ReadFile(path, 3, [&](const std::vector<std::string>& fields, int line) {
+    if (fields.size() > 5 && !load_.TakeValue(line, fields[5])) return false;
     const int r = grid.AppendRow();
     if (view != kPickupView) {
       for (int c = 1; c < grid.ColumnCount() && static_cast<std::size_t>(c + 1) < fields.size(); ++c)
         grid.SetText(r, c, fields[static_cast<std::size_t>(c + 1)]);
-      return;
+      return true;
     }
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
@@ -193,6 +195,7 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
       grid.SetText(r, 3, "[" + label + "]" + fields[5]);
       grid.SetText(r, 4, fields[5]);
     }
+    return true;
   });
 }
 

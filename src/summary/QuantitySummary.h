@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "summary/CStringTable2.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
 
@@ -36,7 +37,8 @@ class QuantitySummary {
   /// Writes grid `view` as a ".ss2" file; 0 when it has no data row or
   /// could not be written.
   int WriteSummaryFile(const std::string& path, int view) const;
-  /// Appends one row per line; 0 when the file could not be read.
+  /// Appends one row per line whose quantity `SummaryLoad` takes; 0 when
+  /// the file could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// After the files were read into the pick-up grid: sorted, marked
   /// edited and totalled.
@@ -62,4 +64,6 @@ class QuantitySummary {
 
  private:
   std::array<SummaryGrid, 3> grids_;
+  /// The rows of the files loaded since the grids were emptied.
+  SummaryLoad load_;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cmath>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -128,8 +129,12 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
   return WriteSummaryLines(path, lines) ? 1 : 0;
 }
 
-int ReadGridFile(const std::string& path, std::size_t minFields,
-                 const std::function<void(const std::vector<std::string>&)>& row) {
+namespace {
+
+/// Hands `row` the fields and the number of each line of the file with at
+/// least `minFields` fields; returns as `ReadGridFile`.
+int ForEachFileLine(const std::string& path, std::size_t minFields,
+                    const std::function<void(const std::vector<std::string>&, int)>& row) {
   // A file that is not there (or no file at all) reads as nothing, as a
   // file that could not be opened.
   std::error_code ec;
@@ -140,9 +145,58 @@ int ReadGridFile(const std::string& path, std::size_t minFields,
     return 0;
   }
   std::vector<std::string> fields;
-  for (const std::string& line : lines) {
-    SplitCsvLine(line, fields);
-    if (fields.size() >= minFields) row(fields);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SplitCsvLine(lines[i], fields);
+    if (fields.size() >= minFields) row(fields, static_cast<int>(i + 1));
   }
   return 1;
+}
+
+/// "3, 7, 12 行目" of the first lines, with the number of the others after.
+std::string LineList(const std::vector<int>& lines) {
+  constexpr std::size_t kShown = 10;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(lines[i]);
+  }
+  text += " 行目";
+  if (lines.size() > kShown) text += FormatString(" ほか %zu 行", lines.size() - kShown);
+  return text;
+}
+
+}  // namespace
+
+int ReadGridFile(const std::string& path, std::size_t minFields,
+                 const std::function<void(const std::vector<std::string>&)>& row) {
+  return ForEachFileLine(path, minFields, [&](const std::vector<std::string>& fields, int) { row(fields); });
+}
+
+int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields,
+                          const std::function<bool(const std::vector<std::string>&, int)>& row) {
+  leftOut_.clear();
+  int rows = 0;
+  const int read = ForEachFileLine(path, minFields, [&](const std::vector<std::string>& fields, int line) {
+    if (row(fields, line)) ++rows;
+  });
+  if (!read) return 0;
+  const std::string shown = PathForDisplay(path);
+  if (!leftOut_.empty())
+    MessagePrintf("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
+                  LineList(leftOut_).c_str());
+  else if (rows == 0)
+    MessagePrintf("%s には合計できる行がありません", shown.c_str());
+  return read;
+}
+
+bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
+  double read = 0.0;
+  const bool blank = text.find_first_not_of(' ') == std::string::npos;
+  if (blank || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
+    magnitude_ += std::fabs(read);
+    if (value) *value = read;
+    return true;
+  }
+  leftOut_.push_back(line);
+  return false;
 }

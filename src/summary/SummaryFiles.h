@@ -81,3 +81,26 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
 /// data" and the reason, when it could not be read; else 1.
 int ReadGridFile(const std::string& path, std::size_t minFields,
                  const std::function<void(const std::vector<std::string>&)>& row);
+
+/// The rows that the loads of summary files bring into one grid.  A row's
+/// value is taken when it is blank or a finite number and the magnitudes
+/// of all values taken since `Reset` stay within a double's range, so that
+/// no total of them overflows; the row of any other value is left out.
+/// Each file is told, by its name, when rows of it were left out (with
+/// their lines) and when it was read but gave no row to total.
+class SummaryLoad {
+ public:
+  /// Forgets the values taken: the grid was emptied.
+  void Reset() { magnitude_ = 0.0; }
+  /// Reads a file as `ReadGridFile`, handing `row` each line's fields and
+  /// its number (from 1); `row` tells whether it made a row of the line.
+  int ReadFile(const std::string& path, std::size_t minFields,
+               const std::function<bool(const std::vector<std::string>&, int)>& row);
+  /// Whether the value text of line `line` of the file being read is
+  /// taken; its value goes to `value` (0 for a blank text).
+  bool TakeValue(int line, const std::string& text, double* value = nullptr);
+
+ private:
+  double magnitude_ = 0.0;
+  std::vector<int> leftOut_;
+};

@@ -104,6 +104,20 @@ std::string FieldLine(const std::vector<std::string>& fields, char separator) {
   return line;
 }
 
+/// The material a loaded grand-total row names and the place or work form
+/// of its detail: a cable at its conduit's place, else a conduit by its
+/// work form; nulls when the catalogues hold neither.
+std::pair<const CIndexString*, const CIndexString*> LoadedMaterial(const SummarySources& sources,
+                                                                   std::uint16_t material, std::uint8_t detail) {
+  if (sources.cables && sources.conduits)
+    if (const CIndexString* cable = sources.cables->FindByNo(material))
+      return {cable, FindByGroup(*sources.conduits, detail)};
+  if (sources.conduits && sources.workForms)
+    if (const CIndexString* conduit = sources.conduits->FindByNo(material))
+      return {conduit, FindByGroup(*sources.workForms, detail)};
+  return {nullptr, nullptr};
+}
+
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   return WriteSummaryLines(path, lines) ? 1 : 0;
 }
@@ -155,11 +169,13 @@ void WiringSummary::ResetTables() {
   component.SetFormat(0, 5, kCellRightAlign);
   component.SetFormat(1, 5, kCellRightAlign);
   Edited = 0;
+  load_.Reset();
 }
 
 void WiringSummary::ResetTotalTable() {
   WidthTables[2] = {20, 100, 85, 115, 50};
   grids_[kGrandTotalView].Reset({"", "名称", "規格寸法", "計　算", "数量"}, WidthTables[2]);
+  load_.Reset();
 }
 
 std::string WiringSummary::CollectWiring(const SummarySources& sources, int* skipped) {
@@ -357,20 +373,27 @@ int WiringSummary::WriteEt4File(const std::string& path) const {
   return WriteLines(path, lines);
 }
 
-int WiringSummary::ReadEt2File(const std::string& path) {
+int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& sources) {
   SummaryGrid& grid = grids_[kGrandTotalView];
   if (grid.ColumnCount() == 0) ResetTotalTable();
   const std::string label = SummaryFileLabel(path, 0);
   const int separator = grid.AppendRow();
-  // Lines of seven fields or fewer name no material: they are no rows.
-  const int read = ReadGridFile(path, 8, [&](const std::vector<std::string>& fields) {
+  // Lines of seven fields or fewer name no material, and a material no
+  // catalogue holds has no total: they are no rows.
+  const int read = load_.ReadFile(path, 8, [&](const std::vector<std::string>& fields, int line) {
+    const auto material = static_cast<std::uint32_t>(ParseLeadingInt(fields[2]));
+    const auto detail = static_cast<std::uint32_t>(ParseLeadingInt(fields[4]));
+    const auto [found, place] =
+        LoadedMaterial(sources, static_cast<std::uint16_t>(material), static_cast<std::uint8_t>(detail));
+    if (!found || !place || !load_.TakeValue(line, fields[7])) return false;
     const int r = grid.AppendRow();
-    grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
+    grid.SetData(r, 1, material);
     grid.SetText(r, 1, fields[3]);
-    grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[4])));
+    grid.SetData(r, 2, detail);
     grid.SetText(r, 2, fields[5]);
     grid.SetText(r, 3, LabelledCalculation(label, fields[6]));
     grid.SetText(r, 4, LabelledCalculation(label, fields[7]));
+    return true;
   });
   if (read) grid.SetText(separator, 1, "--大集計");
   else grid.DeleteRowsFrom(separator);
@@ -383,15 +406,8 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     std::string total = grid.Text(r, 4);
     if (total.empty()) total.assign(1, ' ');
-    const auto material = static_cast<std::uint16_t>(grid.Data(r, 1));
-    const auto detail = static_cast<std::uint8_t>(grid.Data(r, 2));
-    const CIndexString* found = nullptr;
-    const CIndexString* place = nullptr;
-    if (sources.cables && (found = sources.cables->FindByNo(material)) && sources.conduits) {
-      place = FindByGroup(*sources.conduits, detail);
-    } else if (sources.conduits && (found = sources.conduits->FindByNo(material)) && sources.workForms) {
-      place = FindByGroup(*sources.workForms, detail);
-    }
+    const auto [found, place] = LoadedMaterial(sources, static_cast<std::uint16_t>(grid.Data(r, 1)),
+                                               static_cast<std::uint8_t>(grid.Data(r, 2)));
     if (!found || !place) continue;
     Loading.AddRecord(r, "", "", CIndexString(), CIndexString(), *found, *found, *place, total, "", "", 0, 0, 0, 0, 0);
   }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "catalog/ElDataList.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
 
@@ -58,8 +59,10 @@ class WiringSummary {
   int WriteEt2File(const std::string& path, const SummarySources& sources) const;
   int WriteEt3File(const std::string& path, const SummarySources& sources) const;
   int WriteEt4File(const std::string& path) const;
-  /// Appends a "--大集計" row and one row per line to the grand total.
-  int ReadEt2File(const std::string& path);
+  /// Appends a "--大集計" row and one row per line to the grand total:
+  /// a line whose material the catalogues of `sources` hold and whose
+  /// total `SummaryLoad` takes.
+  int ReadEt2File(const std::string& path, const SummarySources& sources);
   /// Empties the grand total grid (before the files are read).
   void ResetTotalTable();
   /// The loaded rows of the grand total become one row per material and
@@ -88,4 +91,6 @@ class WiringSummary {
   void BuildComponentCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs);
 
   std::array<SummaryGrid, 4> grids_;
+  /// The rows of the files loaded since the grids were emptied.
+  SummaryLoad load_;
 };

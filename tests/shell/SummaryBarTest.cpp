@@ -24,7 +24,9 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <tuple>
 #include <map>
 #include <regex>
 
@@ -34,6 +36,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
@@ -547,6 +550,121 @@ TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {
   const std::string et3 = FileText(dir / "1F-配管.et3");
   EXPECT_TRUE(et3.ends_with("\t４.０\t4\t4\t\r\n")) << et3;
   EXPECT_EQ(WiringGrandTotals()["IE1.6mm"].second, "4");
+}
+
+TEST_F(SummaryBarTest, LoadedValuesThatAreNoFiniteNumberAreToldAndLeftOutOfTotalsAndSaves) {
+  // Each bar's own file of the drawing's items, beside the drawing.
+  prompts.answer = PromptAnswer::Yes;
+  Click(1710);
+  AddQuantityText("弁－20A－2");
+  frame->ShowQuantityTools();
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+  AddDuctRun();
+  ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  ASSERT_NE(AddWiringRun(4.0, -1000.0), nullptr);
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const struct {
+    const char* extension;
+    std::function<void()> showTools;
+    SummaryBar* bar;
+    int load, save;
+    const SummaryGrid& totals;
+  } cases[] = {
+      {"ss0", [&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, bars.Length()->Summary().Grid(1)},
+      {"ss2", [&] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722, bars.Quantity()->Summary().Grid(1)},
+      {"ss4", [&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, bars.Duct()->Summary().Grid(1)},
+      {"et2", [&] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731, bars.Wiring()->Summary().Grid(2)},
+  };
+  const auto badFolder = dir / "bad";
+  std::filesystem::create_directory(badFolder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    // The same file under the same name elsewhere, with three more copies
+    // of its last row of a value: that value replaced by a sum past a
+    // double's range, "NaN" and "inf".
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const std::string good = FileText(dir / name);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < good.size();) {
+      const std::size_t end = good.find("\r\n", at);
+      lines.push_back(good.substr(at, end - at));
+      at = end + 2;
+    }
+    std::string valued;
+    for (const std::string& line : lines)
+      if (!line.ends_with(",") && !line.ends_with(",0")) valued = line;
+    ASSERT_FALSE(valued.empty()) << good;
+    std::string bad = good;
+    for (const char* value : {"1e308+1e308", "NaN", "inf"})
+      bad += valued.substr(0, valued.rfind(',') + 1) + value + "\r\n";
+    std::ofstream(badFolder / name, std::ios::binary) << Utf8ToCp932(bad);
+
+    // Loaded, then saved by the save button.
+    auto loadAndSave = [&](const std::filesystem::path& file, const std::string& savedName) {
+      sink.messages.clear();
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      const std::vector<std::string> told = sink.messages;
+      const std::vector<std::vector<std::string>> totals = DataRows(c.totals);
+      prompts.saveAs = (dir / savedName).string();
+      QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+      return std::tuple{told, totals, FileText(dir / savedName)};
+    };
+    const auto [goodTold, goodTotals, goodSaved] = loadAndSave(dir / name, std::string("good.") + c.extension);
+    EXPECT_TRUE(goodTold.empty());
+    ASSERT_FALSE(goodTotals.empty());
+    const auto [badTold, badTotals, badSaved] = loadAndSave(badFolder / name, std::string("bad.") + c.extension);
+    const std::size_t n = lines.size();
+    EXPECT_EQ(badTold, std::vector<std::string>{FormatString(
+                           "%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%zu, %zu, %zu 行目）",
+                           (badFolder / name).string().c_str(), n + 1, n + 2, n + 3)});
+    EXPECT_EQ(badTotals, goodTotals);
+    EXPECT_EQ(badSaved, goodSaved);
+  }
+}
+
+TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
+  prompts.answer = PromptAnswer::Yes;
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  const auto empty = dir / "empty.txt";
+  std::ofstream(empty, std::ios::binary) << "";
+  // A material no catalogue holds.
+  const auto unknown = dir / "unknown.et2";
+  std::ofstream(unknown, std::ios::binary) << Utf8ToCp932("1F,配管,999,X,4,PF内,4,4\r\n");
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const struct {
+    std::function<void()> showTools;
+    SummaryBar* bar;
+    int load, save;
+    std::vector<std::filesystem::path> files;
+  } cases[] = {
+      {[&] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731, {empty, unknown}},
+      {[&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, {empty}},
+      {[&] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722, {empty}},
+      {[&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, {empty}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bar->windowTitle().toStdString());
+    c.showTools();
+    sink.messages.clear();
+    prompts.files.clear();
+    for (const auto& file : c.files) prompts.files.push_back(file.string());
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    ASSERT_GE(sink.messages.size(), c.files.size());
+    for (std::size_t i = 0; i < c.files.size(); ++i)
+      EXPECT_EQ(sink.messages[i], c.files[i].string() + " には合計できる行がありません");
+
+    sink.messages.clear();
+    const auto saved = dir / "saved.txt";
+    prompts.saveAs = saved.string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"保存する行がないため、" + saved.string() + " は書き込みませんでした"});
+    EXPECT_FALSE(std::filesystem::exists(saved));
+  }
 }
 
 }  // namespace

@@ -175,6 +175,42 @@ TEST_F(Ss0FileTest, ReaderSkipsShortLinesAndCutsLongLabelsByCharacters) {
   EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
 }
 
+TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOutAndTold) {
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const auto first = dir / "first.ss0", second = dir / "second.ss0";
+  WriteBytes(first, Utf8ToCp932("a,1\r\nb,NaN\r\nc,1e308\r\nd,1e308\r\ne, \r\nf,１．５\r\ng,abc\r\nh,-inf\r\n"));
+  WriteBytes(second, "i,1e308\r\n");
+  SummaryLoad load;
+  std::vector<std::pair<std::string, double>> taken;
+  auto read = [&](const std::filesystem::path& path) {
+    return load.ReadFile(path.string(), 2, [&](const std::vector<std::string>& fields, int line) {
+      double value = -1.0;
+      if (!load.TakeValue(line, fields[1], &value)) return false;
+      taken.emplace_back(fields[0], value);
+      return true;
+    });
+  };
+  // The second 1e308 would make a total of them overflow; a blank value
+  // is none; full-width digits read half-width.
+  ASSERT_EQ(read(first), 1);
+  EXPECT_EQ(taken, (std::vector<std::pair<std::string, double>>{{"a", 1}, {"c", 1e308}, {"e", 0}, {"f", 1.5}}));
+  EXPECT_EQ(sink.messages, std::vector<std::string>{first.string() +
+                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（2, 4, 7, 8 "
+                                                    "行目）"});
+  // The values of one load add up over its files until the grid is emptied.
+  sink.messages.clear();
+  ASSERT_EQ(read(second), 1);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{second.string() +
+                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（1 行目）"});
+  EXPECT_EQ(taken.size(), 4u);
+  load.Reset();
+  sink.messages.clear();
+  ASSERT_EQ(read(second), 1);
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(taken.back(), (std::pair<std::string, double>{"i", 1e308}));
+}
+
 TEST_F(Ss0FileTest, LoadedFilesTotalPerLabelAndSize) {
   d.AddPipe(1001, "A-a", "1000");
   d.AddPipe(1001, "B-a", "234.5");

@@ -145,8 +145,8 @@ TEST_F(WiringSummaryTest, FilesAndLoadedTotals) {
   EXPECT_TRUE(text(et4).starts_with("0\t0\t0\t0\t0\t配管\t1F,東\t\t回路\t種別\t単相100V(L1)\t\r\n"));
 
   summary.ResetTotalTable();
-  ASSERT_EQ(summary.ReadEt2File(a.string()), 1);
-  ASSERT_EQ(summary.ReadEt2File(b.string()), 1);
+  ASSERT_EQ(summary.ReadEt2File(a.string(), Sources()), 1);
+  ASSERT_EQ(summary.ReadEt2File(b.string(), Sources()), 1);
   summary.TotalLoadedRows(Sources());
   const SummaryGrid& grand = summary.Grid(2);
   ASSERT_EQ(grand.RowCount(), 3);
@@ -158,7 +158,7 @@ TEST_F(WiringSummaryTest, FilesAndLoadedTotals) {
   // Saved again, the totals keep the detail's group byte and load again.
   ASSERT_EQ(summary.WriteEt2File(a.string(), Sources()), 1);
   summary.ResetTotalTable();
-  summary.ReadEt2File(a.string());
+  summary.ReadEt2File(a.string(), Sources());
   summary.TotalLoadedRows(Sources());
   EXPECT_EQ(summary.Grid(2).RowCount(), 3);
 }

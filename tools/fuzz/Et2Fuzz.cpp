@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = fuzz::WriteInput(data, size, "1F-電灯.et2");
   WiringSummary summary;
   summary.ResetTotalTable();
-  if (!summary.ReadEt2File(path)) return 0;
+  if (!summary.ReadEt2File(path, sources.Sources())) return 0;
   summary.TotalLoadedRows(sources.Sources());
   BuildSummaryTable(summary.CurrentGrid(), summary.TableLayout(sources.Sources()), 0, 0);
   return 0;

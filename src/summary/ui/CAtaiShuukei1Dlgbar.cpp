@@ -96,7 +96,8 @@ void CAtaiShuukei1Dlgbar::OnSave() {
   const SummarySources sources = host_.Sources();
   if (!sources.Complete()) return;
   const std::string path = ChooseSummaryFileToSave(sources.CornerText(), "ss0");
-  if (!path.empty()) summary_.WriteSummaryFile(path, LengthSummary::kSubtotalView);
+  SaveToChosenFile(path, summary_.Grid(LengthSummary::kSubtotalView),
+                   [&] { summary_.WriteSummaryFile(path, LengthSummary::kSubtotalView); });
 }
 
 void CAtaiShuukei1Dlgbar::OnLoad() {

@@ -90,7 +90,8 @@ void CAtaiShuukei2Dlgbar::OnSave() {
   if (!sources.doc) return;
   const std::string name = sources.drawingFileStem.empty() ? sources.FileBaseName() : sources.drawingFileStem;
   const std::string path = ChooseSummaryFileToSave(name, "ss2");
-  if (!path.empty()) summary_.WriteSummaryFile(path, QuantitySummary::kTotalView);
+  SaveToChosenFile(path, summary_.Grid(QuantitySummary::kTotalView),
+                   [&] { summary_.WriteSummaryFile(path, QuantitySummary::kTotalView); });
 }
 
 void CAtaiShuukei2Dlgbar::OnLoad() {

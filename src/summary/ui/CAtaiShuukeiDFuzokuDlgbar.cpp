@@ -94,7 +94,8 @@ void CAtaiShuukeiDFuzokuDlgbar::OnSave() {
   const SummarySources sources = host_.Sources();
   if (!sources.doc) return;
   const std::string path = ChooseSummaryFileToSave(sources.CornerText(), "ss4");
-  if (!path.empty()) summary_.WriteSummaryFile(path, DuctSummary::kSubtotalView);
+  SaveToChosenFile(path, summary_.Grid(DuctSummary::kSubtotalView),
+                   [&] { summary_.WriteSummaryFile(path, DuctSummary::kSubtotalView); });
 }
 
 void CAtaiShuukeiDFuzokuDlgbar::OnLoad() {

@@ -92,7 +92,8 @@ void CAtaiShuukeiHaisenDlgbar::OnSave() {
   const std::string name = sources.FileBaseName();
   summary_.Grid(WiringSummary::kGrandTotalView).SetText(0, 0, name);
   const std::string path = ChooseSummaryFileToSave(name, "et2");
-  if (!path.empty()) summary_.WriteEt2File(path, sources);
+  SaveToChosenFile(path, summary_.Grid(WiringSummary::kGrandTotalView),
+                   [&] { summary_.WriteEt2File(path, sources); });
 }
 
 void CAtaiShuukeiHaisenDlgbar::OnLoadAndTotal() {
@@ -105,8 +106,9 @@ void CAtaiShuukeiHaisenDlgbar::OnLoadAndTotal() {
 
 void CAtaiShuukeiHaisenDlgbar::LoadAndTotal(const std::vector<std::string>& files) {
   summary_.ResetTotalTable();
-  for (const std::string& file : files) summary_.ReadEt2File(file);
-  summary_.TotalLoadedRows(host_.Sources());
+  const SummarySources sources = host_.Sources();
+  for (const std::string& file : files) summary_.ReadEt2File(file, sources);
+  summary_.TotalLoadedRows(sources);
   ShowGrandTotalView();
 }
 

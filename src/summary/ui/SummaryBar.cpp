@@ -21,6 +21,7 @@
 #include "geometry/util/Messages.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "prompts/DocumentPrompts.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
@@ -299,6 +300,16 @@ std::string SummaryBar::ChooseSummaryFileToSave(const std::string& name, const c
   request.initialName = fileName;
   request.initialFolder = SummaryFolder(host_.Sources().drawingFolder);
   return host_.Prompts().ChooseFileToSave(request);
+}
+
+void SummaryBar::SaveToChosenFile(const std::string& path, const SummaryGrid& grid,
+                                  const std::function<void()>& write) {
+  if (path.empty()) return;
+  if (grid.DataRowCount() < 1) {
+    MessagePrintf("保存する行がないため、%s は書き込みませんでした", PathForDisplay(path).c_str());
+    return;
+  }
+  write();
 }
 
 int SummaryBar::PlaceTable(const SummaryGrid& grid, const SummaryTableLayout& layout, double x, double y,
