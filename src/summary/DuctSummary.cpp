@@ -57,6 +57,9 @@ void DuctSummary::ResetTables() {
   grids_[0].Reset(kPickupHeaders, WidthTables[0]);
   grids_[1].Reset(kSubtotalHeaders, WidthTables[1]);
   grids_[2].Reset(kSubtotalHeaders, WidthTables[2]);
+  grids_[0].MarkCalculationAndTotals(4, 5);
+  grids_[1].MarkCalculationAndTotals(3, 4);
+  grids_[2].MarkCalculationAndTotals(3, 4);
   Edited = 0;
   load_.Reset();
 }

@@ -37,7 +37,10 @@ LengthSummary::LengthSummary() {
 void LengthSummary::ResetTables() {
   for (std::size_t i = 0; i < 2; ++i)
     if (grids_[i].ColumnCount() > 0) WidthTables[i] = grids_[i].ColumnWidths();
-  for (std::size_t i = 0; i < grids_.size(); ++i) grids_[i].Reset(kHeaders, WidthTables[i]);
+  for (std::size_t i = 0; i < grids_.size(); ++i) {
+    grids_[i].Reset(kHeaders, WidthTables[i]);
+    grids_[i].MarkCalculationAndTotals(3, 4);
+  }
   Edited = 0;
   PickupNotice.clear();
   load_.Reset();

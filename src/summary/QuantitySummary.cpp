@@ -52,6 +52,7 @@ void QuantitySummary::ResetTables() {
   for (std::size_t i = 0; i < grids_.size(); ++i) {
     if (grids_[i].ColumnCount() > 0) WidthTables[i] = grids_[i].ColumnWidths();
     grids_[i].Reset(kHeaders, WidthTables[i]);
+    grids_[i].MarkCalculationAndTotals(3, 4);
   }
   Edited = 0;
   load_.Reset();

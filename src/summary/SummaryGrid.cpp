@@ -11,6 +11,7 @@ void SummaryGrid::Reset(const std::vector<std::string>& headers, const std::vect
   widths_.assign(headers.size(), 60);
   for (std::size_t c = 0; c < headers.size() && c < widths.size(); ++c)
     if (widths[c] >= 0) widths_[c] = widths[c];
+  roles_.assign(headers.size(), SummaryColumnRole::Name);
   Touch();
 }
 
@@ -37,10 +38,11 @@ void SummaryGrid::DeleteRowsFrom(int first) {
   Touch();
 }
 
-void SummaryGrid::AppendColumn(int width) {
+void SummaryGrid::AppendColumn(int width, SummaryColumnRole role) {
   ++columns_;
   for (auto& row : cells_) row.emplace_back();
   widths_.push_back(width);
+  roles_.push_back(role);
   Touch();
 }
 
@@ -93,6 +95,22 @@ void SummaryGrid::SetFormat(int row, int column, std::uint32_t format) {
     cell->format = format;
     Touch();
   }
+}
+
+SummaryColumnRole SummaryGrid::ColumnRole(int column) const {
+  if (column < 0 || column >= static_cast<int>(roles_.size())) return SummaryColumnRole::Name;
+  return roles_[static_cast<std::size_t>(column)];
+}
+
+void SummaryGrid::SetColumnRole(int column, SummaryColumnRole role) {
+  if (column < 0 || column >= static_cast<int>(roles_.size())) return;
+  roles_[static_cast<std::size_t>(column)] = role;
+  Touch();
+}
+
+void SummaryGrid::MarkCalculationAndTotals(int calculation, int firstTotal) {
+  if (calculation >= 1) SetColumnRole(calculation, SummaryColumnRole::Calculation);
+  for (int c = std::max(firstTotal, 1); c < columns_; ++c) SetColumnRole(c, SummaryColumnRole::Total);
 }
 
 int SummaryGrid::RowHeight(int row) const {

@@ -19,6 +19,17 @@ enum SummaryCellFormat : std::uint32_t {
   kCellCentre = 4,
 };
 
+/// How a column gives way when the bar shows it narrower than its texts
+/// (see FitGridColumns).
+enum class SummaryColumnRole : std::uint8_t {
+  /// Names, codes and the like: cut after the calculations.
+  Name,
+  /// A calculation text: takes the room the others leave, cut first.
+  Calculation,
+  /// A total or a value: never cut.
+  Total,
+};
+
 struct SummaryCell {
   std::string text;
   std::uint32_t data = 0;
@@ -34,7 +45,8 @@ class SummaryGrid {
 
   /// Empties the grid: the header texts make row 0 and the columns;
   /// `fixedRows` header rows (the others empty); column widths from
-  /// `widths` where given and not negative, 60 otherwise.
+  /// `widths` where given and not negative, 60 otherwise; every column a
+  /// name column.
   void Reset(const std::vector<std::string>& headers, const std::vector<int>& widths, int fixedRows = 1);
 
   int RowCount() const { return static_cast<int>(cells_.size()); }
@@ -53,7 +65,7 @@ class SummaryGrid {
   /// Deletes every row from `first` on.
   void DeleteRowsFrom(int first);
   /// Appends an empty column of the width.
-  void AppendColumn(int width);
+  void AppendColumn(int width, SummaryColumnRole role = SummaryColumnRole::Name);
   void SetRowCount(int rows);
 
   /// Null outside the grid.
@@ -67,6 +79,13 @@ class SummaryGrid {
   void SetData(int row, int column, std::uint32_t data);
   void SetBackground(int row, int column, std::optional<std::uint32_t> colour);
   void SetFormat(int row, int column, std::uint32_t format);
+
+  /// A name column outside the grid.
+  SummaryColumnRole ColumnRole(int column) const;
+  void SetColumnRole(int column, SummaryColumnRole role);
+  /// Column `calculation` a calculation (none when it is below 1) and
+  /// every column from `firstTotal` to the last a total.
+  void MarkCalculationAndTotals(int calculation, int firstTotal);
 
   int RowHeight(int row) const;
   void SetRowHeight(int row, int pixels);
@@ -83,6 +102,7 @@ class SummaryGrid {
   std::vector<std::vector<SummaryCell>> cells_;
   std::vector<int> heights_;
   std::vector<int> widths_;
+  std::vector<SummaryColumnRole> roles_;
   int columns_ = 0;
   int fixedRows_ = 1;
   std::uint64_t revision_ = 0;

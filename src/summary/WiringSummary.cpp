@@ -80,12 +80,13 @@ void NamePairColumns(SummaryGrid& grid, int firstColumn, const CElData& record) 
 }
 
 /// Appends the two columns of every pair, the circuit name in rows 0 and
-/// 1 of the first.
-void AddPairColumns(SummaryGrid& grid, const std::vector<std::pair<int, int>>& pairs, const CElDataList& list) {
+/// 1 of the first; `role`: what the columns hold, values or calculations.
+void AddPairColumns(SummaryGrid& grid, const std::vector<std::pair<int, int>>& pairs, const CElDataList& list,
+                    SummaryColumnRole role) {
   for (const auto& pair : pairs) {
     const int column = grid.ColumnCount();
-    grid.AppendColumn(kPairColumnWidth);
-    grid.AppendColumn(kPairColumnWidth);
+    grid.AppendColumn(kPairColumnWidth, role);
+    grid.AppendColumn(kPairColumnWidth, role);
     for (const CElData& record : list.SortedByKey1())
       if (PairOf(record) == pair) {
         grid.SetText(0, column, record.GetIndex2().name);
@@ -152,13 +153,17 @@ void WiringSummary::ResetTables() {
     }
   grids_[kSubtotalView].Reset({"", "電源等", "回路", "配線", "保護(管)", "細目", "計算", "小計", "平面", "立面"},
                               WidthTables[0]);
+  grids_[kSubtotalView].MarkCalculationAndTotals(6, 7);
   SummaryGrid& circuit = grids_[kCircuitCrossView];
   circuit.Reset({"", "", "", "", ""}, WidthTables[1], 3);
+  circuit.MarkCalculationAndTotals(0, 4);
   const char* circuitRow1[] = {"", "配線", "配管", "細目", "中計"};
   for (int c = 0; c < 5; ++c) circuit.SetText(1, c, circuitRow1[c]);
   grids_[kGrandTotalView].Reset({"", "名称", "細目", "計算", "大計"}, WidthTables[2]);
+  grids_[kGrandTotalView].MarkCalculationAndTotals(3, 4);
   SummaryGrid& component = grids_[kComponentCrossView];
   component.Reset({"", "", "", "", "回路", "種別"}, WidthTables[3], 3);
+  component.MarkCalculationAndTotals(0, 5);
   component.SetText(1, 5, "番号");
   const char* componentRow2[] = {"", "配線", "", "配管", "細目", "集計"};
   for (int c = 0; c < 6; ++c) {
@@ -175,6 +180,7 @@ void WiringSummary::ResetTables() {
 void WiringSummary::ResetTotalTable() {
   WidthTables[2] = {20, 100, 85, 115, 50};
   grids_[kGrandTotalView].Reset({"", "名称", "規格寸法", "計　算", "数量"}, WidthTables[2]);
+  grids_[kGrandTotalView].MarkCalculationAndTotals(3, 4);
   load_.Reset();
 }
 
@@ -250,7 +256,7 @@ void WiringSummary::BuildTotalViews(const SummarySources& sources) {
 void WiringSummary::BuildCircuitCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs) {
   SummaryGrid& grid = grids_[kCircuitCrossView];
   grid.DeleteRowsFrom(3);
-  AddPairColumns(grid, pairs, Collection);
+  AddPairColumns(grid, pairs, Collection, SummaryColumnRole::Total);
   for (const CElData& total : Collection.MergedByKey3()) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, total.GetIndex3(), total.GetIndex3().number, &sources);
@@ -288,7 +294,7 @@ void WiringSummary::BuildComponentCross(const SummarySources& sources,
   const auto [layerFirst, groupFirst] = GroupLayerNames(*sources.doc, true);
   grid.SetText(0, 1, layerFirst);
   grid.SetText(0, 2, groupFirst);
-  AddPairColumns(grid, pairs, Collection);
+  AddPairColumns(grid, pairs, Collection, SummaryColumnRole::Calculation);
   for (const CElData& total : Collection.MergedByKey3()) {
     std::vector<std::uint16_t> links;
     total.GetIndex3().AppendLinks(links);

@@ -1243,8 +1243,8 @@ TEST_F(SummaryBarTest, BarsOpenWideEnoughForTheirColumnsAndTextsReadOnTheirColou
     const QFontMetrics metrics(grid->font());
     // Every column on show (once the dock has been widened), none cutting
     // a text that does not wrap.
-    shelltest::HandleEventsUntil([&] { return grid->horizontalHeader()->length() <= grid->viewport()->width(); });
-    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    shelltest::HandleEventsUntil([&] { return grid->WantedColumnsWidth() <= grid->viewport()->width(); });
+    EXPECT_LE(grid->WantedColumnsWidth(), grid->viewport()->width());
     for (int c = 1; c < cells.ColumnCount(); ++c) {
       const int width = grid->columnWidth(c - 1);
       EXPECT_GE(width, grid->horizontalHeader()->sectionSizeHint(c - 1)) << c;
@@ -1283,7 +1283,7 @@ TEST_F(SummaryBarTest, EachBarShownTakesTheWidthItsGridNeeds) {
   auto fits = [](const BarShown& s) {
     const SummaryGridView* grid = s.bar->CurrentGridView();
     auto wanted = [grid] {
-      return 2 * grid->frameWidth() + grid->verticalHeader()->width() + grid->horizontalHeader()->length() +
+      return 2 * grid->frameWidth() + grid->verticalHeader()->width() + grid->WantedColumnsWidth() +
              grid->verticalScrollBar()->sizeHint().width();
     };
     shelltest::HandleEventsUntil([&] { return std::abs(grid->width() - wanted()) <= 2; });

@@ -5,14 +5,18 @@
 // drags a bar to stands for that bar while the window leaves the drawing
 // the share the drag left it, taking its room from the drawing and not
 // from the other bars.  Bars stacked in one column share its height, the
-// rows of a grid before an empty one.  Showing bars keeps the window inside
-// the screen: ctest runs this program on the offscreen platform's own
-// screen (800 × 800) and these tests again on screens of 1366 × 768,
-// 1024 × 768 and 800 × 600 (TAKEOFF_TEST_SCREEN names the screen the run
-// expects).
+// rows of a grid before an empty one.  Inside a bar the columns that hold
+// totals stay whole in sight, the calculation and the names giving way to
+// them, and a column the user sized keeps its width.  Showing bars keeps
+// the window inside the screen: ctest runs this program on the offscreen
+// platform's own screen (800 × 800) and these tests again on screens of
+// 1366 × 768, 1024 × 768 and 800 × 600 (TAKEOFF_TEST_SCREEN names the
+// screen the run expects).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QHeaderView>
@@ -28,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,12 +40,20 @@
 #include "shell/CTORMELINView.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
+#include "shell/ViewCommands.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
+#include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiDFuzokuDlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "summary/ui/SummaryBar.h"
 #include "summary/ui/SummaryGridView.h"
+#include "takeoff/CommandAddSunpouE1.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ToolHost.h"
 
 namespace {
 
@@ -56,11 +69,110 @@ struct Tool {
 const Tool kPipe{"配管 始点・終点指示 (&1)", 1710}, kDuct{"ダクト 始点・終点指示 (&1)", 1761},
     kCount{"個数 (&1)", 1720}, kWiring{"配線 始点・終点指示 (&1)", 1730};
 
+/// The view buttons of a bar.
+std::vector<int> ViewButtons(const SummaryBar& bar) {
+  const std::map<std::string, std::vector<int>> buttons = {{"LengthBar", {1716, 1717}},
+                                                           {"QuantityBar", {1725, 1726}},
+                                                           {"WiringBar", {1734, 1735, 1736, 1737}},
+                                                           {"DuctBar", {1767, 1768}}};
+  const auto it = buttons.find(bar.objectName().toStdString());
+  return it == buttons.end() ? std::vector<int>{} : it->second;
+}
+
+/// The grid's columns as shown: each header (its lines joined by "/") and
+/// its x-range in the viewport, after the bar's and the viewport's widths.
+std::string ColumnFigures(const SummaryGridView& view) {
+  const SummaryGrid& grid = const_cast<SummaryGridView&>(view).Grid();
+  std::string figures = "viewport " + std::to_string(view.viewport()->width()) + ":";
+  for (int c = 1; c < grid.ColumnCount(); ++c) {
+    std::string header;
+    for (int r = 0; r < grid.FixedRows(); ++r)
+      if (!grid.Text(r, c).empty()) header += (header.empty() ? "" : "/") + grid.Text(r, c);
+    const int x = view.columnViewportPosition(c - 1);
+    figures += " " + header + " " + std::to_string(x) + ".." + std::to_string(x + view.columnWidth(c - 1));
+  }
+  return figures;
+}
+
+/// The room a cell's margins leave its text in a column of the width.
+int TextRoom(const SummaryGridView& view, int width) {
+  return width - 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+}
+
+/// Every column of the grid that holds totals lies whole in the viewport,
+/// its header and every text whole in it.
+::testing::AssertionResult TotalsWhole(const SummaryGridView& view) {
+  const SummaryGrid& grid = const_cast<SummaryGridView&>(view).Grid();
+  const QFontMetrics metrics(view.font());
+  for (int c = 1; c < grid.ColumnCount(); ++c) {
+    if (grid.ColumnRole(c) != SummaryColumnRole::Total) continue;
+    const int x = view.columnViewportPosition(c - 1), width = view.columnWidth(c - 1);
+    if (x < 0 || x + width > view.viewport()->width())
+      return ::testing::AssertionFailure() << "column " << c << " out of sight: " << ColumnFigures(view);
+    if (width < view.horizontalHeader()->sectionSizeHint(c - 1))
+      return ::testing::AssertionFailure() << "the header of column " << c << " cut: " << ColumnFigures(view);
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+      const QString text = QString::fromStdString(grid.Text(r, c));
+      if (metrics.horizontalAdvance(text) > TextRoom(view, width))
+        return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" cut: " << ColumnFigures(view);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 class SummaryBarWidthTest : public shelltest::MainFrameTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(OpenSampleCopy());
+  }
+
+  /// Besides the sample's pipe runs, on its write layer: wiring runs drawn
+  /// by the wiring takeoff with the wiring page's entries, a duct run and
+  /// two counted items, so that every bar has rows.
+  void AddRowsForEveryBar() {
+    CTORMELINDoc& doc = Doc();
+    const std::uint16_t group = doc.WriteLayerGroup(), layer = doc.WriteLayer();
+    const double scale = doc.GroupDrawScale[group & 15u] > 0.0 ? doc.GroupDrawScale[group & 15u] : 1.0;
+    frame->ShowWiringTools();
+    ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen));
+    auto& wiring = View().Commands().Get<CommandAddSunpouE1>();
+    double y = 0.0;
+    for (const double metres : {4.0, 12.5, 7.25, 3.0, 15.5, 6.0, 8.75, 2.5}) {
+      ASSERT_NE(wiring.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), ""), nullptr);
+      y += 1000.0 / scale;
+    }
+    frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
+    auto duct = std::make_unique<CDataSunpou>();
+    duct->layerGroup = group;
+    duct->layer = layer;
+    duct->flags = 0x10;
+    duct->line.curveNumber = 1'040'030'000u;
+    duct->points[0].curveNumber = 32001;
+    duct->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
+    duct->text.text = "12.5";
+    doc.entities.push_back(std::move(duct));
+    for (const char* text : {"洗面器－ＬＢ－3", "弁－20A－2"}) {
+      auto count = std::make_unique<CDataMoji>();
+      count->layerGroup = group;
+      count->layer = layer;
+      count->text = text;
+      count->flags = 0x4000;
+      count->curveNumber = 7;
+      doc.entities.push_back(std::move(count));
+    }
+  }
+  /// Every view of the bar, by its view buttons, keeps its totals whole.
+  void ExpectTotalsWholeInEveryView(SummaryBar& bar) {
+    for (const int button : ViewButtons(bar)) {
+      SCOPED_TRACE(bar.objectName().toStdString() + " " + std::to_string(bar.width()) + " px, view button " +
+                   std::to_string(button));
+      QTest::mouseClick(bar.Button(button), Qt::LeftButton);
+      Settle();
+      SummaryGridView* grid = bar.CurrentGridView();
+      EXPECT_GT(grid->Grid().DataRowCount(), 0);
+      EXPECT_TRUE(TotalsWhole(*grid));
+    }
   }
 
   /// Lets the layout and the bars follow what was done.
@@ -175,12 +287,14 @@ TEST_F(SummaryBarWidthTest, EveryBarLeavesTheDrawingThreeFifthsAndItsGridScrolls
       EXPECT_EQ(frame->size(), size);
       EXPECT_TRUE(DrawingKeepsThreeFifths());
       EXPECT_TRUE(ButtonsInside(*bar));
-      // A grid wider than the bar scrolls, and the bar then takes all the
-      // drawing can spare.
+      // A grid that wants more than the bar has takes all the drawing can
+      // spare; columns it cannot cut to the bar scroll.
       const SummaryGridView* grid = bar->CurrentGridView();
+      if (grid->WantedColumnsWidth() > grid->viewport()->width()) {
+        EXPECT_LT(View().width() * 5, frame->width() * 3 + 5) << View().width();
+      }
       if (grid->horizontalHeader()->length() > grid->viewport()->width()) {
         EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
-        EXPECT_LT(View().width() * 5, frame->width() * 3 + 5) << View().width();
       }
     }
   }
@@ -656,6 +770,174 @@ TEST_F(SummaryBarWidthTest, HeightsTheUserDragsStackedBarsToStand) {
   ToggleQuantityBar();
   ASSERT_TRUE(quantity->isVisible());
   EXPECT_EQ(length->height(), fitted);
+}
+
+// The columns that hold totals come last, after the calculation, and were
+// the first pushed out of sight when the bar was narrower than its grid:
+// at 1366 px the wiring bar (540 px) showed 小計 cut and hid 平面 and 立面,
+// the length and quantity bars side by side hid 数量 at 1024 and 1366 px,
+// and so did the duct bar at 1024 px and the length bar at 800 × 600.  At
+// the width the layout gives each bar its totals are whole in sight, in
+// every view.
+TEST_F(SummaryBarWidthTest, EveryBarKeepsItsTotalsInSight) {
+  ASSERT_NO_FATAL_FAILURE(AddRowsForEveryBar());
+  const struct Case {
+    const char* name;
+    QSize window;
+    const Tool* tool;
+    bool quantityOnTheLeft;  // the quantity bar shown too, docked left
+  } cases[] = {
+      {"the wiring tool alone", {1366, 768}, &kWiring, false},
+      {"the pipe tool, the quantity bar on the left", {1024, 768}, &kPipe, true},
+      {"the pipe tool, the quantity bar on the left", {1366, 768}, &kPipe, true},
+      {"the duct tool alone", {1024, 768}, &kDuct, false},
+      {"the pipe tool alone", {800, 600}, &kPipe, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.window.width()) + " " + c.name);
+    ShowActive(c.window.width(), c.window.height());
+    SummaryBar* bar = ChooseAndCollect(*c.tool);
+    ASSERT_NE(bar, nullptr);
+    std::vector<SummaryBar*> shown{bar};
+    SummaryBar* quantity = frame->SummaryBars().Quantity();
+    if (c.quantityOnTheLeft) {
+      ToggleQuantityBar();
+      ASSERT_TRUE(quantity->isVisible());
+      frame->addDockWidget(Qt::LeftDockWidgetArea, quantity);
+      Settle();
+      Collect(*quantity, kCount);
+      ASSERT_LT(quantity->x(), View().x());
+      shown.push_back(quantity);
+    }
+    ASSERT_TRUE(DrawingKeepsThreeFifths());
+    for (SummaryBar* each : shown) ExpectTotalsWholeInEveryView(*each);
+    if (c.quantityOnTheLeft) {
+      quantity->hide();
+      frame->addDockWidget(Qt::RightDockWidgetArea, quantity);
+      Settle();
+    }
+  }
+}
+
+// The wiring bar at 1366 px, as wide as the layout gives it: the totals
+// whole, the calculation cut to its least with an ellipsis, whole in its
+// tip, its editor and a copy, and the names cut, the widest first.  Dragged
+// a little narrower than its grid by the user, the bar cuts only the
+// calculation.
+TEST_F(SummaryBarWidthTest, TheCalculationGivesWayFirstThenTheNames) {
+  ASSERT_NO_FATAL_FAILURE(AddRowsForEveryBar());
+  ShowActive(1366, 768);
+  SummaryBar* bar = ChooseAndCollect(kWiring);
+  ASSERT_NE(bar, nullptr);
+  SummaryGridView* grid = bar->CurrentGridView();
+  const SummaryGrid& cells = grid->Grid();
+  const int calculation = 6, row = cells.FixedRows();
+  ASSERT_EQ(cells.ColumnRole(calculation), SummaryColumnRole::Calculation);
+  const std::string whole = cells.Text(row, calculation);
+  const QFontMetrics metrics(grid->font());
+  auto shown = [&](int c) { return grid->columnWidth(c - 1); };
+  auto wanted = [&](int c) { return cells.ColumnWidths()[static_cast<std::size_t>(c)]; };
+  {
+    SCOPED_TRACE(ColumnFigures(*grid));
+    EXPECT_TRUE(TotalsWhole(*grid));
+    EXPECT_GT(metrics.horizontalAdvance(QString::fromStdString(whole)), TextRoom(*grid, shown(calculation)));
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideRight);
+    const QModelIndex cell = grid->IndexOf(row, calculation);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().toStdString(), whole);
+    EXPECT_EQ(cell.data(Qt::EditRole).toString().toStdString(), whole);
+    grid->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(bar->CopyText(SummaryBar::kCopy), whole);
+    // The names cut to one width (to a pixel), the calculation no wider; a
+    // narrower name whole.
+    int level = 0;
+    for (int c = 1; c < calculation; ++c) level = std::max(level, shown(c));
+    for (int c = 1; c < calculation; ++c) EXPECT_GE(shown(c), std::min(wanted(c), level - 1)) << c;
+    EXPECT_LT(level, wanted(1));
+    EXPECT_LE(shown(calculation), level);
+  }
+  DragEdgeTo(*bar, bar->WantedWidth() - 40);
+  {
+    SCOPED_TRACE(ColumnFigures(*grid));
+    EXPECT_TRUE(TotalsWhole(*grid));
+    for (int c = 1; c < calculation; ++c) EXPECT_EQ(shown(c), wanted(c)) << c;
+    EXPECT_LT(shown(calculation), wanted(calculation));
+    EXPECT_GE(shown(calculation), wanted(calculation) - 40);
+  }
+}
+
+// The user widens a column of the wiring bar by its header's edge with the
+// mouse: the calculation gives way to it, and it keeps that width after
+// another "集計+", on the view shown again and once the window, narrowed,
+// is as wide as before; narrowed, it gives way before the totals do.
+TEST_F(SummaryBarWidthTest, AColumnWidenedByHandKeepsItsWidth) {
+  ASSERT_NO_FATAL_FAILURE(AddRowsForEveryBar());
+  ShowActive(1366, 768);
+  SummaryBar* bar = ChooseAndCollect(kWiring);
+  ASSERT_NE(bar, nullptr);
+  // Wide enough for every column.
+  DragEdgeTo(*bar, bar->WantedWidth());
+  SummaryGridView* grid = bar->CurrentGridView();
+  QHeaderView* header = grid->horizontalHeader();
+  const int section = 2;  // 配線
+  const int before = header->sectionSize(section), calculation = header->sectionSize(5);
+  const QPoint edge(header->sectionViewportPosition(section) + before - 1, header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(header->viewport(), edge + QPoint(10 * step, 0));
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+  Settle();
+  const int widened = before + 40;
+  ASSERT_EQ(header->sectionSize(section), widened) << ColumnFigures(*grid);
+  EXPECT_EQ(header->sectionSize(5), calculation - 40);
+  EXPECT_TRUE(TotalsWhole(*grid));
+  const struct Step {
+    const char* name;
+    std::function<void()> run;
+    bool keeps;  // the column has its width
+  } steps[] = {
+      {"集計+", [&] { Collect(*bar, kWiring); }, true},
+      {"another view and this one again",
+       [&] {
+         QTest::mouseClick(bar->Button(1736), Qt::LeftButton);
+         QTest::mouseClick(bar->Button(1734), Qt::LeftButton);
+         Settle();
+       },
+       true},
+      {"the window narrowed", [&] { Resize(800, 600); }, false},
+      {"the window widened again", [&] { Resize(1366, 768); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    ASSERT_EQ(bar->CurrentGridView(), grid);
+    SCOPED_TRACE(ColumnFigures(*grid));
+    if (step.keeps) {
+      EXPECT_EQ(header->sectionSize(section), widened);
+    }
+    EXPECT_TRUE(TotalsWhole(*grid));
+  }
+}
+
+// A length of 11111111.0 typed into the length bar's calculation at 800 ×
+// 600: the quantity column widens to the whole number and stays in sight
+// (it showed "1111111" at the bar's edge).
+TEST_F(SummaryBarWidthTest, ALongTotalIsWholeAtTheBarsEdge) {
+  ShowActive(800, 600);
+  SummaryBar* bar = ChooseAndCollect(kPipe);
+  ASSERT_NE(bar, nullptr);
+  SummaryGridView* grid = bar->CurrentGridView();
+  const SummaryGrid& cells = grid->Grid();
+  const int row = cells.FixedRows();
+  grid->setFocus();
+  grid->setCurrentIndex(grid->IndexOf(row, 3));
+  QTest::keyClick(grid, Qt::Key_1);  // opens the cell's editor
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+  QTest::keyClicks(editor, "1111111");
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(cells.Text(row, 3), "11111111");
+  ASSERT_TRUE(cells.Text(row, 4).starts_with("11111111")) << cells.Text(row, 4);
+  EXPECT_TRUE(TotalsWhole(*grid));
 }
 
 }  // namespace

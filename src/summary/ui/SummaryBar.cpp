@@ -168,7 +168,7 @@ void SummaryBar::ReturnKeysToView() { host_.FocusDrawingView(); }
 int SummaryBar::WantedGridWidth() const {
   const SummaryGridView* view = CurrentGridView();
   if (!view) return 0;
-  return 2 * view->frameWidth() + view->verticalHeader()->minimumWidth() + view->horizontalHeader()->length() +
+  return 2 * view->frameWidth() + view->verticalHeader()->minimumWidth() + view->WantedColumnsWidth() +
          view->verticalScrollBar()->sizeHint().width();
 }
 

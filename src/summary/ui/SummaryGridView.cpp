@@ -8,10 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <utility>
 
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/TextHelpers.h"
+#include "summary/GridColumnWidths.h"
 #include "summary/SummaryGrid.h"
 
 namespace {
@@ -55,6 +58,11 @@ class SummaryGridModel : public QAbstractTableModel {
         return int(Qt::AlignLeft | Qt::AlignVCenter);
       case Qt::UserRole:
         return (cell->format & kCellWordBreak) != 0;
+      case Qt::ToolTipRole:
+        // A column that gives way may cut its texts: the tip holds them
+        // whole.
+        if (cell->text.empty() || grid_.ColumnRole(index.column() + 1) == SummaryColumnRole::Total) return {};
+        return Q(cell->text);
       default:
         return {};
     }
@@ -183,8 +191,13 @@ SummaryGridView::SummaryGridView(SummaryGrid& grid, QWidget* parent)
           [this](int section) { ReportClick(model_->GridRow(section), 0); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
     if (applying_) return;
+    // Sized by hand: the column keeps the width, and the others make room.
     auto& widths = grid_.ColumnWidths();
-    if (static_cast<std::size_t>(section + 1) < widths.size()) widths[static_cast<std::size_t>(section + 1)] = size;
+    const int column = section + 1;
+    if (static_cast<std::size_t>(column) >= widths.size()) return;
+    widths[static_cast<std::size_t>(column)] = size;
+    handWidths_[column] = size;
+    FitColumnsToViewport();
   });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -210,9 +223,9 @@ SummaryGridView::~SummaryGridView() = default;
 void SummaryGridView::Refresh() {
   applying_ = true;
   model_->Reset();
-  const auto& widths = grid_.ColumnWidths();
-  for (int c = 1; c < grid_.ColumnCount(); ++c)
-    if (static_cast<std::size_t>(c) < widths.size()) horizontalHeader()->resizeSection(c - 1, widths[static_cast<std::size_t>(c)]);
+  // A width set anew (a reset to the preset widths) is no longer the
+  // user's.
+  std::erase_if(handWidths_, [this](const auto& entry) { return !SizedByHand(entry.first); });
   FitColumnsToTexts();
   FitFirstColumn();
   for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
@@ -224,25 +237,69 @@ void SummaryGridView::Refresh() {
     corner->update();
   }
   applying_ = false;
+  FitColumnsToViewport();
+}
+
+bool SummaryGridView::SizedByHand(int column) const {
+  const auto it = handWidths_.find(column);
+  const auto& widths = grid_.ColumnWidths();
+  return it != handWidths_.end() && static_cast<std::size_t>(column) < widths.size() &&
+         widths[static_cast<std::size_t>(column)] == it->second;
+}
+
+int SummaryGridView::CellPadding() const {
+  return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
+}
+
+int SummaryGridView::WantedColumnsWidth() const {
+  const auto& widths = grid_.ColumnWidths();
+  int sum = 0;
+  for (int c = 1; c < grid_.ColumnCount() && static_cast<std::size_t>(c) < widths.size(); ++c)
+    sum += std::max(widths[static_cast<std::size_t>(c)], 0);
+  return sum;
+}
+
+void SummaryGridView::FitColumnsToViewport() {
+  // Cut to a character and the ellipsis at the least.
+  const int least = QFontMetrics(font()).horizontalAdvance(QStringLiteral("あ…")) + CellPadding();
+  const auto& widths = grid_.ColumnWidths();
+  std::vector<GridColumnWant> columns;
+  for (int c = 1; c < grid_.ColumnCount() && static_cast<std::size_t>(c) < widths.size(); ++c)
+    columns.push_back({.wanted = widths[static_cast<std::size_t>(c)],
+                       .least = least,
+                       .role = grid_.ColumnRole(c),
+                       .sizedByHand = SizedByHand(c)});
+  const std::vector<int> shown = FitGridColumns(viewport()->width(), columns);
+  const bool wasApplying = std::exchange(applying_, true);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const int section = static_cast<int>(i);
+    if (horizontalHeader()->sectionSize(section) != shown[i]) horizontalHeader()->resizeSection(section, shown[i]);
+  }
+  applying_ = wasApplying;
+}
+
+bool SummaryGridView::viewportEvent(QEvent* event) {
+  const bool handled = QTableView::viewportEvent(event);
+  if (event->type() == QEvent::Resize) FitColumnsToViewport();
+  return handled;
 }
 
 void SummaryGridView::FitColumnsToTexts() {
   // Cells that wrap are left to their width; every other cell and every
-  // header shows its whole text.
+  // header wants its whole text.  A column sized by hand keeps its width.
   const QFontMetrics metrics(font());
-  const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
+  const int padding = CellPadding();
   auto& widths = grid_.ColumnWidths();
-  for (int c = 1; c < grid_.ColumnCount(); ++c) {
+  for (int c = 1; c < grid_.ColumnCount() && static_cast<std::size_t>(c) < widths.size(); ++c) {
+    if (SizedByHand(c)) continue;
     int wanted = horizontalHeader()->sectionSizeHint(c - 1);
     for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r) {
       const SummaryCell* cell = grid_.Cell(r, c);
       if (!cell || cell->text.empty() || (cell->format & kCellWordBreak)) continue;
       wanted = std::max(wanted, metrics.horizontalAdvance(Q(cell->text)) + padding);
     }
-    wanted = std::min(wanted, kMaxFittedWidth);
-    if (horizontalHeader()->sectionSize(c - 1) >= wanted) continue;
-    horizontalHeader()->resizeSection(c - 1, wanted);
-    if (static_cast<std::size_t>(c) < widths.size()) widths[static_cast<std::size_t>(c)] = wanted;
+    int& width = widths[static_cast<std::size_t>(c)];
+    width = std::max(width, std::min(wanted, kMaxFittedWidth));
   }
 }
 

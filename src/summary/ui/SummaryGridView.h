@@ -4,10 +4,13 @@
 /// lines), column 0 as the row headers and the corner cell on the corner.
 /// Word-break cells wrap by display columns.  Clicks, right clicks and
 /// edits are reported in grid coordinates; the user's column widths go
-/// back into the grid.
+/// back into the grid.  The grid holds the widths its columns want; in a
+/// viewport narrower than they are the columns give way by their roles
+/// (see FitGridColumns): the totals stay whole.
 
 #include <QTableView>
 #include <functional>
+#include <map>
 #include <string>
 
 class SummaryGrid;
@@ -36,6 +39,10 @@ class SummaryGridView : public QTableView {
   /// Model index of grid cell (row, column); invalid for a header cell.
   QModelIndex IndexOf(int row, int column) const;
 
+  /// The width the columns but column 0 want together: the grid's widths,
+  /// whatever they are cut to on show.
+  int WantedColumnsWidth() const;
+
   std::function<void(int row, int column, Qt::KeyboardModifiers)> onClick;
   std::function<void(int row, int column)> onDoubleClick;
   std::function<void(int row, int column, const QPoint& globalPos)> onRightClick;
@@ -45,12 +52,23 @@ class SummaryGridView : public QTableView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  /// A viewport of a new width: the columns are fitted to it.
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  /// Widens every column whose header or (not wrapping) cell text it cuts,
-  /// up to a limit; the widths are kept in the grid.
+  /// Widens the grid's width of every column whose header or (not
+  /// wrapping) cell text it cuts, up to a limit; not a column sized by
+  /// hand.
   void FitColumnsToTexts();
+  /// Shows the columns at the widths FitGridColumns gives them in the
+  /// viewport.
+  void FitColumnsToViewport();
+  /// Whether the user sized the column by hand to the width it has in the
+  /// grid.
+  bool SizedByHand(int column) const;
+  /// The room the margins of a cell take from its text, and a little more.
+  int CellPadding() const;
   /// Column 0 as wide as its preset width, or as its row headings need
   /// (up to the same limit); the corner cell's text is cut to it.
   void FitFirstColumn();
@@ -62,6 +80,8 @@ class SummaryGridView : public QTableView {
   SummaryGrid& grid_;
   SummaryGridModel* model_;
   bool applying_ = false;
+  /// The widths the user sized columns to by hand, by grid column.
+  std::map<int, int> handWidths_;
 };
 
 /// The lines a word-break cell shows: the text wrapped to
