@@ -77,6 +77,13 @@ long long FileReader::ReadSome(char* data, std::size_t size, std::string* error)
   }
 }
 
+bool NoFileThere(const std::string& path) {
+  // stat follows the links; a folder of the way that is a file holds
+  // nothing either.
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error, std::size_t maxBytes) {
   out->clear();
   FileReader file;

@@ -17,6 +17,12 @@ enum class FileAction;
 bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
                    std::size_t maxBytes = std::size_t{1} << 31);
 
+/// Whether no file is at `path` for a write to replace: nothing is there,
+/// or a link (or a chain of them) leads to where nothing is yet, which a
+/// write through it makes.  A loop of links, or a path that cannot be
+/// looked at, is there: reading it tells why it cannot be read.
+bool NoFileThere(const std::string& path);
+
 /// Opens the regular file at `path` for reading and returns its descriptor
 /// (closed on exec), with the file's size in `size` when given; -1 with a
 /// message in `error` when it cannot be opened or is not a regular file (a

@@ -26,7 +26,7 @@ constexpr std::int64_t kNsPerSecond = 1000000000;
 bool ChangedProfileBytes(const std::string& path, const std::function<void(QSettings&)>& change,
                          std::string* bytes, std::string* why) {
   std::string old;
-  if (FileExists(path) && !ReadWholeFile(path, &old, why, kMaxProfileBytes)) return false;
+  if (ReadSettingsFileQuietly(path, old, kMaxProfileBytes, why) == SettingsFileRead::Unreadable) return false;
   AtomicFileWriter copy(path);
   if (!copy.Open() || !copy.Write(old.data(), old.size())) {
     *why = WriteFailureReason(copy, path);
@@ -91,15 +91,14 @@ std::unique_ptr<QSettings> OpenProfile() {
     }
     return nullptr;
   };
-  // Looked at before Qt opens it: Qt's open of a named pipe waits for a
-  // writer that never comes, and Qt reads a file of any size whole.
-  struct stat st {};
+  // Read as every settings file is before Qt opens it: Qt's open of a
+  // named pipe waits for a writer that never comes, Qt reads a file of any
+  // size whole, and Qt takes a loop of links for no file, which a write
+  // could never make.  A link to a file not there yet is no profile.
+  std::string bytes, why;
+  if (ReadSettingsFileQuietly(path, bytes, kMaxProfileBytes, &why) == SettingsFileRead::Unreadable) return refuse(why);
   std::optional<FileStamp> stamp;
-  if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return refuse(FileReason(FileAction::Open, path, NotRegularFileWords(st.st_mode)));
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxProfileBytes) return refuse(FileTooLargeReason(path));
-    stamp = FileStampOf(st);
-  }
+  if (FileStamp seen; ReadFileStamp(path, &seen)) stamp = seen;
   if (damaged && stamp == damaged) return nullptr;
   damaged.reset();
   // The file by its path alone: with the organisation and application

@@ -56,7 +56,7 @@ bool WriteViewSettingsFile(const std::string& path, const ViewSettings& settings
   // The other lines of the file stay; a file that cannot be read is never
   // replaced.
   std::string bytes;
-  if (FileExists(path) && !ReadWholeFile(path, &bytes, error, kMaxIniFileBytes)) return false;
+  if (ReadSettingsFileQuietly(path, bytes, kMaxIniFileBytes, error) == SettingsFileRead::Unreadable) return false;
   using Keys = std::vector<std::pair<std::string, std::string>>;
   const Keys list{{"X0", std::to_string(settings.BlockListX)}, {"Y0", std::to_string(settings.BlockListY)}};
   const Keys wheel{{"MouseWheelDelta", std::to_string(settings.MouseWheelDelta)}};

@@ -896,6 +896,102 @@ TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
   fs::remove(profile);
 }
 
+// The profile and the settings files, each a link: a link to a file not
+// there yet is read as no file and written through, which makes the file
+// where it leads and keeps the link; a loop of links is told once, at the
+// start, as a file that cannot be read, and neither Ctrl+S nor the exit
+// touches it.
+TEST_F(MainFrameTest, ASettingsLinkIsWrittenThroughAndALoopOfLinksIsToldOnceAndLeftAlone) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const auto drawing = dir / "floor-plan.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  // What is told at the start, at Ctrl+S and at the exit of a session that
+  // starts with the drawing.
+  struct Told {
+    std::vector<std::string> start, save, exit;
+  };
+  const auto session = [&] {
+    Told told;
+    sink.messages.clear();
+    {
+      CTORMELINApp app(false);
+      EXPECT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
+      CMainFrame* frame = app.MainFrame();
+      if (!frame) return told;
+      frame->SetDocumentPrompts(&prompts);
+      told.start = std::exchange(sink.messages, {});
+      frame->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+      frame->View().setFocus();
+      QTest::keyClick(&frame->View(), Qt::Key_S, Qt::ControlModifier);
+      told.save = std::exchange(sink.messages, {});
+      frame->setGeometry(40, 50, 420, 310);
+      EXPECT_TRUE(frame->close());
+    }
+    told.exit = std::exchange(sink.messages, {});
+    return told;
+  };
+  const std::vector<std::string> none;
+  struct Case {
+    fs::path path;
+    /// What the file written through the link holds.
+    std::string holds;
+    /// The start's message for a loop of links, before the reason.
+    std::string unreadable;
+  };
+  const Case cases[] = {
+      {ProfilePath(), "File1=" + drawing.string(), "VESKAR.confを読み込めません("},
+      {GetSettingsFilePath("Sunattr.txt"), "SumWay=", "Sunattr.txtを読み込めません("},
+      {GetSettingsFilePath("view.txt"), "MouseWheelDelta=", "view.txtを読み込めません("},
+      {TDPalette::PaletteFilePath(), "", "パレットファイルの読み込みに失敗しました\n"},
+  };
+  for (const Case& c : cases) fs::create_directories(c.path.parent_path());
+
+  // Links to files not there yet, in a folder of their own.
+  const fs::path elsewhere = dir / "elsewhere";
+  fs::create_directories(elsewhere);
+  for (const Case& c : cases) fs::create_symlink(elsewhere / c.path.filename(), c.path);
+  Told told = session();
+  EXPECT_EQ(told.start, none);
+  EXPECT_EQ(told.save, none);
+  EXPECT_EQ(told.exit, none);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    const fs::path real = elsewhere / c.path.filename();
+    EXPECT_EQ(fs::read_symlink(c.path), real);
+    EXPECT_TRUE(fs::is_regular_file(real));
+    const std::string written = fs::is_regular_file(real) ? testsupport::ReadFileBytes(real) : "";
+    EXPECT_FALSE(written.empty());
+    EXPECT_NE(written.find(c.holds), std::string::npos) << written;
+  }
+
+  // Loops of links: each file a link to a link back to it.
+  shelltest::ClearSettings();
+  std::vector<std::string> unreadable;
+  for (const Case& c : cases) {
+    fs::create_directories(c.path.parent_path());
+    const std::string loop = c.path.filename().string() + "-loop";
+    fs::create_symlink(loop, c.path);
+    fs::create_symlink(c.path.filename(), c.path.parent_path() / loop);
+    const std::string why = FileReason(FileAction::Open, c.path.string(), ELOOP);
+    unreadable.push_back(c.unreadable + why + (c.unreadable.ends_with("(") ? ")" : ""));
+  }
+  told = session();
+  std::sort(told.start.begin(), told.start.end());
+  std::sort(unreadable.begin(), unreadable.end());
+  EXPECT_EQ(told.start, unreadable);
+  EXPECT_EQ(told.save, none);
+  EXPECT_EQ(told.exit, none);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    const std::string loop = c.path.filename().string() + "-loop";
+    EXPECT_EQ(fs::read_symlink(c.path), loop);
+    EXPECT_EQ(fs::read_symlink(c.path.parent_path() / loop), c.path.filename());
+    fs::remove(c.path.parent_path() / loop);
+  }
+}
+
 // A drawing named on the command line in bytes that are no UTF-8 (the code
 // page's "図面.jww", as an archive made on Windows leaves it) is opened by
 // those bytes with its wiring file, edited and saved under the same name.

@@ -121,8 +121,8 @@ SettingsFileRead LoadPaletteFileInto(TDPalette& palette) {
     MessagePrintf("%s", "パレットファイルの読み込みに失敗しました");
     return SettingsFileRead::Unreadable;
   }
-  if (!FileExists(path)) return SettingsFileRead::Missing;
   if (std::string why; !palette.ReadFile(path, &why)) {
+    if (NoFileThere(path)) return SettingsFileRead::Missing;
     MessagePrintf("パレットファイルの読み込みに失敗しました\n%s", why.c_str());
     return SettingsFileRead::Unreadable;
   }

@@ -1,8 +1,5 @@
 #include "geometry/util/IniFile.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <climits>
 #include <map>
 #include <optional>
@@ -23,8 +20,7 @@ enum class ReadResult { Ok, Missing, Unreadable };
 /// to none, is missing: it is written new.
 ReadResult ReadFileBytes(const std::string& path, std::string& bytes, std::string* why = nullptr) {
   if (ReadWholeFile(path, &bytes, why, kMaxIniFileBytes)) return ReadResult::Ok;
-  struct stat st;
-  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+  return NoFileThere(path) ? ReadResult::Missing : ReadResult::Unreadable;
 }
 
 std::string_view TrimBlanks(std::string_view s) {

@@ -54,14 +54,17 @@ std::string GetProgramBaseName() {
 std::string GetConfigRoot() { return ConfigRoot(); }
 
 SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
-  bytes.clear();
-  if (!FileExists(path)) return SettingsFileRead::Missing;
   std::string why;
-  if (!ReadWholeFile(path, &bytes, &why, maxBytes)) {
-    ReportUnreadableSettingsFile(path, why);
-    return SettingsFileRead::Unreadable;
-  }
-  return SettingsFileRead::Read;
+  const SettingsFileRead read = ReadSettingsFileQuietly(path, bytes, maxBytes, &why);
+  if (read == SettingsFileRead::Unreadable) ReportUnreadableSettingsFile(path, why);
+  return read;
+}
+
+SettingsFileRead ReadSettingsFileQuietly(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                                         std::string* why) {
+  bytes.clear();
+  if (ReadWholeFile(path, &bytes, why, maxBytes)) return SettingsFileRead::Read;
+  return NoFileThere(path) ? SettingsFileRead::Missing : SettingsFileRead::Unreadable;
 }
 
 void ReportUnreadableSettingsFile(const std::string& path, const std::string& why) {

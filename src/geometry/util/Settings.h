@@ -33,11 +33,17 @@ std::string GetConfigRoot();
 enum class SettingsFileRead { Missing, Read, Unreadable };
 
 /// Reads the settings file at `path` whole into `bytes`.  Missing, without
-/// a message, when there is none; Unreadable (`bytes` empty) when it is
-/// there but cannot be read: not a regular file, larger than `maxBytes`, a
-/// read error.  That is reported by ReportUnreadableSettingsFile; its owner
-/// then uses its defaults and never writes over the file at exit.
+/// a message, when there is none, also when `path` is a link to a file not
+/// there yet (a save makes that file); Unreadable (`bytes` empty) when it
+/// is there but cannot be read: not a regular file, a loop of links,
+/// larger than `maxBytes`, a read error.  That is reported by
+/// ReportUnreadableSettingsFile; its owner then uses its defaults and never
+/// writes over the file at exit.
 SettingsFileRead ReadSettingsFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
+
+/// ReadSettingsFile telling nothing: why the file cannot be read in `why`.
+SettingsFileRead ReadSettingsFileQuietly(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                                         std::string* why);
 
 /// Tells that a settings file cannot be read or used:
 /// "<file name>を読み込めません(<why>)".
