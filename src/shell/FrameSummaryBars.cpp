@@ -116,6 +116,8 @@ CSunpouZokusei& FrameSummaryBars::Attributes() { return frame_.Records.PipeAttri
 
 void FrameSummaryBars::AttributesChanged() { frame_.Records.SavePipeAttributes(); }
 
+void FrameSummaryBars::ReloadAttributes() { frame_.Records.ReloadPipeAttributes(); }
+
 DocumentPrompts& FrameSummaryBars::Prompts() { return frame_.Prompts(); }
 
 bool FrameSummaryBars::PipePageShown() {

@@ -55,6 +55,7 @@ class FrameSummaryBars : public SummaryBarHost {
   CSunpouZokusei& Attributes() override;
   /// Writes the general record to its settings file at once.
   void AttributesChanged() override;
+  void ReloadAttributes() override;
   DocumentPrompts& Prompts() override;
   bool PipePageShown() override;
   void MakeTableCommandCurrent(int bar) override;

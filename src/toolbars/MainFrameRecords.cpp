@@ -80,6 +80,7 @@ void MainFrameRecords::Load() {
     MessagePrintf("現在の寸法属性は、最新ではありません。(%d) \nデータファイル読み込み時に更新されます", SubItemRowCount);
 
   if (LoadSunattr(PipeAttributes) < 0) unreadable(SunpouFileName(SunpouFile::General));
+  PipeAttributesOnDisk = PipeAttributes;
   if (LoadSunDattr(DuctAttributes) < 0) unreadable(SunpouFileName(SunpouFile::Duct));
   if (LoadSunEattr(WiringAttributes) < 0) unreadable(SunpouFileName(SunpouFile::Wiring));
 
@@ -98,7 +99,7 @@ void MainFrameRecords::Load() {
   if (LoadScalesOfGroups(ScalesOfGroups) < 0) unreadable(kScalesFileName);
 }
 
-bool MainFrameRecords::Save() const {
+bool MainFrameRecords::Save() {
   const bool subItems =
       SaveUnlessUnreadable(CPenNameColorNoKikai::kFileName, [this] { return SubItemTable.SaveFile(); });
   const bool general = SavePipeAttributes();
@@ -116,9 +117,18 @@ bool MainFrameRecords::SavePenNumberTable() const {
   return SaveUnlessUnreadable(CPenNameWidthNoKikai::kFileName, [this] { return PenNumberTable.SaveFile(); });
 }
 
-bool MainFrameRecords::SavePipeAttributes() const {
-  return SaveUnlessUnreadable(SunpouFileName(SunpouFile::General),
-                              [this] { return SaveSunattr(PipeAttributes) == 1; });
+bool MainFrameRecords::SavePipeAttributes() {
+  return SaveUnlessUnreadable(SunpouFileName(SunpouFile::General), [this] {
+    if (SaveSunattr(PipeAttributes) != 1) return false;
+    PipeAttributesOnDisk = PipeAttributes;
+    return true;
+  });
+}
+
+void MainFrameRecords::ReloadPipeAttributes() {
+  const std::string name = SunpouFileName(SunpouFile::General);
+  if (UnreadableFiles.contains(name)) return;
+  if (ReloadSunpouFile(PipeAttributes, PipeAttributesOnDisk, SunpouFile::General) < 0) UnreadableFiles.insert(name);
 }
 
 bool MainFrameRecords::SaveUnlessUnreadable(const std::string& name, const std::function<bool()>& write) const {

@@ -68,6 +68,10 @@ struct MainFrameRecords {
   CPenNameColorNoKikai SubItemTable;
   /// Pipe, quantity and area tools.
   CSunpouZokusei PipeAttributes;
+  /// The general record as "Sunattr.txt" held it when this run last read
+  /// or wrote it: what tells the values this run changed from those that
+  /// another program changed in the file since.
+  CSunpouZokusei PipeAttributesOnDisk;
   /// Ducts and duct fittings.
   CSunpouZokusei DuctAttributes;
   /// Wiring, with the circuit flags.
@@ -110,13 +114,18 @@ struct MainFrameRecords {
   /// Writes "saimoku1.txt", the three takeoff attribute records,
   /// "JwwAttr.txt" and "pipwidno.txt" in that order, each unless it is in
   /// UnreadableFiles; false when one of them was not written.
-  bool Save() const;
+  bool Save();
   /// Writes "pipwidno.txt" unless it is in UnreadableFiles (as Save does
   /// it); false when it was not written (told).
   bool SavePenNumberTable() const;
   /// Writes the general takeoff record, "Sunattr.txt", unless it is in
   /// UnreadableFiles (as Save does it); false when it was not written (told).
-  bool SavePipeAttributes() const;
+  bool SavePipeAttributes();
+  /// Reads "Sunattr.txt" again into the general record (ReloadSunpouFile):
+  /// what another program changed there since comes in, what this run
+  /// changed stays.  A file in UnreadableFiles is not read; one that cannot
+  /// be read now is reported and joins them.
+  void ReloadPipeAttributes();
 
   /// The tables the takeoff attribute pastes and the re-measuring read
   /// their pens from.

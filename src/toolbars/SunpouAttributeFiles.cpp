@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -43,35 +44,96 @@ std::string WithoutLineBreaks(std::string text) {
 
 std::string CircuitKey(int circuit) { return FormatString("MultKairoNo%03d", circuit); }
 
-/// One file read once, then key by key with that file's defaults.  A file
-/// that cannot be read gives every key its default.
+/// One file read once, then key by key into the record's fields with that
+/// file's defaults.  A file that cannot be read gives every key its
+/// default.  With `only`, the keys outside it leave their fields as they
+/// are.
 class KeyReader {
  public:
-  KeyReader(std::string_view bytes, SunpouFile file) : keys_(bytes), section_(SectionOf(file)) {}
+  KeyReader(std::string_view bytes, SunpouFile file, const std::set<std::string>* only)
+      : keys_(bytes), section_(SectionOf(file)), only_(only) {}
 
   void Text(const char* key, std::string& field, const std::string& fallback) const {
-    field = CutToCodePageBytes(keys_.Value(section_, key).value_or(fallback), kMaxTextBytes);
+    if (Takes(key)) field = CutToCodePageBytes(keys_.Value(section_, key).value_or(fallback), kMaxTextBytes);
   }
   /// The tolerant integer reader: sign and leading digits, the low 32 bits.
-  std::uint32_t Bits(const char* key, std::uint32_t fallback) const {
+  template <class Integer>
+  void Int(const char* key, Integer& field, Integer fallback) const {
+    if (!Takes(key)) return;
     const std::optional<std::string> value = keys_.Value(section_, key);
-    return value ? IniUIntOfValue(*value) : fallback;
+    field = value ? static_cast<Integer>(IniUIntOfValue(*value)) : fallback;
   }
-  std::int32_t Int(const char* key, std::int32_t fallback) const {
-    return static_cast<std::int32_t>(Bits(key, static_cast<std::uint32_t>(fallback)));
-  }
-  std::uint16_t Short(const char* key, std::uint16_t fallback) const {
-    return static_cast<std::uint16_t>(Bits(key, fallback));
-  }
-  double Double(const char* key, double fallback) const {
+  void Double(const char* key, double& field, double fallback) const {
+    if (!Takes(key)) return;
     const std::optional<std::string> value = keys_.Value(section_, key);
-    return value ? ParseLeadingDouble(*value) : fallback;
+    field = value ? ParseLeadingDouble(*value) : fallback;
   }
 
  private:
+  bool Takes(const char* key) const { return !only_ || only_->contains(key); }
+
   IniKeys keys_;
   const char* section_;
+  const std::set<std::string>* only_;
 };
+
+/// Reads the keys of a file's bytes into the record (with `only`, those
+/// keys alone).
+void ReadKeys(CSunpouZokusei& r, SunpouFile file, std::string_view bytes, const std::set<std::string>* only) {
+  const CSunpouZokusei d = SunpouFileDefaults(file);
+  const KeyReader in(bytes, file, only);
+  in.Text("FontName", r.FontName, d.FontName);
+  in.Text("SenColorNo", r.SenColorNo, d.SenColorNo);
+  in.Text("MojiColorNo", r.MojiColorNo, d.MojiColorNo);
+  in.Text("Tani", r.Tani, d.Tani);
+  in.Text("Shousuten", r.Shousuten, d.Shousuten);
+  in.Text("Ketaika", r.Ketaika, d.Ketaika);
+  in.Text("MojiLinkColorNo", r.MojiLinkColorNo, d.MojiLinkColorNo);
+  if (file == SunpouFile::General) {
+    in.Text("SunpouFontName1", r.SunpouFontName1, d.SunpouFontName1);
+    in.Text("SunpouFontName2", r.SunpouFontName2, d.SunpouFontName2);
+  }
+  in.Int("SenColorIndex", r.SenColorIndex, d.SenColorIndex);
+  in.Int("Shotai", r.Shotai, d.Shotai);
+  in.Int("Futoji", r.Futoji, d.Futoji);
+  in.Int("LinkString", r.LinkString, d.LinkString);
+  in.Int("SunpouFlg", r.SunpouFlg, d.SunpouFlg);
+  in.Int("SenHaba", r.SenHaba, d.SenHaba);
+  in.Int("SenHabaGroupNo", r.SenHabaGroupNo, d.SenHabaGroupNo);
+  in.Int("SumWay", r.SumWay, d.SumWay);
+  in.Int("XyzWay", r.XyzWay, d.XyzWay);
+  in.Int("LGShowWay", r.LGShowWay, d.LGShowWay);
+  in.Int("SplitAB", r.SplitAB, d.SplitAB);
+  in.Int("DeleteKK", r.DeleteKK, d.DeleteKK);
+  in.Int("Hoon65upOnly", r.Hoon65upOnly, d.Hoon65upOnly);
+  in.Int("MojiHabaGroupNo", r.MojiHabaGroupNo, d.MojiHabaGroupNo);
+  in.Int("Ten1HabaGroupNo", r.Ten1HabaGroupNo, d.Ten1HabaGroupNo);
+  in.Double("Mojihaba", r.Mojihaba, d.Mojihaba);
+  in.Double("Mojitaka", r.Mojitaka, d.Mojitaka);
+  in.Double("Mojikankaku", r.Mojikankaku, d.Mojikankaku);
+  in.Double("MojiOffX", r.MojiOffX, d.MojiOffX);
+  in.Double("MojiOffY", r.MojiOffY, d.MojiOffY);
+  in.Int("MojiShu", r.MojiShu, d.MojiShu);
+  in.Double("HyouBairitsu", r.HyouBairitsu, d.HyouBairitsu);
+  in.Double("TachiagariX", r.TachiagariX, d.TachiagariX);
+  in.Double("TachiagariY", r.TachiagariY, d.TachiagariY);
+  in.Double("TachiagariBairitsu", r.TachiagariBairitsu, d.TachiagariBairitsu);
+  in.Text("TachiagariH", r.TachiagariH, d.TachiagariH);
+  in.Double("SunpouMojihaba1", r.SunpouMojihaba1, d.SunpouMojihaba1);
+  in.Double("SunpouMojitaka1", r.SunpouMojitaka1, d.SunpouMojitaka1);
+  in.Double("SunpouMojikankaku1", r.SunpouMojikankaku1, d.SunpouMojikankaku1);
+  if (file == SunpouFile::Wiring) {
+    in.Double("SunpouMojihaba2", r.SunpouMojihaba2, d.SunpouMojihaba2);
+    in.Double("SunpouMojitaka2", r.SunpouMojitaka2, d.SunpouMojitaka2);
+  }
+  // Written with six decimals; the integer part counts.
+  in.Int("DuctFuzokuhinColorNo", r.DuctFuzokuhinColorNo, d.DuctFuzokuhinColorNo);
+  in.Int("DuctColorNo", r.DuctColorNo, d.DuctColorNo);
+  if (file == SunpouFile::Wiring) {
+    for (int i = 0; i < 256; ++i)
+      in.Int(CircuitKey(i).c_str(), r.MultKairoNo[static_cast<std::size_t>(i)], std::uint16_t{0});
+  }
+}
 
 }  // namespace
 
@@ -110,64 +172,14 @@ int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string&
   std::string bytes;
   const SettingsFileRead read = ReadSettingsFile(path, bytes, kMaxIniFileBytes);
   if (read == SettingsFileRead::Missing) return 0;
-  const CSunpouZokusei d = SunpouFileDefaults(file);
-  const KeyReader in(bytes, file);
-  CSunpouZokusei& r = record;
-  in.Text("FontName", r.FontName, d.FontName);
-  in.Text("SenColorNo", r.SenColorNo, d.SenColorNo);
-  in.Text("MojiColorNo", r.MojiColorNo, d.MojiColorNo);
-  in.Text("Tani", r.Tani, d.Tani);
-  in.Text("Shousuten", r.Shousuten, d.Shousuten);
-  in.Text("Ketaika", r.Ketaika, d.Ketaika);
-  in.Text("MojiLinkColorNo", r.MojiLinkColorNo, d.MojiLinkColorNo);
-  if (file == SunpouFile::General) {
-    in.Text("SunpouFontName1", r.SunpouFontName1, d.SunpouFontName1);
-    in.Text("SunpouFontName2", r.SunpouFontName2, d.SunpouFontName2);
-  }
-  r.SenColorIndex = in.Short("SenColorIndex", d.SenColorIndex);
-  r.Shotai = in.Int("Shotai", d.Shotai);
-  r.Futoji = in.Int("Futoji", d.Futoji);
-  r.LinkString = in.Int("LinkString", d.LinkString);
-  r.SunpouFlg = in.Short("SunpouFlg", d.SunpouFlg);
-  r.SenHaba = in.Int("SenHaba", d.SenHaba);
-  r.SenHabaGroupNo = in.Int("SenHabaGroupNo", d.SenHabaGroupNo);
-  r.SumWay = in.Int("SumWay", d.SumWay);
-  r.XyzWay = in.Int("XyzWay", d.XyzWay);
-  r.LGShowWay = in.Int("LGShowWay", d.LGShowWay);
-  r.SplitAB = in.Int("SplitAB", d.SplitAB);
-  r.DeleteKK = in.Int("DeleteKK", d.DeleteKK);
-  r.Hoon65upOnly = in.Int("Hoon65upOnly", d.Hoon65upOnly);
-  r.MojiHabaGroupNo = in.Bits("MojiHabaGroupNo", d.MojiHabaGroupNo);
-  r.Ten1HabaGroupNo = in.Bits("Ten1HabaGroupNo", d.Ten1HabaGroupNo);
-  r.Mojihaba = in.Double("Mojihaba", d.Mojihaba);
-  r.Mojitaka = in.Double("Mojitaka", d.Mojitaka);
-  r.Mojikankaku = in.Double("Mojikankaku", d.Mojikankaku);
-  r.MojiOffX = in.Double("MojiOffX", d.MojiOffX);
-  r.MojiOffY = in.Double("MojiOffY", d.MojiOffY);
-  r.MojiShu = in.Bits("MojiShu", d.MojiShu);
-  r.HyouBairitsu = in.Double("HyouBairitsu", d.HyouBairitsu);
-  r.TachiagariX = in.Double("TachiagariX", d.TachiagariX);
-  r.TachiagariY = in.Double("TachiagariY", d.TachiagariY);
-  r.TachiagariBairitsu = in.Double("TachiagariBairitsu", d.TachiagariBairitsu);
-  in.Text("TachiagariH", r.TachiagariH, d.TachiagariH);
-  r.SunpouMojihaba1 = in.Double("SunpouMojihaba1", d.SunpouMojihaba1);
-  r.SunpouMojitaka1 = in.Double("SunpouMojitaka1", d.SunpouMojitaka1);
-  r.SunpouMojikankaku1 = in.Double("SunpouMojikankaku1", d.SunpouMojikankaku1);
-  if (file == SunpouFile::Wiring) {
-    r.SunpouMojihaba2 = in.Double("SunpouMojihaba2", d.SunpouMojihaba2);
-    r.SunpouMojitaka2 = in.Double("SunpouMojitaka2", d.SunpouMojitaka2);
-  }
-  // Written with six decimals; the integer part counts.
-  r.DuctFuzokuhinColorNo = in.Int("DuctFuzokuhinColorNo", d.DuctFuzokuhinColorNo);
-  r.DuctColorNo = in.Int("DuctColorNo", d.DuctColorNo);
-  if (file == SunpouFile::Wiring) {
-    for (int i = 0; i < 256; ++i)
-      r.MultKairoNo[static_cast<std::size_t>(i)] = in.Short(CircuitKey(i).c_str(), 0);
-  }
+  ReadKeys(record, file, bytes, nullptr);
   return read == SettingsFileRead::Read ? 1 : -1;
 }
 
-bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::string& path, std::string* error) {
+namespace {
+
+/// The keys of the record as its file is written, in the file's order.
+std::vector<std::pair<std::string, std::string>> KeysOf(const CSunpouZokusei& r, SunpouFile file) {
   std::vector<std::pair<std::string, std::string>> keys;
   keys.reserve(300);
   auto text = [&](const char* key, const std::string& value) { keys.emplace_back(key, WithoutLineBreaks(value)); };
@@ -229,11 +241,34 @@ bool SaveSunpouFileAt(const CSunpouZokusei& r, SunpouFile file, const std::strin
   real("DuctColorNo", r.DuctColorNo);
   if (file == SunpouFile::Wiring)
     for (int i = 0; i < 256; ++i) integer(CircuitKey(i).c_str(), r.MultKairoNo[static_cast<std::size_t>(i)]);
-  return WriteIniKeys(path, SectionOf(file), keys, error);
+  return keys;
+}
+
+}  // namespace
+
+bool SaveSunpouFileAt(const CSunpouZokusei& record, SunpouFile file, const std::string& path, std::string* error) {
+  return WriteIniKeys(path, SectionOf(file), KeysOf(record, file), error);
 }
 
 int SaveSunpouFile(const CSunpouZokusei& record, SunpouFile file) {
   return WriteSettingsFile(SunpouFileName(file), [&](const std::string& path, std::string* why) {
     return SaveSunpouFileAt(record, file, path, why);
   });
+}
+
+int ReloadSunpouFile(CSunpouZokusei& record, CSunpouZokusei& onDisk, SunpouFile file) {
+  const std::string path = GetSettingsFilePath(SunpouFileName(file));
+  if (path.empty()) return 0;
+  std::string bytes;
+  const SettingsFileRead read = ReadSettingsFile(path, bytes, kMaxIniFileBytes);
+  if (read != SettingsFileRead::Read) return read == SettingsFileRead::Missing ? 0 : -1;
+  CSunpouZokusei now = onDisk;
+  ReadKeys(now, file, bytes, nullptr);
+  const auto mine = KeysOf(record, file), seen = KeysOf(onDisk, file), theirs = KeysOf(now, file);
+  std::set<std::string> changedThere;
+  for (std::size_t i = 0; i < mine.size(); ++i)
+    if (mine[i].second == seen[i].second && theirs[i].second != seen[i].second) changedThere.insert(mine[i].first);
+  ReadKeys(record, file, bytes, &changedThere);
+  onDisk = std::move(now);
+  return 1;
 }

@@ -39,6 +39,17 @@ int LoadSunpouFile(CSunpouZokusei& record, SunpouFile file);
 /// Reads the record from a file at `path` (same rules).
 int LoadSunpouFileAt(CSunpouZokusei& record, SunpouFile file, const std::string& path);
 
+/// Reads the record's file again while the record is in use, keeping what
+/// this run changed.  `onDisk` is the record as the file held it when this
+/// run last read or wrote it: a key whose value the file now holds
+/// otherwise (another program changed it) is taken into the record, unless
+/// the record too holds it otherwise than `onDisk` (this run changed it);
+/// values are compared as the file writes them.  `onDisk` becomes what the
+/// file holds.  1 when read; 0 when the file does not exist and -1 when it
+/// could not be read (reported), the record and `onDisk` then left as they
+/// are.
+int ReloadSunpouFile(CSunpouZokusei& record, CSunpouZokusei& onDisk, SunpouFile file);
+
 /// Writes the record into its file, creating the settings folder when
 /// needed: 1 when written; 0 with a message box naming the file when the
 /// folder or the file could not be written (the previous file then stays).

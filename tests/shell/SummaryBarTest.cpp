@@ -1030,6 +1030,62 @@ TEST_F(SummaryBarTest, SettingsEditTheSixSummaryOptions) {
   EXPECT_EQ(bar->Summary().Grid(0).Text(1, 3), "[平面]1.5+2.0+");
 }
 
+// "設定" reads "Sunattr.txt" again before it shows the options: what
+// another window of the program wrote there meanwhile is shown, kept by OK
+// and used by the next collection, while what this window changed itself
+// stays this window's.
+TEST_F(SummaryBarTest, SettingsTakeWhatAnotherWindowWroteMeanwhile) {
+  CSunpouZokusei other;
+  other.Shousuten = "2桁";
+  other.SumWay = 0;
+  other.SenHabaGroupNo = 7;
+  ASSERT_EQ(SaveSunattr(other), 1);
+  // This window's own: the size chosen on the pipe page (which the other
+  // window changed too) and the order of the subtitle.
+  const std::int32_t size = frame->Records.PipeAttributes.SenHabaGroupNo;
+  ASSERT_NE(size, other.SenHabaGroupNo);
+  ASSERT_NE(frame->Records.PipeAttributes.LGShowWay, other.LGShowWay);
+  std::vector<bool> shown;
+  shelltest::WhenModal([&](QDialog& dialog) {
+    auto* options = dynamic_cast<CSetShukeiDlg*>(&dialog);
+    ASSERT_NE(options, nullptr);
+    for (QCheckBox* box : options->Boxes) shown.push_back(box->isChecked());
+    options->Boxes[5]->setChecked(false);  // Hoon65upOnly
+    for (QAbstractButton* button : options->findChild<QDialogButtonBox*>()->buttons())
+      if (button->text() == "OK") button->click();
+  });
+  Click(1715);
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false, true, true}));
+  CSunpouZokusei onDisk;
+  ASSERT_EQ(LoadSunattr(onDisk), 1);
+  EXPECT_EQ(onDisk.Shousuten, "2桁");
+  EXPECT_EQ(onDisk.SumWay, 0);
+  EXPECT_EQ(onDisk.Hoon65upOnly, 0);
+  EXPECT_EQ(frame->Records.PipeAttributes.SenHabaGroupNo, size);
+  EXPECT_EQ(onDisk.SenHabaGroupNo, size);
+
+  Click(1710);
+  const std::string text = Cp932ToUtf8(testsupport::ReadFileBytes(dir / "1F-配管.ss0"));
+  EXPECT_NE(text.find("－1F－配管,ABC.機械室･便所 計," + frame->Records.PenNumberTable.GetName(pen) + "," +
+                      std::to_string(pen) + ",3.50,3.50\r\n"),
+            std::string::npos)
+      << text;
+
+  // A file that cannot be read by then is told and left as it is.
+  const std::filesystem::path path = GetSettingsFilePath("Sunattr.txt");
+  const std::uintmax_t tooLarge = (std::uintmax_t{16} << 20) + 1;
+  std::filesystem::resize_file(path, tooLarge);
+  sink.messages.clear();
+  frame->SummaryBars().optionsEditor = [](CSunpouZokusei& options) {
+    options.XyzWay = 1;
+    return true;
+  };
+  Click(1715);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"Sunattr.txtを読み込めません(" + path.string() + " は大きすぎます)"});
+  EXPECT_EQ(std::filesystem::file_size(path), tooLarge);
+  EXPECT_EQ(frame->Records.PipeAttributes.XyzWay, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -122,6 +122,9 @@ int CAtaiShuukei1Dlgbar::DrawTable(double x, double y) {
 }
 
 void CAtaiShuukei1Dlgbar::OnSettings() {
+  // Another window of the program may have written the file meanwhile:
+  // the dialog shows, and OK keeps, what it wrote.
+  host_.ReloadAttributes();
   CSunpouZokusei& record = host_.Attributes();
   CSunpouZokusei edited = record;
   if (!host_.EditSummaryOptions(edited)) return;

@@ -25,6 +25,9 @@ class SummaryBarHost {
   /// The record's summary options changed: the record is saved to its
   /// settings file.
   virtual void AttributesChanged() = 0;
+  /// The record is read again from its settings file: what another program
+  /// wrote there since comes in, what this run changed stays.
+  virtual void ReloadAttributes() = 0;
   virtual DocumentPrompts& Prompts() = 0;
   /// Whether the pipe option page is on show (the length pick-up runs
   /// only then).
