@@ -49,6 +49,9 @@ class DocumentPrompts {
   /// A question with Yes and No where No is the default (Enter answers
   /// No): for a step that may lose someone's work.
   virtual bool AskYesNoDefaultNo(const std::string& text) { return AskYesNo(text); }
+  /// A question with OK and Cancel, for a step the user confirms; true
+  /// for OK.
+  virtual bool AskOkCancel(const std::string& text) { return AskYesNo(text); }
   /// Existing files, in the dialog's order (several only when `multiple`);
   /// empty when cancelled.
   virtual std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) = 0;

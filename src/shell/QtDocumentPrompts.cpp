@@ -127,6 +127,10 @@ bool QtDocumentPrompts::AskYesNoDefaultNo(const std::string& text) {
   return AskBox(parent_, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtDocumentPrompts::AskOkCancel(const std::string& text) {
+  return AskBox(parent_, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 std::vector<std::string> QtDocumentPrompts::ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) {
   QFileDialog dialog(parent_);
   SetUp(dialog, request);

@@ -15,6 +15,7 @@ class QtDocumentPrompts : public DocumentPrompts {
   PromptAnswer AskYesNoCancel(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   bool AskYesNoDefaultNo(const std::string& text) override;
+  bool AskOkCancel(const std::string& text) override;
   std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) override;
   std::string ChooseFileToSave(const FileDialogRequest& request) override;
   /// The figure-file settings dialog comes with the figure-file commands;
@@ -37,6 +38,7 @@ class PromptsRelay : public DocumentPrompts {
   }
   bool AskYesNo(const std::string& text) override { return target && target->AskYesNo(text); }
   bool AskYesNoDefaultNo(const std::string& text) override { return target && target->AskYesNoDefaultNo(text); }
+  bool AskOkCancel(const std::string& text) override { return target && target->AskOkCancel(text); }
   std::vector<std::string> ChooseFilesToOpen(const FileDialogRequest& request, bool multiple) override {
     return target ? target->ChooseFilesToOpen(request, multiple) : std::vector<std::string>{};
   }

@@ -20,6 +20,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QTranslator>
 #include <algorithm>
 #include <QTest>
 #include <filesystem>
@@ -45,6 +47,7 @@
 #include "shell/CommandActions.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/ModalAnswers.h"
+#include "shell/QtTranslations.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
 #include "summary/SummaryGrid.h"
@@ -759,6 +762,52 @@ TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   EXPECT_NE(std::find(sink.status.begin(), sink.status.end(),
                       "【配線集計】目録にない配線コードの寸法 1 個を集計から除きました"),
             sink.status.end());
+}
+
+// The wiring bar's "削除" asks in a box with OK and キャンセル: キャンセル
+// keeps the selected figures, OK deletes them.
+TEST_F(SummaryBarTest, TheWiringDeleteQuestionIsAnsweredWithOkOrCancel) {
+  const QLocale previous;
+  QTranslator translator;
+  const bool japanese = InstallQtJapanese(translator);
+  frame->Document().entities.clear();
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  ASSERT_NE(AddWiringRun(12.5, 0.0), nullptr);
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  frame->SetDocumentPrompts(nullptr);  // Qt's boxes, as the program has them
+  for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+    SCOPED_TRACE(answer == QMessageBox::Ok ? "OK" : "キャンセル");
+    wiring->ShowSubtotalView();
+    wiring->GridView(0)->onClick(1, 0, {});
+    ASSERT_TRUE(frame->Document().entities.front()->selected);
+    std::string question;
+    QMessageBox::StandardButtons buttons;
+    std::vector<std::string> texts;
+    shelltest::WhenModal([&](QDialog& dialog) {
+      auto* box = qobject_cast<QMessageBox*>(&dialog);
+      ASSERT_NE(box, nullptr);
+      question = box->text().toStdString();
+      buttons = box->standardButtons();
+      for (QAbstractButton* button : box->buttons()) texts.push_back(button->text().remove('&').toStdString());
+      std::sort(texts.begin(), texts.end());
+      if (QAbstractButton* button = box->button(answer)) {
+        button->click();
+      } else {
+        box->reject();
+      }
+    });
+    ASSERT_TRUE(frame->OnCommand(FrameSummaryBars::kDeleteFigures));
+    EXPECT_EQ(question, "選択図形が削除されます。よろしいですか？");
+    EXPECT_EQ(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    if (japanese) {
+      EXPECT_EQ(texts, (std::vector<std::string>{"OK", "キャンセル"}));  // in byte order
+    }
+    EXPECT_EQ(frame->Document().entities.size(), answer == QMessageBox::Ok ? 0u : 1u);
+    EXPECT_EQ(wiring->Summary().Grid(0).RowCount(), answer == QMessageBox::Ok ? 1 : 2);
+  }
+  QCoreApplication::removeTranslator(&translator);
+  QLocale::setDefault(previous);
 }
 
 TEST_F(SummaryBarTest, WiringGrandTotalsShowTheirSumsWithoutBinaryNoise) {

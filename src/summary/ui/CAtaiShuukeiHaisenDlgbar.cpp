@@ -121,7 +121,7 @@ int CAtaiShuukeiHaisenDlgbar::DrawTable(double x, double y) {
 }
 
 void CAtaiShuukeiHaisenDlgbar::OnDeleteFigures() {
-  if (!host_.Prompts().AskYesNo(kDeleteQuestion)) return;
+  if (!host_.Prompts().AskOkCancel(kDeleteQuestion)) return;
   CTORMELINDoc* doc = host_.Document();
   if (!doc) return;
   {
