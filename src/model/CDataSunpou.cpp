@@ -1,11 +1,11 @@
 #include "model/CDataSunpou.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string>
 
 #include "geometry/GeoPrimitives.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CSunpouZokusei.h"
 #include "model/JwwHeader.h"
@@ -15,7 +15,9 @@ namespace {
 
 /// The measured length as the record wants it shown: rounded by `Ketaika`
 /// to the decimals of `Shousuten` and written with exactly that many
-/// decimals ("%.nf", independent of the C locale).
+/// decimals ("%.nf", independent of the C locale).  Half up rounds the
+/// decimal value, as the summary bars show their quantities: 1.005 m
+/// (1.00499... in a double) to two decimals is 1.01.
 std::string FormatTakeoffLength(double length, const CSunpouZokusei& record) {
   int decimals = 0;
   if (record.Shousuten == "3桁")
@@ -25,18 +27,11 @@ std::string FormatTakeoffLength(double length, const CSunpouZokusei& record) {
   else if (record.Shousuten == "1桁")
     decimals = 1;
 
-  double rounded = 0.0;
   if (record.Ketaika == "切上")
-    rounded = RoundUpDecimals(length, decimals);
+    length = RoundUpDecimals(length, decimals);
   else if (record.Ketaika == "切捨")
-    rounded = RoundDownDecimals(length, decimals);
-  else
-    rounded = RoundHalfUpDecimals(length, decimals);
-
-  // Room for the 309 integer digits of the largest double.
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
+    length = RoundDownDecimals(length, decimals);
+  return FormatDecimalValue(length, decimals, DecimalPlaces::Fixed);
 }
 
 /// The record's 32-bit line width as a 16-bit pen width, clamped instead of

@@ -23,7 +23,7 @@ std::string FormatFixed(double value, int decimals) {
 
 std::string FormatDecimals(double value, std::string_view decimalsSetting) {
   const int decimals = decimalsSetting == "3桁" ? 3 : decimalsSetting == "2桁" ? 2 : 1;
-  return FormatFixed(value, decimals);
+  return FormatDecimalValue(value, decimals, DecimalPlaces::Fixed);
 }
 
 std::string FormatPlainNumber(double value) { return FormatDoubleTrimmed(value, 9); }

@@ -10,8 +10,10 @@
 
 class SummaryGrid;
 
-/// "%.3f" for "3桁", "%.2f" for "2桁", "%.1f" for anything else; the
-/// decimal point is always ".".
+/// A quantity of the length and duct bars: three decimals for "3桁", two
+/// for "2桁", one for anything else, exactly so many and rounded half up on
+/// the decimal value as the measured lengths are ("1.25" at one decimal is
+/// "1.3").
 std::string FormatDecimals(double value, std::string_view decimalsSetting);
 /// Fixed notation with `decimals` decimals ("%.*f" in the C locale).
 std::string FormatFixed(double value, int decimals);

@@ -1,11 +1,11 @@
 #include "takeoff/CommandAddKosuu2.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "commands/DrawingInput.h"
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
@@ -85,8 +85,7 @@ std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
   const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
   const double value = DrawingInput::WriteGroupScale(*doc) * drawingLength / divisor;
-  char number[64];
-  std::snprintf(number, sizeof number, "%.3f", value);
+  const std::string number = FormatDecimalValue(value, 3, DecimalPlaces::Fixed);
   std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－";
   if (!page.Multiplier.Text().empty()) text += WithoutTrailingBlanks(page.Multiplier.Text()) + "×";
   return text + number;

@@ -1,9 +1,8 @@
 #include "takeoff/TakeoffAreaCommand.h"
 
-#include <cstdio>
-
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
@@ -18,11 +17,7 @@ namespace {
 constexpr double kDegToRad = 3.1415926535898 / 180.0;
 }  // namespace
 
-std::string FormatFixed3(double value) {
-  char number[64];
-  std::snprintf(number, sizeof number, "%0.3f", value);
-  return number;
-}
+std::string FormatFixed3(double value) { return FormatDecimalValue(value, 3, DecimalPlaces::Fixed); }
 
 TakeoffAreaCommand::TakeoffAreaCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
     : TakeoffLineCommand(view, canvas, kind) {

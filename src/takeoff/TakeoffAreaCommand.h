@@ -125,5 +125,6 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
   void BuildArea();
 };
 
-/// "%0.3f".
+/// Three decimals, "%0.3f" rounded half up on the decimal value as the
+/// measured lengths are.
 std::string FormatFixed3(double value);

@@ -49,6 +49,8 @@ TEST(TakeoffDimension, LengthTextFollowsUnitDecimalsAndRounding) {
       {"down", 1.234, 1, "mm", "2桁", "切捨", "1.23"},
       {"half up by default", 1.234, 1, "mm", "2桁", "other", "1.23"},
       {"half up at the half", 1.25, 1, "mm", "1桁", "四捨五入", "1.3"},
+      // A half that lies just below in doubles rounds up, as the bars show it.
+      {"half up of 1.005", 1.005, 1, "mm", "2桁", "四捨五入", "1.01"},
       {"three decimals", 1234.5678, 1, "ｍ", "3桁", "四捨五入", "1.235"},
       {"zero length, 0 decimals", 0, 50, "ｍ", "", "四捨五入", "0"},
       {"zero length, 1 decimal", 0, 50, "ｍ", "1桁", "四捨五入", "0.0"},

@@ -115,15 +115,16 @@ class SummaryBarTest : public ::testing::Test {
   }
   /// A pipe run of the length made by the pipe takeoff command as its
   /// clicks make it, on layer `layer` of group 0, with the test's pen
-  /// number and the sub-item; the command measures it.
-  void AddPipe(double metres, const std::string& subItem, int layer = 0) {
+  /// number and the sub-item; the command measures it, unless a riser's
+  /// `text` is given.
+  void AddPipe(double metres, const std::string& subItem, int layer = 0, const std::string& text = "") {
     CTORMELINDoc& doc = frame->Document();
     SetPipeAttributes(subItem);
     const double scale = doc.GroupDrawScale[0] > 0.0 ? doc.GroupDrawScale[0] : 1.0;
     const double y = 10.0 * static_cast<double>(doc.entities.size());
     doc.SetWriteLayer(0, layer);
     auto& command = frame->View().Commands().Get<CommandAddSunpou>();
-    ASSERT_NE(command.CreatePipeSunpou(CDataSen(0.0, y, metres * 1000.0 / scale, y), ""), nullptr);
+    ASSERT_NE(command.CreatePipeSunpou(CDataSen(0.0, y, metres * 1000.0 / scale, y), text), nullptr);
     doc.SetWriteLayer(0, 0);
   }
 
@@ -1492,6 +1493,87 @@ TEST_F(SummaryBarTest, EachBarsDrawButtonPlacesOneTableAndReturnsToTheCommandBef
   ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
   EXPECT_EQ(saved.blocks.size(), 4u);
   EXPECT_EQ(Insertions(saved), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+/// Column `value` of each data row of a grid by its column `key`.
+std::map<std::string, std::string> ColumnByKey(const SummaryGrid& grid, int key, int value) {
+  std::map<std::string, std::string> texts;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) texts[grid.Text(r, key)] = grid.Text(r, value);
+  return texts;
+}
+
+TEST_F(SummaryBarTest, LengthAndDuctQuantitiesRoundTheirDecimalValuesHalfUpAndSubtotalTheShownRows) {
+  // Pipe takeoffs of one sub-item each: runs measured to two decimals and
+  // risers typed into the value dialog, shown by the bar to one decimal.
+  // In doubles 0.35, 1.45 and 2.9*0.5 lie just below their halves, 0.25,
+  // 1.25 and 2.25 on them.
+  frame->Document().entities.clear();
+  CSunpouZokusei& record = frame->Records.PipeAttributes;
+  record.Shousuten = "2桁";
+  AddPipe(1.25, "D-0");
+  AddPipe(2.25, "E-0");
+  AddPipe(1.0, "G-0");
+  AddPipe(0.1, "A-0", 0, "0.35H");
+  AddPipe(0.1, "B-0", 0, "1.45H");
+  AddPipe(0.1, "C-0", 0, "0.25H");
+  std::vector<std::string> texts;
+  for (const auto& e : frame->Document().entities)
+    if (const auto* d = dynamic_cast<const CDataSunpou*>(e.get())) texts.push_back(d->text.text);
+  ASSERT_EQ(texts, (std::vector<std::string>{"1.25", "2.25", "1.00", "0.35H", "1.45H", "0.25H"}));
+  record.Shousuten = "1桁";
+
+  Click(1710);  // 集計+
+  const SummaryGrid& pickup = bar->Summary().Grid(0);
+  EXPECT_EQ(ColumnByKey(pickup, 2, 4), (std::map<std::string, std::string>{{"A-0", "0.4"},
+                                                                           {"B-0", "1.5"},
+                                                                           {"C-0", "0.3"},
+                                                                           {"D-0", "1.3"},
+                                                                           {"E-0", "2.3"},
+                                                                           {"G-0", "1.0"}}));
+  // An edited calculation is shown so too.
+  int edited = 0;
+  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r)
+    if (pickup.Text(r, 2) == "G-0") edited = r;
+  ASSERT_GT(edited, 0);
+  SummaryGridView* grid = bar->GridView(0);
+  grid->model()->setData(grid->IndexOf(edited, 3), QStringLiteral("2.9*0.5"));
+  EXPECT_EQ(pickup.Text(edited, 4), "1.5");
+
+  // The subtotals add the rows as shown, in the bar and in the ".ss0".
+  prompts.answer = PromptAnswer::No;
+  Click(1710);
+  const SummaryGrid& subtotals = bar->Summary().Grid(1);
+  std::map<std::string, std::string> calculations = ColumnByKey(subtotals, 1, 3);
+  std::map<std::string, std::string> quantities = ColumnByKey(subtotals, 1, 4);
+  const std::string fileText = Cp932ToUtf8(testsupport::ReadFileBytes(dir / "1F-配管.ss0"));
+  const std::string size = frame->Records.PenNumberTable.GetName(pen);
+  struct Subtotal {
+    std::string label, calculation, quantity;
+  };
+  for (const auto& [label, calculation, quantity] : {Subtotal{"ABC.機械室･便所 計", "0.4+1.5+0.3", "2.2"},
+                                                     Subtotal{"DEF.一般 計", "1.3+2.3", "3.6"},
+                                                     Subtotal{"G.屋外土中 計", "1.5", "1.5"}}) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(calculations[label], calculation);
+    EXPECT_EQ(quantities[label], quantity);
+    EXPECT_NE(fileText.find("," + label + "," + size + "," + std::to_string(pen) + "," + calculation + "," +
+                            quantity + "\r\n"),
+              std::string::npos)
+        << fileText;
+  }
+
+  // A duct run just below its half in doubles, in the duct bar's rows and
+  // subtotals.
+  AddDuctRun(1'040'030'000u, "1.45");
+  ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  ASSERT_EQ(duct->Summary().Grid(0).RowCount(), 2);
+  EXPECT_EQ(duct->Summary().Grid(0).Text(1, 5), "1.5");
+  EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1.5");
 }
 
 }  // namespace

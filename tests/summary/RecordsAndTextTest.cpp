@@ -61,6 +61,10 @@ TEST(SummaryTextTest, NumbersAndHalfWidthNames) {
   EXPECT_EQ(FormatDecimals(3.5, "1桁"), "3.5");
   EXPECT_EQ(FormatDecimals(3.5, "3桁"), "3.500");
   EXPECT_EQ(FormatDecimals(-0.01, "1桁"), "0.0");
+  // Half up on the decimal value, as the measured lengths are rounded.
+  EXPECT_EQ(FormatDecimals(0.35, "1桁"), "0.4");
+  EXPECT_EQ(FormatDecimals(1.005, "2桁"), "1.01");
+  EXPECT_EQ(FormatDecimals(1.25, "other"), "1.3");
   // Totals: no exponent, no three-digit cut.
   EXPECT_EQ(FormatPlainNumber(1234.5), "1234.5");
   EXPECT_EQ(FormatPlainNumber(12345678.25), "12345678.25");

@@ -43,6 +43,8 @@ TEST_F(LengthQuantityTakeoff, TextStatesTheLengthInTheRecordsUnit) {
     Page().Multiplier.Type(c.multiplier);
     EXPECT_EQ(command.ComposeText(60.0), c.expected) << c.unit << "/" << c.spec << "/" << c.multiplier;
   }
+  // 2.0025 m, just below its half in doubles, rounds half up.
+  EXPECT_EQ(command.ComposeText(40.05), "鋼管－20A－2.003");
 }
 
 TEST_F(LengthQuantityTakeoff, LineTextAndCompanionsAreOneUndoStep) {

@@ -31,6 +31,30 @@ std::string FormatDoubleG(double value);
 /// finite gives "0".
 std::string FormatDoubleTrimmed(double value, int maxDecimals);
 
+/// Decimals that cut nothing: a value keeps every decimal of its
+/// significant digits.
+inline constexpr int kEveryDecimal = 400;
+
+/// Whether a decimal text ends in exactly its decimals or drops its
+/// trailing zeros.
+enum class DecimalPlaces {
+  /// Trailing zeros and a bare point dropped ("1400192.6", "25").
+  Trimmed,
+  /// Exactly the decimals asked for ("1.30", "25.00"), as "%.nf" writes;
+  /// for a decimals setting, not `kEveryDecimal`.
+  Fixed,
+};
+
+/// The text of a quantity or a total, wherever one is shown or saved: the
+/// value's decimal form of 15 significant digits (what a double surely
+/// holds, so 9876543.210000001 reads 9876543.21), rounded half up on that
+/// decimal form to `decimals` decimals (toward plus infinity at an exact
+/// half, as the measured lengths round: 0.35 gives 0.4, -0.25 gives -0.2),
+/// in fixed notation with "." as the point, never an exponent and never a
+/// "-0".  A value that is not finite is written as 0.
+std::string FormatDecimalValue(double value, int decimals = kEveryDecimal,
+                               DecimalPlaces places = DecimalPlaces::Trimmed);
+
 /// The decimal value of the run of ASCII digits at the start of the text;
 /// 0 when it begins with no digit (no sign, no leading blank).  A run too
 /// large for a signed 32-bit value gives INT32_MAX.

@@ -1,0 +1,93 @@
+// The decimal text of quantities and totals.
+#include "geometry/util/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+
+namespace {
+
+TEST(DecimalValueText, Table) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  constexpr auto kFixed = DecimalPlaces::Fixed;
+  constexpr auto kTrimmed = DecimalPlaces::Trimmed;
+  const struct {
+    const char* name;
+    double value;
+    int decimals;
+    DecimalPlaces places;
+    const char* text;
+  } cases[] = {
+      // Binary noise beyond 15 significant digits.
+      {"9876543.21", 9876543.21, kEveryDecimal, kTrimmed, "9876543.21"},
+      {"sum past 10^7", 1234567.89 + 9876543.21, kEveryDecimal, kTrimmed, "11111111.1"},
+      {"product", 3000.123 * 4000.456, kEveryDecimal, kTrimmed, "12001860.056088"},
+      {"past 10^11", 100000000000.1 + 96.2, kEveryDecimal, kTrimmed, "100000000096.3"},
+      {"0.1 + 0.2", 0.1 + 0.2, kEveryDecimal, kTrimmed, "0.3"},
+      {"3.2 x 3", 3.2 * 3, kEveryDecimal, kTrimmed, "9.6"},
+      {"beyond 15 digits", 123456789012.345678, kEveryDecimal, kTrimmed, "123456789012.346"},
+      {"a third", 1.0 / 3.0, kEveryDecimal, kTrimmed, "0.333333333333333"},
+      {"three thirds", 1.0 / 3.0 + 1.0 / 3.0 + 1.0 / 3.0, kEveryDecimal, kTrimmed, "1"},
+      {"six rounded thirds", 6 * 0.333333333333333, kEveryDecimal, kTrimmed, "2"},
+      // Integers, signs and zero: no trailing zeros, never "-0".
+      {"25", 25, kEveryDecimal, kTrimmed, "25"},
+      {"1234.5", 1234.5, kEveryDecimal, kTrimmed, "1234.5"},
+      {"12345678.25", 12345678.25, kEveryDecimal, kTrimmed, "12345678.25"},
+      {"-3", -3, kEveryDecimal, kTrimmed, "-3"},
+      {"-2.5", -2.5, kEveryDecimal, kTrimmed, "-2.5"},
+      {"0", 0, kEveryDecimal, kTrimmed, "0"},
+      {"-0", -0.0, kEveryDecimal, kTrimmed, "0"},
+      // Tiny and huge values in fixed notation.
+      {"1e-7", 1e-7, kEveryDecimal, kTrimmed, "0.0000001"},
+      {"-1e-7", -1e-7, kEveryDecimal, kTrimmed, "-0.0000001"},
+      {"0.000001", 0.000001, kEveryDecimal, kTrimmed, "0.000001"},
+      {"1e20", 1e20, kEveryDecimal, kTrimmed, "100000000000000000000"},
+      {"2^70", 1180591620717411303424.0, kEveryDecimal, kTrimmed, "1180591620717410000000"},
+      // Half up on the decimal value to a decimals setting, exactly so many.
+      {"0.35 just below its half", 0.35, 1, kFixed, "0.4"},
+      {"1.45 just below its half", 1.45, 1, kFixed, "1.5"},
+      {"2.9*0.5", 2.9 * 0.5, 1, kFixed, "1.5"},
+      {"0.25 on its half", 0.25, 1, kFixed, "0.3"},
+      {"1.25", 1.25, 1, kFixed, "1.3"},
+      {"2.25", 2.25, 1, kFixed, "2.3"},
+      {"1.005 to 2", 1.005, 2, kFixed, "1.01"},
+      {"2.675 to 2", 2.675, 2, kFixed, "2.68"},
+      {"1.0005 to 3", 1.0005, 3, kFixed, "1.001"},
+      {"below the half", 1.249, 1, kFixed, "1.2"},
+      {"2.5 to 0", 2.5, 0, kFixed, "3"},
+      {"carry over every digit", 9.96, 1, kFixed, "10.0"},
+      {"carry into the units", 0.95, 1, kFixed, "1.0"},
+      {"rounds up from below the decimals", 0.05, 1, kFixed, "0.1"},
+      {"rounds to zero", 0.04, 1, kFixed, "0.0"},
+      {"far below the decimals", 0.0004, 1, kFixed, "0.0"},
+      {"negative half goes toward plus infinity", -0.25, 1, kFixed, "-0.2"},
+      {"negative past the half", -0.251, 1, kFixed, "-0.3"},
+      {"negative to zero", -0.01, 1, kFixed, "0.0"},
+      {"negative half to zero", -0.05, 1, kFixed, "0.0"},
+      {"padded", 3.5, 3, kFixed, "3.500"},
+      {"zero padded", 0, 2, kFixed, "0.00"},
+      {"noise padded", 0.1 + 0.2, 3, kFixed, "0.300"},
+      {"huge with decimals", 1e20, 1, kFixed, "100000000000000000000.0"},
+      {"past 10^11 to 1", 100000000096.25, 1, kFixed, "100000000096.3"},
+      {"trimmed to 3", 1.0 / 3.0, 3, kTrimmed, "0.333"},
+      {"trimmed rounding to an integer", 1.9996, 3, kTrimmed, "2"},
+      // What is not a finite number is written as 0.
+      {"NaN", nan, kEveryDecimal, kTrimmed, "0"},
+      {"infinity", inf, 1, kFixed, "0.0"},
+      {"minus infinity", -inf, kEveryDecimal, kTrimmed, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatDecimalValue(c.value, c.decimals, c.places), c.text) << c.name;
+
+  // The extremes of a double keep their 15 digits, without an exponent.
+  const std::string largest = FormatDecimalValue(std::numeric_limits<double>::max());
+  EXPECT_EQ(largest, "179769313486232" + std::string(294, '0'));
+  const std::string smallest = FormatDecimalValue(std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(smallest, "0." + std::string(323, '0') + "494065645841247");
+  EXPECT_EQ(FormatDecimalValue(-std::numeric_limits<double>::denorm_min(), 3, DecimalPlaces::Fixed), "0.000");
+}
+
+}  // namespace
