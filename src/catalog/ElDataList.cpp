@@ -239,7 +239,7 @@ void CElDataList::ExpandCompositeCables() {
   ApplyJoined(expanded_, joined, &CElData::GetKey4);
 }
 
-std::string CElDataList::FormatValue(double value) { return FormatDoubleTrimmed(value, kValueDecimals); }
+std::string CElDataList::FormatValue(double value) { return FormatDecimalValue(value); }
 
 void CElDataList::Serialize(CArchive& ar) {
   std::vector<CElData>* lists[] = {&raw_, &byKey1_, &byKey3_, &mergedKey2_, &mergedKey3_, &expanded_};

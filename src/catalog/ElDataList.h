@@ -77,13 +77,10 @@ class CElDataList {
   void ExpandCompositeCables();
 
   /// The text of a value of the wiring sums, wherever one is shown,
-  /// written or joined: fixed notation with at most `kValueDecimals`
-  /// decimals, trailing zeros dropped, never an exponent ("1400192.6",
-  /// "96").  Six decimals keep every decimal the quantity texts carry,
-  /// and hide the binary error of a sum (3.2×3 is 9.600000000000001 in
-  /// doubles) even of thousands of values near a million.
+  /// written or joined: its decimal value, trailing zeros dropped, never an
+  /// exponent ("1400192.6", "96"; 3.2×3, 9.600000000000001 in doubles, is
+  /// "9.6").
   static std::string FormatValue(double value);
-  static constexpr int kValueDecimals = 6;
 
   /// Stores or loads the six lists in order, each as a count of tagged
   /// "CElData" objects.  A load replaces the lists only when it completes;

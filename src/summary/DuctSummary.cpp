@@ -168,7 +168,7 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
     grid.SetText(r, 2, PenNameOrNumber(pens, size));
     grid.SetData(r, 2, size);
     grid.SetText(r, 3, joined.text);
-    grid.SetText(r, 4, FormatDecimals(joined.sum, record.Shousuten));
+    grid.SetText(r, 4, FormatDecimals(joined.Sum(), record.Shousuten));
     grid.SetBackground(r, 2, pens.Find(size) ? sources.Colour(pens.GetColorNo(size)) : 0x00FFFFFFu);
   };
 

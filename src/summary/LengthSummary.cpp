@@ -187,7 +187,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
           for (const CTable4& row : SubtotalRows)
             if (row.OrderCode == static_cast<std::int32_t>(pen) && InPlaceGroup(FirstChar(row.Size), group))
               joined.Add(row.Quantity, record.Shousuten);
-          if (!joined.text.empty()) AddSubtotalRow(sources, pen, group.label, joined.text, joined.sum);
+          if (!joined.text.empty()) AddSubtotalRow(sources, pen, group.label, joined.text, joined.Sum());
         }
       }
     });
@@ -203,7 +203,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
       for (const CTable4& row : SubtotalRows)
         if (row.Name == text && LastChar(row.Size) == code) joined.Add(row.Quantity, record.Shousuten);
       if (!joined.text.empty())
-        AddSubtotalRow(sources, pen, code + "." + sources.subItems->GetItemName(code) + " 計", joined.text, joined.sum);
+        AddSubtotalRow(sources, pen, code + "." + sources.subItems->GetItemName(code) + " 計", joined.text, joined.Sum());
     }
   });
   grid.SetText(0, 0, sources.CornerText());

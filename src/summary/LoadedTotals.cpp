@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "catalog/PenNameWidthNoKikai.h"
+#include "geometry/util/CompensatedSum.h"
+#include "geometry/util/NumberFormat.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummarySources.h"
-#include "summary/SummaryText.h"
 
 std::string LoadedCellText(const SummaryGrid& grid, int row, int column) {
   std::string text = grid.Text(row, column);
@@ -25,12 +26,12 @@ void AppendLoadedTotals(SummaryGrid& grid, const std::vector<LoadedTotalRow>& ro
   for (const std::string& label : labels) {
     for (const LoadedTotalRow* size : sizes) {
       std::string joined;
-      double sum = 0.0;
+      CompensatedSum sum;
       for (const LoadedTotalRow& row : rows) {
         if (!row.counts || row.label != label || row.size != size->size) continue;
         if (!joined.empty()) joined += "+";
         joined += row.calculation;
-        sum += row.value;
+        sum.Add(row.value);
       }
       if (joined.empty()) continue;
       const int r = grid.AppendRow();
@@ -38,9 +39,9 @@ void AppendLoadedTotals(SummaryGrid& grid, const std::vector<LoadedTotalRow>& ro
       grid.SetData(r, 1, size->labelCode);
       grid.SetText(r, 2, size->size);
       grid.SetData(r, 2, size->sizeCode);
-      if (sum != 0.0) {
+      if (sum.Value() != 0.0) {
         grid.SetText(r, 3, joined);
-        grid.SetText(r, 4, FormatPlainNumber(sum));
+        grid.SetText(r, 4, FormatDecimalValue(sum.Value()));
         grid.SetRowHeight(r, rowHeight);
       }
       if (sources.pens)

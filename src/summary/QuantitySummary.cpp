@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/util/CompensatedSum.h"
 #include "geometry/util/Csv.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
@@ -40,13 +41,20 @@ QuantityTextParts SplitQuantityText(const std::string& text) {
           text.substr(last + kDash.size())};
 }
 
+/// The value of a pick-up row: its calculation's while the quantity shown
+/// is that value's text, so that a total adds the values and not their
+/// shown texts (three rows of 1/3 make 1); a quantity typed over its
+/// calculation counts as typed.
+double RowValue(const SummaryGrid& grid, int r) {
+  const std::string shown = grid.Text(r, 4);
+  const double calculated = EvaluateQuantityText(grid.Text(r, 3));
+  if (FormatDecimalValue(calculated) == shown) return calculated;
+  return EvaluateQuantityText(shown.empty() ? " " : shown);
+}
+
 }  // namespace
 
 QuantitySummary::QuantitySummary() { WidthTables.fill({20, 100, 85, 115, 50}); }
-
-std::string QuantitySummary::FormatQuantity(double value) {
-  return value < 0.001 ? FormatFixed(value, 6) : FormatPlainNumber(value);
-}
 
 void QuantitySummary::ResetTables() {
   for (std::size_t i = 0; i < grids_.size(); ++i) {
@@ -78,7 +86,7 @@ std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources)
     grid.SetText(r, 2, parts.spec);
     grid.SetText(r, 3, parts.calculation);
     grid.SetData(r, 1, text->curveNumber);
-    grid.SetText(r, 4, FormatQuantity(EvaluateQuantityText(grid.Text(r, 3))));
+    grid.SetText(r, 4, FormatDecimalValue(EvaluateQuantityText(grid.Text(r, 3))));
   }
   SortPickupRows();
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
@@ -108,7 +116,7 @@ void QuantitySummary::SortPickupRows() {
     grid.SetData(r, 1, static_cast<std::uint32_t>(row.Code));
     grid.SetText(r, 2, row.Spec);
     grid.SetText(r, 3, row.Calculation);
-    grid.SetText(r, 4, FormatQuantity(row.Value));
+    grid.SetText(r, 4, FormatDecimalValue(row.Value));
     ++r;
   }
 }
@@ -125,12 +133,9 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
   Rows.clear();
   SortPickupRows();
   const SummaryGrid& pickup = Grid(kPickupView);
-  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r) {
-    const std::string quantity = pickup.Text(r, 4);
-    Rows.emplace_back(pickup.Text(r, 1), pickup.Text(r, 2), pickup.Text(r, 3),
-                      EvaluateQuantityText(quantity.empty() ? " " : quantity),
+  for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r)
+    Rows.emplace_back(pickup.Text(r, 1), pickup.Text(r, 2), pickup.Text(r, 3), RowValue(pickup, r),
                       static_cast<std::int32_t>(pickup.Data(r, 1)));
-  }
   std::vector<std::string> names, specs;
   for (const CStringTable2& row : Rows) {
     if (std::find(names.begin(), names.end(), row.Name) == names.end()) names.push_back(row.Name);
@@ -139,12 +144,12 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
   for (const std::string& name : names) {
     for (const std::string& spec : specs) {
       std::string joined;
-      double sum = 0.0;
+      CompensatedSum sum;
       const CStringTable2* firstRow = nullptr;
       for (const CStringTable2& row : Rows) {
         if (row.Name != name || row.Spec != spec) continue;
         if (!firstRow) firstRow = &row;
-        sum += row.Value;
+        sum.Add(row.Value);
         if (row.Calculation.empty()) continue;
         if (!joined.empty()) joined += "+";
         joined += row.Calculation;
@@ -156,7 +161,7 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
       totals.SetData(r, 1, static_cast<std::uint32_t>(firstRow->Code));
       totals.SetText(r, 2, spec);
       totals.SetText(r, 3, joined);
-      totals.SetText(r, 4, FormatQuantity(sum));
+      totals.SetText(r, 4, FormatDecimalValue(sum.Value()));
     }
   }
   totals.SetText(0, 0, sources.CornerText());
@@ -167,7 +172,7 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
 void QuantitySummary::CellEdited(int view, int row, int column) {
   if (column != 3) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatQuantity(EvaluateQuantityText(grid.Text(row, 3))));
+  grid.SetText(row, 4, FormatDecimalValue(EvaluateQuantityText(grid.Text(row, 3))));
   Edited = 1;
 }
 

@@ -46,9 +46,6 @@ class QuantitySummary {
 
   SummaryTableLayout TableLayout(const SummarySources& sources) const;
 
-  /// "%f" below 0.001; otherwise every digit without an exponent.
-  static std::string FormatQuantity(double value);
-
   const SummaryGrid& Grid(int view) const { return grids_[static_cast<std::size_t>(view)]; }
   SummaryGrid& Grid(int view) { return grids_[static_cast<std::size_t>(view)]; }
   const SummaryGrid& CurrentGrid() const { return Grid(ViewIndex); }

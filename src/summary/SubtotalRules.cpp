@@ -45,7 +45,7 @@ void SortDistinct(meStringArray& list) {
 void JoinedQuantities::Add(double value, std::string_view decimalsSetting) {
   if (!text.empty()) text += "+";
   text += FormatDecimals(value, decimalsSetting);
-  sum += value;
+  sum_.Add(value);
 }
 
 void WithHeading(SummaryGrid& grid, const std::string& heading, const std::function<void()>& addRows) {

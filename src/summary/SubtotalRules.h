@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/util/CompensatedSum.h"
 #include "geometry/util/meStringArray.h"
 
 class CPenNameWidthNoKikai;
@@ -45,8 +46,11 @@ void SortDistinct(meStringArray& list);
 /// Quantities joined by "+" in a decimals format, and their sum.
 struct JoinedQuantities {
   std::string text;
-  double sum = 0.0;
   void Add(double value, std::string_view decimalsSetting);
+  double Sum() const { return sum_.Value(); }
+
+ private:
+  CompensatedSum sum_;
 };
 
 /// Runs `addRows`; when it appended rows to the grid, inserts a heading row

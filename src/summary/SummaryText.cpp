@@ -1,32 +1,16 @@
 #include "summary/SummaryText.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <vector>
 
 #include "geometry/util/NumberFormat.h"
 #include "platform/Cp932.h"
 #include "summary/SummaryGrid.h"
 
-std::string FormatFixed(double value, int decimals) {
-  if (!std::isfinite(value)) value = 0.0;
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
-  if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos) {
-    // A negative zero after rounding is written as zero.
-    if (!text.empty() && text[0] == '-') text.erase(0, 1);
-  }
-  return text;
-}
-
 std::string FormatDecimals(double value, std::string_view decimalsSetting) {
   const int decimals = decimalsSetting == "3桁" ? 3 : decimalsSetting == "2桁" ? 2 : 1;
   return FormatDecimalValue(value, decimals, DecimalPlaces::Fixed);
 }
-
-std::string FormatPlainNumber(double value) { return FormatDoubleTrimmed(value, 9); }
 
 namespace {
 

@@ -15,12 +15,6 @@ class SummaryGrid;
 /// the decimal value as the measured lengths are ("1.25" at one decimal is
 /// "1.3").
 std::string FormatDecimals(double value, std::string_view decimalsSetting);
-/// Fixed notation with `decimals` decimals ("%.*f" in the C locale).
-std::string FormatFixed(double value, int decimals);
-/// A total as it is shown and saved: every integer digit, at most nine
-/// decimals with trailing zeros dropped, never an exponent ("1234.5",
-/// "25", "0.001").
-std::string FormatPlainNumber(double value);
 
 /// The text with its full-width forms made half-width: letters, digits and
 /// signs (U+FF01-U+FF5E), the ideographic space, katakana (voiced ones

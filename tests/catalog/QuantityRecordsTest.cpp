@@ -5,6 +5,7 @@
 
 #include "catalog/ElDataList.h"
 #include "catalog/KNoList.h"
+#include "geometry/util/CompensatedSum.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10000, "", 0), E(30100, "", 1), "9", "", ""});
   // A plain cable in a bare place of group 6 gives its own entry.
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30200, "", 2), "1234567.5", "", ""});
-  // A value joins with all its integer digits and six decimals at most.
+  // A value joins with all its digits.
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30300, "", 3), "12.3456789", "", ""});
   list.SortByKey3();
   list.MergeByKey3();
@@ -161,8 +162,8 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   // The plain cable keeps its record's entry (name included), at "管内".
   EXPECT_EQ(x[1].GetIndex3().name, "renamed");
   EXPECT_EQ(x[1].GetIndex5().name, "管内");
-  EXPECT_EQ(x[1].GetSizeText1(), "1234567.5+12.345679");
-  EXPECT_DOUBLE_EQ(x[1].GetValue1(), 1234567.5 + 12.345679);
+  EXPECT_EQ(x[1].GetSizeText1(), "1234567.5+12.3456789");
+  EXPECT_DOUBLE_EQ(x[1].GetValue1(), 1234567.5 + 12.3456789);
   // Wire 20102 at "PF内", from the built-in cables, once per link.
   EXPECT_EQ(x[2].GetIndex3().number, 20102);
   EXPECT_EQ(x[2].GetIndex3().name, "IE1.6mm");
@@ -172,9 +173,9 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
 }
 
 TEST(QuantityRecordList, ValuesAreWrittenAsTheirDecimalSums) {
-  // A sum of 100000 tenths in doubles: 10000.000000018848.
-  double tenths = 0.0;
-  for (int i = 0; i < 100000; ++i) tenths += 0.1;
+  // A sum of 100000 tenths: 10000.000000018848 as a plain sum of doubles.
+  CompensatedSum tenths;
+  for (int i = 0; i < 100000; ++i) tenths.Add(0.1);
   const struct {
     double value;
     const char* text;
@@ -183,11 +184,11 @@ TEST(QuantityRecordList, ValuesAreWrittenAsTheirDecimalSums) {
                {700096.3 + 700096.3, "1400192.6"},
                {1e6, "1000000"},
                {1e20, "100000000000000000000"},
-               {tenths, "10000"},
-               {1.0 / 3.0, "0.333333"},
+               {tenths.Value(), "10000"},
+               {1.0 / 3.0, "0.333333333333333"},
                {0.000001, "0.000001"},
                {-2.5, "-2.5"},
-               {-0.0000001, "0"},
+               {-0.0000001, "-0.0000001"},
                {std::numeric_limits<double>::quiet_NaN(), "0"},
                {std::numeric_limits<double>::infinity(), "0"}};
   for (const auto& c : cases) EXPECT_EQ(CElDataList::FormatValue(c.value), c.text) << c.text;

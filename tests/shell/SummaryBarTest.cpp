@@ -194,15 +194,7 @@ class SummaryBarTest : public ::testing::Test {
     return shown;
   }
 
-  /// The wiring bar's view of this button drawn as a table by "作図" and a
-  /// click at the view's centre, then the drawing saved: the texts of its
-  /// one block read back.
-  std::vector<std::string> SavedWiringTableTexts(int viewButton) {
-    CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
-    QTest::mouseClick(wiring->Button(viewButton), Qt::LeftButton);
-    return SavedTableTexts(wiring->Button(1733));
-  }
-  /// The view on show drawn as a table by the bar's "作図" button and a
+  /// The shown view of a bar drawn as a table by its "作図" button and a
   /// click at the view's centre, then the drawing saved: the texts of its
   /// one block read back.
   std::vector<std::string> SavedTableTexts(QAbstractButton* drawButton) {
@@ -218,6 +210,12 @@ class SummaryBarTest : public ::testing::Test {
     for (const auto& member : saved.blocks[0]->members)
       if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji->text);
     return texts;
+  }
+  /// The wiring bar's view of this button drawn and read back so.
+  std::vector<std::string> SavedWiringTableTexts(int viewButton) {
+    CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+    QTest::mouseClick(wiring->Button(viewButton), Qt::LeftButton);
+    return SavedTableTexts(wiring->Button(1733));
   }
 
   void Click(int id) { QTest::mouseClick(bar->Button(id), Qt::LeftButton); }
@@ -1574,6 +1572,75 @@ TEST_F(SummaryBarTest, LengthAndDuctQuantitiesRoundTheirDecimalValuesHalfUpAndSu
   ASSERT_EQ(duct->Summary().Grid(0).RowCount(), 2);
   EXPECT_EQ(duct->Summary().Grid(0).Text(1, 5), "1.5");
   EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1.5");
+}
+
+TEST_F(SummaryBarTest, QuantityValuesAndTotalsAreTheirDecimalValuesInTheBarItsFileAndTable) {
+  frame->Document().entities.clear();
+  for (const char* text : {"器具A－X－9876543.21", "器具B－Y－1234567.89", "器具B－Y－9876543.21",
+                           "器具C－Z－3000.123W×4000.456L", "器具D－T－1/3", "器具D－T－1/3", "器具D－T－1/3",
+                           "器具E－U－-3", "器具F－V－0"})
+    AddQuantityText(text);
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+  const SummaryGrid& pickup = quantity->Summary().Grid(0);
+  const SummaryGrid& totals = quantity->Summary().Grid(1);
+  EXPECT_EQ(ColumnByKey(pickup, 1, 4)["器具D"], "0.333333333333333");
+  // A total is the sum of the values, shown once rounded.
+  const std::map<std::string, std::string> collected = {{"器具A", "9876543.21"}, {"器具B", "11111111.1"},
+                                                        {"器具C", "12001860.056088"}, {"器具D", "1"},
+                                                        {"器具E", "-3"}, {"器具F", "0"}};
+  EXPECT_EQ(ColumnByKey(totals, 1, 4), collected);
+  const auto own = dir / "1F-配管.ss2";
+  const std::string fileText = Cp932ToUtf8(testsupport::ReadFileBytes(own));
+  for (const auto& [name, total] : collected)
+    EXPECT_NE(fileText.find("," + ColumnByKey(totals, 1, 3)[name] + "," + total + "\r\n"), std::string::npos)
+        << name << "\n" << fileText;
+
+  // 読込 of two copies of the file.
+  const auto copy = dir / "copy.ss2";
+  std::filesystem::copy_file(own, copy);
+  prompts.files = {own.string(), copy.string()};
+  QTest::mouseClick(quantity->Button(1723), Qt::LeftButton);
+  EXPECT_EQ(ColumnByKey(totals, 1, 4),
+            (std::map<std::string, std::string>{{"器具A", "19753086.42"}, {"器具B", "22222222.2"},
+                                                {"器具C", "24003720.112176"}, {"器具D", "2"},
+                                                {"器具E", "-6"}, {"器具F", "0"}}));
+
+  // The loaded totals drawn as a table, kept in the saved drawing.
+  const std::vector<std::string> cells = SavedTableTexts(quantity->Button(1724));
+  for (const char* cell : {"22222222.2", "2", "-6"})
+    EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
+  for (const std::string& cell : cells)
+    EXPECT_TRUE(cell.find("000000") == std::string::npos && cell.find("999999") == std::string::npos) << cell;
+}
+
+TEST_F(SummaryBarTest, AWiringRiserPastTenDigitsKeepsItsDecimalValue) {
+  ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  page.Cable.Select(page.Cable.FindExact("IE1.6mm"));
+  page.OnCbnSelchangeList();
+  std::string riser;
+  frame->View().riserDialog = [&riser](const std::string&) { return std::optional<std::string>(riser); };
+  page.Count.Type("×30");
+  ClickWiringRun(3.2, 0.0);
+  page.Count.Select(0);
+  double y = -2000.0;
+  for (const char* value : {"100000000000.1H", "0.2H"}) {
+    riser = value;
+    ClickWiringRun(0.0, y);
+    y -= 2000.0;
+  }
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  const SummaryGrid& subtotal = wiring->Summary().Grid(0);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(subtotal.Text(1, 6), "3.2×30+100000000000.1H+0.2H");
+  EXPECT_EQ((std::vector<std::string>{subtotal.Text(1, 7), subtotal.Text(1, 8), subtotal.Text(1, 9)}),
+            (std::vector<std::string>{"100000000096.3", "96", "100000000000.3"}));
+  const std::string et3 = Cp932ToUtf8(testsupport::ReadFileBytes(dir / "1F-配管.et3"));
+  EXPECT_TRUE(et3.ends_with("\t100000000096.3\t96\t100000000000.3\r\n")) << et3;
+  for (const auto& [name, cells] : WiringGrandTotals()) EXPECT_EQ(cells.second, "100000000096.3") << name;
 }
 
 }  // namespace

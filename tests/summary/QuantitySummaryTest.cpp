@@ -41,7 +41,7 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
   ASSERT_EQ(pickup.RowCount(), 7);
   EXPECT_EQ(pickup.Text(0, 1), "名称△");
   // Sorted by item number.
-  EXPECT_EQ(Row(pickup, 1), (std::vector<std::string>{"零", "x", "0", "0.000000"}));
+  EXPECT_EQ(Row(pickup, 1), (std::vector<std::string>{"零", "x", "0", "0"}));
   EXPECT_EQ(Row(pickup, 2), (std::vector<std::string>{"大", "x", "1234.5", "1234.5"}));
   EXPECT_EQ(Row(pickup, 3), (std::vector<std::string>{"器具 Ａ", "φ20", "1+2", "3"}));
   EXPECT_EQ(Row(pickup, 4), (std::vector<std::string>{"機器", " ", "1", "1"}));

@@ -65,11 +65,6 @@ TEST(SummaryTextTest, NumbersAndHalfWidthNames) {
   EXPECT_EQ(FormatDecimals(0.35, "1桁"), "0.4");
   EXPECT_EQ(FormatDecimals(1.005, "2桁"), "1.01");
   EXPECT_EQ(FormatDecimals(1.25, "other"), "1.3");
-  // Totals: no exponent, no three-digit cut.
-  EXPECT_EQ(FormatPlainNumber(1234.5), "1234.5");
-  EXPECT_EQ(FormatPlainNumber(12345678.25), "12345678.25");
-  EXPECT_EQ(FormatPlainNumber(0.1 + 0.2), "0.3");
-  EXPECT_EQ(FormatPlainNumber(25), "25");
 
   struct Case {
     const char* full;

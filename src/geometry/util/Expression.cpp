@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "geometry/util/CompensatedSum.h"
 #include "geometry/util/DigitWidth.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
@@ -165,15 +166,20 @@ class Parser {
     }
   }
 
+  // A chain of terms is summed with compensation, so that a long joined
+  // calculation ("12.5+2.5+...") gives the sum of its decimal terms.
   double ParseAdditive() {
-    double v = ParseMultiplicative();
+    const double first = ParseMultiplicative();
+    if (cur_ != '+' && cur_ != '-') return first;
+    CompensatedSum sum;
+    sum.Add(first);
     while (cur_ == '+' || cur_ == '-') {
       const bool minus = cur_ == '-';
       Advance();
       const double r = ParseMultiplicative();
-      v = minus ? v - r : v + r;
+      sum.Add(minus ? -r : r);
     }
-    return v;
+    return sum.Value();
   }
 
   // Skips what cannot begin an operator after an operand (units, words,

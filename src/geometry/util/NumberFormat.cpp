@@ -43,17 +43,6 @@ std::string FormatDoubleF(double value) { return FormatWith(value, std::chars_fo
 
 std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_format::general); }
 
-std::string FormatDoubleTrimmed(double value, int maxDecimals) {
-  if (!std::isfinite(value)) return "0";
-  std::string text = FormatWith(value, std::chars_format::fixed, std::clamp(maxDecimals, 0, 80));
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text.empty() || text == "-0") text = "0";
-  return text;
-}
-
 namespace {
 
 /// A finite value as digits without leading or trailing zeros and the

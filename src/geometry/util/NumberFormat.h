@@ -25,12 +25,6 @@ std::string FormatDoubleF(double value);
 /// printf "%g": six significant digits ("1.23457e+06", "0.5", "12").
 std::string FormatDoubleG(double value);
 
-/// Fixed notation with at most `maxDecimals` decimals, trailing zeros and
-/// a bare point dropped, never an exponent ("1400192.6", "25", "0.001");
-/// a value that rounds to zero is "0" without a sign, and one that is not
-/// finite gives "0".
-std::string FormatDoubleTrimmed(double value, int maxDecimals);
-
 /// Decimals that cut nothing: a value keeps every decimal of its
 /// significant digits.
 inline constexpr int kEveryDecimal = 400;

@@ -1,12 +1,16 @@
-// The decimal text of quantities and totals.
+// The decimal text of quantities and totals, and the compensated sums
+// they are made from.
 #include "geometry/util/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "geometry/util/CompensatedSum.h"
+#include "geometry/util/Expression.h"
 
 namespace {
 
@@ -88,6 +92,37 @@ TEST(DecimalValueText, Table) {
   const std::string smallest = FormatDecimalValue(std::numeric_limits<double>::denorm_min());
   EXPECT_EQ(smallest, "0." + std::string(323, '0') + "494065645841247");
   EXPECT_EQ(FormatDecimalValue(-std::numeric_limits<double>::denorm_min(), 3, DecimalPlaces::Fixed), "0.000");
+}
+
+TEST(DecimalValueText, LongSumsGiveTheirDecimalSum) {
+  // A thousand values of one decimal near a million, whose plain running
+  // sum is off in its last shown digits; the tenths give the exact sum.
+  std::string joined;
+  CompensatedSum sum;
+  double plain = 0.0;
+  std::int64_t tenths = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const std::int64_t value = 9'999'999 - 999'983LL * i % 1'000'003;
+    const std::string text = std::to_string(value / 10) + "." + std::to_string(value % 10);
+    joined += (i > 0 ? "+" : "") + text;
+    const double parsed = ParseLeadingDouble(text);
+    sum.Add(parsed);
+    plain += parsed;
+    tenths += value;
+  }
+  const std::string exact = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  ASSERT_NE(FormatDecimalValue(plain), exact) << "the plain sum should show its error";
+  EXPECT_EQ(FormatDecimalValue(sum.Value()), exact);
+  // A calculation joined from them evaluates to the same sum.
+  EXPECT_EQ(FormatDecimalValue(EvaluateExpression(joined)), exact);
+
+  // A sum that leaves the finite range is the plain one.
+  CompensatedSum huge;
+  huge.Add(1e308);
+  huge.Add(1e308);
+  EXPECT_EQ(huge.Value(), std::numeric_limits<double>::infinity());
+  huge.Add(-std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(huge.Value()));
 }
 
 }  // namespace
