@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 #include "geometry/util/TextHelpers.h"
 #include "shell/FrameIds.h"
@@ -60,14 +63,38 @@ unsigned ButtonFlag(Qt::MouseButton button) {
 
 }  // namespace
 
-/// A pane: a label that reports presses and double clicks to its bar.
+/// A pane: a label that reports presses and double clicks to its bar.  In
+/// a window too narrow for the panes' texts (a small screen, a large font)
+/// a pane gives way down to an ellipsis: its text is cut with "…", never
+/// clipped to a shorter text that would read as another value.
 class CStatusBar2::PaneLabel : public QLabel {
  public:
   PaneLabel(CStatusBar2* bar, int position) : QLabel(bar), bar_(bar), position_(position) {
     setTextFormat(Qt::PlainText);
   }
 
+  QSize minimumSizeHint() const override {
+    QSize least = QLabel::minimumSizeHint();
+    least.setWidth(std::min(least.width(), Indent() + 2 * (frameWidth() + margin()) +
+                                               fontMetrics().horizontalAdvance(QChar(0x2026))));
+    return least;
+  }
+
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    room.setLeft(room.left() + Indent());
+    const QString whole = text();
+    if (fontMetrics().horizontalAdvance(whole) <= room.width()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), fontMetrics().elidedText(whole, Qt::ElideRight, room.width()),
+                          foregroundRole());
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (!bar_->OnPaneClick(position_, event->button(), false)) QLabel::mousePressEvent(event);
   }
@@ -76,6 +103,12 @@ class CStatusBar2::PaneLabel : public QLabel {
   }
 
  private:
+  /// The room a label with a frame keeps before its text (its indent).
+  int Indent() const {
+    if (indent() >= 0) return indent();
+    return frameWidth() > 0 ? std::max(0, fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin()) : 0;
+  }
+
   CStatusBar2* bar_;
   int position_;
 };
@@ -83,6 +116,47 @@ class CStatusBar2::PaneLabel : public QLabel {
 CStatusBar2::CStatusBar2(QWidget* parent) : QStatusBar(parent) { setObjectName("StatusBar"); }
 
 CStatusBar2::~CStatusBar2() = default;
+
+void CStatusBar2::resizeEvent(QResizeEvent* event) {
+  // The bar's layout has placed the panes at the new width by now.
+  QStatusBar::resizeEvent(event);
+  ShareRoomOfPanes();
+}
+
+void CStatusBar2::ShareRoomOfPanes() {
+  if (panes_.size() < 2) return;
+  // The room of the panes right of the message line: what they take, and
+  // what the message line can give up.
+  int room = 0;
+  std::vector<int> wanted;
+  for (std::size_t i = 1; i < panes_.size(); ++i) {
+    const QLabel* label = panes_[i].label;
+    if (label->isHidden()) continue;
+    room += label->width();
+    wanted.push_back(label->sizeHint().width());
+  }
+  if (const QLabel* message = panes_.front().label; message->isVisible())
+    room += std::max(0, message->width() - std::max(1, message->minimumWidth()));
+  // The widest panes give way first, down to one width that all the texts
+  // share: a short text (a scale, a lock key) stays whole.
+  int widest = QWIDGETSIZE_MAX;
+  std::sort(wanted.begin(), wanted.end());
+  int left = room;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const int share = left / static_cast<int>(wanted.size() - i);
+    if (wanted[i] > share) {
+      widest = share;
+      break;
+    }
+    left -= wanted[i];
+  }
+  for (std::size_t i = 1; i < panes_.size(); ++i) {
+    QLabel* label = panes_[i].label;
+    const int most = widest == QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX
+                                               : std::max(widest, label->minimumSizeHint().width());
+    if (label->maximumWidth() != most) label->setMaximumWidth(most);
+  }
+}
 
 bool CStatusBar2::SetupPanes() {
   if (!panes_.empty()) return true;
@@ -125,6 +199,7 @@ void CStatusBar2::SetPaneText(int position, const std::string& text) {
   QLabel* label = panes_[static_cast<std::size_t>(position)].label;
   label->setText(QString::fromStdString(text.substr(0, feed)));
   if (feed != std::string::npos) SetPaneTooltip(position, text.substr(feed + 1));
+  ShareRoomOfPanes();
 }
 
 void CStatusBar2::SetPaneNameText(int position, const std::string& text, const std::string& name) {
@@ -137,6 +212,7 @@ void CStatusBar2::SetPaneNameText(int position, const std::string& text, const s
   const std::string bounded = CutToColumns(text, 8 * kShownNameColumns);
   const QString shown = metrics.elidedText(QString::fromStdString(bounded), Qt::ElideRight, width);
   pane.label->setText(shown);
+  ShareRoomOfPanes();
   const bool cut = bounded != text || shown != QString::fromStdString(bounded);
   SetPaneTooltip(position, cut ? TipText(name) + "\n" + pane.help : pane.help);
 }

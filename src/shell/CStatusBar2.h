@@ -8,6 +8,10 @@
 /// shown, the part after it becomes the pane's tool tip.  A click that its
 /// pane's flags allow is passed on as (indicator id, mouse message number),
 /// for example (59142, 513) for a left press on the paper pane.
+///
+/// The panes' texts never make the window wider: in a window too narrow
+/// for them (a small screen, a large font) the widest panes are cut first,
+/// with an ellipsis, so that short texts such as the scale stay whole.
 
 #include <QStatusBar>
 #include <functional>
@@ -75,7 +79,15 @@ class CStatusBar2 : public QStatusBar {
 
   std::function<void(int indicator, int mouseMessage)> onPaneCommand;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  /// Shares the room right of the message line among the panes: in a bar
+  /// too narrow for their texts, the widest are cut down to one width
+  /// they share.
+  void ShareRoomOfPanes();
+
   class PaneLabel;
   struct Pane {
     int indicator = 0;

@@ -1102,6 +1102,66 @@ TEST_F(MainFrameTest, WindowRectangleRoundTripsAndIsBroughtOntoAScreen) {
   }
 }
 
+// The program started on a drawing opens whole on a small screen, at the
+// plain font size and at a large one: ctest runs this on 800 × 600 at 96
+// and at 144 dots per inch, where Qt's scaling leaves 533 × 400 pixels
+// (TAKEOFF_TEST_SCREEN names the screen the run expects).  The status
+// panes give way, the widest first (their texts made the window at least
+// 557 pixels wide), the tool bars fold what is past their end into their
+// extension, and the pipe tool's length bar keeps its buttons on the
+// screen.
+TEST_F(MainFrameTest, TheWindowOpensWithItsBarsInsideASmallScreen) {
+  testsupport::TempDir dir;
+  const std::filesystem::path drawing = dir.path() / "plan.jww";
+  std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  CTORMELINApp app(false);
+  ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}, true));
+  CMainFrame& frame = *app.MainFrame();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  const QRect area = frame.screen()->availableGeometry();
+  if (const QByteArray expected = qgetenv("TAKEOFF_TEST_SCREEN"); !expected.isEmpty()) {
+    ASSERT_EQ(std::to_string(area.width()) + "x" + std::to_string(area.height()), expected.toStdString());
+  }
+  auto text = [](const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+  };
+  // What shows of the widget (a bar's scroll area hides the rest), on the
+  // screen.
+  auto onScreen = [](const QWidget& widget) {
+    return widget.visibleRegion().boundingRect().translated(widget.mapToGlobal(QPoint(0, 0)));
+  };
+  for (const char* tool : {"", "配管 始点・終点指示 (&1)"}) {
+    SCOPED_TRACE(tool);
+    if (*tool) {
+      frame.UpdateCommandStates();
+      QAction* item = shelltest::FindMenuItem(frame.menuBar()->actions(), QString::fromUtf8(tool));
+      ASSERT_NE(item, nullptr);
+      item->trigger();
+    }
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(frame.frameGeometry())) << text(frame.frameGeometry()) << " on " << text(area);
+    std::vector<const QWidget*> buttons;
+    for (const QToolBar* bar : frame.findChildren<QToolBar*>())
+      for (const QToolButton* button : bar->findChildren<QToolButton*>()) buttons.push_back(button);
+    const QDockWidget* length = frame.findChild<QDockWidget*>(QStringLiteral("LengthBar"));
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->isVisible(), *tool != 0);
+    for (const QAbstractButton* button : length->findChildren<QAbstractButton*>()) buttons.push_back(button);
+    for (const QWidget* button : buttons) {
+      if (!button->isVisible() || button->visibleRegion().isEmpty()) continue;
+      EXPECT_TRUE(area.contains(onScreen(*button)))
+          << button->parentWidget()->objectName().toStdString() << " " << button->objectName().toStdString() << " "
+          << text(onScreen(*button));
+    }
+    // The scale is short: it stays whole while the names give way.
+    const CStatusBar2& panes = frame.StatusBar();
+    const QWidget* scale = panes.PaneWidget(panes.PositionOf(frame_id::kPaneScale));
+    EXPECT_GE(scale->width(), scale->sizeHint().width()) << PaneText(frame, frame_id::kPaneScale);
+    EXPECT_TRUE(area.contains(onScreen(*scale)));
+  }
+}
+
 TEST_F(MainFrameTest, ADamagedWindowRectangleGivesAWindowOnTheScreen) {
   struct Case {
     const char* name;

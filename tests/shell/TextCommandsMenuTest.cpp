@@ -87,6 +87,8 @@ TEST_F(TextCommandsMenuTest, JapaneseCommittedByAnInputMethodIsWrittenWhole) {
   ASSERT_TRUE(View().RunViewCommand(33351));
   EXPECT_EQ(View().Activation().CurrentKind(), CommandKind::AddText);
   EXPECT_TRUE(frame->ToolPagesWidget()->Page(ToolPageId::Moji)->isVisible());
+  // The window lays out the text page's bar before the user clicks.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 
   TypeWithInputMethod(QStringLiteral("はいかん"), QStringLiteral("配管ダクト"));
   Click({300, 300});
