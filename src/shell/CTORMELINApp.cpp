@@ -5,9 +5,13 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
+#include <atomic>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
+#include <ctime>
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -78,23 +82,54 @@ bool terminationRequested = false;
 /// The first termination signal, until the program ends.
 volatile sig_atomic_t receivedSignal = 0;
 /// A termination signal that no event loop has taken by then ends the
-/// program at once: the main thread is held where no loop runs, as a
-/// start-up waiting in a read that never returns.
+/// program at once if its main thread did not run in the meantime: it is
+/// held where no loop runs, as a start-up waiting in a read that never
+/// returns.  A main thread that ran is slow (a busy machine), not held: it
+/// has another grace.
 constexpr unsigned kSignalGraceSeconds = 5;
+/// The time the main thread must have run during a grace to be working:
+/// a thread held in a system call takes none.
+constexpr std::int64_t kWorkingNanoseconds = 10'000'000;
+/// The main thread's processor-time clock, and its reading when the grace
+/// was last started (-1: none).
+clockid_t mainThreadClock{};
+std::atomic<std::int64_t> mainThreadTimeAtGrace{-1};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read and written in signal handlers");
+
+/// The processor time the main thread has taken, in nanoseconds; -1 when
+/// it cannot be read.  Safe in a signal handler.
+std::int64_t MainThreadTime() {
+  timespec time{};
+  if (::clock_gettime(mainThreadClock, &time) != 0) return -1;
+  return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+/// Starts the grace.  Safe in a signal handler.
+void StartSignalGrace() {
+  mainThreadTimeAtGrace.store(MainThreadTime());
+  ::alarm(kSignalGraceSeconds);
+}
 
 void OnTerminationSignal(int signal) {
   const int saved = errno;
   if (receivedSignal == 0) {
     receivedSignal = signal;
-    ::alarm(kSignalGraceSeconds);
+    StartSignalGrace();
   }
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(terminationSignals[1], &byte, 1);
   errno = saved;
 }
 
-/// The grace has passed: the signal's own end, with its conventional status.
-void OnSignalNotTaken(int) { ::_exit(128 + receivedSignal); }
+/// The grace has passed: the signal's own end, with its conventional
+/// status, unless the main thread ran meanwhile.
+void OnSignalNotTaken(int) {
+  const int saved = errno;
+  const std::int64_t then = mainThreadTimeAtGrace.load(), now = MainThreadTime();
+  if (then < 0 || now < 0 || now - then < kWorkingNanoseconds) ::_exit(128 + receivedSignal);
+  StartSignalGrace();
+  errno = saved;
+}
 
 /// The program goes through its shutdown now: the grace is no longer needed.
 void CancelSignalGrace() { ::alarm(0); }
@@ -116,9 +151,11 @@ void QuitOnTerminationSignals(QCoreApplication& application) {
     terminationRequested = true;
     // A loop took it: from now the program has the whole grace to reach
     // its shutdown (the rest of a start-up whose message it ended).
-    ::alarm(kSignalGraceSeconds);
+    StartSignalGrace();
     QCoreApplication::exit(0);
   });
+  // Called on the main thread.
+  if (::pthread_getcpuclockid(::pthread_self(), &mainThreadClock) != 0) mainThreadClock = CLOCK_PROCESS_CPUTIME_ID;
   struct sigaction grace {};
   grace.sa_handler = OnSignalNotTaken;
   sigemptyset(&grace.sa_mask);

@@ -57,8 +57,10 @@ std::string DrawingArgument(const std::vector<std::string>& arguments);
 /// and the document destroyed, their image folders deleted) instead of
 /// leaving its folders behind.  What is not saved is lost, as with the
 /// signal's own end.  A signal that no event loop takes within a few
-/// seconds (the program is held where no loop runs, as in a read that
-/// never returns) ends the program at once with status 128 + the signal.
+/// seconds in which the main thread did not run (the program is held where
+/// no loop runs, as in a read that never returns) ends the program at once
+/// with status 128 + the signal; a main thread that runs, however slowly,
+/// goes on to its shutdown.
 void QuitOnTerminationSignals(QCoreApplication& application);
 
 /// The program: QApplication, start-up, the event loop.  Returns the exit
