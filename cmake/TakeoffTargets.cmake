@@ -39,25 +39,41 @@ function(takeoff_library name)
   set_property(GLOBAL APPEND PROPERTY TAKEOFF_LIBRARIES ${name})
 endfunction()
 
-# takeoff_tests(<name> [COST <seconds>] DEPS <targets...>)
+# takeoff_tests(<name> [COST <seconds>] [SHARDS <n>] DEPS <targets...>)
 # One GoogleTest executable from the *.cpp files of the current test folder.
 # COST, about the seconds it runs, lets ctest start the longest programs
 # first when it has no times of its own yet (a clean clone), so that they
-# do not run alone at the end.
+# do not run alone at the end.  SHARDS splits a long program into n ctest
+# entries, <name>_1_of_n and on, each running every n-th of its tests
+# (GoogleTest's sharding), so that none comes near its time limit on a busy
+# machine and ctest can run them side by side; a test added to the program
+# runs in exactly one of them.
 function(takeoff_tests name)
-  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST;SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${TAKEOFF_WARNINGS} ${TAKEOFF_TEST_OPTIONS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 600)
-  if(ARG_COST)
-    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    if(ARG_SHARDS EQUAL 1)
+      set(entry ${name})
+      set(environment "QT_QPA_PLATFORM=offscreen")
+    else()
+      set(entry ${name}_${shard}_of_${ARG_SHARDS})
+      math(EXPR index "${shard} - 1")
+      set(environment "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endif()
+    add_test(NAME ${entry} COMMAND ${name})
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+    if(ARG_COST)
+      math(EXPR cost "(${ARG_COST} + ${ARG_SHARDS} - 1) / ${ARG_SHARDS}")
+      set_tests_properties(${entry} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endfunction()
 
 # takeoff_layer([WINDOWS] <folders...>)
