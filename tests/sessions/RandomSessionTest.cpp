@@ -1234,35 +1234,50 @@ int EnvInt(const char* name, int fallback) {
   return env && *env ? std::atoi(env) : fallback;
 }
 
-TEST(RandomSessionTest, SeedsRunWithoutFault) {
-  const int actions = EnvInt("TAKEOFF_SESSION_ACTIONS", 150);
-  const char* keep = std::getenv("TAKEOFF_SESSION_KEEP");
-  const fs::path keepFolder = keep ? fs::path(keep) : fs::path();
+/// A session's seed and the drawing it opens.
+struct SessionSeed {
+  std::uint64_t seed;
+  std::string drawing;
+};
+
+void PrintTo(const SessionSeed& seed, std::ostream* out) { *out << "seed " << seed.seed << " on " << seed.drawing; }
+
+/// The seeds of TAKEOFF_SESSION_SEEDS, each on one of the drawings in turn;
+/// else the fixed set: about a minute under the sanitizers, every drawing
+/// more than once (those of the shared fixtures when present).
+std::vector<SessionSeed> SessionSeeds() {
   if (const char* env = std::getenv("TAKEOFF_SESSION_SEEDS"); env && *env) {
-    // New seeds, each on one of the drawings in turn.
     const std::string range(env);
     const std::size_t dash = range.find('-');
     const std::uint64_t first = std::stoull(range.substr(0, dash));
     const std::uint64_t last = dash == std::string::npos ? first : std::stoull(range.substr(dash + 1));
     const std::vector<std::string> drawings = SessionDrawings();
-    for (std::uint64_t seed = first; seed <= last; ++seed) RunSeed(seed, drawings[seed % drawings.size()], actions, keepFolder);
-    return;
+    std::vector<SessionSeed> seeds;
+    for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back({seed, drawings[seed % drawings.size()]});
+    return seeds;
   }
-  // The fixed set: about a minute under the sanitizers, every drawing
-  // more than once (those of the shared fixtures when present).
-  struct Fixed {
-    std::uint64_t seed;
-    const char* drawing;
-  };
-  const Fixed fixed[] = {
+  return {
       {6, "fixture/template-v700-cp932.jww"},      {7, "fixture/two-blocks-v700-utf16.jww"},
       {8, "sample/floor-plan.jww"},                {9, "fixture/block-out1-in2-v700-utf16.jww"},
       {10, "fixture/template-v700-cp932.jww"},     {12, "sample/floor-plan.jww"},
       {13, "fixture/block-out1-in2-v700-utf16.jww"}, {15, "fixture/two-blocks-v700-utf16.jww"},
       {16, "sample/floor-plan.jww"},                {17, kLongNames},
   };
-  for (const Fixed& f : fixed) RunSeed(f.seed, f.drawing, actions, keepFolder);
 }
+
+/// One test per seed, so that ctest can run the seeds in several entries.
+class RandomSessionTest : public ::testing::TestWithParam<SessionSeed> {};
+
+TEST_P(RandomSessionTest, SeedsRunWithoutFault) {
+  const char* keep = std::getenv("TAKEOFF_SESSION_KEEP");
+  RunSeed(GetParam().seed, GetParam().drawing, EnvInt("TAKEOFF_SESSION_ACTIONS", 150),
+          keep ? fs::path(keep) : fs::path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomSessionTest, ::testing::ValuesIn(SessionSeeds()),
+                         [](const ::testing::TestParamInfo<SessionSeed>& info) {
+                           return std::to_string(info.param.seed);
+                         });
 
 TEST(RandomSessionTest, ReplaysOfMendedFaults) {
   std::vector<fs::path> files;

@@ -78,7 +78,7 @@ run_job() {
   local seed=$(( first + job ))
   while (( SECONDS < end )); do
     out="$stats/job-$job.log"
-    if TAKEOFF_SESSION_SEEDS="$seed" "$program" --gtest_filter=RandomSessionTest.SeedsRunWithoutFault \
+    if TAKEOFF_SESSION_SEEDS="$seed" "$program" --gtest_filter='Seed/RandomSessionTest.SeedsRunWithoutFault/*' \
         >"$out" 2>&1; then
       :
     else
