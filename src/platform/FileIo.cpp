@@ -28,8 +28,17 @@ FileReader::~FileReader() {
 }
 
 int OpenRegularFile(const std::string& path, std::string* error, std::uint64_t* size) {
-  // O_NONBLOCK: opening a named pipe must not wait for a writer (it is then
-  // refused below as not a regular file); regular files ignore the flag.
+  // What is plainly no regular file is refused before it is opened: even
+  // an open that does not wait would let a writer waiting at a named pipe
+  // go on.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+    if (error) *error = FileReason(FileAction::Open, path, NotRegularFileWords(before.st_mode));
+    return -1;
+  }
+  // O_NONBLOCK: a file made a named pipe since the look above must not
+  // make the open wait for a writer (it is then refused below as not a
+  // regular file); regular files ignore the flag.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = FileReason(FileAction::Open, path, errno);

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -858,10 +859,16 @@ TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
   fs::remove(profile);
   fs::create_directories(fs::path(profile).parent_path());
   ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
-  // A reader that opens the pipe waits there for a writer: one looks for
-  // a reader in the pipe again and again (its open succeeds only then),
-  // lets it go and counts it, so the test ends and tells, however long the
-  // start takes on a busy machine.
+  // Every open of the pipe is counted by the kernel's watch on it, a
+  // reading open that does not wait as well (it would let a writer
+  // waiting at the pipe go on).
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, profile.c_str(), IN_OPEN), 0);
+  // A reader that opens the pipe and waits there for a writer is let go:
+  // one looks for a reader in the pipe again and again (its open succeeds
+  // only then), so the test ends and tells, however long the start takes
+  // on a busy machine.
   std::atomic<bool> done{false};
   std::atomic<int> readers{0};
   std::thread writer([&] {
@@ -888,6 +895,13 @@ TEST_F(MainFrameTest, AProfileThatIsNoRegularFileIsReportedOnceAndLeftAsItIs) {
   done = true;
   writer.join();
   EXPECT_EQ(readers, 0) << "the start-up opened the pipe and waited for a writer";
+  int opens = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+    for (ssize_t at = 0; at < n; at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<inotify_event*>(events + at)->len))
+      opens += (reinterpret_cast<inotify_event*>(events + at)->mask & IN_OPEN) != 0;
+  ::close(watch);
+  EXPECT_EQ(opens, 0) << "the start-up opened the pipe";
   EXPECT_EQ(sink.messages,
             std::vector<std::string>{"VESKAR.confを読み込めません(" + profile + " を開けません: 名前付きパイプです)"});
   struct stat st {};
