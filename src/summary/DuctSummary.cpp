@@ -231,14 +231,15 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   const std::string label = SummaryFileLabel(path, 48);
   // Blank and short lines (no label, kind, size and size code) are no rows.
   return load_.ReadFile(path, 5, [&](const std::vector<std::string>& fields, int line) {
-    if (fields.size() > 6 && !load_.TakeValue(line, fields[6])) return false;
+    double value = 0.0;
+    if (fields.size() > 6 && !load_.TakeValue(line, fields[6], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, ParseCode(fields[2]));
     grid.SetText(r, 2, fields[3]);
     grid.SetData(r, 2, ParseCode(fields[4]));
     if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
-    if (fields.size() > 6 && EvaluateQuantityText(fields[6]) != 0.0) grid.SetText(r, 4, fields[6]);
+    if (value != 0.0) grid.SetText(r, 4, fields[6]);
     return true;
   });
 }

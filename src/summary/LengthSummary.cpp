@@ -232,13 +232,14 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   const int separator = grid.AppendRow();
   // Blank and short lines (no label, size and pen number) are no rows.
   const int read = load_.ReadFile(path, 4, [&](const std::vector<std::string>& fields, int line) {
-    if (fields.size() > 5 && !load_.TakeValue(line, fields[5])) return false;
+    double value = 0.0;
+    if (fields.size() > 5 && !load_.TakeValue(line, fields[5], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
     if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
-    if (fields.size() > 5 && EvaluateQuantityText(fields[5]) != 0.0) grid.SetText(r, 4, fields[5]);
+    if (value != 0.0) grid.SetText(r, 4, fields[5]);
     return true;
   });
   if (read) grid.SetText(separator, 1, "--");

@@ -20,17 +20,18 @@ namespace {
 const std::vector<std::string> kHeaders = {"", "名称", "規格寸法", "計　算", "数量"};
 constexpr int kDataRowHeight = 50;
 
-/// The parts of a quantity text "name－spec－calculation".
+/// The parts of a quantity text "name－size－calculation" (the size goes
+/// to the 規格寸法 column).
 struct QuantityTextParts {
   std::string name;
-  std::string spec;
+  std::string size;
   std::string calculation;
 };
 
 /// The name is what precedes the first "－", the calculation what follows
-/// the last, the spec what lies between (dashes of its own included).  A
-/// text of one dash has the spec " " (one blank); a text without a dash is
-/// all name, with the spec " " and the calculation "1".
+/// the last, the size what lies between (dashes of its own included).  A
+/// text of one dash has the size " " (one blank); a text without a dash is
+/// all name, with the size " " and the calculation "1".
 QuantityTextParts SplitQuantityText(const std::string& text) {
   static constexpr std::string_view kDash = "－";
   const std::size_t first = text.find(kDash);
@@ -83,7 +84,7 @@ std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources)
     if (string.empty()) continue;
     const QuantityTextParts parts = SplitQuantityText(string);
     grid.SetText(r, 1, parts.name);
-    grid.SetText(r, 2, parts.spec);
+    grid.SetText(r, 2, parts.size);
     grid.SetText(r, 3, parts.calculation);
     grid.SetData(r, 1, text->curveNumber);
     grid.SetText(r, 4, FormatDecimalValue(EvaluateQuantityText(grid.Text(r, 3))));

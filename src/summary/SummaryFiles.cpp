@@ -131,27 +131,6 @@ int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColu
 
 namespace {
 
-/// Hands `row` the fields and the number of each line of the file with at
-/// least `minFields` fields; returns as `ReadGridFile`.
-int ForEachFileLine(const std::string& path, std::size_t minFields,
-                    const std::function<void(const std::vector<std::string>&, int)>& row) {
-  // A file that is not there (or no file at all) reads as nothing, as a
-  // file that could not be opened.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return 0;
-  std::vector<std::string> lines;
-  if (std::string why; !ReadSummaryLines(path, lines, &why)) {
-    MessagePrintf("Unable to load data\n%s", why.c_str());
-    return 0;
-  }
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    SplitCsvLine(lines[i], fields);
-    if (fields.size() >= minFields) row(fields, static_cast<int>(i + 1));
-  }
-  return 1;
-}
-
 /// "3, 7, 12 行目" of the first lines, with the number of the others after.
 std::string LineList(const std::vector<int>& lines) {
   constexpr std::size_t kShown = 10;
@@ -167,26 +146,31 @@ std::string LineList(const std::vector<int>& lines) {
 
 }  // namespace
 
-int ReadGridFile(const std::string& path, std::size_t minFields,
-                 const std::function<void(const std::vector<std::string>&)>& row) {
-  return ForEachFileLine(path, minFields, [&](const std::vector<std::string>& fields, int) { row(fields); });
-}
-
 int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields,
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
   leftOut_.clear();
+  // A file that is not there (or no file at all) reads as nothing, as a
+  // file that could not be opened.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  std::vector<std::string> lines;
+  if (std::string why; !ReadSummaryLines(path, lines, &why)) {
+    MessagePrintf("Unable to load data\n%s", why.c_str());
+    return 0;
+  }
   int rows = 0;
-  const int read = ForEachFileLine(path, minFields, [&](const std::vector<std::string>& fields, int line) {
-    if (row(fields, line)) ++rows;
-  });
-  if (!read) return 0;
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SplitCsvLine(lines[i], fields);
+    if (fields.size() >= minFields && row(fields, static_cast<int>(i + 1))) ++rows;
+  }
   const std::string shown = PathForDisplay(path);
   if (!leftOut_.empty())
     MessagePrintf("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
                   LineList(leftOut_).c_str());
   else if (rows == 0)
     MessagePrintf("%s には合計できる行がありません", shown.c_str());
-  return read;
+  return 1;
 }
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {

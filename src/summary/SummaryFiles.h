@@ -75,13 +75,6 @@ std::string LabelledCalculation(const std::string& label, const std::string& tex
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
                   std::initializer_list<int> dataColumns, char separator = ',');
 
-/// Reads a summary file and hands each line's fields to `row`; lines with
-/// fewer than `minFields` fields (blank ones too) are skipped.  0 when
-/// there is no such file (without a message) and, with "Unable to load
-/// data" and the reason, when it could not be read; else 1.
-int ReadGridFile(const std::string& path, std::size_t minFields,
-                 const std::function<void(const std::vector<std::string>&)>& row);
-
 /// The rows that the loads of summary files bring into one grid.  A row's
 /// value is taken when it is blank or a finite number and the magnitudes
 /// of all values taken since `Reset` stay within a double's range, so that
@@ -92,8 +85,11 @@ class SummaryLoad {
  public:
   /// Forgets the values taken: the grid was emptied.
   void Reset() { magnitude_ = 0.0; }
-  /// Reads a file as `ReadGridFile`, handing `row` each line's fields and
-  /// its number (from 1); `row` tells whether it made a row of the line.
+  /// Reads a summary file and hands `row` each line's fields and its
+  /// number (from 1); `row` tells whether it made a row of the line.
+  /// Lines with fewer than `minFields` fields (blank ones too) are skipped.
+  /// 0 when there is no such file (without a message) and, with "Unable to
+  /// load data" and the reason, when it could not be read; else 1.
   int ReadFile(const std::string& path, std::size_t minFields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   /// Whether the value text of line `line` of the file being read is

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/DrawingLifecycle.h"
+#include "geometry/util/Csv.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "model/TakeoffCodes.h"
@@ -296,17 +297,17 @@ TEST_F(DuctWiringTakeoffMenuTest, AWiringRunWhoseCodeFallsInTheDuctRangeIsCounte
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     if (entry.path().extension() == ".ss4") files.push_back(entry.path());
   ASSERT_EQ(files.size(), 1u);
-  int rows = 0, ductRows = 0;
-  ASSERT_EQ(ReadGridFile(files[0].string(), 1,
-                         [&](const std::vector<std::string>& fields) {
-                           ++rows;
-                           for (const std::string& field : fields) {
-                             EXPECT_NE(field, std::to_string(wiringCode)) << "the wiring run in the duct file";
-                             if (field == "1050030000") ++ductRows;
-                           }
-                         }),
-            1);
-  EXPECT_GT(rows, 0);
+  std::vector<std::string> lines, fields;
+  ASSERT_TRUE(ReadSummaryLines(files[0].string(), lines));
+  int ductRows = 0;
+  for (const std::string& line : lines) {
+    SplitCsvLine(line, fields);
+    for (const std::string& field : fields) {
+      EXPECT_NE(field, std::to_string(wiringCode)) << "the wiring run in the duct file";
+      if (field == "1050030000") ++ductRows;
+    }
+  }
+  EXPECT_FALSE(lines.empty());
   EXPECT_GT(ductRows, 0);
 
   // The wiring bar counts the run.

@@ -223,12 +223,12 @@ class SummaryBarTest : public ::testing::Test {
   /// An empty drawing with one count placed by the count tool, chosen
   /// from its menu item, with these entries of its page; then "集計+" on
   /// the quantity bar.
-  void CountWithTheToolAndTotal(const char* name, const char* spec, const char* multiplier, const char* unit) {
+  void CountWithTheToolAndTotal(const char* name, const char* size, const char* multiplier, const char* unit) {
     frame->Document().entities.clear();
     ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
     CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
     page.Name.Type(name);
-    page.Spec.Type(spec);
+    page.Spec.Type(size);
     page.Multiplier.Type(multiplier);
     page.Unit.Type(unit);
     CTORMELINView& view = frame->View();

@@ -52,7 +52,7 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
 }
 
 TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheLast) {
-  // Name, spec, calculation and quantity of each text: a spec may hold
+  // Name, size, calculation and quantity of each text: a size may hold
   // dashes of its own, and full-width digits count as their half-width
   // forms while the texts keep them.
   const struct {
