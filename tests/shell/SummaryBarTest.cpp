@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QTranslator>
@@ -532,6 +533,57 @@ TEST_F(SummaryBarTest, ASpecWithADashOfItsOwnKeepsTheCount) {
             (std::vector<std::vector<std::string>>{{"洗面器", "ＬＢ－１", "3[台]", "3"}}));
   const std::string ss2 = FileText(dir / "1F-配管.ss2");
   EXPECT_TRUE(ss2.ends_with(",ＬＢ－１,3[台],3\r\n")) << ss2;
+}
+
+TEST_F(SummaryBarTest, ACountTypedWithAFullWidthMinusKeepsItsSign) {
+  // The count page's × field typed with a full-width minus, alone or in
+  // brackets: the count is negative in the bar, its file and the totals,
+  // the size stays as typed.
+  const struct {
+    const char* name;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {"控除", "－３", "控除－Z－－３"},
+      {"括弧", "(－３)", "括弧－Z－(－３)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    frame->Document().entities.clear();
+    ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+    CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+    page.Name.Type(c.name);
+    page.Spec.Type("Z");
+    page.Unit.Type("");
+    auto* field = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"))->findChild<QComboBox*>(
+        QStringLiteral("Multiplier"));
+    ASSERT_TRUE(field && field->lineEdit());
+    // Full-width text comes from the input method, committed whole.
+    field->lineEdit()->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8(c.typed));
+    QApplication::sendEvent(field->lineEdit(), &typing);
+    ASSERT_EQ(page.Multiplier.Text(), c.typed);
+    CTORMELINView& view = frame->View();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 3, view.height() / 3));
+    CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+    QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+
+    ASSERT_TRUE(frame->Lifecycle().Save());
+    CTORMELINDoc saved;
+    ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+    std::vector<std::string> texts;
+    for (const auto& e : saved.entities)
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & 0x4000)) texts.push_back(t->text);
+    EXPECT_EQ(texts, std::vector<std::string>{c.text});
+    const std::string calculation = c.typed;
+    const std::vector<std::vector<std::string>> want = {{c.name, "Z", calculation, "-3"}};
+    EXPECT_EQ(DataRows(quantity->Summary().Grid(0)), want);
+    EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+    const std::string ss2 = FileText(dir / "1F-配管.ss2");
+    EXPECT_TRUE(ss2.ends_with(",Z," + calculation + ",-3\r\n")) << ss2;
+    EXPECT_NE(ss2.find("," + std::string(c.name) + ","), std::string::npos) << ss2;
+  }
 }
 
 TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {

@@ -51,10 +51,11 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
   EXPECT_EQ(summary.ViewIndex, QuantitySummary::kTotalView);
 }
 
-TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheLast) {
+TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesLast) {
   // Name, size, calculation and quantity of each text: a size may hold
-  // dashes of its own, and full-width digits count as their half-width
-  // forms while the texts keep them.
+  // dashes of its own, a count its sign (a dash right after the size's
+  // last, or one inside the count's brackets), and full-width digits count
+  // as their half-width forms while the texts keep them.
   const struct {
     const char* text;
     std::vector<std::string> row;
@@ -66,6 +67,14 @@ TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheLast) 
       {"配管－－3", {"配管", "", "3", "3"}},
       {"機器－2", {"機器", " ", "2", "2"}},
       {"機器", {"機器", " ", "1", "1"}},
+      {"控除－Z－－３", {"控除", "Z", "－３", "-3"}},
+      {"括弧－Z－(－３)", {"括弧", "Z", "(－３)", "-3"}},
+      {"括弧－Z－２×(－３)×(１－２)", {"括弧", "Z", "２×(－３)×(１－２)", "6"}},
+      {"括弧－(－３)", {"括弧", " ", "(－３)", "-3"}},
+      {"控除－－－３", {"控除", "", "－３", "-3"}},
+      {"控除－Ｂ－－－３", {"控除", "Ｂ－", "－３", "-3"}},
+      {"管－Ｗ(－)－３", {"管", "Ｗ(－)", "３", "3"}},
+      {"管－Ａ－－3)", {"管", "Ａ－", "3)", "3"}},
   };
   for (const auto& c : cases) {
     Drawing drawing;
