@@ -58,10 +58,11 @@ std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
 
 /// The name is what precedes the first "－", the calculation what follows
 /// the "－" that ends the size (`CalculationSeparator`), the size what lies
-/// between (dashes of its own included).  A text whose only dash outside
-/// the calculation's brackets is the name's has the size " " (one blank); a
-/// text without a dash is all name, with the size " " and the calculation
-/// "1".
+/// between (dashes of its own included).  The name and the size are read
+/// without their trailing blanks, so a text written with them totals with
+/// one written without.  A text whose only dash outside the calculation's
+/// brackets is the name's has the size " " (one blank); a text without a
+/// dash is all name, with the size " " and the calculation "1".
 QuantityTextParts SplitQuantityText(const std::string& text) {
   QuantityTextParts parts{text, " ", "1"};
   const std::size_t first = text.find(kDash);
@@ -73,8 +74,10 @@ QuantityTextParts SplitQuantityText(const std::string& text) {
     } else {
       parts.size = text.substr(first + kDash.size(), separator - first - kDash.size());
       parts.calculation = text.substr(separator + kDash.size());
+      TrimTrailingBlanks(parts.size);
     }
   }
+  TrimTrailingBlanks(parts.name);
   return parts;
 }
 

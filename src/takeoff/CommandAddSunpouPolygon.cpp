@@ -114,7 +114,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
   const std::size_t n = triangles.size() / 3;
   if (n == 0) return false;
 
-  const AreaPage page = ReadAreaPage(false);
+  const AreaPage page = ReadAreaPage(true);
   const CSunpouZokusei& record = tools->Records().PipeAttributes;
   const double k = page.scale / page.unitFactor;
   const char* areaUnit = page.unitFactor == 1000.0 ? "m^u2" : "mm^u2";

@@ -3,8 +3,10 @@
 // and the saved drawing reads back with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <QComboBox>
 #include <QMenuBar>
@@ -22,11 +24,13 @@
 #include "model/CDataSolid.h"
 #include "model/CTORMELINDoc.h"
 #include "model/TakeoffCodes.h"
+#include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/CTORMELINView.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
+#include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -399,6 +403,70 @@ TEST_F(QuantityTakeoffMenuTest, PolygonAndRectangleTakeOffASiteAsTheSameArea) {
   ASSERT_EQ(pickup.RowCount(), 3);
   EXPECT_EQ(pickup.Text(1, 4), pickup.Text(2, 4));
   EXPECT_EQ(std::stod(pickup.Text(1, 4)), 60000.0) << pickup.Text(1, 4);
+}
+
+TEST_F(QuantityTakeoffMenuTest, AnAreaItemOfTheCatalogueTotalsAsOneItemWhicheverCommandMeasuredIt) {
+  // The starter catalogue's names and sizes of the area page end in a
+  // blank; a polygon and a rectangle of the same item, and a text with the
+  // blanks as earlier drawings hold it.
+  CTORMELINDoc& doc = frame->Document();
+  auto old = std::make_unique<CDataMoji>();
+  old->text = "長方形ダクト －亜鉛鉄板 低圧 板厚 0.5 －(1.500)";
+  old->flags = kQuantityFlag;
+  old->layerGroup = doc.WriteLayerGroup();
+  old->layer = doc.WriteLayer();
+  doc.entities.push_back(std::move(old));
+  Choose("多角形 (&S)");
+  QWidget* page = frame->findChild<QWidget*>(QStringLiteral("CToolDlgSunpouMenseki"));
+  ASSERT_NE(page, nullptr);
+  auto* name = page->findChild<QComboBox*>(QStringLiteral("Name"));
+  auto* spec = page->findChild<QComboBox*>(QStringLiteral("Spec"));
+  ASSERT_TRUE(name && spec);
+  const int duct = name->findText(QStringLiteral("長方形ダクト "));
+  ASSERT_GE(duct, 0);
+  name->setCurrentIndex(duct);
+  name->activated(duct);
+  const int sheet = spec->findText(QStringLiteral("亜鉛鉄板 低圧 板厚 0.5 "));
+  ASSERT_GE(sheet, 0);
+  spec->setCurrentIndex(sheet);
+  spec->activated(sheet);
+  frame->Tools().Pages().SunpouMenseki.Multiplier.Type("");
+
+  CTORMELINView& view = frame->View();
+  const QPoint a(view.width() / 2, view.height() / 2);
+  for (const QPoint d : {QPoint(0, 0), QPoint(200, 0), QPoint(200, -100)})
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a + d);
+  QTest::keyClick(&view, Qt::Key_Return);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(250, 50));
+  Choose("横×縦 (&R)");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(-200, 0));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(-100, -100));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(-250, 50));
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  std::vector<std::string> texts;
+  for (const auto& e : saved.entities)
+    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
+      texts.push_back(t->text);
+  ASSERT_EQ(texts.size(), 3u);
+  for (std::size_t i = 1; i < 3; ++i)
+    EXPECT_EQ(texts[i].rfind("長方形ダクト－亜鉛鉄板 低圧 板厚 0.5－", 0), 0u) << texts[i];
+
+  frame->ShowQuantityTools();
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);  // 集計+
+  const SummaryGrid& totals = frame->SummaryBars().Quantity()->Summary().Grid(1);
+  ASSERT_EQ(totals.RowCount(), 2);
+  EXPECT_EQ(totals.Text(1, 1), "長方形ダクト");
+  EXPECT_EQ(totals.Text(1, 2), "亜鉛鉄板 低圧 板厚 0.5");
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().extension() == ".ss2") files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  const std::string ss2 = Cp932ToUtf8(testsupport::ReadFileBytes(files[0]));
+  EXPECT_EQ(std::count(ss2.begin(), ss2.end(), '\n'), 1) << ss2;
+  EXPECT_NE(ss2.find(",長方形ダクト,"), std::string::npos) << ss2;
+  EXPECT_NE(ss2.find(",亜鉛鉄板 低圧 板厚 0.5,(1.500)+"), std::string::npos) << ss2;
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
 TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesLast) {
   // Name, size, calculation and quantity of each text: a size may hold
   // dashes of its own, a count its sign (a dash right after the size's
-  // last, or one inside the count's brackets), and full-width digits count
-  // as their half-width forms while the texts keep them.
+  // last, or one inside the count's brackets), full-width digits count as
+  // their half-width forms while the texts keep them, and the name and size
+  // are read without trailing blanks.
   const struct {
     const char* text;
     std::vector<std::string> row;
@@ -75,6 +76,12 @@ TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesL
       {"控除－Ｂ－－－３", {"控除", "Ｂ－", "－３", "-3"}},
       {"管－Ｗ(－)－３", {"管", "Ｗ(－)", "３", "3"}},
       {"管－Ａ－－3)", {"管", "Ａ－", "3)", "3"}},
+      {"長方形ダクト －亜鉛鉄板 低圧 板厚 0.5 －(1.000+2.000)",
+       {"長方形ダクト", "亜鉛鉄板 低圧 板厚 0.5", "(1.000+2.000)", "3"}},
+      {"器具　－Ｘ　　－2", {"器具", "Ｘ", "2", "2"}},
+      {"器具 － －2", {"器具", "", "2", "2"}},
+      {"器具 －2", {"器具", " ", "2", "2"}},
+      {"機器 ", {"機器", " ", "1", "1"}},
   };
   for (const auto& c : cases) {
     Drawing drawing;

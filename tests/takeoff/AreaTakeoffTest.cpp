@@ -457,9 +457,10 @@ TEST_F(CircleAreaTakeoff, FixedSizeAndABoxWithoutWidth) {
 
 // --- polygon ----------------------------------------------------------------------------------
 
+// The page's name "床　 " is written without its trailing blanks, as the
+// other area commands write it.
 class PolygonAreaTakeoff : public AreaCommandTakeoff<CommandAddSunpouPolygon> {
  protected:
-  PolygonAreaTakeoff() : AreaCommandTakeoff("床") {}
   void Corners(std::initializer_list<GeoPoint2> points) {
     for (const GeoPoint2& p : points) Left(command, p.x, p.y);
   }
