@@ -85,15 +85,7 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
   if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
   const std::string text = Cp932ToUtf8(bytes);
   lines.clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  for (std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
   return true;
 }
 

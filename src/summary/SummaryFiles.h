@@ -3,9 +3,9 @@
 /// write group and layer, the folder they go to, the checks of a name and
 /// the messages, reading and writing their lines.
 ///
-/// Files are code page 932 text with CR LF line ends.  A write goes
-/// through a temporary file, so a failed save never destroys the previous
-/// file.
+/// Files are code page 932 text, written with CR LF line ends and read
+/// with CR LF, LF or a CR alone.  A write goes through a temporary file,
+/// so a failed save never destroys the previous file.
 
 #include <cstddef>
 #include <functional>
@@ -53,9 +53,9 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
 /// the limit keeps a hostile file from making millions of grid rows.
 inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 
-/// Reads the lines of a file (CR LF or LF; code page 932 to UTF-8).  False,
-/// with the reason in `error`, when it cannot be read or is larger than
-/// kMaxSummaryFileBytes.
+/// Reads the lines of a file (ended by CR LF, LF or a CR alone, see
+/// `SplitTextLines`; code page 932 to UTF-8).  False, with the reason in
+/// `error`, when it cannot be read or is larger than kMaxSummaryFileBytes.
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 /// The label of a loaded file's rows: its name without folder and

@@ -255,6 +255,39 @@ class SummaryBarTest : public ::testing::Test {
     return rows;
   }
 
+  /// A bar whose load reads back the file its collection saves: the file's
+  /// extension, the bar, its load and save buttons and the grid a load
+  /// totals into.
+  struct BarFile {
+    const char* extension;
+    std::function<void()> showTools;
+    SummaryBar* bar;
+    int load, save;
+    const SummaryGrid* totals;
+  };
+
+  /// Each bar's own file of the drawing's items beside the drawing
+  /// ("1F-配管." and the extension), with the bar that reads it.
+  std::vector<BarFile> SaveEachBarsFile() {
+    prompts.answer = PromptAnswer::Yes;
+    Click(1710);
+    AddQuantityText("弁－20A－2");
+    frame->ShowQuantityTools();
+    QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+    AddDuctRun();
+    EXPECT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+    ChooseWiringEntries();
+    EXPECT_NE(AddWiringRun(4.0, -1000.0), nullptr);
+    EXPECT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+    FrameSummaryBars& bars = frame->SummaryBars();
+    return {
+        {"ss0", [this] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, &bars.Length()->Summary().Grid(1)},
+        {"ss2", [this] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722, &bars.Quantity()->Summary().Grid(1)},
+        {"ss4", [this] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, &bars.Duct()->Summary().Grid(1)},
+        {"et2", [this] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731, &bars.Wiring()->Summary().Grid(2)},
+    };
+  }
+
   /// Chooses the main menu's item of this text; false when there is none
   /// or it is disabled.
   bool ChooseMenuItem(const char* text) {
@@ -607,31 +640,8 @@ TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {
 }
 
 TEST_F(SummaryBarTest, LoadedValuesThatAreNoFiniteNumberAreToldAndLeftOutOfTotalsAndSaves) {
-  // Each bar's own file of the drawing's items, beside the drawing.
-  prompts.answer = PromptAnswer::Yes;
-  Click(1710);
-  AddQuantityText("弁－20A－2");
-  frame->ShowQuantityTools();
-  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
-  AddDuctRun();
-  ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
-  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
-  ASSERT_NE(AddWiringRun(4.0, -1000.0), nullptr);
-  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
-
-  FrameSummaryBars& bars = frame->SummaryBars();
-  const struct {
-    const char* extension;
-    std::function<void()> showTools;
-    SummaryBar* bar;
-    int load, save;
-    const SummaryGrid& totals;
-  } cases[] = {
-      {"ss0", [&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, bars.Length()->Summary().Grid(1)},
-      {"ss2", [&] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722, bars.Quantity()->Summary().Grid(1)},
-      {"ss4", [&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, bars.Duct()->Summary().Grid(1)},
-      {"et2", [&] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731, bars.Wiring()->Summary().Grid(2)},
-  };
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
   const auto badFolder = dir / "bad";
   std::filesystem::create_directory(badFolder);
   for (const auto& c : cases) {
@@ -663,7 +673,7 @@ TEST_F(SummaryBarTest, LoadedValuesThatAreNoFiniteNumberAreToldAndLeftOutOfTotal
       prompts.files = {file.string()};
       QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
       const std::vector<std::string> told = sink.messages;
-      const std::vector<std::vector<std::string>> totals = DataRows(c.totals);
+      const std::vector<std::vector<std::string>> totals = DataRows(*c.totals);
       prompts.saveAs = (dir / savedName).string();
       QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
       return std::tuple{told, totals, FileText(dir / savedName)};
@@ -678,6 +688,71 @@ TEST_F(SummaryBarTest, LoadedValuesThatAreNoFiniteNumberAreToldAndLeftOutOfTotal
                            (badFolder / name).string().c_str(), n + 1, n + 2, n + 3)});
     EXPECT_EQ(badTotals, goodTotals);
     EXPECT_EQ(badSaved, goodSaved);
+  }
+}
+
+TEST_F(SummaryBarTest, AQuantityFileWithLinesEndedByACarriageReturnAloneLoadsEachRowAndSavesWholeLines) {
+  // Three rows as an older spreadsheet program saves them, each line ended
+  // by a CR alone.
+  const auto file = dir / "cronly.ss2";
+  std::ofstream(file, std::ios::binary) << Utf8ToCp932(
+      "－1F－配管,弁,7,20A,5,5\r－1F－配管,弁,7,20A,1,1\r－1F－配管,ポンプ,8,1.5kW,2,2\r");
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  prompts.answer = PromptAnswer::Yes;
+  prompts.files = {file.string()};
+  sink.messages.clear();
+  QTest::mouseClick(quantity->Button(1723), Qt::LeftButton);
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), (std::vector<std::vector<std::string>>{
+                                                       {"弁", "20A", "[cronly]5+[cronly]1", "6"},
+                                                       {"ポンプ", "1.5kW", "[cronly]2", "2"},
+                                                   }));
+
+  prompts.saveAs = (dir / "saved.ss2").string();
+  QTest::mouseClick(quantity->Button(1722), Qt::LeftButton);
+  EXPECT_EQ(FileText(dir / "saved.ss2"),
+            "－1F－配管,弁,7,20A,[cronly]5+[cronly]1,6\r\n"
+            "－1F－配管,ポンプ,8,1.5kW,[cronly]2,2\r\n");
+}
+
+TEST_F(SummaryBarTest, EveryBarsFileLoadsAndSavesTheSameWithLinesEndedByACarriageReturnAlone) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  // Each file twice over, so that it has more than one line: once with its
+  // CR LF line ends, once with a CR alone in their place.
+  const auto twiceFolder = dir / "twice";
+  const auto crFolder = dir / "cr";
+  std::filesystem::create_directory(twiceFolder);
+  std::filesystem::create_directory(crFolder);
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const std::string twice = FileText(dir / name) + FileText(dir / name);
+    std::string cr;
+    for (std::size_t at = 0; at < twice.size(); ++at)
+      if (twice[at] != '\n') cr += twice[at];
+    ASSERT_LE(cr.size() + 2, twice.size());
+    std::ofstream(twiceFolder / name, std::ios::binary) << Utf8ToCp932(twice);
+    std::ofstream(crFolder / name, std::ios::binary) << Utf8ToCp932(cr);
+
+    auto loadAndSave = [&](const std::filesystem::path& file, const std::string& savedName) {
+      sink.messages.clear();
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      const std::vector<std::string> told = sink.messages;
+      const std::vector<std::vector<std::string>> totals = DataRows(*c.totals);
+      prompts.saveAs = (dir / savedName).string();
+      QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+      return std::tuple{told, totals, FileText(dir / savedName)};
+    };
+    const auto [twiceTold, twiceTotals, twiceSaved] = loadAndSave(twiceFolder / name, "twice." + name);
+    ASSERT_TRUE(twiceTold.empty()) << twiceTold.front();
+    const auto [crTold, crTotals, crSaved] = loadAndSave(crFolder / name, "cr." + name);
+    EXPECT_EQ(crTold, twiceTold);
+    EXPECT_EQ(crTotals, twiceTotals);
+    EXPECT_EQ(crSaved, twiceSaved);
   }
 }
 

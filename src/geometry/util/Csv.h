@@ -1,5 +1,5 @@
 #pragma once
-/// One line of a comma-separated file.
+/// The lines of a text file and one line of a comma-separated file.
 
 #include <string>
 #include <string_view>
@@ -17,3 +17,9 @@
 /// Returns false when the line ended inside a quoted field (the field then
 /// holds the rest of the line); true otherwise.
 bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+
+/// The lines of a text, without their ends.  A line ends at CR LF, at LF or
+/// at a CR alone (as older spreadsheet programs end lines), so "a\r\r\nb"
+/// is "a", "" and "b".  The end of the last line is optional: a text ending
+/// in a line end gives no empty line after it, an empty text gives none.
+std::vector<std::string_view> SplitTextLines(std::string_view text);

@@ -84,6 +84,31 @@ TEST(TextHelpers, SplitCsvLine) {
   EXPECT_FALSE(fields.empty());
 }
 
+TEST(TextHelpers, SplitTextLines) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    std::vector<std::string_view> expected;
+  };
+  const Case cases[] = {
+      {"CR LF", "a,1\r\nb,2\r\n", {"a,1", "b,2"}},
+      {"LF", "a,1\nb,2\n", {"a,1", "b,2"}},
+      {"CR alone", "a,1\rb,2\rc,3\r", {"a,1", "b,2", "c,3"}},
+      {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"no end on the last line", "a\rb", {"a", "b"}},
+      {"trailing CR after CR LF lines", "a\r\nb\r", {"a", "b"}},
+      {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"LF then CR", "a\n\rb", {"a", "", "b"}},
+      {"blank lines kept", "\r\r\n\na", {"", "", "", "a"}},
+      {"empty text", "", {}},
+      {"one line end", "\r", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SplitTextLines(c.text), c.expected);
+  }
+}
+
 TEST(TextHelpers, WrapTextByColumns) {
   struct Case {
     const char* text;
