@@ -71,7 +71,14 @@ std::string SummaryNameMessage(int check, const std::string& name) {
 bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
-    text += line;
+    // A field's text may hold a line break (a drawing's text can): it is
+    // written as one blank, as no reader of a line, this program's or a
+    // spreadsheet's, could tell it from the end of the line.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == '\r' && i + 1 < line.size() && line[i + 1] == '\n') continue;  // CR LF is one break
+      text += c == '\r' || c == '\n' ? ' ' : c;
+    }
     text += "\r\n";
   }
   std::string error;

@@ -44,9 +44,10 @@ std::string AutoSaveFileName(const std::string& name, int* check);
 /// `PathForDisplay` shows it.
 std::string SummaryNameMessage(int check, const std::string& name);
 
-/// Writes the lines, each ended by CR LF, in code page 932.  False when
-/// the file could not be written: the previous file then stays, and
-/// "Unable to save data" says why, naming the file.
+/// Writes the lines, each ended by CR LF, in code page 932; a line break
+/// inside a line (CR LF, LF or a CR alone in a field's text) is written as
+/// one blank.  False when the file could not be written: the previous file
+/// then stays, and "Unable to save data" says why, naming the file.
 bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines);
 
 /// Largest summary file that is read.  A real one holds a few hundred rows;

@@ -756,6 +756,21 @@ TEST_F(SummaryBarTest, EveryBarsFileLoadsAndSavesTheSameWithLinesEndedByACarriag
   }
 }
 
+TEST_F(SummaryBarTest, ALineBreakInADrawingsTextIsSavedAsABlank) {
+  // Quantity texts whose names hold a line break of each kind, collected
+  // and saved by "集計+".
+  prompts.answer = PromptAnswer::Yes;
+  AddQuantityText("弁\r\n甲－20A－2");
+  AddQuantityText("弁\n乙－20A－3");
+  AddQuantityText("弁\r丙－20A－4");
+  frame->ShowQuantityTools();
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+  EXPECT_EQ(FileText(dir / "1F-配管.ss2"),
+            "－1F－配管,弁 甲,7,20A,2,2\r\n"
+            "－1F－配管,弁 乙,7,20A,3,3\r\n"
+            "－1F－配管,弁 丙,7,20A,4,4\r\n");
+}
+
 TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
   prompts.answer = PromptAnswer::Yes;
   ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
