@@ -66,14 +66,16 @@ bool SkipName(std::string_view line, std::size_t& at, bool shortFormat) {
 /// Whether a line of a memo's table is an entry as the table writes it:
 /// number, name, width and colour, then the link count and exactly that
 /// many links (older tables wrote no count for no links); every field but
-/// the name a number in the range the table keeps.
-bool IsEntryLine(std::string_view line, bool shortFormat) {
+/// the name a number in the range the table keeps.  The entry's number
+/// goes to `number`.
+bool IsEntryLine(std::string_view line, bool shortFormat, std::uint64_t& number) {
   constexpr std::uint64_t kNumber = 0xFFFFFFFF, kSmall = 0xFFFF;
   std::size_t at = 0;
   auto field = [&](std::uint64_t max, std::uint64_t* value = nullptr) {
     return at < line.size() && line[at++] == ',' && ReadNumber(line, at, max, value);
   };
-  if (!ReadNumber(line, at, kNumber) || at >= line.size() || line[at++] != ',' || !SkipName(line, at, shortFormat))
+  if (!ReadNumber(line, at, kNumber, &number) || at >= line.size() || line[at++] != ',' ||
+      !SkipName(line, at, shortFormat))
     return false;
   if (!field(kSmall) || !field(kSmall)) return false;
   if (at == line.size()) return true;
@@ -86,8 +88,9 @@ bool IsEntryLine(std::string_view line, bool shortFormat) {
 
 /// A memo taken apart: the pen table at its head (its tag line and entry
 /// lines) and the author's text.  The table runs from the tag line to the
-/// first kEndLine line; its lines there that are not entries are the
-/// author's, kept in their order.  A table without that line (as older
+/// first kEndLine line; its lines there that are not entries, and those
+/// with the number of an entry above them (the table writes each number
+/// once), are the author's, kept in their order.  A table without that line (as older
 /// saves wrote it, and the author may have added lines after it since)
 /// ends at its first line that is not an entry: that line and all after it
 /// are the author's text.  A memo that does not begin with a tag line
@@ -110,6 +113,7 @@ MemoParts SplitMemo(std::string_view memo) {
   const std::string_view endLine = CPenNameWidthNoKikai::kEndLine;
   std::size_t firstOther = memo.size();
   std::size_t entriesBefore = 0;  // the entries before firstOther
+  std::unordered_set<std::uint64_t> numbers;  // of the entries read
   for (std::size_t start = memo.find('\n'); start != std::string_view::npos && start + 1 < memo.size();) {
     ++start;
     const std::size_t end = memo.find('\n', start);
@@ -119,7 +123,8 @@ MemoParts SplitMemo(std::string_view memo) {
       parts.authorStart = end == std::string_view::npos ? memo.size() : end + 1;
       return parts;
     }
-    if (IsEntryLine(line, parts.shortFormat)) {
+    std::uint64_t number = 0;
+    if (IsEntryLine(line, parts.shortFormat, number) && numbers.insert(number).second) {
       parts.entries.push_back(line);
     } else {
       if (firstOther == memo.size()) {

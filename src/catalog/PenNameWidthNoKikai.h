@@ -143,18 +143,21 @@ class CPenNameWidthNoKikai {
   /// that is not an entry as the table writes entries (number, name in
   /// quotes, width, colour, then the link count and exactly that many
   /// links, all in decimal digits and in the ranges the table keeps; a
-  /// line without the count has no links) is the author's: those lines, each with its "\n", in their order, then
-  /// all that follows the kEndLine line.  A table without that line (as
-  /// older saves wrote it) ends at its first line that is not an entry:
-  /// that line and all after it are the author's.
+  /// line without the count has no links), and every line with the number
+  /// of an entry above it (the table writes each number once), is the
+  /// author's: those lines, each with its "\n", in their order, then all
+  /// that follows the kEndLine line.  A table without that line (as older
+  /// saves wrote it) ends at its first line that is not an entry or
+  /// repeats an entry's number: that line and all after it are the
+  /// author's.
   static std::string AuthorText(std::string_view memo);
   /// Replaces the table from a pen-table text or a drawing's memo.  -1 for
   /// an empty text (table untouched); otherwise the number of lines of the
   /// table, and the table is replaced only when the first line is one of
   /// the tags "<VESKAR2>PenNameWidthNo" to "<VESKAR5>PenNameWidthNo".  Only
   /// the table's entry lines are read (see AuthorText): the author's lines,
-  /// inside the table or after it, are never read as entries.  The first
-  /// line of a number wins.
+  /// inside the table or after it, are never read as entries; so each
+  /// number is read from its first line only.
   int FromText(const std::string& text);
 
   /// Writes "pipwidno.txt" in the settings folder (entry lines without the

@@ -147,7 +147,9 @@ TEST(PenNumberTable, ReadingTexts) {
        5, {{3, {"d", 3, 4, {}}}}},
       {"three fields and empty lines skipped",
        "<VESKAR5>PenNameWidthNo\n\n1,\"a\",3\n2,\"b\",0,0\n</VESKAR5>PenNameWidthNo\n", 4, {{2, {"b", 0, 0, {}}}}},
-      {"first line of a number wins", "<VESKAR5>PenNameWidthNo\n1050,\"a\",1,1\n1050,\"b\",2,2\n", 3,
+      // The table writes each number once: a second line of a number is
+      // the author's, which ends a table without the end line.
+      {"first line of a number wins", "<VESKAR5>PenNameWidthNo\n1050,\"a\",1,1\n1050,\"b\",2,2\n", 2,
        {{1050, {"a", 1, 1, {}}}}},
       // Without the end line the table stops at its first line that is no entry.
       {"no end line: stops at an empty line", "<VESKAR5>PenNameWidthNo\n1,\"a\",3,4,0\n\n2,\"b\",0,0,0\n", 2,
@@ -235,6 +237,9 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
       {"8,\"y\"z,1,1,0", false},
       {"8,\"y,1,1,0", false},
       {"二行目 8,\"y\",1,2,3", false},
+      // The number of the entry above it: the table writes none twice.
+      {"7,\"x\",1,2,0", false},
+      {"7,\"y\",3,4,1,1001", false},
   };
   for (const Line& line : lines) {
     SCOPED_TRACE(line.text);

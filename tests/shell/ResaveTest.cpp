@@ -159,6 +159,13 @@ TEST_F(ResaveTest, TheAuthorsLinesInAndAfterThePenTableOutlastAnEditAndEverySave
        "著者の前の行\n著者の後の行\n"},
       {"after an older table, an entry's shape with a link count its links do not match",
        tag + "\n1001,\"15A\",15,121,0\n1002,\"20A\",20,122,0\n1003,\"X\",1,2,3\n", "1003,\"X\",1,2,3\n"},
+      // The table writes each number once.
+      {"a second line of an entry's number inside the table",
+       tag + "\n1001,\"15A\",15,121,0\n1001,\"重複\",1,2,0\n著者\n" + kEndLine + "後\n",
+       "1001,\"重複\",1,2,0\n著者\n後\n"},
+      {"after an older table, a second line of an entry's number and all after it",
+       tag + "\n1001,\"15A\",15,121,0\n1001,\"重複\",1,2,0\n1002,\"20A\",20,122,0\n",
+       "1001,\"重複\",1,2,0\n1002,\"20A\",20,122,0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
