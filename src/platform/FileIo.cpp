@@ -302,24 +302,30 @@ bool CheckWriteTarget(const std::string& path, std::string* error) {
   return false;
 }
 
+bool CheckFileWritable(const std::string& path, std::string* error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;  // a new file
+  // The write bits as well: the superuser passes every access check.
+  if ((st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  if (error) {
+    // On a file system mounted read-only it is the place that refuses,
+    // whatever the file's own bits say.
+    struct statvfs place {};
+    if (::statvfs(path.c_str(), &place) == 0 && (place.f_flag & ST_RDONLY) != 0)
+      *error = FileReason(FileAction::Write, path, EROFS);
+    else
+      *error = FileReason(FileAction::Write, path, "読み取り専用のファイルです");
+  }
+  return false;
+}
+
 bool AtomicFileWriter::TargetWritable() {
   std::string refused;
-  if (!CheckWriteTarget(target_, &refused)) {
+  if (!CheckWriteTarget(target_, &refused) || !CheckFileWritable(target_, &refused)) {
     Refuse(std::move(refused));
     return false;
   }
-  struct stat st {};
-  if (::stat(target_.c_str(), &st) != 0) return true;  // a new file
-  // The write bits as well: the superuser passes every access check.
-  if ((st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) == 0) return true;
-  // On a file system mounted read-only it is the place that refuses,
-  // whatever the file's own bits say.
-  struct statvfs place {};
-  if (::statvfs(target_.c_str(), &place) == 0 && (place.f_flag & ST_RDONLY) != 0)
-    Refuse(FileReason(FileAction::Write, target_, EROFS));
-  else
-    Refuse(FileReason(FileAction::Write, target_, "読み取り専用のファイルです"));
-  return false;
+  return true;
 }
 
 bool AtomicFileWriter::Open() {

@@ -191,6 +191,14 @@ std::string SameFileKey(const std::string& path);
 /// never opened.  True for a regular file and for a path naming nothing.
 bool CheckWriteTarget(const std::string& path, std::string* error);
 
+/// False with a message in `error` when `path` names a file, itself or at
+/// the end of a link, that may not be written: no write bit set (the
+/// superuser passes every other check), not writable by this user, or on a
+/// file system mounted read-only.  AtomicFileWriter refuses such a target.
+/// It is only looked at, never opened.  True for a file that may be
+/// written and for a path naming nothing.
+bool CheckFileWritable(const std::string& path, std::string* error);
+
 /// From now on a write beyond the file-size limit (ulimit -f) fails with
 /// EFBIG, which the writers report as any other failed write, instead of
 /// ending the program with SIGXFSZ.  For the start of a program.

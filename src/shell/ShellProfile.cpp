@@ -82,6 +82,8 @@ std::unique_ptr<QSettings> OpenProfile() {
   // it made of a file and parses it again only once the file has changed,
   // so that an unchanged file would pass the next time.
   static std::optional<FileStamp> damaged;
+  // Why the profile may not be written, as last told.
+  static std::string unwritable;
   const std::string path = ProfilePath();
   if (path.empty()) return nullptr;
   const auto refuse = [&](const std::string& why) -> std::unique_ptr<QSettings> {
@@ -121,13 +123,25 @@ std::unique_ptr<QSettings> OpenProfile() {
       return refuse(FileReason(FileAction::Read, path, "設定ファイルの形式ではありません"));
   }
   reported.clear();
+  // A profile that may not be written (a read-only file) is read as ever,
+  // and told once, as the start reads it, rather than at every change the
+  // window would write; ChangeProfile leaves it alone.
+  std::string refused;
+  if (CheckFileWritable(path, &refused)) {
+    unwritable.clear();
+  } else if (unwritable != refused) {
+    unwritable = refused;
+    ReportUnsavedSettingsFile(path.substr(path.rfind('/') + 1), refused);
+  }
   return profile;
 }
 
 bool ChangeProfile(const std::function<void(QSettings&)>& change) {
-  // A profile that is not to be touched was told of there.
+  // A profile that is not to be touched, or may not be written, was told
+  // of there.
   if (!OpenProfile()) return false;
   const std::string path = ProfilePath();
+  if (!CheckFileWritable(path, nullptr)) return false;
   const std::size_t slash = path.rfind('/');
   const std::string name = path.substr(slash + 1);
   std::optional<FileStamp> before;

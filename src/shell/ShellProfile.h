@@ -27,16 +27,20 @@ inline constexpr std::uintmax_t kMaxProfileBytes = std::uintmax_t{1} << 20;
 /// not a regular file (a named pipe would hold the reading forever),
 /// larger than kMaxProfileBytes, or a file Qt cannot read or parse.  That
 /// is reported once, until the profile is usable again; the window then
-/// takes its defaults and nothing is written into the profile.  For
-/// reading: the program writes the profile through ChangeProfile.
+/// takes its defaults and nothing is written into the profile.  A profile
+/// that may not be written (a read-only file, see CheckFileWritable) is
+/// read, and that it will not be written is told once with its reason
+/// ("VESKAR.confの保存に失敗しました", as ChangeProfile tells a failed
+/// write), until it may be written again.  For reading: the program
+/// writes the profile through ChangeProfile.
 std::unique_ptr<QSettings> OpenProfile();
 
 /// Makes in the profile the changes `change` makes in the QSettings it is
 /// given (which holds what the profile holds) and writes the profile whole,
 /// as every settings file is written: the previous file stays as it was
 /// when the write fails.  False when nothing was written: the profile is
-/// not to be touched (see OpenProfile, which tells why), or the write
-/// failed, which is told with its reason by ReportUnsavedSettingsFile
-/// ("VESKAR.confの保存に失敗しました"), in the one message of a
-/// SettingsSaveFailures that lives.
+/// not to be touched or may not be written (see OpenProfile, which tells
+/// why, once), or the write failed, which is told with its reason by
+/// ReportUnsavedSettingsFile ("VESKAR.confの保存に失敗しました"), in the
+/// one message of a SettingsSaveFailures that lives.
 bool ChangeProfile(const std::function<void(QSettings&)>& change);

@@ -366,11 +366,12 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
 }
 
 // A profile that cannot be written (the disk full while writing or at the
-// flush, the rename over it failing, the file read-only, a file where its
-// folder belongs) is told with its reason at each write: as the start puts
-// the drawing in the recent-file list, and at the exit in the one message
-// with the other settings files.  The file stays as it was, and neither
-// that session nor the next calls it unreadable.
+// flush, the rename over it failing, a file where its folder belongs) is
+// told with its reason at each write: as the start puts the drawing in the
+// recent-file list, and at the exit in the one message with the other
+// settings files.  The file stays as it was, and neither that session nor
+// the next calls it unreadable.  (A read-only profile is told once, at the
+// start: see below.)
 TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItWas) {
   namespace fs = std::filesystem;
   testsupport::TempDir dir;
@@ -398,23 +399,19 @@ TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItW
   struct Case {
     const char* name;
     FileWriteFault fault;
-    bool readOnly;
     bool folderInTheWay;
     std::string why;
   };
   const std::string unsaved = "VESKAR.confの保存に失敗しました\n";
   const Case cases[] = {
-      {"disk full while writing", FileWriteFault::Write, false, false, FileReason(FileAction::Write, profile, ENOSPC)},
-      {"disk full at the flush", FileWriteFault::Flush, false, false, FileReason(FileAction::Write, profile, ENOSPC)},
-      {"rename fails", FileWriteFault::Rename, false, false, FileReason(FileAction::Replace, profile, EIO)},
-      {"read-only profile", FileWriteFault::None, true, false,
-       FileReason(FileAction::Write, profile, "読み取り専用のファイルです")},
-      {"a file where its folder belongs", FileWriteFault::None, false, true,
+      {"disk full while writing", FileWriteFault::Write, false, FileReason(FileAction::Write, profile, ENOSPC)},
+      {"disk full at the flush", FileWriteFault::Flush, false, FileReason(FileAction::Write, profile, ENOSPC)},
+      {"rename fails", FileWriteFault::Rename, false, FileReason(FileAction::Replace, profile, EIO)},
+      {"a file where its folder belongs", FileWriteFault::None, true,
        "保存ディレクトリの作成に失敗しました(" + folder.string() + "/): " + ErrnoReason(EEXIST)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.readOnly) fs::permissions(profile, fs::perms::owner_read | fs::perms::group_read);
     if (c.folderInTheWay) {
       fs::remove_all(folder);
       testsupport::WriteFileBytes(folder, before);
@@ -441,7 +438,6 @@ TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItW
         << sink.messages[0];
     EXPECT_TRUE(testsupport::ReadFileBytes(c.folderInTheWay ? folder : fs::path(profile)) == before)
         << "written over";
-    if (c.readOnly) fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_write);
     if (c.folderInTheWay) {
       fs::remove(folder);
       fs::create_directories(folder);
@@ -1004,6 +1000,85 @@ TEST_F(MainFrameTest, ASettingsLinkIsWrittenThroughAndALoopOfLinksIsToldOnceAndL
     EXPECT_EQ(fs::read_symlink(c.path.parent_path() / loop), c.path.filename());
     fs::remove(c.path.parent_path() / loop);
   }
+}
+
+// A profile that may not be written (a read-only file) is read as ever and
+// told once, at the start, with its reason; neither Ctrl+S, which puts the
+// drawing in the recent-file list, nor the exit, which keeps the window's
+// place, writes it or tells it again.
+TEST_F(MainFrameTest, AReadOnlyProfileIsToldOnceAtTheStartAndNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const auto first = dir / "A.jww";
+  const auto drawing = dir / "B.jww";
+  fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", first);
+  fs::copy_file(first, drawing);
+  struct Told {
+    std::vector<std::string> start, save, exit;
+    std::vector<std::string> recent;
+  };
+  // A session that starts with `drawing` and saves it with Ctrl+S, or
+  // starts with a new drawing, then exits.
+  const auto session = [&](bool withDrawing) {
+    Told told;
+    sink.messages.clear();
+    {
+      CTORMELINApp app(false);
+      std::vector<std::string> arguments{"takeoff"};
+      if (withDrawing) arguments.push_back(drawing.string());
+      EXPECT_TRUE(app.InitInstance(arguments));
+      CMainFrame* frame = app.MainFrame();
+      if (!frame) return told;
+      frame->SetDocumentPrompts(&prompts);
+      told.start = std::exchange(sink.messages, {});
+      told.recent = frame->RecentFiles();
+      if (withDrawing) {
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        frame->View().setFocus();
+        QTest::keyClick(&frame->View(), Qt::Key_S, Qt::ControlModifier);
+        told.save = std::exchange(sink.messages, {});
+      }
+      frame->setGeometry(40, 50, 420, 310);
+      EXPECT_TRUE(frame->close());
+    }
+    told.exit = std::exchange(sink.messages, {});
+    return told;
+  };
+  {
+    CMainFrame frame;
+    frame.SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame.OpenDrawing(first.string()));
+  }
+  const std::string profile = ProfilePath();
+  const std::string before = testsupport::ReadFileBytes(profile);
+  ASSERT_NE(before.find(first.string()), std::string::npos) << before;
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
+
+  const std::vector<std::string> none;
+  const std::vector<std::string> readOnly{"VESKAR.confの保存に失敗しました\n" +
+                                          FileReason(FileAction::Write, profile, "読み取り専用のファイルです")};
+  for (const bool withDrawing : {true, false}) {
+    SCOPED_TRACE(withDrawing ? "started with a drawing" : "started with a new drawing");
+    fs::permissions(profile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Told told = session(withDrawing);
+    fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_write);
+    // Read once writable, so that the next start tells it anew, as a start
+    // in a process of its own does.
+    OpenProfile();
+    EXPECT_EQ(told.start, readOnly);
+    EXPECT_EQ(told.save, none);
+    EXPECT_EQ(told.exit, none);
+    EXPECT_EQ(told.recent, std::vector<std::string>{first.string()}) << "the profile was not read";
+    EXPECT_TRUE(testsupport::ReadFileBytes(profile) == before) << "written over";
+  }
+
+  // Writable again, it is written as ever and nothing is told.
+  const Told told = session(true);
+  EXPECT_EQ(told.start, none);
+  EXPECT_EQ(told.save, none);
+  EXPECT_EQ(told.exit, none);
+  EXPECT_NE(testsupport::ReadFileBytes(profile).find("File1=" + drawing.string()), std::string::npos);
 }
 
 // A drawing named on the command line in bytes that are no UTF-8 (the code
