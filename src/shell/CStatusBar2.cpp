@@ -67,6 +67,8 @@ unsigned ButtonFlag(Qt::MouseButton button) {
 /// a window too narrow for the panes' texts (a small screen, a large font)
 /// a pane gives way down to an ellipsis: its text is cut with "…", never
 /// clipped to a shorter text that would read as another value.
+///
+/// The message line, cut, tells its whole text in its tool tip.
 class CStatusBar2::PaneLabel : public QLabel {
  public:
   PaneLabel(CStatusBar2* bar, int position) : QLabel(bar), bar_(bar), position_(position) {
@@ -79,21 +81,25 @@ class CStatusBar2::PaneLabel : public QLabel {
                                                fontMetrics().horizontalAdvance(QChar(0x2026))));
     return least;
   }
+  /// True when the text is wider than the pane and shows cut.
+  bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > TextRoom().width(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    room.setLeft(room.left() + Indent());
-    const QString whole = text();
-    if (fontMetrics().horizontalAdvance(whole) <= room.width()) {
+    if (!IsCut()) {
       QLabel::paintEvent(event);
       return;
     }
+    const QRect room = TextRoom();
     QPainter painter(this);
     drawFrame(&painter);
     style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), fontMetrics().elidedText(whole, Qt::ElideRight, room.width()),
+                          isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
                           foregroundRole());
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    if (position_ == kMessagePosition) bar_->TellMessageWhole();
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (!bar_->OnPaneClick(position_, event->button(), false)) QLabel::mousePressEvent(event);
@@ -103,6 +109,12 @@ class CStatusBar2::PaneLabel : public QLabel {
   }
 
  private:
+  /// Where the text is drawn.
+  QRect TextRoom() const {
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    room.setLeft(room.left() + Indent());
+    return room;
+  }
   /// The room a label with a frame keeps before its text (its indent).
   int Indent() const {
     if (indent() >= 0) return indent();
@@ -123,6 +135,15 @@ void CStatusBar2::resizeEvent(QResizeEvent* event) {
   ShareRoomOfPanes();
 }
 
+bool CStatusBar2::event(QEvent* event) {
+  // The bar's layout has placed the panes anew by now: a pane's text, the
+  // size grip shown with the window or a hidden message line changed the
+  // room.
+  const bool handled = QStatusBar::event(event);
+  if (event->type() == QEvent::LayoutRequest) ShareRoomOfPanes();
+  return handled;
+}
+
 void CStatusBar2::ShareRoomOfPanes() {
   if (panes_.size() < 2) return;
   // The room of the panes right of the message line: what they take, and
@@ -135,7 +156,10 @@ void CStatusBar2::ShareRoomOfPanes() {
     room += label->width();
     wanted.push_back(label->sizeHint().width());
   }
-  if (const QLabel* message = panes_.front().label; message->isVisible())
+  // While the bar is being shown its panes are not visible yet, but they
+  // are laid out: only a message line hidden on purpose (behind a passing
+  // status tip) has no room to give.
+  if (const QLabel* message = panes_.front().label; !message->isHidden())
     room += std::max(0, message->width() - std::max(1, message->minimumWidth()));
   // The widest panes give way first, down to one width that all the texts
   // share: a short text (a scale, a lock key) stays whole.
@@ -200,6 +224,15 @@ void CStatusBar2::SetPaneText(int position, const std::string& text) {
   label->setText(QString::fromStdString(text.substr(0, feed)));
   if (feed != std::string::npos) SetPaneTooltip(position, text.substr(feed + 1));
   ShareRoomOfPanes();
+  if (position == kMessagePosition) TellMessageWhole();
+}
+
+void CStatusBar2::TellMessageWhole() {
+  if (panes_.empty()) return;
+  const Pane& message = panes_.front();
+  const std::string tip =
+      message.label->IsCut() ? TipText(message.label->text().toStdString()) + "\n" + message.tip : message.tip;
+  message.label->setToolTip(QString::fromStdString(tip));
 }
 
 void CStatusBar2::SetPaneNameText(int position, const std::string& text, const std::string& name) {
@@ -229,7 +262,10 @@ std::string CStatusBar2::PaneTooltip(int position) const {
 
 void CStatusBar2::SetPaneTooltip(int position, const std::string& text) {
   if (position < 0 || position >= PaneCount()) return;
-  panes_[static_cast<std::size_t>(position)].label->setToolTip(QString::fromStdString(text));
+  Pane& pane = panes_[static_cast<std::size_t>(position)];
+  pane.tip = text;
+  pane.label->setToolTip(QString::fromStdString(text));
+  if (position == kMessagePosition) TellMessageWhole();
 }
 
 void CStatusBar2::SetPaneFlags(int position, unsigned flags) {

@@ -9,9 +9,11 @@
 /// pane's flags allow is passed on as (indicator id, mouse message number),
 /// for example (59142, 513) for a left press on the paper pane.
 ///
-/// The panes' texts never make the window wider: in a window too narrow
-/// for them (a small screen, a large font) the widest panes are cut first,
-/// with an ellipsis, so that short texts such as the scale stay whole.
+/// The panes' texts never make the window wider: the message line gives
+/// way first (cut with an ellipsis, its whole text in its tool tip), and
+/// in a window too narrow for the other panes' texts (a small screen, a
+/// large font) the widest of them are cut next, with an ellipsis, so that
+/// short texts such as the scale stay whole.
 
 #include <QStatusBar>
 #include <functional>
@@ -36,6 +38,7 @@ class CStatusBar2 : public QStatusBar {
  public:
   /// Pane positions.
   static constexpr int kPaneCount = 8;
+  static constexpr int kMessagePosition = 0;
 
   explicit CStatusBar2(QWidget* parent = nullptr);
   ~CStatusBar2() override;
@@ -80,6 +83,7 @@ class CStatusBar2 : public QStatusBar {
   std::function<void(int indicator, int mouseMessage)> onPaneCommand;
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -87,6 +91,9 @@ class CStatusBar2 : public QStatusBar {
   /// too narrow for their texts, the widest are cut down to one width
   /// they share.
   void ShareRoomOfPanes();
+  /// Puts the message line's whole text in its tool tip, above the pane's
+  /// own tip, while the line shows it cut.
+  void TellMessageWhole();
 
   class PaneLabel;
   struct Pane {
@@ -95,6 +102,8 @@ class CStatusBar2 : public QStatusBar {
     PaneLabel* label = nullptr;
     /// What the pane's tool tip tells of it.
     std::string help;
+    /// The tool tip last set (SetPaneTooltip).
+    std::string tip;
   };
   std::vector<Pane> panes_;
 };

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDockWidget>
 #include <QImage>
+#include <QLabel>
 #include <QToolBar>
 #include <QMenu>
 #include <QScreen>
@@ -36,7 +37,9 @@
 
 #include "document/DrawingLifecycle.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/Messages.h"
 #include "geometry/util/Paths.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
@@ -1249,6 +1252,76 @@ TEST_F(MainFrameTest, TheWindowOpensWithItsBarsInsideASmallScreen) {
     EXPECT_GE(scale->width(), scale->sizeHint().width()) << PaneText(frame, frame_id::kPaneScale);
     EXPECT_TRUE(area.contains(onScreen(*scale)));
   }
+}
+
+// The program started on a drawing shows its opening message in the
+// message line, which takes only the room the other panes leave: at every
+// window width where the paper, group, scale, layer and lock-key panes fit,
+// they show their texts whole, and a message too long for the rest is cut,
+// told whole in its tool tip.  A short message gives way the same.  Where
+// the panes do not fit (the 800 × 600 screen at 144 dots per inch), the
+// scale still stays whole and the window stays on the screen.
+TEST_F(MainFrameTest, TheMessageLineGivesWayToThePanesOnASmallScreenToo) {
+  testsupport::TempDir dir;
+  const std::filesystem::path drawing = dir.path() / "plan.jww";
+  std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
+  // The program's own sink: status texts go to the message line.
+  CTORMELINApp app(true);
+  ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}, true));
+  CMainFrame& frame = *app.MainFrame();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  const QRect area = frame.screen()->availableGeometry();
+  CStatusBar2& bar = frame.StatusBar();
+  const QLabel& message = *bar.PaneWidget(CStatusBar2::kMessagePosition);
+  const std::string opening = bar.PaneText(CStatusBar2::kMessagePosition);
+  ASSERT_NE(opening.find("図形ﾃﾞｰﾀ 33 個, ﾌﾞﾛｯｸﾃﾞｰﾀ 1 個を読み込みました"), std::string::npos) << opening;
+
+  auto settle = [] {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  };
+  auto expectPanesWhereTheyFit = [&] {
+    // The panes fit when their texts and the message line's least width
+    // take no more than all the panes have together.
+    int wanted = std::max(1, message.minimumWidth()), have = message.width();
+    for (int p = 1; p < bar.PaneCount(); ++p) {
+      wanted += bar.PaneWidget(p)->sizeHint().width();
+      have += bar.PaneWidget(p)->width();
+    }
+    for (int p = 1; p < bar.PaneCount(); ++p) {
+      const QLabel& pane = *bar.PaneWidget(p);
+      if (wanted <= have || bar.IndicatorAt(p) == frame_id::kPaneScale) {
+        EXPECT_GE(pane.width(), pane.sizeHint().width())
+            << bar.PaneText(p) << " (the panes want " << wanted << " of " << have << " pixels)";
+      }
+    }
+    const std::string text = bar.PaneText(CStatusBar2::kMessagePosition);
+    const std::string tip = bar.PaneTooltip(CStatusBar2::kMessagePosition);
+    if (message.fontMetrics().horizontalAdvance(message.text()) > message.contentsRect().width())
+      EXPECT_EQ(tip, TipText(text) + "\n情報");
+    else
+      EXPECT_EQ(tip, "情報");
+  };
+
+  settle();
+  {
+    SCOPED_TRACE("as opened, " + std::to_string(frame.width()) + " pixels wide");
+    EXPECT_TRUE(area.contains(frame.frameGeometry()));
+    expectPanesWhereTheyFit();
+  }
+  for (const char* shown : {opening.c_str(), "保存しました", "範囲を指示"}) {
+    StatusPrintf("%s", shown);
+    for (const int width : {1366, 1024, 640, 560, 480, 400}) {
+      SCOPED_TRACE(std::string(shown) + ", " + std::to_string(width) + " pixels wide");
+      frame.resize(width, frame.height());
+      settle();
+      expectPanesWhereTheyFit();
+    }
+  }
+  // A message that fits shows whole, with the pane's own tip alone.
+  frame.resize(1366, frame.height());
+  settle();
+  EXPECT_EQ(bar.PaneText(CStatusBar2::kMessagePosition), "範囲を指示");
+  EXPECT_EQ(bar.PaneTooltip(CStatusBar2::kMessagePosition), "情報");
 }
 
 TEST_F(MainFrameTest, ADamagedWindowRectangleGivesAWindowOnTheScreen) {
