@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "platform/Cp932.h"
 #include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
@@ -836,7 +838,7 @@ TEST_F(SummaryBarWidthTest, TheCalculationGivesWayFirstThenTheNames) {
   const std::string whole = cells.Text(row, calculation);
   const QFontMetrics metrics(grid->font());
   auto shown = [&](int c) { return grid->columnWidth(c - 1); };
-  auto wanted = [&](int c) { return cells.ColumnWidths()[static_cast<std::size_t>(c)]; };
+  auto wanted = [&](int c) { return grid->WantedColumnWidth(c); };
   {
     SCOPED_TRACE(ColumnFigures(*grid));
     EXPECT_TRUE(TotalsWhole(*grid));
@@ -938,6 +940,82 @@ TEST_F(SummaryBarWidthTest, ALongTotalIsWholeAtTheBarsEdge) {
   ASSERT_EQ(cells.Text(row, 3), "11111111");
   ASSERT_TRUE(cells.Text(row, 4).starts_with("11111111")) << cells.Text(row, 4);
   EXPECT_TRUE(TotalsWhole(*grid));
+}
+
+// The quantity bar loads a file whose total is a 309-digit number: its
+// 数量 column widens for it.  The table reset and loaded from a file of
+// small totals, every column follows what it now holds: each is as wide as
+// when that file is the first one loaded, 数量 narrow again and 名称,
+// 規格寸法 and 計算 not cut for it.  A width the user drags a column to
+// is kept through the loads.
+TEST_F(SummaryBarWidthTest, AColumnWidenedForLongTotalsFollowsTheNextFile) {
+  ShowActive(1366, 768);
+  SummaryBar* bar = Choose(kCount);
+  ASSERT_EQ(bar, frame->SummaryBars().Quantity());
+  const std::filesystem::path small = dir / "small.ss2", huge = dir / "huge.ss2";
+  std::ofstream(small, std::ios::binary) << Utf8ToCp932(
+      "－1F－配管,洗面器,7,ＬＢ,ＬＢ,3\r\n"
+      "－1F－配管,弁,7,20A,20A,2\r\n");
+  std::ofstream(huge, std::ios::binary) << Utf8ToCp932("－1F－配管,洗面器,7,ＬＢ,ＬＢ,1" + std::string(308, '0') +
+                                                       "\r\n");
+  // 読込 with the file chosen, the table's reset answered yes.
+  prompts.answer = PromptAnswer::Yes;
+  auto load = [&](const std::filesystem::path& file) {
+    prompts.openFiles = {file.string()};
+    QTest::mouseClick(bar->Button(1723), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(prompts.openFiles.empty());
+  };
+  const int quantity = 4;  // 数量
+
+  load(small);
+  // The loaded rows on show.
+  SummaryGridView* grid = bar->CurrentGridView();
+  const SummaryGrid& cells = grid->Grid();
+  QHeaderView* header = grid->horizontalHeader();
+  auto shown = [&] {
+    std::vector<int> widths;
+    for (int section = 0; section < header->count(); ++section) widths.push_back(header->sectionSize(section));
+    return widths;
+  };
+  ASSERT_EQ(cells.DataRowCount(), 2);
+  ASSERT_EQ(cells.Text(cells.FixedRows(), quantity), "3");
+  const std::vector<int> first = shown();
+  {
+    SCOPED_TRACE(ColumnFigures(*grid));
+    // Nothing cut: every header and every text on one line whole.
+    const QFontMetrics metrics(grid->font());
+    for (int c = 1; c < cells.ColumnCount(); ++c) {
+      EXPECT_GE(header->sectionSize(c - 1), header->sectionSizeHint(c - 1)) << c;
+      for (int r = cells.FixedRows(); r < cells.RowCount(); ++r) {
+        if (cells.Cell(r, c)->format & kCellWordBreak) continue;
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(cells.Text(r, c))),
+                  TextRoom(*grid, header->sectionSize(c - 1)))
+            << cells.Text(r, c);
+      }
+    }
+  }
+
+  load(huge);
+  ASSERT_EQ(cells.Text(cells.FixedRows(), quantity).size(), 309u);
+  ASSERT_EQ(bar->CurrentGridView(), grid);
+  EXPECT_GE(header->sectionSize(quantity - 1), 3 * first[quantity - 1]) << ColumnFigures(*grid);
+
+  load(small);
+  ASSERT_EQ(bar->CurrentGridView(), grid);
+  EXPECT_EQ(shown(), first) << ColumnFigures(*grid);
+
+  // 名称 dragged 40 pixels wider by its header's edge with the mouse.
+  const int name = 0, dragged = header->sectionSize(name) + 40;
+  const QPoint edge(header->sectionViewportPosition(name) + header->sectionSize(name) - 1, header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(header->viewport(), edge + QPoint(10 * step, 0));
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+  Settle();
+  ASSERT_EQ(header->sectionSize(name), dragged) << ColumnFigures(*grid);
+  load(huge);
+  load(small);
+  EXPECT_EQ(header->sectionSize(name), dragged) << ColumnFigures(*grid);
 }
 
 }  // namespace

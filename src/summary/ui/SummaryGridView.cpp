@@ -251,11 +251,17 @@ int SummaryGridView::CellPadding() const {
   return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
 }
 
-int SummaryGridView::WantedColumnsWidth() const {
+int SummaryGridView::WantedColumnWidth(int column) const {
   const auto& widths = grid_.ColumnWidths();
+  if (column < 0 || static_cast<std::size_t>(column) >= widths.size()) return 0;
+  const int stored = std::max(widths[static_cast<std::size_t>(column)], 0);
+  if (SizedByHand(column) || static_cast<std::size_t>(column) >= textWidths_.size()) return stored;
+  return std::max(stored, textWidths_[static_cast<std::size_t>(column)]);
+}
+
+int SummaryGridView::WantedColumnsWidth() const {
   int sum = 0;
-  for (int c = 1; c < grid_.ColumnCount() && static_cast<std::size_t>(c) < widths.size(); ++c)
-    sum += std::max(widths[static_cast<std::size_t>(c)], 0);
+  for (int c = 1; c < grid_.ColumnCount(); ++c) sum += WantedColumnWidth(c);
   return sum;
 }
 
@@ -265,7 +271,7 @@ void SummaryGridView::FitColumnsToViewport() {
   const auto& widths = grid_.ColumnWidths();
   std::vector<GridColumnWant> columns;
   for (int c = 1; c < grid_.ColumnCount() && static_cast<std::size_t>(c) < widths.size(); ++c)
-    columns.push_back({.wanted = widths[static_cast<std::size_t>(c)],
+    columns.push_back({.wanted = WantedColumnWidth(c),
                        .least = least,
                        .role = grid_.ColumnRole(c),
                        .sizedByHand = SizedByHand(c)});
@@ -286,20 +292,19 @@ bool SummaryGridView::viewportEvent(QEvent* event) {
 
 void SummaryGridView::FitColumnsToTexts() {
   // Cells that wrap are left to their width; every other cell and every
-  // header wants its whole text.  A column sized by hand keeps its width.
+  // header wants its whole text.  Measured anew from what the grid holds
+  // now: the grid's own widths are left as they are.
   const QFontMetrics metrics(font());
   const int padding = CellPadding();
-  auto& widths = grid_.ColumnWidths();
-  for (int c = 1; c < grid_.ColumnCount() && static_cast<std::size_t>(c) < widths.size(); ++c) {
-    if (SizedByHand(c)) continue;
+  textWidths_.assign(static_cast<std::size_t>(std::max(grid_.ColumnCount(), 0)), 0);
+  for (int c = 1; c < grid_.ColumnCount(); ++c) {
     int wanted = horizontalHeader()->sectionSizeHint(c - 1);
     for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r) {
       const SummaryCell* cell = grid_.Cell(r, c);
       if (!cell || cell->text.empty() || (cell->format & kCellWordBreak)) continue;
       wanted = std::max(wanted, metrics.horizontalAdvance(Q(cell->text)) + padding);
     }
-    int& width = widths[static_cast<std::size_t>(c)];
-    width = std::max(width, std::min(wanted, kMaxFittedWidth));
+    textWidths_[static_cast<std::size_t>(c)] = std::min(wanted, kMaxFittedWidth);
   }
 }
 

@@ -4,14 +4,17 @@
 /// lines), column 0 as the row headers and the corner cell on the corner.
 /// Word-break cells wrap by display columns.  Clicks, right clicks and
 /// edits are reported in grid coordinates; the user's column widths go
-/// back into the grid.  The grid holds the widths its columns want; in a
-/// viewport narrower than they are the columns give way by their roles
-/// (see FitGridColumns): the totals stay whole.
+/// back into the grid.  A column wants the grid's width for it, or as
+/// much as its header and texts need now (up to a limit) when that is
+/// more; a width the user sized it to by hand, just that.  In a viewport
+/// narrower than they want the columns give way by their roles (see
+/// FitGridColumns): the totals stay whole.
 
 #include <QTableView>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class SummaryGrid;
 class SummaryGridModel;
@@ -39,8 +42,10 @@ class SummaryGridView : public QTableView {
   /// Model index of grid cell (row, column); invalid for a header cell.
   QModelIndex IndexOf(int row, int column) const;
 
-  /// The width the columns but column 0 want together: the grid's widths,
-  /// whatever they are cut to on show.
+  /// The width grid column `column` wants (see the class comment),
+  /// whatever it is cut to on show; 0 outside the grid.
+  int WantedColumnWidth(int column) const;
+  /// The width the columns but column 0 want together.
   int WantedColumnsWidth() const;
 
   std::function<void(int row, int column, Qt::KeyboardModifiers)> onClick;
@@ -57,9 +62,8 @@ class SummaryGridView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  /// Widens the grid's width of every column whose header or (not
-  /// wrapping) cell text it cuts, up to a limit; not a column sized by
-  /// hand.
+  /// Measures the width each column's header and (not wrapping) cell
+  /// texts need, up to a limit.
   void FitColumnsToTexts();
   /// Shows the columns at the widths FitGridColumns gives them in the
   /// viewport.
@@ -82,6 +86,9 @@ class SummaryGridView : public QTableView {
   bool applying_ = false;
   /// The widths the user sized columns to by hand, by grid column.
   std::map<int, int> handWidths_;
+  /// What each column's header and texts need (FitColumnsToTexts), by
+  /// grid column.
+  std::vector<int> textWidths_;
 };
 
 /// The lines a word-break cell shows: the text wrapped to
