@@ -338,7 +338,10 @@ class CJwwDoc : public CJwwHeader {
   /// texts, then solids, then every other entity except dimensions, then
   /// dimensions, then the dimensions of editable layers again undimmed.
   /// Only entities on shown layers (group and layer state non-zero) are
-  /// drawn; those on layers below state 2 are dimmed.
+  /// drawn; those on layers below state 2 are dimmed.  Selected entities
+  /// show in the selection's colours on screen only: a printing canvas
+  /// draws every entity as it is, so paper and exports are the same
+  /// whatever is selected.
   ///
   /// On screen only the entities that can paint in the part of the window
   /// that the painter may change (its clip) are visited, found through the

@@ -259,7 +259,7 @@ void CDataTen::Draw(TDPrnCanvas2d& canvas, BlockList& /*blocks*/, const CJwwDoc&
                      y <= canvas.WindowTop()))
     return;
 
-  if (selected != 0) {
+  if (DrawnSelected(canvas, *this)) {
     canvas.SetBrushArgb(kSelectedArgb);
   } else if (dimmed != 0 && !printing) {
     canvas.SetBrushArgb(kDimmedArgb);
@@ -417,7 +417,7 @@ void CDataSolid::Draw(TDPrnCanvas2d& canvas, BlockList& /*blocks*/, const CJwwDo
   if (!printing && penStyle <= 100 && !QuadTouchesWindow(canvas, corners.data())) return;
 
   canvas.SetPenWidth(printing ? penWidth * canvas.entityWidthFactor : penWidth / 96.0);
-  if (selected != 0) {
+  if (DrawnSelected(canvas, *this)) {
     std::uint32_t pen = canvas.monochrome ? kMonochromeArgb : kSelectedArgb;
     canvas.SetPenArgb(pen);
     canvas.SetLineType(1.0, 1);

@@ -26,6 +26,10 @@ bool SkippedAsAuxiliary(const TDPrnCanvas2d& canvas, int lineType, int penColour
   return canvas.printing && canvas.skipAuxiliary && (lineType == kAuxiliaryLineType || penColour == kAuxiliaryColour);
 }
 
+bool DrawnSelected(const TDPrnCanvas2d& canvas, const CData& entity) {
+  return entity.selected != 0 && !canvas.printing;
+}
+
 CGeoLine WorldWindowRect(const TDPrnCanvas2d& canvas) {
   return CGeoLine(canvas.WindowLeft(), canvas.WindowBottom(), canvas.WindowRight(), canvas.WindowTop());
 }
@@ -76,7 +80,7 @@ void SetLinePen(TDPrnCanvas2d& canvas, const CJwwDoc& doc, const CData& entity, 
                 const DrawColourMode* colourMode, std::uint8_t DrawColourMode::*kindFlag) {
   int lineType = entity.penStyle;
   std::uint32_t argb = 0;
-  if (entity.selected != 0) {
+  if (DrawnSelected(canvas, entity)) {
     argb = canvas.monochrome ? kMonochromeArgb : kSelectedArgb;
     canvas.SetPenArgb(argb);
     lineType = 1;

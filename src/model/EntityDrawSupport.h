@@ -37,6 +37,13 @@ T TableEntry(const std::array<T, N>& table, int colour) {
 /// 9 is left out.
 bool SkippedAsAuxiliary(const TDPrnCanvas2d& canvas, int lineType, int penColour);
 
+/// True when the entity is drawn in the selection's colours.  The
+/// selection is a state of the screen: on paper and in every export (PDF,
+/// pictures, SVG, the clipboard's copy of an export) an entity is drawn as
+/// it is whatever is selected, so what leaves the program does not depend
+/// on the selection.
+bool DrawnSelected(const TDPrnCanvas2d& canvas, const CData& entity);
+
 /// The world window as the clipping helpers take it (xmin, ymin, xmax,
 /// ymax).
 CGeoLine WorldWindowRect(const TDPrnCanvas2d& canvas);
@@ -59,9 +66,10 @@ ModeColour PickModeColour(const DrawColourMode& mode, std::uint8_t kindFlag, int
 /// Pen width of lines and arcs (world millimetres for `SetPenWidth`).
 double LinePenWidthMm(const TDPrnCanvas2d& canvas, const CJwwDoc& doc, const CData& entity);
 
-/// Pen colour and line type of lines and arcs by the precedence selected,
-/// dimmed on screen, colour mode (`kindFlag` of the record), dimmed on
-/// paper, print table, palette; then the line type with dash scale 1.
+/// Pen colour and line type of lines and arcs by the precedence selected
+/// (`DrawnSelected`), dimmed on screen, colour mode (`kindFlag` of the
+/// record), dimmed on paper, print table, palette; then the line type with
+/// dash scale 1.
 void SetLinePen(TDPrnCanvas2d& canvas, const CJwwDoc& doc, const CData& entity, int dimmed,
                 const DrawColourMode* colourMode, std::uint8_t DrawColourMode::*kindFlag);
 

@@ -140,7 +140,8 @@ void CDataMoji::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& do
   if (imageText) ImageCorners(*this, imageQuad);
   if (!printing && !QuadTouchesWindow(canvas, imageText ? imageQuad : corners.data())) return;
 
-  if (selected != 0 && imageText && !printing) {
+  const bool shownSelected = DrawnSelected(canvas, *this);
+  if (shownSelected && imageText) {
     // A selected picture shows as its red frame with both diagonals.
     std::uint32_t red = kSelectedArgb;
     canvas.SetPenArgb(red);
@@ -153,7 +154,7 @@ void CDataMoji::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& do
     return;
   }
 
-  if (selected != 0) {
+  if (shownSelected) {
     std::uint32_t pen = canvas.monochrome ? kMonochromeArgb : kSelectedArgb;
     canvas.SetPenArgb(pen);
     canvas.SetLineType(1.0, 1);
@@ -190,13 +191,13 @@ void CDataMoji::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& do
   // Pictures are scaled smoothly on paper and quickly on screen; date
   // variables show as typed on screen and as the date on paper.
   painter->setRenderHint(QPainter::SmoothPixmapTransform, printing);
-  if (imageText && selected == 0) {
+  if (imageText) {
     DrawImageText(canvas, blocks, doc, outputFlag, topLevel, dimmed, blockFrames, colourMode, blockTransform);
     return;
   }
   if (!printing && BelowReadableHeight(canvas, *this)) {
     // A selected text shows its box already.
-    if (selected == 0) DrawTextBox(canvas, *painter, *this);
+    if (!shownSelected) DrawTextBox(canvas, *painter, *this);
     return;
   }
   DrawTextBody(*this, canvas, *painter, printing ? ExpandDates(doc, text) : text);
@@ -297,7 +298,7 @@ void CDataSunpou::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& 
     draw(points[3]);
     DrawPartAs(text, shown, draw);
   };
-  if (selected != 0) {
+  if (DrawnSelected(canvas, *this)) {
     // Line and text show the selection; auxiliary lines and marks keep
     // their colours.
     drawParts(1, dimmed, colourMode);

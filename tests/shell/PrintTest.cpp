@@ -1,16 +1,21 @@
 // Printing on the offscreen main window: Ctrl+P, the menu item
 // "印刷(&P)..." with its print page and tool button, the print options
 // asked once per run, the exports, the print area and pen dialogs, the
-// batch list, and the print base point picked with the mouse.  The printer
-// is a PDF file; the dialogs answer from the test.
+// batch list, the print base point picked with the mouse, and every
+// output form with everything selected.  The printer is a PDF file; the
+// dialogs answer from the test.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTest>
 #include <QToolBar>
@@ -22,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/DrawingLifecycle.h"
@@ -56,6 +62,31 @@ int PdfPages(const fs::path& path) {
   for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
     if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
   return bytes.starts_with("%PDF") ? pages : -1;
+}
+
+/// The streams of a PDF file (the page's drawing and pictures), which two
+/// prints of one page share; the rest holds the time of printing.
+std::vector<std::string> PdfStreams(const fs::path& path) {
+  const std::string bytes = testsupport::ReadFileBytes(path);
+  constexpr std::string_view kStart = ">>\nstream\n";
+  std::vector<std::string> streams;
+  for (std::size_t at = bytes.find(kStart); at != std::string::npos; at = bytes.find(kStart, at)) {
+    at += kStart.size();
+    const std::size_t end = bytes.find("\nendstream", at);
+    if (end == std::string::npos) break;
+    streams.push_back(bytes.substr(at, end - at));
+  }
+  return streams;
+}
+
+/// The picture on the clipboard as PNG bytes; empty when there is none.
+std::string ClipboardPng() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasImage()) return {};
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  qvariant_cast<QImage>(data->imageData()).save(&png, "PNG");
+  return png.data().toStdString();
 }
 
 class PrintTest : public ::testing::Test {
@@ -667,6 +698,82 @@ TEST_F(PrintTest, ThePrintBasePointPickedWithTheMouseIsSavedAndFramed) {
   ASSERT_EQ(saved.ReadJwwFile((dir / "origin.jww").string()), 1);
   EXPECT_EQ(saved.PrintOriginX, 50.0);
   EXPECT_EQ(saved.PrintOriginY, 30.0);
+}
+
+TEST_F(PrintTest, EveryOutputFormWritesTheDrawingAsItIsWhateverIsSelected) {
+  // The sample drawing printed in every output form with nothing selected,
+  // then after Ctrl+A: the same files and the same clipboard, with no mark
+  // of the selection on its texts and dimensions, and the selection kept.
+  const fs::path sample = testsupport::SourceDir() / "samples" / "floor-plan.jww";
+  ASSERT_TRUE(fs::exists(sample));
+  prompts.openFiles = {sample.string()};
+  QTest::keyClick(&View(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(frame->Lifecycle().PathName(), fs::absolute(sample).lexically_normal().string());
+  frame->Printer()->setResolution(100);
+
+  struct Route {
+    const char* name;
+    int form;
+    const char* file;
+  };
+  const Route routes[] = {
+      {"vector PDF", CSetPrnBefore::kVector, "vector.pdf"},
+      {"raster PDF", CSetPrnBefore::kRaster, "raster.pdf"},
+      {"JPEG", CSetPrnBefore::kJpeg, "page.jpg"},
+      {"SVG and the clipboard", CSetPrnBefore::kMetafile, "page.svg"},
+  };
+  // What each form leaves: the file's bytes (a PDF's streams), and for
+  // the SVG the clipboard's SVG and picture.
+  const auto printAll = [&](const std::string& prefix) {
+    std::vector<std::vector<std::string>> outputs;
+    for (const Route& r : routes) {
+      View().PrintSettingsConfirmed = 0;
+      dialogs.outputForm = r.form;
+      const fs::path file = dir / (prefix + r.file);
+      prompts.saveAs = file.string();
+      QGuiApplication::clipboard()->clear();
+      CtrlP();
+      std::vector<std::string> parts;
+      if (file.extension() == ".pdf")
+        parts = PdfStreams(file);
+      else
+        parts.push_back(testsupport::ReadFileBytes(file));
+      if (r.form == CSetPrnBefore::kMetafile) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        parts.push_back(data ? data->data(QStringLiteral("image/svg+xml")).toStdString() : std::string());
+        parts.push_back(ClipboardPng());
+      }
+      outputs.push_back(std::move(parts));
+    }
+    return outputs;
+  };
+  const auto selectedFlags = [&] {
+    std::vector<int> flags;
+    for (const auto& e : Doc().entities) flags.push_back(e->selected);
+    return flags;
+  };
+
+  ASSERT_FALSE(Doc().HasSelection());
+  const auto clean = printAll("clean-");
+  const QImage cleanPage(QString::fromStdString((dir / "clean-page.jpg").string()));
+  ASSERT_FALSE(cleanPage.isNull());
+  int inked = 0;
+  for (int y = 0; y < cleanPage.height(); ++y)
+    for (int x = 0; x < cleanPage.width(); ++x) inked += qGray(cleanPage.pixel(x, y)) < 128;
+  EXPECT_GT(inked, 1000) << "the page shows the drawing";
+
+  QTest::keyClick(&View(), Qt::Key_A, Qt::ControlModifier);
+  const std::vector<int> flags = selectedFlags();
+  ASSERT_EQ(std::count(flags.begin(), flags.end(), 0), 0) << "Ctrl+A selects every entity of the sample";
+  const auto selected = printAll("selected-");
+  EXPECT_EQ(selectedFlags(), flags) << "printing keeps the selection";
+
+  for (std::size_t i = 0; i < std::size(routes); ++i) {
+    SCOPED_TRACE(routes[i].name);
+    ASSERT_FALSE(clean[i].empty());
+    for (const std::string& part : clean[i]) EXPECT_FALSE(part.empty());
+    EXPECT_TRUE(selected[i] == clean[i]) << "the selection shows on what leaves the program";
+  }
 }
 
 }  // namespace

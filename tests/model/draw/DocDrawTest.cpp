@@ -2,6 +2,8 @@
 // block markers.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <functional>
 #include <memory>
 
@@ -16,8 +18,10 @@
 #include "model/CDataSen.h"
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
+#include "model/CDataTen.h"
 #include "model/CJwsDoc.h"
 #include "model/CanvasPaintScope.h"
+#include "model/DrawColourMode.h"
 #include "model/EntityDrawSupport.h"
 #include "model/ImageText.h"
 #include "support/TestSupport.h"
@@ -357,6 +361,99 @@ TEST(FigureDraw, EveryEntityWithTheCallersValuesAndTheFiguresOwnDefinitions) {
   EXPECT_NEAR(ops[1].points[1].x(), 130, 1e-3);
   EXPECT_NEAR(ops[1].points[1].y(), ops[1].points[0].y(), 1e-3);
   EXPECT_EQ(figure.blocks[0]->drawCounter, 1);
+}
+
+// Paper and exports show the drawing as it is: every class, in every
+// colour rule of the print, draws the same selected or not (a selected text
+// was boxed, a selected picture written as its text, a selected
+// dimension kept the selection's colours in the dimension colour mode),
+// while the screen still shows the selection.
+TEST(DocDraw, OnPaperEveryEntityDrawsAsItIsWhateverIsSelected) {
+  testsupport::TempDir folder;
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "pic.png").string())));
+  CJwwDoc doc;
+  doc.imageFolder = folder.path().string();
+  auto dashed = Line(-90, -80, 90, -80, 3);
+  dashed->penStyle = 2;
+  doc.entities.push_back(std::move(dashed));
+  auto arc = std::make_unique<CDataEnko>(0, 0, 30);
+  arc->penColour = 4;
+  doc.entities.push_back(std::move(arc));
+  auto mark = std::make_unique<CDataTen>();
+  mark->x = -70;
+  mark->y = 70;
+  mark->penStyle = 100;
+  mark->pointCode = 1;
+  doc.entities.push_back(std::move(mark));
+  doc.entities.push_back(std::make_unique<CDataTen>());
+  auto solid = std::make_unique<CDataSolid>(CGeoPoint(60, 60), CGeoPoint(80, 60), CGeoPoint(80, 80), CGeoPoint(60, 80),
+                                            0, 1);
+  solid->penColour = 5;
+  doc.entities.push_back(std::move(solid));
+  auto text = std::make_unique<CDataMoji>("配管", 0, -60, 20, 8, 8, 0, 0, 0);
+  text->penColour = 2;
+  doc.entities.push_back(std::move(text));
+  auto image = std::make_unique<CDataMoji>("^@BMpic.png,40,30", 0, 20, -60, 3, 3, 0, 0, 0);
+  image->isImageText = image->ParseImage() ? 1 : 0;
+  ASSERT_EQ(image->isImageText, 1);
+  doc.entities.push_back(std::move(image));
+  auto dimension = Dimension(6);
+  dimension->text = CDataMoji("80", 0, -4, 42, 5, 5, 0, 0, 0);
+  doc.entities.push_back(std::move(dimension));
+  CDataList& definition = AddDefinition(doc, 1);
+  definition.members.push_back(Line(0, 0, 10, 0, 7));
+  definition.members.push_back(std::make_unique<CDataMoji>("V", 0, 0, 2, 4, 4, 0, 0, 0));
+  doc.entities.push_back(Insertion(1, -40, -50));
+
+  const auto render = [&](bool printing, bool monochrome, const DrawColourMode* mode) {
+    TDPrnCanvas2d canvas;
+    canvas.Palette().SetEntry(0, "white", 0xFFFFFF);
+    canvas.SetDeviceSize(200, 200);
+    canvas.SetWorldWindow(-100, -100, 100, 100);
+    canvas.printing = printing;
+    canvas.monochrome = monochrome;
+    QImage page = drawtest::WhiteImage(200, 200);
+    QPainter painter(&page);
+    doc.DrawAll(painter, canvas, printing ? 1 : 0, 0, mode);
+    return page;
+  };
+  const auto select = [&](int flag) {
+    for (const auto& e : doc.entities) {
+      e->selected = flag;
+      if (auto* d = dynamic_cast<CDataSunpou*>(e.get())) d->line.selected = d->text.selected = flag;
+    }
+  };
+
+  DrawColourMode dimensionMode;
+  dimensionMode.points = dimensionMode.lines = dimensionMode.arcs = dimensionMode.texts = 0;
+  dimensionMode.fallbackArgb = 0xFF3C3C3C;
+  DrawColourMode fixedMode;
+  fixedMode.fixedColourFlag = 1;
+  fixedMode.fixedArgb = 0xFF0000FF;
+  struct Case {
+    const char* name;
+    bool monochrome;
+    const DrawColourMode* mode;
+  };
+  const Case cases[] = {
+      {"in colour", false, nullptr},
+      {"in black and white", true, nullptr},
+      {"in the dimension colour mode", false, &dimensionMode},
+      {"in one fixed colour", false, &fixedMode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    select(0);
+    const QImage clean = render(true, c.monochrome, c.mode);
+    select(1);
+    EXPECT_TRUE(render(true, c.monochrome, c.mode) == clean);
+  }
+  select(0);
+  const QImage screen = render(false, false, nullptr);
+  select(1);
+  EXPECT_FALSE(render(false, false, nullptr) == screen) << "the screen shows the selection";
 }
 
 // --- the selection picture ---------------------------------------------------------------
