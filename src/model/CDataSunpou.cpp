@@ -15,9 +15,10 @@ namespace {
 
 /// The measured length as the record wants it shown: rounded by `Ketaika`
 /// to the decimals of `Shousuten` and written with exactly that many
-/// decimals ("%.nf", independent of the C locale).  Half up rounds the
+/// decimals ("%.nf", independent of the C locale).  Each mode rounds the
 /// decimal value, as the summary bars show their quantities: 1.005 m
-/// (1.00499... in a double) to two decimals is 1.01.
+/// (1.00499... in a double) to two decimals is 1.01 half up, and 0.33 m
+/// (0.32999... in a double) stays 0.33 rounded down.
 std::string FormatTakeoffLength(double length, const CSunpouZokusei& record) {
   int decimals = 0;
   if (record.Shousuten == "3桁")

@@ -3,7 +3,8 @@
 // value dialog, and the saved drawing reads back with both.  The page's
 // colour button opens the ten swatches whole, and the chosen colour is the
 // colour of the pipe drawn next (ctest runs that test again on screens of
-// 1366 × 768, 1024 × 768 and 800 × 600).
+// 1366 × 768, 1024 × 768 and 800 × 600).  Rounding down from the settings
+// file keeps the runs' exact decimals of a metre in texts and totals.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,12 +15,19 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "document/DrawingLifecycle.h"
 #include "model/CDataSunpou.h"
+#include "geometry/util/Paths.h"
+#include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
 #include "shell/CMainFrame.h"
+#include "shell/FrameSummaryBars.h"
 #include "shell/CTORMELINView.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/ViewCommands.h"
@@ -28,6 +36,7 @@
 #include "catalog/ui/CSelectColorDlg.h"
 #include "geometry/palette/TDPalette.h"
 #include "model/CDataSen.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "takeoff/CommandAddSunpou.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
@@ -106,6 +115,85 @@ TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
   // Escape takes the riser back.
   QTest::keyClick(&view, Qt::Key_Escape);
   EXPECT_EQ(doc.entities.size(), 1u);
+}
+
+// Rounding down ("切捨") in the settings file, as a new user sets it: pipe
+// runs by right clicks on the ends of lines that measure exact decimals of
+// a metre keep them, in the saved texts and in the ".ss0" total, though a
+// double holds them a hair below (290 mm at 1/30 is 8.7 m, 8.7 × 100 is
+// 869.9999999999999; 11 × 0.03 is 0.32999999999999996).
+class PipeRoundingDownTest : public shelltest::MainFrameTest {};
+
+TEST_F(PipeRoundingDownTest, ExactDecimalsOfAMetreKeepTheirLastDigit) {
+  struct Case {
+    const char* decimals;
+    double scale;
+    std::vector<std::string> texts;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"2桁", 30, {"8.70", "0.33", "0.57"}, "9.60"},
+      {"3桁", 30, {"8.700", "0.330", "0.570"}, "9.600"},
+      {"2桁", 1, {"0.29", "0.01", "0.01"}, "0.31"},
+  };
+  const double lengthsMm[] = {290, 11, 19};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.decimals) + " at 1/" + std::to_string(static_cast<int>(c.scale)));
+    frame.reset();
+    shelltest::ClearSettings();
+    ASSERT_TRUE(CreateDirectoryTree(GetSettingsFolder()));
+    testsupport::WriteFileBytes(
+        GetSettingsFilePath("Sunattr.txt"),
+        Utf8ToCp932("[寸法変数]\r\nTani=ｍ\r\nShousuten=" + std::string(c.decimals) + "\r\nKetaika=切捨\r\n"));
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(1200, 800));
+    CTORMELINDoc& doc = frame->Document();
+    doc.GroupName[0] = "1F";
+    doc.LayerName[0][0] = "配管";
+    doc.GroupDrawScale[0] = c.scale;
+    // Zoomed in, the lines 40 mm apart from a tenth of the view's width:
+    // the ends of the short ones lie clicks apart.
+    for (int i = 0; i < 4; ++i) Key(Qt::Key_PageUp);
+    const GeoPoint2 start = World(QPoint(View().width() / 10, View().height() / 2));
+    std::vector<GeoPoint2> ends;
+    for (double length : lengthsMm) {
+      const double x = std::round(start.x);
+      const double y = std::round(start.y) + 40.0 * static_cast<double>(ends.size() / 2) - 40.0;
+      ends.push_back({x, y});
+      ends.push_back({x + length, y});
+      doc.entities.push_back(std::make_unique<CDataSen>(x, y, x + length, y));
+    }
+    // Saved first, so that the summary is saved beside it.
+    const std::string drawing = "rounding" + std::to_string(n++) + ".jww";
+    prompts.saveAs = (dir / drawing).string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+
+    QAction* item = MenuItem("配管 始点・終点指示 (&1)");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    // Two clicks on one point would ask for a riser instead.
+    View().riserDialog = [](const std::string&) {
+      ADD_FAILURE() << "an end found twice";
+      return std::optional<std::string>();
+    };
+    for (const GeoPoint2& end : ends) Click(Pixel(end), Qt::RightButton);
+    const auto saved = SaveAndRead(drawing.c_str());
+    std::vector<std::string> texts;
+    for (const CDataSunpou* run : Entities<CDataSunpou>(*saved)) texts.push_back(run->text.text);
+    EXPECT_EQ(texts, c.texts);
+
+    // "集計+": the layer's runs in one row, saved beside the drawing.
+    const std::filesystem::path summary = dir / "配管-1F.ss0";
+    std::filesystem::remove(summary);
+    frame->ShowPipeTools();
+    QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton);
+    const std::string ss0 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+    const std::string sum = std::string(",") + c.total + "," + c.total + "\r\n";
+    EXPECT_TRUE(ss0.ends_with(sum)) << ss0;
+  }
 }
 
 // The pipe takeoff with the text placed apart: Space held at the text click

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cfloat>
 #include <cmath>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
+
+#include "geometry/util/DecimalDigits.h"
 
 namespace {
 
@@ -43,75 +44,11 @@ std::string FormatDoubleF(double value) { return FormatWith(value, std::chars_fo
 
 std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_format::general); }
 
-namespace {
-
-/// A finite value as digits without leading or trailing zeros and the
-/// place of its point: the value is 0.<digits> x 10^point, rounded to the
-/// 15 significant digits a double surely holds.  No digits for zero.
-struct DecimalDigits {
-  bool negative = false;
-  std::string digits;
-  int point = 0;
-};
-
-DecimalDigits SignificantDigits(double value) {
-  // "-d.ddddddddddddddde-ddd" at the most.
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, DBL_DIG - 1);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  DecimalDigits out;
-  out.negative = text.front() == '-';
-  if (out.negative) text.remove_prefix(1);
-  const std::size_t e = text.find('e');
-  for (char c : text.substr(0, e))
-    if (c != '.') out.digits += c;
-  int exponent = 0;
-  std::string_view power = text.substr(e + 1);
-  if (power.front() == '+') power.remove_prefix(1);
-  std::from_chars(power.data(), power.data() + power.size(), exponent);
-  out.point = exponent + 1;
-  while (!out.digits.empty() && out.digits.back() == '0') out.digits.pop_back();
-  return out;
-}
-
-/// Rounds the digits to `decimals` decimals, half up: an exact half of a
-/// negative value goes toward zero.
-void RoundHalfUp(DecimalDigits& d, int decimals) {
-  const int kept = d.point + decimals;
-  if (kept >= static_cast<int>(d.digits.size())) return;
-  if (kept < 0) {
-    d.digits.clear();  // below a tenth of the last decimal's unit
-    return;
-  }
-  const std::size_t at = static_cast<std::size_t>(kept);
-  const char first = d.digits[at];
-  // The digits carry no trailing zeros: more after the first dropped one
-  // means more than an exact half.
-  const bool exactHalf = first == '5' && at + 1 == d.digits.size();
-  const bool up = first > '5' || (first == '5' && !(exactHalf && d.negative));
-  d.digits.resize(at);
-  if (up) {
-    std::size_t i = d.digits.size();
-    while (i > 0 && d.digits[i - 1] == '9') --i;
-    d.digits.resize(i);  // the nines become trailing zeros
-    if (i == 0) {
-      d.digits = "1";
-      ++d.point;
-    } else {
-      ++d.digits[i - 1];
-    }
-  }
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-}
-
-}  // namespace
-
 std::string FormatDecimalValue(double value, int decimals, DecimalPlaces places) {
   if (!std::isfinite(value)) value = 0.0;
   decimals = std::clamp(decimals, 0, kEveryDecimal);
   DecimalDigits d = SignificantDigits(value);
-  RoundHalfUp(d, decimals);
+  RoundDecimalDigits(d, decimals, DecimalRounding::HalfUp);
   std::string text, fraction;
   if (d.digits.empty()) {
     text = "0";

@@ -60,6 +60,8 @@ TEST(Expression, ConstantsAndFunctions) {
       {"u(0)", 0},       {"u(0.1)", 1},       {"log 1000", 3},        {"exp(0)", 1},
       {"round(2.345:2)", 2.35}, {"round(2.5:0)", 3}, {"round(-2.5:0)", -2}, {"rounddown(2.349:2)", 2.34},
       {"rounddown(2.349:1.9)", 2.3}, {"roundcasedown(12345:2)", 12000},
+      // Exact decimals that a double holds just below themselves.
+      {"rounddown(11*0.03:2)", 0.33}, {"round(1.005:2)", 1.01}, {"roundcasedown(0.29:2)", 0.29},
       {"rgb(255,0,0)", 255}, {"rgb(0,0,1)", 65536}, {"RGB(1,1,1)", 65793}, {"rgb(256,-1,0)", 65280},
       {"if(1,2,3)", 2},  {"if(0,2,3)", 3},     {"if(0.5,2,3)", 3},     {"if(2>=2,10,20)", 10},
       {"Sin(2)", 2},     {"abc", 0},          {"abc(3)", 3},          {"１２", 0},

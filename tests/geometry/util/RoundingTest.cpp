@@ -55,6 +55,52 @@ TEST(Rounding, Table) {
   EXPECT_TRUE(std::isinf(RoundDownDecimals(INFINITY, 2)));
 }
 
+// Each mode rounds the value's decimal form of 15 digits, so a decimal
+// that a double holds just below or above itself rounds as it reads.
+TEST(Rounding, ModesRoundTheDecimalForm) {
+  struct ModeCase {
+    const char* name;
+    double value;
+    int decimals;
+    double down, halfUp, up;
+  };
+  const ModeCase cases[] = {
+      {"x.x5 held below its half", 1.005, 2, 1.0, 1.01, 1.01},
+      {"x.x5 to one decimal", 0.35, 1, 0.3, 0.4, 0.4},
+      {"exact decimal held below (11 x 0.03)", 11 * 0.03, 2, 0.33, 0.33, 0.33},
+      {"exact decimal held below (0.29)", 0.29, 2, 0.29, 0.29, 0.29},
+      {"exact decimal held above", 0.1 + 0.2, 2, 0.3, 0.3, 0.3},
+      {"binary just below a tenth of the unit", std::nextafter(2.001, 0.0), 2, 2.0, 2.0, 2.01},
+      {"binary just above a decimal", std::nextafter(0.33, 1.0), 2, 0.33, 0.33, 0.33},
+      {"below a tenth of the unit", 2.0009, 2, 2.0, 2.0, 2.0},
+      {"negative exact decimal held above", -(0.1 + 0.2), 2, -0.3, -0.3, -0.3},
+      {"negative x.x5 held below its half", -1.005, 2, -1.01, -1.0, -1.0},
+      {"negative past the half", -2.3451, 2, -2.35, -2.35, -2.34},
+      {"negative a tenth past the unit", -2.341, 2, -2.35, -2.34, -2.34},
+      {"three decimals, exact decimal held below", 11 * 0.03, 3, 0.33, 0.33, 0.33},
+      {"three decimals, x.xxx5 held below its half", 1.0005, 3, 1.0, 1.001, 1.001},
+      {"three decimals, a half in binary", 8.4375, 3, 8.437, 8.438, 8.438},
+      {"no decimals", 2.5, 0, 2, 3, 3},
+      {"carry through nines", 9.9951, 2, 9.99, 10, 10},
+      {"tens", 1250, -2, 1200, 1300, 1300},
+      {"negative to zero is not -0", -0.001, 2, -0.01, 0, 0},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Exactly the double nearest to the rounded decimal.
+    EXPECT_EQ(RoundDownDecimals(c.value, c.decimals), c.down);
+    EXPECT_EQ(RoundHalfUpDecimals(c.value, c.decimals), c.halfUp);
+    EXPECT_EQ(RoundUpDecimals(c.value, c.decimals), c.up);
+    if (c.up == 0) {
+      EXPECT_FALSE(std::signbit(RoundUpDecimals(c.value, c.decimals)));
+    }
+  }
+  // Significant digits are cut on the decimal form too.
+  EXPECT_EQ(RoundToSignificantDigits(0.29, 2), 0.29);
+  EXPECT_EQ(RoundToSignificantDigits(-(0.1 + 0.2), 1), -0.3);
+  EXPECT_EQ(RoundToSignificantDigits(999.9999999999999, 2), 1000);
+}
+
 struct ValueTextCase {
   const char* text;
   double x, y, z;
