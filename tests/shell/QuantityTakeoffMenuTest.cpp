@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QMenuBar>
@@ -467,6 +469,71 @@ TEST_F(QuantityTakeoffMenuTest, AnAreaItemOfTheCatalogueTotalsAsOneItemWhichever
   EXPECT_EQ(std::count(ss2.begin(), ss2.end(), '\n'), 1) << ss2;
   EXPECT_NE(ss2.find(",長方形ダクト,"), std::string::npos) << ss2;
   EXPECT_NE(ss2.find(",亜鉛鉄板 低圧 板厚 0.5,(1.500)+"), std::string::npos) << ss2;
+}
+
+// A rectangle of round millimetres taken off by "多角形" as two triangles
+// whose areas end in a half of the last shown decimal: each triangle's
+// area is half the cross product of two of its sides, exactly such a half
+// (7.5 m × 2.25 m / 2 is 8.4375 m², which the sides' lengths by Heron's
+// formula gave as 8.437499999999993), so it rounds up in the text, and
+// the quantity bar and its ".ss2" total the rounded areas.
+TEST_F(QuantityTakeoffMenuTest, PolygonTrianglesOfAnExactHalfRoundUp) {
+  struct Case {
+    double widthMm, heightMm, scale;
+    const char* triangle;
+    const char* total;
+  };
+  const Case cases[] = {
+      {150, 45, 50, "8.438", "16.876"}, {130, 59, 50, "9.588", "19.176"}, {150, 23, 50, "4.313", "8.626"},
+      {175, 30, 50, "6.563", "13.126"}, {25, 66, 30, "0.743", "1.486"},
+  };
+  CTORMELINDoc& doc = frame->Document();
+  doc.GroupName[0] = "1F";
+  doc.LayerName[0][0] = "床";
+  frame->Records.PipeAttributes.Tani = "ｍ";
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());  // the summary is saved beside the drawing
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_PageUp);
+  const GeoPoint2 middle = World(QPoint(View().width() / 2, View().height() / 2));
+  const double cx = std::round(middle.x), cy = std::round(middle.y);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.widthMm) + " x " + std::to_string(c.heightMm));
+    doc.entities.clear();
+    doc.GroupDrawScale[0] = c.scale;
+    const double w = c.widthMm / 2, h = c.heightMm / 2;
+    const GeoPoint2 corners[4] = {{cx - w, cy - h}, {cx + w, cy - h}, {cx + w, cy + h}, {cx - w, cy + h}};
+    for (int i = 0; i < 4; ++i) {
+      const GeoPoint2 a = corners[i], b = corners[(i + 1) % 4];
+      doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+    }
+    Choose("多角形 (&S)");
+    CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+    page.Name.Type("床");
+    page.Spec.Type("A");
+    page.Multiplier.Type("");
+    for (const GeoPoint2& corner : corners) Click(Pixel(corner), Qt::RightButton);
+    Click(Pixel(corners[0]), Qt::RightButton);
+    Click(Pixel({cx, cy + h + 20}));
+
+    CTORMELINDoc saved;
+    SaveAndRead(saved);
+    std::vector<std::string> texts;
+    for (const auto& e : saved.entities)
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
+        texts.push_back(t->text);
+    const std::string both = std::string(c.triangle) + "+" + c.triangle;
+    EXPECT_EQ(texts, std::vector<std::string>{"床－A－(" + both + ")"});
+
+    const std::filesystem::path summary = dir / "床-1F.ss2";
+    std::filesystem::remove(summary);
+    frame->ShowQuantityTools();
+    QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+    const SummaryGrid& pickup = frame->SummaryBars().Quantity()->Summary().Grid(0);
+    ASSERT_EQ(pickup.RowCount(), 2);
+    EXPECT_EQ(pickup.Text(1, 4), c.total);
+    const std::string ss2 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+    EXPECT_TRUE(ss2.ends_with(",A,(" + both + ")," + c.total + "\r\n")) << ss2;
+  }
 }
 
 }  // namespace
