@@ -49,6 +49,17 @@ namespace {
 class QuantityTakeoffMenuTest : public shelltest::MainWindowTest {
  protected:
   QuantityTakeoffMenuTest() : MainWindowTest("quantity.jww") {}
+
+  /// The quantity texts of the drawing as saved, in the saved order.
+  std::vector<std::string> SavedQuantityTexts() {
+    CTORMELINDoc saved;
+    SaveAndRead(saved);
+    std::vector<std::string> texts;
+    for (const auto& e : saved.entities)
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
+        texts.push_back(t->text);
+    return texts;
+  }
 };
 
 TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {
@@ -388,12 +399,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonAndRectangleTakeOffASiteAsTheSameArea) {
   QTest::mouseClick(&view, Qt::RightButton, {}, pixel(corners[2]));
   QTest::mouseClick(&view, Qt::LeftButton, {}, aside + QPoint(0, 40));
 
-  CTORMELINDoc saved;
-  SaveAndRead(saved);
-  std::vector<std::string> texts;
-  for (const auto& e : saved.entities)
-    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
-      texts.push_back(t->text);
+  const std::vector<std::string> texts = SavedQuantityTexts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "敷地－A－(30000.000+30000.000)");
   EXPECT_TRUE(texts[1] == "敷地－A－200.000W×300.000L" || texts[1] == "敷地－A－300.000W×200.000L") << texts[1];
@@ -445,12 +451,7 @@ TEST_F(QuantityTakeoffMenuTest, AnAreaItemOfTheCatalogueTotalsAsOneItemWhichever
   QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(-100, -100));
   QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(-250, 50));
 
-  CTORMELINDoc saved;
-  SaveAndRead(saved);
-  std::vector<std::string> texts;
-  for (const auto& e : saved.entities)
-    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
-      texts.push_back(t->text);
+  const std::vector<std::string> texts = SavedQuantityTexts();
   ASSERT_EQ(texts.size(), 3u);
   for (std::size_t i = 1; i < 3; ++i)
     EXPECT_EQ(texts[i].rfind("長方形ダクト－亜鉛鉄板 低圧 板厚 0.5－", 0), 0u) << texts[i];
@@ -515,12 +516,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTrianglesOfAnExactHalfRoundUp) {
     Click(Pixel(corners[0]), Qt::RightButton);
     Click(Pixel({cx, cy + h + 20}));
 
-    CTORMELINDoc saved;
-    SaveAndRead(saved);
-    std::vector<std::string> texts;
-    for (const auto& e : saved.entities)
-      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
-        texts.push_back(t->text);
+    const std::vector<std::string> texts = SavedQuantityTexts();
     const std::string both = std::string(c.triangle) + "+" + c.triangle;
     EXPECT_EQ(texts, std::vector<std::string>{"床－A－(" + both + ")"});
 

@@ -288,6 +288,24 @@ class SummaryBarTest : public ::testing::Test {
     };
   }
 
+  /// What a bar's load button told of `file` and the totals it then showed,
+  /// and the text its save button wrote of them into `savedName`.
+  struct LoadedAndSaved {
+    std::vector<std::string> told;
+    std::vector<std::vector<std::string>> totals;
+    std::string saved;
+  };
+  LoadedAndSaved LoadAndSave(const BarFile& c, const std::filesystem::path& file, const std::string& savedName) {
+    sink.messages.clear();
+    prompts.files = {file.string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    LoadedAndSaved result{sink.messages, DataRows(*c.totals), {}};
+    prompts.saveAs = (dir / savedName).string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    result.saved = FileText(dir / savedName);
+    return result;
+  }
+
   /// Chooses the main menu's item of this text; false when there is none
   /// or it is disabled.
   bool ChooseMenuItem(const char* text) {
@@ -667,21 +685,10 @@ TEST_F(SummaryBarTest, LoadedValuesThatAreNoFiniteNumberAreToldAndLeftOutOfTotal
       bad += valued.substr(0, valued.rfind(',') + 1) + value + "\r\n";
     std::ofstream(badFolder / name, std::ios::binary) << Utf8ToCp932(bad);
 
-    // Loaded, then saved by the save button.
-    auto loadAndSave = [&](const std::filesystem::path& file, const std::string& savedName) {
-      sink.messages.clear();
-      prompts.files = {file.string()};
-      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
-      const std::vector<std::string> told = sink.messages;
-      const std::vector<std::vector<std::string>> totals = DataRows(*c.totals);
-      prompts.saveAs = (dir / savedName).string();
-      QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
-      return std::tuple{told, totals, FileText(dir / savedName)};
-    };
-    const auto [goodTold, goodTotals, goodSaved] = loadAndSave(dir / name, std::string("good.") + c.extension);
+    const auto [goodTold, goodTotals, goodSaved] = LoadAndSave(c, dir / name, std::string("good.") + c.extension);
     EXPECT_TRUE(goodTold.empty());
     ASSERT_FALSE(goodTotals.empty());
-    const auto [badTold, badTotals, badSaved] = loadAndSave(badFolder / name, std::string("bad.") + c.extension);
+    const auto [badTold, badTotals, badSaved] = LoadAndSave(c, badFolder / name, std::string("bad.") + c.extension);
     const std::size_t n = lines.size();
     EXPECT_EQ(badTold, std::vector<std::string>{FormatString(
                            "%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%zu, %zu, %zu 行目）",
@@ -737,19 +744,9 @@ TEST_F(SummaryBarTest, EveryBarsFileLoadsAndSavesTheSameWithLinesEndedByACarriag
     std::ofstream(twiceFolder / name, std::ios::binary) << Utf8ToCp932(twice);
     std::ofstream(crFolder / name, std::ios::binary) << Utf8ToCp932(cr);
 
-    auto loadAndSave = [&](const std::filesystem::path& file, const std::string& savedName) {
-      sink.messages.clear();
-      prompts.files = {file.string()};
-      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
-      const std::vector<std::string> told = sink.messages;
-      const std::vector<std::vector<std::string>> totals = DataRows(*c.totals);
-      prompts.saveAs = (dir / savedName).string();
-      QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
-      return std::tuple{told, totals, FileText(dir / savedName)};
-    };
-    const auto [twiceTold, twiceTotals, twiceSaved] = loadAndSave(twiceFolder / name, "twice." + name);
+    const auto [twiceTold, twiceTotals, twiceSaved] = LoadAndSave(c, twiceFolder / name, "twice." + name);
     ASSERT_TRUE(twiceTold.empty()) << twiceTold.front();
-    const auto [crTold, crTotals, crSaved] = loadAndSave(crFolder / name, "cr." + name);
+    const auto [crTold, crTotals, crSaved] = LoadAndSave(c, crFolder / name, "cr." + name);
     EXPECT_EQ(crTold, twiceTold);
     EXPECT_EQ(crTotals, twiceTotals);
     EXPECT_EQ(crSaved, twiceSaved);
