@@ -90,6 +90,41 @@ class MainFrameTest : public ::testing::Test {
     return frame;
   }
 
+  /// What a session of the program told at its start, at Ctrl+S and at
+  /// its exit, and the recent files it read.
+  struct SessionTold {
+    std::vector<std::string> start, save, exit;
+    std::vector<std::string> recent;
+  };
+  /// A session that starts with `drawing` and saves it with Ctrl+S, or,
+  /// given none, starts with a new drawing; then it exits.
+  SessionTold Session(const std::string& drawing) {
+    SessionTold told;
+    sink.messages.clear();
+    {
+      CTORMELINApp app(false);
+      std::vector<std::string> arguments{"takeoff"};
+      if (!drawing.empty()) arguments.push_back(drawing);
+      EXPECT_TRUE(app.InitInstance(arguments));
+      CMainFrame* frame = app.MainFrame();
+      if (!frame) return told;
+      frame->SetDocumentPrompts(&prompts);
+      told.start = std::exchange(sink.messages, {});
+      told.recent = frame->RecentFiles();
+      if (!drawing.empty()) {
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        frame->View().setFocus();
+        QTest::keyClick(&frame->View(), Qt::Key_S, Qt::ControlModifier);
+        told.save = std::exchange(sink.messages, {});
+      }
+      frame->setGeometry(40, 50, 420, 310);
+      EXPECT_TRUE(frame->close());
+    }
+    told.exit = std::exchange(sink.messages, {});
+    return told;
+  }
+
   testsupport::RecordingSink sink;
   ScriptedPrompts prompts;
   ScriptedDialogs dialogs;
@@ -919,32 +954,6 @@ TEST_F(MainFrameTest, ASettingsLinkIsWrittenThroughAndALoopOfLinksIsToldOnceAndL
   testsupport::TempDir dir;
   const auto drawing = dir / "floor-plan.jww";
   fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", drawing);
-  // What is told at the start, at Ctrl+S and at the exit of a session that
-  // starts with the drawing.
-  struct Told {
-    std::vector<std::string> start, save, exit;
-  };
-  const auto session = [&] {
-    Told told;
-    sink.messages.clear();
-    {
-      CTORMELINApp app(false);
-      EXPECT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
-      CMainFrame* frame = app.MainFrame();
-      if (!frame) return told;
-      frame->SetDocumentPrompts(&prompts);
-      told.start = std::exchange(sink.messages, {});
-      frame->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-      frame->View().setFocus();
-      QTest::keyClick(&frame->View(), Qt::Key_S, Qt::ControlModifier);
-      told.save = std::exchange(sink.messages, {});
-      frame->setGeometry(40, 50, 420, 310);
-      EXPECT_TRUE(frame->close());
-    }
-    told.exit = std::exchange(sink.messages, {});
-    return told;
-  };
   const std::vector<std::string> none;
   struct Case {
     fs::path path;
@@ -965,7 +974,7 @@ TEST_F(MainFrameTest, ASettingsLinkIsWrittenThroughAndALoopOfLinksIsToldOnceAndL
   const fs::path elsewhere = dir / "elsewhere";
   fs::create_directories(elsewhere);
   for (const Case& c : cases) fs::create_symlink(elsewhere / c.path.filename(), c.path);
-  Told told = session();
+  SessionTold told = Session(drawing.string());
   EXPECT_EQ(told.start, none);
   EXPECT_EQ(told.save, none);
   EXPECT_EQ(told.exit, none);
@@ -990,7 +999,7 @@ TEST_F(MainFrameTest, ASettingsLinkIsWrittenThroughAndALoopOfLinksIsToldOnceAndL
     const std::string why = FileReason(FileAction::Open, c.path.string(), ELOOP);
     unreadable.push_back(c.unreadable + why + (c.unreadable.ends_with("(") ? ")" : ""));
   }
-  told = session();
+  told = Session(drawing.string());
   std::sort(told.start.begin(), told.start.end());
   std::sort(unreadable.begin(), unreadable.end());
   EXPECT_EQ(told.start, unreadable);
@@ -1016,38 +1025,6 @@ TEST_F(MainFrameTest, AReadOnlyProfileIsToldOnceAtTheStartAndNeverWrittenOver) {
   const auto drawing = dir / "B.jww";
   fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", first);
   fs::copy_file(first, drawing);
-  struct Told {
-    std::vector<std::string> start, save, exit;
-    std::vector<std::string> recent;
-  };
-  // A session that starts with `drawing` and saves it with Ctrl+S, or
-  // starts with a new drawing, then exits.
-  const auto session = [&](bool withDrawing) {
-    Told told;
-    sink.messages.clear();
-    {
-      CTORMELINApp app(false);
-      std::vector<std::string> arguments{"takeoff"};
-      if (withDrawing) arguments.push_back(drawing.string());
-      EXPECT_TRUE(app.InitInstance(arguments));
-      CMainFrame* frame = app.MainFrame();
-      if (!frame) return told;
-      frame->SetDocumentPrompts(&prompts);
-      told.start = std::exchange(sink.messages, {});
-      told.recent = frame->RecentFiles();
-      if (withDrawing) {
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-        frame->View().setFocus();
-        QTest::keyClick(&frame->View(), Qt::Key_S, Qt::ControlModifier);
-        told.save = std::exchange(sink.messages, {});
-      }
-      frame->setGeometry(40, 50, 420, 310);
-      EXPECT_TRUE(frame->close());
-    }
-    told.exit = std::exchange(sink.messages, {});
-    return told;
-  };
   {
     CMainFrame frame;
     frame.SetDocumentPrompts(&prompts);
@@ -1064,7 +1041,7 @@ TEST_F(MainFrameTest, AReadOnlyProfileIsToldOnceAtTheStartAndNeverWrittenOver) {
   for (const bool withDrawing : {true, false}) {
     SCOPED_TRACE(withDrawing ? "started with a drawing" : "started with a new drawing");
     fs::permissions(profile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const Told told = session(withDrawing);
+    const SessionTold told = Session(withDrawing ? drawing.string() : std::string());
     fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_write);
     // Read once writable, so that the next start tells it anew, as a start
     // in a process of its own does.
@@ -1077,7 +1054,7 @@ TEST_F(MainFrameTest, AReadOnlyProfileIsToldOnceAtTheStartAndNeverWrittenOver) {
   }
 
   // Writable again, it is written as ever and nothing is told.
-  const Told told = session(true);
+  const SessionTold told = Session(drawing.string());
   EXPECT_EQ(told.start, none);
   EXPECT_EQ(told.save, none);
   EXPECT_EQ(told.exit, none);
