@@ -19,9 +19,9 @@ namespace {
 constexpr const char* kTags[] = {"<VESKAR2>PenNameWidthNo", "<VESKAR3>PenNameWidthNo", "<VESKAR4>PenNameWidthNo",
                                  "<VESKAR5>PenNameWidthNo"};
 
-bool BeginsWithTagLine(std::string_view memo) {
+bool IsTagLine(std::string_view line) {
   for (std::string_view tag : kTags)
-    if (memo.starts_with(tag) && (memo.size() == tag.size() || memo[tag.size()] == '\n')) return true;
+    if (line == tag) return true;
   return false;
 }
 
@@ -87,19 +87,21 @@ bool IsEntryLine(std::string_view line, bool shortFormat, std::uint64_t& number)
 }
 
 /// A memo taken apart: the pen table at its head (its tag line and entry
-/// lines) and the author's text.  The table runs from the tag line to the
-/// first kEndLine line; its lines there that are not entries, and those
-/// with the number of an entry above them (the table writes each number
-/// once), are the author's, kept in their order.  A table without that line (as older
-/// saves wrote it, and the author may have added lines after it since)
-/// ends at its first line that is not an entry: that line and all after it
-/// are the author's text.  A memo that does not begin with a tag line
-/// holds no table.
+/// lines) and the author's text.  Its lines end at CR LF, LF or a CR alone
+/// (SplitTextLines).  The table runs from the tag line to the first
+/// kEndLine line; its lines there that are not entries, and those with the
+/// number of an entry above them (the table writes each number once), are
+/// the author's, kept in their order with their own ends.  A table without
+/// that line (as older saves wrote it, and the author may have added lines
+/// after it since) ends at its first line that is not an entry: that line
+/// and all after it are the author's text.  A memo that does not begin
+/// with a tag line holds no table.
 struct MemoParts {
   bool table = false;
   bool shortFormat = false;
+  std::string_view lineEnd = "\n";            ///< the end the table is written back with
   std::vector<std::string_view> entries;      ///< the entry lines, without their line ends
-  std::vector<std::string_view> authorLines;  ///< the author's lines inside a closed table
+  std::vector<std::string_view> authorLines;  ///< the author's lines inside a closed table, with their ends
   std::size_t authorStart = 0;                ///< where the author's text after the table starts
 
   std::size_t TableLines() const { return 1 + entries.size() + authorLines.size(); }
@@ -107,33 +109,37 @@ struct MemoParts {
 
 MemoParts SplitMemo(std::string_view memo) {
   MemoParts parts;
-  if (!BeginsWithTagLine(memo)) return parts;
+  const std::vector<TextLine> lines = SplitTextLinesWithEnds(memo);
+  if (lines.empty() || !IsTagLine(lines.front().text)) return parts;
   parts.table = true;
-  parts.shortFormat = memo.starts_with(kTags[0]);
+  parts.shortFormat = lines.front().text == kTags[0];
+  // The table is written back with CR LF when its tag line ends so, else
+  // with LF: a bare CR after the end line would make one CR LF with an
+  // author's line that begins with LF.
+  if (lines.front().end == "\r\n") parts.lineEnd = "\r\n";
   const std::string_view endLine = CPenNameWidthNoKikai::kEndLine;
+  std::size_t next = lines.front().text.size() + lines.front().end.size();  // where the next line starts
   std::size_t firstOther = memo.size();
   std::size_t entriesBefore = 0;  // the entries before firstOther
   std::unordered_set<std::uint64_t> numbers;  // of the entries read
-  for (std::size_t start = memo.find('\n'); start != std::string_view::npos && start + 1 < memo.size();) {
-    ++start;
-    const std::size_t end = memo.find('\n', start);
-    const std::string_view line =
-        memo.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (line == endLine) {
-      parts.authorStart = end == std::string_view::npos ? memo.size() : end + 1;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    const std::size_t start = next;
+    next += line.text.size() + line.end.size();
+    if (line.text == endLine) {
+      parts.authorStart = next;
       return parts;
     }
     std::uint64_t number = 0;
-    if (IsEntryLine(line, parts.shortFormat, number) && numbers.insert(number).second) {
-      parts.entries.push_back(line);
+    if (IsEntryLine(line.text, parts.shortFormat, number) && numbers.insert(number).second) {
+      parts.entries.push_back(line.text);
     } else {
       if (firstOther == memo.size()) {
         firstOther = start;
         entriesBefore = parts.entries.size();
       }
-      parts.authorLines.push_back(line);
+      parts.authorLines.push_back(memo.substr(start, next - start));
     }
-    start = end;
   }
   parts.entries.resize(firstOther == memo.size() ? parts.entries.size() : entriesBefore);
   parts.authorLines.clear();
@@ -314,20 +320,20 @@ std::string CPenNameWidthNoKikai::EntryLine(std::uint32_t number, const CWidthNo
   return line;
 }
 
-std::string CPenNameWidthNoKikai::ToText() const {
+std::string CPenNameWidthNoKikai::ToText(std::string_view lineEnd) const {
   std::string text = kTag;
-  text += '\n';
+  text += lineEnd;
   for (const auto& [number, entry] : entries_) {
     text += EntryLine(number, entry);
-    text += '\n';
+    text += lineEnd;
   }
   return text;
 }
 
-std::string CPenNameWidthNoKikai::ToMemo(std::string_view authorText) const {
-  std::string memo = ToText();
+std::string CPenNameWidthNoKikai::ToMemo(std::string_view authorText, std::string_view lineEnd) const {
+  std::string memo = ToText(lineEnd);
   memo += kEndLine;
-  memo += '\n';
+  memo += lineEnd;
   memo += authorText;
   return memo;
 }
@@ -335,13 +341,12 @@ std::string CPenNameWidthNoKikai::ToMemo(std::string_view authorText) const {
 std::string CPenNameWidthNoKikai::AuthorText(std::string_view memo) {
   const MemoParts parts = SplitMemo(memo);
   std::string text;
-  for (std::string_view line : parts.authorLines) {
-    text += line;
-    text += '\n';
-  }
+  for (std::string_view line : parts.authorLines) text += line;
   text += memo.substr(parts.authorStart);
   return text;
 }
+
+std::string_view CPenNameWidthNoKikai::TableLineEnd(std::string_view memo) { return SplitMemo(memo).lineEnd; }
 
 void CPenNameWidthNoKikai::InsertLine(const std::string& line, LineFormat format) {
   std::vector<std::string> f;

@@ -128,29 +128,34 @@ class CPenNameWidthNoKikai {
 
   // --- text forms ----------------------------------------------------------------
   /// The pen-table text: the tag line, then one line per entry
-  /// `number,"name",width,colour,count[,link...]`, each ending in "\n".  A
-  /// quote in a name is doubled and a line end written as a blank, so every
-  /// name reads back as written.
-  std::string ToText() const;
-  /// The memo a drawing is saved with: ToText(), the line kEndLine and
-  /// "\n", then the memo's own text (the drawing author's) byte for byte.
-  /// For any memo m, ToMemo(AuthorText(m)) read back gives the same author
-  /// text, so saving again and again gives the same memo.
-  std::string ToMemo(std::string_view authorText) const;
+  /// `number,"name",width,colour,count[,link...]`, each ending in `lineEnd`.
+  /// A quote in a name is doubled and a line end written as a blank, so
+  /// every name reads back as written.
+  std::string ToText(std::string_view lineEnd = "\n") const;
+  /// The memo a drawing is saved with: ToText(lineEnd), the line kEndLine
+  /// and `lineEnd`, then the memo's own text (the drawing author's) byte
+  /// for byte.  For any memo m, ToMemo(AuthorText(m), TableLineEnd(m)) read
+  /// back gives the same author text and line end, so saving again and
+  /// again gives the same memo.
+  std::string ToMemo(std::string_view authorText, std::string_view lineEnd = "\n") const;
   /// The text of a drawing's memo that is not the pen table: the whole
-  /// memo when it does not begin with a tag line.  Otherwise the table runs
-  /// from the tag line to the first kEndLine line, and every line in it
-  /// that is not an entry as the table writes entries (number, name in
-  /// quotes, width, colour, then the link count and exactly that many
-  /// links, all in decimal digits and in the ranges the table keeps; a
-  /// line without the count has no links), and every line with the number
-  /// of an entry above it (the table writes each number once), is the
-  /// author's: those lines, each with its "\n", in their order, then all
-  /// that follows the kEndLine line.  A table without that line (as older
-  /// saves wrote it) ends at its first line that is not an entry or
-  /// repeats an entry's number: that line and all after it are the
-  /// author's.
+  /// memo when it does not begin with a tag line.  The memo's lines end at
+  /// CR LF, LF or a CR alone.  The table runs from the tag line to the
+  /// first kEndLine line, and every line in it that is not an entry as the
+  /// table writes entries (number, name in quotes, width, colour, then the
+  /// link count and exactly that many links, all in decimal digits and in
+  /// the ranges the table keeps; a line without the count has no links),
+  /// and every line with the number of an entry above it (the table writes
+  /// each number once), is the author's: those lines, each with its own
+  /// end, in their order, then all that follows the kEndLine line.  A table
+  /// without that line (as older saves wrote it) ends at its first line
+  /// that is not an entry or repeats an entry's number: that line and all
+  /// after it are the author's.
   static std::string AuthorText(std::string_view memo);
+  /// The line end a drawing's memo table is written back with: "\r\n" when
+  /// the memo's tag line ends in CR LF (as memos saved on Windows do),
+  /// "\n" otherwise, and for a memo without a table.
+  static std::string_view TableLineEnd(std::string_view memo);
   /// Replaces the table from a pen-table text or a drawing's memo.  -1 for
   /// an empty text (table untouched); otherwise the number of lines of the
   /// table, and the table is replaced only when the first line is one of

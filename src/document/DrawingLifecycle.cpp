@@ -312,7 +312,8 @@ bool DrawingLifecycle::OnSaveDocument(const std::string& path) {
   CopyPaletteToExtendedPens();
   if (DocumentHost* frame = doc_.Host())
     if (const CPenNameWidthNoKikai* table = frame->PenNumberTable())
-      doc_.Memo = table->ToMemo(CPenNameWidthNoKikai::AuthorText(doc_.Memo));
+      doc_.Memo = table->ToMemo(CPenNameWidthNoKikai::AuthorText(doc_.Memo),
+                                CPenNameWidthNoKikai::TableLineEnd(doc_.Memo));
   doc_.PurgeUnusedBlocks();
   // Both files are written aside before either replaces its own: the
   // drawing first, the wiring file only once the drawing is in place.

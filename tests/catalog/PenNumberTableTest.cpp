@@ -164,8 +164,7 @@ TEST(PenNumberTable, ReadingTexts) {
     EXPECT_EQ(t.Entries(), c.expect);
   }
   // Texts that are not pen tables leave the table alone.
-  for (std::string text : {std::string("ordinary memo\nline 2"), std::string("<VESKAR5>PenNameWidthNo\r\n1,\"a\",1,1"),
-                           std::string("\0\x01\xFF binary", 10)}) {
+  for (std::string text : {std::string("ordinary memo\nline 2"), std::string("\0\x01\xFF binary", 10)}) {
     CPenNameWidthNoKikai t;
     t.FromText(text);
     EXPECT_EQ(t.Entries(), CPenNameWidthNoKikai().Entries());
@@ -194,7 +193,7 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
   }
   // A memo without the tag line is all the author's; a table without the
   // end line (as older saves wrote it) fills the memo.
-  for (const std::string& memo : {std::string("メモ\n") + end + "\n", tag + "\r\n7,\"x\",1,2", std::string()})
+  for (const std::string& memo : {std::string("メモ\n") + end + "\n", std::string()})
     EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(memo), memo);
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(t.ToText() + "8,\"y\",1,1\n"), "");
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(tag), "");
@@ -226,7 +225,7 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
       {"8,\"y\",65536,1,0", false},
       {"8,\"y\",1,65536,0", false},
       {"4294967296,\"y\",1,1,0", false},
-      {"8,\"y\",1,1,0\r", false},
+      {"8,\"y\",1,1,0\r", true},  // ended by CR LF
       {"", false},
       {"08,\"y\",1,1,0", false},
       {" 8,\"y\",1,1,0", false},
@@ -260,6 +259,64 @@ TEST(PenNumberTable, TheMemosOwnTextFollowsTheTableAndIsNeverReadAsEntries) {
   }
   // The short format's names may stand without quotes.
   EXPECT_EQ(CPenNameWidthNoKikai::AuthorText("<VESKAR2>PenNameWidthNo\n1, 6.4x9.5 ,3,4\nメモ"), "メモ");
+}
+
+// A memo's lines end at CR LF, LF or a CR alone, as drawings saved on
+// Windows end them: the table is read whatever its line ends, the author's
+// lines keep their own ends byte for byte, and the table is written back
+// with CR LF when its tag line ends so, else with LF.
+TEST(PenNumberTable, MemoLinesEndAtCrLfLfOrABareCr) {
+  const std::string tag = CPenNameWidthNoKikai::kTag;
+  const std::string end = CPenNameWidthNoKikai::kEndLine;
+  const std::string mine = "1009,\"私の管\",15,121,0";
+  const std::string e1001 = "1001,\"15A\",15,121,0";
+  const std::map<std::uint32_t, CWidthNo> both = {{1001, {"15A", 15, 121, {}}}, {1009, {"私の管", 15, 121, {}}}};
+  struct Case {
+    const char* name;
+    std::string memo;
+    std::map<std::uint32_t, CWidthNo> entries;
+    std::string authorText;
+    const char* lineEnd;  // the table is written back with
+  } cases[] = {
+      {"CR LF", tag + "\r\n" + mine + "\r\n" + e1001 + "\r\n" + end + "\r\nメモ\r\n", both, "メモ\r\n", "\r\n"},
+      {"LF", tag + "\n" + mine + "\n" + e1001 + "\n" + end + "\nメモ\n", both, "メモ\n", "\n"},
+      {"bare CR", tag + "\r" + mine + "\r" + e1001 + "\r" + end + "\rメモ\r", both, "メモ\r", "\n"},
+      {"mixed, the tag line in CR LF", tag + "\r\n" + mine + "\n" + e1001 + "\r" + end + "\nメモ\r\n二\n", both,
+       "メモ\r\n二\n", "\r\n"},
+      {"mixed, the tag line in LF", tag + "\n" + mine + "\r\n" + e1001 + "\r\n" + end + "\r\nメモ", both, "メモ", "\n"},
+      {"the tag line alone", tag + "\r\n", {}, "", "\r\n"},
+      {"author's lines inside the table keep their ends",
+       tag + "\r\n" + mine + "\r\n著者\r\n" + e1001 + "\r\n\n二\r" + end + "\r\n後\r\n", both, "著者\r\n\n二\r後\r\n",
+       "\r\n"},
+      {"an older table without the end line, then the author's lines",
+       tag + "\r\n" + mine + "\r\nメモ\r\n" + e1001 + "\r\n", {{1009, {"私の管", 15, 121, {}}}},
+       "メモ\r\n" + e1001 + "\r\n", "\r\n"},
+      {"no table", "メモ\r\n" + tag + "\r\n" + mine + "\r\n", {}, "メモ\r\n" + tag + "\r\n" + mine + "\r\n", "\n"},
+  };
+  CPenNameWidthNoKikai builtIn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPenNameWidthNoKikai read = Empty();
+    read.FromText(c.memo);
+    EXPECT_EQ(read.Entries(), c.entries);
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(c.memo), c.authorText);
+    EXPECT_EQ(CPenNameWidthNoKikai::TableLineEnd(c.memo), c.lineEnd);
+
+    // Saved as a drawing is saved: the table once, in one line end, then
+    // the author's text; saved again, the same memo.
+    const CPenNameWidthNoKikai opened = CPenNameWidthNoKikai::ForOpenedDrawing(c.memo);
+    const std::string saved =
+        opened.ToMemo(CPenNameWidthNoKikai::AuthorText(c.memo), CPenNameWidthNoKikai::TableLineEnd(c.memo));
+    const std::string tablePart = saved.substr(0, saved.size() - c.authorText.size());
+    EXPECT_EQ(saved.substr(tablePart.size()), c.authorText);
+    EXPECT_EQ(tablePart, opened.ToText(c.lineEnd) + end + c.lineEnd);
+    EXPECT_EQ(tablePart.find(tag, 1), std::string::npos) << "a second table";
+    for (const auto& [number, entry] : c.entries) EXPECT_EQ(*opened.Find(number), entry);
+    EXPECT_EQ(opened.GetCount(), builtIn.GetCount());
+    EXPECT_EQ(CPenNameWidthNoKikai::AuthorText(saved), c.authorText);
+    EXPECT_EQ(CPenNameWidthNoKikai::TableLineEnd(saved), c.lineEnd);
+    EXPECT_EQ(CPenNameWidthNoKikai::ForOpenedDrawing(saved).Entries(), opened.Entries());
+  }
 }
 
 class PenNumberFile : public ::testing::Test {

@@ -71,6 +71,32 @@ class ResaveTest : public shelltest::MainFrameTest {
     sink.messages.clear();
     return testsupport::ReadFileBytes(path);
   }
+  /// Opens the drawing from the menu, deletes everything with Ctrl+A and
+  /// Delete, brings it back with Ctrl+Z and saves with Ctrl+S; the bytes saved.
+  std::string OpenEditAndSave(const fs::path& path, std::size_t entities) {
+    prompts.openFiles = {path.string()};
+    MenuItem("開く (&O)...\tCtrl+O")->trigger();
+    EXPECT_EQ(frame->Lifecycle().PathName(), path.string());
+    ActivateView();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    EXPECT_TRUE(Doc().entities.empty());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc().entities.size(), entities);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    sink.messages.clear();
+    return testsupport::ReadFileBytes(path);
+  }
+  /// A copy of the sample drawing with the memo.
+  std::size_t WriteSampleWithMemo(const fs::path& path, const std::string& memo) {
+    fs::remove(path);
+    CJwwDoc sample;
+    EXPECT_EQ(sample.ReadJwwFile((testsupport::SourceDir() / "samples" / "floor-plan.jww").string()), 1);
+    sample.Memo = memo;
+    EXPECT_EQ(sample.WriteJwwFile(path.string()), 1);
+    return sample.entities.size();
+  }
   /// A writable copy of a shared drawing in the temporary folder.
   fs::path CopyOfFixture(const char* name) {
     const fs::path path = dir / name;
@@ -105,8 +131,6 @@ TEST_F(ResaveTest, TheMemosOwnTextFollowsThePenTableByteForByteAtEverySave) {
        "著者のメモ\r\n二行目 1003,\"X\",1,2,3\r\n", "15A"},
       {"an older table, an empty line, then lines shaped like entries",
        tag + "\n1001,\"自分の名前\",15,121,0\n\n1002,\"偽\",1,1,0\n", "\n1002,\"偽\",1,1,0\n", "自分の名前"},
-      {"an older table, then an entry's shape ended by CR LF",
-       tag + "\n1001,\"自分の名前\",15,121,0\n1002,\"偽\",1,1,0\r\n", "1002,\"偽\",1,1,0\r\n", "自分の名前"},
       {"a table and the author's text", tag + "\n1001,\"自分の名前\",15,121,0\n" + kEndLine + "1001,\"偽\",1,1",
        "1001,\"偽\",1,1", "自分の名前"},
       {"no memo", "", "", "15A"},
@@ -170,26 +194,8 @@ TEST_F(ResaveTest, TheAuthorsLinesInAndAfterThePenTableOutlastAnEditAndEverySave
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path path = dir / "plan.jww";
-    fs::remove(path);
-    CJwwDoc sample;
-    ASSERT_EQ(sample.ReadJwwFile((testsupport::SourceDir() / "samples" / "floor-plan.jww").string()), 1);
-    sample.Memo = c.memo;
-    ASSERT_EQ(sample.WriteJwwFile(path.string()), 1);
-
-    prompts.openFiles = {path.string()};
-    MenuItem("開く (&O)...\tCtrl+O")->trigger();
-    ASSERT_EQ(frame->Lifecycle().PathName(), path.string());
+    const std::string first = OpenEditAndSave(path, WriteSampleWithMemo(path, c.memo));
     EXPECT_EQ(PenTable().GetName(1003), name1003) << "the author's line made no entry";
-    ActivateView();
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_Delete);
-    ASSERT_TRUE(Doc().entities.empty());
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(Doc().entities.size(), sample.entities.size());
-    Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
-    sink.messages.clear();
-    const std::string first = testsupport::ReadFileBytes(path);
     EXPECT_EQ(savedAuthorText(path), c.authorText);
     EXPECT_NE(first.find(Utf8ToCp932(kEndLine + c.authorText)), std::string::npos) << "the file's bytes";
 
@@ -201,6 +207,32 @@ TEST_F(ResaveTest, TheAuthorsLinesInAndAfterThePenTableOutlastAnEditAndEverySave
     EXPECT_EQ(savedAuthorText(path), c.authorText);
     EXPECT_EQ(PenTable().GetName(1003), name1003);
   }
+}
+
+// Drawings saved on Windows end their memo's lines in CR LF: the pen table
+// there is read, and written back once, in CR LF, before the author's text.
+TEST_F(ResaveTest, APenTableInCrLfIsReadAndWrittenBackOnceInCrLf) {
+  const std::string tag = CPenNameWidthNoKikai::kTag;
+  const std::string end = CPenNameWidthNoKikai::kEndLine;
+  const std::string memo =
+      tag + "\r\n1009,\"私の管\",15,121,0\r\n1001,\"15A\",15,121,0\r\n" + end + "\r\nメモ\r\n";
+  const fs::path path = dir / "plan.jww";
+  const std::string first = OpenEditAndSave(path, WriteSampleWithMemo(path, memo));
+  EXPECT_EQ(PenTable().GetName(1009), "私の管");
+  EXPECT_EQ(PenTable().GetName(1002), CPenNameWidthNoKikai().GetName(1002));
+
+  const std::string saved = Read(path)->Memo;
+  EXPECT_TRUE(saved.starts_with(tag + "\r\n1001,\"15A\",15,121,0\r\n1002,")) << saved.substr(0, 80);
+  EXPECT_NE(saved.find("\r\n1009,\"私の管\",15,121,0\r\n1010,"), std::string::npos);
+  EXPECT_EQ(saved.find(tag, 1), std::string::npos) << "a second table";
+  std::string table;  // the table read, each line ending in CR LF
+  for (char c : PenTable().ToText()) table += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(saved, table + end + "\r\nメモ\r\n");
+  EXPECT_NE(first.find(Utf8ToCp932(end + "\r\nメモ\r\n")), std::string::npos) << "the file's bytes";
+
+  // Opened and saved again: the same bytes.
+  EXPECT_EQ(OpenEditAndSave(path, Doc().entities.size()), first);
+  EXPECT_EQ(PenTable().GetName(1009), "私の管");
 }
 
 TEST_F(ResaveTest, TheMemosOfRealDrawingsAreKeptAfterThePenTable) {

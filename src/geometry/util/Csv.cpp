@@ -45,17 +45,24 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
   return complete;
 }
 
-std::vector<std::string_view> SplitTextLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+std::vector<TextLine> SplitTextLinesWithEnds(std::string_view text) {
+  std::vector<TextLine> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
+      lines.push_back({text.substr(start), {}});
       break;
     }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    const std::size_t next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    lines.push_back({text.substr(start, end - start), text.substr(end, next - end)});
+    start = next;
   }
+  return lines;
+}
+
+std::vector<std::string_view> SplitTextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (const TextLine& line : SplitTextLinesWithEnds(text)) lines.push_back(line.text);
   return lines;
 }

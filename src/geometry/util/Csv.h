@@ -23,3 +23,15 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
 /// is "a", "" and "b".  The end of the last line is optional: a text ending
 /// in a line end gives no empty line after it, an empty text gives none.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
+
+/// A line of a text and its own end: "\r\n", "\n", "\r", or empty for a
+/// last line without one.
+struct TextLine {
+  std::string_view text;
+  std::string_view end;
+};
+
+/// The lines of a text as SplitTextLines splits them, each with its own
+/// end: the lines' texts and ends, joined in order, give the text byte for
+/// byte.
+std::vector<TextLine> SplitTextLinesWithEnds(std::string_view text);
