@@ -41,6 +41,7 @@ bool CTORMELINApp::InitInstance(const std::vector<std::string>& arguments, bool 
   // (the first run's files, the drawing in the recent-file list) are told
   // together, in one message.
   SettingsSaveFailures failures;
+  StartProfileSession();
   frame_ = std::make_unique<CMainFrame>();
   sink_.SetStatusBar(&frame_->StatusBar());
   sink_.SetDialogParent(frame_.get());

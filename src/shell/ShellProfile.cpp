@@ -17,6 +17,17 @@ namespace {
 constexpr std::int64_t kNsPerMs = 1000000;
 constexpr std::int64_t kNsPerSecond = 1000000000;
 
+/// Why the profile could not be written in this session, as told: it is
+/// not tried again until the next session.
+std::optional<std::string> unwritten;
+
+/// Tells once why the profile at `path` cannot be written, and leaves it
+/// alone for the rest of the session.
+void GiveUpWriting(const std::string& path, const std::string& why) {
+  unwritten = why;
+  ReportUnsavedSettingsFile(path.substr(path.rfind('/') + 1), why);
+}
+
 /// The profile at `path` with the changes `change` makes, in `bytes` as Qt
 /// writes them.  Qt writes settings only into a file it names itself, and
 /// keeps a change it could not write for its next use of that file: the
@@ -82,8 +93,6 @@ std::unique_ptr<QSettings> OpenProfile() {
   // it made of a file and parses it again only once the file has changed,
   // so that an unchanged file would pass the next time.
   static std::optional<FileStamp> damaged;
-  // Why the profile may not be written, as last told.
-  static std::string unwritable;
   const std::string path = ProfilePath();
   if (path.empty()) return nullptr;
   const auto refuse = [&](const std::string& why) -> std::unique_ptr<QSettings> {
@@ -124,24 +133,19 @@ std::unique_ptr<QSettings> OpenProfile() {
   }
   reported.clear();
   // A profile that may not be written (a read-only file) is read as ever,
-  // and told once, as the start reads it, rather than at every change the
-  // window would write; ChangeProfile leaves it alone.
-  std::string refused;
-  if (CheckFileWritable(path, &refused)) {
-    unwritable.clear();
-  } else if (unwritable != refused) {
-    unwritable = refused;
-    ReportUnsavedSettingsFile(path.substr(path.rfind('/') + 1), refused);
-  }
+  // and told as the start reads it, before any change the window would
+  // write.
+  if (std::string refused; !unwritten && !CheckFileWritable(path, &refused)) GiveUpWriting(path, refused);
   return profile;
 }
 
+void StartProfileSession() { unwritten.reset(); }
+
 bool ChangeProfile(const std::function<void(QSettings&)>& change) {
-  // A profile that is not to be touched, or may not be written, was told
-  // of there.
-  if (!OpenProfile()) return false;
+  // A profile that is not to be touched, or that could not be written in
+  // this session, was told of once.
+  if (!OpenProfile() || unwritten) return false;
   const std::string path = ProfilePath();
-  if (!CheckFileWritable(path, nullptr)) return false;
   const std::size_t slash = path.rfind('/');
   const std::string name = path.substr(slash + 1);
   std::optional<FileStamp> before;
@@ -152,7 +156,7 @@ bool ChangeProfile(const std::function<void(QSettings&)>& change) {
   };
   std::string why;
   if (!WriteInFolder(path.substr(0, slash + 1), name, write, &why)) {
-    ReportUnsavedSettingsFile(name, why);
+    GiveUpWriting(path, why);
     return false;
   }
   StampPast(path, before);

@@ -29,18 +29,25 @@ inline constexpr std::uintmax_t kMaxProfileBytes = std::uintmax_t{1} << 20;
 /// is reported once, until the profile is usable again; the window then
 /// takes its defaults and nothing is written into the profile.  A profile
 /// that may not be written (a read-only file, see CheckFileWritable) is
-/// read, and that it will not be written is told once with its reason
+/// read, and that it will not be written is told with its reason
 /// ("VESKAR.confの保存に失敗しました", as ChangeProfile tells a failed
-/// write), until it may be written again.  For reading: the program
-/// writes the profile through ChangeProfile.
+/// write) as it is read, before any write; it is then not written in this
+/// session.  For reading: the program writes the profile through
+/// ChangeProfile.
 std::unique_ptr<QSettings> OpenProfile();
 
 /// Makes in the profile the changes `change` makes in the QSettings it is
 /// given (which holds what the profile holds) and writes the profile whole,
 /// as every settings file is written: the previous file stays as it was
 /// when the write fails.  False when nothing was written: the profile is
-/// not to be touched or may not be written (see OpenProfile, which tells
-/// why, once), or the write failed, which is told with its reason by
+/// not to be touched (see OpenProfile, which tells why, once), or it could
+/// not be written in this session.  The first write that fails, or the
+/// read-only file OpenProfile finds, is told with its reason by
 /// ReportUnsavedSettingsFile ("VESKAR.confの保存に失敗しました"), in the
-/// one message of a SettingsSaveFailures that lives.
+/// one message of a SettingsSaveFailures that lives; the profile is then
+/// neither written nor told of again until the next session.
 bool ChangeProfile(const std::function<void(QSettings&)>& change);
+
+/// Starts a session of the program: a profile that could not be written in
+/// the session before is tried again.  For the start of a program.
+void StartProfileSession();

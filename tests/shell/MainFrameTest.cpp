@@ -27,7 +27,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -403,93 +405,137 @@ TEST_F(MainFrameTest, ADamagedProfileIsReportedOnceAndNeverWritten) {
   EXPECT_EQ(sink.messages.size(), 1u);
 }
 
-// A profile that cannot be written (the disk full while writing or at the
-// flush, the rename over it failing, a file where its folder belongs) is
-// told with its reason at each write: as the start puts the drawing in the
-// recent-file list, and at the exit in the one message with the other
-// settings files.  The file stays as it was, and neither that session nor
-// the next calls it unreadable.  (A read-only profile is told once, at the
-// start: see below.)
-TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldWithItsReasonAndKeptAsItWas) {
+/// Sets or clears the flag that makes `folder` immutable: no file is made,
+/// replaced or removed in it, not even by the superuser.  False when this
+/// file system or this user cannot.
+bool SetImmutable(const std::filesystem::path& folder, bool immutable) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// A profile that cannot be written, whatever the reason (the disk full
+// while writing or at the flush, the rename over it failing, a file where
+// its folder belongs, the profile a link into a folder that is not there,
+// its folder read-only or immutable), is told once with its reason, as the
+// start puts the drawing in the recent-file list, and not tried again in
+// that session: neither Ctrl+S nor the exit writes it or tells it again.
+// It stays as it was, is still read and is never called unreadable; the
+// next session, once it can be written, writes it.  (A read-only profile
+// is told before any write: see below.)
+TEST_F(MainFrameTest, AProfileThatCannotBeWrittenIsToldOnceWithItsReasonAndKeptAsItWas) {
   namespace fs = std::filesystem;
   testsupport::TempDir dir;
   const auto first = dir / "A.jww";
   const auto second = dir / "B.jww";
   fs::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", first);
   fs::copy_file(first, second);
+  const std::vector<std::string> none;
+  ASSERT_EQ(Session(first.string()).exit, none);
   const std::string profile = ProfilePath();
   const fs::path folder = fs::path(profile).parent_path();
-  // A session that starts with `drawing` and exits.
-  const auto session = [&](const fs::path& drawing, const std::function<void(CMainFrame&)>& during) {
-    CTORMELINApp app(false);
-    ASSERT_TRUE(app.InitInstance({"takeoff", drawing.string()}));
-    CMainFrame& frame = *app.MainFrame();
-    frame.SetDocumentPrompts(&prompts);
-    during(frame);
-    EXPECT_TRUE(frame.close());
-  };
-  session(first, [](CMainFrame& frame) { frame.setGeometry(40, 50, 420, 310); });
-  ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
   const std::string before = testsupport::ReadFileBytes(profile);
   ASSERT_NE(before.find("[Window]"), std::string::npos) << before;
   ASSERT_NE(before.find(first.string()), std::string::npos) << before;
+  const fs::path nowhere = dir / "nowhere" / "VESKAR.conf";
+  const bool superuser = ::geteuid() == 0;
 
+  const auto nothing = [] { return true; };
+  const auto profileKept = [&] { return testsupport::ReadFileBytes(profile) == before; };
   struct Case {
     const char* name;
     FileWriteFault fault;
-    bool folderInTheWay;
+    /// Makes the profile one that cannot be written; false when it cannot
+    /// be done here.
+    std::function<bool()> arrange;
     std::string why;
+    /// Whether the profile is there to be read.
+    bool read;
+    /// Whether the session left the profile (or what stands in its place)
+    /// as it was.
+    std::function<bool()> kept;
+    /// Makes the profile one that can be written, holding `before`.
+    std::function<void()> undo;
   };
-  const std::string unsaved = "VESKAR.confの保存に失敗しました\n";
   const Case cases[] = {
-      {"disk full while writing", FileWriteFault::Write, false, FileReason(FileAction::Write, profile, ENOSPC)},
-      {"disk full at the flush", FileWriteFault::Flush, false, FileReason(FileAction::Write, profile, ENOSPC)},
-      {"rename fails", FileWriteFault::Rename, false, FileReason(FileAction::Replace, profile, EIO)},
-      {"a file where its folder belongs", FileWriteFault::None, true,
-       "保存ディレクトリの作成に失敗しました(" + folder.string() + "/): " + ErrnoReason(EEXIST)},
+      {"disk full while writing", FileWriteFault::Write, nothing, FileReason(FileAction::Write, profile, ENOSPC), true,
+       profileKept, [] {}},
+      {"disk full at the flush", FileWriteFault::Flush, nothing, FileReason(FileAction::Write, profile, ENOSPC), true,
+       profileKept, [] {}},
+      {"rename fails", FileWriteFault::Rename, nothing, FileReason(FileAction::Replace, profile, EIO), true,
+       profileKept, [] {}},
+      {"a file where its folder belongs", FileWriteFault::None,
+       [&] {
+         fs::remove_all(folder);
+         testsupport::WriteFileBytes(folder, before);
+         return true;
+       },
+       "保存ディレクトリの作成に失敗しました(" + folder.string() + "/): " + ErrnoReason(EEXIST), false,
+       [&] { return testsupport::ReadFileBytes(folder) == before; },
+       [&] {
+         fs::remove(folder);
+         fs::create_directories(folder);
+         testsupport::WriteFileBytes(profile, before);
+       }},
+      {"a link into a folder that is not there", FileWriteFault::None,
+       [&] {
+         fs::remove(profile);
+         fs::create_symlink(nowhere, profile);
+         return true;
+       },
+       FileReason(FileAction::Write, nowhere.string(), ENOENT), false,
+       [&] { return fs::read_symlink(profile) == nowhere && !fs::exists(nowhere.parent_path()); },
+       [&] {
+         fs::remove(profile);
+         testsupport::WriteFileBytes(profile, before);
+       }},
+      // The superuser writes into a folder without write permission, but
+      // not into an immutable one.
+      {superuser ? "its folder immutable" : "its folder read-only", FileWriteFault::None,
+       [&] { return superuser ? SetImmutable(folder, true) : ::chmod(folder.c_str(), 0555) == 0; },
+       FileReason(FileAction::Write, profile, ReadOnlyFolderReason(superuser ? EPERM : EACCES)), true, profileKept,
+       [&] {
+         if (superuser)
+           SetImmutable(folder, false);
+         else
+           ::chmod(folder.c_str(), 0755);
+       }},
   };
+  std::string unarranged;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.folderInTheWay) {
-      fs::remove_all(folder);
-      testsupport::WriteFileBytes(folder, before);
+    if (!c.arrange()) {
+      unarranged += std::string(c.name) + " cannot be arranged here; ";
+      continue;
     }
-    sink.messages.clear();
-    // Every file the session writes meets the fault.
-    SetFileWriteFault(c.fault);
-    session(second, [&](CMainFrame& frame) {
-      EXPECT_EQ(sink.messages, std::vector<std::string>{unsaved + c.why});
-      // Read again, and written again at the next drawing opened.
-      EXPECT_EQ(frame.RecentFiles(), c.folderInTheWay ? std::vector<std::string>{}
-                                                       : std::vector<std::string>{first.string()});
-      ASSERT_TRUE(frame.OpenDrawing(first.string()));
-      EXPECT_EQ(sink.messages, (std::vector<std::string>{unsaved + c.why, unsaved + c.why}));
-      sink.messages.clear();
-    });
+    SetFileWriteFault(c.fault, "VESKAR.conf");
+    const SessionTold told = Session(second.string());
     SetFileWriteFault(FileWriteFault::None);
-    // The exit's one message: the profile first, then the settings files
-    // that met the fault too.
-    const bool others = c.fault != FileWriteFault::None;
-    ASSERT_EQ(sink.messages.size(), 1u) << ::testing::PrintToString(sink.messages);
-    EXPECT_TRUE(sink.messages[0].starts_with(unsaved + c.why + (others ? "\n\n" : ""))) << sink.messages[0];
-    EXPECT_NE(sink.messages[0].find(others ? "pipwidno.txtの保存に失敗しました\n" : unsaved), std::string::npos)
-        << sink.messages[0];
-    EXPECT_TRUE(testsupport::ReadFileBytes(c.folderInTheWay ? folder : fs::path(profile)) == before)
-        << "written over";
-    if (c.folderInTheWay) {
-      fs::remove(folder);
-      fs::create_directories(folder);
-      testsupport::WriteFileBytes(profile, before);
-    }
+    const bool kept = c.kept();
+    c.undo();
+    EXPECT_EQ(told.start, std::vector<std::string>{"VESKAR.confの保存に失敗しました\n" + c.why});
+    EXPECT_EQ(told.save, none);
+    EXPECT_EQ(told.exit, none);
+    EXPECT_EQ(told.recent, c.read ? std::vector<std::string>{first.string()} : none);
+    EXPECT_TRUE(kept) << "written over";
   }
   // Written again once it can be, and never called unreadable.
-  sink.messages.clear();
-  session(second, [&](CMainFrame& frame) {
-    EXPECT_EQ(frame.RecentFiles(), (std::vector<std::string>{second.string(), first.string()}));
-  });
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  const SessionTold told = Session(second.string());
+  EXPECT_EQ(told.start, none);
+  EXPECT_EQ(told.save, none);
+  EXPECT_EQ(told.exit, none);
+  EXPECT_EQ(told.recent, (std::vector<std::string>{second.string(), first.string()}));
   const std::string after = testsupport::ReadFileBytes(profile);
+  EXPECT_NE(after.find("File1=" + second.string()), std::string::npos) << after;
   EXPECT_NE(after.find("[Window]"), std::string::npos) << after;
+  if (!unarranged.empty()) GTEST_SKIP() << unarranged;
 }
 
 // With a settings folder that cannot be made (a file stands where it
@@ -1043,9 +1089,6 @@ TEST_F(MainFrameTest, AReadOnlyProfileIsToldOnceAtTheStartAndNeverWrittenOver) {
     fs::permissions(profile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const SessionTold told = Session(withDrawing ? drawing.string() : std::string());
     fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_write);
-    // Read once writable, so that the next start tells it anew, as a start
-    // in a process of its own does.
-    OpenProfile();
     EXPECT_EQ(told.start, readOnly);
     EXPECT_EQ(told.save, none);
     EXPECT_EQ(told.exit, none);

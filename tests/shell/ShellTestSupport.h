@@ -125,8 +125,10 @@ bool HandleEventsUntil(Done done) {
   return QTest::qWaitFor(done, 60000);
 }
 
-/// Empties the settings folder and the profile.
+/// Empties the settings folder and the profile, as a new session finds
+/// them.
 inline void ClearSettings() {
+  StartProfileSession();
   const std::string folder = GetSettingsFolder();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
