@@ -10,6 +10,7 @@
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CJwwDoc.h"
+#include "model/QuantityText.h"
 #include "model/TakeoffCodes.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
@@ -19,67 +20,6 @@ namespace {
 
 const std::vector<std::string> kHeaders = {"", "名称", "規格寸法", "計　算", "数量"};
 constexpr int kDataRowHeight = 50;
-
-/// The parts of a quantity text "name－size－calculation" (the size goes
-/// to the 規格寸法 column).
-struct QuantityTextParts {
-  std::string name;
-  std::string size;
-  std::string calculation;
-};
-
-constexpr std::string_view kDash = "－";
-
-/// The "－" that ends the size: the last one outside the calculation's
-/// brackets, or the one before it when the two stand together, so that a
-/// negative count keeps its sign ("控除－Z－－３", "括弧－Z－(－３)").  The
-/// name's own dash (at `nameEnd`) is never taken for it: npos when no later
-/// dash lies outside the brackets.  When a ")" finds no "(" before the
-/// name's dash, the brackets are none of the calculation's and the last
-/// dash of all ends the size.
-std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
-  const std::size_t from = nameEnd + kDash.size();
-  int depth = 0;
-  for (std::size_t i = text.size(); i > from;) {
-    --i;
-    if (text[i] == ')') {
-      ++depth;
-    } else if (text[i] == '(') {
-      if (depth > 0) --depth;
-    } else if (depth == 0 && text.compare(i, kDash.size(), kDash) == 0) {
-      const bool pair = i >= from + kDash.size() && text.compare(i - kDash.size(), kDash.size(), kDash) == 0;
-      return pair ? i - kDash.size() : i;
-    }
-  }
-  if (depth == 0) return std::string_view::npos;
-  const std::size_t last = text.rfind(kDash);
-  return last > nameEnd ? last : std::string_view::npos;
-}
-
-/// The name is what precedes the first "－", the calculation what follows
-/// the "－" that ends the size (`CalculationSeparator`), the size what lies
-/// between (dashes of its own included).  The name and the size are read
-/// without their trailing blanks, so a text written with them totals with
-/// one written without.  A text whose only dash outside the calculation's
-/// brackets is the name's has the size " " (one blank); a text without a
-/// dash is all name, with the size " " and the calculation "1".
-QuantityTextParts SplitQuantityText(const std::string& text) {
-  QuantityTextParts parts{text, " ", "1"};
-  const std::size_t first = text.find(kDash);
-  if (first != std::string::npos) {
-    parts.name = text.substr(0, first);
-    const std::size_t separator = CalculationSeparator(text, first);
-    if (separator == std::string_view::npos) {
-      parts.calculation = text.substr(first + kDash.size());
-    } else {
-      parts.size = text.substr(first + kDash.size(), separator - first - kDash.size());
-      parts.calculation = text.substr(separator + kDash.size());
-      TrimTrailingBlanks(parts.size);
-    }
-  }
-  TrimTrailingBlanks(parts.name);
-  return parts;
-}
 
 /// The value of a pick-up row: its calculation's while the quantity shown
 /// is that value's text, so that a total adds the values and not their

@@ -212,6 +212,14 @@ class SummaryBarTest : public ::testing::Test {
       if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) texts.push_back(moji->text);
     return texts;
   }
+  /// The quantity bar's table drawn and read back so: its cells after the
+  /// headings, row by row.
+  std::vector<std::string> SavedQuantityTableRows() {
+    const std::vector<std::string> cells = SavedTableTexts(frame->SummaryBars().Quantity()->Button(1724));
+    const auto heading = std::find(cells.begin(), cells.end(), "数量");
+    EXPECT_NE(heading, cells.end());
+    return {heading == cells.end() ? cells.end() : heading + 1, cells.end()};
+  }
   /// The wiring bar's view of this button drawn and read back so.
   std::vector<std::string> SavedWiringTableTexts(int viewButton) {
     CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
@@ -238,10 +246,32 @@ class SummaryBarTest : public ::testing::Test {
     ASSERT_TRUE(quantity->isVisible());
     QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
   }
+  /// Commits this text whole into a field of the count page, over what the
+  /// field held, as an input method commits full-width text.
+  void TypeIntoCountPage(const char* field, const char* text) {
+    auto* combo = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"))->findChild<QComboBox*>(
+        QString::fromUtf8(field));
+    ASSERT_TRUE(combo && combo->lineEdit());
+    combo->lineEdit()->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(combo->lineEdit(), &typing);
+    ASSERT_EQ(combo->currentText().toStdString(), text);
+  }
   /// The texts of the quantity texts of the drawing.
   std::vector<std::string> QuantityTexts() {
     std::vector<std::string> texts;
     for (const auto& e : frame->Document().entities)
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & 0x4000)) texts.push_back(t->text);
+    return texts;
+  }
+  /// The texts of the quantity texts of the drawing as saved and read back.
+  std::vector<std::string> SavedQuantityTexts() {
+    EXPECT_TRUE(frame->Lifecycle().Save());
+    CTORMELINDoc saved;
+    EXPECT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+    std::vector<std::string> texts;
+    for (const auto& e : saved.entities)
       if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & 0x4000)) texts.push_back(t->text);
     return texts;
   }
@@ -606,27 +636,14 @@ TEST_F(SummaryBarTest, ACountTypedWithAFullWidthMinusKeepsItsSign) {
     page.Name.Type(c.name);
     page.Spec.Type("Z");
     page.Unit.Type("");
-    auto* field = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"))->findChild<QComboBox*>(
-        QStringLiteral("Multiplier"));
-    ASSERT_TRUE(field && field->lineEdit());
-    // Full-width text comes from the input method, committed whole.
-    field->lineEdit()->selectAll();
-    QInputMethodEvent typing;
-    typing.setCommitString(QString::fromUtf8(c.typed));
-    QApplication::sendEvent(field->lineEdit(), &typing);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed));
     ASSERT_EQ(page.Multiplier.Text(), c.typed);
     CTORMELINView& view = frame->View();
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 3, view.height() / 3));
     CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
     QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
 
-    ASSERT_TRUE(frame->Lifecycle().Save());
-    CTORMELINDoc saved;
-    ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
-    std::vector<std::string> texts;
-    for (const auto& e : saved.entities)
-      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & 0x4000)) texts.push_back(t->text);
-    EXPECT_EQ(texts, std::vector<std::string>{c.text});
+    EXPECT_EQ(SavedQuantityTexts(), std::vector<std::string>{c.text});
     const std::string calculation = c.typed;
     const std::vector<std::vector<std::string>> want = {{c.name, "Z", calculation, "-3"}};
     EXPECT_EQ(DataRows(quantity->Summary().Grid(0)), want);
@@ -635,6 +652,66 @@ TEST_F(SummaryBarTest, ACountTypedWithAFullWidthMinusKeepsItsSign) {
     EXPECT_TRUE(ss2.ends_with(",Z," + calculation + ",-3\r\n")) << ss2;
     EXPECT_NE(ss2.find("," + std::string(c.name) + ","), std::string::npos) << ss2;
   }
+}
+
+TEST_F(SummaryBarTest, ADashInsideAnyBracketOrCommentOfACountStaysWithTheCount) {
+  // Counts placed with the count tool, the × field and the unit typed as
+  // an input method types them: each name and size is one row of the
+  // totals, whose count keeps its brackets, comment and signs.
+  const struct {
+    const char* name;
+    const char* size;
+    const char* typed;
+    const char* unit;
+  } counts[] = {
+      {"控除", "Z", "（－３）", ""},
+      {"控除", "Z", "５", ""},
+      {"括弧", "Z", "{－３}", ""},
+      {"絶対", "Z", "|－３|", ""},
+      {"弁", "２０Ａ", "２", "１Ｆ－東"},
+      {"器具", "X", "２×（１＋２）", ""},
+      {"洗面器", "ＬＢ－１", "3", "台"},
+  };
+  frame->Document().entities.clear();
+  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  CTORMELINView& view = frame->View();
+  int x = view.width() / 10;
+  for (const auto& c : counts) {
+    page.Name.Type(c.name);
+    page.Spec.Type(c.size);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed));
+    page.Unit.Type("");
+    if (*c.unit) {
+      ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Unit", c.unit));
+    }
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
+    x += view.width() / 10;
+  }
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+
+  const std::vector<std::vector<std::string>> want = {
+      {"控除", "Z", "（－３）+５", "2"},
+      {"括弧", "Z", "{－３}", "-3"},
+      {"絶対", "Z", "|－３|", "3"},
+      {"弁", "２０Ａ", "２[１Ｆ－東]", "2"},
+      {"器具", "X", "２×（１＋２）", "6"},
+      {"洗面器", "ＬＢ－１", "3[台]", "3"},
+  };
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+  const std::string ss2 = FileText(dir / "1F-配管.ss2");
+  std::vector<std::string> drawn;
+  for (const auto& row : want) {
+    const std::string line = "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
+    EXPECT_NE(ss2.find(line), std::string::npos) << line << ss2;
+    drawn.insert(drawn.end(), row.begin(), row.end());
+  }
+  EXPECT_EQ(SavedQuantityTableRows(), drawn);
+  EXPECT_EQ(SavedQuantityTexts(),
+            (std::vector<std::string>{"控除－Z－（－３）", "控除－Z－５", "括弧－Z－{－３}", "絶対－Z－|－３|",
+                                      "弁－２０Ａ－２[１Ｆ－東]", "器具－X－２×（１＋２）",
+                                      "洗面器－ＬＢ－１－3[台]"}));
 }
 
 TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {

@@ -54,9 +54,9 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
 TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesLast) {
   // Name, size, calculation and quantity of each text: a size may hold
   // dashes of its own, a count its sign (a dash right after the size's
-  // last, or one inside the count's brackets), full-width digits count as
-  // their half-width forms while the texts keep them, and the name and size
-  // are read without trailing blanks.
+  // last, or one inside the count's brackets or comment), full-width
+  // digits count as their half-width forms while the texts keep them, and
+  // the name and size are read without trailing blanks.
   const struct {
     const char* text;
     std::vector<std::string> row;
@@ -76,6 +76,19 @@ TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesL
       {"控除－Ｂ－－－３", {"控除", "Ｂ－", "－３", "-3"}},
       {"管－Ｗ(－)－３", {"管", "Ｗ(－)", "３", "3"}},
       {"管－Ａ－－3)", {"管", "Ａ－", "3)", "3"}},
+      // Every bracket pair the evaluator reads, full-width round ones as
+      // an input method types them, and a comment hold their dashes.
+      {"控除－Z－（－３）", {"控除", "Z", "（－３）", "-3"}},
+      {"控除－Z－（－３)", {"控除", "Z", "（－３)", "-3"}},
+      {"括弧－Z－{－３}", {"括弧", "Z", "{－３}", "-3"}},
+      {"括弧－Z－|－３|", {"括弧", "Z", "|－３|", "3"}},
+      {"括弧－Z－{(－３)×|１－２|}", {"括弧", "Z", "{(－３)×|１－２|}", "-3"}},
+      {"器具－X－２×（１＋２）", {"器具", "X", "２×（１＋２）", "6"}},
+      {"弁－２０Ａ－２[１Ｆ－東]", {"弁", "２０Ａ", "２[１Ｆ－東]", "2"}},
+      {"弁－２０Ａ－２[(－東]", {"弁", "２０Ａ", "２[(－東]", "2"}},
+      {"弁－２０Ａ[１Ｆ－東]－２", {"弁", "２０Ａ[１Ｆ－東]", "２", "2"}},
+      {"管－Ｗ（－）－３", {"管", "Ｗ（－）", "３", "3"}},
+      {"管－Ｗ)－(－３)", {"管", "Ｗ)", "(－３)", "-3"}},
       {"長方形ダクト －亜鉛鉄板 低圧 板厚 0.5 －(1.000+2.000)",
        {"長方形ダクト", "亜鉛鉄板 低圧 板厚 0.5", "(1.000+2.000)", "3"}},
       {"器具　－Ｘ　　－2", {"器具", "Ｘ", "2", "2"}},

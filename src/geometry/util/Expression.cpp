@@ -9,6 +9,7 @@
 #include "geometry/util/DigitWidth.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
+#include "geometry/util/TextHelpers.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -473,12 +474,15 @@ bool TryEvaluateExpression(std::string_view text, double* value) {
 
 namespace {
 
-/// The text with its full-width digits, signs and points half-width; a
+/// The text with its full-width digits, signs, points and round brackets
+/// half-width (an input method types "（ ）" where "( )" are meant); a
 /// text without a full-width form (each begins with the byte 0xEF in
 /// UTF-8) is taken as it is, uncopied.
 std::string_view HalfWidthNumbers(std::string_view text, std::string& storage) {
   if (text.find('\xEF') == std::string_view::npos) return text;
   DigitsToHalfWidth(text, {}, storage);
+  ReplaceAll(storage, "（", "(");
+  ReplaceAll(storage, "）", ")");
   return storage;
 }
 

@@ -34,9 +34,9 @@ bool TryEvaluateExpression(std::string_view text, double* value);
 
 /// Evaluates a quantity text (a measured or counted takeoff text, a cell of
 /// a summary, a value read from a summary file) as `EvaluateExpression`,
-/// reading its full-width digits, signs and points (０-９ ． ， ＋ －) as
-/// their half-width forms: "１２．５×２" is 25, as "12.5×2" is.  The text
-/// itself is not changed.
+/// reading its full-width digits, signs, points and round brackets
+/// (０-９ ． ， ＋ － （ ）) as their half-width forms: "１２．５×２" is 25,
+/// as "12.5×2" is, and "２×（１＋２）" 6.  The text itself is not changed.
 double EvaluateQuantityText(std::string_view text);
 
 /// The same, telling as `TryEvaluateExpression` whether the text was a

@@ -1,0 +1,31 @@
+#pragma once
+/// The reading of a quantity text "name－size－calculation": where its
+/// name, its size (the 規格寸法 of the summaries) and its calculation begin.
+
+#include <string>
+#include <string_view>
+
+struct QuantityTextParts {
+  std::string name;
+  std::string size;
+  std::string calculation;
+};
+
+/// The name is what precedes the first "－", the calculation what follows
+/// the "－" that ends the size, the size what lies between (dashes of its
+/// own included).  The size ends at the last "－" that stands outside
+/// every bracket pair the calculation's evaluator reads ("( )", "（ ）",
+/// "{ }", "| |") and outside every "[ ]" comment, or at the one before it
+/// when the two stand together, so that a negative count keeps its sign
+/// ("控除－Z－－３", "括弧－Z－（－３）", "弁－２０Ａ－２[１Ｆ－東]").
+/// A bracket that never closes is taken as a plain character; a closing
+/// bracket that closes nothing makes the brackets before it none of the
+/// calculation's, and when no dash follows it the last dash of all ends
+/// the size.  The name's own dash never ends the size.
+///
+/// The name and the size are read without their trailing blanks, so a
+/// text written with them totals with one written without.  A text whose
+/// only dash outside brackets and comments is the name's has the size " "
+/// (one blank); a text without a dash is all name, with the size " " and
+/// the calculation "1".
+QuantityTextParts SplitQuantityText(std::string_view text);
