@@ -14,19 +14,17 @@
 #include "model/CDataTen.h"
 #include "model/CJwwDoc.h"
 #include "model/PickLayerRules.h"
+#include "model/QuantityText.h"
 
 namespace {
 
 constexpr std::string_view kDash = "－";
 
-/// The text split at "－" after full-width blanks became blanks; no parts
-/// for an empty text.
-std::vector<std::string> QuantityParts(std::string text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
+/// A text's parts as the quantity bar reads them, after full-width blanks
+/// became blanks.
+QuantityTextParts QuantityParts(std::string text) {
   ReplaceAll(text, "\u3000", " ");
-  SplitString(text, kDash, parts);
-  return parts;
+  return SplitQuantityText(text);
 }
 
 template <class Op>
@@ -97,26 +95,19 @@ int CJwwDoc::PasteDimensionTexts(const CSunpouZokusei& record, int mode, const T
 }
 
 int CJwwDoc::ConvertDimensionTexts(const CDataMoji& quantityTemplate) {
-  const std::vector<std::string> parts = QuantityParts(quantityTemplate.text);
+  // The template's name and size, and each text's own calculation, read
+  // as the quantity bar reads them: a dash of the size or of the count
+  // stays where it belongs.  An empty text has neither.
   std::string name, size;
-  if (parts.size() >= 3) {
-    name = parts[0];
-    size = parts[1];
-  } else if (!parts.empty()) {
-    name = parts[0];
-    size = " ";
+  if (!quantityTemplate.text.empty()) {
+    QuantityTextParts parts = QuantityParts(quantityTemplate.text);
+    name = std::move(parts.name);
+    size = std::move(parts.size);
   }
   return SumOverSelected(entities, [&](CData& e) {
     if (!Is<CDataMoji>(e)) return 0;
     auto& text = static_cast<CDataMoji&>(e);
-    const std::vector<std::string> own = QuantityParts(text.text);
-    std::string value;
-    if (own.size() >= 3)
-      value = own[2];
-    else if (own.size() == 2)
-      value = own[1];
-    else if (own.size() == 1)
-      value = "1";
+    const std::string value = text.text.empty() ? std::string() : QuantityParts(text.text).calculation;
     text.curveNumber = quantityTemplate.curveNumber;
     text.textKind = quantityTemplate.textKind;
     text.text = name + std::string(kDash) + size + std::string(kDash) + value;

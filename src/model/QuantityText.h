@@ -1,6 +1,9 @@
 #pragma once
 /// The reading of a quantity text "name－size－calculation": where its
 /// name, its size (the 規格寸法 of the summaries) and its calculation begin.
+/// The quantity bar, the attribute paste of the quantity pages and the
+/// attribute pick of a quantity text all read a text through this one
+/// function, so that each finds the same count.
 
 #include <string>
 #include <string_view>

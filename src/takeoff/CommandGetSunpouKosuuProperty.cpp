@@ -1,10 +1,10 @@
 #include "takeoff/CommandGetSunpouKosuuProperty.h"
 
 #include <string>
-#include <vector>
+
 #include "geometry/util/Messages.h"
-#include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
+#include "model/QuantityText.h"
 #include "model/TakeoffCodes.h"
 #include "shell/protocol/CommandCatalogue.h"
 #include "shell/protocol/ViewHost.h"
@@ -21,11 +21,10 @@ void CommandGetSunpouKosuuProperty::Pick(bool left, unsigned flags, int x, int y
   auto* text = dynamic_cast<CDataMoji*>(PickFirstHit(flags, x, y, 1));
   if (!text || !(text->flags & kQuantityFlag)) return;
   StatusPrintf("文字[%s]を取得しました", text->text.c_str());
-  // Name, size text and value joined by "－"; a text without a size text
-  // gives the page nothing.
-  std::vector<std::string> parts;
-  SplitByDelimiter(text->text, "－", parts);
-  if (parts.size() < 2 || !ReturnCommand || !ReturnCommand->CatalogueEntry()) return;
+  // Name, size and calculation joined by "－", read as the quantity bar
+  // reads them; a text without a dash gives the page nothing.
+  if (text->text.find("－") == std::string::npos || !ReturnCommand || !ReturnCommand->CatalogueEntry()) return;
+  const QuantityTextParts parts = SplitQuantityText(text->text);
   CToolDialogbar& pages = View->Tools()->Pages();
   QuantityPageBase* page = nullptr;
   switch (ReturnCommand->CatalogueEntry()->kind) {
@@ -45,7 +44,7 @@ void CommandGetSunpouKosuuProperty::Pick(bool left, unsigned flags, int x, int y
     default:
       return;
   }
-  page->SetName(parts[0]);
-  page->FillSpecs(parts[0]);
-  page->SetSpec(parts[1]);
+  page->SetName(parts.name);
+  page->FillSpecs(parts.name);
+  page->SetSpec(parts.size);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -204,6 +205,69 @@ TEST_F(QuantityTakeoffMenuTest, TheQuantityTextPasteMenuItemPastesTheCountPage) 
   ASSERT_TRUE(pasted && other);
   EXPECT_EQ(pasted->text, "換気扇－VP-20－1[台]");
   EXPECT_EQ(other->text, "照明器具－FL40－1[台]");
+}
+
+TEST_F(QuantityTakeoffMenuTest, ThePastesOfTheQuantityPagesKeepTheCountOfEachTextAndTheSizeOfThePage) {
+  // Selected texts given the page's name and size by its "全": each keeps
+  // its count with signs, brackets and comment as the quantity bar reads
+  // it, and the size typed on the page keeps its own dashes.
+  const struct {
+    const char* text;
+    const char* count;
+  } texts[] = {
+      {"洗面器－ＬＢ－１－3[台]", "3[台]"},
+      {"控除－Z－－３", "－３"},
+      {"括弧－Z－(－３)", "(－３)"},
+      {"弁－２０Ａ－２[１Ｆ－東]", "２[１Ｆ－東]"},
+      {"機器－2", "2"},
+      {"機器", "1"},
+  };
+  struct Page {
+    const char* item;
+    const char* widget;
+    QuantityPageBase& page;
+    const char* size;
+  };
+  CToolDialogbar& pages = frame->Tools().Pages();
+  const Page cases[] = {
+      {"個数 (&1)", "CToolDlgKosuu", pages.Kosuu, "Ｎ"},
+      {"長さ (&2)", "CToolDlgKosuu2", pages.Kosuu2, "Ｎ－２"},
+      {"横×縦 (&R)", "CToolDlgSunpouMenseki", pages.SunpouMenseki, "Ｎ(－)"},
+  };
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  for (const Page& c : cases) {
+    SCOPED_TRACE(c.item);
+    // The area commands clear the selection as they start.
+    Trigger(c.item);
+    CTORMELINDoc& doc = frame->Document();
+    doc.entities.clear();
+    for (const auto& t : texts) {
+      auto text = std::make_unique<CDataMoji>(t.text, 0, 0, 0, 3, 3, 0, 0, 0);
+      text->flags = kQuantityFlag;
+      text->textKind = kQuantityTextKind;
+      text->selected = 1;
+      doc.entities.push_back(std::move(text));
+    }
+    c.page.Name.Type("新");
+    c.page.Spec.Type(c.size);
+    c.page.Multiplier.Type("1");
+    QWidget* widget = frame->findChild<QWidget*>(QString::fromUtf8(c.widget));
+    ASSERT_NE(widget, nullptr);
+    QAbstractButton* paste = nullptr;
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+      if (button->text() == QStringLiteral("全")) paste = button;
+    ASSERT_NE(paste, nullptr);
+    QTest::mouseClick(paste, Qt::LeftButton);
+    Key(Qt::Key_S, Qt::ControlModifier);
+
+    CTORMELINDoc saved;
+    ASSERT_EQ(saved.ReadJwwFile(SavedPath()), 1);
+    std::vector<std::string> want, read;
+    for (const auto& t : texts) want.push_back("新－" + std::string(c.size) + "－" + t.count);
+    for (const auto& e : saved.entities)
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get())) read.push_back(t->text);
+    EXPECT_EQ(read, want);
+  }
 }
 
 TEST_F(QuantityTakeoffMenuTest, MeasuredLengthFromTheMenuItemReachesTheSavedDrawing) {

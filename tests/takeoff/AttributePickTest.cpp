@@ -137,15 +137,34 @@ TEST_F(AttributePick, QuantityTextPickFillsThePageOfTheCommandItReturnsTo) {
   EXPECT_EQ(tools.pages.Kosuu2.Name.Text(), "継手");
   EXPECT_EQ(view.CurrentCommand(), &run);
 
-  // Without "－" nothing is taken, and nothing breaks.
-  added->text = "継手";
-  added->SetSelected(0);
-  tools.pages.Kosuu2.Name.SetText("前");
-  StartPick(pick, run, 0);
-  pick.OnLButtonDown(mouse_flags::kLButton, p.x, p.y);
-  pick.OnLButtonUp(0, p.x, p.y);
-  EXPECT_EQ(tools.pages.Kosuu2.Name.Text(), "前");
-  EXPECT_EQ(view.CurrentCommand(), &run);
+  // The text read as the quantity bar reads it: the size keeps its dash,
+  // the count's bracket and comment are no size.
+  const struct {
+    const char* text;
+    std::uint16_t flags;
+    const char* name;
+    const char* size;
+  } cases[] = {
+      {"洗面器－ＬＢ－１－3[台]", kQuantityFlag, "洗面器", "ＬＢ－１"},
+      {"控除－Z－（－３）", kQuantityFlag, "控除", "Z"},
+      {"弁－２０Ａ－２[１Ｆ－東]", kQuantityFlag, "弁", "２０Ａ"},
+      // Without "－" nothing is taken.
+      {"継手", kQuantityFlag, "前", "前"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    added->text = c.text;
+    added->flags = c.flags;
+    added->SetSelected(0);
+    tools.pages.Kosuu2.Name.SetText("前");
+    tools.pages.Kosuu2.Spec.SetText("前");
+    StartPick(pick, run, 0);
+    pick.OnLButtonDown(mouse_flags::kLButton, p.x, p.y);
+    pick.OnLButtonUp(0, p.x, p.y);
+    EXPECT_EQ(tools.pages.Kosuu2.Name.Text(), c.name);
+    EXPECT_EQ(tools.pages.Kosuu2.Spec.Text(), c.size);
+    EXPECT_EQ(view.CurrentCommand(), &run);
+  }
 }
 
 TEST_F(AttributePick, EscapeNeverUndoesAnEdit) {
