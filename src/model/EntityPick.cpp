@@ -259,7 +259,7 @@ int CDataMoji::SelectInsideRect(double x1, double y1, double x2, double y2, cons
 int CDataMoji::SelectQuantityInRect(double x1, double y1, double x2, double y2, const BlockList& /*blocks*/) {
   selected = 0;
   const Rect r{x1, y1, x2, y2};
-  if (r.Holds(startX, startY) && r.Holds(endX, endY) && textKind == kQuantityTextKind && (flags & kQuantityFlag) != 0)
+  if (r.Holds(startX, startY) && r.Holds(endX, endY) && textKind == kQuantityTextKind && IsQuantityTextFlags(flags))
     selected = 1;
   return selected;
 }

@@ -40,6 +40,15 @@ inline constexpr std::uint16_t kWiringDimensionFlag = 5;
 /// Flag bit of quantity texts and of the marker solids of counts, pipe
 /// accessories and duct fittings.
 inline constexpr std::uint16_t kQuantityFlag = 0x4000;
+
+/// Whether a text's flag word marks a quantity text: the quantity bit
+/// without the bit of a dimension's text (0x10).  Jw_cad writes the values
+/// of its own dimensions with both (0x4010, 0x4810); those are no
+/// quantities.  Every quantity text this program writes has the quantity
+/// bit alone of the two.
+constexpr bool IsQuantityTextFlags(std::uint16_t flags) {
+  return (flags & kQuantityFlag) != 0 && (flags & kTakeoffTextFlag) == 0;
+}
 /// Bit of the text part's flag word of a dimension whose digits are written
 /// in full width.
 inline constexpr std::uint16_t kFullWidthDigitsFlag = 8;

@@ -56,7 +56,7 @@ std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources)
   const int layer = sources.doc->WriteLayer();
   for (const auto& entity : sources.doc->entities) {
     const auto* text = dynamic_cast<const CDataMoji*>(entity.get());
-    if (!text || text->layerGroup != group || text->layer != layer || (text->flags & kQuantityFlag) == 0) continue;
+    if (!text || text->layerGroup != group || text->layer != layer || !IsQuantityTextFlags(text->flags)) continue;
     const int r = grid.AppendRow();
     std::string string = text->text;
     ReplaceAll(string, "　", " ");

@@ -19,7 +19,7 @@ void CommandGetSunpouKosuuProperty::Pick(bool left, unsigned flags, int x, int y
     return;
   }
   auto* text = dynamic_cast<CDataMoji*>(PickFirstHit(flags, x, y, 1));
-  if (!text || !(text->flags & kQuantityFlag)) return;
+  if (!text || !IsQuantityTextFlags(text->flags)) return;
   StatusPrintf("文字[%s]を取得しました", text->text.c_str());
   // Name, size and calculation joined by "－", read as the quantity bar
   // reads them; a text without a dash gives the page nothing.

@@ -202,6 +202,14 @@ TEST(PickEntity, DimensionAndQuantityRectangles) {
          return t;
        },
        1},
+      {"a dimension's value, as Jw_cad flags it",
+       [] {
+         auto t = Text(1, 1);
+         t->textKind = 30000;
+         t->flags = 0x4010;
+         return t;
+       },
+       0},
       {"kind 30000 without the flag",
        [] {
          auto t = Text(1, 1);

@@ -129,11 +129,12 @@ class SummaryBarTest : public ::testing::Test {
     doc.SetWriteLayer(0, 0);
   }
 
-  /// A quantity text of the write layer, as the count command writes it.
-  void AddQuantityText(const char* text, std::uint32_t curveNumber = 7) {
+  /// A quantity text of the write layer, as the count command writes it,
+  /// or a text with other flags.
+  void AddQuantityText(const char* text, std::uint32_t curveNumber = 7, std::uint16_t flags = 0x4000) {
     auto t = std::make_unique<CDataMoji>();
     t->text = text;
-    t->flags = 0x4000;
+    t->flags = flags;
     t->curveNumber = curveNumber;
     frame->Document().entities.push_back(std::move(t));
   }
@@ -712,6 +713,44 @@ TEST_F(SummaryBarTest, ADashInsideAnyBracketOrCommentOfACountStaysWithTheCount) 
             (std::vector<std::string>{"控除－Z－（－３）", "控除－Z－５", "括弧－Z－{－３}", "絶対－Z－|－３|",
                                       "弁－２０Ａ－２[１Ｆ－東]", "器具－X－２×（１＋２）",
                                       "洗面器－ＬＢ－１－3[台]"}));
+}
+
+TEST_F(SummaryBarTest, JwCadsDimensionValuesAreNoItemsOfTheQuantityBar) {
+  // The write layer holds dimension values as Jw_cad saves them (the
+  // quantity bit with the dimension bit) beside a count of the count tool.
+  frame->Document().entities.clear();
+  const struct {
+    const char* text;
+    std::uint16_t flags;
+  } values[] = {{"9,000", 0x4010}, {"1,500", 0x4010}, {"9,000", 0x4010}, {"2,500", 0x4810}};
+  for (const auto& v : values) AddQuantityText(v.text, 0, v.flags);
+  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  page.Name.Type("照明器具");
+  page.Spec.Type("FL40");
+  page.Multiplier.Type("2");
+  page.Unit.Type("台");
+  CTORMELINView& view = frame->View();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 3, view.height() / 3));
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+
+  const std::vector<std::vector<std::string>> want = {{"照明器具", "FL40", "2[台]", "2"}};
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(0)), want);
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+  EXPECT_EQ(FileText(dir / "1F-配管.ss2"), "－1F－配管,照明器具,4294967295,FL40,2[台],2\r\n");
+  EXPECT_EQ(SavedQuantityTableRows(), want[0]);
+  // The dimension values stay in the saved drawing as they were.
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  std::vector<std::pair<std::string, int>> texts;
+  for (const auto& e : saved.entities)
+    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get())) texts.emplace_back(t->text, t->flags);
+  EXPECT_EQ(texts, (std::vector<std::pair<std::string, int>>{{"9,000", 0x4010},
+                                                              {"1,500", 0x4010},
+                                                              {"9,000", 0x4010},
+                                                              {"2,500", 0x4810},
+                                                              {"照明器具－FL40－2[台]", 0x4000}}));
 }
 
 TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {

@@ -36,6 +36,8 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
   d.AddQuantityText("零－x－0", 0);
   d.AddQuantityText("他－x－9", 7, 0, 1);      // another layer
   d.AddQuantityText("印なし－x－9", 7, 0, 0, 0);  // no quantity flag
+  d.AddQuantityText("9,000", 7, 0, 0, 0x4010);     // dimension values
+  d.AddQuantityText("1,500", 7, 0, 0, 0x4810);
   Collect();
   const SummaryGrid& pickup = summary.Grid(QuantitySummary::kPickupView);
   ASSERT_EQ(pickup.RowCount(), 7);
