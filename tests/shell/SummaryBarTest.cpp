@@ -608,6 +608,34 @@ TEST_F(SummaryBarTest, CountsTypedInFullWidthDigitsCountInTheGridTheFileAndTheTa
   for (const std::string& cell : cells) EXPECT_EQ(cell.find("0.000000"), std::string::npos) << cell;
 }
 
+// Counts of 16 digits and more, typed in the count page's × field as a
+// number or rounded by the evaluator: the grids and the ".ss2" file show
+// the value's own whole digits (its 15-digit form 1234567890123460 is
+// another number, above it even rounded down), and rounding the largest
+// double down to 15 digits stays finite.
+TEST_F(SummaryBarTest, CountsOfSixteenDigitsAndMoreKeepTheirWholeDigits) {
+  const struct {
+    const char* typed;
+    std::string value;
+  } cases[] = {
+      {"1234567890123457", "1234567890123457"},
+      {"rounddown(1234567890123457:0)", "1234567890123457"},
+      {"round(1234567890123456.5:0)", "1234567890123457"},
+      {"roundcasedown(1.7976931348623157e308:15)", "179769313486231" + std::string(294, '0')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_NO_FATAL_FAILURE(CountWithTheToolAndTotal("器具", "X", c.typed, ""));
+    ASSERT_EQ(QuantityTexts(), std::vector<std::string>{std::string("器具－X－") + c.typed});
+    CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+    const std::vector<std::vector<std::string>> want = {{"器具", "X", c.typed, c.value}};
+    EXPECT_EQ(DataRows(quantity->Summary().Grid(0)), want);
+    EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+    const std::string ss2 = FileText(dir / "1F-配管.ss2");
+    EXPECT_TRUE(ss2.ends_with(",X," + std::string(c.typed) + "," + c.value + "\r\n")) << ss2;
+  }
+}
+
 TEST_F(SummaryBarTest, ASpecWithADashOfItsOwnKeepsTheCount) {
   ASSERT_NO_FATAL_FAILURE(CountWithTheToolAndTotal("洗面器", "ＬＢ－１", "3", "台"));
   ASSERT_EQ(QuantityTexts(), std::vector<std::string>{"洗面器－ＬＢ－１－3[台]"});

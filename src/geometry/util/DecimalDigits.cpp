@@ -7,12 +7,10 @@
 
 #include "geometry/util/NumberFormat.h"
 
-DecimalDigits SignificantDigits(double value) {
-  // "-d.ddddddddddddddde-ddd" at the most.
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, DBL_DIG - 1);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+namespace {
+
+/// The digits of to_chars' scientific text ("-d.ddde-ddd").
+DecimalDigits DigitsOfScientific(std::string_view text) {
   DecimalDigits out;
   out.negative = text.front() == '-';
   if (out.negative) text.remove_prefix(1);
@@ -28,12 +26,41 @@ DecimalDigits SignificantDigits(double value) {
   return out;
 }
 
+/// Digits that a double surely holds.
+constexpr int kSureDigits = DBL_DIG;
+
+/// The shortest decimal form that reads back as the same double (at most
+/// 17 significant digits).
+DecimalDigits ShortestDigits(double value) {
+  // "-d.dddddddddddddddde-ddd" at the most.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  return DigitsOfScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+}  // namespace
+
+DecimalDigits SignificantDigits(double value) {
+  // "-d.ddddddddddddddde-ddd" at the most.
+  char buffer[32];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSureDigits - 1);
+  return DigitsOfScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+DecimalDigits DecimalFormToRound(double value, int decimals) {
+  DecimalDigits d = SignificantDigits(value);
+  // The digits up to the requested decimal, and the whole digits.
+  if (!d.digits.empty() && d.point + std::clamp(decimals, 0, 400) > kSureDigits) d = ShortestDigits(value);
+  return d;
+}
+
 void RoundDecimalDigits(DecimalDigits& d, int decimals, DecimalRounding mode) {
   if (d.digits.empty()) {
     d.negative = false;
     return;
   }
-  // A finite double's point lies within -323..309 and it has at most 15
+  // A finite double's point lies within -323..309 and it has at most 17
   // digits: beyond these decimals nothing is cut, below them everything.
   decimals = std::clamp(decimals, -400, 400);
   const int kept = d.point + decimals;

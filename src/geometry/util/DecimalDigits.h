@@ -5,7 +5,11 @@
 /// The number texts and the rounding functions both round this form, not
 /// the binary value: 11 × 0.03 is 0.32999999999999996 in a double but
 /// 0.330000000000000 in 15 digits, so it rounds down to 0.33 at two
-/// decimals, as its text reads.
+/// decimals, as its text reads.  A result that keeps more than 15 digits,
+/// or a value of more than 15 whole digits, rounds the shortest form that
+/// reads back as the value instead, whose further digits are the value's
+/// own: 1234567890123457 at no decimals stays itself, where its 15 digits
+/// read 1234567890123460.
 
 #include <string>
 
@@ -20,6 +24,11 @@ struct DecimalDigits {
 /// The decimal form of a finite value, rounded to the 15 significant
 /// digits that a double surely holds.
 DecimalDigits SignificantDigits(double value);
+
+/// The form that rounding a finite value to `decimals` decimals starts
+/// from: the 15 digits where the result keeps no more digits and the value
+/// has no more whole digits, else the shortest form.
+DecimalDigits DecimalFormToRound(double value, int decimals);
 
 /// How a decimal form is rounded: floor(v × 10^n + a) / 10^n on the exact
 /// decimal value v, with the addend a of each mode.

@@ -47,7 +47,8 @@ std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_fo
 std::string FormatDecimalValue(double value, int decimals, DecimalPlaces places) {
   if (!std::isfinite(value)) value = 0.0;
   decimals = std::clamp(decimals, 0, kEveryDecimal);
-  DecimalDigits d = SignificantDigits(value);
+  // Every decimal keeps the 15 significant digits, but all whole digits.
+  DecimalDigits d = DecimalFormToRound(value, decimals == kEveryDecimal ? 0 : decimals);
   RoundDecimalDigits(d, decimals, DecimalRounding::HalfUp);
   std::string text, fraction;
   if (d.digits.empty()) {

@@ -45,7 +45,11 @@ enum class DecimalPlaces {
 /// decimal form to `decimals` decimals (toward plus infinity at an exact
 /// half, as the measured lengths round: 0.35 gives 0.4, -0.25 gives -0.2),
 /// in fixed notation with "." as the point, never an exponent and never a
-/// "-0".  A value that is not finite is written as 0.
+/// "-0".  A text that keeps more than 15 digits (a value of 10^15 or more,
+/// or fewer whole digits with more decimals) takes the value's shortest
+/// form instead, as the rounding functions do, so 1234567890123457 reads
+/// itself and the largest double reads back as itself.  A value that is
+/// not finite is written as 0.
 std::string FormatDecimalValue(double value, int decimals = kEveryDecimal,
                                DecimalPlaces places = DecimalPlaces::Trimmed);
 

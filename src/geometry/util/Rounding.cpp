@@ -1,22 +1,26 @@
 #include "geometry/util/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/util/DecimalDigits.h"
 
 namespace {
 
-// 2^63: the first double that no longer fits a signed 64-bit integer.
-constexpr double kInt64Limit = 9223372036854775808.0;
+// 2^53: from here on a double is an integer, and |value| × 10^decimals
+// this large has no digit below the decimal to round.
+constexpr double kWholeLimit = 9007199254740992.0;
 
 double RoundDecimals(double value, int decimals, DecimalRounding mode) {
   const double factor = std::pow(10.0, static_cast<double>(decimals));
   if (factor == 0.0) return 0.0;
   // Also false for NaN and infinities (huge values or a huge factor).
-  if (!(std::fabs(value * factor) < kInt64Limit)) return value;
-  DecimalDigits d = SignificantDigits(value);
+  if (!(std::fabs(value * factor) < kWholeLimit)) return value;
+  DecimalDigits d = DecimalFormToRound(value, decimals);
   RoundDecimalDigits(d, decimals, mode);
-  return DecimalDigitsValue(d);
+  const double rounded = DecimalDigitsValue(d);
+  // Rounded past the largest double in size: the value stays.
+  return std::isinf(rounded) ? value : rounded;
 }
 
 }  // namespace
@@ -32,15 +36,12 @@ double RoundDownDecimals(double value, int decimals) { return RoundDecimals(valu
 double RoundToSignificantDigits(double value, int digits) {
   if (value == 0.0) return 0.0;
   if (!std::isfinite(value)) return value;
-  DecimalDigits d = SignificantDigits(value);
+  const DecimalDigits d = SignificantDigits(value);
   // k = log10|value| + 1 cut toward zero, from the decimal form
   // 0.<digits> x 10^point: the point itself from 0.1 up, and for smaller
   // values one more, but at an exact power of ten.
   const int k = d.point >= 0 || d.digits == "1" ? d.point : d.point + 1;
-  const double factor = std::pow(10.0, static_cast<double>(digits) - static_cast<double>(k));
-  if (factor == 0.0) return 0.0;
-  if (!std::isfinite(value * factor)) return value;  // more digits asked than a double holds
-  // Both bounds above keep digits - k within a few hundred.
-  RoundDecimalDigits(d, digits - k, DecimalRounding::Down);
-  return DecimalDigitsValue(d);
+  // Past ±400 decimals 10^decimals is 0 or infinite in a double anyway.
+  const double decimals = std::clamp(static_cast<double>(digits) - static_cast<double>(k), -400.0, 400.0);
+  return RoundDecimals(value, static_cast<int>(decimals), DecimalRounding::Down);
 }

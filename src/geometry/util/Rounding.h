@@ -8,10 +8,14 @@
 ///
 /// The decimal variants take floor(v × 10^decimals + addend) / 10^decimals
 /// of that decimal value v, with the addend 0.5 half up, 0.9 up and 0
-/// down.  A value whose scaled size is beyond the 64-bit integer range (or
-/// a value that is not finite) is returned unrounded: a double of that
-/// size has no digits below the requested decimal anyway.  When
-/// 10^decimals underflows to 0 the result is 0.
+/// down.  A result that keeps more than 15 digits, or a value of more than
+/// 15 whole digits, rounds the value's shortest decimal form instead (at
+/// most 17 digits, the value's own), so 1234567890123457 rounded down to
+/// no decimals stays itself.  A value with |value| × 10^decimals of 2^53 or
+/// more (or one that is not finite) is returned as it is: it has no digits
+/// below the requested decimal.  No rounding of a finite value gives an
+/// infinity: a value rounded past the largest double in size is returned
+/// as it is.  When 10^decimals underflows to 0 the result is 0.
 
 /// Half up: halves go toward plus infinity (-2.5 to 0 decimals is -2).
 double RoundHalfUpDecimals(double value, int decimals);

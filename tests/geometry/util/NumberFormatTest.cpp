@@ -50,7 +50,16 @@ TEST(DecimalValueText, Table) {
       {"-1e-7", -1e-7, kEveryDecimal, kTrimmed, "-0.0000001"},
       {"0.000001", 0.000001, kEveryDecimal, kTrimmed, "0.000001"},
       {"1e20", 1e20, kEveryDecimal, kTrimmed, "100000000000000000000"},
-      {"2^70", 1180591620717411303424.0, kEveryDecimal, kTrimmed, "1180591620717410000000"},
+      // More than 15 whole digits, or more than 15 digits kept: the value's
+      // own digits (its shortest form), not 15 of them.
+      {"2^70", 1180591620717411303424.0, kEveryDecimal, kTrimmed, "1180591620717411300000"},
+      {"16 whole digits", 1234567890123457, kEveryDecimal, kTrimmed, "1234567890123457"},
+      {"16 whole digits to 0", 1234567890123457, 0, kFixed, "1234567890123457"},
+      {"a half after 16 whole digits", 1234567890123456.5, kEveryDecimal, kTrimmed, "1234567890123456.5"},
+      {"a half after 16 whole digits to 0", 1234567890123456.5, 0, kFixed, "1234567890123457"},
+      {"2^53 + 2 to 2", 9007199254740994, 2, kFixed, "9007199254740994.00"},
+      {"17 digits to 2", 123456789012345.67, 2, kFixed, "123456789012345.67"},
+      {"15 whole digits keep 15 digits", 123456789012345.67, kEveryDecimal, kTrimmed, "123456789012346"},
       // Half up on the decimal value to a decimals setting, exactly so many.
       {"0.35 just below its half", 0.35, 1, kFixed, "0.4"},
       {"1.45 just below its half", 1.45, 1, kFixed, "1.5"},
@@ -86,9 +95,11 @@ TEST(DecimalValueText, Table) {
   };
   for (const auto& c : cases) EXPECT_EQ(FormatDecimalValue(c.value, c.decimals, c.places), c.text) << c.name;
 
-  // The extremes of a double keep their 15 digits, without an exponent.
+  // The extremes of a double without an exponent: the largest reads back
+  // as itself (its 15 digits would lie beyond it), the smallest keeps its
+  // 15 digits.
   const std::string largest = FormatDecimalValue(std::numeric_limits<double>::max());
-  EXPECT_EQ(largest, "179769313486232" + std::string(294, '0'));
+  EXPECT_EQ(largest, "17976931348623157" + std::string(292, '0'));
   const std::string smallest = FormatDecimalValue(std::numeric_limits<double>::denorm_min());
   EXPECT_EQ(smallest, "0." + std::string(323, '0') + "494065645841247");
   EXPECT_EQ(FormatDecimalValue(-std::numeric_limits<double>::denorm_min(), 3, DecimalPlaces::Fixed), "0.000");

@@ -55,15 +55,28 @@ TEST(Rounding, Table) {
   EXPECT_TRUE(std::isinf(RoundDownDecimals(INFINITY, 2)));
 }
 
+/// A value rounded to its decimals in the three modes.
+struct ModeCase {
+  const char* name;
+  double value;
+  int decimals;
+  double down, halfUp, up;
+};
+
+void ExpectModes(const ModeCase& c) {
+  SCOPED_TRACE(c.name);
+  // Exactly the double nearest to the rounded decimal.
+  EXPECT_EQ(RoundDownDecimals(c.value, c.decimals), c.down);
+  EXPECT_EQ(RoundHalfUpDecimals(c.value, c.decimals), c.halfUp);
+  EXPECT_EQ(RoundUpDecimals(c.value, c.decimals), c.up);
+  if (c.up == 0) {
+    EXPECT_FALSE(std::signbit(RoundUpDecimals(c.value, c.decimals)));
+  }
+}
+
 // Each mode rounds the value's decimal form of 15 digits, so a decimal
 // that a double holds just below or above itself rounds as it reads.
 TEST(Rounding, ModesRoundTheDecimalForm) {
-  struct ModeCase {
-    const char* name;
-    double value;
-    int decimals;
-    double down, halfUp, up;
-  };
   const ModeCase cases[] = {
       {"x.x5 held below its half", 1.005, 2, 1.0, 1.01, 1.01},
       {"x.x5 to one decimal", 0.35, 1, 0.3, 0.4, 0.4},
@@ -85,20 +98,39 @@ TEST(Rounding, ModesRoundTheDecimalForm) {
       {"tens", 1250, -2, 1200, 1300, 1300},
       {"negative to zero is not -0", -0.001, 2, -0.01, 0, 0},
   };
-  for (const ModeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    // Exactly the double nearest to the rounded decimal.
-    EXPECT_EQ(RoundDownDecimals(c.value, c.decimals), c.down);
-    EXPECT_EQ(RoundHalfUpDecimals(c.value, c.decimals), c.halfUp);
-    EXPECT_EQ(RoundUpDecimals(c.value, c.decimals), c.up);
-    if (c.up == 0) {
-      EXPECT_FALSE(std::signbit(RoundUpDecimals(c.value, c.decimals)));
-    }
-  }
+  for (const ModeCase& c : cases) ExpectModes(c);
   // Significant digits are cut on the decimal form too.
   EXPECT_EQ(RoundToSignificantDigits(0.29, 2), 0.29);
   EXPECT_EQ(RoundToSignificantDigits(-(0.1 + 0.2), 1), -0.3);
   EXPECT_EQ(RoundToSignificantDigits(999.9999999999999, 2), 1000);
+}
+
+// A value whose rounded form keeps more than 15 digits, or that has more
+// than 15 whole digits, rounds its own digits: its 15-digit form would
+// change digits that are kept (1234567890123457 reads 1234567890123460
+// there, above the value even rounded down).  A value with no digit below
+// the decimal comes back as it is, and rounding never turns a finite value
+// into an infinity.
+TEST(Rounding, ValuesBeyondFifteenDigitsKeepTheirDigits) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const ModeCase cases[] = {
+      {"16 whole digits", 1234567890123457, 0, 1234567890123457, 1234567890123457, 1234567890123457},
+      {"negative 16 whole digits", -1234567890123457, 0, -1234567890123457, -1234567890123457, -1234567890123457},
+      {"a half after 16 whole digits", 1234567890123456.5, 0, 1234567890123456, 1234567890123457, 1234567890123457},
+      {"2^53", 9007199254740992, 0, 9007199254740992, 9007199254740992, 9007199254740992},
+      {"2^53 + 2", 9007199254740994, 0, 9007199254740994, 9007199254740994, 9007199254740994},
+      {"17 digits to two decimals", 123456789012345.67, 2, 123456789012345.67, 123456789012345.67,
+       123456789012345.67},
+      {"17 digits to one decimal", 123456789012345.67, 1, 123456789012345.6, 123456789012345.7, 123456789012345.7},
+      {"the largest double to hundreds", kMax, 2, kMax, kMax, kMax},
+      {"the largest double to 10^300", kMax, -300, 1.79769313e308, 1.79769313e308, kMax},
+      {"the lowest double to 10^300", -kMax, -300, -kMax, -1.79769313e308, -1.79769313e308},
+  };
+  for (const ModeCase& c : cases) ExpectModes(c);
+  EXPECT_EQ(RoundToSignificantDigits(1234567890123457, 16), 1234567890123457);
+  EXPECT_EQ(RoundToSignificantDigits(1234567890123457, 15), 1234567890123450);
+  EXPECT_EQ(RoundToSignificantDigits(kMax, 15), 1.79769313486231e308);
+  EXPECT_EQ(RoundToSignificantDigits(-kMax, 15), -kMax);
 }
 
 struct ValueTextCase {
