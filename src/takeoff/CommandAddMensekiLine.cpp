@@ -1,7 +1,6 @@
 #include "takeoff/CommandAddMensekiLine.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "commands/DrawingInput.h"
@@ -11,6 +10,7 @@
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/Rounding.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
@@ -19,18 +19,13 @@
 #include "model/TakeoffCodes.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffAreaCommand.h"
 #include "takeoff/TakeoffInput.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
 namespace {
-
-std::string Fixed3(double value) {
-  char number[64];
-  std::snprintf(number, sizeof number, "%0.3f", value);
-  return number;
-}
 
 std::string WithoutTrailingBlanks(std::string text) {
   TrimTrailingBlanks(text);
@@ -87,10 +82,10 @@ std::string CommandAddMensekiLine::ComposeBandText(double width, double length) 
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
   const double s = DrawingInput::WriteGroupScale(*doc);
   std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－" +
-                     Fixed3(width * s / divisor) + "W×";
+                     FormatFixed3(MeasuredValue(width * s / divisor)) + "W×";
   // The height is typed at full size: not scaled.
-  if (!page.Multiplier.Text().empty()) text += Fixed3(EvaluateExpression(page.Multiplier.Text()) / divisor) + "H×";
-  return text + Fixed3(length * s / divisor) + "L";
+  if (!page.Multiplier.Text().empty()) text += FormatFixed3(EvaluateExpression(page.Multiplier.Text()) / divisor) + "H×";
+  return text + FormatFixed3(MeasuredValue(length * s / divisor)) + "L";
 }
 
 CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half) {

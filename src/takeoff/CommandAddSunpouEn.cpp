@@ -8,6 +8,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
 #include "model/CTORMELINDoc.h"
@@ -61,8 +62,8 @@ std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInp
 std::string CommandAddSunpouEn::ComposeText(double r, double flatness) const {
   const AreaPage page = ReadAreaPage(true);
   const double radius = std::fabs(r * page.scale / page.unitFactor);
-  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(radius) + "×φ" +
-                     FormatFixed3(radius * flatness) + "×3.14";
+  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(MeasuredValue(radius)) + "×φ" +
+                     FormatFixed3(MeasuredValue(radius * flatness)) + "×3.14";
   if (!page.multiplier.empty())
     text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "D";
   return text;

@@ -4,7 +4,9 @@
 // colour button opens the ten swatches whole, and the chosen colour is the
 // colour of the pipe drawn next (ctest runs that test again on screens of
 // 1366 × 768, 1024 × 768 and 800 × 600).  Rounding down from the settings
-// file keeps the runs' exact decimals of a metre in texts and totals.
+// file keeps the runs' exact decimals of a metre in texts and totals, and
+// runs between coordinates that are exact decimals read their exact
+// decimal in every mode.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,12 +120,72 @@ TEST_F(PipeTakeoffMenuTest, TwoClicksFromTheMenuItemReachTheSavedDrawing) {
   EXPECT_EQ(doc.entities.size(), 1u);
 }
 
+// Pipe runs by right clicks on the ends of lines, measured as the settings
+// file asks, with the runs' texts read back from the saved drawing and the
+// layer's total from the ".ss0" file that "集計+" saves beside it.
+class PipeRunRoundingTest : public shelltest::MainFrameTest {
+ protected:
+  /// A new drawing at 1/`scale` on layer 配管 of group 1F, with
+  /// Sunattr.txt measuring in metres to `decimals` ("2桁") by `mode`
+  /// ("四捨五入", "切上", "切捨"), shown at 1200 × 800.
+  void StartDrawing(const std::string& decimals, const std::string& mode, double scale) {
+    frame.reset();
+    shelltest::ClearSettings();
+    ASSERT_TRUE(CreateDirectoryTree(GetSettingsFolder()));
+    testsupport::WriteFileBytes(
+        GetSettingsFilePath("Sunattr.txt"),
+        Utf8ToCp932("[寸法変数]\r\nTani=ｍ\r\nShousuten=" + decimals + "\r\nKetaika=" + mode + "\r\n"));
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(1200, 800));
+    CTORMELINDoc& doc = frame->Document();
+    doc.GroupName[0] = "1F";
+    doc.LayerName[0][0] = "配管";
+    doc.GroupDrawScale[0] = scale;
+  }
+  /// Lines joining each pair of `ends` become pipe runs by right clicks on
+  /// their ends, in the drawing saved as `drawing`: the saved runs' texts
+  /// into `texts`, the ".ss0" file into `ss0`.
+  void MeasureRuns(const std::vector<GeoPoint2>& ends, const std::string& drawing, std::vector<std::string>& texts,
+                   std::string& ss0) {
+    CTORMELINDoc& doc = frame->Document();
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+      doc.entities.push_back(std::make_unique<CDataSen>(ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y));
+      for (const GeoPoint2& end : {ends[i], ends[i + 1]}) ASSERT_TRUE(View().rect().contains(Pixel(end)));
+    }
+    // Saved first, so that the summary is saved beside it.
+    prompts.saveAs = (dir / drawing).string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+
+    QAction* item = MenuItem("配管 始点・終点指示 (&1)");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    // Two clicks on one point would ask for a riser instead.
+    View().riserDialog = [](const std::string&) {
+      ADD_FAILURE() << "an end found twice";
+      return std::optional<std::string>();
+    };
+    for (const GeoPoint2& end : ends) Click(Pixel(end), Qt::RightButton);
+    const auto saved = SaveAndRead(drawing.c_str());
+    texts.clear();
+    for (const CDataSunpou* run : Entities<CDataSunpou>(*saved)) texts.push_back(run->text.text);
+
+    // "集計+": the layer's runs in one row, saved beside the drawing.
+    const std::filesystem::path summary = dir / "配管-1F.ss0";
+    std::filesystem::remove(summary);
+    frame->ShowPipeTools();
+    QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton);
+    ss0 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+  }
+};
+
 // Rounding down ("切捨") in the settings file, as a new user sets it: pipe
 // runs by right clicks on the ends of lines that measure exact decimals of
 // a metre keep them, in the saved texts and in the ".ss0" total, though a
 // double holds them a hair below (290 mm at 1/30 is 8.7 m, 8.7 × 100 is
 // 869.9999999999999; 11 × 0.03 is 0.32999999999999996).
-class PipeRoundingDownTest : public shelltest::MainFrameTest {};
+using PipeRoundingDownTest = PipeRunRoundingTest;
 
 TEST_F(PipeRoundingDownTest, ExactDecimalsOfAMetreKeepTheirLastDigit) {
   struct Case {
@@ -140,20 +203,7 @@ TEST_F(PipeRoundingDownTest, ExactDecimalsOfAMetreKeepTheirLastDigit) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.decimals) + " at 1/" + std::to_string(static_cast<int>(c.scale)));
-    frame.reset();
-    shelltest::ClearSettings();
-    ASSERT_TRUE(CreateDirectoryTree(GetSettingsFolder()));
-    testsupport::WriteFileBytes(
-        GetSettingsFilePath("Sunattr.txt"),
-        Utf8ToCp932("[寸法変数]\r\nTani=ｍ\r\nShousuten=" + std::string(c.decimals) + "\r\nKetaika=切捨\r\n"));
-    frame = std::make_unique<CMainFrame>();
-    frame->SetDocumentPrompts(&prompts);
-    ASSERT_TRUE(frame->Lifecycle().NewDocument());
-    ASSERT_NO_FATAL_FAILURE(ShowActive(1200, 800));
-    CTORMELINDoc& doc = frame->Document();
-    doc.GroupName[0] = "1F";
-    doc.LayerName[0][0] = "配管";
-    doc.GroupDrawScale[0] = c.scale;
+    ASSERT_NO_FATAL_FAILURE(StartDrawing(c.decimals, "切捨", c.scale));
     // Zoomed in, the lines 40 mm apart from a tenth of the view's width:
     // the ends of the short ones lie clicks apart.
     for (int i = 0; i < 4; ++i) Key(Qt::Key_PageUp);
@@ -164,33 +214,58 @@ TEST_F(PipeRoundingDownTest, ExactDecimalsOfAMetreKeepTheirLastDigit) {
       const double y = std::round(start.y) + 40.0 * static_cast<double>(ends.size() / 2) - 40.0;
       ends.push_back({x, y});
       ends.push_back({x + length, y});
-      doc.entities.push_back(std::make_unique<CDataSen>(x, y, x + length, y));
     }
-    // Saved first, so that the summary is saved beside it.
-    const std::string drawing = "rounding" + std::to_string(n++) + ".jww";
-    prompts.saveAs = (dir / drawing).string();
-    ASSERT_TRUE(frame->Lifecycle().SaveAs());
-
-    QAction* item = MenuItem("配管 始点・終点指示 (&1)");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    // Two clicks on one point would ask for a riser instead.
-    View().riserDialog = [](const std::string&) {
-      ADD_FAILURE() << "an end found twice";
-      return std::optional<std::string>();
-    };
-    for (const GeoPoint2& end : ends) Click(Pixel(end), Qt::RightButton);
-    const auto saved = SaveAndRead(drawing.c_str());
     std::vector<std::string> texts;
-    for (const CDataSunpou* run : Entities<CDataSunpou>(*saved)) texts.push_back(run->text.text);
+    std::string ss0;
+    ASSERT_NO_FATAL_FAILURE(MeasureRuns(ends, "rounding" + std::to_string(n++) + ".jww", texts, ss0));
     EXPECT_EQ(texts, c.texts);
+    const std::string sum = std::string(",") + c.total + "," + c.total + "\r\n";
+    EXPECT_TRUE(ss0.ends_with(sum)) << ss0;
+  }
+}
 
-    // "集計+": the layer's runs in one row, saved beside the drawing.
-    const std::filesystem::path summary = dir / "配管-1F.ss0";
-    std::filesystem::remove(summary);
-    frame->ShowPipeTools();
-    QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton);
-    const std::string ss0 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+// Runs between coordinates that are exact decimals of a millimetre but not
+// round: a double holds -138.55 a hair off, so the 11.70 mm from x =
+// -150.25 come out as 11.699999999999989, 0.58499999999999946 m at 1/50,
+// below the half even in 15 digits.  Each run reads its exact decimal
+// rounded in the settings file's mode (切上 adds 0.9 of the last digit's
+// unit before cutting), in the saved texts and the ".ss0" total; so does a
+// full-size metre drawn at 1/30, 33.333333333333336 mm on the paper.
+TEST_F(PipeRunRoundingTest, RunsBetweenExactDecimalsReadTheirExactDecimalInEveryMode) {
+  struct Case {
+    const char* decimals;
+    const char* mode;
+    double scale;
+    std::vector<GeoPoint2> ends;  // start and end of each run
+    std::vector<std::string> texts;
+    const char* total;
+  };
+  const Case cases[] = {
+      // 0.585, 0.935 and (along a 3-4-5 slope) 0.595 m.
+      {"2桁",
+       "四捨五入",
+       50,
+       {{-150.25, 60}, {-138.55, 60}, {-150.25, 80}, {-131.55, 80}, {-150.25, 100}, {-143.11, 109.52}},
+       {"0.59", "0.94", "0.60"},
+       "2.13"},
+      // 0.5225 m.
+      {"3桁", "四捨五入", 50, {{-150.25, 60}, {-139.8, 60}}, {"0.523"}, "0.523"},
+      // 0.61 m, and 1 m upright.
+      {"2桁", "切捨", 100, {{-150.25, 60}, {-144.15, 60}, {-100.25, 60.35}, {-100.25, 70.35}}, {"0.61", "1.00"}, "1.61"},
+      // 0.871 and (sloping) 0.661 m.
+      {"2桁", "切上", 50, {{-150.25, 60}, {-132.83, 60}, {-150.25, 100}, {-142.318, 110.576}}, {"0.88", "0.67"}, "1.55"},
+      {"2桁", "切捨", 30, {{-150.25, 60}, {-150.25 + 1000.0 / 30, 60}}, {"1.00"}, "1.00"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.decimals) + " " + c.mode + " at 1/" + std::to_string(static_cast<int>(c.scale)));
+    ASSERT_NO_FATAL_FAILURE(StartDrawing(c.decimals, c.mode, c.scale));
+    // The runs' corner of the paper, about 11 pixels a millimetre.
+    ASSERT_TRUE(View().Canvas().SetWorldWindow(-160, 50, -90, 120));
+    std::vector<std::string> texts;
+    std::string ss0;
+    ASSERT_NO_FATAL_FAILURE(MeasureRuns(c.ends, "exact" + std::to_string(n++) + ".jww", texts, ss0));
+    EXPECT_EQ(texts, c.texts);
     const std::string sum = std::string(",") + c.total + "," + c.total + "\r\n";
     EXPECT_TRUE(ss0.ends_with(sum)) << ss0;
   }

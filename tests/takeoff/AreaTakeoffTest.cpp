@@ -2,10 +2,13 @@
 // the second rectangle command, circles and ellipses, polygons cut into
 // triangles; their solids and quantity texts, the text placed by a click
 // with dot, leader and underline, and the undo steps.  Areas are checked
-// against arithmetic of their own.
+// against arithmetic of their own.  These commands, the band and the
+// length quantity measure between exact decimals exactly.
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "TakeoffCommandFixture.h"
 #include "model/CDataEnko.h"
@@ -13,6 +16,8 @@
 #include "model/CDataSolid.h"
 #include "model/CTORMELINDoc.h"
 #include "model/TakeoffCodes.h"
+#include "takeoff/CommandAddKosuu2.h"
+#include "takeoff/CommandAddMensekiLine.h"
 #include "takeoff/CommandAddSunpouEn.h"
 #include "takeoff/CommandAddSunpouMenseki1.h"
 #include "takeoff/CommandAddSunpouMenseki2.h"
@@ -613,6 +618,61 @@ TEST_F(PolygonAreaTakeoff, TheCornerLimit) {
   Left(command, -60, 50);
   EXPECT_EQ(command.GetStep(), 0);
   EXPECT_TRUE(command.Corners.empty());
+}
+
+// --- measured values -------------------------------------------------------------------------
+
+// Each command measures between points that are exact decimals on the
+// paper, taken by right clicks on the ends of lines drawn there; the
+// binary coordinates hold them a hair off (5.17 mm from x = -150.25 is
+// 5.1700000000000159 or a hair below, as the decimals fall), which must
+// not move a value off its exact half: each text reads the exact decimal
+// value rounded half up to three decimals.
+template <class Command>
+std::unique_ptr<CommandBaseEditer> Make(ViewHost* view, TDPrnCanvas2d* canvas) {
+  return std::make_unique<Command>(view, canvas);
+}
+
+TEST_F(AreaTakeoff, ValuesMeasuredBetweenExactDecimalsReadTheirExactDecimal) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<CommandBaseEditer> (*command)(ViewHost*, TDPrnCanvas2d*);
+    double scale;
+    std::vector<GeoPoint2> points;  // clicked in this order, on lines joining them
+    const char* text;
+  };
+  // 5.17 mm at 1/50 is 0.2585 m; 10.17 mm at 1/100 a radius of 0.5085 m;
+  // the triangle 0.8685 m² at 1/100; 17.45 mm at 1/50 0.8725 m; 14.55 mm
+  // along a 3-4-5 slope at 1/50 0.7275 m.
+  const Case cases[] = {
+      {"rectangle", Make<CommandAddSunpouMenseki2>, 50, {{-150.25, 60.35}, {-145.08, 80.35}}, "床－A－1.000W×0.259L"},
+      {"second rectangle", Make<CommandAddSunpouMenseki1>, 50, {{-150.25, 60.35}, {-145.08, 80.35}},
+       "床　 ;A;0.259×1.000"},
+      {"circle", Make<CommandAddSunpouEn>, 100, {{-150.25, 60.35}, {-140.08, 70.52}}, "床－A－φ0.509×φ0.509×3.14"},
+      {"triangle", Make<CommandAddSunpouPolygon>, 100, {{82.21, 50.85}, {71.11, 42.24}, {76.81, 62.31}},
+       "床－A－(0.869)"},
+      {"band", Make<CommandAddMensekiLine>, 50, {{-150.25, 60.35}, {-132.8, 60.35}}, "床－A－0.400W×0.873L"},
+      {"length quantity", Make<CommandAddKosuu2>, 50, {{-150.25, 60.35}, {-141.52, 71.99}}, "床－A－0.728"},
+  };
+  tools.pages.Brush.BrushWidth = 400;
+  tools.pages.Kosuu2.Name.Type("床");
+  tools.pages.Kosuu2.Spec.Type("A");
+  tools.pages.Kosuu2.Multiplier.Type("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tools.document.entities.clear();
+    tools.document.GroupDrawScale[0] = c.scale;
+    for (std::size_t i = 0; i + 1 < c.points.size(); ++i)
+      AddLine(c.points[i].x, c.points[i].y, c.points[i + 1].x, c.points[i + 1].y);
+    const std::unique_ptr<CommandBaseEditer> command = c.command(&view, &canvas);
+    command->Begin();
+    for (const GeoPoint2& p : c.points) Right(*command, p.x, p.y);
+    if (c.points.size() > 2) Right(*command, c.points[0].x, c.points[0].y);  // closes the polygon
+    std::vector<std::string> texts;
+    for (const CDataMoji* t : All<CDataMoji>())
+      if (t->flags == kQuantityFlag) texts.push_back(t->text);
+    EXPECT_EQ(texts, std::vector<std::string>{c.text});
+  }
 }
 
 }  // namespace

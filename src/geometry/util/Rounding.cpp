@@ -11,6 +11,9 @@ namespace {
 // this large has no digit below the decimal to round.
 constexpr double kWholeLimit = 9007199254740992.0;
 
+// The significant digits of a measured value.
+constexpr int kMeasuredDigits = 12;
+
 double RoundDecimals(double value, int decimals, DecimalRounding mode) {
   const double factor = std::pow(10.0, static_cast<double>(decimals));
   if (factor == 0.0) return 0.0;
@@ -44,4 +47,11 @@ double RoundToSignificantDigits(double value, int digits) {
   // Past ±400 decimals 10^decimals is 0 or infinite in a double anyway.
   const double decimals = std::clamp(static_cast<double>(digits) - static_cast<double>(k), -400.0, 400.0);
   return RoundDecimals(value, static_cast<int>(decimals), DecimalRounding::Down);
+}
+
+double MeasuredValue(double value) {
+  if (value == 0.0 || !std::isfinite(value)) return value;
+  DecimalDigits d = SignificantDigits(value);
+  RoundDecimalDigits(d, kMeasuredDigits - d.point, DecimalRounding::HalfUp);
+  return DecimalDigitsValue(d);
 }

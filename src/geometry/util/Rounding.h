@@ -32,3 +32,16 @@ double RoundDownDecimals(double value, int decimals);
 /// digits is 0.01).  0 gives 0; a value that is not finite, or one asked
 /// for more digits than a double's range can scale to, is returned as is.
 double RoundToSignificantDigits(double value, int digits);
+
+/// A value measured from the drawing's coordinates (a run's length, the
+/// sides and areas of the area takeoffs, a circle's radii), scaled to full
+/// size in its unit, at 12 significant digits (half up on its decimal
+/// form), as it is taken before it is rounded to a takeoff's decimals.
+/// Coordinates hold their decimals a few units of the 16th digit off, and
+/// a difference of two of them keeps that error: 11.7 mm between x =
+/// -150.25 and -138.55 is 11.699999999999989, 0.58499999999999946 m at
+/// 1/50, below its half even in 15 digits.  12 digits lie far below any
+/// drawing's precision and far above that error, so exact decimals on the
+/// paper and exact full-size lengths drawn at any scale (1000 mm at 1/30,
+/// 33.333333333333336 mm on the paper) measure their exact decimal.
+double MeasuredValue(double value);
