@@ -193,37 +193,20 @@ TEST(PickEntity, DimensionAndQuantityRectangles) {
     std::function<std::unique_ptr<CData>()> make;
     int expected;
   };
+  // A text at (1, 1) of the given kind and flags.
+  const auto text = [](std::uint32_t kind, std::uint16_t flags) {
+    return [kind, flags]() -> std::unique_ptr<CData> {
+      auto t = Text(1, 1);
+      t->textKind = kind;
+      t->flags = flags;
+      return t;
+    };
+  };
   const QuantityCase quantities[] = {
-      {"quantity text",
-       [] {
-         auto t = Text(1, 1);
-         t->textKind = 30000;
-         t->flags = 0x4000;
-         return t;
-       },
-       1},
-      {"a dimension's value, as Jw_cad flags it",
-       [] {
-         auto t = Text(1, 1);
-         t->textKind = 30000;
-         t->flags = 0x4010;
-         return t;
-       },
-       0},
-      {"kind 30000 without the flag",
-       [] {
-         auto t = Text(1, 1);
-         t->textKind = 30000;
-         return t;
-       },
-       0},
-      {"flag without kind 30000",
-       [] {
-         auto t = Text(1, 1);
-         t->flags = 0x4000;
-         return t;
-       },
-       0},
+      {"quantity text", text(30000, 0x4000), 1},
+      {"a dimension's value, as Jw_cad flags it", text(30000, 0x4010), 0},
+      {"kind 30000 without the flag", text(30000, 0), 0},
+      {"flag without kind 30000", text(0, 0x4000), 0},
       {"area solid",
        [] {
          auto s = Solid({1, 1}, {20, 1}, {1, 20}, {20, 20});
