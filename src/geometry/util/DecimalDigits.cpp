@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cfloat>
+#include <cmath>
 #include <string_view>
-
-#include "geometry/util/NumberFormat.h"
 
 namespace {
 
@@ -100,7 +99,11 @@ void RoundDecimalDigits(DecimalDigits& d, int decimals, DecimalRounding mode) {
 
 double DecimalDigitsValue(const DecimalDigits& d) {
   if (d.digits.empty()) return 0.0;
-  // strtod in the "C" locale: the nearest double, an infinity past the
-  // largest one.
-  return ParseLeadingDouble((d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point));
+  // The nearest double, whatever the locale; past the largest one an
+  // infinity, below the smallest a zero.
+  const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
+  double value = 0.0;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+    value = d.point > 0 ? HUGE_VAL : 0.0;
+  return d.negative ? -std::fabs(value) : value;
 }
