@@ -180,8 +180,11 @@ class CData {
   virtual int SelectAllDimensions(std::int32_t code, int value, int enable);
 
   // --- text operations ---------------------------------------------------------
-  virtual void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts,
-                                   const BlockList& blocks);
+  /// A text on the layer whose flag word shares a bit with the mask and
+  /// that is no dimension's value (one with the dimension text bit 0x10,
+  /// such as Jw_cad's 0x4010): quantity texts for the mask 0x4000.
+  virtual void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask,
+                                   std::vector<const CDataMoji*>& texts, const BlockList& blocks) const;
   virtual int CollectTextsByPrefix(std::string_view prefix, std::vector<std::string>& plainTexts,
                                    std::vector<std::string>& imageTexts);
   virtual int ResizeImageText(std::string_view match, const std::string& newImagePath, double width, double height);

@@ -129,8 +129,8 @@ class CDataMoji : public CData {
   void ComputeExtent(const BlockList& blocks, const BlockDrawTransform* transform) override;
   void ComputeSelectionExtent(const BlockList& blocks, const BlockDrawTransform* transform) override;
   void SetSelected(int value) override;
-  void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts,
-                           const BlockList& blocks) override;
+  void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<const CDataMoji*>& texts,
+                           const BlockList& blocks) const override;
   int CollectTextsByPrefix(std::string_view prefix, std::vector<std::string>& plainTexts,
                            std::vector<std::string>& imageTexts) override;
   int ResizeImageText(std::string_view match, const std::string& newImagePath, double width, double height) override;

@@ -243,7 +243,7 @@ class CJwwDoc : public CJwwHeader {
 
   // --- queries for the summaries (DocQueries.cpp) -----------------------------------
   // Every entity, whatever its layer state; the sum of the entity results.
-  void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts);
+  void CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<const CDataMoji*>& texts) const;
   int CollectFontNames(std::vector<std::string>& names) const;
   int CollectTexts(std::vector<std::string>& texts) const;
   int CollectImagePaths(std::vector<std::string>& folders, std::vector<std::string>& paths) const;

@@ -20,7 +20,8 @@ int SumOver(const EntityList& entities, const BlockList& blocks, Ask ask) {
 
 }  // namespace
 
-void CJwwDoc::CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts) {
+void CJwwDoc::CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask,
+                                  std::vector<const CDataMoji*>& texts) const {
   for (const auto& e : entities) e->CollectFlaggedTexts(groupNo, layerNo, mask, texts, blocks);
 }
 

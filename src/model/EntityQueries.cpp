@@ -20,6 +20,7 @@
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/ImageText.h"
+#include "model/TakeoffCodes.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void AppendArcChords(const CDataEnko& arc, std::vector<CGeoLine>& segments) {
 // --- base: nothing to add ------------------------------------------------------
 
 void CData::CollectFlaggedTexts(int /*groupNo*/, int /*layerNo*/, std::uint16_t /*mask*/,
-                                std::vector<CDataMoji*>& /*texts*/, const BlockList& /*blocks*/) {}
+                                std::vector<const CDataMoji*>& /*texts*/, const BlockList& /*blocks*/) const {}
 int CData::CollectFontNames(std::vector<std::string>& /*names*/, const BlockList& /*blocks*/) const { return 0; }
 int CData::CollectTexts(std::vector<std::string>& /*texts*/, const BlockList& /*blocks*/) const { return 0; }
 int CData::CollectImagePaths(std::vector<std::string>& /*folders*/, std::vector<std::string>& /*paths*/,
@@ -165,9 +166,9 @@ void CDataEnko::CollectSelectedSegments(std::vector<CGeoLine>& segments) const {
 
 // --- texts -----------------------------------------------------------------------------
 
-void CDataMoji::CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask, std::vector<CDataMoji*>& texts,
-                                    const BlockList& /*blocks*/) {
-  if (OnLayer(*this, groupNo, layerNo) && (flags & mask) != 0) texts.push_back(this);
+void CDataMoji::CollectFlaggedTexts(int groupNo, int layerNo, std::uint16_t mask,
+                                    std::vector<const CDataMoji*>& texts, const BlockList& /*blocks*/) const {
+  if (OnLayer(*this, groupNo, layerNo) && (flags & mask) != 0 && (flags & kTakeoffTextFlag) == 0) texts.push_back(this);
 }
 int CDataMoji::CollectFontNames(std::vector<std::string>& names, const BlockList& /*blocks*/) const {
   if (!IsImageText(*this)) AppendNew(names, fontName.str());

@@ -54,9 +54,9 @@ std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources)
   const auto [first, second] = sources.Names();
   const int group = sources.doc->WriteLayerGroup();
   const int layer = sources.doc->WriteLayer();
-  for (const auto& entity : sources.doc->entities) {
-    const auto* text = dynamic_cast<const CDataMoji*>(entity.get());
-    if (!text || text->layerGroup != group || text->layer != layer || !IsQuantityTextFlags(text->flags)) continue;
+  std::vector<const CDataMoji*> texts;
+  sources.doc->CollectFlaggedTexts(group, layer, kQuantityFlag, texts);
+  for (const CDataMoji* text : texts) {
     const int r = grid.AppendRow();
     std::string string = text->text;
     ReplaceAll(string, "　", " ");

@@ -118,18 +118,20 @@ TEST(Queries, LineWidthsWithoutDuplicatesAndByColour) {
   EXPECT_EQ(byColour, (Codes{5, 7}));
 }
 
-TEST(Queries, FlaggedTextsOfOneLayer) {
+TEST(Queries, FlaggedTextsOfOneLayerAreNoDimensionValues) {
+  // Jw_cad writes its dimension values with the quantity bit and the
+  // dimension text bit: they are not collected.
   CJwwDoc doc;
-  for (std::uint16_t flags : {0x4000, 0x0010, 0x4010}) {
+  for (std::uint16_t flags : {0x4000, 0x0010, 0x4010, 0x4810, 0x4800}) {
     auto t = std::make_unique<CDataMoji>("q", 0, 0, 0, 3, 3, 0, 0, 0);
     t->flags = flags;
     t->layerGroup = 2;
     doc.entities.push_back(std::move(t));
   }
-  std::vector<CDataMoji*> found;
+  std::vector<const CDataMoji*> found;
   doc.CollectFlaggedTexts(2, 0, 0x4000, found);
-  ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(found[0], doc.entities[0].get());
+  EXPECT_EQ(found, (std::vector<const CDataMoji*>{static_cast<const CDataMoji*>(doc.entities[0].get()),
+                                                  static_cast<const CDataMoji*>(doc.entities[4].get())}));
 }
 
 TEST(Queries, BlockInstancesCountByTheInsertionsLayerAndNestedOnes) {
