@@ -2,17 +2,28 @@
 
 #include <vector>
 
+#include "geometry/util/Expression.h"
 #include "geometry/util/TextHelpers.h"
 
 namespace {
 
 constexpr std::string_view kDash = "－";
-constexpr std::string_view kWideOpen = "（";
-constexpr std::string_view kWideClose = "）";
 
-/// The bracket pairs of the calculation's evaluator.  It reads "（ ）" as
-/// "( )", so a full-width bracket pairs with an ASCII one.
-enum class Bracket { Round, Brace, Bar };
+/// The bracket or comment mark at the start of `rest`, in its half-width
+/// form, and its length; 0 for any other character.
+struct Mark {
+  char half = 0;
+  std::size_t length = 1;
+};
+Mark MarkAt(std::string_view rest) {
+  for (const WideBracket& bracket : kQuantityWideBrackets)
+    if (rest.starts_with(bracket.wide)) return {bracket.half, bracket.wide.size()};
+  const char c = rest.front();
+  if (c == kCommentOpen || c == kCommentClose) return {c, 1};
+  for (const ExpressionBracket& bracket : kExpressionBrackets)
+    if (c == bracket.open || c == bracket.close) return {c, 1};
+  return {};
+}
 
 /// The "－" that ends the size, or npos (see `SplitQuantityText`).  The
 /// text after the name's dash is read forward: `dashes` holds the dashes
@@ -20,56 +31,50 @@ enum class Bracket { Round, Brace, Bar };
 /// back those it held.
 std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
   struct Open {
-    Bracket kind;
+    const ExpressionBracket* bracket;
     std::size_t dashesBefore;
   };
   std::vector<Open> open;
   std::vector<std::size_t> dashes;
   bool strayClose = false;
-  const auto opens = [&](Bracket kind) { open.push_back({kind, dashes.size()}); };
-  const auto closes = [&](Bracket kind) {
-    if (!open.empty() && open.back().kind == kind) {
+  for (std::size_t i = nameEnd + kDash.size(); i < text.size();) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with(kDash)) {
+      dashes.push_back(i);
+      i += kDash.size();
+      continue;
+    }
+    const Mark mark = MarkAt(rest);
+    i += mark.length;
+    if (mark.half == 0 || mark.half == kCommentClose) continue;
+    if (mark.half == kCommentOpen) {
+      // A comment runs to the first closing mark, whatever it holds;
+      // without one the opening mark is a plain character.
+      for (std::size_t end = i; end < text.size(); ++end) {
+        const Mark inside = MarkAt(text.substr(end));
+        if (inside.half == kCommentClose) {
+          i = end + inside.length;
+          break;
+        }
+      }
+      continue;
+    }
+    if (!open.empty() && open.back().bracket->close == mark.half) {
       dashes.resize(open.back().dashesBefore);
       open.pop_back();
-      return;
+      continue;
     }
+    const ExpressionBracket* opener = nullptr;
+    for (const ExpressionBracket& bracket : kExpressionBrackets)
+      if (bracket.open == mark.half) opener = &bracket;
+    if (opener) {
+      open.push_back({opener, dashes.size()});
+      continue;
+    }
+    // A closing bracket that closes nothing.
     dashes.clear();
     open.clear();
     strayClose = true;
-  };
-  for (std::size_t i = nameEnd + kDash.size(); i < text.size();) {
-    const std::string_view rest = text.substr(i);
-    std::size_t length = 1;
-    if (rest.starts_with(kDash)) {
-      dashes.push_back(i);
-      length = kDash.size();
-    } else if (rest.starts_with(kWideOpen)) {
-      opens(Bracket::Round);
-      length = kWideOpen.size();
-    } else if (rest.starts_with(kWideClose)) {
-      closes(Bracket::Round);
-      length = kWideClose.size();
-    } else {
-      switch (text[i]) {
-        case '(': opens(Bracket::Round); break;
-        case ')': closes(Bracket::Round); break;
-        case '{': opens(Bracket::Brace); break;
-        case '}': closes(Bracket::Brace); break;
-        case '|':
-          if (!open.empty() && open.back().kind == Bracket::Bar)
-            closes(Bracket::Bar);
-          else
-            opens(Bracket::Bar);
-          break;
-        case '[':
-          // A comment runs to the first "]", whatever it holds; without
-          // one the "[" is a plain character.
-          if (const std::size_t end = text.find(']', i + 1); end != std::string_view::npos) length = end + 1 - i;
-          break;
-        default: break;
-      }
-    }
-    i += length;
   }
   if (dashes.empty()) {
     if (!strayClose) return std::string_view::npos;

@@ -17,14 +17,17 @@ struct QuantityTextParts {
 /// The name is what precedes the first "－", the calculation what follows
 /// the "－" that ends the size, the size what lies between (dashes of its
 /// own included).  The size ends at the last "－" that stands outside
-/// every bracket pair the calculation's evaluator reads ("( )", "（ ）",
-/// "{ }", "| |") and outside every "[ ]" comment, or at the one before it
-/// when the two stand together, so that a negative count keeps its sign
+/// every bracket pair the calculation's evaluator reads ("( )", "{ }",
+/// "| |") and outside every "[ ]" comment, or at the one before it when
+/// the two stand together, so that a negative count keeps its sign
 /// ("控除－Z－－３", "括弧－Z－（－３）", "弁－２０Ａ－２[１Ｆ－東]").
-/// A bracket that never closes is taken as a plain character; a closing
-/// bracket that closes nothing makes the brackets before it none of the
-/// calculation's, and when no dash follows it the last dash of all ends
-/// the size.  The name's own dash never ends the size.
+/// Full-width brackets and comment marks ("（ ）", "｛ ｝", "｜", "［ ］")
+/// count as their half-width forms, as the evaluator of quantity texts
+/// reads them.  A bracket that never closes is taken as a plain
+/// character; a closing bracket that closes nothing makes the brackets
+/// before it none of the calculation's, and when no dash follows it the
+/// last dash of all ends the size.  The name's own dash never ends the
+/// size.
 ///
 /// The name and the size are read without their trailing blanks, so a
 /// text written with them totals with one written without.  A text whose

@@ -743,6 +743,52 @@ TEST_F(SummaryBarTest, ADashInsideAnyBracketOrCommentOfACountStaysWithTheCount) 
                                       "洗面器－ＬＢ－１－3[台]"}));
 }
 
+TEST_F(SummaryBarTest, FullWidthBracketsAndCommentMarksOfACountAreReadAsTheirHalfWidthForms) {
+  // Counts typed into the count page's × field as an input method types
+  // them: ［ ］, ｛ ｝ and ｜ hold their dashes and count as [ ], { } and |.
+  const struct {
+    const char* name;
+    const char* size;
+    const char* typed;
+  } counts[] = {
+      {"弁", "２０Ａ", "２［１Ｆ－東］"}, {"弁", "２０Ａ", "１"},        {"括弧", "Z", "｛－３｝"},
+      {"括弧", "Z", "５"},               {"器具", "X", "２×｛１＋２｝"}, {"絶対", "Z", "｜－３｜"},
+  };
+  frame->Document().entities.clear();
+  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  page.Unit.Type("");
+  CTORMELINView& view = frame->View();
+  int x = view.width() / 8;
+  for (const auto& c : counts) {
+    page.Name.Type(c.name);
+    page.Spec.Type(c.size);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
+    x += view.width() / 8;
+  }
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+
+  const std::vector<std::vector<std::string>> want = {
+      {"弁", "２０Ａ", "２［１Ｆ－東］+１", "3"},
+      {"括弧", "Z", "｛－３｝+５", "2"},
+      {"器具", "X", "２×｛１＋２｝", "6"},
+      {"絶対", "Z", "｜－３｜", "3"},
+  };
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+  const std::string ss2 = FileText(dir / "1F-配管.ss2");
+  std::vector<std::string> drawn, written;
+  for (const auto& row : want) {
+    const std::string line = "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
+    EXPECT_NE(ss2.find(line), std::string::npos) << line << ss2;
+    drawn.insert(drawn.end(), row.begin(), row.end());
+  }
+  EXPECT_EQ(SavedQuantityTableRows(), drawn);
+  for (const auto& c : counts) written.push_back(std::string(c.name) + "－" + c.size + "－" + c.typed);
+  EXPECT_EQ(SavedQuantityTexts(), written);
+}
+
 TEST_F(SummaryBarTest, JwCadsDimensionValuesAreNoItemsOfTheQuantityBar) {
   // The write layer holds dimension values as Jw_cad saves them (the
   // quantity bit with the dimension bit) beside a count of the count tool.

@@ -148,6 +148,7 @@ TEST_F(AttributePick, QuantityTextPickFillsThePageOfTheCommandItReturnsTo) {
       {"洗面器－ＬＢ－１－3[台]", kQuantityFlag, "洗面器", "ＬＢ－１"},
       {"控除－Z－（－３）", kQuantityFlag, "控除", "Z"},
       {"弁－２０Ａ－２[１Ｆ－東]", kQuantityFlag, "弁", "２０Ａ"},
+      {"弁－２０Ａ－２［１Ｆ－東］", kQuantityFlag, "弁", "２０Ａ"},
       // Without "－", or a dimension's value: nothing is taken.
       {"継手", kQuantityFlag, "前", "前"},
       {"9,000－1", 0x4010, "前", "前"},

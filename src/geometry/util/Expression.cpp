@@ -104,8 +104,8 @@ class Parser {
   // over and the byte after its "]" becomes current.
   void Step() {
     cur_ = Take();
-    if (cur_ == '[') {
-      std::size_t close = text_.find(']', pos_);
+    if (cur_ == kCommentOpen) {
+      std::size_t close = text_.find(kCommentClose, pos_);
       if (close == std::string::npos) throw ExpressionError{};
       pos_ = close + 1;
       cur_ = Take();
@@ -365,18 +365,13 @@ class Parser {
 
   double ParsePrimary() {
     if (IsDigit(cur_) || cur_ == '.') return ParseNumber();
-    if (cur_ == '(' || cur_ == '{') {
-      const unsigned char close = cur_ == '(' ? ')' : '}';
+    for (const ExpressionBracket& bracket : kExpressionBrackets) {
+      if (cur_ != static_cast<unsigned char>(bracket.open)) continue;
       Advance();
       const double v = ParseComparison();
-      Expect(close);
-      return v;
-    }
-    if (cur_ == '|') {
-      Advance();
-      const double v = std::fabs(ParseComparison());
-      Expect('|');
-      return v;
+      Expect(static_cast<unsigned char>(bracket.close));
+      // A pair that closes with what opened it is the absolute value.
+      return bracket.open == bracket.close ? std::fabs(v) : v;
     }
     return 0.0;  // not consumed
   }
@@ -474,15 +469,14 @@ bool TryEvaluateExpression(std::string_view text, double* value) {
 
 namespace {
 
-/// The text with its full-width digits, signs, points and round brackets
-/// half-width (an input method types "（ ）" where "( )" are meant); a
-/// text without a full-width form (each begins with the byte 0xEF in
-/// UTF-8) is taken as it is, uncopied.
+/// The text with its full-width digits, signs, points, brackets and
+/// comment marks half-width (an input method types "（ ）" where "( )" are
+/// meant); a text without a full-width form (each begins with the byte
+/// 0xEF in UTF-8) is taken as it is, uncopied.
 std::string_view HalfWidthNumbers(std::string_view text, std::string& storage) {
   if (text.find('\xEF') == std::string_view::npos) return text;
   DigitsToHalfWidth(text, {}, storage);
-  ReplaceAll(storage, "（", "(");
-  ReplaceAll(storage, "）", ")");
+  for (const WideBracket& bracket : kQuantityWideBrackets) ReplaceAll(storage, bracket.wide, std::string(1, bracket.half));
   return storage;
 }
 

@@ -16,6 +16,30 @@
 #include <string>
 #include <string_view>
 
+/// A bracket pair of an expression: "( )" and "{ }" group, "| |" takes the
+/// absolute value (its bar both opens and closes).
+struct ExpressionBracket {
+  char open;
+  char close;
+};
+inline constexpr ExpressionBracket kExpressionBrackets[] = {{'(', ')'}, {'{', '}'}, {'|', '|'}};
+
+/// A comment: from "[" to the first "]" after it, whatever it holds.
+inline constexpr char kCommentOpen = '[';
+inline constexpr char kCommentClose = ']';
+
+/// The full-width forms of the brackets and comment marks, as an input
+/// method types them into a quantity text; a quantity text reads each as
+/// its half-width form (`EvaluateQuantityText`, and the reading of a
+/// quantity text's parts).
+struct WideBracket {
+  std::string_view wide;
+  char half;
+};
+inline constexpr WideBracket kQuantityWideBrackets[] = {
+    {"（", '('}, {"）", ')'}, {"｛", '{'}, {"｝", '}'}, {"｜", '|'}, {"［", '['}, {"］", ']'},
+};
+
 /// Evaluates a UTF-8 expression text.  Returns 0 for an empty text and for
 /// any error (a zero divisor, a domain error, a missing bracket, ...): there
 /// is no other error indication.  The text ends at its first NUL; a text of
@@ -34,9 +58,11 @@ bool TryEvaluateExpression(std::string_view text, double* value);
 
 /// Evaluates a quantity text (a measured or counted takeoff text, a cell of
 /// a summary, a value read from a summary file) as `EvaluateExpression`,
-/// reading its full-width digits, signs, points and round brackets
-/// (０-９ ． ， ＋ － （ ）) as their half-width forms: "１２．５×２" is 25,
-/// as "12.5×2" is, and "２×（１＋２）" 6.  The text itself is not changed.
+/// reading its full-width digits, signs and points (０-９ ． ， ＋ －) and
+/// its full-width brackets and comment marks (`kQuantityWideBrackets`) as
+/// their half-width forms: "１２．５×２" is 25, as "12.5×2" is,
+/// "２×（１＋２）" and "２×｛１＋２｝" 6, "｜－３｜" 3 and "２［１Ｆ］" 2.
+/// The text itself is not changed.
 double EvaluateQuantityText(std::string_view text);
 
 /// The same, telling as `TryEvaluateExpression` whether the text was a
