@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::string_view kDash = "－";
 
-/// A text's parts as the quantity bar reads them, after full-width blanks
-/// became blanks.
-QuantityTextParts QuantityParts(std::string text) {
-  ReplaceAll(text, "\u3000", " ");
-  return SplitQuantityText(text);
-}
-
 template <class Op>
 int SumOverSelected(const EntityList& entities, Op op) {
   int sum = 0;
@@ -100,14 +93,14 @@ int CJwwDoc::ConvertDimensionTexts(const CDataMoji& quantityTemplate) {
   // stays where it belongs.  An empty text has neither.
   std::string name, size;
   if (!quantityTemplate.text.empty()) {
-    QuantityTextParts parts = QuantityParts(quantityTemplate.text);
+    QuantityTextParts parts = SplitQuantityText(quantityTemplate.text);
     name = std::move(parts.name);
     size = std::move(parts.size);
   }
   return SumOverSelected(entities, [&](CData& e) {
     if (!Is<CDataMoji>(e)) return 0;
     auto& text = static_cast<CDataMoji&>(e);
-    const std::string value = text.text.empty() ? std::string() : QuantityParts(text.text).calculation;
+    const std::string value = text.text.empty() ? std::string() : SplitQuantityText(text.text).calculation;
     text.curveNumber = quantityTemplate.curveNumber;
     text.textKind = quantityTemplate.textKind;
     text.text = name + std::string(kDash) + size + std::string(kDash) + value;

@@ -88,10 +88,12 @@ std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
 
 }  // namespace
 
-QuantityTextParts SplitQuantityText(std::string_view text) {
-  QuantityTextParts parts{std::string(text), " ", "1"};
+QuantityTextParts SplitQuantityText(std::string_view typed) {
+  std::string text(typed);
+  ReplaceAll(text, "　", " ");
+  QuantityTextParts parts{text, "", "1"};
   const std::size_t first = text.find(kDash);
-  if (first != std::string_view::npos) {
+  if (first != std::string::npos) {
     parts.name = text.substr(0, first);
     const std::size_t separator = CalculationSeparator(text, first);
     if (separator == std::string_view::npos) {

@@ -29,9 +29,10 @@ struct QuantityTextParts {
 /// last dash of all ends the size.  The name's own dash never ends the
 /// size.
 ///
-/// The name and the size are read without their trailing blanks, so a
-/// text written with them totals with one written without.  A text whose
-/// only dash outside brackets and comments is the name's has the size " "
-/// (one blank); a text without a dash is all name, with the size " " and
-/// the calculation "1".
+/// Full-width blanks are read as blanks, and the name and the size without
+/// their trailing blanks, so a text written with them totals with one
+/// written without.  A text without a size has the empty size, as one
+/// written with an empty size ("名－－3") has: "名－3" has the size "" and
+/// the calculation "3", and a text without a dash is all name, with the
+/// size "" and the calculation "1".
 QuantityTextParts SplitQuantityText(std::string_view text);

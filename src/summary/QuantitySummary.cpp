@@ -58,10 +58,8 @@ std::string QuantitySummary::CollectQuantityTexts(const SummarySources& sources)
   sources.doc->CollectFlaggedTexts(group, layer, kQuantityFlag, texts);
   for (const CDataMoji* text : texts) {
     const int r = grid.AppendRow();
-    std::string string = text->text;
-    ReplaceAll(string, "　", " ");
-    if (string.empty()) continue;
-    const QuantityTextParts parts = SplitQuantityText(string);
+    if (text->text.empty()) continue;
+    const QuantityTextParts parts = SplitQuantityText(text->text);
     grid.SetText(r, 1, parts.name);
     grid.SetText(r, 2, parts.size);
     grid.SetText(r, 3, parts.calculation);
@@ -174,9 +172,17 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
         grid.SetText(r, c, fields[static_cast<std::size_t>(c + 1)]);
       return true;
     }
-    grid.SetText(r, 1, fields[1]);
+    // Name and size as a quantity text's are read: without trailing
+    // blanks (earlier versions saved a text without a size with " ").
+    std::string name = fields[1];
+    TrimTrailingBlanks(name);
+    grid.SetText(r, 1, name);
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
-    if (fields.size() > 3) grid.SetText(r, 2, fields[3]);
+    if (fields.size() > 3) {
+      std::string size = fields[3];
+      TrimTrailingBlanks(size);
+      grid.SetText(r, 2, size);
+    }
     if (fields.size() > 5) {
       grid.SetText(r, 3, "[" + label + "]" + fields[5]);
       grid.SetText(r, 4, fields[5]);

@@ -315,7 +315,7 @@ TEST(ConvertDimensionTexts, SelectedTextsTakeNameAndSizeAndKeepTheirValue) {
       {"エルボ－65A－1", "継手－7", "エルボ－65A－7"},
       {"エルボ－65A－1", "", "エルボ－65A－"},
       {"エルボ　L－65A－1", "継手－50A－3", "エルボ L－65A－3"},
-      {"エルボ－65A", "継手－50A－3", "エルボ－ －3"},
+      {"エルボ－65A", "継手－50A－3", "エルボ－－3"},
       {"", "継手－50A－3", "－－3"},
   };
   for (const Case& c : cases) {

@@ -743,6 +743,39 @@ TEST_F(SummaryBarTest, ADashInsideAnyBracketOrCommentOfACountStaysWithTheCount) 
                                       "洗面器－ＬＢ－１－3[台]"}));
 }
 
+TEST_F(SummaryBarTest, TextsWithoutASizeTotalWithTheCountsOfAnEmptySize) {
+  // Texts typed by hand without a size, or with a blank one, beside the
+  // counts the count tool writes with an empty 適用: one item, one row.
+  frame->Document().entities.clear();
+  for (const char* text : {"名－3", "名－ －2", "照明"}) AddQuantityText(text);
+  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  CTORMELINView& view = frame->View();
+  page.Spec.Type("");
+  page.Unit.Type("");
+  const struct {
+    const char* name;
+    const char* typed;
+  } counts[] = {{"名", "1"}, {"照明", "2"}};
+  int x = view.width() / 4;
+  for (const auto& c : counts) {
+    page.Name.Type(c.name);
+    page.Multiplier.Type(c.typed);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
+    x += view.width() / 4;
+  }
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+
+  // The tool's counts (no item number, 4294967295) sort first.
+  const std::vector<std::vector<std::string>> want = {{"名", "", "1+3+2", "6"}, {"照明", "", "2+1", "3"}};
+  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+  EXPECT_EQ(FileText(dir / "1F-配管.ss2"),
+            "－1F－配管,名,4294967295,,1+3+2,6\r\n－1F－配管,照明,4294967295,,2+1,3\r\n");
+  EXPECT_EQ(SavedQuantityTableRows(), (std::vector<std::string>{"名", "1+3+2", "6", "照明", "2+1", "3"}));
+  EXPECT_EQ(SavedQuantityTexts(), (std::vector<std::string>{"名－3", "名－ －2", "照明", "名－－1", "照明－－2"}));
+}
+
 TEST_F(SummaryBarTest, FullWidthBracketsAndCommentMarksOfACountAreReadAsTheirHalfWidthForms) {
   // Counts typed into the count page's × field as an input method types
   // them: ［ ］, ｛ ｝ and ｜ hold their dashes and count as [ ], { } and |.

@@ -46,8 +46,8 @@ TEST_F(QuantitySummaryTest, TextsSplitIntoNameSpecAndCalculation) {
   EXPECT_EQ(Row(pickup, 1), (std::vector<std::string>{"零", "x", "0", "0"}));
   EXPECT_EQ(Row(pickup, 2), (std::vector<std::string>{"大", "x", "1234.5", "1234.5"}));
   EXPECT_EQ(Row(pickup, 3), (std::vector<std::string>{"器具 Ａ", "φ20", "1+2", "3"}));
-  EXPECT_EQ(Row(pickup, 4), (std::vector<std::string>{"機器", " ", "1", "1"}));
-  EXPECT_EQ(Row(pickup, 5), (std::vector<std::string>{"機器", " ", "2", "2"}));
+  EXPECT_EQ(Row(pickup, 4), (std::vector<std::string>{"機器", "", "1", "1"}));
+  EXPECT_EQ(Row(pickup, 5), (std::vector<std::string>{"機器", "", "2", "2"}));
   EXPECT_EQ(Row(pickup, 6), (std::vector<std::string>{"配管", "", "3", "3"}));
   EXPECT_EQ(pickup.Data(6, 1), 5u);
   EXPECT_EQ(summary.ViewIndex, QuantitySummary::kTotalView);
@@ -68,12 +68,12 @@ TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesL
       {"管－Ｗ－Ｌ－１．５＋２", {"管", "Ｗ－Ｌ", "１．５＋２", "3.5"}},
       {"弁－a－b－c－4", {"弁", "a－b－c", "4", "4"}},
       {"配管－－3", {"配管", "", "3", "3"}},
-      {"機器－2", {"機器", " ", "2", "2"}},
-      {"機器", {"機器", " ", "1", "1"}},
+      {"機器－2", {"機器", "", "2", "2"}},
+      {"機器", {"機器", "", "1", "1"}},
       {"控除－Z－－３", {"控除", "Z", "－３", "-3"}},
       {"括弧－Z－(－３)", {"括弧", "Z", "(－３)", "-3"}},
       {"括弧－Z－２×(－３)×(１－２)", {"括弧", "Z", "２×(－３)×(１－２)", "6"}},
-      {"括弧－(－３)", {"括弧", " ", "(－３)", "-3"}},
+      {"括弧－(－３)", {"括弧", "", "(－３)", "-3"}},
       {"控除－－－３", {"控除", "", "－３", "-3"}},
       {"控除－Ｂ－－－３", {"控除", "Ｂ－", "－３", "-3"}},
       {"管－Ｗ(－)－３", {"管", "Ｗ(－)", "３", "3"}},
@@ -95,8 +95,8 @@ TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesL
        {"長方形ダクト", "亜鉛鉄板 低圧 板厚 0.5", "(1.000+2.000)", "3"}},
       {"器具　－Ｘ　　－2", {"器具", "Ｘ", "2", "2"}},
       {"器具 － －2", {"器具", "", "2", "2"}},
-      {"器具 －2", {"器具", " ", "2", "2"}},
-      {"機器 ", {"機器", " ", "1", "1"}},
+      {"器具 －2", {"器具", "", "2", "2"}},
+      {"機器 ", {"機器", "", "1", "1"}},
       // Full-width square and curly brackets and bars, as an input method
       // types them, are read as their half-width forms.
       {"弁－２０Ａ－２［１Ｆ－東］", {"弁", "２０Ａ", "２［１Ｆ－東］", "2"}},
@@ -160,6 +160,19 @@ TEST_F(QuantitySummaryTest, FilesLoadAndTotalBehindTheirNames) {
   ASSERT_EQ(totals.RowCount(), 2);
   EXPECT_EQ(Row(totals, 1), (std::vector<std::string>{"弁", "20A", "[A-1F]5+[A-2F]5", "10"}));
   EXPECT_EQ(loaded.TableLayout(d.Sources()).title, "積算数量算出表 (合計) [   ]");
+
+  // A text without a size was saved with the size " " by earlier versions;
+  // its total is the item of the empty size, as its text reads now.
+  const auto older = dir / "B-1F.ss2", newer = dir / "B-2F.ss2";
+  testsupport::WriteFileBytes(older, Utf8ToCp932("－1F－配管,機器,7, ,2,2\r\n"));
+  testsupport::WriteFileBytes(newer, Utf8ToCp932("－1F－配管,機器,7,,3,3\r\n"));
+  QuantitySummary mixed;
+  mixed.ResetTables();
+  mixed.ReadSummaryFile(older.string(), 0);
+  mixed.ReadSummaryFile(newer.string(), 0);
+  mixed.TotalLoadedRows(d.Sources(), 2);
+  ASSERT_EQ(mixed.Grid(1).RowCount(), 2);
+  EXPECT_EQ(Row(mixed.Grid(1), 1), (std::vector<std::string>{"機器", "", "[B-1F]2+[B-2F]3", "5"}));
 
   QuantitySummary empty;
   empty.ResetTables();

@@ -149,6 +149,9 @@ TEST_F(AttributePick, QuantityTextPickFillsThePageOfTheCommandItReturnsTo) {
       {"控除－Z－（－３）", kQuantityFlag, "控除", "Z"},
       {"弁－２０Ａ－２[１Ｆ－東]", kQuantityFlag, "弁", "２０Ａ"},
       {"弁－２０Ａ－２［１Ｆ－東］", kQuantityFlag, "弁", "２０Ａ"},
+      {"器具　Ａ－Ｘ　－２", kQuantityFlag, "器具 Ａ", "Ｘ"},
+      // A text without a size gives the empty size.
+      {"名－3", kQuantityFlag, "名", ""},
       // Without "－", or a dimension's value: nothing is taken.
       {"継手", kQuantityFlag, "前", "前"},
       {"9,000－1", 0x4010, "前", "前"},
