@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kDash = "－";
-
 template <class Op>
 int SumOverSelected(const EntityList& entities, Op op) {
   int sum = 0;
@@ -103,7 +101,7 @@ int CJwwDoc::ConvertDimensionTexts(const CDataMoji& quantityTemplate) {
     const std::string value = text.text.empty() ? std::string() : SplitQuantityText(text.text).calculation;
     text.curveNumber = quantityTemplate.curveNumber;
     text.textKind = quantityTemplate.textKind;
-    text.text = name + std::string(kDash) + size + std::string(kDash) + value;
+    text.text = ComposeQuantityText(name, size, value);
     // The box follows the new length from the same first corner.
     text.ComputeExtent(blocks, nullptr);
     return 1;

@@ -107,3 +107,22 @@ QuantityTextParts SplitQuantityText(std::string_view typed) {
   TrimTrailingBlanks(parts.name);
   return parts;
 }
+
+std::string ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
+                                std::string_view after) {
+  std::string head = std::string(name), sizeText = std::string(size);
+  TrimTrailingBlanks(head);
+  TrimTrailingBlanks(sizeText);
+  head += std::string(kDash) + sizeText + std::string(kDash);
+  const auto join = [&](std::string_view calculation) { return head + std::string(calculation); };
+  const std::string calculation = std::string(count) + std::string(after);
+  const std::string bare = join(calculation);
+  const std::string bracketed = "(" + std::string(count) + ")" + std::string(after);
+  // What the text's reader makes of the name and size given.
+  const QuantityTextParts wanted = SplitQuantityText(join(""));
+  const QuantityTextParts read = SplitQuantityText(bare);
+  if (read.name == wanted.name && read.size == wanted.size && read.calculation == calculation &&
+      EvaluateQuantityText(calculation) == EvaluateQuantityText(bracketed))
+    return bare;
+  return join(bracketed);
+}

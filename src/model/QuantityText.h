@@ -36,3 +36,14 @@ struct QuantityTextParts {
 /// the calculation "3", and a text without a dash is all name, with the
 /// size "" and the calculation "1".
 QuantityTextParts SplitQuantityText(std::string_view text);
+
+/// The quantity text name + "－" + size + "－" + count + after, the name
+/// and size without their trailing blanks, as the takeoff pages write a
+/// count as typed (`after` is what follows it: a
+/// unit's comment "[台]", or "×" and a measured length).  The count is
+/// written in brackets, "(５－２)", when the text would otherwise not read
+/// back as this name, size and calculation, or when the brackets change
+/// the calculation's value (a count "5-2" before "×1.234"): the text then
+/// reads back as the name, the size and the value typed.
+std::string ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
+                                std::string_view after = {});

@@ -8,6 +8,7 @@
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
 #include "model/HitList.h"
+#include "model/QuantityText.h"
 #include "model/TakeoffCodes.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
@@ -20,11 +21,6 @@ namespace {
 
 /// Search radius of the unit text pick, pixels.
 constexpr double kPickTolerancePx = 4.0;
-
-std::string WithoutTrailingBlanks(std::string text) {
-  TrimTrailingBlanks(text);
-  return text;
-}
 
 }  // namespace
 
@@ -41,11 +37,10 @@ std::string CommandAddKosuu::ComposeText() const {
   ToolHost* tools = View ? View->Tools() : nullptr;
   if (!tools) return {};
   const CToolDlgKosuu& page = tools->Pages().Kosuu;
-  // The multiplier is written as typed, never evaluated.
-  std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－" +
-                     page.Multiplier.Text();
-  if (!page.Unit.Text().empty()) text += "[" + page.Unit.Text() + "]";
-  return text;
+  // The multiplier is written as typed, never evaluated (in brackets when
+  // the text would not read back with it as its count).
+  const std::string unit = page.Unit.Text().empty() ? std::string() : "[" + page.Unit.Text() + "]";
+  return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text(), unit);
 }
 
 void CommandAddKosuu::CreateKosuuText(GeoPoint2 p) {

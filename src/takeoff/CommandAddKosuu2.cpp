@@ -11,6 +11,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
+#include "model/QuantityText.h"
 #include "model/TakeoffCodes.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
@@ -23,11 +24,6 @@ namespace {
 
 /// Lines shorter than this (squared) measure nothing.
 constexpr double kMinSquaredLength = 1e-4;
-
-std::string WithoutTrailingBlanks(std::string text) {
-  TrimTrailingBlanks(text);
-  return text;
-}
 
 }  // namespace
 
@@ -87,9 +83,10 @@ std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
   const double value = MeasuredValue(DrawingInput::WriteGroupScale(*doc) * drawingLength / divisor);
   const std::string number = FormatDecimalValue(value, 3, DecimalPlaces::Fixed);
-  std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－";
-  if (!page.Multiplier.Text().empty()) text += WithoutTrailingBlanks(page.Multiplier.Text()) + "×";
-  return text + number;
+  std::string multiplier = page.Multiplier.Text();
+  TrimTrailingBlanks(multiplier);
+  if (multiplier.empty()) return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), number);
+  return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), multiplier, "×" + number);
 }
 
 CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {

@@ -5,6 +5,7 @@
 #include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CTORMELINDoc.h"
+#include "model/QuantityText.h"
 #include "model/TakeoffCodes.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/PageValues.h"
@@ -82,10 +83,6 @@ std::uint32_t QuantityPageBase::EquipmentId() const {
 void QuantityPageBase::OnPasteAttributes() {
   CTORMELINDoc* doc = Document();
   if (!doc) return;
-  std::string name = Name.Text();
-  std::string spec = Spec.Text();
-  TrimTrailingBlanks(name);
-  TrimTrailingBlanks(spec);
   CDataMoji& tmpl = Records().QuantityTextTemplate;
   tmpl.textKind = kQuantityTextKind;
   tmpl.penColour = 4;
@@ -95,7 +92,8 @@ void QuantityPageBase::OnPasteAttributes() {
   // The id of the equipment record, as the quantity commands give their
   // texts, so that pasted and measured texts name their record alike.
   tmpl.curveNumber = EquipmentId();
-  tmpl.text = name + "－" + spec + "－" + Multiplier.Text();
+  // Read back by the paste as the page's name and size.
+  tmpl.text = ComposeQuantityText(Name.Text(), Spec.Text(), Multiplier.Text());
   {
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
     if (doc->ConvertDimensionTexts(tmpl) > 0) edit.MarkChanged();

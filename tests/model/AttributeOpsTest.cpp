@@ -316,6 +316,10 @@ TEST(ConvertDimensionTexts, SelectedTextsTakeNameAndSizeAndKeepTheirValue) {
       {"エルボ－65A－1", "", "エルボ－65A－"},
       {"エルボ　L－65A－1", "継手－50A－3", "エルボ L－65A－3"},
       {"エルボ－65A", "継手－50A－3", "エルボ－－3"},
+      // The dashes of a count stay with the count, those of a size with the size.
+      {"エルボ－65A－1", "継手－50A－(５－２)", "エルボ－65A－(５－２)"},
+      {"エルボ－Ｎ－", "継手－50A－－３", "エルボ－Ｎ－－３"},
+      {"エルボ－Ｎ－２－1", "継手－3", "エルボ－Ｎ－２－3"},
       {"", "継手－50A－3", "－－3"},
   };
   for (const Case& c : cases) {

@@ -227,12 +227,15 @@ TEST_F(QuantityTakeoffMenuTest, ThePastesOfTheQuantityPagesKeepTheCountOfEachTex
     const char* widget;
     QuantityPageBase& page;
     const char* size;
+    const char* multiplier;
   };
   CToolDialogbar& pages = frame->Tools().Pages();
   const Page cases[] = {
-      {"個数 (&1)", "CToolDlgKosuu", pages.Kosuu, "Ｎ"},
-      {"長さ (&2)", "CToolDlgKosuu2", pages.Kosuu2, "Ｎ－２"},
-      {"横×縦 (&R)", "CToolDlgSunpouMenseki", pages.SunpouMenseki, "Ｎ(－)"},
+      {"個数 (&1)", "CToolDlgKosuu", pages.Kosuu, "Ｎ", "1"},
+      {"長さ (&2)", "CToolDlgKosuu2", pages.Kosuu2, "Ｎ－２", "1"},
+      {"横×縦 (&R)", "CToolDlgSunpouMenseki", pages.SunpouMenseki, "Ｎ(－)", "1"},
+      // No size, and a × field whose dash would otherwise end the size.
+      {"個数 (&1)", "CToolDlgKosuu", pages.Kosuu, "", "５－２"},
   };
   ASSERT_NO_FATAL_FAILURE(ActivateView());
   for (const Page& c : cases) {
@@ -250,7 +253,7 @@ TEST_F(QuantityTakeoffMenuTest, ThePastesOfTheQuantityPagesKeepTheCountOfEachTex
     }
     c.page.Name.Type("新");
     c.page.Spec.Type(c.size);
-    c.page.Multiplier.Type("1");
+    c.page.Multiplier.Type(c.multiplier);
     QWidget* widget = frame->findChild<QWidget*>(QString::fromUtf8(c.widget));
     ASSERT_NE(widget, nullptr);
     QAbstractButton* paste = nullptr;

@@ -67,6 +67,7 @@
 #include "takeoff/CommandAddTable2.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/CToolDlgKosuu.h"
+#include "toolbars/CToolDlgKosuu2.h"
 #include "toolbars/SunpouAttributeFiles.h"
 #include "toolbars/ToolHost.h"
 
@@ -247,10 +248,11 @@ class SummaryBarTest : public ::testing::Test {
     ASSERT_TRUE(quantity->isVisible());
     QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);
   }
-  /// Commits this text whole into a field of the count page, over what the
-  /// field held, as an input method commits full-width text.
-  void TypeIntoCountPage(const char* field, const char* text) {
-    auto* combo = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"))->findChild<QComboBox*>(
+  /// Commits this text whole into a field of the count page (or of
+  /// another page), over what the field held, as an input method commits
+  /// full-width text.
+  void TypeIntoCountPage(const char* field, const char* text, const char* page = "CToolDlgKosuu") {
+    auto* combo = frame->findChild<QWidget*>(QString::fromUtf8(page))->findChild<QComboBox*>(
         QString::fromUtf8(field));
     ASSERT_TRUE(combo && combo->lineEdit());
     combo->lineEdit()->selectAll();
@@ -820,6 +822,65 @@ TEST_F(SummaryBarTest, FullWidthBracketsAndCommentMarksOfACountAreReadAsTheirHal
   EXPECT_EQ(SavedQuantityTableRows(), drawn);
   for (const auto& c : counts) written.push_back(std::string(c.name) + "－" + c.size + "－" + c.typed);
   EXPECT_EQ(SavedQuantityTexts(), written);
+}
+
+TEST_F(SummaryBarTest, ACountTypedWithADashReadsBackAsTheNameSizeAndValueTyped) {
+  // Whatever is typed into the × field of the count and length pages, the
+  // text written reads back as the page's name and size and the value
+  // typed: a count that would end the size, or whose value would change
+  // before "×" and the length, is written in brackets.
+  const struct {
+    const char* item;
+    const char* page;
+    const char* typed;
+    const char* written;  // the text up to the length measured
+    double factor;        // the value read back ÷ the length (1 for a count)
+  } cases[] = {
+      {"個数 (&1)", "CToolDlgKosuu", "５－２", "差－B－(５－２)", 3},
+      {"個数 (&1)", "CToolDlgKosuu", "－－３", "差－B－(－－３)", -3},  // as the evaluator reads "－－３"
+      {"個数 (&1)", "CToolDlgKosuu", "－３", "差－B－－３", -3},
+      {"個数 (&1)", "CToolDlgKosuu", "２[１Ｆ－東]", "差－B－２[１Ｆ－東]", 2},
+      {"長さ (&2)", "CToolDlgKosuu2", "５－２", "差－B－(５－２)×", 3},
+      {"長さ (&2)", "CToolDlgKosuu2", "5-2", "差－B－(5-2)×", 3},
+      {"長さ (&2)", "CToolDlgKosuu2", "２", "差－B－２×", 2},
+  };
+  CToolDialogbar& pages = frame->Tools().Pages();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + c.typed);
+    frame->Document().entities.clear();
+    ASSERT_TRUE(ChooseMenuItem(c.item));
+    QuantityPageBase& page = std::string(c.page) == "CToolDlgKosuu" ? static_cast<QuantityPageBase&>(pages.Kosuu)
+                                                                     : pages.Kosuu2;
+    page.Name.Type("差");
+    page.Spec.Type("B");
+    pages.Kosuu.Unit.Type("");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed, c.page));
+    CTORMELINView& view = frame->View();
+    const QPoint a(view.width() / 3, view.height() / 3);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+    const bool length = &page == &pages.Kosuu2;
+    if (length) {
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(50, -80));
+    }
+    CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+    QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+
+    const std::vector<std::string> texts = SavedQuantityTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_TRUE(texts[0].starts_with(c.written)) << texts[0];
+    const std::string measured = texts[0].substr(std::string(c.written).size());
+    ASSERT_EQ(measured.empty(), !length) << texts[0];
+    const double value = c.factor * (length ? std::stod(measured) : 1.0);
+    const std::vector<std::vector<std::string>> rows = DataRows(quantity->Summary().Grid(1));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "差");
+    EXPECT_EQ(rows[0][1], "B");
+    EXPECT_EQ(rows[0][2], texts[0].substr(std::string("差－B－").size()));
+    EXPECT_NEAR(std::stod(rows[0][3]), value, 1e-9) << rows[0][3];
+    const std::string ss2 = FileText(dir / "1F-配管.ss2");
+    EXPECT_TRUE(ss2.ends_with(",B," + rows[0][2] + "," + rows[0][3] + "\r\n")) << ss2;
+  }
 }
 
 TEST_F(SummaryBarTest, JwCadsDimensionValuesAreNoItemsOfTheQuantityBar) {
