@@ -37,6 +37,11 @@ std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
   std::vector<Open> open;
   std::vector<std::size_t> dashes;
   bool strayClose = false;
+  // The first closing comment mark at or after the current comment's
+  // opening, and its end; found once per comment, npos when there is none
+  // left, so a text of many unclosed comments is read in one pass.
+  std::size_t commentClose = 0, commentEnd = 0;
+  bool commentCloseKnown = false;
   for (std::size_t i = nameEnd + kDash.size(); i < text.size();) {
     const std::string_view rest = text.substr(i);
     if (rest.starts_with(kDash)) {
@@ -50,13 +55,19 @@ std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
     if (mark.half == kCommentOpen) {
       // A comment runs to the first closing mark, whatever it holds;
       // without one the opening mark is a plain character.
-      for (std::size_t end = i; end < text.size(); ++end) {
-        const Mark inside = MarkAt(text.substr(end));
-        if (inside.half == kCommentClose) {
-          i = end + inside.length;
-          break;
+      if (!commentCloseKnown || (commentClose != std::string_view::npos && commentClose < i)) {
+        commentCloseKnown = true;
+        commentClose = std::string_view::npos;
+        for (std::size_t at = i; at < text.size(); ++at) {
+          const Mark inside = MarkAt(text.substr(at));
+          if (inside.half == kCommentClose) {
+            commentClose = at;
+            commentEnd = at + inside.length;
+            break;
+          }
         }
       }
+      if (commentClose != std::string_view::npos) i = commentEnd;
       continue;
     }
     if (!open.empty() && open.back().bracket->close == mark.half) {

@@ -109,6 +109,10 @@ TEST_F(QuantitySummaryTest, TheNameEndsAtTheFirstDashAndTheCountFollowsTheSizesL
       {"器具－X－２×｛１＋２｝", {"器具", "X", "２×｛１＋２｝", "6"}},
       {"括弧－Z－｛（－３）×｜１－２｜｝", {"括弧", "Z", "｛（－３）×｜１－２｜｝", "-3"}},
       {"管－Ｗ｝－（－３）", {"管", "Ｗ｝", "（－３）", "-3"}},
+      // Comments, one after the other, nested or without an end.
+      {"弁－２０Ａ－２[１Ｆ－東]×３［２Ｆ－西］", {"弁", "２０Ａ", "２[１Ｆ－東]×３［２Ｆ－西］", "6"}},
+      {"弁－２０Ａ－２[１Ｆ[－東]－３", {"弁", "２０Ａ－２[１Ｆ[－東]", "３", "3"}},
+      {"弁－Ａ－[１－２", {"弁", "Ａ－[１", "２", "2"}},
   };
   for (const auto& c : cases) {
     Drawing drawing;
