@@ -261,6 +261,52 @@ class SummaryBarTest : public ::testing::Test {
     QApplication::sendEvent(combo->lineEdit(), &typing);
     ASSERT_EQ(combo->currentText().toStdString(), text);
   }
+  /// A count of the count page: name, size (適用), × field and unit.
+  struct Count {
+    const char* name;
+    const char* size;
+    const char* typed;
+    const char* unit = "";
+  };
+  /// An empty drawing, or one of these quantity texts typed by hand, with
+  /// the counts placed side by side by the count tool, chosen from its
+  /// menu item, the × field and the unit committed as an input method
+  /// commits them; then "集計+" on the quantity bar.
+  void PlaceCountsAndTotal(const std::vector<Count>& counts, const std::vector<const char*>& typedTexts = {}) {
+    frame->Document().entities.clear();
+    for (const char* text : typedTexts) AddQuantityText(text);
+    ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+    CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+    CTORMELINView& view = frame->View();
+    const int step = view.width() / static_cast<int>(counts.size() + 1);
+    int x = step;
+    for (const Count& c : counts) {
+      page.Name.Type(c.name);
+      page.Spec.Type(c.size);
+      ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed));
+      page.Unit.Type("");
+      if (*c.unit) {
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Unit", c.unit));
+      }
+      QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
+      x += step;
+    }
+    QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);  // 集計+
+  }
+  /// The quantity bar's total rows (name, size, calculation, quantity) in
+  /// its grid, in its ".ss2" file and in its table drawn and saved.
+  void ExpectQuantityTotals(const std::vector<std::vector<std::string>>& want) {
+    EXPECT_EQ(DataRows(frame->SummaryBars().Quantity()->Summary().Grid(1)), want);
+    const std::string ss2 = FileText(dir / "1F-配管.ss2");
+    std::vector<std::string> drawn;
+    for (const auto& row : want) {
+      const std::string line = "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
+      EXPECT_NE(ss2.find(line), std::string::npos) << line << ss2;
+      // An empty cell is drawn as no text.
+      std::copy_if(row.begin(), row.end(), std::back_inserter(drawn), [](const std::string& c) { return !c.empty(); });
+    }
+    EXPECT_EQ(SavedQuantityTableRows(), drawn);
+  }
   /// The texts of the quantity texts of the drawing.
   std::vector<std::string> QuantityTexts() {
     std::vector<std::string> texts;
@@ -689,56 +735,23 @@ TEST_F(SummaryBarTest, ADashInsideAnyBracketOrCommentOfACountStaysWithTheCount) 
   // Counts placed with the count tool, the × field and the unit typed as
   // an input method types them: each name and size is one row of the
   // totals, whose count keeps its brackets, comment and signs.
-  const struct {
-    const char* name;
-    const char* size;
-    const char* typed;
-    const char* unit;
-  } counts[] = {
-      {"控除", "Z", "（－３）", ""},
-      {"控除", "Z", "５", ""},
-      {"括弧", "Z", "{－３}", ""},
-      {"絶対", "Z", "|－３|", ""},
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal({
+      {"控除", "Z", "（－３）"},
+      {"控除", "Z", "５"},
+      {"括弧", "Z", "{－３}"},
+      {"絶対", "Z", "|－３|"},
       {"弁", "２０Ａ", "２", "１Ｆ－東"},
-      {"器具", "X", "２×（１＋２）", ""},
+      {"器具", "X", "２×（１＋２）"},
       {"洗面器", "ＬＢ－１", "3", "台"},
-  };
-  frame->Document().entities.clear();
-  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
-  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
-  CTORMELINView& view = frame->View();
-  int x = view.width() / 10;
-  for (const auto& c : counts) {
-    page.Name.Type(c.name);
-    page.Spec.Type(c.size);
-    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed));
-    page.Unit.Type("");
-    if (*c.unit) {
-      ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Unit", c.unit));
-    }
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
-    x += view.width() / 10;
-  }
-  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
-  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
-
-  const std::vector<std::vector<std::string>> want = {
+  }));
+  ExpectQuantityTotals({
       {"控除", "Z", "（－３）+５", "2"},
       {"括弧", "Z", "{－３}", "-3"},
       {"絶対", "Z", "|－３|", "3"},
       {"弁", "２０Ａ", "２[１Ｆ－東]", "2"},
       {"器具", "X", "２×（１＋２）", "6"},
       {"洗面器", "ＬＢ－１", "3[台]", "3"},
-  };
-  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
-  const std::string ss2 = FileText(dir / "1F-配管.ss2");
-  std::vector<std::string> drawn;
-  for (const auto& row : want) {
-    const std::string line = "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
-    EXPECT_NE(ss2.find(line), std::string::npos) << line << ss2;
-    drawn.insert(drawn.end(), row.begin(), row.end());
-  }
-  EXPECT_EQ(SavedQuantityTableRows(), drawn);
+  });
   EXPECT_EQ(SavedQuantityTexts(),
             (std::vector<std::string>{"控除－Z－（－３）", "控除－Z－５", "括弧－Z－{－３}", "絶対－Z－|－３|",
                                       "弁－２０Ａ－２[１Ｆ－東]", "器具－X－２×（１＋２）",
@@ -748,79 +761,30 @@ TEST_F(SummaryBarTest, ADashInsideAnyBracketOrCommentOfACountStaysWithTheCount) 
 TEST_F(SummaryBarTest, TextsWithoutASizeTotalWithTheCountsOfAnEmptySize) {
   // Texts typed by hand without a size, or with a blank one, beside the
   // counts the count tool writes with an empty 適用: one item, one row.
-  frame->Document().entities.clear();
-  for (const char* text : {"名－3", "名－ －2", "照明"}) AddQuantityText(text);
-  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
-  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
-  CTORMELINView& view = frame->View();
-  page.Spec.Type("");
-  page.Unit.Type("");
-  const struct {
-    const char* name;
-    const char* typed;
-  } counts[] = {{"名", "1"}, {"照明", "2"}};
-  int x = view.width() / 4;
-  for (const auto& c : counts) {
-    page.Name.Type(c.name);
-    page.Multiplier.Type(c.typed);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
-    x += view.width() / 4;
-  }
-  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
-  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
-
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal({{"名", "", "1"}, {"照明", "", "2"}}, {"名－3", "名－ －2", "照明"}));
   // The tool's counts (no item number, 4294967295) sort first.
-  const std::vector<std::vector<std::string>> want = {{"名", "", "1+3+2", "6"}, {"照明", "", "2+1", "3"}};
-  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
+  ExpectQuantityTotals({{"名", "", "1+3+2", "6"}, {"照明", "", "2+1", "3"}});
   EXPECT_EQ(FileText(dir / "1F-配管.ss2"),
             "－1F－配管,名,4294967295,,1+3+2,6\r\n－1F－配管,照明,4294967295,,2+1,3\r\n");
-  EXPECT_EQ(SavedQuantityTableRows(), (std::vector<std::string>{"名", "1+3+2", "6", "照明", "2+1", "3"}));
   EXPECT_EQ(SavedQuantityTexts(), (std::vector<std::string>{"名－3", "名－ －2", "照明", "名－－1", "照明－－2"}));
 }
 
 TEST_F(SummaryBarTest, FullWidthBracketsAndCommentMarksOfACountAreReadAsTheirHalfWidthForms) {
   // Counts typed into the count page's × field as an input method types
   // them: ［ ］, ｛ ｝ and ｜ hold their dashes and count as [ ], { } and |.
-  const struct {
-    const char* name;
-    const char* size;
-    const char* typed;
-  } counts[] = {
+  const std::vector<Count> counts = {
       {"弁", "２０Ａ", "２［１Ｆ－東］"}, {"弁", "２０Ａ", "１"},        {"括弧", "Z", "｛－３｝"},
       {"括弧", "Z", "５"},               {"器具", "X", "２×｛１＋２｝"}, {"絶対", "Z", "｜－３｜"},
   };
-  frame->Document().entities.clear();
-  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
-  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
-  page.Unit.Type("");
-  CTORMELINView& view = frame->View();
-  int x = view.width() / 8;
-  for (const auto& c : counts) {
-    page.Name.Type(c.name);
-    page.Spec.Type(c.size);
-    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
-    x += view.width() / 8;
-  }
-  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
-  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
-
-  const std::vector<std::vector<std::string>> want = {
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal(counts));
+  ExpectQuantityTotals({
       {"弁", "２０Ａ", "２［１Ｆ－東］+１", "3"},
       {"括弧", "Z", "｛－３｝+５", "2"},
       {"器具", "X", "２×｛１＋２｝", "6"},
       {"絶対", "Z", "｜－３｜", "3"},
-  };
-  EXPECT_EQ(DataRows(quantity->Summary().Grid(1)), want);
-  const std::string ss2 = FileText(dir / "1F-配管.ss2");
-  std::vector<std::string> drawn, written;
-  for (const auto& row : want) {
-    const std::string line = "," + row[1] + "," + row[2] + "," + row[3] + "\r\n";
-    EXPECT_NE(ss2.find(line), std::string::npos) << line << ss2;
-    drawn.insert(drawn.end(), row.begin(), row.end());
-  }
-  EXPECT_EQ(SavedQuantityTableRows(), drawn);
-  for (const auto& c : counts) written.push_back(std::string(c.name) + "－" + c.size + "－" + c.typed);
+  });
+  std::vector<std::string> written;
+  for (const Count& c : counts) written.push_back(std::string(c.name) + "－" + c.size + "－" + c.typed);
   EXPECT_EQ(SavedQuantityTexts(), written);
 }
 
