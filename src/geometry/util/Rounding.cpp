@@ -55,3 +55,8 @@ double MeasuredValue(double value) {
   RoundDecimalDigits(d, kMeasuredDigits - d.point, DecimalRounding::HalfUp);
   return DecimalDigitsValue(d);
 }
+
+double MeasuredTriangleArea(double dx1, double dy1, double dx2, double dy2, double factor) {
+  const auto full = [factor](double paper) { return MeasuredValue(paper * factor); };
+  return std::fabs(full(dx1) * full(dy2) - full(dy1) * full(dx2)) * 0.5;
+}

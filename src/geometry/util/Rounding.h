@@ -45,3 +45,13 @@ double RoundToSignificantDigits(double value, int digits);
 /// paper and exact full-size lengths drawn at any scale (1000 mm at 1/30,
 /// 33.333333333333336 mm on the paper) measure their exact decimal.
 double MeasuredValue(double value);
+
+/// The area of a triangle measured on the paper, at full size in the
+/// square of its unit: the coordinate differences (dx1, dy1) and (dx2,
+/// dy2) of two of its sides from one corner each measured at full size
+/// (× `factor`, the scale ÷ the unit's divisor) at 12 significant digits
+/// as `MeasuredValue` takes them, then half the size of their cross
+/// product.  The area keeps every digit the sides give it: a triangle of
+/// exact decimals has its exact decimal area also when it has more than 12
+/// digits (0 0, 450.123 0 and 0 450.457 at 1/100 is 1013805281.055 mm²).
+double MeasuredTriangleArea(double dx1, double dy1, double dx2, double dy2, double factor);
