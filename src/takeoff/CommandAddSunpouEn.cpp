@@ -61,9 +61,9 @@ std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInp
 
 std::string CommandAddSunpouEn::ComposeText(double r, double flatness) const {
   const AreaPage page = ReadAreaPage(true);
-  const double radius = std::fabs(r * page.scale / page.unitFactor);
-  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(MeasuredValue(radius)) + "×φ" +
-                     FormatFixed3(MeasuredValue(radius * flatness)) + "×3.14";
+  const double k = std::fabs(page.scale / page.unitFactor);
+  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(MeasuredFullSize(std::fabs(r), k)) + "×φ" +
+                     FormatFixed3(MeasuredFullSize(std::fabs(r) * flatness, k)) + "×3.14";
   if (!page.multiplier.empty())
     text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "D";
   return text;

@@ -143,7 +143,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     AddFillSolid({v[0], v[1], v[2], v[2]});
     double side[3];
     for (int j = 0; j < 3; ++j)
-      side[j] = MeasuredValue(PointDistance(v[j].x, v[j].y, v[(j + 1) % 3].x, v[(j + 1) % 3].y) * k);
+      side[j] = MeasuredFullSize(PointDistance(v[j].x, v[j].y, v[(j + 1) % 3].x, v[(j + 1) % 3].y), k);
     // Half the cross product of two sides: exact for corners on exact
     // decimals, where the sides' lengths are not (a 7.5 m x 2.25 m half
     // rectangle is 8.4375 m², not 8.43749999999999).
