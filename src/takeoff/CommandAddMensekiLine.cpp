@@ -10,6 +10,7 @@
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"

@@ -4,6 +4,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/util/Expression.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"

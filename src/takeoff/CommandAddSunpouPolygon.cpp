@@ -8,6 +8,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
