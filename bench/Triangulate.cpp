@@ -1,12 +1,16 @@
 // links: geometry
 // Ear clipping of the largest polygon the area takeoff takes: 199 corners
 // of a star at site coordinates (every other corner a reflex one, so most
-// corners are tried several times before they are clipped).  Finishing a
-// polygon must stay immediate: well under 0.1 s.
+// corners are tried several times before they are clipped); and an L of
+// 8 m × 8 m less 4 m × 4 m at 1/50 with a corner every 2 mm along its
+// sides (160 corners, all but six of them straight, the inner corner on
+// the line between two outer ones).  Finishing a polygon must stay
+// immediate: well under 0.1 s.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "geometry/Triangulate.h"
@@ -25,16 +29,34 @@ std::vector<GeoPoint2> Star() {
   return star;
 }
 
-void BM_TriangulateStar(benchmark::State& state) {
-  const std::vector<GeoPoint2> star = Star();
+// The corners in tenths of a millimetre, from (10.1, 20.2).
+std::vector<GeoPoint2> StraightCorneredL() {
+  const int turns[][2] = {{101, 202}, {901, 202}, {901, 602}, {501, 602}, {501, 1002}, {101, 1002}};
+  std::vector<GeoPoint2> l;
+  for (int i = 0; i < 6; ++i) {
+    const int* a = turns[i];
+    const int* b = turns[(i + 1) % 6];
+    const int steps = (std::abs(b[0] - a[0]) + std::abs(b[1] - a[1])) / 20;
+    for (int k = 0; k < steps; ++k)
+      l.push_back({(a[0] + (b[0] - a[0]) * k / steps) / 10.0, (a[1] + (b[1] - a[1]) * k / steps) / 10.0});
+  }
+  return l;
+}
+
+void Triangulate(benchmark::State& state, const std::vector<GeoPoint2>& contour) {
   std::vector<GeoPoint2> triangles;
   for (auto _ : state) {
     triangles.clear();
-    benchmark::DoNotOptimize(TriangulatePolygon(star, &triangles));
+    benchmark::DoNotOptimize(TriangulatePolygon(contour, &triangles));
   }
   state.counters["triangles"] = static_cast<double>(triangles.size() / 3);
 }
+
+void BM_TriangulateStar(benchmark::State& state) { Triangulate(state, Star()); }
 BENCHMARK(BM_TriangulateStar)->Unit(benchmark::kMillisecond);
+
+void BM_TriangulateStraightCorneredL(benchmark::State& state) { Triangulate(state, StraightCorneredL()); }
+BENCHMARK(BM_TriangulateStraightCorneredL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

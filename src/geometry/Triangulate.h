@@ -3,24 +3,40 @@
 /// shape becomes triangles, each of which can be a solid entity.  Corners
 /// stay doubles throughout, so triangles of site coordinates keep the
 /// corners and areas given.
+///
+/// Corners are compared with a tolerance relative to the contour's largest
+/// coordinate (see `TriangulatePolygon`), so a corner that lies on the line
+/// between two others as an exact decimal counts as on it whichever side
+/// of the line its double falls.
 
 #include <vector>
 
 #include "geometry/GeoRecords.h"
 
 /// Shoelace area of the contour (closing edge implied), positive for a
-/// counter-clockwise contour.
+/// counter-clockwise contour.  Taken from the first point, so corners far
+/// from the origin keep their digits.
 double SignedPolygonArea(const std::vector<GeoPoint2>& contour);
 
-/// True when the corner V[u], V[v], V[w] of the contour is an ear: a convex
-/// corner (cross product at least 1e-10) whose triangle holds none of the
-/// other nv − 3 remaining points, on its sides included.
-bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv, const int* V);
+/// True when the corner V[u], V[v], V[w] of the contour is an ear: a
+/// convex corner, whose height above the longest side of its triangle is
+/// more than `tolerance`, and whose triangle holds none of the other
+/// nv − 3 remaining points, those within `tolerance` of its sides
+/// included.  A straight or degenerate corner is never an ear.
+bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv, const int* V, double tolerance);
 
-/// Appends n − 2 counter-clockwise triangles (three points each, corners of
-/// the contour as given) for a simple contour of n points in order around
-/// it (either sense, no repeated closing point).  False for fewer than three
-/// points.  When no ear is found in 2·nv tries in a row (a self-intersecting
-/// or otherwise non-simple contour) the status line says so, nothing is
-/// appended and the result is false.
+/// Appends counter-clockwise triangles (three points each, corners of the
+/// contour as given) for a simple contour of n points in order around it
+/// (either sense, no repeated closing point needed), whose areas add up to
+/// the contour's: n − 2 of them for a contour whose corners are distinct,
+/// corners on a line with others included.  Points count as on a line
+/// within 10^-12 of the largest coordinate's size.
+///
+/// When no ear is found in 2·nv tries in a row, a corner without area (on
+/// the line between its neighbours, a spike or a point given twice) is
+/// dropped without a triangle and the walk goes on, so a remainder without
+/// area ends the split.  False, with nothing appended, for fewer than three
+/// points; and, the status line saying so, when no such corner is left
+/// either, when the contour has no area at all, or when the triangles do
+/// not add up to the contour's area (a self-intersecting contour).
 bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPoint2>* result);

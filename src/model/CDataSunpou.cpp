@@ -76,8 +76,8 @@ std::string CDataSunpou::MeasureLength(const CDataSen& source, const CJwwHeader&
   double scale = doc.GroupDrawScale[group & 0x0F];
   if (!(scale > 0.0)) scale = 1.0;
   if (record.Tani == "ｍ") scale /= 1000.0;
-  const double length = PointDistance(source.startX, source.startY, source.endX, source.endY) * scale;
-  return FormatTakeoffLength(MeasuredValue(length), record);
+  return FormatTakeoffLength(
+      MeasuredFullSize(PointDistance(source.startX, source.startY, source.endX, source.endY), scale), record);
 }
 
 void CDataSunpou::BuildFromLine(const CDataSen& source, const CJwwHeader& doc, const CSunpouZokusei& record, int mode,

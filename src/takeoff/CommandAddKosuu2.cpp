@@ -81,7 +81,7 @@ std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
   if (!tools || !doc) return {};
   const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
-  const double value = MeasuredValue(DrawingInput::WriteGroupScale(*doc) * drawingLength / divisor);
+  const double value = MeasuredFullSize(drawingLength, DrawingInput::WriteGroupScale(*doc) / divisor);
   const std::string number = FormatDecimalValue(value, 3, DecimalPlaces::Fixed);
   std::string multiplier = page.Multiplier.Text();
   TrimTrailingBlanks(multiplier);

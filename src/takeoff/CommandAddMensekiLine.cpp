@@ -10,6 +10,7 @@
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
@@ -82,10 +83,10 @@ std::string CommandAddMensekiLine::ComposeBandText(double width, double length) 
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
   const double s = DrawingInput::WriteGroupScale(*doc);
   std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－" +
-                     FormatFixed3(MeasuredValue(width * s / divisor)) + "W×";
+                     FormatFixed3(MeasuredFullSize(width, s / divisor)) + "W×";
   // The height is typed at full size: not scaled.
   if (!page.Multiplier.Text().empty()) text += FormatFixed3(EvaluateExpression(page.Multiplier.Text()) / divisor) + "H×";
-  return text + FormatFixed3(MeasuredValue(length * s / divisor)) + "L";
+  return text + FormatFixed3(MeasuredFullSize(length, s / divisor)) + "L";
 }
 
 CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half) {

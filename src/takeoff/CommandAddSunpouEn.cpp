@@ -8,6 +8,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
@@ -61,9 +62,9 @@ std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInp
 
 std::string CommandAddSunpouEn::ComposeText(double r, double flatness) const {
   const AreaPage page = ReadAreaPage(true);
-  const double radius = std::fabs(r * page.scale / page.unitFactor);
-  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(MeasuredValue(radius)) + "×φ" +
-                     FormatFixed3(MeasuredValue(radius * flatness)) + "×3.14";
+  const double k = std::fabs(page.scale / page.unitFactor);
+  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(MeasuredFullSize(std::fabs(r), k)) + "×φ" +
+                     FormatFixed3(MeasuredFullSize(std::fabs(r) * flatness, k)) + "×3.14";
   if (!page.multiplier.empty())
     text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "D";
   return text;

@@ -4,6 +4,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/util/Expression.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
@@ -59,8 +60,8 @@ GeoPoint2 CommandAddSunpouMenseki1::DotPoint(const CDataMoji& waiting) const {
 std::string CommandAddSunpouMenseki1::ComposeText(double x, double y) const {
   const AreaPage page = ReadAreaPage(false);
   const double k = page.scale / page.unitFactor;
-  std::string text = page.name + ";" + page.spec + ";" + FormatFixed3(MeasuredValue(x * k)) + "×" +
-                     FormatFixed3(MeasuredValue(y * k));
+  std::string text = page.name + ";" + page.spec + ";" + FormatFixed3(MeasuredFullSize(x, k)) + "×" +
+                     FormatFixed3(MeasuredFullSize(y, k));
   // The third factor as a number in the takeoff unit.
   if (!page.multiplier.empty()) text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor);
   return text;

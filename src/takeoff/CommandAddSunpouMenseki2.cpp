@@ -4,6 +4,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/util/Expression.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
@@ -51,11 +52,11 @@ void CommandAddSunpouMenseki2::AddArea(const DrawingInput::Box& box, bool fixed)
 std::string CommandAddSunpouMenseki2::ComposeText(double w, double l) const {
   const AreaPage page = ReadAreaPage(true);
   const double k = page.scale / page.unitFactor;
-  std::string text = page.name + "－" + page.spec + "－" + FormatFixed3(MeasuredValue(w * k)) + "W×";
+  std::string text = page.name + "－" + page.spec + "－" + FormatFixed3(MeasuredFullSize(w, k)) + "W×";
   // The height is typed at full size: not scaled.
   if (!page.multiplier.empty())
     text += FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "H×";
-  return text + FormatFixed3(MeasuredValue(l * k)) + "L";
+  return text + FormatFixed3(MeasuredFullSize(l, k)) + "L";
 }
 
 CDataMoji* CommandAddSunpouMenseki2::AddRectangleArea(const GeoPoint2 (&p)[4]) {

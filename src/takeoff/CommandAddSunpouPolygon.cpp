@@ -8,6 +8,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
@@ -143,12 +144,12 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     AddFillSolid({v[0], v[1], v[2], v[2]});
     double side[3];
     for (int j = 0; j < 3; ++j)
-      side[j] = MeasuredValue(PointDistance(v[j].x, v[j].y, v[(j + 1) % 3].x, v[(j + 1) % 3].y) * k);
-    // Half the cross product of two sides, in paper units first: exact for
-    // corners on round millimetres, where the sides' lengths are not (a
-    // 7.5 m x 2.25 m half rectangle is 8.4375 m², not 8.43749999999999).
-    const double cross = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[1].y - v[0].y) * (v[2].x - v[0].x);
-    const double area = MeasuredValue(std::fabs(cross) * 0.5 * k * k);
+      side[j] = MeasuredFullSize(PointDistance(v[j].x, v[j].y, v[(j + 1) % 3].x, v[(j + 1) % 3].y), k);
+    // Half the cross product of two sides: exact for corners on exact
+    // decimals, where the sides' lengths are not (a 7.5 m x 2.25 m half
+    // rectangle is 8.4375 m², not 8.43749999999999).
+    const double area =
+        MeasuredTriangleArea(v[1].x - v[0].x, v[1].y - v[0].y, v[2].x - v[0].x, v[2].y - v[0].y, k);
     const double gx = (v[0].x + v[1].x + v[2].x) / 3.0;
     const double gy = (v[0].y + v[1].y + v[2].y) / 3.0;
     sumX += gx;

@@ -2,7 +2,6 @@
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
-#include "geometry/util/NumberFormat.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
@@ -16,8 +15,6 @@
 namespace {
 constexpr double kDegToRad = 3.1415926535898 / 180.0;
 }  // namespace
-
-std::string FormatFixed3(double value) { return FormatDecimalValue(value, 3, DecimalPlaces::Fixed); }
 
 TakeoffAreaCommand::TakeoffAreaCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind)
     : TakeoffLineCommand(view, canvas, kind) {

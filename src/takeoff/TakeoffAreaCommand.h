@@ -124,7 +124,3 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
   /// the direction point (fixed size); then the text step.
   void BuildArea();
 };
-
-/// Three decimals, "%0.3f" rounded half up on the decimal value as the
-/// measured lengths are.
-std::string FormatFixed3(double value);

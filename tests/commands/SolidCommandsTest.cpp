@@ -333,6 +333,33 @@ TEST_F(FloodFill, OutsidePointFewSegmentsAndCancelAddNothingAndSaySo) {
   EXPECT_EQ(UndoSteps(), undo);
 }
 
+// An L of 80 × 80 less 40 × 40 whose inner corner lies on the line between
+// two outer corners, at decimals: the fill inside its lines and the polygon
+// by right clicks on its corners each cover its 4800 mm² with four
+// triangles.
+TEST_F(SolidCommands, AnLWithItsInnerCornerInLineWithTwoOthersIsCoveredWhole) {
+  const GeoPoint2 corners[] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const GeoPoint2 a = corners[i], b = corners[(i + 1) % 6];
+    AddLine(a.x, a.y, b.x, b.y);
+  }
+  CommandAddPolygon fill{&host, &canvas};
+  fill.Begin();
+  Left(fill, 0, 0);
+  Left(fill, 100, 110);
+  Key(fill, vkey::kReturn);
+  Left(fill, 30, 40);
+  EXPECT_EQ(Solids().size(), 4u);
+  EXPECT_NEAR(TriangleArea(), 4800, 1e-6);
+
+  CommandAddPolygon2 polygon{&host, &canvas};
+  polygon.Begin();
+  for (const GeoPoint2& p : corners) Right(polygon, p.x, p.y);
+  Right(polygon, corners[0].x, corners[0].y);
+  EXPECT_EQ(Solids().size(), 8u);
+  EXPECT_NEAR(TriangleArea(), 2 * 4800, 1e-6);
+}
+
 TEST_F(SolidCommands, LengtheningClosesLooseLines) {
   AddLine(0, 0, 99.5, 0);
   AddLine(100, 0.5, 100, 50);

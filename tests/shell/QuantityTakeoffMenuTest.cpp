@@ -599,4 +599,61 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTrianglesOfAnExactHalfRoundUp) {
   }
 }
 
+// An L of 8 m × 8 m less 4 m × 4 m at 1/50 whose inner corner lies on the
+// line between two outer corners, all at decimals: the first triangle
+// tried, (10.1,100.2) (10.1,20.2) (90.1,20.2), has the inner corner on its
+// long side, a hair outside it in doubles, and must not be cut off.  Right
+// clicks on the six corners and the first again give four solids and four
+// triangles adding up to the room's 12 m², in the drawing saved by Ctrl+S,
+// the quantity bar and its ".ss2".
+TEST_F(QuantityTakeoffMenuTest, PolygonOfAnLWithItsInnerCornerInLineWithTwoOthersTakesItsWholeArea) {
+  CTORMELINDoc& doc = frame->Document();
+  doc.GroupName[0] = "1F";
+  doc.LayerName[0][0] = "床";
+  doc.GroupDrawScale[0] = 50;
+  frame->Records.PipeAttributes.Tani = "ｍ";
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());  // the summary is saved beside the drawing
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  const GeoPoint2 corners[6] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}};
+  for (int i = 0; i < 6; ++i) {
+    const GeoPoint2 a = corners[i], b = corners[(i + 1) % 6];
+    doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+  }
+  Choose("多角形 (&S)");
+  CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+  page.Name.Type("床");
+  page.Spec.Type("A");
+  page.Multiplier.Type("");
+  for (const GeoPoint2& corner : corners) Click(Pixel(corner), Qt::RightButton);
+  Click(Pixel(corners[0]), Qt::RightButton);
+  Click(Pixel({70.1, 110.2}));
+  EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(),
+                       "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。"),
+            0);
+
+  Key(Qt::Key_S, Qt::ControlModifier);
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile(SavedPath()), 1);
+  std::vector<std::string> texts;
+  int solids = 0;
+  for (const auto& e : saved.entities) {
+    solids += dynamic_cast<const CDataSolid*>(e.get()) != nullptr;
+    if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()); t && (t->flags & kQuantityFlag))
+      texts.push_back(t->text);
+  }
+  EXPECT_EQ(solids, 4);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], "床－A－(4.000+2.000+2.000+4.000)");
+
+  const std::filesystem::path summary = dir / "床-1F.ss2";
+  std::filesystem::remove(summary);
+  frame->ShowQuantityTools();
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);  // 集計+
+  const SummaryGrid& pickup = frame->SummaryBars().Quantity()->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Text(1, 4), "12");
+  const std::string ss2 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+  EXPECT_TRUE(ss2.ends_with(",A,(4.000+2.000+2.000+4.000),12\r\n")) << ss2;
+}
+
 }  // namespace

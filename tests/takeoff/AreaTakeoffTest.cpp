@@ -640,10 +640,12 @@ TEST_F(AreaTakeoff, ValuesMeasuredBetweenExactDecimalsReadTheirExactDecimal) {
     double scale;
     std::vector<GeoPoint2> points;  // clicked in this order, on lines joining them
     const char* text;
+    const char* unit = "ｍ";
   };
   // 5.17 mm at 1/50 is 0.2585 m; 10.17 mm at 1/100 a radius of 0.5085 m;
-  // the triangle 0.8685 m² at 1/100; 17.45 mm at 1/50 0.8725 m; 14.55 mm
-  // along a 3-4-5 slope at 1/50 0.7275 m.
+  // the triangle 0.8685 m² at 1/100, and one of 1013805281.055 mm², a
+  // 13th digit that the sides' 12 digits give; 17.45 mm at 1/50 0.8725 m;
+  // 14.55 mm along a 3-4-5 slope at 1/50 0.7275 m.
   const Case cases[] = {
       {"rectangle", Make<CommandAddSunpouMenseki2>, 50, {{-150.25, 60.35}, {-145.08, 80.35}}, "床－A－1.000W×0.259L"},
       {"second rectangle", Make<CommandAddSunpouMenseki1>, 50, {{-150.25, 60.35}, {-145.08, 80.35}},
@@ -651,6 +653,8 @@ TEST_F(AreaTakeoff, ValuesMeasuredBetweenExactDecimalsReadTheirExactDecimal) {
       {"circle", Make<CommandAddSunpouEn>, 100, {{-150.25, 60.35}, {-140.08, 70.52}}, "床－A－φ0.509×φ0.509×3.14"},
       {"triangle", Make<CommandAddSunpouPolygon>, 100, {{82.21, 50.85}, {71.11, 42.24}, {76.81, 62.31}},
        "床－A－(0.869)"},
+      {"triangle of 10^9 mm²", Make<CommandAddSunpouPolygon>, 100, {{0, 0}, {450.123, 0}, {0, 450.457}},
+       "床－A－(1013805281.055)", "mm"},
       {"band", Make<CommandAddMensekiLine>, 50, {{-150.25, 60.35}, {-132.8, 60.35}}, "床－A－0.400W×0.873L"},
       {"length quantity", Make<CommandAddKosuu2>, 50, {{-150.25, 60.35}, {-141.52, 71.99}}, "床－A－0.728"},
   };
@@ -662,6 +666,7 @@ TEST_F(AreaTakeoff, ValuesMeasuredBetweenExactDecimalsReadTheirExactDecimal) {
     SCOPED_TRACE(c.name);
     tools.document.entities.clear();
     tools.document.GroupDrawScale[0] = c.scale;
+    tools.records.PipeAttributes.Tani = c.unit;
     for (std::size_t i = 0; i + 1 < c.points.size(); ++i)
       AddLine(c.points[i].x, c.points[i].y, c.points[i + 1].x, c.points[i + 1].y);
     const std::unique_ptr<CommandBaseEditer> command = c.command(&view, &canvas);

@@ -53,6 +53,10 @@ enum class DecimalPlaces {
 std::string FormatDecimalValue(double value, int decimals = kEveryDecimal,
                                DecimalPlaces places = DecimalPlaces::Trimmed);
 
+/// A measured figure of a takeoff's text: three decimals, as "%0.3f"
+/// writes them, rounded half up on the decimal value.
+inline std::string FormatFixed3(double value) { return FormatDecimalValue(value, 3, DecimalPlaces::Fixed); }
+
 /// The decimal value of the run of ASCII digits at the start of the text;
 /// 0 when it begins with no digit (no sign, no leading blank).  A run too
 /// large for a signed 32-bit value gives INT32_MAX.

@@ -49,9 +49,15 @@ double RoundToSignificantDigits(double value, int digits) {
   return RoundDecimals(value, static_cast<int>(decimals), DecimalRounding::Down);
 }
 
-double MeasuredValue(double value) {
+double MeasuredFullSize(double paper, double factor) {
+  const double value = paper * factor;
   if (value == 0.0 || !std::isfinite(value)) return value;
   DecimalDigits d = SignificantDigits(value);
   RoundDecimalDigits(d, kMeasuredDigits - d.point, DecimalRounding::HalfUp);
   return DecimalDigitsValue(d);
+}
+
+double MeasuredTriangleArea(double dx1, double dy1, double dx2, double dy2, double factor) {
+  const auto full = [factor](double paper) { return MeasuredFullSize(paper, factor); };
+  return std::fabs(full(dx1) * full(dy2) - full(dy1) * full(dx2)) * 0.5;
 }

@@ -33,10 +33,13 @@ double RoundDownDecimals(double value, int decimals);
 /// for more digits than a double's range can scale to, is returned as is.
 double RoundToSignificantDigits(double value, int digits);
 
-/// A value measured from the drawing's coordinates (a run's length, the
-/// sides and areas of the area takeoffs, a circle's radii), scaled to full
-/// size in its unit, at 12 significant digits (half up on its decimal
-/// form), as it is taken before it is rounded to a takeoff's decimals.
+/// A value measured on the paper (a run's length, the sides of the area
+/// takeoffs, a circle's radii) at full size in its unit: `paper` ×
+/// `factor`, the scale ÷ the unit's divisor (1000 for metres), at 12
+/// significant digits (half up on its decimal form), as it is taken before
+/// it is rounded to a takeoff's decimals.  Every takeoff measures through
+/// this or `MeasuredTriangleArea`.
+///
 /// Coordinates hold their decimals a few units of the 16th digit off, and
 /// a difference of two of them keeps that error: 11.7 mm between x =
 /// -150.25 and -138.55 is 11.699999999999989, 0.58499999999999946 m at
@@ -44,4 +47,13 @@ double RoundToSignificantDigits(double value, int digits);
 /// drawing's precision and far above that error, so exact decimals on the
 /// paper and exact full-size lengths drawn at any scale (1000 mm at 1/30,
 /// 33.333333333333336 mm on the paper) measure their exact decimal.
-double MeasuredValue(double value);
+double MeasuredFullSize(double paper, double factor);
+
+/// The area of a triangle measured on the paper, at full size in the
+/// square of its unit: the coordinate differences (dx1, dy1) and (dx2,
+/// dy2) of two of its sides from one corner each measured as
+/// `MeasuredFullSize` takes them, then half the size of their cross
+/// product.  The area keeps every digit the sides give it: a triangle of
+/// exact decimals has its exact decimal area also when it has more than 12
+/// digits (0 0, 450.123 0 and 0 450.457 at 1/100 is 1013805281.055 mm²).
+double MeasuredTriangleArea(double dx1, double dy1, double dx2, double dy2, double factor);
