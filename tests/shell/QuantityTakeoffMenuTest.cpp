@@ -61,6 +61,36 @@ class QuantityTakeoffMenuTest : public shelltest::MainWindowTest {
         texts.push_back(t->text);
     return texts;
   }
+
+  /// The outline's sides drawn as lines, "多角形" chosen from its menu item
+  /// with the area page's name 床 and size A, right clicks on its corners
+  /// and on the first again, and the text placed by a click at `textAt`.
+  void MeasurePolygonByRightClicks(const std::vector<GeoPoint2>& corners, GeoPoint2 textAt) {
+    CTORMELINDoc& doc = frame->Document();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const GeoPoint2 a = corners[i], b = corners[(i + 1) % corners.size()];
+      doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+    }
+    Choose("多角形 (&S)");
+    CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+    page.Name.Type("床");
+    page.Spec.Type("A");
+    page.Multiplier.Type("");
+    for (const GeoPoint2& corner : corners) Click(Pixel(corner), Qt::RightButton);
+    Click(Pixel(corners[0]), Qt::RightButton);
+    Click(Pixel(textAt));
+  }
+  /// "集計+" of the quantity bar on the drawing's one quantity text: the
+  /// quantity of its row, and the ".ss2" saved beside the drawing.
+  std::pair<std::string, std::string> TotalTheOneQuantityText() {
+    const std::filesystem::path summary = dir / "床-1F.ss2";
+    std::filesystem::remove(summary);
+    frame->ShowQuantityTools();
+    QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
+    const SummaryGrid& pickup = frame->SummaryBars().Quantity()->Summary().Grid(0);
+    EXPECT_EQ(pickup.RowCount(), 2);
+    return {pickup.RowCount() == 2 ? pickup.Text(1, 4) : "", Cp932ToUtf8(testsupport::ReadFileBytes(summary))};
+  }
 };
 
 TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {
@@ -569,32 +599,15 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTrianglesOfAnExactHalfRoundUp) {
     doc.entities.clear();
     doc.GroupDrawScale[0] = c.scale;
     const double w = c.widthMm / 2, h = c.heightMm / 2;
-    const GeoPoint2 corners[4] = {{cx - w, cy - h}, {cx + w, cy - h}, {cx + w, cy + h}, {cx - w, cy + h}};
-    for (int i = 0; i < 4; ++i) {
-      const GeoPoint2 a = corners[i], b = corners[(i + 1) % 4];
-      doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
-    }
-    Choose("多角形 (&S)");
-    CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
-    page.Name.Type("床");
-    page.Spec.Type("A");
-    page.Multiplier.Type("");
-    for (const GeoPoint2& corner : corners) Click(Pixel(corner), Qt::RightButton);
-    Click(Pixel(corners[0]), Qt::RightButton);
-    Click(Pixel({cx, cy + h + 20}));
+    MeasurePolygonByRightClicks({{cx - w, cy - h}, {cx + w, cy - h}, {cx + w, cy + h}, {cx - w, cy + h}},
+                                {cx, cy + h + 20});
 
     const std::vector<std::string> texts = SavedQuantityTexts();
     const std::string both = std::string(c.triangle) + "+" + c.triangle;
     EXPECT_EQ(texts, std::vector<std::string>{"床－A－(" + both + ")"});
 
-    const std::filesystem::path summary = dir / "床-1F.ss2";
-    std::filesystem::remove(summary);
-    frame->ShowQuantityTools();
-    QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);
-    const SummaryGrid& pickup = frame->SummaryBars().Quantity()->Summary().Grid(0);
-    ASSERT_EQ(pickup.RowCount(), 2);
-    EXPECT_EQ(pickup.Text(1, 4), c.total);
-    const std::string ss2 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+    const auto [total, ss2] = TotalTheOneQuantityText();
+    EXPECT_EQ(total, c.total);
     EXPECT_TRUE(ss2.ends_with(",A,(" + both + ")," + c.total + "\r\n")) << ss2;
   }
 }
@@ -614,19 +627,8 @@ TEST_F(QuantityTakeoffMenuTest, PolygonOfAnLWithItsInnerCornerInLineWithTwoOther
   frame->Records.PipeAttributes.Tani = "ｍ";
   ASSERT_TRUE(frame->Lifecycle().SaveAs());  // the summary is saved beside the drawing
   ASSERT_NO_FATAL_FAILURE(ActivateView());
-  const GeoPoint2 corners[6] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}};
-  for (int i = 0; i < 6; ++i) {
-    const GeoPoint2 a = corners[i], b = corners[(i + 1) % 6];
-    doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
-  }
-  Choose("多角形 (&S)");
-  CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
-  page.Name.Type("床");
-  page.Spec.Type("A");
-  page.Multiplier.Type("");
-  for (const GeoPoint2& corner : corners) Click(Pixel(corner), Qt::RightButton);
-  Click(Pixel(corners[0]), Qt::RightButton);
-  Click(Pixel({70.1, 110.2}));
+  MeasurePolygonByRightClicks({{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}},
+                              {70.1, 110.2});
   EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(),
                        "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。"),
             0);
@@ -645,14 +647,8 @@ TEST_F(QuantityTakeoffMenuTest, PolygonOfAnLWithItsInnerCornerInLineWithTwoOther
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], "床－A－(4.000+2.000+2.000+4.000)");
 
-  const std::filesystem::path summary = dir / "床-1F.ss2";
-  std::filesystem::remove(summary);
-  frame->ShowQuantityTools();
-  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);  // 集計+
-  const SummaryGrid& pickup = frame->SummaryBars().Quantity()->Summary().Grid(0);
-  ASSERT_EQ(pickup.RowCount(), 2);
-  EXPECT_EQ(pickup.Text(1, 4), "12");
-  const std::string ss2 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+  const auto [total, ss2] = TotalTheOneQuantityText();
+  EXPECT_EQ(total, "12");
   EXPECT_TRUE(ss2.ends_with(",A,(4.000+2.000+2.000+4.000),12\r\n")) << ss2;
 }
 
