@@ -174,15 +174,13 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
     }
     // Name and size as a quantity text's are read: without trailing
     // blanks (earlier versions saved a text without a size with " ").
-    std::string name = fields[1];
-    TrimTrailingBlanks(name);
-    grid.SetText(r, 1, name);
+    const auto setTrimmed = [&](int column, std::string text) {
+      TrimTrailingBlanks(text);
+      grid.SetText(r, column, text);
+    };
+    setTrimmed(1, fields[1]);
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
-    if (fields.size() > 3) {
-      std::string size = fields[3];
-      TrimTrailingBlanks(size);
-      grid.SetText(r, 2, size);
-    }
+    if (fields.size() > 3) setTrimmed(2, fields[3]);
     if (fields.size() > 5) {
       grid.SetText(r, 3, "[" + label + "]" + fields[5]);
       grid.SetText(r, 4, fields[5]);

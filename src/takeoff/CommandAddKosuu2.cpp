@@ -82,7 +82,7 @@ std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
   const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
   const double value = MeasuredFullSize(drawingLength, DrawingInput::WriteGroupScale(*doc) / divisor);
-  const std::string number = FormatDecimalValue(value, 3, DecimalPlaces::Fixed);
+  const std::string number = FormatFixed3(value);
   std::string multiplier = page.Multiplier.Text();
   TrimTrailingBlanks(multiplier);
   if (multiplier.empty()) return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), number);
