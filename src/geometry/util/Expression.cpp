@@ -30,6 +30,9 @@ constexpr int kMaxNesting = 256;
 constexpr unsigned char kLead81 = 0x81;
 constexpr unsigned char kTrailTimes = 0x7E;   // × 0x81 0x7E
 constexpr unsigned char kTrailDivide = 0x80;  // ÷ 0x81 0x80
+constexpr unsigned char kTrailWideStar = 0x96;   // ＊ 0x81 0x96, read as ×
+constexpr unsigned char kTrailWideSlash = 0x5E;  // ／ 0x81 0x5E, read as ÷
+constexpr unsigned char kTrailWideBlank = 0x40;  // 　 0x81 0x40, read as a blank
 constexpr unsigned char kDegreeSign = 0xDF;   // ﾟ
 constexpr unsigned char kMiddleDot = 0xA5;    // ･
 const std::string_view kPiName("\x83\xCE", 2);
@@ -41,6 +44,9 @@ struct ExpressionError {};
 bool IsBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+bool IsMultiplyTrail(unsigned char c) { return c == kTrailTimes || c == kTrailWideStar; }
+bool IsDivideTrail(unsigned char c) { return c == kTrailDivide || c == kTrailWideSlash; }
 
 /// A double cut toward zero into an int, without undefined behaviour:
 /// out-of-range values clamp, NaN gives 0.
@@ -94,30 +100,61 @@ class Parser {
     int& depth;
   };
 
+  // Takes the next byte.  A byte after a lead byte is that character's
+  // second byte whatever its value: it is never a bracket, an operator or a
+  // comment mark ("ー" is 0x81 0x5B, "ゾ" 0x83 0x5D).
   unsigned char Take() {
-    if (pos_ >= text_.size()) return 0;
-    return static_cast<unsigned char>(text_[pos_++]);
+    if (pos_ >= text_.size()) {
+      takenTrail_ = nextIsTrail_ = false;
+      return 0;
+    }
+    const unsigned char c = static_cast<unsigned char>(text_[pos_++]);
+    takenTrail_ = nextIsTrail_ && IsTrailByte(c);
+    nextIsTrail_ = !takenTrail_ && IsCp932LeadByte(c);
+    return c;
   }
   unsigned char Peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : 0; }
+
+  // The position of the "]" that closes a comment opened before `from`,
+  // skipping the second bytes of double-byte characters; npos when none.
+  std::size_t FindCommentClose(std::size_t from) const {
+    for (std::size_t i = from; i < text_.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text_[i]);
+      if (c == static_cast<unsigned char>(kCommentClose)) return i;
+      if (IsCp932LeadByte(c) && i + 1 < text_.size() && IsTrailByte(static_cast<unsigned char>(text_[i + 1]))) ++i;
+    }
+    return std::string::npos;
+  }
 
   // One step: the next byte becomes current; a '[...]' comment is passed
   // over and the byte after its "]" becomes current.
   void Step() {
     cur_ = Take();
-    if (cur_ == kCommentOpen) {
-      std::size_t close = text_.find(kCommentClose, pos_);
+    if (cur_ == kCommentOpen && !takenTrail_) {
+      const std::size_t close = FindCommentClose(pos_);
       if (close == std::string::npos) throw ExpressionError{};
       pos_ = close + 1;
+      nextIsTrail_ = false;
       cur_ = Take();
     }
   }
+  // Whether the current character is a blank; a full-width blank is one,
+  // and its second byte is taken with it.
+  bool AtBlank() {
+    if (IsBlank(cur_)) return true;
+    if (cur_ == kLead81 && !takenTrail_ && Peek() == kTrailWideBlank) {
+      Take();
+      return true;
+    }
+    return false;
+  }
   void Advance() {
     do Step();
-    while (IsBlank(cur_));
+    while (AtBlank());
   }
   void AdvancePastLetters() {
     do Step();
-    while (IsBlank(cur_) || IsLetter(cur_));
+    while (AtBlank() || IsLetter(cur_));
   }
   void Expect(unsigned char c) {
     if (cur_ != c) throw ExpressionError{};
@@ -198,8 +235,8 @@ class Parser {
         Advance();
       } else if (IsCp932LeadByte(c)) {
         Advance();
-        if (c == kLead81 && cur_ == kTrailTimes) return MulOp::Multiply;
-        if (c == kLead81 && cur_ == kTrailDivide) return MulOp::Divide;
+        if (c == kLead81 && IsMultiplyTrail(cur_)) return MulOp::Multiply;
+        if (c == kLead81 && IsDivideTrail(cur_)) return MulOp::Divide;
         Advance();
       } else {
         return MulOp::None;
@@ -259,13 +296,13 @@ class Parser {
 
   double ParseDoubleByteName() {
     // The name runs over whole double-byte characters and half-width kana.
-    // An ASCII byte or the operators "×" and "÷" end it, so 'π^2' and 'π×2'
-    // read as the constant followed by an operator.
+    // An ASCII byte or the operators "×", "÷", "＊" and "／" end it, so
+    // 'π^2' and 'π×2' read as the constant followed by an operator.
     std::string name;
     while (name.size() < kMaxWideName) {
       if (IsCp932LeadByte(cur_)) {
         const unsigned char lead = cur_;
-        if (lead == kLead81 && (Peek() == kTrailTimes || Peek() == kTrailDivide)) break;
+        if (lead == kLead81 && (IsMultiplyTrail(Peek()) || IsDivideTrail(Peek()))) break;
         name += static_cast<char>(lead);
         Advance();
         if ((cur_ >= 0x40 && cur_ <= 0x7E) || (cur_ >= 0x80 && cur_ <= 0xFC)) {
@@ -425,6 +462,10 @@ class Parser {
   bool commaSeparates_ = false;
   int depth_ = 0;
   bool readOperand_ = false;
+  // Whether the byte last taken is the second byte of a double-byte
+  // character, and whether the next one will be.
+  bool takenTrail_ = false;
+  bool nextIsTrail_ = false;
 };
 
 }  // namespace
@@ -490,4 +531,56 @@ double EvaluateQuantityText(std::string_view text) {
 bool TryEvaluateQuantityText(std::string_view text, double* value) {
   std::string storage;
   return TryEvaluateExpression(HalfWidthNumbers(text, storage), value);
+}
+
+namespace {
+
+constexpr std::string_view kWideBlank = "\u3000";
+constexpr std::string_view kCountMarks[] = {"×", "＊", "*"};
+
+bool IsTypedBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+/// The text without its leading and trailing blanks, half- and full-width.
+std::string_view WithoutOuterBlanks(std::string_view text) {
+  for (;;) {
+    if (!text.empty() && IsTypedBlank(text.front())) {
+      text.remove_prefix(1);
+    } else if (text.starts_with(kWideBlank)) {
+      text.remove_prefix(kWideBlank.size());
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    if (!text.empty() && IsTypedBlank(text.back())) {
+      text.remove_suffix(1);
+    } else if (text.ends_with(kWideBlank)) {
+      text.remove_suffix(kWideBlank.size());
+    } else {
+      break;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string TypedCountText(std::string_view typed) {
+  std::string_view text = WithoutOuterBlanks(typed);
+  for (std::string_view mark : kCountMarks) {
+    if (text.starts_with(mark)) {
+      text = WithoutOuterBlanks(text.substr(mark.size()));
+      break;
+    }
+  }
+  return std::string(text);
+}
+
+bool ReadTypedNumber(std::string_view typed, double* value) {
+  const std::string count = TypedCountText(typed);
+  if (count.empty()) {
+    *value = 0.0;
+    return false;
+  }
+  return TryEvaluateQuantityText(count, value);
 }

@@ -1,7 +1,8 @@
 #pragma once
 /// The arithmetic expression evaluator behind every numeric field.
 ///
-/// A field text is read as one expression: + - * / and the full-width × ÷,
+/// A field text is read as one expression: + - * / and the full-width × ÷
+/// (＊ and ／ read as × and ÷),
 /// powers (^, grouping from the left), comparisons (< <= =< > >= => =,
 /// giving 1 or 0), ( ), { } and |x| (absolute value), '[...]' comments and
 /// blanks anywhere, "%" and "ﾟ" (degrees) suffixes, digit-group commas, the
@@ -11,7 +12,9 @@
 /// first complete expression counts ('3)' is 3).
 ///
 /// The text is parsed as its code page 932 bytes, so the byte rules of the
-/// field texts (lead bytes, half-width katakana) apply unchanged.
+/// field texts (lead bytes, half-width katakana) apply unchanged; the second
+/// byte of a double-byte character is never an operator, bracket or comment
+/// mark ("ー" 0x81 0x5B opens no comment), and a full-width blank is a blank.
 
 #include <string>
 #include <string_view>
@@ -68,3 +71,18 @@ double EvaluateQuantityText(std::string_view text);
 /// The same, telling as `TryEvaluateExpression` whether the text was a
 /// valid expression with a finite value.
 bool TryEvaluateQuantityText(std::string_view text, double* value);
+
+/// What an estimator typed into a numeric field of a page or dialog, read
+/// as the quantity texts' evaluator reads it (full-width digits, signs,
+/// points, operators ＊ ／, brackets and blanks as their half-width forms;
+/// a unit word after a number skipped), with a leading count mark
+/// (×, ＊ or *) before a count dropped.  False, with *value 0, for a field
+/// of blanks only (half- or full-width) and for a text that is no valid
+/// expression.
+bool ReadTypedNumber(std::string_view typed, double* value);
+
+/// A typed count as a takeoff text writes it: the typed text without its
+/// outer blanks (half- and full-width) and without one leading count mark
+/// (×, ＊ or *), and without the blanks after that mark.  Empty for a field
+/// of blanks.
+std::string TypedCountText(std::string_view typed);

@@ -92,6 +92,60 @@ TEST(Expression, HostileTextsEndWithoutCrashing) {
 
 }  // namespace
 
+// "ー" is 0x81 0x5B and "深" 0x90 0x5B (the byte of "["), "ゾ" 0x83 0x5D and
+// "転" 0x93 0x5D (the byte of "]"), "ポ" 0x83 0x7C (the byte of "|").
+TEST(Expression, SecondBytesAreNoMarksAndWideFormsRead) {
+  struct QuantityCase {
+    const char* text;
+    double expected;
+  };
+  for (const QuantityCase& c : std::initializer_list<QuantityCase>{
+           {"3ケース", 3},   {"４ロール", 4},   {"２[ゾーン]＋１", 3}, {"2ゾ+1", 3},     {"2転+1", 3},
+           {"2深+1", 3},     {"1[深]+1", 2},    {"1[ゾ]2", 12},          {"2ポンプ+1", 3}, {"2ｹｰｽ", 2},
+           {"２　－　－３", 5}, {"5　９", 59},   {"２＊３", 6},         {"１／２", 0.5},  {"6／(1＋2)", 2},
+           {"π＊2", 2 * kPi}, {"[ー", 0},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(c.text), c.expected);
+  }
+  EXPECT_DOUBLE_EQ(EvaluateExpression("2＊3／4"), 1.5);  // as × and ÷, also in a field's text
+}
+
+TEST(Expression, TypedNumbersReadAsAnEstimatorTypesThem) {
+  struct TypedCase {
+    const char* typed;
+    bool valid;
+    double value;
+  };
+  for (const TypedCase& c : std::initializer_list<TypedCase>{
+           {"２５００", true, 2500}, {"２５００．５", true, 2500.5}, {"２＊３", true, 6},   {"１／２", true, 0.5},
+           {"×２", true, 2},         {"＊２", true, 2},             {"*2", true, 2},       {"　×　２　", true, 2},
+           {"2.5m", true, 2.5},      {"３ー", true, 3},             {"3ゾ", true, 3},      {"3転", true, 3},
+           {"3深", true, 3},         {"－３", true, -3},            {"（１＋２）×２", true, 6},
+           {"５　９", true, 59},     {"", false, 0},                {" ", false, 0},       {"　 　", false, 0},
+           {"×", false, 0},          {"abc", false, 0},             {"(1+2", false, 0},    {"1/0", false, 0},
+       }) {
+    SCOPED_TRACE(c.typed);
+    double value = -7;
+    EXPECT_EQ(ReadTypedNumber(c.typed, &value), c.valid);
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
+TEST(Expression, TypedCountTextDropsBlanksAndOneCountMark) {
+  struct CountCase {
+    const char* typed;
+    const char* text;
+  };
+  for (const CountCase& c : std::initializer_list<CountCase>{
+           {" ２ ", "２"},    {"　×２　", "２"}, {"＊ 3", "3"},     {"*2", "2"},    {"××2", "×2"},
+           {"２＊３", "２＊３"}, {"5 9", "5 9"}, {"　 ", ""},       {"×", ""},
+       }) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TypedCountText(c.typed), c.text);
+  }
+}
+
 TEST(Expression, TryEvaluateTellsValidFromInvalid) {
   struct TryCase {
     const char* text;
