@@ -62,6 +62,7 @@ void CommandAddKosuu::CreateKosuuText(GeoPoint2 p) {
   CDataMoji* written = doc->AddTextWithCurrentStyle(std::move(fresh), 0.0, 0.0, 0.0);
   if (!written) return;
   written->penColour = 4;
+  written->angle = page.TextAngle;
   written->sizeX = records.PipeAttributes.SunpouMojihaba1 * 0.5;
   written->sizeY = records.PipeAttributes.SunpouMojitaka1;
   written->curveNumber = equipment;

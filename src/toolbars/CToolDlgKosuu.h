@@ -1,7 +1,9 @@
 #pragma once
 /// The count page: the equipment name (count units only), spec,
-/// multiplier and unit text of the next count text, and the shared text
-/// settings (angle, style, anchor, vertical writing) that count texts take.
+/// multiplier, unit text and angle of the next count text, and the shared
+/// text settings (style, anchor, vertical writing) that count texts take.
+/// The angle is the count texts' own: it starts at 60 and leaves the angle
+/// of the texts the text tools write alone, as their page leaves it.
 
 #include <string>
 
@@ -13,16 +15,18 @@ class CToolDlgKosuu : public QuantityPageBase {
 
   /// The unit text the count command writes (and takes from the drawing).
   ComboList Unit{true};
-  /// The angle field: the current text angle.
+  /// The angle field: the angle of the count texts.
   ComboList Angle{true};
   std::string AngleText;
+  /// Its value in degrees, which every count text takes.
+  double TextAngle = 0.0;
   /// Check box "縦字".
   bool Vertical = false;
 
   /// The first spec whose text equals the given one, blanks around both
   /// ignored and letter case kept; the field shows the text.
   void SetSpec(const std::string& spec) override;
-  /// Shows the angle text and makes its value the current text angle.
+  /// Shows the angle text and makes its value the count texts' angle.
   void SetAngleText(std::string text);
   void OnAngle(FieldEvent event);
   void OnVerticalText(bool checked);

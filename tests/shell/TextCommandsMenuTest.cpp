@@ -157,6 +157,39 @@ TEST_F(TextCommandsMenuTest, JapaneseCommittedByAnInputMethodIsWrittenWhole) {
   EXPECT_DOUBLE_EQ(lines[0]->endX, World({600, 200}).x);
 }
 
+TEST_F(TextCommandsMenuTest, OnFreshSettingsTextsAreWrittenHorizontallyAndCountsAtTheCountPagesSixty) {
+  // Texts typed with the text tool before and after counts placed with the
+  // count tool, each chosen from its menu item.
+  const auto typeAndPlace = [&](const char* text, QPoint at) {
+    MenuItem("文字 (&T)")->trigger();
+    ASSERT_EQ(View().Activation().CurrentKind(), CommandKind::MoveText);
+    auto* input = frame->findChild<QWidget*>(QStringLiteral("CToolDlgMoji"))
+                      ->findChild<QComboBox*>(QStringLiteral("TextInput"));
+    ASSERT_TRUE(input && input->lineEdit());
+    input->lineEdit()->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(input->lineEdit(), &typing);
+    Click(at);
+  };
+  ASSERT_NO_FATAL_FAILURE(typeAndPlace("配管", {300, 300}));
+  MenuItem("個数 (&1)")->trigger();
+  auto* angle = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"))
+                    ->findChild<QComboBox*>(QStringLiteral("Angle"));
+  ASSERT_NE(angle, nullptr);
+  EXPECT_EQ(angle->currentText(), QStringLiteral("60"));
+  Click({500, 300});
+  ASSERT_NO_FATAL_FAILURE(typeAndPlace("衛生", {300, 500}));
+
+  const auto saved = SaveAndRead("angles.jww");
+  std::vector<std::pair<std::string, double>> angles;
+  for (const CDataMoji* text : Texts(*saved)) angles.emplace_back(text->text, text->angle);
+  ASSERT_EQ(angles.size(), 3u);
+  EXPECT_EQ(angles[0], (std::pair<std::string, double>{"配管", 0.0}));
+  EXPECT_EQ(angles[1].second, 60.0) << angles[1].first;
+  EXPECT_EQ(angles[2], (std::pair<std::string, double>{"衛生", 0.0}));
+}
+
 TEST_F(TextCommandsMenuTest, RetypingPassesOverTextsOfProtectedLayers) {
   // Two texts on one spot; the first in the list lies on a protected layer.
   const GeoPoint2 at = World({300, 300});

@@ -141,16 +141,19 @@ TEST_F(QuantityPages, ThePasteRewritesTheSelectedQuantityTextsAsOneUndoStep) {
 
 TEST_F(QuantityPages, TheCountPageSharesTheTextSettings) {
   CToolDlgKosuu& count = tools.pages.Kosuu;
-  // The page starts with the angle 60.
+  // The angle is the count texts' own: it starts at 60 and never becomes
+  // the angle of the texts the text tools write.
+  tools.records.TextTemplate.angle = 15;
   EXPECT_EQ(count.Angle.Text(), "60");
-  EXPECT_EQ(tools.records.TextTemplate.angle, 60);
+  EXPECT_EQ(count.TextAngle, 60);
   count.Angle.Select(0);
   count.OnAngle(FieldEvent::SelectionChanged);
-  EXPECT_EQ(tools.records.TextTemplate.angle, 0);
+  EXPECT_EQ(count.TextAngle, 0);
   count.Angle.Type("30+15");
   count.OnAngle(FieldEvent::FocusLost);
-  EXPECT_EQ(tools.records.TextTemplate.angle, 45);
+  EXPECT_EQ(count.TextAngle, 45);
   EXPECT_EQ(tools.countdowns.back(), 0);
+  EXPECT_EQ(tools.records.TextTemplate.angle, 15);
 
   // Unchecking always clears the bit, whatever the text page did.
   count.OnVerticalText(true);
