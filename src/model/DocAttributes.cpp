@@ -101,7 +101,7 @@ int CJwwDoc::ConvertDimensionTexts(const CDataMoji& quantityTemplate) {
     const std::string value = text.text.empty() ? std::string() : SplitQuantityText(text.text).calculation;
     text.curveNumber = quantityTemplate.curveNumber;
     text.textKind = quantityTemplate.textKind;
-    text.text = ComposeQuantityText(name, size, value);
+    text.text = PastedQuantityText(name, size, value);
     // The box follows the new length from the same first corner.
     text.ComputeExtent(blocks, nullptr);
     return 1;

@@ -1,5 +1,7 @@
 #include "model/QuantityText.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "geometry/util/Expression.h"
@@ -97,7 +99,34 @@ std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
   return last;
 }
 
+/// The text without its leading and trailing blanks, half- and full-width;
+/// the blanks inside stay as they are.
+std::string WithoutOuterBlanks(std::string_view text) {
+  std::string trimmed(text);
+  TrimTrailingBlanks(trimmed);
+  for (;;) {
+    if (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
+      trimmed.erase(0, 1);
+    else if (std::string_view(trimmed).starts_with("　"))
+      trimmed.erase(0, std::string_view("　").size());
+    else
+      return trimmed;
+  }
+}
+
+/// "name－size－", each without its outer blanks: what a written text
+/// holds before its calculation.
+std::string TextHead(std::string_view name, std::string_view size) {
+  return WithoutOuterBlanks(name) + std::string(kDash) + WithoutOuterBlanks(size) + std::string(kDash);
+}
+
 }  // namespace
+
+std::string QuantityTextField(std::string_view text) {
+  std::string field = WithoutOuterBlanks(text);
+  ReplaceAll(field, "　", " ");
+  return field;
+}
 
 QuantityTextParts SplitQuantityText(std::string_view typed) {
   std::string text(typed);
@@ -110,30 +139,41 @@ QuantityTextParts SplitQuantityText(std::string_view typed) {
     if (separator == std::string_view::npos) {
       parts.calculation = text.substr(first + kDash.size());
     } else {
-      parts.size = text.substr(first + kDash.size(), separator - first - kDash.size());
+      parts.size = QuantityTextField(text.substr(first + kDash.size(), separator - first - kDash.size()));
       parts.calculation = text.substr(separator + kDash.size());
-      TrimTrailingBlanks(parts.size);
     }
   }
-  TrimTrailingBlanks(parts.name);
+  parts.name = QuantityTextField(parts.name);
   return parts;
 }
 
-std::string ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
-                                std::string_view after) {
-  std::string head = std::string(name), sizeText = std::string(size);
-  TrimTrailingBlanks(head);
-  TrimTrailingBlanks(sizeText);
-  head += std::string(kDash) + sizeText + std::string(kDash);
-  const auto join = [&](std::string_view calculation) { return head + std::string(calculation); };
-  const std::string calculation = std::string(count) + std::string(after);
-  const std::string bare = join(calculation);
-  const std::string bracketed = "(" + std::string(count) + ")" + std::string(after);
-  // What the text's reader makes of the name and size given.
-  const QuantityTextParts wanted = SplitQuantityText(join(""));
-  const QuantityTextParts read = SplitQuantityText(bare);
-  if (read.name == wanted.name && read.size == wanted.size && read.calculation == calculation &&
-      EvaluateQuantityText(calculation) == EvaluateQuantityText(bracketed))
-    return bare;
-  return join(bracketed);
+std::optional<std::string> ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
+                                               std::string_view after) {
+  const std::string head = TextHead(name, size);
+  const std::string wanted = QuantityTextField(name) + std::string(kDash) + QuantityTextField(size);
+  // A text without a count (a paste's template) needs only its name and
+  // size to read back.
+  const bool noCount = count.empty() && after.empty();
+  // The value the text must total: the count's, times what follows it (a
+  // unit's comment is worth 1, "×" and a figure that figure).
+  double value = 0.0, factor = 1.0;
+  if (!noCount &&
+      (!TryEvaluateQuantityText(count, &value) || !TryEvaluateQuantityText("1" + std::string(after), &factor)))
+    return std::nullopt;
+  const auto readsBack = [&](const std::string& text) {
+    const QuantityTextParts read = SplitQuantityText(text);
+    if (read.name + std::string(kDash) + read.size != wanted) return false;
+    if (noCount) return read.calculation.empty();
+    double total = 0.0;
+    return TryEvaluateQuantityText(read.calculation, &total) && total == value * factor;
+  };
+  for (const std::string& text : {head + std::string(count) + std::string(after),
+                                  head + "(" + std::string(count) + ")" + std::string(after)})
+    if (readsBack(text)) return text;
+  return std::nullopt;
+}
+
+std::string PastedQuantityText(std::string_view name, std::string_view size, std::string_view calculation) {
+  if (std::optional<std::string> text = ComposeQuantityText(name, size, calculation)) return std::move(*text);
+  return TextHead(name, size) + std::string(calculation);
 }

@@ -5,6 +5,7 @@
 /// attribute pick of a quantity text all read a text through this one
 /// function, so that each finds the same count.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,20 +31,37 @@ struct QuantityTextParts {
 /// size.
 ///
 /// Full-width blanks are read as blanks, and the name and the size without
-/// their trailing blanks, so a text written with them totals with one
-/// written without.  A text without a size has the empty size, as one
+/// their leading and trailing blanks (`QuantityTextField`), so a text
+/// written with them totals with one written without.  A text without a size has the empty size, as one
 /// written with an empty size ("名－－3") has: "名－3" has the size "" and
 /// the calculation "3", and a text without a dash is all name, with the
 /// size "" and the calculation "1".
 QuantityTextParts SplitQuantityText(std::string_view text);
 
+/// A name or size as a quantity text reads it: full-width blanks as
+/// blanks, without leading and trailing blanks.  The summary files' rows
+/// are read through it too.
+std::string QuantityTextField(std::string_view text);
+
 /// The quantity text name + "－" + size + "－" + count + after, the name
-/// and size without their trailing blanks, as the takeoff pages write a
-/// count as typed (`after` is what follows it: a
-/// unit's comment "[台]", or "×" and a measured length).  The count is
-/// written in brackets, "(５－２)", when the text would otherwise not read
-/// back as this name, size and calculation, or when the brackets change
-/// the calculation's value (a count "5-2" before "×1.234"): the text then
-/// reads back as the name, the size and the value typed.
-std::string ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
-                                std::string_view after = {});
+/// and size without their leading and trailing blanks, as the takeoff
+/// pages write a count as typed (`after` is what follows it: a unit's
+/// comment "[台]", or "×" and a measured figure that multiplies the
+/// count).  The count is written in brackets, "(５－２)", when the text
+/// would otherwise not read back as this name and size (as
+/// `QuantityTextField` gives them) with a calculation worth the count's
+/// value times what follows: "5-2" before "×1.234".
+///
+/// Nothing when neither form reads back so, or when the count or what
+/// follows is no valid expression: a size ending in "－" ("A－"), whose
+/// dash the reader takes for the count's sign, or a count "3)" before
+/// "×1.234", which totals 3.  With neither count nor `after` the text ends
+/// in the size's dash and only its name and size must read back.
+std::optional<std::string> ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
+                                               std::string_view after = {});
+
+/// The text an attribute paste gives a quantity text: `ComposeQuantityText`
+/// of the name, size and the text's own calculation, or, when that reads
+/// back as nothing, the three joined as they stand, so that the paste
+/// keeps whatever calculation the text held.
+std::string PastedQuantityText(std::string_view name, std::string_view size, std::string_view calculation);

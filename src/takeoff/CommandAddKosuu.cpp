@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Expression.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
@@ -33,14 +35,17 @@ void CommandAddKosuu::Begin() {
   SkipEraseCount = 0;
 }
 
-std::string CommandAddKosuu::ComposeText() const {
+std::optional<std::string> CommandAddKosuu::ComposeText() const {
   ToolHost* tools = View ? View->Tools() : nullptr;
-  if (!tools) return {};
+  if (!tools) return std::nullopt;
   const CToolDlgKosuu& page = tools->Pages().Kosuu;
   // The multiplier is written as typed, never evaluated (in brackets when
-  // the text would not read back with it as its count).
+  // the text would not read back with it as its count); a field left empty
+  // counts one, as a bare name does.
+  std::string count = TypedCountText(page.Multiplier.Text());
+  if (count.empty()) count = "1";
   const std::string unit = page.Unit.Text().empty() ? std::string() : "[" + page.Unit.Text() + "]";
-  return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text(), unit);
+  return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), count, unit);
 }
 
 void CommandAddKosuu::CreateKosuuText(GeoPoint2 p) {
@@ -49,7 +54,12 @@ void CommandAddKosuu::CreateKosuuText(GeoPoint2 p) {
   if (!tools || !doc) return;
   MainFrameRecords& records = tools->Records();
   const CToolDlgKosuu& page = tools->Pages().Kosuu;
-  const std::string text = ComposeText();
+  const std::optional<std::string> composed = ComposeText();
+  if (!composed) {
+    takeoff_input::TellUnwritableQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text());
+    return;
+  }
+  const std::string& text = *composed;
   const auto equipment = static_cast<std::uint32_t>(page.Spec.SelectedData(-1));
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);

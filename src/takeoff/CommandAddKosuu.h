@@ -10,6 +10,7 @@
 /// and the click, a right click writes one at the middle of A and the found
 /// point and ends the pick.
 
+#include <optional>
 #include <string>
 
 #include "geometry/GeoRecords.h"
@@ -39,8 +40,9 @@ class CommandAddKosuu : public CommandBaseEditer {
   int PickUnitText(int x, int y);
   /// The count text and its ring at `p`: one undo step.
   void CreateKosuuText(GeoPoint2 p);
-  /// The text as the count page composes it now.
-  std::string ComposeText() const;
+  /// The text as the count page composes it now (one for an empty × field);
+  /// nothing when no text reads back as the page's name, size and count.
+  std::optional<std::string> ComposeText() const;
 
   /// Where the last count text went.
   GeoPoint2 Placement;

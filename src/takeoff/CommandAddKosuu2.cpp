@@ -5,6 +5,7 @@
 #include "commands/DrawingInput.h"
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "geometry/util/TextHelpers.h"
@@ -71,11 +72,13 @@ void CommandAddKosuu2::SamePointPicked(unsigned flags) {
 
 void CommandAddKosuu2::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
   (void)riserText, (void)riser;
-  CreateKosuuText({line.startX, line.startY}, {line.endX, line.endY});
-  SetStep(kTextStep);
+  const GeoPoint2 start{line.startX, line.startY}, end{line.endX, line.endY};
+  // A text the page cannot write leaves nothing to place: measure anew.
+  const bool unwritable = !CreateKosuuText(start, end) && !ComposeText(PointDistance(start.x, start.y, end.x, end.y));
+  SetStep(unwritable ? 0 : kTextStep);
 }
 
-std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
+std::optional<std::string> CommandAddKosuu2::ComposeText(double drawingLength) const {
   ToolHost* tools = View ? View->Tools() : nullptr;
   const CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc) return {};
@@ -83,8 +86,7 @@ std::string CommandAddKosuu2::ComposeText(double drawingLength) const {
   const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
   const double value = MeasuredFullSize(drawingLength, DrawingInput::WriteGroupScale(*doc) / divisor);
   const std::string number = FormatFixed3(value);
-  std::string multiplier = page.Multiplier.Text();
-  TrimTrailingBlanks(multiplier);
+  const std::string multiplier = TypedCountText(page.Multiplier.Text());
   if (multiplier.empty()) return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), number);
   return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), multiplier, "×" + number);
 }
@@ -94,6 +96,12 @@ CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   CTORMELINDoc* doc = ActiveDocument();
   const double dx = end.x - start.x, dy = end.y - start.y;
   if (!tools || !doc || dx * dx + dy * dy < kMinSquaredLength) return nullptr;
+  const std::optional<std::string> composed = ComposeText(PointDistance(start.x, start.y, end.x, end.y));
+  if (!composed) {
+    const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
+    takeoff_input::TellUnwritableQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text());
+    return nullptr;
+  }
   MainFrameRecords& records = tools->Records();
   const CSunpouZokusei& record = records.PipeAttributes;
   const GeoPoint2 middle = takeoff_input::Middle(start, end);
@@ -108,8 +116,7 @@ CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   text->flags |= kQuantityFlag;
   text->textKind = kQuantityTextKind;
   text->angle = DirectionAngleDeg(start.x, start.y, end.x, end.y);
-  const std::string composed = ComposeText(PointDistance(start.x, start.y, end.x, end.y));
-  text->SetText(composed, 1, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, middle.x, middle.y);
+  text->SetText(*composed, 1, doc->BaseOffsetFlag != 0, doc->BaseOffsetX, doc->BaseOffsetY, middle.x, middle.y);
   text->ComputeExtent(doc->blocks, nullptr);
   auto* written = static_cast<CDataMoji*>(doc->AddEntityHeld(std::move(text)));
 

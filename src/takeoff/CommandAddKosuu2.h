@@ -11,6 +11,9 @@
 /// point line and text are in the drawing without an undo step; placing
 /// the text, Escape, or leaving the command makes them one.
 
+#include <optional>
+#include <string>
+
 #include "takeoff/TakeoffLineCommand.h"
 #include "takeoff/TextPlacement.h"
 
@@ -38,12 +41,14 @@ class CommandAddKosuu2 : public TakeoffLineCommand {
   void DrawPreview(unsigned flags, int x, int y) override;
 
   /// The line `start`–`end` and its quantity text on the middle, along the
-  /// line; the text waits for its point.  Null for a zero-length line or
-  /// without a document.
+  /// line; the text waits for its point.  Null for a zero-length line,
+  /// without a document, and when the page's fields make no text that reads
+  /// back as them (the status bar says so; nothing is written).
   CDataMoji* CreateKosuuText(GeoPoint2 start, GeoPoint2 end);
   /// The text as the length-quantity page composes it for a length in
-  /// drawing units.
-  std::string ComposeText(double drawingLength) const;
+  /// drawing units; nothing when no text reads back as the page's name,
+  /// size and the count typed times the length.
+  std::optional<std::string> ComposeText(double drawingLength) const;
   /// Moves the waiting text to `point` and adds its dot, leader and
   /// underline; one undo step; step 0.  False when no text waits.
   bool PlaceKosuuText(GeoPoint2 point);

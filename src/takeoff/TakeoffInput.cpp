@@ -6,6 +6,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Messages.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataSen.h"
 #include "model/CDataSolid.h"
@@ -137,6 +138,11 @@ CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre) {
     added->flags |= kQuantityFlag;
   }
   return added;
+}
+
+void TellUnwritableQuantityText(const std::string& name, const std::string& size, const std::string& typed) {
+  StatusPrintf("名称[%s] 適用[%s] ×[%s] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした",
+               name.c_str(), size.c_str(), typed.c_str());
 }
 
 }  // namespace takeoff_input

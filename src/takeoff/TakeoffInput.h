@@ -99,6 +99,10 @@ CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);
 /// document refuses it.
 CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre);
 
+/// Tells in the status bar that the page's name, size and × field make no
+/// quantity text that reads back as them, so nothing was written.
+void TellUnwritableQuantityText(const std::string& name, const std::string& size, const std::string& typed);
+
 }  // namespace takeoff_input
 
 class CToolDlgSunpou;

@@ -93,7 +93,7 @@ void QuantityPageBase::OnPasteAttributes() {
   // texts, so that pasted and measured texts name their record alike.
   tmpl.curveNumber = EquipmentId();
   // Read back by the paste as the page's name and size.
-  tmpl.text = ComposeQuantityText(Name.Text(), Spec.Text(), Multiplier.Text());
+  tmpl.text = PastedQuantityText(Name.Text(), Spec.Text(), Multiplier.Text());
   {
     CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
     if (doc->ConvertDimensionTexts(tmpl) > 0) edit.MarkChanged();

@@ -250,15 +250,19 @@ class SummaryBarTest : public ::testing::Test {
   }
   /// Commits this text whole into a field of the count page (or of
   /// another page), over what the field held, as an input method commits
-  /// full-width text.
+  /// full-width text; an empty text clears the field with Delete.
   void TypeIntoCountPage(const char* field, const char* text, const char* page = "CToolDlgKosuu") {
     auto* combo = frame->findChild<QWidget*>(QString::fromUtf8(page))->findChild<QComboBox*>(
         QString::fromUtf8(field));
     ASSERT_TRUE(combo && combo->lineEdit());
     combo->lineEdit()->selectAll();
-    QInputMethodEvent typing;
-    typing.setCommitString(QString::fromUtf8(text));
-    QApplication::sendEvent(combo->lineEdit(), &typing);
+    if (*text) {
+      QInputMethodEvent typing;
+      typing.setCommitString(QString::fromUtf8(text));
+      QApplication::sendEvent(combo->lineEdit(), &typing);
+    } else {
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+    }
     ASSERT_EQ(combo->currentText().toStdString(), text);
   }
   /// A count of the count page: name, size (適用), × field and unit.
@@ -807,6 +811,9 @@ TEST_F(SummaryBarTest, ACountTypedWithADashReadsBackAsTheNameSizeAndValueTyped) 
       {"長さ (&2)", "CToolDlgKosuu2", "５－２", "差－B－(５－２)×", 3},
       {"長さ (&2)", "CToolDlgKosuu2", "5-2", "差－B－(5-2)×", 3},
       {"長さ (&2)", "CToolDlgKosuu2", "２", "差－B－２×", 2},
+      // A count typed with the count mark of the ＆ lists.
+      {"個数 (&1)", "CToolDlgKosuu", "×２", "差－B－２", 2},
+      {"長さ (&2)", "CToolDlgKosuu2", "×２", "差－B－２×", 2},
   };
   CToolDialogbar& pages = frame->Tools().Pages();
   for (const auto& c : cases) {
@@ -844,6 +851,83 @@ TEST_F(SummaryBarTest, ACountTypedWithADashReadsBackAsTheNameSizeAndValueTyped) 
     EXPECT_NEAR(std::stod(rows[0][3]), value, 1e-9) << rows[0][3];
     const std::string ss2 = FileText(dir / "1F-配管.ss2");
     EXPECT_TRUE(ss2.ends_with(",B," + rows[0][2] + "," + rows[0][3] + "\r\n")) << ss2;
+  }
+}
+
+TEST_F(SummaryBarTest, ACountPlacedWithTheMultiplierClearedCountsOne) {
+  // The × field cleared, or left with a blank an input method typed, counts
+  // one, as the bare name typed by hand does.
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal({{"照明", "", ""}, {"照明", "", "　"}}, {"照明"}));
+  ExpectQuantityTotals({{"照明", "", "1+1+1", "3"}});
+  EXPECT_EQ(SavedQuantityTexts(), (std::vector<std::string>{"照明", "照明－－1", "照明－－1"}));
+}
+
+TEST_F(SummaryBarTest, ABlankBeforeOrAfterANameOrSizeMakesNoOtherRow) {
+  // Names and sizes committed by an input method with a full-width blank
+  // before them, and a text typed by hand with blanks around its name and
+  // size: one row.
+  frame->Document().entities.clear();
+  AddQuantityText("　照明 － A　－1");
+  ASSERT_TRUE(ChooseMenuItem("個数 (&1)"));
+  CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+  page.Unit.Type("");
+  CTORMELINView& view = frame->View();
+  const std::pair<const char*, const char*> typed[] = {{"照明", "A"}, {"　照明", "　A"}, {"照明　", " A "}};
+  int x = view.width() / 5;
+  for (const auto& [name, size] : typed) {
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Name", name));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Spec", size));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", "1"));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x, view.height() / 3));
+    x += view.width() / 5;
+  }
+  QTest::mouseClick(frame->SummaryBars().Quantity()->Button(1720), Qt::LeftButton);  // 集計+
+  ExpectQuantityTotals({{"照明", "A", "1+1+1+1", "4"}});
+  EXPECT_EQ(SavedQuantityTexts(),
+            (std::vector<std::string>{"　照明 － A　－1", "照明－A－1", "照明－A－1", "照明－A－1"}));
+}
+
+TEST_F(SummaryBarTest, APageThatCannotWriteItsTextSaysSoAndWritesNothing) {
+  // Entries of the count and length pages that no text reads back as: a
+  // size ending in a dash (the reader takes it for the count's sign), a
+  // size whose "[" opens a comment that holds the count, a count whose
+  // bracket closes nothing before the length.
+  const struct {
+    const char* item;
+    const char* page;
+    const char* size;
+    const char* typed;
+    const char* unit;
+  } cases[] = {
+      {"個数 (&1)", "CToolDlgKosuu", "A－", "3", ""},
+      {"個数 (&1)", "CToolDlgKosuu", "A[B", "5", "台"},
+      {"長さ (&2)", "CToolDlgKosuu2", "A", "3)", ""},
+      {"長さ (&2)", "CToolDlgKosuu2", "A－", "2", ""},
+  };
+  CToolDialogbar& pages = frame->Tools().Pages();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + c.size + " " + c.typed);
+    frame->Document().entities.clear();
+    ASSERT_TRUE(ChooseMenuItem(c.item));
+    const bool length = std::string(c.page) == "CToolDlgKosuu2";
+    QuantityPageBase& page = length ? static_cast<QuantityPageBase&>(pages.Kosuu2) : pages.Kosuu;
+    page.Name.Type("k00");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Spec", c.size, c.page));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCountPage("Multiplier", c.typed, c.page));
+    pages.Kosuu.Unit.Type(c.unit);
+    sink.status.clear();
+    CTORMELINView& view = frame->View();
+    const QPoint a(view.width() / 3, view.height() / 3);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+    if (length) {
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
+      // Nothing waits for its place: this click starts another length.
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(50, -80));
+    }
+    EXPECT_TRUE(frame->Document().entities.empty());
+    const std::string told = "名称[k00] 適用[" + std::string(c.size) + "] ×[" + c.typed +
+                             "] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした";
+    EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
   }
 }
 

@@ -34,7 +34,10 @@ TEST_F(CountTakeoff, TextIsComposedFromThePageAsTyped) {
       {"照明器具", "FL40", "2", "台", "照明器具－FL40－2[台]"},
       // Trailing blanks go, the multiplier stays unevaluated.
       {"換気扇  ", "φ150 ", "2*3", "", "換気扇－φ150－2*3"},
-      {"", "", "", "", "－－"},
+      // An empty field counts one, as a bare name does; a leading count
+      // mark and the blanks around name and size go.
+      {"", "", "", "", "－－1"},
+      {"　照明", " A　", "×２", "", "照明－A－２"},
   };
   for (const Case& c : cases) {
     Page().Name.Type(c.name);
