@@ -163,28 +163,23 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  // Blank and short lines (no name and item number) are no rows.
-  return load_.ReadFile(path, 3, [&](const std::vector<std::string>& fields, int line) {
-    if (fields.size() > 5 && !load_.TakeValue(line, fields[5])) return false;
+  // Blank and short lines (no name and item number) are no rows; a line
+  // cut short of its value is left out and told.
+  return load_.ReadFile(path, 3, 6, [&](const std::vector<std::string>& fields, int line) {
+    if (!load_.TakeValue(line, fields[5])) return false;
     const int r = grid.AppendRow();
     if (view != kPickupView) {
       for (int c = 1; c < grid.ColumnCount() && static_cast<std::size_t>(c + 1) < fields.size(); ++c)
         grid.SetText(r, c, fields[static_cast<std::size_t>(c + 1)]);
       return true;
     }
-    // Name and size as a quantity text's are read: without trailing
-    // blanks (earlier versions saved a text without a size with " ").
-    const auto setTrimmed = [&](int column, std::string text) {
-      TrimTrailingBlanks(text);
-      grid.SetText(r, column, text);
-    };
-    setTrimmed(1, fields[1]);
+    // Name and size as a quantity text's are read (earlier versions saved
+    // a text without a size with " ").
+    grid.SetText(r, 1, QuantityTextField(fields[1]));
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
-    if (fields.size() > 3) setTrimmed(2, fields[3]);
-    if (fields.size() > 5) {
-      grid.SetText(r, 3, "[" + label + "]" + fields[5]);
-      grid.SetText(r, 4, fields[5]);
-    }
+    grid.SetText(r, 2, QuantityTextField(fields[3]));
+    grid.SetText(r, 3, "[" + label + "]" + fields[5]);
+    grid.SetText(r, 4, fields[5]);
     return true;
   });
 }

@@ -145,7 +145,7 @@ std::string LineList(const std::vector<int>& lines) {
 
 }  // namespace
 
-int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields,
+int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::size_t wholeFields,
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
   leftOut_.clear();
   // A file that is not there (or no file at all) reads as nothing, as a
@@ -160,8 +160,16 @@ int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields,
   int rows = 0;
   std::vector<std::string> fields;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    SplitCsvLine(lines[i], fields);
-    if (fields.size() >= minFields && row(fields, static_cast<int>(i + 1))) ++rows;
+    const bool closed = SplitCsvLine(lines[i], fields);
+    const int number = static_cast<int>(i + 1);
+    if (wholeFields > 0 && !closed)
+      leftOut_.push_back(number);
+    else if (fields.size() < minFields)
+      continue;
+    else if (wholeFields > 0 && fields.size() < wholeFields)
+      leftOut_.push_back(number);
+    else if (row(fields, number))
+      ++rows;
   }
   const std::string shown = PathForDisplay(path);
   if (!leftOut_.empty())

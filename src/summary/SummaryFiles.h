@@ -89,10 +89,17 @@ class SummaryLoad {
   /// Reads a summary file and hands `row` each line's fields and its
   /// number (from 1); `row` tells whether it made a row of the line.
   /// Lines with fewer than `minFields` fields (blank ones too) are skipped.
+  /// With `wholeFields`, a line that ends inside a quoted field, or one of
+  /// `minFields` or more fields but fewer than `wholeFields`, was cut
+  /// short: it is left out and told as a value that is no number is.
   /// 0 when there is no such file (without a message) and, with "Unable to
   /// load data" and the reason, when it could not be read; else 1.
-  int ReadFile(const std::string& path, std::size_t minFields,
+  int ReadFile(const std::string& path, std::size_t minFields, std::size_t wholeFields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
+  int ReadFile(const std::string& path, std::size_t minFields,
+               const std::function<bool(const std::vector<std::string>&, int)>& row) {
+    return ReadFile(path, minFields, 0, row);
+  }
   /// Whether the value text of line `line` of the file being read is
   /// taken; its value goes to `value` (0 for a blank text).
   bool TakeValue(int line, const std::string& text, double* value = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/FileIo.h"
 #include "summary/QuantitySummary.h"
 #include "summary/SummaryTestSupport.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -182,6 +183,50 @@ TEST_F(QuantitySummaryTest, FilesLoadAndTotalBehindTheirNames) {
   empty.ResetTables();
   EXPECT_EQ(empty.WriteSummaryFile((dir / "none.ss2").string(), 1), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "none.ss2"));
+}
+
+TEST_F(QuantitySummaryTest, LinesCutShortAreToldAndNamesAndSizesReadAsTheTextsReadThem) {
+  // Each line of a file: the row it loads as (name, size, value), or none.
+  // A line of three to five fields or one whose quote never closes was cut
+  // short and is told; fewer fields are no row.  Names and sizes read as a
+  // quantity text's: without outer blanks, full-width blanks as blanks.
+  const struct {
+    const char* line;
+    std::vector<std::string> row;
+  } cases[] = {
+      {"－1F－配管,弁,8,20A,2+3,5", {"弁", "20A", "5"}},
+      {"－1F－配管,弁,8,20A,2+3", {}},
+      {"－1F－配管,弁,8,20A", {}},
+      {"－1F－配管,弁,8", {}},
+      {"－1F－配管,\"弁,8,20A,2,2", {}},
+      {"－1F－配管,弁,8,\"20A,2,2", {}},
+      {"－1F－配管,弁,8,20A,2,\"2", {}},
+      {"－1F－配管,名　A,9,B　C,3,3", {"名 A", "B C", "3"}},
+      {"－1F－配管,　照明 ,9, 　A,4,4", {"照明", "A", "4"}},
+      {"－1F－配管,弁", {}},
+      {"", {}},
+  };
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const auto path = dir / "cut.ss2";
+  std::string file;
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& c : cases) {
+    file += std::string(c.line) + "\r\n";
+    if (!c.row.empty()) rows.push_back(c.row);
+  }
+  testsupport::WriteFileBytes(path, Utf8ToCp932(file));
+  QuantitySummary loaded;
+  loaded.ResetTables();
+  ASSERT_EQ(loaded.ReadSummaryFile(path.string(), 0), 1);
+  const SummaryGrid& grid = loaded.Grid(0);
+  std::vector<std::vector<std::string>> read;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+    read.push_back({grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 4)});
+  EXPECT_EQ(read, rows);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{path.string() +
+                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（" +
+                                                    "2, 3, 4, 5, 6, 7 行目）"});
 }
 
 }  // namespace
