@@ -1,7 +1,9 @@
 #include "model/TakeoffCodes.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "geometry/util/Expression.h"
 #include "model/CData.h"
 #include "model/CDataList.h"
 #include "model/CJwwDoc.h"
@@ -19,4 +21,19 @@ std::uint32_t SunpouGroupCode::NextLinkNumber(const CJwwDoc& doc) {
 std::string SunpouGroupCode::CountText(std::string_view text) {
   const std::size_t at = text.find("×");
   return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
+}
+
+std::optional<std::string> SunpouGroupCode::CountAfter(std::string_view run, std::string_view typed) {
+  const std::string count = TypedCountText(typed);
+  if (count.empty()) return std::string();
+  double times = 0.0;
+  if (!ReadTypedNumber(typed, &times)) return std::nullopt;
+  const std::string counted = std::string(run) + "×" + count;
+  const double want = EvaluateQuantityText(run) * times;
+  const auto readsAs = [](const std::string& text, double value) {
+    double read = 0.0;
+    return TryEvaluateQuantityText(text, &read) && std::fabs(read - value) <= 1e-9 * std::max(1.0, std::fabs(value));
+  };
+  if (!readsAs(counted, want) || !readsAs("1+" + counted + "+1", want + 2.0)) return std::nullopt;
+  return "×" + count;
 }

@@ -193,6 +193,17 @@ struct WiringCode2 {
 /// "×" on; empty when there is none.
 std::string CountText(std::string_view text);
 
+/// What a run's text carries after `run` (its measured length, a riser's
+/// value, an accessory's "[name]1") for the count typed into the "＆"
+/// field of the pipe or wiring page: "×" and the count as typed, without
+/// its outer blanks and its own leading count mark ("2", "×2", "＊２" and
+/// " *2 " follow "4.0" as "×2", "×2", "×２" and "×2"); empty for a field
+/// of blanks.  No value when the field holds no count ("a") or when the
+/// text would not read back as the run's value times the count, alone and
+/// among other runs joined by "+" as the bars join them ("2+1" after "4.0"
+/// reads 9, "2)" cuts the sum short).
+std::optional<std::string> CountAfter(std::string_view run, std::string_view typed);
+
 /// Wiring code 1 with another circuit number (bits 20-27); its other bits
 /// stay.  Code 2 of a copy made for one of several circuits keeps its own
 /// bits: it carries the base-point number and the count there.

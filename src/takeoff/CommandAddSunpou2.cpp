@@ -61,16 +61,20 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
   const GeoPoint2 p = Points.back();
   q = drag ? takeoff_input::ApplyModifierKeys(p, q, flags & mouse_flags::kShift, 0.0, 0.0)
            : takeoff_input::ApplyModifierKeys(p, q, flags, StepAngleDeg, 0.0);
+  CDataSunpou* built = nullptr;
   if (!drag && takeoff_input::SamePoint(p, q)) {
     const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
     if (!value) return;
-    CreatePipeSunpou(*this,
-                     takeoff_input::LineOf(
-                         p, takeoff_input::RiserStubEnd(q, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift)),
-                     *value, false, PipeFinish::Commit);
+    built = CreatePipeSunpou(
+        *this,
+        takeoff_input::LineOf(p,
+                              takeoff_input::RiserStubEnd(q, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift)),
+        *value, false, PipeFinish::Commit);
   } else {
-    CreatePipeSunpou(*this, takeoff_input::LineOf(p, q), "", false, PipeFinish::Commit);
+    built = CreatePipeSunpou(*this, takeoff_input::LineOf(p, q), "", false, PipeFinish::Commit);
   }
+  // Nothing built (a "＆" that is no count): the leg is given again.
+  if (!built) return;
   Points.push_back(q);
   if (Points.size() >= kMaxPoints) SetStep(0);
 }

@@ -1,6 +1,8 @@
 #include "takeoff/CommandAddSunpou3.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "catalog/TextFile.h"
 #include "model/CDataSen.h"
@@ -34,7 +36,10 @@ void CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
   const CToolDlgSunpou& page = tools->Pages().Sunpou;
   std::string name = page.Size.Text();
   catalog::TrimSpaces(name);
-  const std::string text = "[" + name + "]1" + page.Suffix.Text();
+  const std::string run = "[" + name + "]1";
+  const std::optional<std::string> count = CountAfterRun(run, page.Suffix.Text());
+  if (!count) return;
+  const std::string text = run + *count;
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
   takeoff_input::AddRingMarker(*doc, p);

@@ -1,8 +1,10 @@
 #pragma once
 /// Pipe accessories at points: each placement adds a round marker solid
 /// and a short pipe dimension diagonally up to the right that carries the
-/// accessory's name as "[name]1" and its pen number (20000 to 29999), so
-/// that the length bar counts it with the fittings.  One undo step each.
+/// accessory's name as "[name]1", followed by the count of the pipe page's
+/// "＆" field ("2" or "×2" gives "[name]1×2"), and its pen number (20000
+/// to 29999), so that the length bar counts it with the fittings.  One
+/// undo step each; a "＆" that is no count places nothing.
 ///
 /// Steps: 0 the placement point; 2 point B of a centre pick (a right drag
 /// onto an existing point).
@@ -25,7 +27,8 @@ class CommandAddSunpou3 : public CommandBaseEditer {
   /// (or other change of the drawing) undone.  A: the text move (33486).
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-  /// The marker and the dimension at `p`, one undo step.
+  /// The marker and the dimension at `p`, one undo step; nothing, with a
+  /// word in the status bar, for a "＆" that is no count.
   void CreateAccessorySunpou(GeoPoint2 p);
 
   /// Point A of a centre pick.

@@ -54,8 +54,9 @@ void CommandAddSunpou4::OnLButtonUp(unsigned flags, int x, int y) {
   const HeldLine& last = Held.back();
   CGeoLine cutLast, cutNew;
   if (!TrimLineAtLine(last.line, line, last.pick.x, last.pick.y, q.x, q.y, &cutLast, &cutNew)) return;
+  // Nothing built (a "＆" that is no count): the line is picked again.
+  if (!CreatePipeSunpou(CDataSen(cutLast.x1, cutLast.y1, cutLast.x2, cutLast.y2), "")) return;
   Held.push_back({cutNew, q});
-  CreatePipeSunpou(CDataSen(cutLast.x1, cutLast.y1, cutLast.x2, cutLast.y2), "");
   AddEntry(Entry::Corner);
 }
 
@@ -67,7 +68,7 @@ void CommandAddSunpou4::OnRButtonUp(unsigned flags, int x, int y) {
   const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
   if (!value) return;
   const double k = View->Tools()->Records().PipeAttributes.TachiagariBairitsu;
-  CreatePipeSunpou(takeoff_input::LineOf(*p, takeoff_input::RiserStubEnd(*p, k, false)), *value);
+  if (!CreatePipeSunpou(takeoff_input::LineOf(*p, takeoff_input::RiserStubEnd(*p, k, false)), *value)) return;
   AddEntry(Entry::Riser);
 }
 

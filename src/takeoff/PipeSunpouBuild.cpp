@@ -1,6 +1,7 @@
 #include "takeoff/PipeSunpouBuild.h"
 
 #include <memory>
+#include <optional>
 
 #include "geometry/util/DigitWidth.h"
 #include "model/CDataSunpou.h"
@@ -40,7 +41,9 @@ CDataSunpou* CreatePipeSunpou(MouseListener& command, const CDataSen& line, cons
     DigitsToFullWidth(dim->text.text, {".", ","}, full);
     dim->text.text = std::move(full);
   }
-  dim->text.text += tools->Pages().Sunpou.Suffix.Text();
+  const std::optional<std::string> count = command.CountAfterRun(dim->text.text, tools->Pages().Sunpou.Suffix.Text());
+  if (!count) return nullptr;
+  dim->text.text += *count;
   LayOutAgain(*dim, record);
   dim->ComputeExtent(doc->blocks, nullptr);
 

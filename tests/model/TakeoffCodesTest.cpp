@@ -1,9 +1,12 @@
-// The takeoff codes: kinds by range, size and wiring codes both ways, and
-// link numbers.
+// The takeoff codes: kinds by range, size and wiring codes both ways, link
+// numbers, and the count typed into a page's "＆" field after a run.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
@@ -91,6 +94,55 @@ TEST(TakeoffCodes, LinkNumbersFollowTheLargestCurveNumberAndAreNeverZero) {
   EXPECT_EQ(LinkNumberAfter(0), 1u);
   EXPECT_EQ(LinkNumberAfter(0xFFFFFFFDu), 0xFFFFFFFEu);
   EXPECT_EQ(LinkNumberAfter(0xFFFFFFFEu), 0xFFFFFFFEu);
+}
+
+// Whatever is typed into "＆" follows the run as "×" and the count, and the
+// run then reads as its value times that count, alone and in a bar's sum;
+// what would read otherwise is refused.
+TEST(TakeoffCodes, ATypedCountFollowsTheRunAsItsCountOrIsRefused) {
+  struct Case {
+    const char* run;
+    const char* typed;
+    std::optional<std::string> suffix;  // none: refused
+    double value;                       // the run with its count
+  };
+  const std::optional<std::string> refused;
+  const Case cases[] = {
+      {"4.0", "2", "×2", 8.0},
+      {"4.0", "２", "×２", 8.0},
+      {"4.0", "×2", "×2", 8.0},
+      {"4.0", "×２", "×２", 8.0},
+      {"4.0", "＊２", "×２", 8.0},
+      {"4.0", "*2", "×2", 8.0},
+      {"4.0", " ×3　", "×3", 12.0},
+      {"4.0", "1/2", "×1/2", 2.0},
+      {"4.0", "１／２", "×１／２", 2.0},
+      {"4.0", "2本", "×2本", 8.0},
+      {"4.0", "", "", 4.0},
+      {"4.0", "  ", "", 4.0},
+      {"4.0", "　", "", 4.0},
+      {"4.0", "× ", "", 4.0},
+      {"4.0", "2+1", refused, 0.0},
+      {"4.0", "2)", refused, 0.0},
+      {"4.0", "a", refused, 0.0},
+      // A riser, an accessory and a run in full-width digits.
+      {"3.5", "2", "×2", 7.0},
+      {"1.5H", "２", "×２", 3.0},
+      {"[GV-10A]1", "2", "×2", 2.0},
+      {"１６．０", "2", "×2", 32.0},
+      // A riser typed as a sum would read 1+0.5×2.
+      {"1+0.5", "2", refused, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.run) + " with \"" + c.typed + "\"");
+    const std::optional<std::string> suffix = CountAfter(c.run, c.typed);
+    ASSERT_EQ(suffix, c.suffix);
+    if (!suffix) continue;
+    const std::string text = c.run + *suffix;
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(text), c.value) << text;
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(text + "+" + text), 2.0 * c.value) << text;
+    EXPECT_EQ(CountText(text), *suffix);
+  }
 }
 
 }  // namespace takeoff_codes_test

@@ -75,6 +75,21 @@ TEST_F(ContinuousRun, CtrlAloneDoesNothingAndARunRestartsAfterAHundredPoints) {
   EXPECT_EQ(command.GetStep(), 1);
 }
 
+// A "＆" that is no count builds no leg: the leg is given again from the
+// run's last measured point.
+TEST_F(ContinuousRun, ALegRefusedForItsCountIsGivenAgain) {
+  Left(command, 0, 0);
+  Left(command, 30, 0);
+  tools.pages.Sunpou.Suffix.Type("a");
+  Left(command, 30, 40);
+  EXPECT_EQ(Dimensions().size(), 1u);
+  tools.pages.Sunpou.Suffix.Type("2");
+  Left(command, 30, 40);
+  ASSERT_EQ(Dimensions().size(), 2u);
+  ExpectLine(Dimensions()[1]->line, 30, 0, 30, 40);
+  EXPECT_TRUE(Dimensions()[1]->text.text.ends_with("×2")) << Dimensions()[1]->text.text;
+}
+
 class LineRun : public TakeoffCommandFixture {
  protected:
   void SetUp() override {
@@ -123,6 +138,21 @@ TEST_F(LineRun, EscapeAfterTheFirstPickForgetsTheLineOnly) {
   ExpectLine(Dimensions().back()->line, 50, 0, 60, 17.3);
   Key(command, vkey::kEscape);
   EXPECT_TRUE(Dimensions().empty());
+}
+
+TEST_F(LineRun, ACornerRefusedForItsCountIsPickedAgain) {
+  AddLine(0, 0, 50, 0);
+  AddLine(40, -20, 40, 60);
+  Left(command, 10, 0);
+  tools.pages.Sunpou.Suffix.Type("a");
+  Left(command, 40, 30);
+  EXPECT_TRUE(Dimensions().empty());
+  EXPECT_EQ(command.Held.size(), 1u);
+  tools.pages.Sunpou.Suffix.Type("");
+  Left(command, 40, 30);
+  ASSERT_EQ(Dimensions().size(), 1u);
+  ExpectLine(Dimensions()[0]->line, 0, 0, 40, 0);
+  EXPECT_EQ(command.Held.size(), 2u);
 }
 
 class AccessoryMarker : public TakeoffCommandFixture {

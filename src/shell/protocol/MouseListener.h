@@ -16,6 +16,7 @@
 /// neutrally; `CommandBaseEditer` adds button tracking and navigation.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,11 @@ class MouseListener {
 
   /// A pipe dimension with the general record.
   CDataSunpou* AddSunpouFromLine(const CDataSen& line, const std::string& text);
+  /// What follows a run's text `run` for the count typed into a page's
+  /// "＆" field (`SunpouGroupCode::CountAfter`); when the count cannot
+  /// follow it, the status bar says so and there is no value, for the
+  /// caller to build nothing.
+  std::optional<std::string> CountAfterRun(const std::string& run, const std::string& typed);
   /// A duct dimension with the duct record and the duct page's kind and
   /// size: the size code goes into the record, the pen-number table (as
   /// "W×H", unless there) and the duct line template.  A size outside 10 to
@@ -173,7 +179,9 @@ class MouseListener {
   bool CanBuildDuctSunpou();
   /// A wiring dimension with the wiring record, after the wiring page
   /// packed its choices; the page's base-point number advances (at most
-  /// 255) and the count field's text is appended to the dimension's text.
+  /// 255) and the count field's count follows the dimension's text
+  /// (`CountAfterRun`: a count that cannot builds nothing and leaves the
+  /// base-point number).
   /// With several circuits ("*") one dimension per flagged circuit is made
   /// (`AddWiringSunpouPerCircuit`) and the last is returned.
   CDataSunpou* AddWiringSunpouFromLine(const CDataSen& line, const std::string& text);

@@ -2,6 +2,8 @@
 // make a picked item's attributes the current ones.
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
@@ -71,16 +73,28 @@ CDataSunpou* Append(CTORMELINDoc& doc, std::unique_ptr<CDataSunpou> dim, const s
   return added;
 }
 
-/// A wiring dimension of the record; with a circuit (1 to 254) its number
-/// goes into the first code only.
-CDataSunpou* BuildWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const CDataSen& line,
-                         const std::string& text, const std::string& countText, std::uint32_t circuit) {
+/// A wiring dimension of the record, not yet appended; with a circuit (1
+/// to 254) its number goes into the first code only.
+std::unique_ptr<CDataSunpou> MakeWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const CDataSen& line,
+                                        const std::string& text, std::uint32_t circuit) {
   auto dim = std::make_unique<CDataSunpou>();
   dim->ConstructFromLine(line, doc, record, 1);
   if (circuit != 0)
     dim->text.curveNumber = SunpouGroupCode::WithCircuit(dim->text.curveNumber, static_cast<std::uint8_t>(circuit));
   FinishText(*dim, text, record);
-  return Append(doc, std::move(dim), countText, &record);
+  return dim;
+}
+
+/// The wiring dimension appended with `count` after its text.
+CDataSunpou* BuildWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const CDataSen& line,
+                         const std::string& text, const std::string& count, std::uint32_t circuit) {
+  return Append(doc, MakeWiring(doc, record, line, text, circuit), count, &record);
+}
+
+/// What follows a wiring run on `line` for the wiring page's count.
+std::optional<std::string> WiringCount(MouseListener& command, CTORMELINDoc& doc, const CSunpouZokusei& record,
+                                       const CDataSen& line, const std::string& text, const std::string& typed) {
+  return command.CountAfterRun(MakeWiring(doc, record, line, text, 0)->text.text, typed);
 }
 
 /// What every attribute pick takes of any entity: its layer becomes the
@@ -123,6 +137,12 @@ CDataSunpou* MouseListener::AddSunpouFromLine(const CDataSen& line, const std::s
   dim->ConstructFromLine(line, *doc, record, 0);
   FinishText(*dim, text, record);
   return Append(*doc, std::move(dim));
+}
+
+std::optional<std::string> MouseListener::CountAfterRun(const std::string& run, const std::string& typed) {
+  std::optional<std::string> count = SunpouGroupCode::CountAfter(run, typed);
+  if (!count) StatusPrintf("<<＆の「%s」を%sに掛ける数として読めません>>", typed.c_str(), run.c_str());
+  return count;
 }
 
 CDataSunpou* MouseListener::AddDuctSunpouFromLine(const CDataSen& line, const std::string& text) {
@@ -277,11 +297,13 @@ CDataSunpou* MouseListener::AddWiringSunpouFromLine(const CDataSen& line, const 
   if (!Canvas || !tools || !doc) return nullptr;
   CToolDlgSunpouHaisen& page = tools->Pages().SunpouHaisen;
   page.PackCodes();
+  const CSunpouZokusei record = tools->Records().WiringAttributes;
+  const std::optional<std::string> count = WiringCount(*this, *doc, record, line, text, page.Count.Text());
+  if (!count) return nullptr;
   // The dimension carries the number just packed; the next one the one after.
   page.AdvanceBasePoint();
-  const CSunpouZokusei record = tools->Records().WiringAttributes;
   if (record.MultKairoNo[CToolDlgSunpouHaisen::kSeveralCircuits] == 1) return AddWiringSunpouPerCircuit(line, text);
-  CDataSunpou* added = BuildWiring(*doc, record, line, text, page.Count.Text(), 0);
+  CDataSunpou* added = BuildWiring(*doc, record, line, text, *count, 0);
   RepaintFromCache();
   return added;
 }
@@ -291,11 +313,13 @@ CDataSunpou* MouseListener::AddWiringSunpouPerCircuit(const CDataSen& line, cons
   CTORMELINDoc* doc = ActiveDocument();
   if (!Canvas || !tools || !doc) return nullptr;
   const CSunpouZokusei record = tools->Records().WiringAttributes;
-  const std::string countText = tools->Pages().SunpouHaisen.Count.Text();
+  const std::optional<std::string> count =
+      WiringCount(*this, *doc, record, line, text, tools->Pages().SunpouHaisen.Count.Text());
+  if (!count) return nullptr;
   CDataSunpou* last = nullptr;
   for (std::uint32_t circuit = 1; circuit < CToolDlgSunpouHaisen::kSeveralCircuits; ++circuit) {
     if (record.MultKairoNo[circuit] != 1) continue;
-    last = BuildWiring(*doc, record, line, text, countText, circuit);
+    last = BuildWiring(*doc, record, line, text, *count, circuit);
     RepaintFromCache();
   }
   return last;

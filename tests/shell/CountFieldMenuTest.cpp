@@ -1,0 +1,196 @@
+// The count typed into the "＆" field of the pipe and wiring pages, as an
+// estimator types it (with or without "×", in full width, with ＊): runs
+// measured by right clicks on the ends of lines, risers and a pipe
+// accessory, chosen from their menu items, read back from the drawing
+// saved by Ctrl+S and totalled by the bars and their files.  The count
+// follows the run after "×" and multiplies it; a "＆" that is no count
+// builds nothing and says so in the status bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/DrawingLifecycle.h"
+#include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/CommandActions.h"
+#include "shell/FrameSummaryBars.h"
+#include "shell/MainWindowFixture.h"
+#include "summary/SummaryGrid.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
+#include "support/TestSupport.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ui/FlatCombo.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
+
+namespace {
+
+class CountFieldMenuTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(1200, 800));
+    CTORMELINDoc& doc = Doc();
+    doc.GroupName[0] = "1F";
+    doc.LayerName[0][0] = "配管";
+    doc.GroupDrawScale[0] = 50;
+    // Saved first: Ctrl+S saves here, and the bars' files go beside it.
+    prompts.saveAs = (dir / "plan.jww").string();
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+    // The lines' corner of the paper, about 6 pixels a millimetre.
+    ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  }
+
+  /// A line from (10.1, y) to (90.1, y): 80 mm, a run of 4.0 m at 1/50.
+  void AddLine(double y) { Doc().entities.push_back(std::make_unique<CDataSen>(10.1, y, 90.1, y)); }
+  /// The run along that line by right clicks on its ends.
+  void RunAlong(double y) {
+    Click(Pixel({10.1, y}), Qt::RightButton);
+    Click(Pixel({90.1, y}), Qt::RightButton);
+  }
+  /// A riser of `value` by two right clicks on the line's start.
+  void RiserAt(double y, const std::string& value) {
+    View().riserDialog = [value](const std::string&) { return std::optional<std::string>(value); };
+    Click(Pixel({10.1, y}), Qt::RightButton);
+    Click(Pixel({10.1, y}), Qt::RightButton);
+  }
+  /// `text` typed into the field `name` of an option page over what it
+  /// held: by keys, or as an input method commits full-width characters.
+  void TypeInto(ToolPageId page, const char* name, const QString& text) {
+    auto* combo = frame->ToolPagesWidget()->Page(page)->findChild<FlatCombo*>(QString::fromUtf8(name));
+    ASSERT_NE(combo, nullptr) << name;
+    QLineEdit* edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClicks(edit, QString(c));
+      } else {
+        QInputMethodEvent committed;
+        committed.setCommitString(QString(c));
+        QApplication::sendEvent(edit, &committed);
+      }
+    }
+    ASSERT_EQ(edit->text(), text);
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+  }
+  /// Ctrl+S, and the texts of the saved drawing's takeoff dimensions.
+  std::vector<std::string> SavedTexts() {
+    Key(Qt::Key_S, Qt::ControlModifier);
+    CJwwDoc saved;
+    std::string error;
+    EXPECT_EQ(saved.ReadJwwFile((dir / "plan.jww").string(), &error), 1) << error;
+    std::vector<std::string> texts;
+    for (const CDataSunpou* dim : Entities<CDataSunpou>(saved)) texts.push_back(dim->text.text);
+    return texts;
+  }
+  /// "集計+" of the length bar: the ".ss0" file it saves beside the drawing.
+  std::string LengthTotalFile() {
+    frame->ShowPipeTools();
+    QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton);
+    return Cp932ToUtf8(testsupport::ReadFileBytes(dir / "配管-1F.ss0"));
+  }
+  /// The status texts shown since the last call that speak of "＆".
+  std::vector<std::string> CountRefusals() {
+    std::vector<std::string> refusals;
+    for (const std::string& text : sink.status)
+      if (text.find("＆") != std::string::npos) refusals.push_back(text);
+    sink.status.clear();
+    return refusals;
+  }
+  std::string FileText(const char* name) { return Cp932ToUtf8(testsupport::ReadFileBytes(dir / name)); }
+};
+
+// 配管 始点・終点指示 with "2" typed into "＆" wrote 4.02, and 4.0＊２ for
+// ＊２; a riser of 3.5 wrote 3.52.  Each now reads as its length times 2,
+// in the saved texts and the length bar's total; a word builds no run.
+TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) {
+  for (double y : {20.2, 40.2, 60.2, 80.2}) AddLine(y);
+  MenuItem("配管 始点・終点指示 (&1)")->trigger();
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("2"));
+  RunAlong(20.2);
+  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("＊２"));
+  RunAlong(40.2);
+  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("本"));
+  RunAlong(60.2);
+  EXPECT_EQ(CountRefusals().size(), 1u);
+  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("2"));
+  RiserAt(80.2, "3.5");
+  EXPECT_TRUE(CountRefusals().empty());
+
+  EXPECT_EQ(SavedTexts(), (std::vector<std::string>{"4.0×2", "4.0×２", "3.5×2"}));
+  const std::string ss0 = LengthTotalFile();
+  EXPECT_TRUE(ss0.ends_with(",23.0,23.0\r\n")) << ss0;
+}
+
+// 配管 長さ属性付属品 指示 with "2" typed into "＆" wrote [GV-10A]12 and
+// totalled 12.0; now [GV-10A]1×2, two valves.  A word places neither the
+// marker nor the dimension.
+TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
+  MenuItem("配管 長さ属性付属品 指示(&4)")->trigger();
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  CToolDlgSunpou& page = frame->Tools().Pages().Sunpou;
+  ASSERT_GE(page.Size.FindExact("GV-10A"), 0);
+  page.Size.Select(page.Size.FindExact("GV-10A"));
+  page.OnSizeChanged();
+  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("a"));
+  Click(Pixel({50, 50}));
+  EXPECT_TRUE(Doc().entities.empty());
+  EXPECT_EQ(CountRefusals().size(), 1u);
+  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("2"));
+  Click(Pixel({50, 50}));
+  EXPECT_EQ(Doc().entities.size(), 2u);
+
+  EXPECT_EQ(SavedTexts(), (std::vector<std::string>{"[GV-10A]1×2"}));
+  const std::string ss0 = LengthTotalFile();
+  EXPECT_TRUE(ss0.ends_with(",2.0,2.0\r\n")) << ss0;
+}
+
+// 配線 始点・終点指示 with "2" typed into "＆" wrote 4.02; now 4.0×2, and
+// ＊２ and a riser the same: the wiring bar totals each twice, in its
+// grid and its three files.  A count that is none builds no run and keeps
+// the base-point number.
+TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) {
+  for (double y : {20.2, 40.2, 60.2, 80.2}) AddLine(y);
+  MenuItem("配線 始点・終点指示 (&1)")->trigger();
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(page));
+  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("2"));
+  RunAlong(20.2);
+  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("＊２"));
+  RunAlong(40.2);
+  const int basePoint = page.BasePoint.Selected();
+  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("2+1"));
+  RunAlong(60.2);
+  EXPECT_EQ(CountRefusals().size(), 1u);
+  EXPECT_EQ(page.BasePoint.Selected(), basePoint);
+  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("×２"));
+  RiserAt(80.2, "3.5");
+
+  EXPECT_EQ(SavedTexts(), (std::vector<std::string>{"4.0×2", "4.0×２", "3.5×２"}));
+  ASSERT_TRUE(frame->Actions().Trigger(1730));  // "配線線分 集計ツール (&T)"
+  const SummaryGrid& subtotal = frame->SummaryBars().Wiring()->Summary().Grid(0);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(subtotal.Text(1, 7), "23");
+  const std::string et2 = FileText("配管-1F.et2"), et3 = FileText("配管-1F.et3"), et4 = FileText("配管-1F.et4");
+  EXPECT_NE(et2.find(",23,23\r\n"), std::string::npos) << et2;
+  EXPECT_TRUE(et3.ends_with("\t4.0×2+4.0×２+3.5×２\t23\t23\t\r\n")) << et3;
+  EXPECT_NE(et4.find("\t23\t"), std::string::npos) << et4;
+}
+
+}  // namespace
