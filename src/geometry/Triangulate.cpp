@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 #include "geometry/util/Messages.h"
 
@@ -13,11 +14,6 @@ namespace {
 /// rounding of coordinates (decimals are held a few units of their 16th
 /// digit off, which their differences and products keep).
 constexpr double kOnLine = 1e-12;
-
-/// How far the triangles' areas may add up to more or less than the
-/// contour's, besides the corners dropped, relative to the square of its
-/// extent: rounding only.  A contour whose sides cross misses by far more.
-constexpr double kAreaSlack = 1e-9;
 
 /// Twice the signed area of the triangle a, b, c (positive counter-clockwise).
 double Cross(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c) {
@@ -40,6 +36,130 @@ bool Flat(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, double tol
   const double longest = std::max({Distance(a, b), Distance(b, c), Distance(c, a)});
   return std::fabs(Cross(a, b, c)) <= tolerance * longest;
 }
+
+/// The two points lie within `tolerance` of each other along both axes.
+bool Same(const GeoPoint2& a, const GeoPoint2& b, double tolerance) {
+  return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
+
+/// p lies on the side from a to b, within `tolerance` of it, and not at
+/// either end.
+bool InsideSide(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& p, double tolerance) {
+  if (Same(p, a, tolerance) || Same(p, b, tolerance)) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::fabs(Cross(a, b, p)) <= tolerance * Distance(a, b) && (p.x - a.x) * dx + (p.y - a.y) * dy > 0.0 &&
+         (b.x - p.x) * dx + (b.y - p.y) * dy > 0.0;
+}
+
+/// The walk around a contour without corners given twice in a row (within
+/// the tolerance), and its sides crossing each other.
+class Walk {
+ public:
+  Walk(const std::vector<GeoPoint2>& contour, double tolerance) : tolerance_(tolerance) {
+    for (const GeoPoint2& p : contour)
+      if (corners_.empty() || !Same(corners_.back(), p, tolerance)) corners_.push_back(p);
+    while (corners_.size() > 1 && Same(corners_.back(), corners_.front(), tolerance)) corners_.pop_back();
+    // Counter-clockwise, the region on the left of every side.
+    if (SignedPolygonArea(corners_) < 0.0) std::reverse(corners_.begin(), corners_.end());
+  }
+
+  /// Two sides cross: they pass through each other away from their ends;
+  /// the walk passes through a corner lying on another side from one side
+  /// of it to the other; or it passes twice through one point so that the
+  /// two passes' directions interleave around it (a figure eight).  Sides
+  /// that only touch, at a shared corner or along a cut walked out and
+  /// back, do not cross.  The sides are swept along x, so only those whose
+  /// extents meet are compared.
+  bool Crosses() const {
+    const std::size_t n = corners_.size();
+    if (n < 4) return false;
+    // The sides' extents, along x.
+    struct Extent {
+      double minX, maxX, minY, maxY;
+      std::size_t side;
+    };
+    std::vector<Extent> sides;
+    sides.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const GeoPoint2 &a = At(i), &b = At(i + 1);
+      sides.push_back({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), i});
+    }
+    std::sort(sides.begin(), sides.end(), [](const Extent& a, const Extent& b) { return a.minX < b.minX; });
+    for (std::size_t k = 0; k < n; ++k) {
+      const Extent& s = sides[k];
+      for (std::size_t m = k + 1; m < n && sides[m].minX <= s.maxX + tolerance_; ++m) {
+        const Extent& t = sides[m];
+        if (t.minY > s.maxY + tolerance_ || s.minY > t.maxY + tolerance_) continue;
+        if (SidesCross(s.side, t.side)) return true;
+      }
+    }
+    // Corners at one point, found along x.
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return At(a).x < At(b).x; });
+    for (std::size_t k = 0; k < n; ++k)
+      for (std::size_t m = k + 1; m < n && At(order[m]).x - At(order[k]).x <= tolerance_; ++m)
+        if (Same(At(order[k]), At(order[m]), tolerance_) && PassesInterleave(order[k], order[m])) return true;
+    return false;
+  }
+
+ private:
+  const GeoPoint2& At(std::size_t i) const { return corners_[i % corners_.size()]; }
+  const GeoPoint2& Before(std::size_t i) const { return At(i + corners_.size() - 1); }
+
+  /// The sides from corner s and from corner t cross.
+  bool SidesCross(std::size_t s, std::size_t t) const {
+    const GeoPoint2 &a = At(s), &b = At(s + 1), &c = At(t), &d = At(t + 1);
+    const int sc = SideOf(a, b, c), sd = SideOf(a, b, d), sa = SideOf(c, d, a), sb = SideOf(c, d, b);
+    // Both ends of one side off the other's line on one side of it: no
+    // crossing, nor a corner of either on the other.
+    if ((sc != 0 && sc == sd) || (sa != 0 && sa == sb)) return false;
+    if (sc * sd < 0 && sa * sb < 0) return true;
+    return CornerCrossesSide(s, t) || CornerCrossesSide(s, t + 1) || CornerCrossesSide(t, s) ||
+           CornerCrossesSide(t, s + 1);
+  }
+
+  /// Which side of the line through a and b p lies on: 1 left, -1 right,
+  /// 0 within the tolerance of it.
+  int SideOf(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& p) const {
+    const double cross = Cross(a, b, p), dx = b.x - a.x, dy = b.y - a.y;
+    if (cross * cross <= tolerance_ * tolerance_ * (dx * dx + dy * dy)) return 0;
+    return cross > 0.0 ? 1 : -1;
+  }
+
+  /// Corner c lies inside the side from corner s, and the walk comes to it
+  /// from one side of that side and leaves to the other.
+  bool CornerCrossesSide(std::size_t s, std::size_t c) const {
+    const GeoPoint2 &a = At(s), &b = At(s + 1);
+    return InsideSide(a, b, At(c), tolerance_) && SideOf(a, b, Before(c)) * SideOf(a, b, At(c + 1)) < 0;
+  }
+
+  /// Corners i and j lie at one point, and the walk's two passes through
+  /// it cross there: the directions from it to their neighbours interleave
+  /// around it.  Two passes going out, or coming in, along one direction
+  /// overlap, which counts as crossing; a direction one pass goes out
+  /// along and the other comes in along is a cut walked out and back, or
+  /// a spike, where the passes touch.
+  bool PassesInterleave(std::size_t i, std::size_t j) const {
+    const GeoPoint2& p = At(i);
+    const auto angle = [&p](const GeoPoint2& q) { return std::atan2(q.y - p.y, q.x - p.x); };
+    // Coming in and going out, for each pass.
+    const double rays[4] = {angle(Before(i)), angle(At(i + 1)), angle(Before(j)), angle(At(j + 1))};
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    constexpr double kSameDirection = 1e-9;
+    for (int a = 0; a < 2; ++a)
+      for (int b = 2; b < 4; ++b) {
+        const double d = std::fabs(rays[a] - rays[b]);
+        if (std::min(d, kTurn - d) <= kSameDirection) return a % 2 == b % 2;
+      }
+    // The turn from the first ray counter-clockwise, in [0, 2π).
+    const auto turn = [&rays, kTurn](double x) { return std::fmod(x - rays[0] + 2.0 * kTurn, kTurn); };
+    return (turn(rays[2]) < turn(rays[1])) != (turn(rays[3]) < turn(rays[1]));
+  }
+
+  double tolerance_;
+  std::vector<GeoPoint2> corners_;
+};
 
 }  // namespace
 
@@ -65,9 +185,12 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
   // Convex with a height above the longest side of more than the tolerance.
   if (!(Cross(a, b, c) > -std::min({onAB, onBC, onCA}))) return false;
   for (int p = 0; p < nv; ++p) {
-    if (p == u || p == v || p == w) continue;
+    // Any copy of the ear's own corners, as an outline that touches
+    // itself gives them, lies on its triangle without being in the way.
     const GeoPoint2& q = At(contour, V, p);
-    if (Cross(b, c, q) >= onBC && Cross(c, a, q) >= onCA && Cross(a, b, q) >= onAB) return false;
+    if (Cross(b, c, q) >= onBC && Cross(c, a, q) >= onCA && Cross(a, b, q) >= onAB &&
+        !Same(q, a, tolerance) && !Same(q, b, tolerance) && !Same(q, c, tolerance))
+      return false;
   }
   return true;
 }
@@ -76,22 +199,8 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
   const int n = static_cast<int>(contour.size());
   if (n < 3) return false;
   double largest = 0.0;
-  double minX = contour[0].x, maxX = minX, minY = contour[0].y, maxY = minY;
-  for (const GeoPoint2& p : contour) {
-    largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
+  for (const GeoPoint2& p : contour) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
   const double tolerance = kOnLine * largest;
-  const double extent = std::max(maxX - minX, maxY - minY);
-
-  // Walk the contour counter-clockwise whatever its sense.
-  std::vector<int> V(static_cast<std::size_t>(n));
-  const double area = SignedPolygonArea(contour);
-  for (int i = 0; i < n; ++i) V[static_cast<std::size_t>(i)] = area > 0.0 ? i : n - 1 - i;
-
   const std::size_t keep = result->size();
   const auto fail = [&] {
     // Partial triangles would fill only part of the region: none at all.
@@ -99,9 +208,47 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
     StatusPrintf("複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。");
     return false;
   };
-  // Twice the area of the triangles and of the corners dropped.
-  double triangles = 0.0, dropped = 0.0;
+  if (Walk(contour, tolerance).Crosses()) return fail();
+
+  // Walk the contour counter-clockwise whatever its sense.
+  std::vector<int> V(static_cast<std::size_t>(n));
+  const double area = SignedPolygonArea(contour);
+  for (int i = 0; i < n; ++i) V[static_cast<std::size_t>(i)] = area > 0.0 ? i : n - 1 - i;
+
   int nv = n;
+  // A corner at its neighbour's point, or the tip of a spike (a cut
+  // walked out and back), goes nowhere: it goes without a triangle as
+  // soon as it shows, which leaves the region as it is and keeps an ear
+  // from spanning the two sides of a cut that meet there.
+  const auto nowhere = [&](int i) {
+    const GeoPoint2& a = At(contour, V.data(), (i + nv - 1) % nv);
+    const GeoPoint2& b = At(contour, V.data(), i);
+    const GeoPoint2& c = At(contour, V.data(), (i + 1) % nv);
+    return Same(a, b, tolerance) || Same(b, c, tolerance) ||
+           (Flat(a, b, c, tolerance) && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0);
+  };
+  // Drops such corners next to the gap before index i, the one before it
+  // first.
+  const auto dropNowhere = [&](int i) {
+    i = (i + nv - 1) % nv;
+    for (int checks = 2; nv > 2 && checks > 0;) {
+      if (nowhere(i)) {
+        V.erase(V.begin() + i);
+        --nv;
+        i = (i + nv - 1) % nv;
+        checks = 2;
+      } else {
+        i = (i + 1) % nv;
+        --checks;
+      }
+    }
+  };
+  for (int i = nv - 1; i >= 0 && nv > 2; --i)
+    if (i < nv && nowhere(i)) {
+      V.erase(V.begin() + i);
+      --nv;
+      dropNowhere(i % nv);
+    }
   int tries = 2 * nv;
   for (int v = nv - 1; nv > 2;) {
     if (tries <= 0) {
@@ -117,7 +264,6 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
         if (Flat(*a, *b, *c, tolerance)) break;
       }
       if (flat == nv) return fail();
-      dropped += std::fabs(Cross(*a, *b, *c));
       V.erase(V.begin() + flat);
       --nv;
       tries = 2 * nv;
@@ -132,18 +278,15 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
       result->push_back(a);
       result->push_back(b);
       result->push_back(c);
-      triangles += Cross(a, b, c);
       V.erase(V.begin() + v);
       --nv;
+      if (nv > 2) dropNowhere(v % nv);
       tries = 2 * nv;
     } else {
       --tries;
     }
   }
-  // A contour without area gives no triangle; one whose sides cross can
-  // leave a remainder of corners without area after triangles that do not
-  // match its area.
-  if (result->size() == keep || std::fabs(triangles - 2.0 * std::fabs(area)) > dropped + kAreaSlack * extent * extent)
-    return fail();
+  // A contour without area gives no triangle.
+  if (result->size() == keep) return fail();
   return true;
 }
