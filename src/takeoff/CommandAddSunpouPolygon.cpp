@@ -93,6 +93,8 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
   }
   const GeoPoint2 previous = Corners.back();
   p = takeoff_input::ApplyModifierKeys(previous, p, drag ? flags & mouse_flags::kShift : flags, StepAngleDeg, 0.0);
+  // A click on the last corner again gives no side.
+  if (takeoff_input::SamePoint(p, previous)) return;
   if (step == 1) {
     AddCorner(p);
     SetStep(2);
@@ -103,7 +105,6 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
     AddPolygonArea();
     return;
   }
-  if (takeoff_input::SamePoint(p, previous)) return;
   AddCorner(p);
 }
 

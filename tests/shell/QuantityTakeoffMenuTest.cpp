@@ -740,4 +740,27 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
   }
 }
 
+// The first corner right-clicked three times stays one corner: the clicks
+// on it close nothing, and the outline clicked on from there is the room's.
+TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
+  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  const std::vector<GeoPoint2> room = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {10.1, 60.2}};
+  CTORMELINDoc& doc = frame->Document();
+  for (std::size_t i = 0; i < room.size(); ++i) {
+    const GeoPoint2 a = room[i], b = room[(i + 1) % room.size()];
+    doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+  }
+  Choose("多角形 (&S)");
+  frame->Tools().Pages().SunpouMenseki.Name.Type("床");
+  frame->Tools().Pages().SunpouMenseki.Spec.Type("A");
+  const CommandAddSunpouPolygon& polygon = View().Commands().Get<CommandAddSunpouPolygon>();
+  for (int i = 0; i < 3; ++i) Click(Pixel(room[0]), Qt::RightButton);
+  EXPECT_EQ(polygon.Corners.size(), 1u);
+  EXPECT_EQ(polygon.GetStep(), 1);
+  for (const GeoPoint2& corner : room) Click(Pixel(corner), Qt::RightButton);
+  Click(Pixel(room[0]), Qt::RightButton);
+  Click(Pixel({50.1, 80.2}));
+  EXPECT_EQ(SaveByCtrlS().quantities, std::vector<std::string>{"床－A－(4.000+4.000)"});
+}
+
 }  // namespace
