@@ -42,6 +42,12 @@ bool Same(const GeoPoint2& a, const GeoPoint2& b, double tolerance) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
 
+/// The walk a, b, c turns back at b: the tip of a spike, or of a cut
+/// walked out and back.
+bool Spike(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, double tolerance) {
+  return Flat(a, b, c, tolerance) && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
+}
+
 /// p lies on the side from a to b, within `tolerance` of it, and not at
 /// either end.
 bool InsideSide(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& p, double tolerance) {
@@ -63,14 +69,14 @@ class Walk {
     if (SignedPolygonArea(corners_) < 0.0) std::reverse(corners_.begin(), corners_.end());
   }
 
-  /// Two sides cross: they pass through each other away from their ends;
-  /// the walk passes through a corner lying on another side from one side
-  /// of it to the other; or it passes twice through one point so that the
-  /// two passes' directions interleave around it (a figure eight).  Sides
-  /// that only touch, at a shared corner or along a cut walked out and
-  /// back, do not cross.  The sides are swept along x, so only those whose
-  /// extents meet are compared.
-  bool Crosses() const {
+  /// Two sides cross: they pass through each other away from their ends,
+  /// or the walk passes twice through one point so that the two passes
+  /// cross there (see `PassesCross`), a corner lying inside another side
+  /// counting as a point of that side's pass.  Sides that only touch, at a
+  /// shared corner, at a corner lying on a side, or along a cut walked out
+  /// and back, do not cross.  The sides are swept along x, so only those
+  /// whose extents meet are compared.
+  bool Crosses() {
     const std::size_t n = corners_.size();
     if (n < 4) return false;
     // The sides' extents, along x.
@@ -85,21 +91,30 @@ class Walk {
       sides.push_back({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), i});
     }
     std::sort(sides.begin(), sides.end(), [](const Extent& a, const Extent& b) { return a.minX < b.minX; });
+    // The corners lying inside each side.
+    std::vector<std::vector<GeoPoint2>> inside(n);
+    bool touching = false;
     for (std::size_t k = 0; k < n; ++k) {
       const Extent& s = sides[k];
       for (std::size_t m = k + 1; m < n && sides[m].minX <= s.maxX + tolerance_; ++m) {
         const Extent& t = sides[m];
         if (t.minY > s.maxY + tolerance_ || s.minY > t.maxY + tolerance_) continue;
-        if (SidesCross(s.side, t.side)) return true;
+        if (SidesMeet(s.side, t.side, inside, touching)) return true;
       }
     }
+    if (touching) SplitSides(inside);
+    // A spike bounds no region: the passes through one point are compared
+    // without spikes (so one passing through a side exactly at a corner of
+    // its own is let be).
+    DropSpikes(std::vector<GeoPoint2>(corners_));
     // Corners at one point, found along x.
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    const std::size_t corners = corners_.size();
+    std::vector<std::size_t> order(corners);
+    for (std::size_t i = 0; i < corners; ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return At(a).x < At(b).x; });
-    for (std::size_t k = 0; k < n; ++k)
-      for (std::size_t m = k + 1; m < n && At(order[m]).x - At(order[k]).x <= tolerance_; ++m)
-        if (Same(At(order[k]), At(order[m]), tolerance_) && PassesInterleave(order[k], order[m])) return true;
+    for (std::size_t k = 0; k < corners; ++k)
+      for (std::size_t m = k + 1; m < corners && At(order[m]).x - At(order[k]).x <= tolerance_; ++m)
+        if (Same(At(order[k]), At(order[m]), tolerance_) && PassesCross(order[k], order[m])) return true;
     return false;
   }
 
@@ -107,16 +122,65 @@ class Walk {
   const GeoPoint2& At(std::size_t i) const { return corners_[i % corners_.size()]; }
   const GeoPoint2& Before(std::size_t i) const { return At(i + corners_.size() - 1); }
 
-  /// The sides from corner s and from corner t cross.
-  bool SidesCross(std::size_t s, std::size_t t) const {
+  /// True when the sides from corner s and from corner t pass through each
+  /// other; else the corners of either lying inside the other are added to
+  /// `inside` for it, `touching` set when there are any.
+  bool SidesMeet(std::size_t s, std::size_t t, std::vector<std::vector<GeoPoint2>>& inside, bool& touching) const {
     const GeoPoint2 &a = At(s), &b = At(s + 1), &c = At(t), &d = At(t + 1);
     const int sc = SideOf(a, b, c), sd = SideOf(a, b, d), sa = SideOf(c, d, a), sb = SideOf(c, d, b);
-    // Both ends of one side off the other's line on one side of it: no
-    // crossing, nor a corner of either on the other.
-    if ((sc != 0 && sc == sd) || (sa != 0 && sa == sb)) return false;
     if (sc * sd < 0 && sa * sb < 0) return true;
-    return CornerCrossesSide(s, t) || CornerCrossesSide(s, t + 1) || CornerCrossesSide(t, s) ||
-           CornerCrossesSide(t, s + 1);
+    // Only a corner within the tolerance of the other's line can lie on it.
+    const auto on = [&](int side, std::size_t of, const GeoPoint2& corner) {
+      if (side != 0 || !InsideSide(At(of), At(of + 1), corner, tolerance_)) return;
+      inside[of].push_back(corner);
+      touching = true;
+    };
+    on(sc, s, c);
+    on(sd, s, d);
+    on(sa, t, a);
+    on(sb, t, b);
+    return false;
+  }
+
+  /// The walk along the points without spikes, which go out and back
+  /// through no region, nor points given twice in a row.
+  void DropSpikes(const std::vector<GeoPoint2>& points) {
+    std::vector<GeoPoint2>& kept = corners_;
+    kept.clear();
+    for (const GeoPoint2& p : points) {
+      while (kept.size() >= 2 && !Same(kept.back(), p, tolerance_) &&
+             Spike(kept[kept.size() - 2], kept.back(), p, tolerance_))
+        kept.pop_back();
+      if (kept.empty() || !Same(kept.back(), p, tolerance_)) kept.push_back(p);
+    }
+    // Where the walk closes.
+    while (kept.size() >= 3) {
+      const std::size_t m = kept.size();
+      if (Same(kept[m - 1], kept[0], tolerance_) || Spike(kept[m - 2], kept[m - 1], kept[0], tolerance_)) {
+        kept.pop_back();
+      } else if (Spike(kept[m - 1], kept[0], kept[1], tolerance_)) {
+        kept.erase(kept.begin());
+      } else {
+        break;
+      }
+    }
+  }
+
+  /// Adds the corners lying inside each side to it as corners of the walk,
+  /// in their order along it, so that sides overlapping along a cut have
+  /// their corners in common.
+  void SplitSides(std::vector<std::vector<GeoPoint2>>& inside) {
+    std::vector<GeoPoint2> walk;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      const GeoPoint2 a = At(i);
+      walk.push_back(a);
+      std::vector<GeoPoint2>& on = inside[i];
+      const auto along = [&a](const GeoPoint2& p) { return std::fabs(p.x - a.x) + std::fabs(p.y - a.y); };
+      std::sort(on.begin(), on.end(), [&](const GeoPoint2& p, const GeoPoint2& q) { return along(p) < along(q); });
+      for (const GeoPoint2& p : on)
+        if (!Same(walk.back(), p, tolerance_)) walk.push_back(p);
+    }
+    corners_ = std::move(walk);
   }
 
   /// Which side of the line through a and b p lies on: 1 left, -1 right,
@@ -127,35 +191,69 @@ class Walk {
     return cross > 0.0 ? 1 : -1;
   }
 
-  /// Corner c lies inside the side from corner s, and the walk comes to it
-  /// from one side of that side and leaves to the other.
-  bool CornerCrossesSide(std::size_t s, std::size_t c) const {
-    const GeoPoint2 &a = At(s), &b = At(s + 1);
-    return InsideSide(a, b, At(c), tolerance_) && SideOf(a, b, Before(c)) * SideOf(a, b, At(c + 1)) < 0;
+  /// The direction from corner i to the point q, in (-π, π].
+  double Direction(std::size_t i, const GeoPoint2& q) const { return std::atan2(q.y - At(i).y, q.x - At(i).x); }
+
+  /// The pairs of directions {a1, a2} and {b1, b2} from one point
+  /// interleave around it.
+  static bool Interleave(double a1, double a2, double b1, double b2) {
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    // The turn from a1 counter-clockwise, in [0, 2π).
+    const auto turn = [a1, kTurn](double x) { return std::fmod(x - a1 + 2.0 * kTurn, kTurn); };
+    return (turn(b1) < turn(a2)) != (turn(b2) < turn(a2));
   }
 
   /// Corners i and j lie at one point, and the walk's two passes through
   /// it cross there: the directions from it to their neighbours interleave
-  /// around it.  Two passes going out, or coming in, along one direction
-  /// overlap, which counts as crossing; a direction one pass goes out
-  /// along and the other comes in along is a cut walked out and back, or
-  /// a spike, where the passes touch.
-  bool PassesInterleave(std::size_t i, std::size_t j) const {
-    const GeoPoint2& p = At(i);
-    const auto angle = [&p](const GeoPoint2& q) { return std::atan2(q.y - p.y, q.x - p.x); };
+  /// around it (a figure eight).  Two passes going out, or coming in, along
+  /// one direction overlap, which counts as crossing.  Where one pass goes
+  /// out along the direction the other comes in by, the walk goes out and
+  /// back along a cut, and `CutFits` decides.
+  bool PassesCross(std::size_t i, std::size_t j) const {
     // Coming in and going out, for each pass.
-    const double rays[4] = {angle(Before(i)), angle(At(i + 1)), angle(Before(j)), angle(At(j + 1))};
-    constexpr double kTurn = 2.0 * std::numbers::pi;
-    constexpr double kSameDirection = 1e-9;
+    double rays[4] = {Direction(i, Before(i)), Direction(i, At(i + 1)), Direction(j, Before(j)),
+                      Direction(j, At(j + 1))};
+    bool shared[2][2] = {};
     for (int a = 0; a < 2; ++a)
-      for (int b = 2; b < 4; ++b) {
-        const double d = std::fabs(rays[a] - rays[b]);
-        if (std::min(d, kTurn - d) <= kSameDirection) return a % 2 == b % 2;
+      for (int b = 0; b < 2; ++b) {
+        const double d = std::fabs(rays[a] - rays[2 + b]);
+        shared[a][b] = std::min(d, 2.0 * std::numbers::pi - d) <= kSameDirection;
       }
-    // The turn from the first ray counter-clockwise, in [0, 2π).
-    const auto turn = [&rays, kTurn](double x) { return std::fmod(x - rays[0] + 2.0 * kTurn, kTurn); };
-    return (turn(rays[2]) < turn(rays[1])) != (turn(rays[3]) < turn(rays[1]));
+    if (shared[0][0] || shared[1][1]) return true;
+    // Out and back along one way through the point, in the middle of a cut.
+    if (shared[0][1] && shared[1][0]) return false;
+    if (shared[1][0]) return !CutFits(i, j, 1) && !CutFits(i, j, -1);
+    if (shared[0][1]) return !CutFits(j, i, 1) && !CutFits(j, i, -1);
+    return Interleave(rays[0], rays[1], rays[2], rays[3]);
   }
+
+  /// The walk goes out from corner i along a cut and comes back along it
+  /// to corner j, at one point with i; the way out lying a hair to the
+  /// `side` of the way back (1 counter-clockwise of it seen from i, -1
+  /// clockwise), neither the passes at i and j nor those at the cut's far
+  /// end, where the two ways part, cross.  Ways that meet at a corner, or
+  /// part without a corner in common, give no far end to look at.
+  bool CutFits(std::size_t i, std::size_t j, int side) const {
+    const std::size_t n = corners_.size();
+    const double hair = 0.1 * kSameDirection * side;
+    const double out = Direction(i, At(i + 1));
+    if (Interleave(Direction(i, Before(i)), out + hair, out - hair, Direction(j, At(j + 1)))) return false;
+    // Along the cut to where the ways part.
+    std::size_t a = i, b = j;
+    for (std::size_t k = 0;; ++k) {
+      const std::size_t na = (a + 1) % n, nb = (b + n - 1) % n;
+      if (na == nb || na == b || k == n) return true;
+      if (!Same(At(na), At(nb), tolerance_)) break;
+      a = na;
+      b = nb;
+    }
+    if (a == i) return true;
+    const double back = Direction(a, Before(a));
+    return !Interleave(back - hair, Direction(a, At(a + 1)), Direction(b, Before(b)), back + hair);
+  }
+
+  /// Directions this near count as one.
+  static constexpr double kSameDirection = 1e-9;
 
   double tolerance_;
   std::vector<GeoPoint2> corners_;
@@ -224,8 +322,7 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
     const GeoPoint2& a = At(contour, V.data(), (i + nv - 1) % nv);
     const GeoPoint2& b = At(contour, V.data(), i);
     const GeoPoint2& c = At(contour, V.data(), (i + 1) % nv);
-    return Same(a, b, tolerance) || Same(b, c, tolerance) ||
-           (Flat(a, b, c, tolerance) && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0);
+    return Same(a, b, tolerance) || Same(b, c, tolerance) || Spike(a, b, c, tolerance);
   };
   // Drops such corners next to the gap before index i, the one before it
   // first.

@@ -39,7 +39,10 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
 /// the line between its neighbours, a spike or a point given twice) is
 /// dropped without a triangle and the walk goes on, so a remainder without
 /// area ends the split.  False, with nothing appended, for fewer than three
-/// points; and, the status line saying so, when two sides cross (see the
-/// implementation's `Walk::Crosses`), when neither an ear nor a corner
-/// without area is left, or when the contour has no area at all.
+/// points; and, the status line saying so, when two sides cross (also at a
+/// corner: a figure eight whose crossing point is given as a corner of both
+/// loops, or a corner lying on another side that the walk passes through),
+/// when the walk goes round a part a second time along a cut (a column
+/// walked round the wrong way), when neither an ear nor a corner without
+/// area is left, or when the contour has no area at all.
 bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPoint2>* result);

@@ -313,14 +313,16 @@ class RandomOutlines {
 
   /// A room less a column, outlined through a cut from its top side down
   /// to the column's top side and back: the cut's ends are corners given
-  /// twice.
-  std::vector<std::pair<int, int>> RoomWithAColumn() {
+  /// twice.  Round the column the `wrongWay`, the outline covers the
+  /// column twice without two sides crossing.
+  std::vector<std::pair<int, int>> RoomWithAColumn(bool wrongWay = false) {
     const int w = 4 + Below(5), h = 4 + Below(5);
     const int x1 = 1 + Below(w - 2), x2 = x1 + 1 + Below(w - 1 - x1);
     const int y1 = 1 + Below(h - 2), y2 = y1 + 1 + Below(h - 1 - y1);
     const int cut = x1 + Below(x2 - x1 + 1);
     std::vector<std::pair<int, int>> room = {{0, 0}, {w, 0}, {w, h}, {cut, h}, {cut, y2}};
-    const std::pair<int, int> column[] = {{x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}};
+    std::vector<std::pair<int, int>> column = {{x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}};
+    if (wrongWay) std::reverse(column.begin(), column.end());
     for (const auto& p : column)
       if (p != room.back()) room.push_back(p);
     if (room.back() != std::pair<int, int>{cut, y2}) room.push_back({cut, y2});
@@ -483,6 +485,10 @@ TEST(Triangulate, OutlinesWhoseSidesCrossAreRefused) {
       {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 1}},
       // A corner on a side, the walk going on to its other side.
       {{0, 0}, {8, 0}, {8, 4}, {4, 0}, {4, -3}, {-2, -3}, {-2, 4}},
+      // A room less a column whose cut leads round the column the wrong
+      // way, covering it twice.
+      {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {40.1, 70.2}, {40.1, 50.2},
+       {60.1, 50.2}, {60.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
   };
   for (const auto& contour : cases) {
     SCOPED_TRACE(Describe(contour));
@@ -497,7 +503,8 @@ TEST(Triangulate, OutlinesWhoseSidesCrossAreRefused) {
 // Random outlines that touch themselves (rooms less a column through a
 // cut, rooms meeting at a corner, notches touching the opposite side) split
 // into their area, inside and without overlaps; random outlines with two
-// sides crossing are refused with nothing appended.
+// sides crossing, and rooms whose cut leads round the column the wrong
+// way, are refused with nothing appended.
 TEST(Triangulate, RandomTouchingOutlinesSplitAndCrossingOnesAreRefused) {
   RandomOutlines random(87);
   int failed = 0;
@@ -505,10 +512,11 @@ TEST(Triangulate, RandomTouchingOutlinesSplitAndCrossingOnesAreRefused) {
   constexpr int kEach = 1000;
   for (int k = 0; k < 3 * kEach; ++k) {
     const bool crossing = k >= 2 * kEach;
-    const RandomOutlines::GridOutline outline =
-        k < kEach      ? random.Place(random.RoomWithAColumn(), random.Below(2))
-        : !crossing    ? random.Place(random.RoomsMeetingAtACorner(), random.Below(2))
-                       : random.Place(random.Crossing(), false);
+    const std::vector<std::pair<int, int>> grid = k < kEach     ? random.RoomWithAColumn()
+                                                  : !crossing   ? random.RoomsMeetingAtACorner()
+                                                  : k % 2 == 0 ? random.Crossing()
+                                                               : random.RoomWithAColumn(true);
+    const RandomOutlines::GridOutline outline = random.Place(grid, k % 2 == 1 && random.Below(2));
     testsupport::RecordingSink sink;
     std::vector<GeoPoint2> out;
     const bool split = TriangulatePolygon(outline.contour, &out);
@@ -526,7 +534,8 @@ TEST(Triangulate, RandomTouchingOutlinesSplitAndCrossingOnesAreRefused) {
     } else {
       fault = CoverageFault(outline.contour, out);
     }
-    if (!fault.empty() && failed++ == 0) first = "outline " + std::to_string(k) + ":" + Describe(outline.contour) + ": " + fault;
+    if (!fault.empty() && failed++ == 0)
+      first = "outline " + std::to_string(k) + ":" + Describe(outline.contour) + ": " + fault;
   }
   EXPECT_EQ(failed, 0) << first;
 }

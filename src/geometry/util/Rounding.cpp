@@ -61,7 +61,8 @@ double MeasuredFullSize(double paper, double factor) {
 DecimalDigits MeasuredTriangleArea(const double (&x)[3], const double (&y)[3], double factor) {
   const DecimalDigits scale = SignificantDigits(factor);
   const auto full = [&scale](double from, double to) {
-    DecimalDigits d = MultiplyDecimalDigits(SubtractDecimalDigits(SignificantDigits(to), SignificantDigits(from)), scale);
+    const DecimalDigits paper = SubtractDecimalDigits(SignificantDigits(to), SignificantDigits(from));
+    DecimalDigits d = MultiplyDecimalDigits(paper, scale);
     // Half up on the size, so the area does not depend on the sense.
     const bool negative = d.negative;
     d.negative = false;
