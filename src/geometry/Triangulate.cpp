@@ -349,17 +349,13 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
   int tries = 2 * nv;
   for (int v = nv - 1; nv > 2;) {
     if (tries <= 0) {
-      // No ear: a corner without area goes without a triangle, which
-      // leaves the region as it is.  With none left the contour is not
-      // simple.
+      // No ear: a corner without area (on the line between its
+      // neighbours) goes without a triangle, which leaves the region as
+      // it is.  With none left the split fails.
       int flat = 0;
-      const GeoPoint2 *a = nullptr, *b = nullptr, *c = nullptr;
-      for (; flat < nv; ++flat) {
-        a = &At(contour, V.data(), flat == 0 ? nv - 1 : flat - 1);
-        b = &At(contour, V.data(), flat);
-        c = &At(contour, V.data(), flat + 1 < nv ? flat + 1 : 0);
-        if (Flat(*a, *b, *c, tolerance)) break;
-      }
+      while (flat < nv && !Flat(At(contour, V.data(), (flat + nv - 1) % nv), At(contour, V.data(), flat),
+                                At(contour, V.data(), (flat + 1) % nv), tolerance))
+        ++flat;
       if (flat == nv) return fail();
       V.erase(V.begin() + flat);
       --nv;
