@@ -45,7 +45,7 @@ bool Same(const GeoPoint2& a, const GeoPoint2& b, double tolerance) {
 /// The walk a, b, c turns back at b: the tip of a spike, or of a cut
 /// walked out and back.
 bool Spike(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, double tolerance) {
-  return Flat(a, b, c, tolerance) && (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
+  return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0 && Flat(a, b, c, tolerance);
 }
 
 /// p lies on the side from a to b, within `tolerance` of it, and not at
