@@ -5,7 +5,10 @@
 // 8 m × 8 m less 4 m × 4 m at 1/50 with a corner every 2 mm along its
 // sides (160 corners, all but six of them straight, the inner corner on
 // the line between two outer ones).  Finishing a polygon must stay
-// immediate: well under 0.1 s.
+// immediate: well under 0.1 s.  And a flood fill's outline of many
+// corners: a room of 12 m × 8 m at 1/50 with arcs of 5000 corners in all
+// at its corners, every one of its sides compared with the others for a
+// crossing.
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +46,20 @@ std::vector<GeoPoint2> StraightCorneredL() {
   return l;
 }
 
+// Four quarter arcs of radius 20 mm at the corners of a 240 × 160 mm room,
+// counter-clockwise.
+std::vector<GeoPoint2> RoundedRoom() {
+  constexpr int kPerArc = 1250;
+  const double centres[4][2] = {{220.0, 20.0}, {220.0, 140.0}, {20.0, 140.0}, {20.0, 20.0}};
+  std::vector<GeoPoint2> room;
+  for (int q = 0; q < 4; ++q)
+    for (int i = 0; i < kPerArc; ++i) {
+      const double a = 1.5707963267948966 * (q - 1 + static_cast<double>(i) / kPerArc);
+      room.push_back({1000.0 + centres[q][0] + 20.0 * std::cos(a), 500.0 + centres[q][1] + 20.0 * std::sin(a)});
+    }
+  return room;
+}
+
 void Triangulate(benchmark::State& state, const std::vector<GeoPoint2>& contour) {
   std::vector<GeoPoint2> triangles;
   for (auto _ : state) {
@@ -57,6 +74,9 @@ BENCHMARK(BM_TriangulateStar)->Unit(benchmark::kMillisecond);
 
 void BM_TriangulateStraightCorneredL(benchmark::State& state) { Triangulate(state, StraightCorneredL()); }
 BENCHMARK(BM_TriangulateStraightCorneredL)->Unit(benchmark::kMillisecond);
+
+void BM_TriangulateRoundedRoom(benchmark::State& state) { Triangulate(state, RoundedRoom()); }
+BENCHMARK(BM_TriangulateRoundedRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

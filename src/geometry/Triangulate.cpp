@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 #include "geometry/util/Messages.h"
 
@@ -13,11 +14,6 @@ namespace {
 /// rounding of coordinates (decimals are held a few units of their 16th
 /// digit off, which their differences and products keep).
 constexpr double kOnLine = 1e-12;
-
-/// How far the triangles' areas may add up to more or less than the
-/// contour's, besides the corners dropped, relative to the square of its
-/// extent: rounding only.  A contour whose sides cross misses by far more.
-constexpr double kAreaSlack = 1e-9;
 
 /// Twice the signed area of the triangle a, b, c (positive counter-clockwise).
 double Cross(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c) {
@@ -40,6 +36,228 @@ bool Flat(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, double tol
   const double longest = std::max({Distance(a, b), Distance(b, c), Distance(c, a)});
   return std::fabs(Cross(a, b, c)) <= tolerance * longest;
 }
+
+/// The two points lie within `tolerance` of each other along both axes.
+bool Same(const GeoPoint2& a, const GeoPoint2& b, double tolerance) {
+  return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
+
+/// The walk a, b, c turns back at b: the tip of a spike, or of a cut
+/// walked out and back.
+bool Spike(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, double tolerance) {
+  return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0 && Flat(a, b, c, tolerance);
+}
+
+/// p lies on the side from a to b, within `tolerance` of it, and not at
+/// either end.
+bool InsideSide(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& p, double tolerance) {
+  if (Same(p, a, tolerance) || Same(p, b, tolerance)) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::fabs(Cross(a, b, p)) <= tolerance * Distance(a, b) && (p.x - a.x) * dx + (p.y - a.y) * dy > 0.0 &&
+         (b.x - p.x) * dx + (b.y - p.y) * dy > 0.0;
+}
+
+/// The walk around a contour without corners given twice in a row (within
+/// the tolerance), and its sides crossing each other.
+class Walk {
+ public:
+  Walk(const std::vector<GeoPoint2>& contour, double tolerance) : tolerance_(tolerance) {
+    for (const GeoPoint2& p : contour)
+      if (corners_.empty() || !Same(corners_.back(), p, tolerance)) corners_.push_back(p);
+    while (corners_.size() > 1 && Same(corners_.back(), corners_.front(), tolerance)) corners_.pop_back();
+    // Counter-clockwise, the region on the left of every side.
+    if (SignedPolygonArea(corners_) < 0.0) std::reverse(corners_.begin(), corners_.end());
+  }
+
+  /// Two sides cross: they pass through each other away from their ends,
+  /// or the walk passes twice through one point so that the two passes
+  /// cross there (see `PassesCross`), a corner lying inside another side
+  /// counting as a point of that side's pass.  Sides that only touch, at a
+  /// shared corner, at a corner lying on a side, or along a cut walked out
+  /// and back, do not cross.  The sides are swept along x, so only those
+  /// whose extents meet are compared.
+  bool Crosses() {
+    const std::size_t n = corners_.size();
+    if (n < 4) return false;
+    // The sides' extents, along x.
+    struct Extent {
+      double minX, maxX, minY, maxY;
+      std::size_t side;
+    };
+    std::vector<Extent> sides;
+    sides.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const GeoPoint2 &a = At(i), &b = At(i + 1);
+      sides.push_back({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), i});
+    }
+    std::sort(sides.begin(), sides.end(), [](const Extent& a, const Extent& b) { return a.minX < b.minX; });
+    // The corners lying inside each side.
+    std::vector<std::vector<GeoPoint2>> inside(n);
+    bool touching = false;
+    for (std::size_t k = 0; k < n; ++k) {
+      const Extent& s = sides[k];
+      for (std::size_t m = k + 1; m < n && sides[m].minX <= s.maxX + tolerance_; ++m) {
+        const Extent& t = sides[m];
+        if (t.minY > s.maxY + tolerance_ || s.minY > t.maxY + tolerance_) continue;
+        if (SidesMeet(s.side, t.side, inside, touching)) return true;
+      }
+    }
+    if (touching) SplitSides(inside);
+    // A spike bounds no region: the passes through one point are compared
+    // without spikes (so one passing through a side exactly at a corner of
+    // its own is let be).
+    DropSpikes(std::vector<GeoPoint2>(corners_));
+    // Corners at one point, found along x.
+    const std::size_t corners = corners_.size();
+    std::vector<std::size_t> order(corners);
+    for (std::size_t i = 0; i < corners; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return At(a).x < At(b).x; });
+    for (std::size_t k = 0; k < corners; ++k)
+      for (std::size_t m = k + 1; m < corners && At(order[m]).x - At(order[k]).x <= tolerance_; ++m)
+        if (Same(At(order[k]), At(order[m]), tolerance_) && PassesCross(order[k], order[m])) return true;
+    return false;
+  }
+
+ private:
+  const GeoPoint2& At(std::size_t i) const { return corners_[i % corners_.size()]; }
+  const GeoPoint2& Before(std::size_t i) const { return At(i + corners_.size() - 1); }
+
+  /// True when the sides from corner s and from corner t pass through each
+  /// other; else the corners of either lying inside the other are added to
+  /// `inside` for it, `touching` set when there are any.
+  bool SidesMeet(std::size_t s, std::size_t t, std::vector<std::vector<GeoPoint2>>& inside, bool& touching) const {
+    const GeoPoint2 &a = At(s), &b = At(s + 1), &c = At(t), &d = At(t + 1);
+    const int sc = SideOf(a, b, c), sd = SideOf(a, b, d), sa = SideOf(c, d, a), sb = SideOf(c, d, b);
+    if (sc * sd < 0 && sa * sb < 0) return true;
+    // Only a corner within the tolerance of the other's line can lie on it.
+    const auto on = [&](int side, std::size_t of, const GeoPoint2& corner) {
+      if (side != 0 || !InsideSide(At(of), At(of + 1), corner, tolerance_)) return;
+      inside[of].push_back(corner);
+      touching = true;
+    };
+    on(sc, s, c);
+    on(sd, s, d);
+    on(sa, t, a);
+    on(sb, t, b);
+    return false;
+  }
+
+  /// The walk along the points without spikes, which go out and back
+  /// through no region, nor points given twice in a row.
+  void DropSpikes(const std::vector<GeoPoint2>& points) {
+    std::vector<GeoPoint2>& kept = corners_;
+    kept.clear();
+    for (const GeoPoint2& p : points) {
+      while (kept.size() >= 2 && !Same(kept.back(), p, tolerance_) &&
+             Spike(kept[kept.size() - 2], kept.back(), p, tolerance_))
+        kept.pop_back();
+      if (kept.empty() || !Same(kept.back(), p, tolerance_)) kept.push_back(p);
+    }
+    // Where the walk closes.
+    while (kept.size() >= 3) {
+      const std::size_t m = kept.size();
+      if (Same(kept[m - 1], kept[0], tolerance_) || Spike(kept[m - 2], kept[m - 1], kept[0], tolerance_)) {
+        kept.pop_back();
+      } else if (Spike(kept[m - 1], kept[0], kept[1], tolerance_)) {
+        kept.erase(kept.begin());
+      } else {
+        break;
+      }
+    }
+  }
+
+  /// Adds the corners lying inside each side to it as corners of the walk,
+  /// in their order along it, so that sides overlapping along a cut have
+  /// their corners in common.
+  void SplitSides(std::vector<std::vector<GeoPoint2>>& inside) {
+    std::vector<GeoPoint2> walk;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      const GeoPoint2 a = At(i);
+      walk.push_back(a);
+      std::vector<GeoPoint2>& on = inside[i];
+      const auto along = [&a](const GeoPoint2& p) { return std::fabs(p.x - a.x) + std::fabs(p.y - a.y); };
+      std::sort(on.begin(), on.end(), [&](const GeoPoint2& p, const GeoPoint2& q) { return along(p) < along(q); });
+      for (const GeoPoint2& p : on)
+        if (!Same(walk.back(), p, tolerance_)) walk.push_back(p);
+    }
+    corners_ = std::move(walk);
+  }
+
+  /// Which side of the line through a and b p lies on: 1 left, -1 right,
+  /// 0 within the tolerance of it.
+  int SideOf(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& p) const {
+    const double cross = Cross(a, b, p), dx = b.x - a.x, dy = b.y - a.y;
+    if (cross * cross <= tolerance_ * tolerance_ * (dx * dx + dy * dy)) return 0;
+    return cross > 0.0 ? 1 : -1;
+  }
+
+  /// The direction from corner i to the point q, in (-π, π].
+  double Direction(std::size_t i, const GeoPoint2& q) const { return std::atan2(q.y - At(i).y, q.x - At(i).x); }
+
+  /// The pairs of directions {a1, a2} and {b1, b2} from one point
+  /// interleave around it.
+  static bool Interleave(double a1, double a2, double b1, double b2) {
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    // The turn from a1 counter-clockwise, in [0, 2π).
+    const auto turn = [a1, kTurn](double x) { return std::fmod(x - a1 + 2.0 * kTurn, kTurn); };
+    return (turn(b1) < turn(a2)) != (turn(b2) < turn(a2));
+  }
+
+  /// Corners i and j lie at one point, and the walk's two passes through
+  /// it cross there: the directions from it to their neighbours interleave
+  /// around it (a figure eight).  Two passes going out, or coming in, along
+  /// one direction overlap, which counts as crossing.  Where one pass goes
+  /// out along the direction the other comes in by, the walk goes out and
+  /// back along a cut, and `CutFits` decides.
+  bool PassesCross(std::size_t i, std::size_t j) const {
+    // Coming in and going out, for each pass.
+    double rays[4] = {Direction(i, Before(i)), Direction(i, At(i + 1)), Direction(j, Before(j)),
+                      Direction(j, At(j + 1))};
+    bool shared[2][2] = {};
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b) {
+        const double d = std::fabs(rays[a] - rays[2 + b]);
+        shared[a][b] = std::min(d, 2.0 * std::numbers::pi - d) <= kSameDirection;
+      }
+    if (shared[0][0] || shared[1][1]) return true;
+    // Out and back along one way through the point, in the middle of a cut.
+    if (shared[0][1] && shared[1][0]) return false;
+    if (shared[1][0]) return !CutFits(i, j, 1) && !CutFits(i, j, -1);
+    if (shared[0][1]) return !CutFits(j, i, 1) && !CutFits(j, i, -1);
+    return Interleave(rays[0], rays[1], rays[2], rays[3]);
+  }
+
+  /// The walk goes out from corner i along a cut and comes back along it
+  /// to corner j, at one point with i; the way out lying a hair to the
+  /// `side` of the way back (1 counter-clockwise of it seen from i, -1
+  /// clockwise), neither the passes at i and j nor those at the cut's far
+  /// end, where the two ways part, cross.  Ways that meet at a corner, or
+  /// part without a corner in common, give no far end to look at.
+  bool CutFits(std::size_t i, std::size_t j, int side) const {
+    const std::size_t n = corners_.size();
+    const double hair = 0.1 * kSameDirection * side;
+    const double out = Direction(i, At(i + 1));
+    if (Interleave(Direction(i, Before(i)), out + hair, out - hair, Direction(j, At(j + 1)))) return false;
+    // Along the cut to where the ways part.
+    std::size_t a = i, b = j;
+    for (std::size_t k = 0;; ++k) {
+      const std::size_t na = (a + 1) % n, nb = (b + n - 1) % n;
+      if (na == nb || na == b || k == n) return true;
+      if (!Same(At(na), At(nb), tolerance_)) break;
+      a = na;
+      b = nb;
+    }
+    if (a == i) return true;
+    const double back = Direction(a, Before(a));
+    return !Interleave(back - hair, Direction(a, At(a + 1)), Direction(b, Before(b)), back + hair);
+  }
+
+  /// Directions this near count as one.
+  static constexpr double kSameDirection = 1e-9;
+
+  double tolerance_;
+  std::vector<GeoPoint2> corners_;
+};
 
 }  // namespace
 
@@ -65,9 +283,12 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
   // Convex with a height above the longest side of more than the tolerance.
   if (!(Cross(a, b, c) > -std::min({onAB, onBC, onCA}))) return false;
   for (int p = 0; p < nv; ++p) {
-    if (p == u || p == v || p == w) continue;
+    // Any copy of the ear's own corners, as an outline that touches
+    // itself gives them, lies on its triangle without being in the way.
     const GeoPoint2& q = At(contour, V, p);
-    if (Cross(b, c, q) >= onBC && Cross(c, a, q) >= onCA && Cross(a, b, q) >= onAB) return false;
+    if (Cross(b, c, q) >= onBC && Cross(c, a, q) >= onCA && Cross(a, b, q) >= onAB &&
+        !Same(q, a, tolerance) && !Same(q, b, tolerance) && !Same(q, c, tolerance))
+      return false;
   }
   return true;
 }
@@ -76,22 +297,8 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
   const int n = static_cast<int>(contour.size());
   if (n < 3) return false;
   double largest = 0.0;
-  double minX = contour[0].x, maxX = minX, minY = contour[0].y, maxY = minY;
-  for (const GeoPoint2& p : contour) {
-    largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
+  for (const GeoPoint2& p : contour) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
   const double tolerance = kOnLine * largest;
-  const double extent = std::max(maxX - minX, maxY - minY);
-
-  // Walk the contour counter-clockwise whatever its sense.
-  std::vector<int> V(static_cast<std::size_t>(n));
-  const double area = SignedPolygonArea(contour);
-  for (int i = 0; i < n; ++i) V[static_cast<std::size_t>(i)] = area > 0.0 ? i : n - 1 - i;
-
   const std::size_t keep = result->size();
   const auto fail = [&] {
     // Partial triangles would fill only part of the region: none at all.
@@ -99,25 +306,57 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
     StatusPrintf("複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。");
     return false;
   };
-  // Twice the area of the triangles and of the corners dropped.
-  double triangles = 0.0, dropped = 0.0;
+  if (Walk(contour, tolerance).Crosses()) return fail();
+
+  // Walk the contour counter-clockwise whatever its sense.
+  std::vector<int> V(static_cast<std::size_t>(n));
+  const double area = SignedPolygonArea(contour);
+  for (int i = 0; i < n; ++i) V[static_cast<std::size_t>(i)] = area > 0.0 ? i : n - 1 - i;
+
   int nv = n;
+  // A corner at its neighbour's point, or the tip of a spike (a cut
+  // walked out and back), goes nowhere: it goes without a triangle as
+  // soon as it shows, which leaves the region as it is and keeps an ear
+  // from spanning the two sides of a cut that meet there.
+  const auto nowhere = [&](int i) {
+    const GeoPoint2& a = At(contour, V.data(), (i + nv - 1) % nv);
+    const GeoPoint2& b = At(contour, V.data(), i);
+    const GeoPoint2& c = At(contour, V.data(), (i + 1) % nv);
+    return Same(a, b, tolerance) || Same(b, c, tolerance) || Spike(a, b, c, tolerance);
+  };
+  // Drops such corners next to the gap before index i, the one before it
+  // first.
+  const auto dropNowhere = [&](int i) {
+    i = (i + nv - 1) % nv;
+    for (int checks = 2; nv > 2 && checks > 0;) {
+      if (nowhere(i)) {
+        V.erase(V.begin() + i);
+        --nv;
+        i = (i + nv - 1) % nv;
+        checks = 2;
+      } else {
+        i = (i + 1) % nv;
+        --checks;
+      }
+    }
+  };
+  for (int i = nv - 1; i >= 0 && nv > 2; --i)
+    if (i < nv && nowhere(i)) {
+      V.erase(V.begin() + i);
+      --nv;
+      dropNowhere(i % nv);
+    }
   int tries = 2 * nv;
   for (int v = nv - 1; nv > 2;) {
     if (tries <= 0) {
-      // No ear: a corner without area goes without a triangle, which
-      // leaves the region as it is.  With none left the contour is not
-      // simple.
+      // No ear: a corner without area (on the line between its
+      // neighbours) goes without a triangle, which leaves the region as
+      // it is.  With none left the split fails.
       int flat = 0;
-      const GeoPoint2 *a = nullptr, *b = nullptr, *c = nullptr;
-      for (; flat < nv; ++flat) {
-        a = &At(contour, V.data(), flat == 0 ? nv - 1 : flat - 1);
-        b = &At(contour, V.data(), flat);
-        c = &At(contour, V.data(), flat + 1 < nv ? flat + 1 : 0);
-        if (Flat(*a, *b, *c, tolerance)) break;
-      }
+      while (flat < nv && !Flat(At(contour, V.data(), (flat + nv - 1) % nv), At(contour, V.data(), flat),
+                                At(contour, V.data(), (flat + 1) % nv), tolerance))
+        ++flat;
       if (flat == nv) return fail();
-      dropped += std::fabs(Cross(*a, *b, *c));
       V.erase(V.begin() + flat);
       --nv;
       tries = 2 * nv;
@@ -132,18 +371,15 @@ bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPo
       result->push_back(a);
       result->push_back(b);
       result->push_back(c);
-      triangles += Cross(a, b, c);
       V.erase(V.begin() + v);
       --nv;
+      if (nv > 2) dropNowhere(v % nv);
       tries = 2 * nv;
     } else {
       --tries;
     }
   }
-  // A contour without area gives no triangle; one whose sides cross can
-  // leave a remainder of corners without area after triangles that do not
-  // match its area.
-  if (result->size() == keep || std::fabs(triangles - 2.0 * std::fabs(area)) > dropped + kAreaSlack * extent * extent)
-    return fail();
+  // A contour without area gives no triangle.
+  if (result->size() == keep) return fail();
   return true;
 }

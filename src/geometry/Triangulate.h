@@ -1,8 +1,8 @@
 #pragma once
-/// Ear-clipping triangulation of a simple polygon: a filled region of any
-/// shape becomes triangles, each of which can be a solid entity.  Corners
-/// stay doubles throughout, so triangles of site coordinates keep the
-/// corners and areas given.
+/// Ear-clipping triangulation of a polygon whose sides do not cross: a
+/// filled region of any shape becomes triangles, each of which can be a
+/// solid entity.  Corners stay doubles throughout, so triangles of site
+/// coordinates keep the corners and areas given.
 ///
 /// Corners are compared with a tolerance relative to the contour's largest
 /// coordinate (see `TriangulatePolygon`), so a corner that lies on the line
@@ -21,22 +21,30 @@ double SignedPolygonArea(const std::vector<GeoPoint2>& contour);
 /// True when the corner V[u], V[v], V[w] of the contour is an ear: a
 /// convex corner, whose height above the longest side of its triangle is
 /// more than `tolerance`, and whose triangle holds none of the other
-/// nv − 3 remaining points, those within `tolerance` of its sides
-/// included.  A straight or degenerate corner is never an ear.
+/// remaining points, those within `tolerance` of its sides included.
+/// Points at one of its own corners (within `tolerance` along both axes)
+/// are not in the way: an outline touching itself passes those twice.  A
+/// straight or degenerate corner is never an ear.
 bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv, const int* V, double tolerance);
 
 /// Appends counter-clockwise triangles (three points each, corners of the
-/// contour as given) for a simple contour of n points in order around it
-/// (either sense, no repeated closing point needed), whose areas add up to
-/// the contour's: n − 2 of them for a contour whose corners are distinct,
+/// contour as given) for a contour of n points in order around it (either
+/// sense, no repeated closing point needed) whose sides do not cross: n − 2
+/// of them for a simple contour (its sides meeting only at their ends),
 /// corners on a line with others included.  Points count as on a line
-/// within 10^-12 of the largest coordinate's size.
+/// within 10^-12 of the largest coordinate's size.  Sides may touch: a
+/// corner shared by two parts, a cut walked out and back, a corner lying
+/// on another side.
 ///
-/// When no ear is found in 2·nv tries in a row, a corner without area (on
-/// the line between its neighbours, a spike or a point given twice) is
-/// dropped without a triangle and the walk goes on, so a remainder without
-/// area ends the split.  False, with nothing appended, for fewer than three
-/// points; and, the status line saying so, when no such corner is left
-/// either, when the contour has no area at all, or when the triangles do
-/// not add up to the contour's area (a self-intersecting contour).
+/// A point given twice in a row and the tip of a spike go without a
+/// triangle as soon as they show.  When no ear is found in 2·nv tries in a
+/// row, a corner on the line between its neighbours is dropped without a
+/// triangle and the walk goes on, so a remainder without area ends the
+/// split.  False, with nothing appended, for fewer than three points; and,
+/// the status line saying so, when two sides cross (also at a corner: a
+/// figure eight whose crossing point is given as a corner of both loops, or
+/// a corner lying on another side that the walk passes through), when the
+/// walk goes round a part a second time along a cut (a column walked round
+/// the wrong way), when neither an ear nor a corner without area is left,
+/// or when the contour has no area at all.
 bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPoint2>* result);

@@ -93,6 +93,8 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
   }
   const GeoPoint2 previous = Corners.back();
   p = takeoff_input::ApplyModifierKeys(previous, p, drag ? flags & mouse_flags::kShift : flags, StepAngleDeg, 0.0);
+  // A click on the last corner again gives no side.
+  if (takeoff_input::SamePoint(p, previous)) return;
   if (step == 1) {
     AddCorner(p);
     SetStep(2);
@@ -103,7 +105,6 @@ void CommandAddSunpouPolygon::PointRelease(bool left, unsigned flags, int x, int
     AddPolygonArea();
     return;
   }
-  if (takeoff_input::SamePoint(p, previous)) return;
   AddCorner(p);
 }
 
@@ -148,8 +149,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     // Half the cross product of two sides: exact for corners on exact
     // decimals, where the sides' lengths are not (a 7.5 m x 2.25 m half
     // rectangle is 8.4375 m², not 8.43749999999999).
-    const double area =
-        MeasuredTriangleArea(v[1].x - v[0].x, v[1].y - v[0].y, v[2].x - v[0].x, v[2].y - v[0].y, k);
+    const DecimalDigits area = MeasuredTriangleArea({v[0].x, v[1].x, v[2].x}, {v[0].y, v[1].y, v[2].y}, k);
     const double gx = (v[0].x + v[1].x + v[2].x) / 3.0;
     const double gy = (v[0].y + v[1].y + v[2].y) / 3.0;
     sumX += gx;

@@ -360,6 +360,77 @@ TEST_F(SolidCommands, AnLWithItsInnerCornerInLineWithTwoOthersIsCoveredWhole) {
   EXPECT_NEAR(TriangleArea(), 2 * 4800, 1e-6);
 }
 
+// Outlines whose sides only touch themselves, a room less a column through
+// a cut and two rooms meeting at a corner, right-clicked with the polygon
+// fill, are covered by triangles adding up to their area; an outline two
+// of whose sides cross is refused with a message and adds nothing.
+TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOnes) {
+  struct Case {
+    const char* name;
+    std::vector<GeoPoint2> outline;
+    double area;
+  } cases[] = {
+      {"a room less a column",
+       {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
+        {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
+       6000},
+      {"two rooms meeting at a corner",
+       {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
+        {10.1, 60.2}},
+       3200},
+      {"crossing sides", {{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.entities.clear();
+    sink.status.clear();
+    for (std::size_t i = 0; i < c.outline.size(); ++i) {
+      const GeoPoint2 a = c.outline[i], b = c.outline[(i + 1) % c.outline.size()];
+      AddLine(a.x, a.y, b.x, b.y);
+    }
+    CommandAddPolygon2 polygon{&host, &canvas};
+    polygon.Begin();
+    for (const GeoPoint2& p : c.outline) Right(polygon, p.x, p.y);
+    Right(polygon, c.outline[0].x, c.outline[0].y);
+    EXPECT_NEAR(TriangleArea(), c.area, 1e-6);
+    EXPECT_EQ(Said(sink.status, "複雑なポリゴンで分割中にエラーが発生しました"), c.area == 0);
+    // Every triangle inside the outline: its centre is.
+    for (const CDataSolid* s : Solids()) {
+      const auto& q = s->corners;
+      const double cx = (q[0].x + q[1].x + q[2].x) / 3, cy = (q[0].y + q[1].y + q[2].y) / 3;
+      const bool inColumn = cx > 40.1 && cx < 60.1 && cy > 50.2 && cy < 70.2;
+      const bool inGap = (cx > 50.1 && cy < 60.2) || (cx < 50.1 && cy > 60.2);
+      EXPECT_FALSE(c.area == 6000 ? inColumn : inGap) << cx << ", " << cy;
+    }
+  }
+}
+
+// A room with a column and a line from the room's side to the column: the
+// flood fill finds the outline walked out to the column and back along the
+// line, and covers the room less the column.
+TEST_F(SolidCommands, FloodFillThroughACutToAColumnCoversTheRoomLessTheColumn) {
+  const GeoPoint2 room[] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {10.1, 100.2}};
+  const GeoPoint2 column[] = {{40.1, 50.2}, {60.1, 50.2}, {60.1, 70.2}, {40.1, 70.2}};
+  for (int i = 0; i < 4; ++i) {
+    AddLine(room[i].x, room[i].y, room[(i + 1) % 4].x, room[(i + 1) % 4].y);
+    AddLine(column[i].x, column[i].y, column[(i + 1) % 4].x, column[(i + 1) % 4].y);
+  }
+  AddLine(50.1, 100.2, 50.1, 70.2);
+  CommandAddPolygon fill{&host, &canvas};
+  fill.Begin();
+  Left(fill, 0, 0);
+  Left(fill, 100, 110);
+  Key(fill, vkey::kReturn);
+  Left(fill, 30, 40);
+  EXPECT_TRUE(Said(sink.status, "【流し込み】頂点数 12 のポリゴンから 三角形を 10 個作成しました。"));
+  EXPECT_NEAR(TriangleArea(), 6000, 1e-3);
+  for (const CDataSolid* s : Solids()) {
+    const auto& q = s->corners;
+    const double cx = (q[0].x + q[1].x + q[2].x) / 3, cy = (q[0].y + q[1].y + q[2].y) / 3;
+    EXPECT_FALSE(cx > 40.1 && cx < 60.1 && cy > 50.2 && cy < 70.2) << cx << ", " << cy;
+  }
+}
+
 TEST_F(SolidCommands, LengtheningClosesLooseLines) {
   AddLine(0, 0, 99.5, 0);
   AddLine(100, 0.5, 100, 50);

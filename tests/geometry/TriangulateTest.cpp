@@ -33,6 +33,60 @@ bool Inside(const std::vector<GeoPoint2>& poly, double x, double y) {
   return in;
 }
 
+// Points on a lattice over the outline's extent, at offsets that keep them
+// off the lines between its corners, checked against the triangles: each
+// point inside the outline lies in exactly one triangle, each outside it
+// in none, so a triangle reaching outside the outline, two overlapping
+// ones or a part left uncovered shows.  Every triangle must also be
+// counter-clockwise with area.  The first fault as text, empty for none.
+std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vector<GeoPoint2>& triangles) {
+  double minX = contour[0].x, maxX = minX, minY = contour[0].y, maxY = minY;
+  for (const GeoPoint2& p : contour) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  const double w = maxX - minX, h = maxY - minY;
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+    if (!(TriangleArea(triangles[t], triangles[t + 1], triangles[t + 2]) > 0))
+      return "triangle " + std::to_string(t / 3) + " is clockwise or flat";
+  constexpr int kLattice = 19;
+  for (int i = 0; i < kLattice; ++i)
+    for (int j = 0; j < kLattice; ++j) {
+      const GeoPoint2 p = {minX + (i + 0.3183099) * w / kLattice, minY + (j + 0.7071068) * h / kLattice};
+      int covered = 0;
+      bool onSide = false;
+      for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        bool in = true;
+        for (int k = 0; k < 3; ++k) {
+          const GeoPoint2 &a = triangles[t + k], &b = triangles[t + (k + 1) % 3];
+          const double side = TriangleArea(a, b, p) * 2, length = std::hypot(b.x - a.x, b.y - a.y);
+          onSide |= std::fabs(side) <= 1e-9 * (w + h) * length;
+          in &= side > 0;
+        }
+        covered += in;
+      }
+      if (onSide) continue;
+      const int expected = Inside(contour, p.x, p.y) ? 1 : 0;
+      if (covered != expected) {
+        std::ostringstream s;
+        s.precision(17);
+        s << "(" << p.x << "," << p.y << ") lies in " << covered << " triangles, not " << expected;
+        return s.str();
+      }
+    }
+  return {};
+}
+
+// The outline as text for a failure message.
+std::string Describe(const std::vector<GeoPoint2>& contour) {
+  std::ostringstream s;
+  s.precision(17);
+  for (const GeoPoint2& p : contour) s << " (" << p.x << "," << p.y << ")";
+  return s.str();
+}
+
 TEST(Triangulate, SignedPolygonArea) {
   const std::vector<GeoPoint2> ccw = {{0, 0}, {4, 0}, {4, 3}};
   const std::vector<GeoPoint2> cw = {{0, 0}, {4, 3}, {4, 0}};
@@ -166,7 +220,7 @@ TEST(Triangulate, CornersInLineWithOthersSplitIntoTheOutlinesArea) {
 // with every grid point along their sides or some of them, and outlines
 // around a point through grid points in the order of their direction.
 // Each splits into n − 2 counter-clockwise triangles with area, adding up
-// to its area.
+// to its area, inside it and without overlaps.
 class RandomOutlines {
  public:
   explicit RandomOutlines(unsigned seed) : rng_(seed) {}
@@ -257,6 +311,56 @@ class RandomOutlines {
     }
   }
 
+  /// A room less a column, outlined through a cut from its top side down
+  /// to the column's top side and back: the cut's ends are corners given
+  /// twice.  Round the column the `wrongWay`, the outline covers the
+  /// column twice without two sides crossing.
+  std::vector<std::pair<int, int>> RoomWithAColumn(bool wrongWay = false) {
+    const int w = 4 + Below(5), h = 4 + Below(5);
+    const int x1 = 1 + Below(w - 2), x2 = x1 + 1 + Below(w - 1 - x1);
+    const int y1 = 1 + Below(h - 2), y2 = y1 + 1 + Below(h - 1 - y1);
+    const int cut = x1 + Below(x2 - x1 + 1);
+    std::vector<std::pair<int, int>> room = {{0, 0}, {w, 0}, {w, h}, {cut, h}, {cut, y2}};
+    std::vector<std::pair<int, int>> column = {{x2, y2}, {x2, y1}, {x1, y1}, {x1, y2}};
+    if (wrongWay) std::reverse(column.begin(), column.end());
+    for (const auto& p : column)
+      if (p != room.back()) room.push_back(p);
+    if (room.back() != std::pair<int, int>{cut, y2}) room.push_back({cut, y2});
+    room.insert(room.end(), {{cut, h}, {0, h}});
+    return room;
+  }
+
+  /// Two rooms meeting at one corner, or a room with a notch whose tip
+  /// touches its opposite side, walked through the shared point twice.
+  std::vector<std::pair<int, int>> RoomsMeetingAtACorner() {
+    const int a = 1 + Below(6), b = 1 + Below(6), c = 1 + Below(6), d = 1 + Below(6);
+    if (Below(2)) return {{0, 0}, {a, 0}, {a, b}, {a + c, b}, {a + c, b + d}, {a, b + d}, {a, b}, {0, b}};
+    // A notch from the top side down to a point of the bottom one.
+    const int w = a + c, tip = a;
+    return {{0, 0}, {tip, 0}, {w, 0}, {w, b}, {tip + 1, b}, {tip, 0}, {tip - 1 < 0 ? 0 : tip - 1, b}, {0, b}};
+  }
+
+  /// Four to nine grid points in random order; kept when two sides
+  /// properly cross, by the grid's exact arithmetic.
+  std::vector<std::pair<int, int>> Crossing() {
+    for (;;) {
+      std::vector<std::pair<int, int>> points;
+      const int count = 4 + Below(6);
+      for (int i = 0; i < count; ++i) points.push_back({Below(8), Below(8)});
+      const auto cross = [](std::pair<int, int> o, std::pair<int, int> a, std::pair<int, int> b) {
+        const long v = static_cast<long>(a.first - o.first) * (b.second - o.second) -
+                       static_cast<long>(a.second - o.second) * (b.first - o.first);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+      };
+      const std::size_t n = points.size();
+      for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+          const auto a = points[i], b = points[(i + 1) % n], c = points[j], d = points[(j + 1) % n];
+          if (cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0) return points;
+        }
+    }
+  }
+
   /// An outline and its area, from the grid's own arithmetic.
   struct GridOutline {
     std::vector<GeoPoint2> contour;
@@ -319,17 +423,119 @@ TEST(Triangulate, RandomOutlinesWhoseSidesDoNotCrossSplitIntoTheirArea) {
       height = std::max(height, std::fabs(p.y - contour[0].y));
     }
     const double extent = 2 * std::max(width, height);
+    const std::string fault = CoverageFault(contour, out);
     if (!split || out.size() != 3 * (contour.size() - 2) || !(smallest > 0) ||
-        !(std::fabs(sum - outline.area) <= extent * extent * 1e-12)) {
+        !(std::fabs(sum - outline.area) <= extent * extent * 1e-12) || !fault.empty()) {
       if (failed++ == 0) {
         std::ostringstream s;
         s.precision(17);
-        s << "outline " << k << ":";
-        for (const GeoPoint2& p : contour) s << " (" << p.x << "," << p.y << ")";
-        s << " split " << split << ", " << out.size() / 3 << " triangles, " << sum << " for " << outline.area;
+        s << "outline " << k << ":" << Describe(contour) << " split " << split << ", " << out.size() / 3
+          << " triangles, " << sum << " for " << outline.area << "; " << fault;
         first = s.str();
       }
     }
+  }
+  EXPECT_EQ(failed, 0) << first;
+}
+
+// Outlines whose sides touch without crossing: the triangles lie inside,
+// do not overlap and add up to the outline's area.
+TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirArea) {
+  struct Case {
+    const char* name;
+    std::vector<GeoPoint2> contour;
+    double area;
+  } cases[] = {
+      {"a room less a column, through a cut at 1/50",
+       {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
+        {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
+       6000},
+      {"two rooms meeting at a corner",
+       {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
+        {10.1, 60.2}},
+       3200},
+      {"a hole hanging from a corner of the room",
+       {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}, {2, 4}, {4, 4}, {4, 2}},
+       56},
+      {"a notch whose tip lies on the opposite side", {{0, 0}, {8, 0}, {8, 4}, {5, 4}, {4, 0}, {3, 4}, {0, 4}}, 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::RecordingSink sink;
+    std::vector<GeoPoint2> out;
+    ASSERT_TRUE(TriangulatePolygon(c.contour, &out));
+    EXPECT_TRUE(sink.status.empty());
+    double area = 0;
+    for (std::size_t i = 0; i < out.size(); i += 3) area += TriangleArea(out[i], out[i + 1], out[i + 2]);
+    EXPECT_NEAR(area, c.area, c.area * 1e-12);
+    EXPECT_EQ(CoverageFault(c.contour, out), "");
+  }
+}
+
+// Outlines two of whose sides cross are refused, whether the sides pass
+// through each other, a corner lies on the crossing, or the walk passes a
+// point twice with its passes crossing there.
+TEST(Triangulate, OutlinesWhoseSidesCrossAreRefused) {
+  const std::vector<GeoPoint2> cases[] = {
+      {{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}},
+      {{0, 0}, {2, 0}, {2, 1}, {0, 3}, {0, 4}, {2, 4}, {2, 3}, {0, 1}},
+      // A figure eight whose crossing point is a corner of both passes.
+      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {1, 1}},
+      // ... and of one pass only, the other passing along a side.
+      {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 1}},
+      // A corner on a side, the walk going on to its other side.
+      {{0, 0}, {8, 0}, {8, 4}, {4, 0}, {4, -3}, {-2, -3}, {-2, 4}},
+      // A room less a column whose cut leads round the column the wrong
+      // way, covering it twice.
+      {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {40.1, 70.2}, {40.1, 50.2},
+       {60.1, 50.2}, {60.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
+  };
+  for (const auto& contour : cases) {
+    SCOPED_TRACE(Describe(contour));
+    testsupport::RecordingSink sink;
+    std::vector<GeoPoint2> out = {{9, 9}};
+    EXPECT_FALSE(TriangulatePolygon(contour, &out));
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(sink.status, std::vector<std::string>{kFailure});
+  }
+}
+
+// Random outlines that touch themselves (rooms less a column through a
+// cut, rooms meeting at a corner, notches touching the opposite side) split
+// into their area, inside and without overlaps; random outlines with two
+// sides crossing, and rooms whose cut leads round the column the wrong
+// way, are refused with nothing appended.
+TEST(Triangulate, RandomTouchingOutlinesSplitAndCrossingOnesAreRefused) {
+  RandomOutlines random(87);
+  int failed = 0;
+  std::string first;
+  constexpr int kEach = 1000;
+  for (int k = 0; k < 3 * kEach; ++k) {
+    const bool crossing = k >= 2 * kEach;
+    const std::vector<std::pair<int, int>> grid = k < kEach     ? random.RoomWithAColumn()
+                                                  : !crossing   ? random.RoomsMeetingAtACorner()
+                                                  : k % 2 == 0 ? random.Crossing()
+                                                               : random.RoomWithAColumn(true);
+    const RandomOutlines::GridOutline outline = random.Place(grid, k % 2 == 1 && random.Below(2));
+    testsupport::RecordingSink sink;
+    std::vector<GeoPoint2> out;
+    const bool split = TriangulatePolygon(outline.contour, &out);
+    double sum = 0, extent = 0;
+    for (std::size_t i = 0; i + 2 < out.size(); i += 3) sum += TriangleArea(out[i], out[i + 1], out[i + 2]);
+    for (const GeoPoint2& p : outline.contour)
+      extent = std::max({extent, std::fabs(p.x - outline.contour[0].x), std::fabs(p.y - outline.contour[0].y)});
+    std::string fault;
+    if (crossing) {
+      if (split || !out.empty() || sink.status != std::vector<std::string>{kFailure}) fault = "not refused";
+    } else if (!split) {
+      fault = "refused";
+    } else if (!(std::fabs(sum - outline.area) <= 4 * extent * extent * 1e-12)) {
+      fault = std::to_string(sum) + " for " + std::to_string(outline.area);
+    } else {
+      fault = CoverageFault(outline.contour, out);
+    }
+    if (!fault.empty() && failed++ == 0)
+      first = "outline " + std::to_string(k) + ":" + Describe(outline.contour) + ": " + fault;
   }
   EXPECT_EQ(failed, 0) << first;
 }

@@ -80,6 +80,35 @@ class QuantityTakeoffMenuTest : public shelltest::MainWindowTest {
     Click(Pixel(corners[0]), Qt::RightButton);
     Click(Pixel(textAt));
   }
+  /// A drawing whose first group is 1F at 1/`scale` with its first layer
+  /// 床, in metres, saved so that the summary is saved beside it.
+  void SaveFloorDrawingAt(double scale) {
+    CTORMELINDoc& doc = frame->Document();
+    doc.GroupName[0] = "1F";
+    doc.LayerName[0][0] = "床";
+    doc.GroupDrawScale[0] = scale;
+    frame->Records.PipeAttributes.Tani = "ｍ";
+    ASSERT_TRUE(frame->Lifecycle().SaveAs());
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+  }
+  /// The texts of the drawing saved by Ctrl+S, its quantity texts apart,
+  /// and the number of its solids.
+  struct SavedTexts {
+    std::vector<std::string> quantities, others;
+    int solids = 0;
+  };
+  SavedTexts SaveByCtrlS() {
+    Key(Qt::Key_S, Qt::ControlModifier);
+    CTORMELINDoc saved;
+    SavedTexts out;
+    EXPECT_EQ(saved.ReadJwwFile(SavedPath()), 1);
+    for (const auto& e : saved.entities) {
+      out.solids += dynamic_cast<const CDataSolid*>(e.get()) != nullptr;
+      if (const auto* t = dynamic_cast<const CDataMoji*>(e.get()))
+        (t->flags & kQuantityFlag ? out.quantities : out.others).push_back(t->text);
+    }
+    return out;
+  }
   /// "集計+" of the quantity bar on the drawing's one quantity text: the
   /// quantity of its row, and the ".ss2" saved beside the drawing.
   std::pair<std::string, std::string> TotalTheOneQuantityText() {
@@ -650,6 +679,88 @@ TEST_F(QuantityTakeoffMenuTest, PolygonOfAnLWithItsInnerCornerInLineWithTwoOther
   const auto [total, ss2] = TotalTheOneQuantityText();
   EXPECT_EQ(total, "12");
   EXPECT_TRUE(ss2.ends_with(",A,(4.000+2.000+2.000+4.000),12\r\n")) << ss2;
+}
+
+// A room with a 5 mm jog at 1/50 in m measured by right clicks: its thin
+// triangle (-194.9,73.6) (-115.3,-63) (-115.3,-58) is exactly 0.4975 m²,
+// whose term and label read 0.498, as does every term its exact area
+// rounded once, in the saved drawing, the quantity bar and its ".ss2".
+TEST_F(QuantityTakeoffMenuTest, PolygonTermsAreTheExactAreasOfTheirTrianglesRoundedOnce) {
+  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  const std::vector<GeoPoint2> room = {{-194.9, -63}, {-115.3, -63}, {-115.3, -58},
+                                       {37.5, -58},   {37.5, 73.6},  {-194.9, 73.6}};
+  MeasurePolygonByRightClicks(room, {-78.7, 90});
+  const SavedTexts saved = SaveByCtrlS();
+  EXPECT_EQ(saved.quantities, std::vector<std::string>{"床－A－(13.592+25.136+0.498+38.230)"});
+  EXPECT_NE(std::find(saved.others.begin(), saved.others.end(), "[0.498m^u2]"), saved.others.end());
+
+  const auto [total, ss2] = TotalTheOneQuantityText();
+  EXPECT_EQ(total, "77.456");
+  EXPECT_TRUE(ss2.ends_with(",A,(13.592+25.136+0.498+38.230),77.456\r\n")) << ss2;
+}
+
+// 多角形 refuses an outline two of whose sides cross, saying so and adding
+// nothing; it measures outlines whose sides only touch, a room less a
+// column outlined through a cut and two rooms meeting at a corner, at
+// their whole area without a message.
+TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesThatOnlyTouch) {
+  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  const char kRefused[] = "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。";
+  CTORMELINDoc& doc = frame->Document();
+  MeasurePolygonByRightClicks({{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}}, {50, 90});
+  EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(), kRefused), 1);
+  EXPECT_EQ(doc.entities.size(), 5u);  // the outline's lines only
+
+  struct Case {
+    const char* name;
+    std::vector<GeoPoint2> outline;
+    const char* total;
+  } cases[] = {
+      {"a room less a column",
+       {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
+        {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
+       "15"},
+      {"two rooms meeting at a corner",
+       {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
+        {10.1, 60.2}},
+       "8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.entities.clear();
+    sink.status.clear();
+    MeasurePolygonByRightClicks(c.outline, {70.1, 110.2});
+    EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(), kRefused), 0);
+    const SavedTexts saved = SaveByCtrlS();
+    ASSERT_EQ(saved.quantities.size(), 1u);
+    const std::string& text = saved.quantities[0];
+    EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '+')) + 1, saved.solids) << text;
+    const auto [total, ss2] = TotalTheOneQuantityText();
+    EXPECT_EQ(total, c.total) << text;
+  }
+}
+
+// The first corner right-clicked three times stays one corner: the clicks
+// on it close nothing, and the outline clicked on from there is the room's.
+TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
+  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  const std::vector<GeoPoint2> room = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {10.1, 60.2}};
+  CTORMELINDoc& doc = frame->Document();
+  for (std::size_t i = 0; i < room.size(); ++i) {
+    const GeoPoint2 a = room[i], b = room[(i + 1) % room.size()];
+    doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+  }
+  Choose("多角形 (&S)");
+  frame->Tools().Pages().SunpouMenseki.Name.Type("床");
+  frame->Tools().Pages().SunpouMenseki.Spec.Type("A");
+  const CommandAddSunpouPolygon& polygon = View().Commands().Get<CommandAddSunpouPolygon>();
+  for (int i = 0; i < 3; ++i) Click(Pixel(room[0]), Qt::RightButton);
+  EXPECT_EQ(polygon.Corners.size(), 1u);
+  EXPECT_EQ(polygon.GetStep(), 1);
+  for (const GeoPoint2& corner : room) Click(Pixel(corner), Qt::RightButton);
+  Click(Pixel(room[0]), Qt::RightButton);
+  Click(Pixel({50.1, 80.2}));
+  EXPECT_EQ(SaveByCtrlS().quantities, std::vector<std::string>{"床－A－(4.000+4.000)"});
 }
 
 }  // namespace

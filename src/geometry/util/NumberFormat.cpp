@@ -48,7 +48,11 @@ std::string FormatDecimalValue(double value, int decimals, DecimalPlaces places)
   if (!std::isfinite(value)) value = 0.0;
   decimals = std::clamp(decimals, 0, kEveryDecimal);
   // Every decimal keeps the 15 significant digits, but all whole digits.
-  DecimalDigits d = DecimalFormToRound(value, decimals == kEveryDecimal ? 0 : decimals);
+  return FormatDecimalDigits(DecimalFormToRound(value, decimals == kEveryDecimal ? 0 : decimals), decimals, places);
+}
+
+std::string FormatDecimalDigits(DecimalDigits d, int decimals, DecimalPlaces places) {
+  decimals = std::clamp(decimals, 0, kEveryDecimal);
   RoundDecimalDigits(d, decimals, DecimalRounding::HalfUp);
   std::string text, fraction;
   if (d.digits.empty()) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/util/DecimalDigits.h"
+
 /// Reads a floating-point number at the start of the text as strtod does
 /// in the "C" locale (leading white space, an optional sign, digits with one
 /// optional ".", an optional exponent, also "inf" and "nan"), as far as the
@@ -53,9 +55,17 @@ enum class DecimalPlaces {
 std::string FormatDecimalValue(double value, int decimals = kEveryDecimal,
                                DecimalPlaces places = DecimalPlaces::Trimmed);
 
+/// The text of an exact decimal form as `FormatDecimalValue` writes a
+/// value's, rounded once, half up, from every digit the form has.
+std::string FormatDecimalDigits(DecimalDigits d, int decimals = kEveryDecimal,
+                                DecimalPlaces places = DecimalPlaces::Trimmed);
+
 /// A measured figure of a takeoff's text: three decimals, as "%0.3f"
 /// writes them, rounded half up on the decimal value.
 inline std::string FormatFixed3(double value) { return FormatDecimalValue(value, 3, DecimalPlaces::Fixed); }
+inline std::string FormatFixed3(const DecimalDigits& value) {
+  return FormatDecimalDigits(value, 3, DecimalPlaces::Fixed);
+}
 
 /// The decimal value of the run of ASCII digits at the start of the text;
 /// 0 when it begins with no digit (no sign, no leading blank).  A run too

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/util/DecimalArithmetic.h"
 #include "geometry/util/DecimalDigits.h"
 
 namespace {
@@ -57,7 +58,21 @@ double MeasuredFullSize(double paper, double factor) {
   return DecimalDigitsValue(d);
 }
 
-double MeasuredTriangleArea(double dx1, double dy1, double dx2, double dy2, double factor) {
-  const auto full = [factor](double paper) { return MeasuredFullSize(paper, factor); };
-  return std::fabs(full(dx1) * full(dy2) - full(dy1) * full(dx2)) * 0.5;
+DecimalDigits MeasuredTriangleArea(const double (&x)[3], const double (&y)[3], double factor) {
+  const DecimalDigits scale = SignificantDigits(factor);
+  const auto full = [&scale](double from, double to) {
+    const DecimalDigits paper = SubtractDecimalDigits(SignificantDigits(to), SignificantDigits(from));
+    DecimalDigits d = MultiplyDecimalDigits(paper, scale);
+    // Half up on the size, so the area does not depend on the sense.
+    const bool negative = d.negative;
+    d.negative = false;
+    RoundDecimalDigits(d, kMeasuredDigits - d.point, DecimalRounding::HalfUp);
+    d.negative = negative && !d.digits.empty();
+    return d;
+  };
+  const DecimalDigits cross = SubtractDecimalDigits(MultiplyDecimalDigits(full(x[0], x[1]), full(y[0], y[2])),
+                                                    MultiplyDecimalDigits(full(y[0], y[1]), full(x[0], x[2])));
+  DecimalDigits area = MultiplyDecimalDigits(cross, DecimalDigits{false, "5", 0});
+  area.negative = false;
+  return area;
 }

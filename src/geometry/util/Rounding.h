@@ -17,6 +17,8 @@
 /// infinity: a value rounded past the largest double in size is returned
 /// as it is.  When 10^decimals underflows to 0 the result is 0.
 
+#include "geometry/util/DecimalDigits.h"
+
 /// Half up: halves go toward plus infinity (-2.5 to 0 decimals is -2).
 double RoundHalfUpDecimals(double value, int decimals);
 
@@ -50,10 +52,16 @@ double RoundToSignificantDigits(double value, int digits);
 double MeasuredFullSize(double paper, double factor);
 
 /// The area of a triangle measured on the paper, at full size in the
-/// square of its unit: the coordinate differences (dx1, dy1) and (dx2,
-/// dy2) of two of its sides from one corner each measured as
-/// `MeasuredFullSize` takes them, then half the size of their cross
-/// product.  The area keeps every digit the sides give it: a triangle of
-/// exact decimals has its exact decimal area also when it has more than 12
-/// digits (0 0, 450.123 0 and 0 450.457 at 1/100 is 1013805281.055 mm²).
-double MeasuredTriangleArea(double dx1, double dy1, double dx2, double dy2, double factor);
+/// square of its unit, as an exact decimal: each corner's coordinates at
+/// their decimal form of 15 significant digits (as their texts read), the
+/// coordinate differences of two sides from the first corner taken
+/// exactly and measured exactly at full size (× the factor's decimal
+/// form), each kept at the 12 significant digits of `MeasuredFullSize`
+/// (half up on its size), then half the size of their cross product, every
+/// digit kept.  A triangle of exact decimals has its exact decimal area
+/// however thin it is, however far from the origin and however many digits
+/// the area has: (-194.9,73.6) (-115.3,-63) (-115.3,-58) at 1/50 is
+/// 0.4975 m², and 0 0, 450.123 0 and 0 450.457 at 1/100 is
+/// 1013805281.055 mm².  Shown through `FormatDecimalDigits`, it is rounded
+/// once.
+DecimalDigits MeasuredTriangleArea(const double (&x)[3], const double (&y)[3], double factor);

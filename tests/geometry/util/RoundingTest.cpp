@@ -4,8 +4,14 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
+#include "geometry/util/DecimalArithmetic.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/ValueText.h"
 
 namespace {
@@ -131,6 +137,103 @@ TEST(Rounding, ValuesBeyondFifteenDigitsKeepTheirDigits) {
   EXPECT_EQ(RoundToSignificantDigits(1234567890123457, 15), 1234567890123450);
   EXPECT_EQ(RoundToSignificantDigits(kMax, 15), 1.79769313486231e308);
   EXPECT_EQ(RoundToSignificantDigits(-kMax, 15), -kMax);
+}
+
+// Sums, differences and products keep every digit: carries through
+// nines, borrows, signs, and operands of far apart sizes.
+TEST(DecimalArithmetic, KeepsEveryDigit) {
+  struct Case {
+    double a, b;
+    const char *sum, *difference, *product;
+  } cases[] = {
+      {999.999, 0.001, "1000", "999.998", "0.999999"},
+      {0.001, 999.999, "1000", "-999.998", "0.999999"},
+      {-1234.66, 1234.86, "0.2", "-2469.52", "-1524632.2476"},
+      {1e20, 1e-5, "100000000000000000000.00001", "99999999999999999999.99999", "1000000000000000"},
+      {-0.5, 0.5, "0", "-1", "-0.25"},
+      {0, -7.25, "-7.25", "7.25", "0"},
+      {123456789012345, 987654321098765, "1111111110111110", "-864197532086420",
+       "121932631137021071359549253925"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.b));
+    const DecimalDigits a = SignificantDigits(c.a), b = SignificantDigits(c.b);
+    EXPECT_EQ(FormatDecimalDigits(AddDecimalDigits(a, b)), c.sum);
+    EXPECT_EQ(FormatDecimalDigits(SubtractDecimalDigits(a, b)), c.difference);
+    EXPECT_EQ(FormatDecimalDigits(MultiplyDecimalDigits(a, b)), c.product);
+  }
+}
+
+// A triangle's measured area is the exact decimal of its corners as
+// written, at full size, whatever its shape and position: thin triangles
+// whose cross products nearly cancel in doubles, corners far from the
+// origin, areas of more than 15 digits; and rounded once to the shown
+// decimals.
+TEST(Rounding, MeasuredTriangleAreaIsTheExactDecimal) {
+  struct Case {
+    const char* name;
+    double x[3], y[3];
+    double factor;
+    const char *exact, *shown;
+  } cases[] = {
+      {"a room's thin triangle at 1/50", {-194.9, -115.3, -115.3}, {73.6, -63, -58}, 0.05, "0.4975", "0.498"},
+      {"a thin triangle at 1/100", {-106.7, 108.8, 75.8}, {24.1, -104.7, -78.9}, 0.1, "6.5475", "6.548"},
+      {"far from the origin at 1/500", {10.2, 10.2, 10.1}, {1234.66, 1234.86, 1234.86}, 0.5, "0.0025", "0.003"},
+      {"half a rectangle in mm² at 1/30", {0, 7571.153, 7571.153}, {0, 0, 6377.017}, 30, "21726617125.77045",
+       "21726617125.770"},
+      {"the other half", {0, 7571.153, 0}, {0, 6377.017, 6377.017}, 30, "21726617125.77045", "21726617125.770"},
+      {"more than 12 digits in mm² at 1/100", {0, 450.123, 0}, {0, 0, 450.457}, 100, "1013805281.055",
+       "1013805281.055"},
+      {"7.5 m × 2.25 m halved at 1/50", {0, 150, 150}, {0, 0, 45}, 0.05, "8.4375", "8.438"},
+      {"1000 mm drawn at 1/30", {10.1, 10.1 + 100.0 / 3, 10.1}, {5, 5, 5 + 100.0 / 3}, 30, "500000", "500000.000"},
+      {"clockwise", {-115.3, -115.3, -194.9}, {-58, -63, 73.6}, 0.05, "0.4975", "0.498"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecimalDigits area = MeasuredTriangleArea(c.x, c.y, c.factor);
+    EXPECT_EQ(FormatDecimalDigits(area), c.exact);
+    EXPECT_EQ(FormatFixed3(area), c.shown);
+  }
+}
+
+// Random triangles with corners in tenths of a millimetre far from the
+// origin, some of them as thin as a jog of a few millimetres in a room's
+// side, at 1/50, 1/100 and 1/500 in m²: each area's text is its exact
+// area, worked out in integers, rounded half up to three decimals.
+TEST(Rounding, MeasuredTriangleAreasOfRandomTrianglesRoundTheirExactDecimal) {
+  std::mt19937 rng(87);
+  const auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  int wrong = 0;
+  std::string first;
+  for (const int scale : {50, 100, 500}) {
+    for (int k = 0; k < 4000; ++k) {
+      std::int64_t x[3], y[3];
+      x[0] = between(-300000, 300000);
+      y[0] = between(-300000, 300000);
+      x[1] = x[0] + between(-3000, 3000);
+      y[1] = y[0] + between(-3000, 3000);
+      // A jog of 3 to 10 mm along one axis, or any third corner.
+      const int jog = between(30, 100) * (between(0, 1) ? 1 : -1);
+      const int kind = between(0, 2);
+      x[2] = kind == 0 ? x[1] + jog : kind == 1 ? x[1] : x[0] + between(-3000, 3000);
+      y[2] = kind == 0 ? y[1] : kind == 1 ? y[1] + jog : y[0] + between(-3000, 3000);
+      const std::int64_t cross = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+      // |cross| / 2 in (0.1 mm)² at full size in m²: |cross| × scale² ×
+      // 5 / 10^9, in thousandths half up.
+      const std::int64_t billionths = (cross < 0 ? -cross : cross) * scale * scale * 5;
+      const std::int64_t thousandths = (billionths + 500000) / 1000000;
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "%lld.%03lld", static_cast<long long>(thousandths / 1000),
+                    static_cast<long long>(thousandths % 1000));
+      const double px[3] = {x[0] / 10.0, x[1] / 10.0, x[2] / 10.0}, py[3] = {y[0] / 10.0, y[1] / 10.0, y[2] / 10.0};
+      const std::string shown = FormatFixed3(MeasuredTriangleArea(px, py, scale / 1000.0));
+      if (shown != expected && wrong++ == 0)
+        first = "1/" + std::to_string(scale) + " (" + std::to_string(px[0]) + "," + std::to_string(py[0]) + ") (" +
+                std::to_string(px[1]) + "," + std::to_string(py[1]) + ") (" + std::to_string(px[2]) + "," +
+                std::to_string(py[2]) + "): " + shown + " for " + expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << first;
 }
 
 struct ValueTextCase {
