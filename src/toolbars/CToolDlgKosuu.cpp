@@ -38,7 +38,7 @@ void CToolDlgKosuu::SetSpec(const std::string& spec) {
 void CToolDlgKosuu::SetAngleText(std::string text) {
   AngleText = std::move(text);
   Angle.SetText(AngleText);
-  Records().TextTemplate.angle = EvaluateExpression(AngleText);
+  Records().TextTemplate.angle = TypedNumber(AngleText);
   Refresh();
 }
 
@@ -46,7 +46,7 @@ void CToolDlgKosuu::OnAngle(FieldEvent event) {
   std::string text;
   if (event == FieldEvent::EditChanged || !EventText(Angle, event, text)) return;
   if (event == FieldEvent::FocusLost) AngleText = text;
-  Records().TextTemplate.angle = EvaluateExpression(text);
+  Records().TextTemplate.angle = TypedNumber(text);
   Countdown(0);
   Refresh();
 }
