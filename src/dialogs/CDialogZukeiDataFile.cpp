@@ -34,7 +34,7 @@ QStringList Hex16() {
 /// an empty text.
 int IntegerOf(const QComboBox& list, int unchanged) {
   const std::string text = list.currentText().trimmed().toStdString();
-  return text.empty() ? unchanged : static_cast<int>(EvaluateExpression(text));
+  return text.empty() ? unchanged : static_cast<int>(TypedNumber(text));
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void CDialogZukeiDataFile::accept() {
   if (!ScaleList->isEnabled()) {
     r.scale = -1.0;
   } else if (const std::string text = ScaleList->currentText().trimmed().toStdString(); !text.empty()) {
-    r.scale = EvaluateExpression(text);
+    r.scale = TypedNumber(text);
   }
   r.penColour = ColourList->isEnabled() ? IntegerOf(*ColourList, 4) : -1;
   r.penStyle = StyleList->isEnabled() ? IntegerOf(*StyleList, 1) : -1;

@@ -143,6 +143,6 @@ bool ApplyGroupNameAndScale(CJwwDoc& doc, int group, const std::string& name, co
   const bool renamed = doc.GroupName[g] != name;
   doc.GroupName[g] = name;
   if (scaleText == shownScaleText) return renamed;
-  return ApplyScaleToGroup(doc, group, EvaluateExpression(scaleText), keepPaperSize) == ScaleChange::Changed ||
+  return ApplyScaleToGroup(doc, group, TypedNumber(scaleText), keepPaperSize) == ScaleChange::Changed ||
          renamed;
 }

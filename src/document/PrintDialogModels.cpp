@@ -52,7 +52,7 @@ void CSetPrintAreaDlg::OnScaleSelChange(int index, const std::optional<std::stri
   if (index != kCustom) return;
   // A cancelled input keeps the item and the scale chosen before.
   if (!customPercent) return;
-  Scale = EvaluateExpression(*customPercent) / 100.0;
+  Scale = TypedNumber(*customPercent) / 100.0;
   FillScaleList(Scale);
   Selected = kCustom;
 }

@@ -82,7 +82,7 @@ void OnSetTextSpacing(DrawingLifecycle& life) {
   request.value = "0.0";
   if (!dialogs->InputValue(request)) return;
   double spacing = 0.0;
-  if (!TryEvaluateExpression(request.value, &spacing)) {
+  if (!ReadTypedNumber(request.value, &spacing)) {
     MessagePrintf("文字間隔が正しくありません(%s)", request.value.c_str());
     return;
   }

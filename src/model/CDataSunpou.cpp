@@ -75,7 +75,7 @@ std::string CDataSunpou::MeasureLength(const CDataSen& source, const CJwwHeader&
   // on a drawing whose group scale was never set.
   double scale = doc.GroupDrawScale[group & 0x0F];
   if (!(scale > 0.0)) scale = 1.0;
-  if (record.Tani == "ｍ") scale /= 1000.0;
+  scale /= record.UnitDivisor();
   return FormatTakeoffLength(
       MeasuredFullSize(PointDistance(source.startX, source.startY, source.endX, source.endY), scale), record);
 }

@@ -30,6 +30,9 @@ class CSunpouZokusei {
   std::string SenColorNo = "142";
   /// Unit of measured lengths: exactly "ｍ" divides by 1000.
   std::string Tani = "ｍ";
+  /// What a full-size length in millimetres is divided by in the unit
+  /// `Tani`: 1000 for "ｍ", else 1.
+  double UnitDivisor() const { return Tani == "ｍ" ? 1000.0 : 1.0; }
   /// Decimals: "3桁", "2桁", "1桁", any other text 0.
   std::string Shousuten = "1桁";
   /// Rounding: "切上" up, "切捨" down, any other text half up.

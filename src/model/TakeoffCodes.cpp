@@ -19,7 +19,8 @@ std::uint32_t SunpouGroupCode::NextLinkNumber(const CJwwDoc& doc) {
 }
 
 std::string SunpouGroupCode::CountText(std::string_view text) {
-  const std::size_t at = text.find("×");
+  // "＊" multiplies as "×" does.
+  const std::size_t at = std::min(text.find("×"), text.find("＊"));
   return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
 }
 

@@ -190,7 +190,7 @@ struct WiringCode2 {
 /// The count that a run's text carries after its length, as the takeoff
 /// appended it: the pipe page's "＆" text ("16.0×2" gives "×2") or the
 /// wiring page's count ("12.5×3" gives "×3").  The text from its first
-/// "×" on; empty when there is none.
+/// "×" or "＊" on; empty when there is none.
 std::string CountText(std::string_view text);
 
 /// What a run's text carries after `run` (its measured length, a riser's

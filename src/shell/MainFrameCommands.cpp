@@ -369,7 +369,7 @@ void CMainFrame::OnScaleDialog() {
     edit.MarkChanged();
   }
   // An untouched scale keeps its exact value.
-  const double scale = values.scaleText == shownScale ? old : EvaluateExpression(values.scaleText);
+  const double scale = values.scaleText == shownScale ? old : TypedNumber(values.scaleText);
   CheckScale(scale, values.keepPaperSize);
 }
 
@@ -419,7 +419,7 @@ bool CMainFrame::FactorInput(const char* title, const char* prompt, const std::v
                              double current, double low, double high, double* value) {
   const auto text = dialogs_->InputText(title, prompt, presets, FormatString("%.1f", current));
   if (!text) return false;
-  const double entered = EvaluateExpression(*text);
+  const double entered = TypedNumber(*text);
   // Outside the range (an invalid expression gives 0) the value stays.
   if (!(entered >= low && entered <= high)) return false;
   *value = entered;

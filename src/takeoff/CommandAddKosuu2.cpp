@@ -83,7 +83,7 @@ std::optional<std::string> CommandAddKosuu2::ComposeText(double drawingLength) c
   const CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc) return {};
   const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
-  const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
+  const double divisor = tools->Records().PipeAttributes.UnitDivisor();
   const double value = MeasuredFullSize(drawingLength, DrawingInput::WriteGroupScale(*doc) / divisor);
   const std::string number = FormatFixed3(value);
   const std::string multiplier = TypedCountText(page.Multiplier.Text());

@@ -8,11 +8,9 @@
 #include "geometry/SegmentOps.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
-#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
-#include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSolid.h"
@@ -25,15 +23,6 @@
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
-
-namespace {
-
-std::string WithoutTrailingBlanks(std::string text) {
-  TrimTrailingBlanks(text);
-  return text;
-}
-
-}  // namespace
 
 CommandAddMensekiLine::CommandAddMensekiLine(ViewHost* view, TDPrnCanvas2d* canvas)
     : CommandAddKosuu2(view, canvas, kKind) {}
@@ -79,14 +68,11 @@ std::string CommandAddMensekiLine::ComposeBandText(double width, double length) 
   ToolHost* tools = View ? View->Tools() : nullptr;
   const CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc) return {};
-  const CToolDlgSunpouMenseki& page = tools->Pages().SunpouMenseki;
-  const double divisor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
-  const double s = DrawingInput::WriteGroupScale(*doc);
-  std::string text = WithoutTrailingBlanks(page.Name.Text()) + "－" + WithoutTrailingBlanks(page.Spec.Text()) + "－" +
-                     FormatFixed3(MeasuredFullSize(width, s / divisor)) + "W×";
-  // The height is typed at full size: not scaled.
-  if (!page.Multiplier.Text().empty()) text += FormatFixed3(EvaluateExpression(page.Multiplier.Text()) / divisor) + "H×";
-  return text + FormatFixed3(MeasuredFullSize(length, s / divisor)) + "L";
+  const TakeoffAreaCommand::AreaPage page = TakeoffAreaCommand::ReadAreaPage(*tools, *doc, true);
+  const double k = DrawingInput::WriteGroupScale(*doc) / page.unitFactor;
+  std::string text = page.Head() + FormatFixed3(MeasuredFullSize(width, k)) + "W×";
+  if (const std::string height = page.MultiplierFigure(); !height.empty()) text += height + "H×";
+  return text + FormatFixed3(MeasuredFullSize(length, k)) + "L";
 }
 
 CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half) {

@@ -6,7 +6,6 @@
 #include "geometry/EllipseArc.h"
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
-#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
@@ -63,10 +62,9 @@ std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInp
 std::string CommandAddSunpouEn::ComposeText(double r, double flatness) const {
   const AreaPage page = ReadAreaPage(true);
   const double k = std::fabs(page.scale / page.unitFactor);
-  std::string text = page.name + "－" + page.spec + "－φ" + FormatFixed3(MeasuredFullSize(std::fabs(r), k)) + "×φ" +
+  std::string text = page.Head() + "φ" + FormatFixed3(MeasuredFullSize(std::fabs(r), k)) + "×φ" +
                      FormatFixed3(MeasuredFullSize(std::fabs(r) * flatness, k)) + "×3.14";
-  if (!page.multiplier.empty())
-    text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "D";
+  if (const std::string depth = page.MultiplierFigure(); !depth.empty()) text += "×" + depth + "D";
   return text;
 }
 

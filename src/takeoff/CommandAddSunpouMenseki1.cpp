@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "geometry/GeoPrimitives.h"
-#include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
@@ -63,7 +62,7 @@ std::string CommandAddSunpouMenseki1::ComposeText(double x, double y) const {
   std::string text = page.name + ";" + page.spec + ";" + FormatFixed3(MeasuredFullSize(x, k)) + "×" +
                      FormatFixed3(MeasuredFullSize(y, k));
   // The third factor as a number in the takeoff unit.
-  if (!page.multiplier.empty()) text += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor);
+  if (const std::string height = page.MultiplierFigure(); !height.empty()) text += "×" + height;
   return text;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "geometry/GeoPrimitives.h"
-#include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataMoji.h"
@@ -52,10 +51,8 @@ void CommandAddSunpouMenseki2::AddArea(const DrawingInput::Box& box, bool fixed)
 std::string CommandAddSunpouMenseki2::ComposeText(double w, double l) const {
   const AreaPage page = ReadAreaPage(true);
   const double k = page.scale / page.unitFactor;
-  std::string text = page.name + "－" + page.spec + "－" + FormatFixed3(MeasuredFullSize(w, k)) + "W×";
-  // The height is typed at full size: not scaled.
-  if (!page.multiplier.empty())
-    text += FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor) + "H×";
+  std::string text = page.Head() + FormatFixed3(MeasuredFullSize(w, k)) + "W×";
+  if (const std::string height = page.MultiplierFigure(); !height.empty()) text += height + "H×";
   return text + FormatFixed3(MeasuredFullSize(l, k)) + "L";
 }
 

@@ -138,7 +138,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     return text;
   };
 
-  std::string quantity = page.name + "－" + page.spec + "－(";
+  std::string quantity = page.Head() + "(";
   double sumX = 0, sumY = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const GeoPoint2* v = &triangles[i * 3];
@@ -174,7 +174,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     }
   }
   quantity += ")";
-  if (!page.multiplier.empty()) quantity += "×" + FormatFixed3(EvaluateExpression(page.multiplier) / page.unitFactor);
+  if (const std::string height = page.MultiplierFigure(); !height.empty()) quantity += "×" + height;
 
   const GeoPoint2 middle{sumX / static_cast<double>(n), sumY / static_cast<double>(n)};
   AddQuantityText(addText(quantity, kCentre, middle, record.Mojihaba, record.Mojitaka, 0.0, page.curveNumber,

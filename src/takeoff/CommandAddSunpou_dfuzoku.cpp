@@ -12,8 +12,8 @@
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/DuctSizes.h"
 #include "toolbars/MainFrameRecords.h"
-#include "toolbars/PageValues.h"
 #include "toolbars/ToolHost.h"
 
 CommandAddSunpou_dfuzoku::CommandAddSunpou_dfuzoku(ViewHost* view, TDPrnCanvas2d* canvas)
@@ -30,14 +30,17 @@ CDataSunpou* CommandAddSunpou_dfuzoku::CreateFuzokuSunpou(GeoPoint2 p) {
   if (!tools || !doc) return nullptr;
   CToolDlgSunpou_d_fuzoku& page = tools->Pages().Sunpou_d_fuzoku;
   const std::optional<CToolDlgSunpou_d_fuzoku::Size> size = page.FieldSize();
-  if (!size) return nullptr;
-  const std::string kind = page.Kind.SelectedText();
-  if (kind.empty()) {
+  if (!size) {
+    // No size says nothing; a size off the grid is told why.
+    if (page.SizeOffTheGrid()) MessagePrintf("%s", kOffTheSizeGridMessage);
+    return nullptr;
+  }
+  if (page.Kind.SelectedText().empty()) {
     MessagePrintf("寸法を指定してください！");
     return nullptr;
   }
   const std::string name = page.SizeName();
-  std::string text = "[" + TrimBlanks(kind + name) + "]" + page.Count.Text();
+  std::string text = page.FittingText();
 
   MainFrameRecords& r = tools->Records();
   const int colour = r.DuctAttributes.DuctFuzokuhinColorNo;

@@ -2,6 +2,8 @@
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/Expression.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
@@ -91,11 +93,16 @@ void TakeoffAreaCommand::BuildArea() {
 }
 
 TakeoffAreaCommand::AreaPage TakeoffAreaCommand::ReadAreaPage(bool trim) const {
-  AreaPage read;
   ToolHost* tools = View ? View->Tools() : nullptr;
   const CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc) return read;
-  const CToolDlgSunpouMenseki& page = tools->Pages().SunpouMenseki;
+  if (!tools || !doc) return {};
+  return ReadAreaPage(*tools, *doc, trim);
+}
+
+TakeoffAreaCommand::AreaPage TakeoffAreaCommand::ReadAreaPage(ToolHost& tools, const CTORMELINDoc& doc,
+                                                              bool trim) {
+  AreaPage read;
+  const CToolDlgSunpouMenseki& page = tools.Pages().SunpouMenseki;
   read.name = page.Name.Text();
   read.spec = page.Spec.Text();
   read.multiplier = page.Multiplier.Text();
@@ -104,9 +111,16 @@ TakeoffAreaCommand::AreaPage TakeoffAreaCommand::ReadAreaPage(bool trim) const {
     TrimTrailingBlanks(read.spec);
   }
   read.curveNumber = static_cast<std::uint32_t>(page.Spec.SelectedData(-1));
-  read.unitFactor = tools->Records().PipeAttributes.Tani == "ｍ" ? 1000.0 : 1.0;
-  read.scale = doc->GroupDrawScale[doc->WriteLayerGroup() % 16];
+  read.unitFactor = tools.Records().PipeAttributes.UnitDivisor();
+  read.scale = doc.GroupDrawScale[doc.WriteLayerGroup() % 16];
   return read;
+}
+
+std::string TakeoffAreaCommand::AreaPage::Head() const { return name + "－" + spec + "－"; }
+
+std::string TakeoffAreaCommand::AreaPage::MultiplierFigure() const {
+  if (TypedCountText(multiplier).empty()) return {};
+  return FormatFixed3(TypedNumber(multiplier) / unitFactor);
 }
 
 CData* TakeoffAreaCommand::AddWithCurrentPen(std::unique_ptr<CData> entity) {

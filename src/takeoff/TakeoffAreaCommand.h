@@ -28,6 +28,8 @@
 
 class CDataMoji;
 class CDataSolid;
+class CTORMELINDoc;
+class ToolHost;
 
 class TakeoffAreaCommand : public TakeoffLineCommand {
  public:
@@ -67,6 +69,26 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
   /// The fixed box around the base point, as last computed.
   DrawingInput::Box FixedBox;
 
+  /// The area page's texts and what the texts are computed with.
+  struct AreaPage {
+    std::string name, spec, multiplier;
+    /// The equipment number of the chosen size; -1 (all bits) without one.
+    std::uint32_t curveNumber = 0;
+    /// 1000 for the unit "ｍ", else 1.
+    double unitFactor = 1.0;
+    /// The write group's scale as it stands (also when not positive).
+    double scale = 1.0;
+
+    /// "name－size－", as the area's quantity text begins.
+    std::string Head() const;
+    /// The "×" field's value, typed at full size, in the takeoff unit with
+    /// three decimals; empty when the field holds nothing but blanks.
+    std::string MultiplierFigure() const;
+  };
+  /// The area page of `tools`, the write group's scale of `doc`; the name
+  /// and size without trailing blanks when `trim`.
+  static AreaPage ReadAreaPage(ToolHost& tools, const CTORMELINDoc& doc, bool trim);
+
  protected:
   TakeoffAreaCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
 
@@ -96,16 +118,6 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
   void SamePointPicked(unsigned flags) override;
   bool PlaceTextAt(GeoPoint2 point) override { return PlaceTextWithLeader(point); }
 
-  /// The area page's texts and what the texts are computed with.
-  struct AreaPage {
-    std::string name, spec, multiplier;
-    /// The equipment number of the chosen size; -1 (all bits) without one.
-    std::uint32_t curveNumber = 0;
-    /// 1000 for the unit "ｍ", else 1.
-    double unitFactor = 1.0;
-    /// The write group's scale as it stands (also when not positive).
-    double scale = 1.0;
-  };
   /// The area page's name and size without trailing blanks when `trim`.
   AreaPage ReadAreaPage(bool trim) const;
   /// Appends a translucent solid with these corners (the pen template's

@@ -38,7 +38,7 @@ void CToolDlgKosuu::SetSpec(const std::string& spec) {
 void CToolDlgKosuu::SetAngleText(std::string text) {
   AngleText = std::move(text);
   Angle.SetText(AngleText);
-  TextAngle = EvaluateExpression(AngleText);
+  TextAngle = TypedNumber(AngleText);
   Refresh();
 }
 
@@ -46,7 +46,7 @@ void CToolDlgKosuu::OnAngle(FieldEvent event) {
   std::string text;
   if (event == FieldEvent::EditChanged || !EventText(Angle, event, text)) return;
   if (event == FieldEvent::FocusLost) AngleText = text;
-  TextAngle = EvaluateExpression(text);
+  TextAngle = TypedNumber(text);
   Countdown(0);
   Refresh();
 }

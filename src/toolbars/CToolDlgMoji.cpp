@@ -50,7 +50,7 @@ void CToolDlgMoji::OnAngle(FieldEvent event) {
   std::string text;
   if (!EventText(Angle, event, text)) return;
   if (event != FieldEvent::SelectionChanged) AngleText = text;
-  Records().TextTemplate.angle = EvaluateExpression(text);
+  Records().TextTemplate.angle = TypedNumber(text);
   if (event == FieldEvent::FocusLost) Angle.SetText(AngleText);
   Countdown(0);
   Refresh();

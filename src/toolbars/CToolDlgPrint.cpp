@@ -73,7 +73,7 @@ void CToolDlgPrint::ApplyArbitraryScale(const std::optional<std::string>& percen
     Refresh();
     return;
   }
-  const double scale = EvaluateExpression(*percent) / 100.0;
+  const double scale = TypedNumber(*percent) / 100.0;
   // A scale of 0 or below would divide the output size by nothing.
   if (!std::isfinite(scale) || scale <= 0.0) {
     MessagePrintf("倍率は、25%%～200%% の範囲で指定してください");

@@ -28,6 +28,8 @@ std::optional<CToolDlgSunpou_d::Size> CToolDlgSunpou_d::FieldSize() const {
   return Size{*w10, *h10, DuctSizeCode(*w10, *h10)};
 }
 
+bool CToolDlgSunpou_d::SizeOffTheGrid() const { return OffTheSizeGrid({Width.Text(), Height.Text()}); }
+
 std::string CToolDlgSunpou_d::SizeName() const {
   return SizeNameText(Width.Text()) + "×" + SizeNameText(Height.Text());
 }

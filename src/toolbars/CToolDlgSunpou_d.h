@@ -20,6 +20,8 @@ class CToolDlgSunpou_d : public DuctPageBase {
     std::uint32_t code = 0;
   };
   std::optional<Size> FieldSize() const;
+  /// W or H lies off the 10 mm grid (`OffTheSizeGrid`).
+  bool SizeOffTheGrid() const;
   /// The pen-number table's name of the fields' size: "W×H".
   std::string SizeName() const;
 

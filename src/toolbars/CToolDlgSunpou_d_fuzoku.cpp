@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
 #include "toolbars/DuctSizes.h"
@@ -34,6 +35,14 @@ std::optional<CToolDlgSunpou_d_fuzoku::Size> CToolDlgSunpou_d_fuzoku::FieldSize(
   return Size{*w10, *h10, *d10, FittingSizeCode(*w10, *h10, *d10)};
 }
 
+bool CToolDlgSunpou_d_fuzoku::SizeOffTheGrid() const {
+  return OffTheSizeGrid({Width.Text(), Height.Text(), Depth.Text()});
+}
+
+std::string CToolDlgSunpou_d_fuzoku::FittingText() const {
+  return "[" + TrimBlanks(Kind.SelectedText() + SizeName()) + "]" + TypedCountText(Count.Text());
+}
+
 std::string CToolDlgSunpou_d_fuzoku::SizeName() const {
   return SizeNameText(Width.Text()) + "×" + SizeNameText(Height.Text()) + "×" + SizeNameText(Depth.Text());
 }
@@ -53,7 +62,7 @@ bool CToolDlgSunpou_d_fuzoku::ComposeAttributes(std::uint32_t& kind, std::uint32
   if (!Document()) return false;
   const std::optional<Size> size = FieldSize();
   if (!size) {
-    MessagePrintf("寸法を指定してください！");
+    MessagePrintf("%s", SizeOffTheGrid() ? kOffTheSizeGridMessage : "寸法を指定してください！");
     return false;
   }
   const std::string kindName = Kind.SelectedText();
@@ -61,12 +70,11 @@ bool CToolDlgSunpou_d_fuzoku::ComposeAttributes(std::uint32_t& kind, std::uint32
     MessagePrintf("付属品名を指定してください！");
     return false;
   }
-  const std::string count = Count.Text();
-  if (count.empty()) {
+  if (TypedCountText(Count.Text()).empty()) {
     MessagePrintf("数量を指定してください！");
     return false;
   }
-  text = "[" + TrimBlanks(kindName + SizeName()) + "]" + count;
+  text = FittingText();
   RegisterSize(size->code, SizeName(), size->w10, Record().DuctFuzokuhinColorNo);
   kind = static_cast<std::uint32_t>(Kind.SelectedData(0));
   code = size->code;

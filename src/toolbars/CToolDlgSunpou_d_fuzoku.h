@@ -25,8 +25,13 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
   /// The fitting code of the fields; nothing when W or H is not 10 to 9999
   /// millimetres or D is not empty or 0 to 9999.
   std::optional<Size> FieldSize() const;
+  /// W, H or D lies off the 10 mm grid (`OffTheSizeGrid`).
+  bool SizeOffTheGrid() const;
   /// "W×H×D" as the pen-number table names the size.
   std::string SizeName() const;
+  /// The fitting's text "[kind W×H×D]count", the count as typed without
+  /// its blanks and a leading count mark ("×２" gives "２").
+  std::string FittingText() const;
 
   void OnCbnSelchangeWidth() override;
   bool SetFromSunpou() override;

@@ -1,22 +1,36 @@
 #include "toolbars/DuctSizes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "geometry/util/Expression.h"
 #include "toolbars/PageValues.h"
 
+namespace {
+
+constexpr double kLargestSize = SunpouGroupCode::kMaxSizeTenths * 10.0;
+
+}  // namespace
+
 std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed) {
-  const int value = TruncateToInt(EvaluateExpression(text));
-  if (value < 0) return std::nullopt;
-  const auto tenths = static_cast<std::uint32_t>(value / 10);
-  if (tenths > SunpouGroupCode::kMaxSizeTenths || (tenths == 0 && !zeroAllowed)) return std::nullopt;
+  const double value = TypedNumber(text);
+  if (!(value >= 0.0 && value <= kLargestSize) || std::fmod(value, 10.0) != 0.0) return std::nullopt;
+  const auto tenths = static_cast<std::uint32_t>(value / 10.0);
+  if (tenths == 0 && !zeroAllowed) return std::nullopt;
   return tenths;
 }
 
+bool OffTheSizeGrid(std::initializer_list<std::string_view> texts) {
+  return std::any_of(texts.begin(), texts.end(), [](std::string_view text) {
+    const double value = TypedNumber(text);
+    return value > 0.0 && value <= kLargestSize && std::fmod(value, 10.0) != 0.0;
+  });
+}
+
 std::string SizeNameText(std::string_view text) {
-  if (text.find_first_not_of(" \t") == std::string_view::npos) return {};
-  return std::to_string(TruncateToInt(EvaluateExpression(text)));
+  if (TypedCountText(text).empty()) return {};
+  return std::to_string(TruncateToInt(TypedNumber(text)));
 }
 
 std::uint32_t LeadingNumber(std::string_view text) {

@@ -5,21 +5,31 @@
 ///   duct:    1,000,000,000 + W/10 × 1,000,000 + H/10 × 1,000
 ///   fitting: 2,000,000,000 + W/10 × 1,000,000 + H/10 × 1,000 + D/10
 ///
-/// in unsigned 32-bit arithmetic.  A size is taken only when its tenths
-/// (the value truncated towards zero, divided by 10) lie in 1 to 999, so
-/// that no field spills into its neighbour and no duct code reads as a
-/// fitting code; a fitting's depth may also be 0 (an empty field).
+/// in unsigned 32-bit arithmetic.  A size is taken only when it is a whole
+/// multiple of 10 mm, so that no two sizes share a code (405 would take the
+/// code of 400), and its tenths lie in 1 to 999, so that no field spills
+/// into its neighbour and no duct code reads as a fitting code; a fitting's
+/// depth may also be 0 (an empty field).  The fields are read as typed
+/// numbers (`ReadTypedNumber`: full-width digits and operators too).
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/TakeoffCodes.h"
 
-/// The tenths of a size field's value, when they lie in 1 to 999 (or are 0
-/// with `zeroAllowed`); nothing otherwise.
+/// The tenths of a size field's value, when it is a whole multiple of 10
+/// and they lie in 1 to 999 (or are 0 with `zeroAllowed`); nothing
+/// otherwise.
 std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed = false);
+
+/// Whether one of `texts` (W, H, a fitting's D) holds a positive size up to
+/// 9990 mm that is no whole multiple of 10 mm, which `SizeTenths` refuses
+/// with this message of its own.
+bool OffTheSizeGrid(std::initializer_list<std::string_view> texts);
+inline constexpr const char* kOffTheSizeGridMessage = "寸法は10mm単位で指定してください！";
 
 /// The codes of tenths that `SizeTenths` took (0 for tenths it refuses).
 constexpr std::uint32_t DuctSizeCode(std::uint32_t w10, std::uint32_t h10) {
@@ -34,7 +44,8 @@ inline constexpr std::uint32_t kDuctCodeBase = SunpouGroupCode::kDuctCodeBase;
 inline constexpr std::uint32_t kFittingCodeBase = SunpouGroupCode::kFittingCodeBase;
 
 /// The size as the pen-number table names it: the field's value as a whole
-/// number ("250*2" gives "500"); an empty field stays empty.
+/// number ("250*2" and "２５０＊２" give "500"); a field of blanks gives
+/// the empty name.
 std::string SizeNameText(std::string_view text);
 
 /// The decimal number at the start of a text ("0800" is 800, never octal);

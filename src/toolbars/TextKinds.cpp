@@ -34,10 +34,10 @@ std::string TextKindRowLabel(int row, bool current) {
 TextKindRow TextKindRowFromTexts(const std::string& width, const std::string& height, const std::string& spacing,
                                  const std::string& colorNo) {
   TextKindRow row;
-  row.width = EvaluateExpression(width);
-  row.height = EvaluateExpression(height);
-  row.spacing = EvaluateExpression(spacing);
-  const double colour = EvaluateExpression(colorNo);
+  row.width = TypedNumber(width);
+  row.height = TypedNumber(height);
+  row.spacing = TypedNumber(spacing);
+  const double colour = TypedNumber(colorNo);
   row.colorNo = std::isfinite(colour) && std::fabs(colour) < 2e9 ? static_cast<int>(colour) : 0;
   return row;
 }

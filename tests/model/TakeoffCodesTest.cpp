@@ -145,5 +145,16 @@ TEST(TakeoffCodes, ATypedCountFollowsTheRunAsItsCountOrIsRefused) {
   }
 }
 
+TEST(TakeoffCodes, TheCountOfARunBeginsAtItsFirstTimesSignEitherWidth) {
+  const struct {
+    const char* text;
+    const char* count;
+  } cases[] = {{"16.0×2", "×2"}, {"4.0＊２", "＊２"}, {"4.0＊２×3", "＊２×3"}, {"1.5×2＊3", "×2＊3"}, {"12.5", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SunpouGroupCode::CountText(c.text), c.count);
+  }
+}
+
 }  // namespace takeoff_codes_test
 }  // namespace

@@ -46,6 +46,33 @@ class DuctWiringTakeoffMenuTest : public shelltest::MainWindowTest {
   QPoint Centre() { return {frame->View().width() / 2, frame->View().height() / 2}; }
   /// Power, circuit, cable, protection and detail chosen on the wiring page.
   void ChooseWiring() { shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen); }
+  /// A chamber of 500×300×200 and this count of pieces placed by a click
+  /// in the middle of the view with the fitting command, chosen from its
+  /// menu item.
+  void PlaceAChamber(const char* count) {
+    Choose("ダクト 長さ属性付属品 指示(&3)");
+    CToolDlgSunpou_d_fuzoku& page = frame->Tools().Pages().Sunpou_d_fuzoku;
+    const int kind = page.Kind.FindExact("ﾁｬﾝﾊﾞｰ");
+    ASSERT_GE(kind, 0);
+    page.Kind.Select(kind);
+    page.Width.Type("500");
+    page.Height.Type("300");
+    page.Depth.Type("200");
+    page.Count.Type(count);
+    QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre());
+  }
+  /// The duct command chosen from its menu item, with the zinc-sheet kind
+  /// and the sizes typed on its page.
+  CToolDlgSunpou_d& ChooseDuct(const char* width, const char* height) {
+    Choose("ダクト 始点・終点指示 (&1)");
+    CToolDlgSunpou_d& page = frame->Tools().Pages().Sunpou_d;
+    const int kind = page.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ");
+    EXPECT_GE(kind, 0);
+    page.Kind.Select(kind);
+    page.Width.Type(width);
+    page.Height.Type(height);
+    return page;
+  }
   /// Two clicks on the view from `a`, 200 pixels to the right.
   void Measure(QPoint a) {
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, a);
@@ -54,15 +81,9 @@ class DuctWiringTakeoffMenuTest : public shelltest::MainWindowTest {
 };
 
 TEST_F(DuctWiringTakeoffMenuTest, DuctRunsFromTheirMenuItemsReachTheSavedDrawing) {
-  Choose("ダクト 始点・終点指示 (&1)");
+  ChooseDuct("500", "300");
   CTORMELINView& view = frame->View();
   EXPECT_NE(view.PromptText().find("【ダクト長さ測定 始点・終点指示】"), std::string::npos);
-  CToolDlgSunpou_d& page = frame->Tools().Pages().Sunpou_d;
-  const int kind = page.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ");
-  ASSERT_GE(kind, 0);
-  page.Kind.Select(kind);
-  page.Width.Type("500");
-  page.Height.Type("300");
   const QPoint a = Centre();
   QTest::mouseClick(&view, Qt::LeftButton, {}, a);
   QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, 0));
@@ -93,18 +114,8 @@ TEST_F(DuctWiringTakeoffMenuTest, DuctRunsFromTheirMenuItemsReachTheSavedDrawing
 }
 
 TEST_F(DuctWiringTakeoffMenuTest, AFittingFromItsMenuItemReachesTheSavedDrawing) {
-  Choose("ダクト 長さ属性付属品 指示(&3)");
-  CTORMELINDoc& doc = frame->Document();
-  CToolDlgSunpou_d_fuzoku& page = frame->Tools().Pages().Sunpou_d_fuzoku;
-  const int kind = page.Kind.FindExact("ﾁｬﾝﾊﾞｰ");
-  ASSERT_GE(kind, 0);
-  page.Kind.Select(kind);
-  page.Width.Type("500");
-  page.Height.Type("300");
-  page.Depth.Type("200");
-  page.Count.Type("2");
-  QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre());
-  ASSERT_EQ(doc.entities.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(PlaceAChamber("2"));
+  ASSERT_EQ(frame->Document().entities.size(), 2u);
 
   const auto saved = SavedAndRead();
   ASSERT_EQ(saved->entities.size(), 2u);
@@ -115,6 +126,53 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingFromItsMenuItemReachesTheSavedDrawing)
   EXPECT_EQ(dim->points[0].curveNumber, 36011u);
   EXPECT_EQ(saved->entities[1]->curveNumber, dim->curveNumber);
   EXPECT_EQ(saved->entities[1]->penStyle, 106);
+}
+
+// Sizes typed in full-width digits, as an input method types them, are
+// their numbers: the run is drawn with the code of 400×300 and the duct
+// bar totals it.  A size off the 10 mm grid, which would take the code of
+// the size below it, is refused with its message and draws nothing.
+TEST_F(DuctWiringTakeoffMenuTest, DuctSizesTypedInFullWidthDigitsDrawTheRunAndSizesOffTheGridAreRefused) {
+  CToolDlgSunpou_d& page = ChooseDuct("４０５", "３００");
+  Measure(Centre());
+  EXPECT_TRUE(frame->Document().entities.empty());
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法は10mm単位で指定してください！"});
+
+  // The end is asked for again.
+  page.Width.Type("４００");
+  QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre() + QPoint(200, 0));
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 1u);
+  const auto* run = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->line.curveNumber, 1040030000u);
+  EXPECT_EQ(frame->Records.PenNumberTable.GetName(1040030000u), "400×300");
+
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  QTest::mouseClick(duct->Button(1761), Qt::LeftButton);  // 集計+
+  const SummaryGrid& pickup = duct->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Data(1, 2), 1040030000u);
+  EXPECT_EQ(pickup.Text(1, 5), run->text.text);
+}
+
+// A count of pieces typed with a leading ×, as the pipe page's lists write
+// a count, is that count: the fitting's text carries the count alone and
+// the duct bar totals 2 pieces.
+TEST_F(DuctWiringTakeoffMenuTest, AFittingCountTypedWithALeadingTimesIsThatCount) {
+  ASSERT_NO_FATAL_FAILURE(PlaceAChamber("×２"));
+  const auto saved = SavedAndRead();
+  ASSERT_EQ(saved->entities.size(), 2u);
+  const auto* dim = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+  ASSERT_NE(dim, nullptr);
+  EXPECT_EQ(dim->text.text, "[ﾁｬﾝﾊﾞｰ500×300×200]２");
+
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  QTest::mouseClick(duct->Button(1761), Qt::LeftButton);  // 集計+
+  const SummaryGrid& pickup = duct->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Data(1, 2), 2050030020u);
+  EXPECT_EQ(pickup.Text(1, 5), "2.0");
 }
 
 TEST_F(DuctWiringTakeoffMenuTest, WiringRunsFromTheirMenuItemsReachTheSavedDrawing) {
@@ -272,11 +330,7 @@ TEST_F(DuctWiringTakeoffMenuTest, AWiringRunWhoseCodeFallsInTheDuctRangeIsCounte
   frame->Tools().Pages().SunpouHaisen.Count.Select(4);  // "×5"
   const QPoint a = Centre() - QPoint(200, 100);
   Measure(a);
-  Choose("ダクト 始点・終点指示 (&1)");
-  CToolDlgSunpou_d& page = frame->Tools().Pages().Sunpou_d;
-  page.Kind.Select(page.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
-  page.Width.Type("500");
-  page.Height.Type("300");
+  ChooseDuct("500", "300");
   Measure(a + QPoint(0, 100));
   const auto saved = SavedAndRead();
   ASSERT_EQ(saved->entities.size(), 2u);

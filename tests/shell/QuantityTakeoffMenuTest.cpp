@@ -65,7 +65,7 @@ class QuantityTakeoffMenuTest : public shelltest::MainWindowTest {
   /// The outline's sides drawn as lines, "多角形" chosen from its menu item
   /// with the area page's name 床 and size A, right clicks on its corners
   /// and on the first again, and the text placed by a click at `textAt`.
-  void MeasurePolygonByRightClicks(const std::vector<GeoPoint2>& corners, GeoPoint2 textAt) {
+  void MeasurePolygonByRightClicks(const std::vector<GeoPoint2>& corners, GeoPoint2 textAt, const char* times = "") {
     CTORMELINDoc& doc = frame->Document();
     for (std::size_t i = 0; i < corners.size(); ++i) {
       const GeoPoint2 a = corners[i], b = corners[(i + 1) % corners.size()];
@@ -75,14 +75,14 @@ class QuantityTakeoffMenuTest : public shelltest::MainWindowTest {
     CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
     page.Name.Type("床");
     page.Spec.Type("A");
-    page.Multiplier.Type("");
+    page.Multiplier.Type(times);
     for (const GeoPoint2& corner : corners) Click(Pixel(corner), Qt::RightButton);
     Click(Pixel(corners[0]), Qt::RightButton);
     Click(Pixel(textAt));
   }
-  /// A drawing whose first group is 1F at 1/`scale` with its first layer
-  /// 床, in metres, saved so that the summary is saved beside it.
-  void SaveFloorDrawingAt(double scale) {
+  /// Group 1F with the layer 床 at 1/`scale`, measured in metres, saved so
+  /// that the quantity bar's summary is saved beside it; the view active.
+  void StartFloorDrawing(double scale) {
     CTORMELINDoc& doc = frame->Document();
     doc.GroupName[0] = "1F";
     doc.LayerName[0][0] = "床";
@@ -649,13 +649,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTrianglesOfAnExactHalfRoundUp) {
 // triangles adding up to the room's 12 m², in the drawing saved by Ctrl+S,
 // the quantity bar and its ".ss2".
 TEST_F(QuantityTakeoffMenuTest, PolygonOfAnLWithItsInnerCornerInLineWithTwoOthersTakesItsWholeArea) {
-  CTORMELINDoc& doc = frame->Document();
-  doc.GroupName[0] = "1F";
-  doc.LayerName[0][0] = "床";
-  doc.GroupDrawScale[0] = 50;
-  frame->Records.PipeAttributes.Tani = "ｍ";
-  ASSERT_TRUE(frame->Lifecycle().SaveAs());  // the summary is saved beside the drawing
-  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   MeasurePolygonByRightClicks({{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}},
                               {70.1, 110.2});
   EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(),
@@ -686,7 +680,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonOfAnLWithItsInnerCornerInLineWithTwoOther
 // whose term and label read 0.498, as does every term its exact area
 // rounded once, in the saved drawing, the quantity bar and its ".ss2".
 TEST_F(QuantityTakeoffMenuTest, PolygonTermsAreTheExactAreasOfTheirTrianglesRoundedOnce) {
-  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   const std::vector<GeoPoint2> room = {{-194.9, -63}, {-115.3, -63}, {-115.3, -58},
                                        {37.5, -58},   {37.5, 73.6},  {-194.9, 73.6}};
   MeasurePolygonByRightClicks(room, {-78.7, 90});
@@ -704,7 +698,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTermsAreTheExactAreasOfTheirTrianglesRoun
 // column outlined through a cut and two rooms meeting at a corner, at
 // their whole area without a message.
 TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesThatOnlyTouch) {
-  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   const char kRefused[] = "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。";
   CTORMELINDoc& doc = frame->Document();
   MeasurePolygonByRightClicks({{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}}, {50, 90});
@@ -743,7 +737,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
 // The first corner right-clicked three times stays one corner: the clicks
 // on it close nothing, and the outline clicked on from there is the room's.
 TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
-  ASSERT_NO_FATAL_FAILURE(SaveFloorDrawingAt(50));
+  ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   const std::vector<GeoPoint2> room = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {10.1, 60.2}};
   CTORMELINDoc& doc = frame->Document();
   for (std::size_t i = 0; i < room.size(); ++i) {
@@ -761,6 +755,77 @@ TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
   Click(Pixel(room[0]), Qt::RightButton);
   Click(Pixel({50.1, 80.2}));
   EXPECT_EQ(SaveByCtrlS().quantities, std::vector<std::string>{"床－A－(4.000+4.000)"});
+}
+
+// The × field of the area pages typed as an input method types it, at
+// 1/50 in metres: full-width digits are the height's millimetres, a
+// leading × is dropped, and a field of blanks is an empty one.  横×縦 by
+// right clicks on the corners of a 4 m × 2 m rectangle, 多角形 on an L of
+// 12 m², in the saved drawing and the quantity bar's total; 円 and 長さ×幅
+// write the same figure.
+TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorTypesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
+  CTORMELINDoc& doc = frame->Document();
+  CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+  struct Case {
+    const char* typed;
+    const char* text;
+    const char* total;
+  };
+  const Case rectangles[] = {
+      {"２５００", "床－A－2.000W×2.500H×4.000L", "20"},
+      {"×２５００", "床－A－2.000W×2.500H×4.000L", "20"},
+      {"２５００mm", "床－A－2.000W×2.500H×4.000L", "20"},
+      {"１２５０＊２", "床－A－2.000W×2.500H×4.000L", "20"},
+      {"　", "床－A－2.000W×4.000L", "8"},
+      {" ", "床－A－2.000W×4.000L", "8"},
+  };
+  const GeoPoint2 corners[4] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {10.1, 60.2}};
+  for (const Case& c : rectangles) {
+    SCOPED_TRACE(c.typed);
+    doc.entities.clear();
+    for (int i = 0; i < 4; ++i) {
+      const GeoPoint2 a = corners[i], b = corners[(i + 1) % 4];
+      doc.entities.push_back(std::make_unique<CDataSen>(a.x, a.y, b.x, b.y));
+    }
+    Choose("横×縦 (&R)");
+    page.Name.Type("床");
+    page.Spec.Type("A");
+    page.Multiplier.Type(c.typed);
+    Click(Pixel(corners[0]), Qt::RightButton);
+    Click(Pixel(corners[2]), Qt::RightButton);
+    Click(Pixel({50.1, 80.2}));
+    EXPECT_EQ(SavedQuantityTexts(), std::vector<std::string>{c.text});
+    EXPECT_EQ(TotalTheOneQuantityText().first, c.total);
+  }
+
+  doc.entities.clear();
+  MeasurePolygonByRightClicks({{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}},
+                              {70.1, 110.2}, "２５００");
+  EXPECT_EQ(SavedQuantityTexts(), std::vector<std::string>{"床－A－(4.000+2.000+2.000+4.000)×2.500"});
+  EXPECT_EQ(TotalTheOneQuantityText().first, "30");
+
+  // The circle's depth and the band's height.
+  CTORMELINView& view = frame->View();
+  const QPoint a(view.width() / 2, view.height() / 2);
+  for (const char* item : {"円 (&E)", "長さ×幅 (&L)"}) {
+    SCOPED_TRACE(item);
+    doc.entities.clear();
+    QAction* tools = Item("数量文字 測定ツール (&L)");
+    ASSERT_TRUE(tools && tools->menu());
+    QAction* action = shelltest::FindMenuItem(tools->menu()->actions(), QString::fromUtf8(item));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    frame->Tools().Pages().Brush.BrushWidth = 400;
+    page.Multiplier.Type("２５００");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, -100));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(300, 50));
+    const std::vector<std::string> texts = SavedQuantityTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(std::string(item).starts_with("円") ? "×2.500D" : "W×2.500H×"), std::string::npos)
+        << texts[0];
+  }
 }
 
 }  // namespace

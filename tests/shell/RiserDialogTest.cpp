@@ -7,15 +7,27 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "document/DrawingLifecycle.h"
 #include "geometry/util/Settings.h"
+#include "model/CDataSunpou.h"
+#include "model/CTORMELINDoc.h"
+#include "platform/Cp932.h"
+#include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
+#include "shell/FrameSummaryBars.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/ShellTestSupport.h"
+#include "summary/ui/CAtaiShuukei1Dlgbar.h"
+#include "support/TestSupport.h"
 #include "support/RecordingSink.h"
 #include "takeoff/ui/CAtaiInputDlg.h"
 
@@ -87,6 +99,48 @@ TEST(RiserDialog, TheViewAsksWithTheDialogTheProgramInstalled) {
   answer(false);
   EXPECT_EQ(view.AskRiserValue("2H"), std::nullopt);
   shelltest::ClearSettings();
+}
+
+class RiserValueTest : public shelltest::MainWindowTest {
+ protected:
+  RiserValueTest() : MainWindowTest("riser.jww") {}
+};
+
+// A riser's value typed into 値の入力 as an input method types it: １／２ is
+// half, in the length bar's total as in the evaluator.
+TEST_F(RiserValueTest, AValueTypedWithAFullWidthSlashIsAQuotient) {
+  CTORMELINDoc& doc = frame->Document();
+  doc.GroupName[0] = "1F";
+  doc.LayerName[0][0] = "配管";
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());  // the summary is saved beside the drawing
+  Choose("配管 始点・終点指示 (&1)");
+  CTORMELINView& view = frame->View();
+  view.riserDialog = [&view](const std::string& initial) -> std::optional<std::string> {
+    CAtaiInputDlg dialog(QString::fromStdString(initial), &view);
+    dialog.Edit()->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QStringLiteral("１／２"));
+    QApplication::sendEvent(dialog.Edit(), &typing);
+    dialog.accept();
+    if (dialog.result() != QDialog::Accepted) return std::nullopt;
+    return dialog.Value().toStdString();
+  };
+  const QPoint a(view.width() / 2, view.height() / 2);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  ASSERT_EQ(saved.entities.size(), 1u);
+  const auto* riser = dynamic_cast<const CDataSunpou*>(saved.entities[0].get());
+  ASSERT_NE(riser, nullptr);
+  EXPECT_EQ(riser->text.text, "１／２");
+
+  const std::filesystem::path summary = dir / "配管-1F.ss0";
+  frame->ShowPipeTools();
+  QTest::mouseClick(frame->SummaryBars().Length()->Button(1710), Qt::LeftButton);  // 集計+
+  const std::string ss0 = Cp932ToUtf8(testsupport::ReadFileBytes(summary));
+  EXPECT_TRUE(ss0.ends_with(",0.5,0.5\r\n")) << ss0;
 }
 
 }  // namespace

@@ -792,6 +792,31 @@ TEST_F(SummaryBarTest, FullWidthBracketsAndCommentMarksOfACountAreReadAsTheirHal
   EXPECT_EQ(SavedQuantityTexts(), written);
 }
 
+// Words after a count whose characters end in the bytes of "[" and "]"
+// ("ー" 0x81 0x5B, "ゾ" 0x83 0x5D), typed by hand into quantity texts, are
+// passed over as words after a number are, and a comment holding them
+// ends at its own "]".
+TEST_F(SummaryBarTest, AWordAfterACountIsPassedOverWhateverBytesItsCharactersEndIn) {
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal(
+      {}, {"品－A－3ケース", "品－A－２", "品－E－４ロール", "品－F－２[ゾーン]＋１", "品－H－2ｹｰｽ"}));
+  ExpectQuantityTotals({
+      {"品", "A", "3ケース+２", "5"},
+      {"品", "E", "４ロール", "4"},
+      {"品", "F", "２[ゾーン]＋１", "3"},
+      {"品", "H", "2ｹｰｽ", "2"},
+  });
+}
+
+// Counts typed into the count page's × field with the full-width ＊ and ／
+// of an input method multiply and divide as × and ÷ do.
+TEST_F(SummaryBarTest, FullWidthStarsAndSlashesOfACountMultiplyAndDivide) {
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal({{"照明", "A", "２＊３"}, {"照明", "B", "１／２"}}));
+  std::vector<std::string> totals;
+  const SummaryGrid& grid = frame->SummaryBars().Quantity()->Summary().Grid(1);
+  for (int r = 1; r < grid.RowCount(); ++r) totals.push_back(grid.Text(r, 2) + " " + grid.Text(r, 4));
+  EXPECT_EQ(totals, (std::vector<std::string>{"A 6", "B 0.5"}));
+}
+
 TEST_F(SummaryBarTest, ACountTypedWithADashReadsBackAsTheNameSizeAndValueTyped) {
   // Whatever is typed into the × field of the count and length pages, the
   // text written reads back as the page's name and size and the value

@@ -69,6 +69,13 @@ TEST_F(DuctFittingTakeoff, NoSizeOrNoKindPlacesNothing) {
   Left(command, 0, 0);
   EXPECT_EQ(Entities(), 0u);
   EXPECT_TRUE(sink.messages.empty());
+  // W off the 10 mm grid, which would take the code of 500: nothing, and
+  // the message says why.
+  page.Width.Type("505");
+  Left(command, 0, 0);
+  EXPECT_EQ(Entities(), 0u);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法は10mm単位で指定してください！"});
+  sink.messages.clear();
   page.Width.Type("500");
   page.Kind.Select(-1);
   Left(command, 0, 0);

@@ -116,16 +116,24 @@ TEST_F(TakeoffPages, DuctSizesGiveTheirCodeAndAreRegisteredBeforeAPaste) {
   EXPECT_EQ(duct.KindSwatch, 102);
   EXPECT_EQ(r.DuctPenNumber(), 1050030000u);
 
+  // Sizes as an input method types them are their numbers; a size off
+  // the 10 mm grid would share its code with the one below it (405 with
+  // 400) and is refused with a message of its own.
   struct Case {
     const char* w;
     const char* h;
     bool counts;
     std::uint32_t code;
+    bool offTheGrid;
   };
   const Case cases[] = {
-      {"250*2", "300", true, 1050030000u}, {"505", "300", true, 1050030000u}, {"9999", "10", true, 1999001000u},
-      {"5", "300", false, 0},              {"10000", "300", false, 0},       {"-500", "300", false, 0},
-      {"500", "10000", false, 0},          {"", "300", false, 0},            {"abc", "300", false, 0},
+      {"250*2", "300", true, 1050030000u, false},  {"５００", "３００", true, 1050030000u, false},
+      {"２５０＊２", " 300 ", true, 1050030000u, false}, {"9990", "10", true, 1999001000u, false},
+      {"405", "300", false, 0, true},             {"505", "300", false, 0, true},
+      {"400", "300.5", false, 0, true},           {"5", "300", false, 0, true},
+      {"10000", "300", false, 0, false},          {"-500", "300", false, 0, false},
+      {"500", "10000", false, 0, false},          {"", "300", false, 0, false},
+      {"　", "300", false, 0, false},             {"abc", "300", false, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.w) + " x " + c.h);
@@ -135,6 +143,7 @@ TEST_F(TakeoffPages, DuctSizesGiveTheirCodeAndAreRegisteredBeforeAPaste) {
     if (c.counts) {
       EXPECT_EQ(duct.FieldSize()->code, c.code);
     }
+    EXPECT_EQ(duct.SizeOffTheGrid(), c.offTheGrid);
   }
 
   // The paste: the size goes into the table under its evaluated name.
@@ -215,6 +224,10 @@ TEST_F(TakeoffPages, FittingCodesNamesAndTexts) {
   EXPECT_EQ(code, 2050030020u);
   EXPECT_EQ(r.PenNumberTable.GetName(2050030020u), "500×300×200");
   EXPECT_EQ(r.PenNumberTable.GetWidth(2050030020u), 50);
+  // A count typed with a leading × is that count.
+  fitting.Count.Type(" ×２");
+  ASSERT_TRUE(fitting.ComposeAttributes(kind, code, text));
+  EXPECT_EQ(text, "[ﾁｬﾝﾊﾞｰ500×300×200]２");
 
   // An empty depth counts as 0; W of 1500 gives a code above the signed
   // range, kept unsigned.
@@ -229,7 +242,10 @@ TEST_F(TakeoffPages, FittingCodesNamesAndTexts) {
     const char* count;
     const char* message;
   };
-  const Case cases[] = {{"5", "2", "寸法を指定してください！"}, {"500", "", "数量を指定してください！"}};
+  const Case cases[] = {{"5", "2", "寸法は10mm単位で指定してください！"},
+                        {"0", "2", "寸法を指定してください！"},
+                        {"500", "", "数量を指定してください！"},
+                        {"500", "　×", "数量を指定してください！"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     sink.messages.clear();

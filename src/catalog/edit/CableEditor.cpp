@@ -92,7 +92,7 @@ bool CableEditor::SetCell(int row, Cell cell, const std::string& text) {
   int colorNo = entry.colorNo;
   const auto ranged = [&text](int high, int& value) {
     double read = 0.0;
-    if (TryEvaluateExpression(text, &read) && read >= 1.0 && read < high + 1.0) {
+    if (ReadTypedNumber(text, &read) && read >= 1.0 && read < high + 1.0) {
       value = static_cast<int>(read);
       return true;
     }

@@ -584,3 +584,9 @@ bool ReadTypedNumber(std::string_view typed, double* value) {
   }
   return TryEvaluateQuantityText(count, value);
 }
+
+double TypedNumber(std::string_view typed) {
+  double value = 0.0;
+  ReadTypedNumber(typed, &value);
+  return value;
+}

@@ -81,6 +81,9 @@ bool TryEvaluateQuantityText(std::string_view text, double* value);
 /// expression.
 bool ReadTypedNumber(std::string_view typed, double* value);
 
+/// The value `ReadTypedNumber` reads; 0 when it reads none.
+double TypedNumber(std::string_view typed);
+
 /// A typed count as a takeoff text writes it: the typed text without its
 /// outer blanks (half- and full-width) and without one leading count mark
 /// (×, ＊ or *), and without the blanks after that mark.  Empty for a field

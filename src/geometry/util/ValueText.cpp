@@ -25,7 +25,7 @@ void CValueText::Parse() {
   std::vector<std::string> parts;
   SplitString(inputText, ",", parts);
   double* const values[] = {&x, &y, &z};
-  for (std::size_t i = 0; i < parts.size() && i < 3; ++i) *values[i] = EvaluateExpression(parts[i]);
+  for (std::size_t i = 0; i < parts.size() && i < 3; ++i) *values[i] = TypedNumber(parts[i]);
   if (parts.size() == 1) y = z = x;
 
   singleText = FormatDoubleG(x);

@@ -19,6 +19,7 @@
 #include "shell/protocol/MouseListener.h"
 #include "shell/protocol/ViewHost.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/DuctSizes.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
@@ -156,7 +157,8 @@ bool MouseListener::CanBuildDuctSunpou() {
   // carry the code of an earlier size.
   const CToolDlgSunpou_d& page = tools->Pages().Sunpou_d;
   if (!page.FieldSize() || page.Kind.SelectedText().empty()) {
-    MessagePrintf("寸法を指定してください！");
+    const bool offTheGrid = !page.FieldSize() && page.SizeOffTheGrid();
+    MessagePrintf("%s", offTheGrid ? kOffTheSizeGridMessage : "寸法を指定してください！");
     return false;
   }
   return true;

@@ -257,6 +257,9 @@ TEST(ValueText, SplitsEvaluatesAndFormats) {
       {"rgb(1,2,3)", 0, 2, 3, "0", "0 , 2", "0 , 2 , 3"},
       {" 7 , abc ", 7, 0, 0, "7", "7 , 0", "7 , 0 , 0"},
       {"1234567,0.5", 1234567, 0.5, 0, "1.23457e+06", "1.23457e+06 , 0.5", "1.23457e+06 , 0.5 , 0"},
+      // As an input method types them: full-width digits and operators.
+      {"５０＊２", 100, 100, 100, "100", "100 , 100", "100 , 100 , 100"},
+      {"１／２, ３　", 0.5, 3, 0, "0.5", "0.5 , 3", "0.5 , 3 , 0"},
   };
   for (const ValueTextCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -81,13 +81,24 @@ TEST_F(TakeoffBuilders, ADuctTakesTheSizeAndKindOfTheDuctPage) {
   EXPECT_EQ(tools.records.PenNumberTable.GetName(1040020000u), "edited");
   EXPECT_EQ(UndoSteps(), 3u);
 
-  // A size that gives no code never builds with the previous one.
-  for (const char* width : {"5", "10000", ""}) {
-    SCOPED_TRACE(width);
+  // A size that gives no code never builds with the previous one; one off
+  // the 10 mm grid, which would take the code of the size below it, says
+  // so.
+  const struct {
+    const char* width;
+    const char* message;
+  } refused[] = {
+      {"405", "寸法は10mm単位で指定してください！"},
+      {"5", "寸法は10mm単位で指定してください！"},
+      {"10000", "寸法を指定してください！"},
+      {"", "寸法を指定してください！"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.width);
     sink.messages.clear();
-    page.Width.Type(width);
+    page.Width.Type(c.width);
     EXPECT_EQ(command.AddDuctSunpouFromLine(line, ""), nullptr);
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法を指定してください！"});
+    EXPECT_EQ(sink.messages, std::vector<std::string>{c.message});
   }
   page.Width.Type("400");
   page.Kind.Select(-1);
