@@ -99,31 +99,16 @@ std::size_t CalculationSeparator(std::string_view text, std::size_t nameEnd) {
   return last;
 }
 
-/// The text without its leading and trailing blanks, half- and full-width;
-/// the blanks inside stay as they are.
-std::string WithoutOuterBlanks(std::string_view text) {
-  std::string trimmed(text);
-  TrimTrailingBlanks(trimmed);
-  for (;;) {
-    if (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
-      trimmed.erase(0, 1);
-    else if (std::string_view(trimmed).starts_with("　"))
-      trimmed.erase(0, std::string_view("　").size());
-    else
-      return trimmed;
-  }
-}
-
 /// "name－size－", each without its outer blanks: what a written text
 /// holds before its calculation.
 std::string TextHead(std::string_view name, std::string_view size) {
-  return WithoutOuterBlanks(name) + std::string(kDash) + WithoutOuterBlanks(size) + std::string(kDash);
+  return std::string(TrimOuterBlanks(name)) + std::string(kDash) + std::string(TrimOuterBlanks(size)) + std::string(kDash);
 }
 
 }  // namespace
 
 std::string QuantityTextField(std::string_view text) {
-  std::string field = WithoutOuterBlanks(text);
+  std::string field(TrimOuterBlanks(text));
   ReplaceAll(field, "　", " ");
   return field;
 }

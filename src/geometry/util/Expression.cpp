@@ -535,41 +535,15 @@ bool TryEvaluateQuantityText(std::string_view text, double* value) {
 
 namespace {
 
-constexpr std::string_view kWideBlank = "\u3000";
 constexpr std::string_view kCountMarks[] = {"×", "＊", "*"};
-
-bool IsTypedBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-/// The text without its leading and trailing blanks, half- and full-width.
-std::string_view WithoutOuterBlanks(std::string_view text) {
-  for (;;) {
-    if (!text.empty() && IsTypedBlank(text.front())) {
-      text.remove_prefix(1);
-    } else if (text.starts_with(kWideBlank)) {
-      text.remove_prefix(kWideBlank.size());
-    } else {
-      break;
-    }
-  }
-  for (;;) {
-    if (!text.empty() && IsTypedBlank(text.back())) {
-      text.remove_suffix(1);
-    } else if (text.ends_with(kWideBlank)) {
-      text.remove_suffix(kWideBlank.size());
-    } else {
-      break;
-    }
-  }
-  return text;
-}
 
 }  // namespace
 
 std::string TypedCountText(std::string_view typed) {
-  std::string_view text = WithoutOuterBlanks(typed);
+  std::string_view text = TrimOuterBlanks(typed);
   for (std::string_view mark : kCountMarks) {
     if (text.starts_with(mark)) {
-      text = WithoutOuterBlanks(text.substr(mark.size()));
+      text = TrimOuterBlanks(text.substr(mark.size()));
       break;
     }
   }

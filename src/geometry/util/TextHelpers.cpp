@@ -165,6 +165,26 @@ void TrimTrailingBlanks(std::string& text) {
   }
 }
 
+std::string_view TrimOuterBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  for (;;) {
+    if (!text.empty() && blank(text.front()))
+      text.remove_prefix(1);
+    else if (text.starts_with(kFullWidthBlank))
+      text.remove_prefix(kFullWidthBlank.size());
+    else
+      break;
+  }
+  for (;;) {
+    if (!text.empty() && blank(text.back()))
+      text.remove_suffix(1);
+    else if (text.ends_with(kFullWidthBlank))
+      text.remove_suffix(kFullWidthBlank.size());
+    else
+      return text;
+  }
+}
+
 void CollapseBlanks(std::string& text) {
   std::string out;
   out.reserve(text.size());

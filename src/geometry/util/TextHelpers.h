@@ -78,6 +78,11 @@ std::string ShownMessage(std::string_view text, int lines = kShownMessageLines);
 /// full-width blanks (U+3000).
 void TrimTrailingBlanks(std::string& text);
 
+/// The text without its leading and trailing blanks: spaces, tabs,
+/// carriage returns, line feeds, vertical tabs, form feeds and full-width
+/// blanks (U+3000); the blanks inside stay as they are.
+std::string_view TrimOuterBlanks(std::string_view text);
+
 /// Shortens every run of blanks (spaces and full-width blanks, mixed) to its
 /// first blank, which keeps its own width.  Tabs are not blanks here.
 void CollapseBlanks(std::string& text);
