@@ -28,7 +28,7 @@ std::optional<std::string> SunpouGroupCode::CountAfter(std::string_view run, std
   const std::string count = TypedCountText(typed);
   if (count.empty()) return std::string();
   double times = 0.0;
-  if (!ReadTypedNumber(typed, &times)) return std::nullopt;
+  if (!TryEvaluateQuantityText(count, &times)) return std::nullopt;
   const std::string counted = std::string(run) + "×" + count;
   const double want = EvaluateQuantityText(run) * times;
   const auto readsAs = [](const std::string& text, double value) {

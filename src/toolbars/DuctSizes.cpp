@@ -11,20 +11,30 @@ namespace {
 
 constexpr double kLargestSize = SunpouGroupCode::kMaxSizeTenths * 10.0;
 
+/// A size field's value in millimetres, when it is a number from 0 to the
+/// largest size.
+std::optional<double> SizeValue(std::string_view text) {
+  const double value = TypedNumber(text);
+  if (!(value >= 0.0 && value <= kLargestSize)) return std::nullopt;
+  return value;
+}
+
+bool OnTheGrid(double value) { return std::fmod(value, 10.0) == 0.0; }
+
 }  // namespace
 
 std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed) {
-  const double value = TypedNumber(text);
-  if (!(value >= 0.0 && value <= kLargestSize) || std::fmod(value, 10.0) != 0.0) return std::nullopt;
-  const auto tenths = static_cast<std::uint32_t>(value / 10.0);
+  const std::optional<double> value = SizeValue(text);
+  if (!value || !OnTheGrid(*value)) return std::nullopt;
+  const auto tenths = static_cast<std::uint32_t>(*value / 10.0);
   if (tenths == 0 && !zeroAllowed) return std::nullopt;
   return tenths;
 }
 
 bool OffTheSizeGrid(std::initializer_list<std::string_view> texts) {
   return std::any_of(texts.begin(), texts.end(), [](std::string_view text) {
-    const double value = TypedNumber(text);
-    return value > 0.0 && value <= kLargestSize && std::fmod(value, 10.0) != 0.0;
+    const std::optional<double> value = SizeValue(text);
+    return value && *value > 0.0 && !OnTheGrid(*value);
   });
 }
 

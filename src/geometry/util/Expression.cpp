@@ -305,7 +305,7 @@ class Parser {
         if (lead == kLead81 && (IsMultiplyTrail(Peek()) || IsDivideTrail(Peek()))) break;
         name += static_cast<char>(lead);
         Advance();
-        if ((cur_ >= 0x40 && cur_ <= 0x7E) || (cur_ >= 0x80 && cur_ <= 0xFC)) {
+        if (IsTrailByte(cur_)) {
           name += static_cast<char>(cur_);
           Advance();
         }

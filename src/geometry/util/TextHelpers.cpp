@@ -151,37 +151,34 @@ std::string ShownMessage(std::string_view text, int lines) {
   }
 }
 
-void TrimTrailingBlanks(std::string& text) {
-  for (;;) {
-    if (text.empty()) return;
-    const char last = text.back();
-    if (last == ' ' || last == '\t' || last == '\r' || last == '\n') {
-      text.pop_back();
-    } else if (std::string_view(text).ends_with(kFullWidthBlank)) {
-      text.resize(text.size() - kFullWidthBlank.size());
-    } else {
-      return;
-    }
-  }
-}
+namespace {
 
-std::string_view TrimOuterBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+/// Spaces, tabs, line ends, vertical tabs and form feeds.
+bool IsBlankByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
   for (;;) {
-    if (!text.empty() && blank(text.front()))
-      text.remove_prefix(1);
-    else if (text.starts_with(kFullWidthBlank))
-      text.remove_prefix(kFullWidthBlank.size());
-    else
-      break;
-  }
-  for (;;) {
-    if (!text.empty() && blank(text.back()))
+    if (!text.empty() && IsBlankByte(text.back()))
       text.remove_suffix(1);
     else if (text.ends_with(kFullWidthBlank))
       text.remove_suffix(kFullWidthBlank.size());
     else
       return text;
+  }
+}
+
+}  // namespace
+
+void TrimTrailingBlanks(std::string& text) { text.resize(WithoutTrailingBlanks(text).size()); }
+
+std::string_view TrimOuterBlanks(std::string_view text) {
+  for (;;) {
+    if (!text.empty() && IsBlankByte(text.front()))
+      text.remove_prefix(1);
+    else if (text.starts_with(kFullWidthBlank))
+      text.remove_prefix(kFullWidthBlank.size());
+    else
+      return WithoutTrailingBlanks(text);
   }
 }
 

@@ -74,13 +74,12 @@ inline constexpr int kShownMessageLines = 40;
 /// details).
 std::string ShownMessage(std::string_view text, int lines = kShownMessageLines);
 
-/// Removes trailing spaces, tabs, carriage returns, line feeds and
-/// full-width blanks (U+3000).
+/// Removes trailing blanks: spaces, tabs, carriage returns, line feeds,
+/// vertical tabs, form feeds and full-width blanks (U+3000).
 void TrimTrailingBlanks(std::string& text);
 
-/// The text without its leading and trailing blanks: spaces, tabs,
-/// carriage returns, line feeds, vertical tabs, form feeds and full-width
-/// blanks (U+3000); the blanks inside stay as they are.
+/// The text without its leading and trailing blanks (those of
+/// `TrimTrailingBlanks`); the blanks inside stay as they are.
 std::string_view TrimOuterBlanks(std::string_view text);
 
 /// Shortens every run of blanks (spaces and full-width blanks, mixed) to its

@@ -86,16 +86,18 @@ std::unique_ptr<CDataSunpou> MakeWiring(CTORMELINDoc& doc, const CSunpouZokusei&
   return dim;
 }
 
-/// The wiring dimension appended with `count` after its text.
-CDataSunpou* BuildWiring(CTORMELINDoc& doc, const CSunpouZokusei& record, const CDataSen& line,
-                         const std::string& text, const std::string& count, std::uint32_t circuit) {
-  return Append(doc, MakeWiring(doc, record, line, text, circuit), count, &record);
-}
-
-/// What follows a wiring run on `line` for the wiring page's count.
-std::optional<std::string> WiringCount(MouseListener& command, CTORMELINDoc& doc, const CSunpouZokusei& record,
-                                       const CDataSen& line, const std::string& text, const std::string& typed) {
-  return command.CountAfterRun(MakeWiring(doc, record, line, text, 0)->text.text, typed);
+/// One wiring dimension, one undo step each, with `count` after its text
+/// for every circuit 1 to 254 flagged in the record; the last one, or null
+/// when none was made.
+CDataSunpou* BuildPerCircuit(MouseListener& command, CTORMELINDoc& doc, const CSunpouZokusei& record,
+                             const CDataSen& line, const std::string& text, const std::string& count) {
+  CDataSunpou* last = nullptr;
+  for (std::uint32_t circuit = 1; circuit < CToolDlgSunpouHaisen::kSeveralCircuits; ++circuit) {
+    if (record.MultKairoNo[circuit] != 1) continue;
+    last = Append(doc, MakeWiring(doc, record, line, text, circuit), count, &record);
+    command.RepaintFromCache();
+  }
+  return last;
 }
 
 /// What every attribute pick takes of any entity: its layer becomes the
@@ -300,12 +302,16 @@ CDataSunpou* MouseListener::AddWiringSunpouFromLine(const CDataSen& line, const 
   CToolDlgSunpouHaisen& page = tools->Pages().SunpouHaisen;
   page.PackCodes();
   const CSunpouZokusei record = tools->Records().WiringAttributes;
-  const std::optional<std::string> count = WiringCount(*this, *doc, record, line, text, page.Count.Text());
+  // The count is read against the run's text before anything is built; a
+  // circuit number changes the codes only, so every circuit's text is this.
+  std::unique_ptr<CDataSunpou> dim = MakeWiring(*doc, record, line, text, 0);
+  const std::optional<std::string> count = CountAfterRun(dim->text.text, page.Count.Text());
   if (!count) return nullptr;
   // The dimension carries the number just packed; the next one the one after.
   page.AdvanceBasePoint();
-  if (record.MultKairoNo[CToolDlgSunpouHaisen::kSeveralCircuits] == 1) return AddWiringSunpouPerCircuit(line, text);
-  CDataSunpou* added = BuildWiring(*doc, record, line, text, *count, 0);
+  if (record.MultKairoNo[CToolDlgSunpouHaisen::kSeveralCircuits] == 1)
+    return BuildPerCircuit(*this, *doc, tools->Records().WiringAttributes, line, text, *count);
+  CDataSunpou* added = Append(*doc, std::move(dim), *count, &record);
   RepaintFromCache();
   return added;
 }
@@ -316,13 +322,7 @@ CDataSunpou* MouseListener::AddWiringSunpouPerCircuit(const CDataSen& line, cons
   if (!Canvas || !tools || !doc) return nullptr;
   const CSunpouZokusei record = tools->Records().WiringAttributes;
   const std::optional<std::string> count =
-      WiringCount(*this, *doc, record, line, text, tools->Pages().SunpouHaisen.Count.Text());
+      CountAfterRun(MakeWiring(*doc, record, line, text, 0)->text.text, tools->Pages().SunpouHaisen.Count.Text());
   if (!count) return nullptr;
-  CDataSunpou* last = nullptr;
-  for (std::uint32_t circuit = 1; circuit < CToolDlgSunpouHaisen::kSeveralCircuits; ++circuit) {
-    if (record.MultKairoNo[circuit] != 1) continue;
-    last = BuildWiring(*doc, record, line, text, *count, circuit);
-    RepaintFromCache();
-  }
-  return last;
+  return BuildPerCircuit(*this, *doc, record, line, text, *count);
 }
