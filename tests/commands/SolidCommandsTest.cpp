@@ -51,6 +51,36 @@ class SolidCommands : public ::testing::Test, public Driver {
     }
     return area;
   }
+  /// The sides of the closed outline as lines.
+  void AddOutline(const std::vector<GeoPoint2>& corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const GeoPoint2 a = corners[i], b = corners[(i + 1) % corners.size()];
+      AddLine(a.x, a.y, b.x, b.y);
+    }
+  }
+  /// The flood fill of the lines in the window (0,0)-(100,110) from (x, y).
+  void FloodFillAt(double x, double y) {
+    CommandAddPolygon fill{&host, &canvas};
+    fill.Begin();
+    Left(fill, 0, 0);
+    Left(fill, 100, 110);
+    Key(fill, vkey::kReturn);
+    Left(fill, x, y);
+  }
+  /// The polygon fill by right clicks on the corners and on the first again.
+  void FillByRightClicks(const std::vector<GeoPoint2>& corners) {
+    CommandAddPolygon2 polygon{&host, &canvas};
+    polygon.Begin();
+    for (const GeoPoint2& p : corners) Right(polygon, p.x, p.y);
+    Right(polygon, corners[0].x, corners[0].y);
+  }
+  /// The centre of a solid's triangle (corners 1 to 3).
+  static GeoPoint2 Centre(const CDataSolid& s) {
+    const auto& q = s.corners;
+    return {(q[0].x + q[1].x + q[2].x) / 3, (q[0].y + q[1].y + q[2].y) / 3};
+  }
+  /// The column (40.1,50.2)-(60.1,70.2) of the room tests holds `p`.
+  static bool InColumn(GeoPoint2 p) { return p.x > 40.1 && p.x < 60.1 && p.y > 50.2 && p.y < 70.2; }
   bool Said(const std::vector<std::string>& texts, const std::string& part) const {
     for (const std::string& t : texts)
       if (t.find(part) != std::string::npos) return true;
@@ -338,24 +368,14 @@ TEST_F(FloodFill, OutsidePointFewSegmentsAndCancelAddNothingAndSaySo) {
 // by right clicks on its corners each cover its 4800 mm² with four
 // triangles.
 TEST_F(SolidCommands, AnLWithItsInnerCornerInLineWithTwoOthersIsCoveredWhole) {
-  const GeoPoint2 corners[] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}};
-  for (std::size_t i = 0; i < 6; ++i) {
-    const GeoPoint2 a = corners[i], b = corners[(i + 1) % 6];
-    AddLine(a.x, a.y, b.x, b.y);
-  }
-  CommandAddPolygon fill{&host, &canvas};
-  fill.Begin();
-  Left(fill, 0, 0);
-  Left(fill, 100, 110);
-  Key(fill, vkey::kReturn);
-  Left(fill, 30, 40);
+  const std::vector<GeoPoint2> corners = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2},
+                                          {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}};
+  AddOutline(corners);
+  FloodFillAt(30, 40);
   EXPECT_EQ(Solids().size(), 4u);
   EXPECT_NEAR(TriangleArea(), 4800, 1e-6);
 
-  CommandAddPolygon2 polygon{&host, &canvas};
-  polygon.Begin();
-  for (const GeoPoint2& p : corners) Right(polygon, p.x, p.y);
-  Right(polygon, corners[0].x, corners[0].y);
+  FillByRightClicks(corners);
   EXPECT_EQ(Solids().size(), 8u);
   EXPECT_NEAR(TriangleArea(), 2 * 4800, 1e-6);
 }
@@ -384,23 +404,15 @@ TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOn
     SCOPED_TRACE(c.name);
     doc.entities.clear();
     sink.status.clear();
-    for (std::size_t i = 0; i < c.outline.size(); ++i) {
-      const GeoPoint2 a = c.outline[i], b = c.outline[(i + 1) % c.outline.size()];
-      AddLine(a.x, a.y, b.x, b.y);
-    }
-    CommandAddPolygon2 polygon{&host, &canvas};
-    polygon.Begin();
-    for (const GeoPoint2& p : c.outline) Right(polygon, p.x, p.y);
-    Right(polygon, c.outline[0].x, c.outline[0].y);
+    AddOutline(c.outline);
+    FillByRightClicks(c.outline);
     EXPECT_NEAR(TriangleArea(), c.area, 1e-6);
     EXPECT_EQ(Said(sink.status, "複雑なポリゴンで分割中にエラーが発生しました"), c.area == 0);
     // Every triangle inside the outline: its centre is.
     for (const CDataSolid* s : Solids()) {
-      const auto& q = s->corners;
-      const double cx = (q[0].x + q[1].x + q[2].x) / 3, cy = (q[0].y + q[1].y + q[2].y) / 3;
-      const bool inColumn = cx > 40.1 && cx < 60.1 && cy > 50.2 && cy < 70.2;
-      const bool inGap = (cx > 50.1 && cy < 60.2) || (cx < 50.1 && cy > 60.2);
-      EXPECT_FALSE(c.area == 6000 ? inColumn : inGap) << cx << ", " << cy;
+      const GeoPoint2 m = Centre(*s);
+      const bool inGap = (m.x > 50.1 && m.y < 60.2) || (m.x < 50.1 && m.y > 60.2);
+      EXPECT_FALSE(c.area == 6000 ? InColumn(m) : inGap) << m.x << ", " << m.y;
     }
   }
 }
@@ -409,25 +421,15 @@ TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOn
 // flood fill finds the outline walked out to the column and back along the
 // line, and covers the room less the column.
 TEST_F(SolidCommands, FloodFillThroughACutToAColumnCoversTheRoomLessTheColumn) {
-  const GeoPoint2 room[] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {10.1, 100.2}};
-  const GeoPoint2 column[] = {{40.1, 50.2}, {60.1, 50.2}, {60.1, 70.2}, {40.1, 70.2}};
-  for (int i = 0; i < 4; ++i) {
-    AddLine(room[i].x, room[i].y, room[(i + 1) % 4].x, room[(i + 1) % 4].y);
-    AddLine(column[i].x, column[i].y, column[(i + 1) % 4].x, column[(i + 1) % 4].y);
-  }
+  AddOutline({{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {10.1, 100.2}});
+  AddOutline({{40.1, 50.2}, {60.1, 50.2}, {60.1, 70.2}, {40.1, 70.2}});
   AddLine(50.1, 100.2, 50.1, 70.2);
-  CommandAddPolygon fill{&host, &canvas};
-  fill.Begin();
-  Left(fill, 0, 0);
-  Left(fill, 100, 110);
-  Key(fill, vkey::kReturn);
-  Left(fill, 30, 40);
+  FloodFillAt(30, 40);
   EXPECT_TRUE(Said(sink.status, "【流し込み】頂点数 12 のポリゴンから 三角形を 10 個作成しました。"));
   EXPECT_NEAR(TriangleArea(), 6000, 1e-3);
   for (const CDataSolid* s : Solids()) {
-    const auto& q = s->corners;
-    const double cx = (q[0].x + q[1].x + q[2].x) / 3, cy = (q[0].y + q[1].y + q[2].y) / 3;
-    EXPECT_FALSE(cx > 40.1 && cx < 60.1 && cy > 50.2 && cy < 70.2) << cx << ", " << cy;
+    const GeoPoint2 m = Centre(*s);
+    EXPECT_FALSE(InColumn(m)) << m.x << ", " << m.y;
   }
 }
 
