@@ -839,6 +839,10 @@ TEST_F(SummaryBarTest, ACountTypedWithADashReadsBackAsTheNameSizeAndValueTyped) 
       // A count typed with the count mark of the ＆ lists.
       {"個数 (&1)", "CToolDlgKosuu", "×２", "差－B－２", 2},
       {"長さ (&2)", "CToolDlgKosuu2", "×２", "差－B－２×", 2},
+      // A minus typed with the minus key in kana mode.
+      {"個数 (&1)", "CToolDlgKosuu", "ー２", "差－B－ー２", -2},
+      {"長さ (&2)", "CToolDlgKosuu2", "ー２", "差－B－ー２×", -2},
+      {"個数 (&1)", "CToolDlgKosuu", "５ー２", "差－B－５ー２", 3},
   };
   CToolDialogbar& pages = frame->Tools().Pages();
   for (const auto& c : cases) {
