@@ -104,6 +104,7 @@ TEST_F(SettingsDialogsMenuTest, TheGridDialogSplitsValuesAtFullWidthSeparators) 
       dialog.findChild<QLineEdit*>(QStringLiteral("gridSpacing"))->setText(QString::fromUtf8(c.spacing));
       dialog.findChild<QLineEdit*>(QStringLiteral("gridBase"))->setText(QString::fromUtf8(c.base));
       Press(dialog, QDialogButtonBox::Ok);
+      if (dialog.isVisible()) Press(dialog, QDialogButtonBox::Cancel);  // refused
     });
     Item(32774)->trigger();
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
