@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -53,13 +50,8 @@ TEST_F(DrawingToolsMenuTest, TheRectanglesSizeIsSplitAtFullWidthSeparators) {
     SCOPED_TRACE(typed);
     Doc().entities.clear();
     MenuItem("四角形 (&R)")->trigger();
-    QComboBox* size = frame->ToolPagesWidget()->Page(ToolPageId::Sikaku)->findChildren<FlatCombo*>().at(1);
-    size->lineEdit()->setFocus();
-    size->lineEdit()->selectAll();
-    QInputMethodEvent typing;
-    typing.setCommitString(QString::fromUtf8(typed));
-    QApplication::sendEvent(size->lineEdit(), &typing);
-    View().setFocus();
+    ASSERT_NO_FATAL_FAILURE(
+        CommitInto(frame->ToolPagesWidget()->Page(ToolPageId::Sikaku)->findChildren<FlatCombo*>().at(1), typed));
     Click({300, 300});
     Click({500, 400});
 

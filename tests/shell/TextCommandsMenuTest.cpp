@@ -201,16 +201,6 @@ TEST_F(TextCommandsMenuTest, AnglesTypedWithAnInputMethodsMinusTurnTheTextsTheOt
   QComboBox* textAngle = nullptr;
   for (auto* combo : textPage->findChildren<QComboBox*>())
     if (combo->objectName() != QStringLiteral("TextInput")) textAngle = combo;
-  // What an input method commits into a page's field, the field then left.
-  const auto typeInto = [&](QComboBox* combo, const char* text) {
-    ASSERT_TRUE(combo && combo->lineEdit());
-    combo->lineEdit()->setFocus();
-    combo->lineEdit()->selectAll();
-    QInputMethodEvent typing;
-    typing.setCommitString(QString::fromUtf8(text));
-    QApplication::sendEvent(combo->lineEdit(), &typing);
-    View().setFocus();
-  };
   frame->Tools().Pages().Kosuu.Name.Type("照明");
   frame->Tools().Pages().Kosuu.Spec.Type("");
   const char* const minus[] = {"ー３０", "－３０", "−３０", "‐３０"};
@@ -218,11 +208,11 @@ TEST_F(TextCommandsMenuTest, AnglesTypedWithAnInputMethodsMinusTurnTheTextsTheOt
   for (const char* angle : minus) {
     SCOPED_TRACE(angle);
     MenuItem("文字 (&T)")->trigger();
-    ASSERT_NO_FATAL_FAILURE(typeInto(textAngle, angle));
-    ASSERT_NO_FATAL_FAILURE(typeInto(textPage->findChild<QComboBox*>(QStringLiteral("TextInput")), angle));
+    ASSERT_NO_FATAL_FAILURE(CommitInto(textAngle, angle));
+    ASSERT_NO_FATAL_FAILURE(CommitInto(textPage->findChild<QComboBox*>(QStringLiteral("TextInput")), angle));
     Click({300, y});
     MenuItem("個数 (&1)")->trigger();
-    ASSERT_NO_FATAL_FAILURE(typeInto(countPage->findChild<QComboBox*>(QStringLiteral("Angle")), angle));
+    ASSERT_NO_FATAL_FAILURE(CommitInto(countPage->findChild<QComboBox*>(QStringLiteral("Angle")), angle));
     Click({600, y});
     y += 100;
   }
