@@ -33,7 +33,44 @@ bool Inside(const std::vector<GeoPoint2>& poly, double x, double y) {
   return in;
 }
 
-// Points on a lattice over the outline's extent, at offsets that keep them
+// The outline as text for a failure message.
+std::string Describe(const std::vector<GeoPoint2>& contour) {
+  std::ostringstream s;
+  s.precision(17);
+  for (const GeoPoint2& p : contour) s << " (" << p.x << "," << p.y << ")";
+  return s.str();
+}
+
+// p lies inside the triangle a, b, c (counter-clockwise), farther than
+// `margin` times the length of each side from it.
+bool InsideTriangle(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, const GeoPoint2& p, double margin) {
+  const GeoPoint2* corners[] = {&a, &b, &c};
+  for (int k = 0; k < 3; ++k) {
+    const GeoPoint2 &s = *corners[k], &e = *corners[(k + 1) % 3];
+    if (!(TriangleArea(s, e, p) * 2 > margin * std::hypot(e.x - s.x, e.y - s.y))) return false;
+  }
+  return true;
+}
+
+// p lies on a side of the outline, within `margin` times the side's
+// length of its line.
+bool OnOutline(const std::vector<GeoPoint2>& contour, const GeoPoint2& p, double margin) {
+  for (std::size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++) {
+    const GeoPoint2 &a = contour[j], &b = contour[i];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (std::fabs(TriangleArea(a, b, p)) * 2 <= margin * std::hypot(dx, dy) &&
+        (p.x - a.x) * dx + (p.y - a.y) * dy >= 0 && (b.x - p.x) * dx + (b.y - p.y) * dy >= 0)
+      return true;
+  }
+  return false;
+}
+
+// Each triangle's centre, and points a thousandth of the way from each of
+// its corners to the centre, lie inside the outline (by crossing parity,
+// which a cut walked out and back or a corner where the outline touches
+// itself does not upset; a point on a side walked twice, a wall inside the
+// region, tells nothing), and its centre lies in no other triangle.  And
+// points on a lattice over the outline's extent, at offsets that keep them
 // off the lines between its corners, checked against the triangles: each
 // point inside the outline lies in exactly one triangle, each outside it
 // in none, so a triangle reaching outside the outline, two overlapping
@@ -51,6 +88,30 @@ std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vect
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
     if (!(TriangleArea(triangles[t], triangles[t + 1], triangles[t + 2]) > 0))
       return "triangle " + std::to_string(t / 3) + " is clockwise or flat";
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    const GeoPoint2 &a = triangles[t], &b = triangles[t + 1], &c = triangles[t + 2];
+    const GeoPoint2 centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+    const auto fault = [&](const std::string& what) {
+      return "triangle " + std::to_string(t / 3) + Describe({a, b, c}) + " " + what;
+    };
+    const double margin = 1e-9 * (w + h);
+    if (!OnOutline(contour, centre, margin) && !Inside(contour, centre.x, centre.y))
+      return fault("has its centre outside the outline");
+    for (const GeoPoint2* corner : {&a, &b, &c}) {
+      const GeoPoint2 near = {corner->x + (centre.x - corner->x) * 1e-3, corner->y + (centre.y - corner->y) * 1e-3};
+      if (!OnOutline(contour, near, margin) && !Inside(contour, near.x, near.y))
+        return fault("reaches outside the outline at a corner");
+    }
+    for (std::size_t o = 0; o + 2 < triangles.size(); o += 3)
+      if (o != t && InsideTriangle(triangles[o], triangles[o + 1], triangles[o + 2], centre, margin))
+        return fault("overlaps triangle " + std::to_string(o / 3));
+  }
+  std::vector<double> lengths;  // of the triangles' sides
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+    for (int k = 0; k < 3; ++k) {
+      const GeoPoint2 &a = triangles[t + k], &b = triangles[t + (k + 1) % 3];
+      lengths.push_back(std::hypot(b.x - a.x, b.y - a.y));
+    }
   constexpr int kLattice = 19;
   for (int i = 0; i < kLattice; ++i)
     for (int j = 0; j < kLattice; ++j) {
@@ -61,8 +122,8 @@ std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vect
         bool in = true;
         for (int k = 0; k < 3; ++k) {
           const GeoPoint2 &a = triangles[t + k], &b = triangles[t + (k + 1) % 3];
-          const double side = TriangleArea(a, b, p) * 2, length = std::hypot(b.x - a.x, b.y - a.y);
-          onSide |= std::fabs(side) <= 1e-9 * (w + h) * length;
+          const double side = TriangleArea(a, b, p) * 2;
+          onSide |= std::fabs(side) <= 1e-9 * (w + h) * lengths[t + static_cast<std::size_t>(k)];
           in &= side > 0;
         }
         covered += in;
@@ -77,14 +138,6 @@ std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vect
       }
     }
   return {};
-}
-
-// The outline as text for a failure message.
-std::string Describe(const std::vector<GeoPoint2>& contour) {
-  std::ostringstream s;
-  s.precision(17);
-  for (const GeoPoint2& p : contour) s << " (" << p.x << "," << p.y << ")";
-  return s.str();
 }
 
 TEST(Triangulate, SignedPolygonArea) {
