@@ -695,8 +695,10 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTermsAreTheExactAreasOfTheirTrianglesRoun
 
 // 多角形 refuses an outline two of whose sides cross, saying so and adding
 // nothing; it measures outlines whose sides only touch, a room less a
-// column outlined through a cut and two rooms meeting at a corner, at
-// their whole area without a message.
+// column outlined through a cut (which may pass other points on the way
+// back) and two rooms meeting at a corner (also at an acute one, clicked
+// from a corner where the first triangle tried would span the gap between
+// the rooms), at their whole area without a message.
 TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesThatOnlyTouch) {
   ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   const char kRefused[] = "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。";
@@ -718,6 +720,16 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
        {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
         {10.1, 60.2}},
        "8"},
+      // 0.9 + 0.9125 m², the second written 0.913.
+      {"two rooms meeting at an acute corner",
+       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
+       "1.813"},
+      // 100 × 100 less 20 × 20, the cut passing (10,10) on the way in and
+      // (30,30) on the way out.
+      {"a room less a column through a cut passing other points each way",
+       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
+        {0, 0}},
+       "24"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
