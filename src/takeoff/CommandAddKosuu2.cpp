@@ -73,8 +73,8 @@ void CommandAddKosuu2::SamePointPicked(unsigned flags) {
 void CommandAddKosuu2::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
   (void)riserText, (void)riser;
   // A text the page cannot write leaves nothing to place: measure anew.
-  const Created created = CreateKosuuText({line.startX, line.startY}, {line.endX, line.endY});
-  SetStep(created == Created::Unwritable ? 0 : kTextStep);
+  const Written written = CreateKosuuText({line.startX, line.startY}, {line.endX, line.endY});
+  SetStep(written == Written::Refused ? 0 : kTextStep);
 }
 
 std::optional<std::string> CommandAddKosuu2::ComposeText(double drawingLength) const {
@@ -90,17 +90,17 @@ std::optional<std::string> CommandAddKosuu2::ComposeText(double drawingLength) c
   return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), multiplier, "×" + number);
 }
 
-CommandAddKosuu2::Created CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
+CommandAddKosuu2::Written CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc) return Created::Unwritable;
+  if (!tools || !doc) return Written::Refused;
   const std::optional<std::string> composed = ComposeText(PointDistance(start.x, start.y, end.x, end.y));
   const double dx = end.x - start.x, dy = end.y - start.y;
-  if (dx * dx + dy * dy < kMinSquaredLength) return composed ? Created::TooShort : Created::Unwritable;
+  if (dx * dx + dy * dy < kMinSquaredLength) return composed ? Written::NothingMeasured : Written::Refused;
   if (!composed) {
     const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
     takeoff_input::TellUnwritableQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text());
-    return Created::Unwritable;
+    return Written::Refused;
   }
   MainFrameRecords& records = tools->Records();
   const CSunpouZokusei& record = records.PipeAttributes;
@@ -132,7 +132,7 @@ CommandAddKosuu2::Created CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, Geo
   records.QuantityTextTemplate = *written;
   Pending.HoldText(*doc, *written);
   SkipEraseCount = 1;
-  return Created::Written;
+  return Written::Text;
 }
 
 CommandAddKosuu2::MeasuredEdge CommandAddKosuu2::EdgeOf(const CDataMoji& waiting) const {

@@ -40,18 +40,12 @@ class CommandAddKosuu2 : public TakeoffLineCommand {
   /// from its middle to the cursor and the text's box at the cursor.
   void DrawPreview(unsigned flags, int x, int y) override;
 
-  /// What `CreateKosuuText` did.
-  enum class Created {
-    Written,     ///< the line and its text, which waits (`Pending`)
-    TooShort,    ///< nothing: the line is shorter than 0.01
-    Unwritable,  ///< nothing: the page's fields make no text, or no document
-  };
   /// The line `start`–`end` and its quantity text on the middle, along the
   /// line; the text waits for its point.  Nothing is written for a line
-  /// shorter than 0.01, without a document, or when the page's fields make
-  /// no text that reads back as them (the status bar says so, unless the
-  /// line was too short as well).
-  Created CreateKosuuText(GeoPoint2 start, GeoPoint2 end);
+  /// shorter than 0.01 (`NothingMeasured`), and without a document or when
+  /// the page's fields make no text that reads back as them (`Refused`; the
+  /// status bar says so, unless the line was too short as well).
+  Written CreateKosuuText(GeoPoint2 start, GeoPoint2 end);
   /// The text as the length-quantity page composes it for a length in
   /// drawing units; nothing when no text reads back as the page's name,
   /// size and the count typed times the length.
