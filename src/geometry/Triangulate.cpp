@@ -276,19 +276,39 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
   const GeoPoint2& a = At(contour, V, u);
   const GeoPoint2& b = At(contour, V, v);
   const GeoPoint2& c = At(contour, V, w);
-  // A point within the tolerance outside a side counts as on it: the
-  // cross product with the side down to -tolerance × its length.
-  const double onAB = -tolerance * Distance(a, b), onBC = -tolerance * Distance(b, c),
-               onCA = -tolerance * Distance(c, a);
+  // A point within the tolerance of a side counts as on it: the cross
+  // product with the side within ±tolerance × its length.
+  const double onAB = tolerance * Distance(a, b), onBC = tolerance * Distance(b, c), onCA = tolerance * Distance(c, a);
   // Convex with a height above the longest side of more than the tolerance.
-  if (!(Cross(a, b, c) > -std::min({onAB, onBC, onCA}))) return false;
+  if (!(Cross(a, b, c) > std::max({onAB, onBC, onCA}))) return false;
+  const double minX = std::min({a.x, b.x, c.x}) - tolerance, maxX = std::max({a.x, b.x, c.x}) + tolerance,
+               minY = std::min({a.y, b.y, c.y}) - tolerance, maxY = std::max({a.y, b.y, c.y}) + tolerance;
   for (int p = 0; p < nv; ++p) {
-    // Any copy of the ear's own corners, as an outline that touches
-    // itself gives them, lies on its triangle without being in the way.
     const GeoPoint2& q = At(contour, V, p);
-    if (Cross(b, c, q) >= onBC && Cross(c, a, q) >= onCA && Cross(a, b, q) >= onAB &&
-        !Same(q, a, tolerance) && !Same(q, b, tolerance) && !Same(q, c, tolerance))
-      return false;
+    if (q.x < minX || q.x > maxX || q.y < minY || q.y > maxY || p == u || p == v || p == w) continue;
+    // A point at one of the triangle's corners lies on both its sides
+    // there.
+    const bool atA = Same(q, a, tolerance), atB = Same(q, b, tolerance), atC = Same(q, c, tolerance);
+    const double fromAB = Cross(a, b, q), fromBC = Cross(b, c, q), fromCA = Cross(c, a, q);
+    if (!atA && !atB && !atC && (fromAB < -onAB || fromBC < -onBC || fromCA < -onCA)) continue;
+    const bool onSideAB = atA || atB || fromAB <= onAB, onSideBC = atB || atC || fromBC <= onBC,
+               onSideCA = atC || atA || fromCA <= onCA;
+    // Inside, or on the side the cut would add: a corner there would lie
+    // on a side of what is left, and a simple outline would give fewer
+    // than n − 2 triangles.
+    if (!onSideAB && !onSideBC) return false;
+    // On one of the outline's sides there, or at a corner: where the
+    // outline touches itself (a corner it passes twice, a corner lying on
+    // another side, a cut walked out and back along other corners) it is
+    // in the way when a side from it leads into the triangle (an ear
+    // reaching across from one part to another that meets it there), and
+    // lies beside the triangle otherwise.
+    for (const int r : {(p + nv - 1) % nv, (p + 1) % nv}) {
+      const GeoPoint2& end = At(contour, V, r);
+      if ((!onSideAB || Cross(a, b, end) > onAB) && (!onSideBC || Cross(b, c, end) > onBC) &&
+          (!onSideCA || Cross(c, a, end) > onCA))
+        return false;
+    }
   }
   return true;
 }

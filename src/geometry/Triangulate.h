@@ -20,11 +20,16 @@ double SignedPolygonArea(const std::vector<GeoPoint2>& contour);
 
 /// True when the corner V[u], V[v], V[w] of the contour is an ear: a
 /// convex corner, whose height above the longest side of its triangle is
-/// more than `tolerance`, and whose triangle holds none of the other
-/// remaining points, those within `tolerance` of its sides included.
-/// Points at one of its own corners (within `tolerance` along both axes)
-/// are not in the way: an outline touching itself passes those twice.  A
-/// straight or degenerate corner is never an ear.
+/// more than `tolerance`, and whose triangle the rest of the remaining
+/// outline (the nv points V[0] … V[nv − 1]) does not enter.  Another
+/// remaining point inside the triangle, or on the side from V[w] to V[u]
+/// that cutting the ear adds (within `tolerance` of it), is in the way.  A
+/// point on one of the other two sides, which are sides of the outline, or
+/// at one of the ear's corners (within `tolerance` along both axes), where
+/// an outline touching itself passes again, is in the way only when a side
+/// from it to a neighbour in V leads into the triangle: so an ear at a
+/// corner that two parts share, reaching across from one part to the
+/// other, is refused.  A straight or degenerate corner is never an ear.
 bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv, const int* V, double tolerance);
 
 /// Appends counter-clockwise triangles (three points each, corners of the
@@ -32,9 +37,10 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
 /// sense, no repeated closing point needed) whose sides do not cross: n − 2
 /// of them for a simple contour (its sides meeting only at their ends),
 /// corners on a line with others included.  Points count as on a line
-/// within 10^-12 of the largest coordinate's size.  Sides may touch: a
-/// corner shared by two parts, a cut walked out and back, a corner lying
-/// on another side.
+/// within 10^-12 of the largest coordinate's size.  Sides may touch,
+/// whichever corner the contour starts at and in either sense: a corner
+/// shared by two parts, a cut walked out and back (through the same
+/// corners both ways or through others), a corner lying on another side.
 ///
 /// A point given twice in a row and the tip of a spike go without a
 /// triangle as soon as they show.  When no ear is found in 2·nv tries in a

@@ -1,5 +1,7 @@
 #include "model/QuantityText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -149,13 +151,18 @@ std::optional<std::string> ComposeQuantityText(std::string_view name, std::strin
     const QuantityTextParts read = SplitQuantityText(text);
     if (read.name + std::string(kDash) + read.size != wanted) return false;
     if (noCount) return read.calculation.empty();
-    double total = 0.0;
-    return TryEvaluateQuantityText(read.calculation, &total) && total == value * factor;
+    return ReadsAsValue(read.calculation, value * factor);
   };
   for (const std::string& text : {head + std::string(count) + std::string(after),
                                   head + "(" + std::string(count) + ")" + std::string(after)})
     if (readsBack(text)) return text;
   return std::nullopt;
+}
+
+bool ReadsAsValue(std::string_view calculation, double value) {
+  double total = 0.0;
+  return TryEvaluateQuantityText(calculation, &total) &&
+         std::fabs(total - value) <= 1e-12 * std::max(1.0, std::fabs(value));
 }
 
 std::string PastedQuantityText(std::string_view name, std::string_view size, std::string_view calculation) {

@@ -50,7 +50,7 @@ std::string QuantityTextField(std::string_view text);
 /// count).  The count is written in brackets, "(５－２)", when the text
 /// would otherwise not read back as this name and size (as
 /// `QuantityTextField` gives them) with a calculation worth the count's
-/// value times what follows: "5-2" before "×1.234".
+/// value times what follows (`ReadsAsValue`): "5-2" before "×1.234".
 ///
 /// Nothing when neither form reads back so, or when the count or what
 /// follows is no valid expression: a size ending in "－" ("A－"), whose
@@ -59,6 +59,22 @@ std::string QuantityTextField(std::string_view text);
 /// in the size's dash and only its name and size must read back.
 std::optional<std::string> ComposeQuantityText(std::string_view name, std::string_view size, std::string_view count,
                                                std::string_view after = {});
+
+/// Whether a calculation reads as `value`: it is a valid quantity text
+/// (`TryEvaluateQuantityText`) whose total differs from `value` by at most
+/// 1e-12 times the larger of 1 and |value|.  Every check that a text
+/// written or extended "reads back" as what was typed uses this one rule.
+/// A text multiplies its factors in another order than the value it must
+/// read as was worked out in ("12.5×3×1.05", a run with a count typed
+/// with its allowance, is not exactly 12.5 times 3×1.05), so the two may
+/// differ in their last bits, by a few parts in 1e16, which an exact
+/// comparison would take for a misreading; the bound is relative to 1 at
+/// least because a sum rounds by its terms, not by its result.  A text
+/// that reads otherwise (a factor lost, a sign taken by the size, a count
+/// cut short) is off by far more, and no difference within the bound
+/// shows in the thousandths that figures are written with, for values up
+/// to a billion.
+bool ReadsAsValue(std::string_view calculation, double value);
 
 /// The text an attribute paste gives a quantity text: `ComposeQuantityText`
 /// of the name, size and the text's own calculation, or, when that reads

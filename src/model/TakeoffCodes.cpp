@@ -1,12 +1,12 @@
 #include "model/TakeoffCodes.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "geometry/util/Expression.h"
 #include "model/CData.h"
 #include "model/CDataList.h"
 #include "model/CJwwDoc.h"
+#include "model/QuantityText.h"
 
 std::uint32_t SunpouGroupCode::NextLinkNumber(const CJwwDoc& doc) {
   std::uint32_t largest = 0;
@@ -31,10 +31,6 @@ std::optional<std::string> SunpouGroupCode::CountAfter(std::string_view run, std
   if (!TryEvaluateQuantityText(count, &times)) return std::nullopt;
   const std::string counted = std::string(run) + "×" + count;
   const double want = EvaluateQuantityText(run) * times;
-  const auto readsAs = [](const std::string& text, double value) {
-    double read = 0.0;
-    return TryEvaluateQuantityText(text, &read) && std::fabs(read - value) <= 1e-9 * std::max(1.0, std::fabs(value));
-  };
-  if (!readsAs(counted, want) || !readsAs("1+" + counted + "+1", want + 2.0)) return std::nullopt;
+  if (!ReadsAsValue(counted, want) || !ReadsAsValue("1+" + counted + "+1", want + 2.0)) return std::nullopt;
   return "×" + count;
 }

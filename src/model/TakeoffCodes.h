@@ -199,9 +199,9 @@ std::string CountText(std::string_view text);
 /// its outer blanks and its own leading count mark ("2", "×2", "＊２" and
 /// " *2 " follow "4.0" as "×2", "×2", "×２" and "×2"); empty for a field
 /// of blanks.  No value when the field holds no count ("a") or when the
-/// text would not read back as the run's value times the count, alone and
-/// among other runs joined by "+" as the bars join them ("2+1" after "4.0"
-/// reads 9, "2)" cuts the sum short).
+/// text would not read back (`ReadsAsValue`) as the run's value times the
+/// count, alone and among other runs joined by "+" as the bars join them
+/// ("2+1" after "4.0" reads 9, "2)" cuts the sum short).
 std::optional<std::string> CountAfter(std::string_view run, std::string_view typed);
 
 /// Wiring code 1 with another circuit number (bits 20-27); its other bits

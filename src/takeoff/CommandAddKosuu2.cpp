@@ -72,10 +72,9 @@ void CommandAddKosuu2::SamePointPicked(unsigned flags) {
 
 void CommandAddKosuu2::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
   (void)riserText, (void)riser;
-  const GeoPoint2 start{line.startX, line.startY}, end{line.endX, line.endY};
   // A text the page cannot write leaves nothing to place: measure anew.
-  const bool unwritable = !CreateKosuuText(start, end) && !ComposeText(PointDistance(start.x, start.y, end.x, end.y));
-  SetStep(unwritable ? 0 : kTextStep);
+  const Written written = CreateKosuuText({line.startX, line.startY}, {line.endX, line.endY});
+  SetStep(written == Written::Refused ? 0 : kTextStep);
 }
 
 std::optional<std::string> CommandAddKosuu2::ComposeText(double drawingLength) const {
@@ -91,16 +90,17 @@ std::optional<std::string> CommandAddKosuu2::ComposeText(double drawingLength) c
   return ComposeQuantityText(page.Name.Text(), page.Spec.Text(), multiplier, "×" + number);
 }
 
-CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
+CommandAddKosuu2::Written CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
-  const double dx = end.x - start.x, dy = end.y - start.y;
-  if (!tools || !doc || dx * dx + dy * dy < kMinSquaredLength) return nullptr;
+  if (!tools || !doc) return Written::Refused;
   const std::optional<std::string> composed = ComposeText(PointDistance(start.x, start.y, end.x, end.y));
+  const double dx = end.x - start.x, dy = end.y - start.y;
+  if (dx * dx + dy * dy < kMinSquaredLength) return composed ? Written::NothingMeasured : Written::Refused;
   if (!composed) {
     const CToolDlgKosuu2& page = tools->Pages().Kosuu2;
     takeoff_input::TellUnwritableQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text());
-    return nullptr;
+    return Written::Refused;
   }
   MainFrameRecords& records = tools->Records();
   const CSunpouZokusei& record = records.PipeAttributes;
@@ -132,7 +132,7 @@ CDataMoji* CommandAddKosuu2::CreateKosuuText(GeoPoint2 start, GeoPoint2 end) {
   records.QuantityTextTemplate = *written;
   Pending.HoldText(*doc, *written);
   SkipEraseCount = 1;
-  return written;
+  return Written::Text;
 }
 
 CommandAddKosuu2::MeasuredEdge CommandAddKosuu2::EdgeOf(const CDataMoji& waiting) const {

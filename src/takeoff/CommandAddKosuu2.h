@@ -41,10 +41,11 @@ class CommandAddKosuu2 : public TakeoffLineCommand {
   void DrawPreview(unsigned flags, int x, int y) override;
 
   /// The line `start`–`end` and its quantity text on the middle, along the
-  /// line; the text waits for its point.  Null for a zero-length line,
-  /// without a document, and when the page's fields make no text that reads
-  /// back as them (the status bar says so; nothing is written).
-  CDataMoji* CreateKosuuText(GeoPoint2 start, GeoPoint2 end);
+  /// line; the text waits for its point.  Nothing is written for a line
+  /// shorter than 0.01 (`NothingMeasured`), and without a document or when
+  /// the page's fields make no text that reads back as them (`Refused`; the
+  /// status bar says so, unless the line was too short as well).
+  Written CreateKosuuText(GeoPoint2 start, GeoPoint2 end);
   /// The text as the length-quantity page composes it for a length in
   /// drawing units; nothing when no text reads back as the page's name,
   /// size and the count typed times the length.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "commands/DrawingInput.h"
 #include "geometry/GeoPrimitives.h"
@@ -60,28 +62,38 @@ void CommandAddMensekiLine::Measured(const CDataSen& line, const std::string& ri
     MessagePrintf("幅を指定してください");
     return;
   }
-  CreateMensekiText({line.startX, line.startY}, {line.endX, line.endY}, half);
-  SetStep(kTextStep);
+  // A band the page cannot write leaves nothing to place: measure anew.
+  const Written written = CreateMensekiText({line.startX, line.startY}, {line.endX, line.endY}, half);
+  SetStep(written == Written::Refused ? 0 : kTextStep);
 }
 
-std::string CommandAddMensekiLine::ComposeBandText(double width, double length) const {
+std::optional<std::string> CommandAddMensekiLine::ComposeBandText(double width, double length) const {
   ToolHost* tools = View ? View->Tools() : nullptr;
   const CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc) return {};
+  if (!tools || !doc) return std::string();
   const TakeoffAreaCommand::AreaPage page = TakeoffAreaCommand::ReadAreaPage(*tools, *doc, true);
+  const std::optional<std::string> height = page.MultiplierFigure();
+  if (!height) return std::nullopt;
   const double k = DrawingInput::WriteGroupScale(*doc) / page.unitFactor;
   std::string text = page.Head() + FormatFixed3(MeasuredFullSize(width, k)) + "W×";
-  if (const std::string height = page.MultiplierFigure(); !height.empty()) text += height + "H×";
+  if (!height->empty()) text += *height + "H×";
   return text + FormatFixed3(MeasuredFullSize(length, k)) + "L";
 }
 
-CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half) {
+TakeoffLineCommand::Written CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc || !Canvas) return nullptr;
+  if (!tools || !doc || !Canvas) return Written::NothingMeasured;
   const double offset = half / DrawingInput::WriteGroupScale(*doc);
   GeoPoint3 right[2], left[2];
-  if (!OffsetSegmentPair({start.x, start.y, 0}, {end.x, end.y, 0}, offset, offset, right, left)) return nullptr;
+  if (!OffsetSegmentPair({start.x, start.y, 0}, {end.x, end.y, 0}, offset, offset, right, left))
+    return Written::NothingMeasured;
+  const double width = std::hypot(right[0].x - left[0].x, right[0].y - left[0].y);
+  const std::optional<std::string> composed = ComposeBandText(width, PointDistance(start.x, start.y, end.x, end.y));
+  if (!composed) {
+    TakeoffAreaCommand::TellUnwritableArea(*tools);
+    return Written::Refused;
+  }
   MainFrameRecords& records = tools->Records();
 
   // Corners going round the quadrilateral, so that it is filled whole.
@@ -114,13 +126,11 @@ CDataMoji* CommandAddMensekiLine::CreateMensekiText(GeoPoint2 start, GeoPoint2 e
   text->textKind = kQuantityTextKind;
   text->flags = kQuantityFlag;
   text->angle = DirectionAngleDeg(start.x, start.y, end.x, end.y);
-  const double width = std::hypot(right[0].x - left[0].x, right[0].y - left[0].y);
-  const std::string composed = ComposeBandText(width, PointDistance(start.x, start.y, end.x, end.y));
-  text->SetText(composed, 4, false, {}, {}, middle.x, middle.y);
+  text->SetText(*composed, 4, false, {}, {}, middle.x, middle.y);
   text->ComputeExtent(doc->blocks, nullptr);
   auto* written = static_cast<CDataMoji*>(doc->AddEntityHeld(std::move(text)));
   records.QuantityTextTemplate = *written;
   Pending.HoldText(*doc, *written);
   SkipEraseCount = 1;
-  return written;
+  return Written::Text;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "geometry/EllipseArc.h"
 #include "geometry/GeoPrimitives.h"
@@ -44,9 +46,9 @@ takeoff_input::DragRule CommandAddSunpouEn::DragRuleAt(int step) const {
   return takeoff_input::DragRule::None;
 }
 
-void CommandAddSunpouEn::AddArea(const DrawingInput::Box& box, bool fixed) {
-  if (fixed && !(box.dx > 0 && box.dy > 0)) return;
-  AddCircleArea(box.dx, box.dy, box.corners, box.tiltRad);
+TakeoffLineCommand::Written CommandAddSunpouEn::AddArea(const DrawingInput::Box& box, bool fixed) {
+  if (fixed && !(box.dx > 0 && box.dy > 0)) return Written::NothingMeasured;
+  return AddCircleArea(box.dx, box.dy, box.corners, box.tiltRad);
 }
 
 std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInput::Box& box) const {
@@ -59,18 +61,21 @@ std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInp
   return band;
 }
 
-std::string CommandAddSunpouEn::ComposeText(double r, double flatness) const {
+std::optional<std::string> CommandAddSunpouEn::ComposeText(double r, double flatness) const {
   const AreaPage page = ReadAreaPage(true);
+  const std::optional<std::string> depth = page.MultiplierFigure();
+  if (!depth) return std::nullopt;
   const double k = std::fabs(page.scale / page.unitFactor);
   std::string text = page.Head() + "φ" + FormatFixed3(MeasuredFullSize(std::fabs(r), k)) + "×φ" +
                      FormatFixed3(MeasuredFullSize(std::fabs(r) * flatness, k)) + "×3.14";
-  if (const std::string depth = page.MultiplierFigure(); !depth.empty()) text += "×" + depth + "D";
+  if (!depth->empty()) text += "×" + *depth + "D";
   return text;
 }
 
-CDataMoji* CommandAddSunpouEn::AddCircleArea(double w, double h, const GeoPoint2 (&p)[4], double tiltRad) {
+TakeoffLineCommand::Written CommandAddSunpouEn::AddCircleArea(double w, double h, const GeoPoint2 (&p)[4],
+                                                              double tiltRad) {
   ToolHost* tools = View ? View->Tools() : nullptr;
-  if (!tools || !ActiveDocument() || !(std::fabs(w) > 0)) return nullptr;
+  if (!tools || !ActiveDocument() || !(std::fabs(w) > 0)) return Written::NothingMeasured;
   GeoPoint2 centre;
   for (const GeoPoint2& corner : p) {
     centre.x += corner.x * 0.25;
@@ -78,6 +83,11 @@ CDataMoji* CommandAddSunpouEn::AddCircleArea(double w, double h, const GeoPoint2
   }
   const double r = std::fabs(w) * 0.5;
   const double e = std::fabs(h / w);
+  const std::optional<std::string> composed = ComposeText(r, e);
+  if (!composed) {
+    TellUnwritableArea(*tools);
+    return Written::Refused;
+  }
   StatusPrintf("中心(%f,%f), 半径(%f), 扁平率(%f)\n", centre.x, centre.y, r, e);
 
   if (CDataSolid* solid = AddFillSolid({centre, {r, e}, {tiltRad, 0}, {kFullSweep, kFullSweepMode}})) {
@@ -97,6 +107,7 @@ CDataMoji* CommandAddSunpouEn::AddCircleArea(double w, double h, const GeoPoint2
   text->fontName = CDataMoji::kDefaultFont;
   text->textKind = kQuantityTextKind;
   text->angle = DirectionAngleDeg(p[0].x, p[0].y, p[3].x, p[3].y);
-  text->SetText(ComposeText(r, e), 4, false, {}, {}, middle.x, middle.y);
-  return AddQuantityText(std::move(text));
+  text->SetText(*composed, 4, false, {}, {}, middle.x, middle.y);
+  AddQuantityText(std::move(text));
+  return Written::Text;
 }

@@ -12,6 +12,9 @@
 /// midpoint), 1 the opposite corner or the direction, 4 the text point, 6
 /// its point B.
 
+#include <optional>
+#include <string>
+
 #include "takeoff/TakeoffAreaCommand.h"
 
 class CommandAddSunpouEn : public TakeoffAreaCommand {
@@ -22,14 +25,16 @@ class CommandAddSunpouEn : public TakeoffAreaCommand {
 
   /// The circle solid and the waiting text for the box of width `w` and
   /// height `h` (drawing units, signed) with the corners P0 to P3, turned
-  /// by `tiltRad`; null when |w| is not above 0.
-  CDataMoji* AddCircleArea(double w, double h, const GeoPoint2 (&p)[4], double tiltRad);
-  /// The quantity text for the semi-axes `r` and `r·e` in drawing units.
-  std::string ComposeText(double r, double flatness) const;
+  /// by `tiltRad`; nothing when |w| is not above 0, or when the area page
+  /// makes no text (`Refused`, told in the status bar).
+  Written AddCircleArea(double w, double h, const GeoPoint2 (&p)[4], double tiltRad);
+  /// The quantity text for the semi-axes `r` and `r·e` in drawing units;
+  /// nothing when the area page's × field holds no number.
+  std::optional<std::string> ComposeText(double r, double flatness) const;
 
  protected:
   void SetModePrompts(bool fixed) override;
-  void AddArea(const DrawingInput::Box& box, bool fixed) override;
+  Written AddArea(const DrawingInput::Box& box, bool fixed) override;
   takeoff_input::DragRule DragRuleAt(int step) const override;
   std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const override;
 };

@@ -11,6 +11,9 @@
 /// midpoint), 1 the opposite corner or the direction, 4 the text point, 6
 /// its point B.
 
+#include <optional>
+#include <string>
+
 #include "takeoff/TakeoffAreaCommand.h"
 
 class CommandAddSunpouMenseki1 : public TakeoffAreaCommand {
@@ -26,15 +29,17 @@ class CommandAddSunpouMenseki1 : public TakeoffAreaCommand {
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// The solid and the text of the rectangle with the corners P0 to P3,
-  /// one undo step, the text waiting; null when a side is shorter than
-  /// 0.01.
-  CDataMoji* AddRectangleArea(const GeoPoint2 (&p)[4]);
-  /// The text for the sides X (P1P2) and Y (P0P1) in drawing units.
-  std::string ComposeText(double x, double y) const;
+  /// one undo step, the text waiting; nothing when a side is shorter than
+  /// 0.01, or when the area page makes no text (`Refused`, told in the
+  /// status bar).
+  Written AddRectangleArea(const GeoPoint2 (&p)[4]);
+  /// The text for the sides X (P1P2) and Y (P0P1) in drawing units;
+  /// nothing when the area page's × field holds no number.
+  std::optional<std::string> ComposeText(double x, double y) const;
 
  protected:
   void SetModePrompts(bool fixed) override;
-  void AddArea(const DrawingInput::Box& box, bool fixed) override;
+  Written AddArea(const DrawingInput::Box& box, bool fixed) override;
   takeoff_input::DragRule DragRuleAt(int step) const override;
   /// The middle of the rectangle's first side (P0P1).
   GeoPoint2 DotPoint(const CDataMoji& waiting) const override;

@@ -1,6 +1,7 @@
 #include "takeoff/CommandAddSunpouMenseki2.h"
 
 #include <memory>
+#include <optional>
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/util/NumberFormat.h"
@@ -43,27 +44,34 @@ takeoff_input::DragRule CommandAddSunpouMenseki2::DragRuleAt(int step) const {
   return takeoff_input::DragRule::None;
 }
 
-void CommandAddSunpouMenseki2::AddArea(const DrawingInput::Box& box, bool fixed) {
+TakeoffLineCommand::Written CommandAddSunpouMenseki2::AddArea(const DrawingInput::Box& box, bool fixed) {
   (void)fixed;
-  AddRectangleArea(box.corners);
+  return AddRectangleArea(box.corners);
 }
 
-std::string CommandAddSunpouMenseki2::ComposeText(double w, double l) const {
+std::optional<std::string> CommandAddSunpouMenseki2::ComposeText(double w, double l) const {
   const AreaPage page = ReadAreaPage(true);
+  const std::optional<std::string> height = page.MultiplierFigure();
+  if (!height) return std::nullopt;
   const double k = page.scale / page.unitFactor;
   std::string text = page.Head() + FormatFixed3(MeasuredFullSize(w, k)) + "W×";
-  if (const std::string height = page.MultiplierFigure(); !height.empty()) text += height + "H×";
+  if (!height->empty()) text += *height + "H×";
   return text + FormatFixed3(MeasuredFullSize(l, k)) + "L";
 }
 
-CDataMoji* CommandAddSunpouMenseki2::AddRectangleArea(const GeoPoint2 (&p)[4]) {
+TakeoffLineCommand::Written CommandAddSunpouMenseki2::AddRectangleArea(const GeoPoint2 (&p)[4]) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc) return nullptr;
+  if (!tools || !doc) return Written::NothingMeasured;
   double side[4];
   for (int i = 0; i < 4; ++i) {
     side[i] = PointDistance(p[i].x, p[i].y, p[(i + 1) % 4].x, p[(i + 1) % 4].y);
-    if (!(side[i] > 0)) return nullptr;
+    if (!(side[i] > 0)) return Written::NothingMeasured;
+  }
+  const std::optional<std::string> composed = ComposeText(side[0], side[1]);
+  if (!composed) {
+    TellUnwritableArea(*tools);
+    return Written::Refused;
   }
   AddFillSolid({p[0], p[3], p[2], p[1]});
 
@@ -79,6 +87,7 @@ CDataMoji* CommandAddSunpouMenseki2::AddRectangleArea(const GeoPoint2 (&p)[4]) {
   text->fontName = CDataMoji::kDefaultFont;
   text->textKind = kQuantityTextKind;
   text->angle = DirectionAngleDeg(p[0].x, p[0].y, p[3].x, p[3].y);
-  text->SetText(ComposeText(side[0], side[1]), 4, false, {}, {}, centre.x, centre.y);
-  return AddQuantityText(std::move(text));
+  text->SetText(*composed, 4, false, {}, {}, centre.x, centre.y);
+  AddQuantityText(std::move(text));
+  return Written::Text;
 }

@@ -12,6 +12,9 @@
 /// base point also in the fixed-size mode), 4 the text point, 6 its point
 /// B.  The rectangle page runs `ApplyToolSize` when its values change.
 
+#include <optional>
+#include <string>
+
 #include "takeoff/TakeoffAreaCommand.h"
 
 class CommandAddSunpouMenseki2 : public TakeoffAreaCommand {
@@ -30,13 +33,15 @@ class CommandAddSunpouMenseki2 : public TakeoffAreaCommand {
 
   /// The solid and the waiting text of the rectangle with the corners P0 to
   /// P3 (lower left, upper left, upper right, lower right in its own axes);
-  /// null when a side is shorter than 0.01.
-  CDataMoji* AddRectangleArea(const GeoPoint2 (&p)[4]);
-  /// The quantity text for the sides W (P0P1) and L (P1P2) in drawing units.
-  std::string ComposeText(double w, double l) const;
+  /// nothing when a side is shorter than 0.01, or when the area page makes
+  /// no text (`Refused`, told in the status bar).
+  Written AddRectangleArea(const GeoPoint2 (&p)[4]);
+  /// The quantity text for the sides W (P0P1) and L (P1P2) in drawing units;
+  /// nothing when the area page's × field holds no number.
+  std::optional<std::string> ComposeText(double w, double l) const;
 
  protected:
   void SetModePrompts(bool fixed) override;
-  void AddArea(const DrawingInput::Box& box, bool fixed) override;
+  Written AddArea(const DrawingInput::Box& box, bool fixed) override;
   takeoff_input::DragRule DragRuleAt(int step) const override;
 };

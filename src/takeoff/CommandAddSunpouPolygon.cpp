@@ -112,12 +112,17 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc || Corners.size() < 3) return false;
+  const AreaPage page = ReadAreaPage(true);
+  const std::optional<std::string> height = page.MultiplierFigure();
+  if (!height) {
+    TellUnwritableArea(*tools);
+    return false;
+  }
   std::vector<GeoPoint2> triangles;
   TriangulatePolygon(Corners, &triangles);
   const std::size_t n = triangles.size() / 3;
   if (n == 0) return false;
 
-  const AreaPage page = ReadAreaPage(true);
   const CSunpouZokusei& record = tools->Records().PipeAttributes;
   const double k = page.scale / page.unitFactor;
   const char* areaUnit = page.unitFactor == 1000.0 ? "m^u2" : "mm^u2";
@@ -174,7 +179,7 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
     }
   }
   quantity += ")";
-  if (const std::string height = page.MultiplierFigure(); !height.empty()) quantity += "×" + height;
+  if (!height->empty()) quantity += "×" + *height;
 
   const GeoPoint2 middle{sumX / static_cast<double>(n), sumY / static_cast<double>(n)};
   AddQuantityText(addText(quantity, kCentre, middle, record.Mojihaba, record.Mojitaka, 0.0, page.curveNumber,

@@ -39,8 +39,10 @@ class CommandAddSunpouPolygon : public TakeoffAreaCommand {
   void DrawPreview(unsigned flags, int x, int y) override;
 
   /// Builds the polygon of the corners given: solids, labels and outlines,
-  /// the waiting quantity text; step 4.  False, nothing added, with fewer
-  /// than 3 corners or when no triangle was found.
+  /// the waiting quantity text; step 4.  False, nothing added and the
+  /// corners kept, with fewer than 3 corners, when no triangle was found,
+  /// or when the area page's × field holds no number (the status bar says
+  /// so; the polygon is closed again once the field is mended).
   bool AddPolygonArea();
 
   /// The corners given so far.

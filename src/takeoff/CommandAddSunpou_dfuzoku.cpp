@@ -31,8 +31,13 @@ CDataSunpou* CommandAddSunpou_dfuzoku::CreateFuzokuSunpou(GeoPoint2 p) {
   CToolDlgSunpou_d_fuzoku& page = tools->Pages().Sunpou_d_fuzoku;
   const std::optional<CToolDlgSunpou_d_fuzoku::Size> size = page.FieldSize();
   if (!size) {
-    // No size says nothing; a size off the grid is told why.
-    if (page.SizeOffTheGrid()) MessagePrintf("%s", kOffTheSizeGridMessage);
+    // No size says nothing; a size off the grid is told why, and a size
+    // typed that gives none is asked for.
+    if (page.SizeOffTheGrid()) {
+      MessagePrintf("%s", kOffTheSizeGridMessage);
+    } else if (page.SizeMistyped()) {
+      MessagePrintf("寸法を指定してください！");
+    }
     return nullptr;
   }
   if (page.Kind.SelectedText().empty()) {

@@ -19,8 +19,12 @@ class CommandAddSunpou_dfuzoku : public CommandAddSunpou3 {
   void Begin() override;
 
   /// The fitting at `p` with the duct-fitting page's kind, size and count
-  /// and the duct record.  Nothing when W or H gives no code; no kind shows
-  /// "寸法を指定してください！" and places nothing.  Returns the dimension.
+  /// and the duct record.  Nothing when W, H or D gives no code: without a
+  /// word for an empty W or H, with "寸法は10mm単位で指定してください！" for a
+  /// size off the 10 mm grid and "寸法を指定してください！" for any other
+  /// size typed (a word, "(400", "1e400", a depth of those too, which is
+  /// no "no depth"); no kind shows "寸法を指定してください！" and places
+  /// nothing.  Returns the dimension.
   CDataSunpou* CreateFuzokuSunpou(GeoPoint2 p);
 
  protected:

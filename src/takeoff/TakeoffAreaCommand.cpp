@@ -10,6 +10,7 @@
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/InputCodes.h"
 #include "shell/protocol/ViewHost.h"
+#include "takeoff/TakeoffInput.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
@@ -82,14 +83,16 @@ void TakeoffAreaCommand::SamePointPicked(unsigned flags) {
 
 void TakeoffAreaCommand::BuildArea() {
   Pending.Clear();
+  Written written = Written::NothingMeasured;
   if (FixedMode()) {
     SetFixedRect();
-    AddArea(DrawingInput::PlaceByNearestReference(FixedBox, EndPoint), true);
+    written = AddArea(DrawingInput::PlaceByNearestReference(FixedBox, EndPoint), true);
   } else {
-    AddArea(CornerBox(EndPoint, ReleaseFlags), false);
+    written = AddArea(CornerBox(EndPoint, ReleaseFlags), false);
   }
-  // Also when nothing was added: Escape leaves the text step.
-  SetStep(kTextStep);
+  // Also when no area was added: Escape leaves the text step.  A page
+  // that makes no text leaves nothing to place: the box is given anew.
+  SetStep(written == Written::Refused ? 0 : kTextStep);
 }
 
 TakeoffAreaCommand::AreaPage TakeoffAreaCommand::ReadAreaPage(bool trim) const {
@@ -118,9 +121,16 @@ TakeoffAreaCommand::AreaPage TakeoffAreaCommand::ReadAreaPage(ToolHost& tools, c
 
 std::string TakeoffAreaCommand::AreaPage::Head() const { return name + "－" + spec + "－"; }
 
-std::string TakeoffAreaCommand::AreaPage::MultiplierFigure() const {
-  if (TypedCountText(multiplier).empty()) return {};
-  return FormatFixed3(TypedNumber(multiplier) / unitFactor);
+std::optional<std::string> TakeoffAreaCommand::AreaPage::MultiplierFigure() const {
+  if (TypedCountText(multiplier).empty()) return std::string();
+  double typed = 0.0;
+  if (!ReadTypedNumber(multiplier, &typed)) return std::nullopt;
+  return FormatFixed3(typed / unitFactor);
+}
+
+void TakeoffAreaCommand::TellUnwritableArea(ToolHost& tools) {
+  const CToolDlgSunpouMenseki& page = tools.Pages().SunpouMenseki;
+  takeoff_input::TellUnwritableQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text());
 }
 
 CData* TakeoffAreaCommand::AddWithCurrentPen(std::unique_ptr<CData> entity) {

@@ -16,10 +16,12 @@
 /// Step 4 the text point, step 6 point B of a centre pick for it (the text
 /// step of `TakeoffLineCommand`, its origin the middle of the two points
 /// given).  A box without area adds nothing; the text step then waits for
-/// Escape.
+/// Escape.  An area page whose × field holds no number writes nothing and
+/// says so in the status bar; the box is given anew from step 0.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,11 +85,16 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
     std::string Head() const;
     /// The "×" field's value, typed at full size, in the takeoff unit with
     /// three decimals; empty when the field holds nothing but blanks.
-    std::string MultiplierFigure() const;
+    /// Nothing when it holds what is no number ("表示", "２＊", "2*"): no
+    /// area's text is written with it.
+    std::optional<std::string> MultiplierFigure() const;
   };
   /// The area page of `tools`, the write group's scale of `doc`; the name
   /// and size without trailing blanks when `trim`.
   static AreaPage ReadAreaPage(ToolHost& tools, const CTORMELINDoc& doc, bool trim);
+  /// Tells in the status bar that the area page's name, size and × field
+  /// make no text (its × holds no number), so that nothing was written.
+  static void TellUnwritableArea(ToolHost& tools);
 
  protected:
   TakeoffAreaCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
@@ -99,9 +106,12 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
   /// Replaces the prompt list for the mode.
   virtual void SetModePrompts(bool fixed) = 0;
   /// Appends the figure of the box and its text (`fixed`: placed by
-  /// direction at the page's size).
-  virtual void AddArea(const DrawingInput::Box& box, bool fixed) {
+  /// direction at the page's size); nothing for a box without area, and
+  /// nothing when the area page makes no text (`Refused`, told in the
+  /// status bar).
+  virtual Written AddArea(const DrawingInput::Box& box, bool fixed) {
     (void)box, (void)fixed;
+    return Written::NothingMeasured;
   }
   /// The outline of the box's figure in the preview (the rectangle here).
   virtual std::vector<std::vector<GeoPoint2>> Outline(const DrawingInput::Box& box) const;
@@ -133,6 +143,7 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
 
  private:
   /// The figure from the start point and the end point (corner mode) or
-  /// the direction point (fixed size); then the text step.
+  /// the direction point (fixed size); then the text step, or step 0 when
+  /// the area page makes no text.
   void BuildArea();
 };

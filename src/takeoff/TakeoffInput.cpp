@@ -6,6 +6,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/Rounding.h"
 #include "model/CDataSen.h"
@@ -118,6 +119,10 @@ std::optional<std::string> AskRiserValue(CommandBaseEditer& command) {
   std::optional<std::string> value = command.View->AskRiserValue(record.TachiagariH);
   // A blank value builds no riser rather than one labelled with its stub.
   if (!value || TrimBlanks(*value).empty()) return std::nullopt;
+  if (double read = 0.0; !TryEvaluateQuantityText(*value, &read)) {
+    StatusPrintf("<<値の入力の「%s」を数値として読めません>>", value->c_str());
+    return std::nullopt;
+  }
   record.TachiagariH = *value;
   return value;
 }

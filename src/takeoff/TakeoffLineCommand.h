@@ -58,6 +58,11 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// The item whose text waits for its point.
   PendingTakeoffText Pending;
 
+  /// What a measured quantity wrote: its text, nothing for want of length
+  /// or area, or nothing because the page's fields make no text that reads
+  /// as them (the status bar says so), for the quantity to be measured anew.
+  enum class Written { Text, NothingMeasured, Refused };
+
  protected:
   TakeoffLineCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
 

@@ -19,7 +19,7 @@ void CToolDlgBrush::OnAlpha(FieldEvent event) {
   if (event != FieldEvent::SelectionChanged || Alpha.Selected() < 0) return;
   // A value beyond a byte would wrap into another alpha: it is held to the
   // byte's range.
-  const int alpha = std::clamp(TruncateToInt(CValueText(Alpha.SelectedText()).x), 0, 255);
+  const int alpha = std::clamp(TruncateToInt(CValueText(Alpha.SelectedText(), 1).x), 0, 255);
   Records().SolidAlpha = static_cast<std::uint32_t>(alpha) << 24;
   Refresh();
 }
@@ -27,6 +27,6 @@ void CToolDlgBrush::OnAlpha(FieldEvent event) {
 void CToolDlgBrush::OnWidth(FieldEvent event) {
   std::string text;
   if (!EventText(Width, event, text)) return;
-  BrushWidth = CValueText(text).x;
+  BrushWidth = CValueText(text, 1).x;
   Refresh();
 }

@@ -43,7 +43,7 @@ void CToolDlgEdit::OnRotation(FieldEvent event) {
     return;
   }
   if (event != FieldEvent::SelectionChanged) RotationText = text;
-  const CValueText values(text);
+  const CValueText values(text, 1);
   RotationDeg = ReduceDegrees(values.x);
   if (event != FieldEvent::EditChanged) RotationText = values.GetSingleText();
   if (IsUnset(RotationDeg)) RotationText.clear();
@@ -54,7 +54,7 @@ void CToolDlgEdit::OnRotation(FieldEvent event) {
 
 void CToolDlgEdit::OnAdd90() {
   RotationText = Rotation.Text();
-  const double r = ReduceDegrees(CValueText(RotationText).x + 90.0);
+  const double r = ReduceDegrees(CValueText(RotationText, 1).x + 90.0);
   RotationDeg = RotationCopy = r;
   RotationText = FormatDoubleG(r);
   Countdown(0);

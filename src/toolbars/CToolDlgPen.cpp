@@ -24,7 +24,7 @@ CToolDlgPen::CToolDlgPen(ToolHost& host) : ToolPage(host) {
 void CToolDlgPen::OnWidth(FieldEvent event) {
   std::string text;
   if (!EventText(Width, event, text)) return;
-  Records().PenTemplate().penWidth = ToPenWidth(CValueText(text).x);
+  Records().PenTemplate().penWidth = ToPenWidth(CValueText(text, 1).x);
   Countdown(0);
   Refresh();
 }

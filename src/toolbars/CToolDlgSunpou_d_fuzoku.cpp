@@ -39,6 +39,10 @@ bool CToolDlgSunpou_d_fuzoku::SizeOffTheGrid() const {
   return OffTheSizeGrid({Width.Text(), Height.Text(), Depth.Text()});
 }
 
+bool CToolDlgSunpou_d_fuzoku::SizeMistyped() const {
+  return ::SizeMistyped(Width.Text()) || ::SizeMistyped(Height.Text()) || ::SizeMistyped(Depth.Text(), true);
+}
+
 std::string CToolDlgSunpou_d_fuzoku::FittingText() const {
   return "[" + TrimBlanks(Kind.SelectedText() + SizeName()) + "]" + TypedCountText(Count.Text());
 }

@@ -22,11 +22,14 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
     std::uint32_t d10 = 0;
     std::uint32_t code = 0;
   };
-  /// The fitting code of the fields; nothing when W or H is not 10 to 9999
-  /// millimetres or D is not empty or 0 to 9999.
+  /// The fitting code of the fields; nothing when W or H is not 10 to 9990
+  /// millimetres or D is not empty or 0 to 9990 (`SizeTenths`: a D that is
+  /// no number is none, never "no depth").
   std::optional<Size> FieldSize() const;
   /// W, H or D lies off the 10 mm grid (`OffTheSizeGrid`).
   bool SizeOffTheGrid() const;
+  /// W, H or D holds a size typed that gives no code (`SizeMistyped`).
+  bool SizeMistyped() const;
   /// "W×H×D" as the pen-number table names the size.
   std::string SizeName() const;
   /// The fitting's text "[kind W×H×D]count", the count as typed without

@@ -12,10 +12,12 @@ namespace {
 constexpr double kLargestSize = SunpouGroupCode::kMaxSizeTenths * 10.0;
 
 /// A size field's value in millimetres, when it is a number from 0 to the
-/// largest size.
+/// largest size; 0 for a field of blanks.  A field that holds what is no
+/// number ("(400", "1e400", a word) has none.
 std::optional<double> SizeValue(std::string_view text) {
-  const double value = TypedNumber(text);
-  if (!(value >= 0.0 && value <= kLargestSize)) return std::nullopt;
+  if (TypedCountText(text).empty()) return 0.0;
+  double value = 0.0;
+  if (!ReadTypedNumber(text, &value) || !(value >= 0.0 && value <= kLargestSize)) return std::nullopt;
   return value;
 }
 
@@ -29,6 +31,10 @@ std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed)
   const auto tenths = static_cast<std::uint32_t>(*value / 10.0);
   if (tenths == 0 && !zeroAllowed) return std::nullopt;
   return tenths;
+}
+
+bool SizeMistyped(std::string_view text, bool zeroAllowed) {
+  return !TypedCountText(text).empty() && !SizeTenths(text, zeroAllowed);
 }
 
 bool OffTheSizeGrid(std::initializer_list<std::string_view> texts) {

@@ -9,8 +9,10 @@
 /// multiple of 10 mm, so that no two sizes share a code (405 would take the
 /// code of 400), and its tenths lie in 1 to 999, so that no field spills
 /// into its neighbour and no duct code reads as a fitting code; a fitting's
-/// depth may also be 0 (an empty field).  The fields are read as typed
-/// numbers (`ReadTypedNumber`: full-width digits and operators too).
+/// depth may also be 0 (an empty field, "no depth").  The fields are read
+/// as typed numbers (`ReadTypedNumber`: full-width digits and operators
+/// too); a field that holds what is no number ("(400", "1e400", "２＊", a
+/// word) gives no size, never the 0 of an empty one.
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,9 +23,13 @@
 #include "model/TakeoffCodes.h"
 
 /// The tenths of a size field's value, when it is a whole multiple of 10
-/// and they lie in 1 to 999 (or are 0 with `zeroAllowed`); nothing
-/// otherwise.
+/// and they lie in 1 to 999 (or are 0 with `zeroAllowed`, as an empty
+/// field's are); nothing otherwise.
 std::optional<std::uint32_t> SizeTenths(std::string_view text, bool zeroAllowed = false);
+
+/// Whether the field holds something, not blanks only, that `SizeTenths`
+/// takes for no size: a typo rather than a size not yet given.
+bool SizeMistyped(std::string_view text, bool zeroAllowed = false);
 
 /// Whether one of `texts` (W, H, a fitting's D) holds a positive size up to
 /// 9990 mm that is no whole multiple of 10 mm, which `SizeTenths` refuses

@@ -29,7 +29,7 @@ ValueField::Result ValueField::Evaluate(FieldEvent event, bool keepText, bool pa
     text = list.Text();
     source = text;
   }
-  const CValueText values(source);
+  const CValueText values(source, pairText ? 3 : 1);
   const bool counts = take(values);
   if (!keepText) text = pairText ? values.GetText() : values.GetSingleText();
   flag = 1;

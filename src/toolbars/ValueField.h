@@ -31,7 +31,8 @@ struct ValueField {
 
   enum class Result { Nothing, Unspecified, Evaluated };
   /// The common evaluation of a field event: the text (a chosen item, or
-  /// what the field shows) is read as up to three values; `take` stores
+  /// what the field shows) is read as up to three values (one without
+  /// `pairText`, so that "１，０００" is 1000); `take` stores
   /// them and tells whether they count (not too small); the kept text
   /// becomes the normalised text ("%g", or "%g , %g" with `pairText`)
   /// unless `keepText`; the flag is set, or cleared with an empty text when

@@ -79,6 +79,16 @@ class SolidCommands : public ::testing::Test, public Driver {
     const auto& q = s.corners;
     return {(q[0].x + q[1].x + q[2].x) / 3, (q[0].y + q[1].y + q[2].y) / 3};
   }
+  /// `p` lies inside the outline, by crossing parity, which a cut walked
+  /// out and back or a corner passed twice does not upset.
+  static bool InsideOutline(const std::vector<GeoPoint2>& outline, GeoPoint2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+      const GeoPoint2 &a = outline[i], &b = outline[j];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  }
   /// The column (40.1,50.2)-(60.1,70.2) of the room tests holds `p`.
   static bool InColumn(GeoPoint2 p) { return p.x > 40.1 && p.x < 60.1 && p.y > 50.2 && p.y < 70.2; }
   bool Said(const std::vector<std::string>& texts, const std::string& part) const {
@@ -381,9 +391,11 @@ TEST_F(SolidCommands, AnLWithItsInnerCornerInLineWithTwoOthersIsCoveredWhole) {
 }
 
 // Outlines whose sides only touch themselves, a room less a column through
-// a cut and two rooms meeting at a corner, right-clicked with the polygon
-// fill, are covered by triangles adding up to their area; an outline two
-// of whose sides cross is refused with a message and adds nothing.
+// a cut (which may pass other points on the way back) and two rooms
+// meeting at a corner (also at an acute one), right-clicked with the
+// polygon fill, are covered by triangles inside them adding up to their
+// area; an outline two of whose sides cross is refused with a message and
+// adds nothing.
 TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOnes) {
   struct Case {
     const char* name;
@@ -398,6 +410,13 @@ TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOn
        {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
         {10.1, 60.2}},
        3200},
+      {"two rooms meeting at an acute corner",
+       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
+       725},
+      {"a room less a column through a cut passing other points each way",
+       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
+        {0, 0}},
+       9600},
       {"crossing sides", {{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}}, 0},
   };
   for (const Case& c : cases) {
@@ -411,8 +430,7 @@ TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOn
     // Every triangle inside the outline: its centre is.
     for (const CDataSolid* s : Solids()) {
       const GeoPoint2 m = Centre(*s);
-      const bool inGap = (m.x > 50.1 && m.y < 60.2) || (m.x < 50.1 && m.y > 60.2);
-      EXPECT_FALSE(c.area == 6000 ? InColumn(m) : inGap) << m.x << ", " << m.y;
+      EXPECT_TRUE(InsideOutline(c.outline, m)) << m.x << ", " << m.y;
     }
   }
 }

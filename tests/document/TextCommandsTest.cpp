@@ -183,12 +183,20 @@ TEST(TextCommands, ConversionAndSpacingReportTheirCountsAndInvalidSpacingIsRefus
   RunDocumentCommand(s.life, 32979);
   EXPECT_EQ(sink.status, std::vector<std::string>{"【文字間隔を3.0に】2 文字変換しました"});
   sink.status.clear();
-  s.dialogs.inputValue = "1/0";
+  for (const char* invalid : {"1/0", "２＊"}) {
+    s.dialogs.inputValue = invalid;
+    RunDocumentCommand(s.life, 32979);
+    EXPECT_TRUE(sink.status.empty());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages.front(), "文字間隔が正しくありません(" + std::string(invalid) + ")");
+    EXPECT_DOUBLE_EQ(s.Text().spacing, 3.0);
+    sink.messages.clear();
+  }
+  // The minus key of kana mode types "ー".
+  s.dialogs.inputValue = "ー１";
   RunDocumentCommand(s.life, 32979);
-  EXPECT_TRUE(sink.status.empty());
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages.front(), "文字間隔が正しくありません(1/0)");
-  EXPECT_DOUBLE_EQ(s.Text().spacing, 3.0);
+  EXPECT_EQ(sink.status, std::vector<std::string>{"【文字間隔を-1.0に】2 文字変換しました"});
+  EXPECT_DOUBLE_EQ(s.Text().spacing, -1.0);
 }
 
 TEST(TextCommands, EnableRulesNeedEntitiesOrASelection) {

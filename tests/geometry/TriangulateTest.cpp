@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <numbers>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -33,7 +36,44 @@ bool Inside(const std::vector<GeoPoint2>& poly, double x, double y) {
   return in;
 }
 
-// Points on a lattice over the outline's extent, at offsets that keep them
+// The outline as text for a failure message.
+std::string Describe(const std::vector<GeoPoint2>& contour) {
+  std::ostringstream s;
+  s.precision(17);
+  for (const GeoPoint2& p : contour) s << " (" << p.x << "," << p.y << ")";
+  return s.str();
+}
+
+// p lies inside the triangle a, b, c (counter-clockwise), farther than
+// `margin` times the length of each side from it.
+bool InsideTriangle(const GeoPoint2& a, const GeoPoint2& b, const GeoPoint2& c, const GeoPoint2& p, double margin) {
+  const GeoPoint2* corners[] = {&a, &b, &c};
+  for (int k = 0; k < 3; ++k) {
+    const GeoPoint2 &s = *corners[k], &e = *corners[(k + 1) % 3];
+    if (!(TriangleArea(s, e, p) * 2 > margin * std::hypot(e.x - s.x, e.y - s.y))) return false;
+  }
+  return true;
+}
+
+// p lies on a side of the outline, within `margin` times the side's
+// length of its line.
+bool OnOutline(const std::vector<GeoPoint2>& contour, const GeoPoint2& p, double margin) {
+  for (std::size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++) {
+    const GeoPoint2 &a = contour[j], &b = contour[i];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (std::fabs(TriangleArea(a, b, p)) * 2 <= margin * std::hypot(dx, dy) &&
+        (p.x - a.x) * dx + (p.y - a.y) * dy >= 0 && (b.x - p.x) * dx + (b.y - p.y) * dy >= 0)
+      return true;
+  }
+  return false;
+}
+
+// Each triangle's centre, and points a thousandth of the way from each of
+// its corners to the centre, lie inside the outline (by crossing parity,
+// which a cut walked out and back or a corner where the outline touches
+// itself does not upset; a point on a side walked twice, a wall inside the
+// region, tells nothing), and its centre lies in no other triangle.  And
+// points on a lattice over the outline's extent, at offsets that keep them
 // off the lines between its corners, checked against the triangles: each
 // point inside the outline lies in exactly one triangle, each outside it
 // in none, so a triangle reaching outside the outline, two overlapping
@@ -51,6 +91,30 @@ std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vect
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
     if (!(TriangleArea(triangles[t], triangles[t + 1], triangles[t + 2]) > 0))
       return "triangle " + std::to_string(t / 3) + " is clockwise or flat";
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    const GeoPoint2 &a = triangles[t], &b = triangles[t + 1], &c = triangles[t + 2];
+    const GeoPoint2 centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+    const auto fault = [&](const std::string& what) {
+      return "triangle " + std::to_string(t / 3) + Describe({a, b, c}) + " " + what;
+    };
+    const double margin = 1e-9 * (w + h);
+    if (!OnOutline(contour, centre, margin) && !Inside(contour, centre.x, centre.y))
+      return fault("has its centre outside the outline");
+    for (const GeoPoint2* corner : {&a, &b, &c}) {
+      const GeoPoint2 near = {corner->x + (centre.x - corner->x) * 1e-3, corner->y + (centre.y - corner->y) * 1e-3};
+      if (!OnOutline(contour, near, margin) && !Inside(contour, near.x, near.y))
+        return fault("reaches outside the outline at a corner");
+    }
+    for (std::size_t o = 0; o + 2 < triangles.size(); o += 3)
+      if (o != t && InsideTriangle(triangles[o], triangles[o + 1], triangles[o + 2], centre, margin))
+        return fault("overlaps triangle " + std::to_string(o / 3));
+  }
+  std::vector<double> lengths;  // of the triangles' sides
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+    for (int k = 0; k < 3; ++k) {
+      const GeoPoint2 &a = triangles[t + k], &b = triangles[t + (k + 1) % 3];
+      lengths.push_back(std::hypot(b.x - a.x, b.y - a.y));
+    }
   constexpr int kLattice = 19;
   for (int i = 0; i < kLattice; ++i)
     for (int j = 0; j < kLattice; ++j) {
@@ -61,8 +125,8 @@ std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vect
         bool in = true;
         for (int k = 0; k < 3; ++k) {
           const GeoPoint2 &a = triangles[t + k], &b = triangles[t + (k + 1) % 3];
-          const double side = TriangleArea(a, b, p) * 2, length = std::hypot(b.x - a.x, b.y - a.y);
-          onSide |= std::fabs(side) <= 1e-9 * (w + h) * length;
+          const double side = TriangleArea(a, b, p) * 2;
+          onSide |= std::fabs(side) <= 1e-9 * (w + h) * lengths[t + static_cast<std::size_t>(k)];
           in &= side > 0;
         }
         covered += in;
@@ -79,12 +143,33 @@ std::string CoverageFault(const std::vector<GeoPoint2>& contour, const std::vect
   return {};
 }
 
-// The outline as text for a failure message.
-std::string Describe(const std::vector<GeoPoint2>& contour) {
-  std::ostringstream s;
-  s.precision(17);
-  for (const GeoPoint2& p : contour) s << " (" << p.x << "," << p.y << ")";
-  return s.str();
+// The outline walked from its corner `first` on, backwards when `reversed`.
+std::vector<GeoPoint2> FromCorner(const std::vector<GeoPoint2>& contour, std::size_t first, bool reversed) {
+  std::vector<GeoPoint2> walk(contour.begin() + static_cast<std::ptrdiff_t>(first), contour.end());
+  walk.insert(walk.end(), contour.begin(), contour.begin() + static_cast<std::ptrdiff_t>(first));
+  if (reversed) std::reverse(walk.begin() + 1, walk.end());
+  return walk;
+}
+
+// The outline split without a message into triangles that cover it (see
+// `CoverageFault`) and add up to `area`, within the rounding of its
+// coordinates; what went wrong as text, empty when nothing did.
+std::string SplitFault(const std::vector<GeoPoint2>& contour, double area) {
+  testsupport::RecordingSink sink;
+  std::vector<GeoPoint2> out;
+  if (!TriangulatePolygon(contour, &out)) return "refused";
+  if (!sink.status.empty()) return "split saying " + sink.status[0];
+  double sum = 0, extent = 0;
+  for (std::size_t i = 0; i + 2 < out.size(); i += 3) sum += TriangleArea(out[i], out[i + 1], out[i + 2]);
+  for (const GeoPoint2& p : contour)
+    extent = std::max({extent, std::fabs(p.x - contour[0].x), std::fabs(p.y - contour[0].y)});
+  if (!(std::fabs(sum - area) <= 4 * extent * extent * 1e-12)) {
+    std::ostringstream s;
+    s.precision(17);
+    s << "triangles of " << sum << " for " << area;
+    return s.str();
+  }
+  return CoverageFault(contour, out);
 }
 
 TEST(Triangulate, SignedPolygonArea) {
@@ -223,6 +308,8 @@ TEST(Triangulate, CornersInLineWithOthersSplitIntoTheOutlinesArea) {
 // to its area, inside it and without overlaps.
 class RandomOutlines {
  public:
+  using Point = std::pair<int, int>;
+
   explicit RandomOutlines(unsigned seed) : rng_(seed) {}
 
   int Below(int n) { return static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
@@ -383,7 +470,15 @@ class RandomOutlines {
     }
     std::rotate(grid.begin(), grid.begin() + Below(static_cast<int>(grid.size())), grid.end());
     if (Below(2)) std::reverse(grid.begin(), grid.end());
-    const int x0 = Below(60001) - 30000, y0 = Below(60001) - 30000, sx = 1 + Below(300), sy = 1 + Below(300);
+    return Scaled(grid);
+  }
+
+  /// The grid points at tenths of a millimetre, at a random offset and
+  /// pitch along each axis (one pitch for both when `square`, which keeps
+  /// the grid's angles).
+  GridOutline Scaled(const std::vector<Point>& grid, bool square = false) {
+    const int x0 = Below(60001) - 30000, y0 = Below(60001) - 30000, sx = 1 + Below(300),
+              sy = square ? sx : 1 + Below(300);
     GridOutline outline;
     long twice = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
@@ -396,7 +491,170 @@ class RandomOutlines {
     return outline;
   }
 
+  /// Two rooms meeting at one corner, the origin, at corners both `acute`
+  /// (less than a right angle) or both obtuse: each room a fan of two to
+  /// five grid points around the origin within a range of directions of its
+  /// own; now and then the second starts along the direction in which the
+  /// first ends, the two rooms sharing a stretch of wall from the corner.
+  std::vector<Point> Pinch(bool acute) {
+    for (;;) {
+      const int first = acute ? 15 + Below(70) : 95 + Below(75), second = acute ? 15 + Below(70) : 95 + Below(75);
+      const int gap = Below(8) == 0 ? 0 : 1 + Below(360 - first - second - 1), from = Below(360);
+      const std::vector<Point> a = Fan(from, first, acute, {0, 0});
+      if (a.empty()) continue;
+      const std::vector<Point> b = gap == 0 ? Fan(Direction(a.back()), second, acute, a.back())
+                                            : Fan(from + first + gap, second, acute, {0, 0});
+      if (b.empty()) continue;
+      std::vector<Point> walk = {{0, 0}};
+      walk.insert(walk.end(), a.begin(), a.end());
+      walk.push_back({0, 0});
+      walk.insert(walk.end(), b.begin(), b.end());
+      return walk;
+    }
+  }
+
+  /// A room less a convex column, outlined through a cut from a corner or
+  /// a grid point of one of the room's sides to a corner of the column and
+  /// back, passing one or two grid points of the cut on the way in; on the
+  /// way out the `same` points, or others (none, one or two).
+  std::vector<Point> Keyhole(bool same) {
+    for (;;) {
+      const int w = 8 + Below(13), h = 8 + Below(13);
+      std::vector<Point> points;
+      for (int i = 0; i < 4; ++i) points.push_back({1 + Below(w - 1), 1 + Below(h - 1)});
+      const std::vector<Point> column = Hull(points);
+      const std::size_t n = column.size();
+      if (n < 3) continue;
+      const Point room[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+      const int side = Below(4);
+      const auto [ax, ay] = room[side];
+      const auto [bx, by] = room[(side + 1) % 4];
+      const int along = Below(std::abs(bx - ax) + std::abs(by - ay));
+      const Point start = {ax + along * Sign(bx - ax), ay + along * Sign(by - ay)};
+      const std::size_t corner = static_cast<std::size_t>(Below(static_cast<int>(n)));
+      const Point end = column[corner], next = column[(corner + 1) % n], previous = column[(corner + n - 1) % n];
+      // The cut leaves the column at its end, outside the column's corner.
+      if (Cross(end, next, start) >= 0 && Cross(end, start, previous) >= 0) continue;
+      const int dx = end.first - start.first, dy = end.second - start.second, steps = std::gcd(dx, dy);
+      if (steps < 2) continue;
+      // Up to two of the cut's grid points, in order from its start.
+      const auto some = [&] {
+        std::vector<int> at;
+        for (int k = 1; k < steps; ++k) at.push_back(k);
+        std::shuffle(at.begin(), at.end(), rng_);
+        at.resize(std::min<std::size_t>(at.size(), static_cast<std::size_t>(Below(3))));
+        std::sort(at.begin(), at.end());
+        return at;
+      };
+      std::vector<int> in = some();
+      if (in.empty()) in = {1 + Below(steps - 1)};
+      const std::vector<int> out = same ? in : some();
+      if (!same && out == in) continue;
+      std::vector<Point> walk = {start};
+      for (int k = 1; k <= 4; ++k)
+        if (room[(side + k) % 4] != start) walk.push_back(room[(side + k) % 4]);
+      walk.push_back(start);
+      for (const int k : in) walk.push_back({start.first + dx / steps * k, start.second + dy / steps * k});
+      // Round the column clockwise, from its corner back to it.
+      for (std::size_t k = 0; k <= n; ++k) walk.push_back(column[(corner + n - k % n) % n]);
+      for (auto k = out.rbegin(); k != out.rend(); ++k)
+        walk.push_back({start.first + dx / steps * *k, start.second + dy / steps * *k});
+      return walk;
+    }
+  }
+
+  /// A room with a notch from its top side whose tip touches the bottom
+  /// side: between two of its corners, or now and then at one (two parts
+  /// meeting at a corner); grid points of the bottom side and of the
+  /// notch's sides made corners at random.
+  std::vector<Point> Notch() {
+    const int w = 4 + Below(13), h = 2 + Below(9), tip = 1 + Below(w - 1);
+    const int left = Below(w), right = left + 1 + Below(w - left);
+    std::vector<Point> walk = {{0, 0}};
+    for (int x = 1; x < w; ++x)
+      if (x == tip ? Below(3) == 0 : Below(4) == 0) walk.push_back({x, 0});
+    walk.insert(walk.end(), {{w, 0}, {w, h}});
+    const auto side = [&](Point from, Point to) {
+      const int dx = to.first - from.first, dy = to.second - from.second, steps = std::gcd(dx, dy);
+      for (int k = 1; k < steps; ++k)
+        if (Below(2)) walk.push_back({from.first + dx / steps * k, from.second + dy / steps * k});
+      walk.push_back(to);
+    };
+    if (right < w) walk.push_back({right, h});
+    side({right, h}, {tip, 0});
+    side({tip, 0}, {left, h});
+    if (left > 0) walk.push_back({0, h});
+    return walk;
+  }
+
  private:
+  static int Sign(int v) { return (v > 0) - (v < 0); }
+
+  /// Twice the signed area of the grid triangle o, a, b.
+  static long Cross(Point o, Point a, Point b) {
+    return static_cast<long>(a.first - o.first) * (b.second - o.second) -
+           static_cast<long>(a.second - o.second) * (b.first - o.first);
+  }
+
+  /// The direction of a grid point from the origin, in degrees [0, 360).
+  static double Direction(Point p) {
+    const double degrees = std::atan2(p.second, p.first) * 180 / std::numbers::pi;
+    return degrees < 0 ? degrees + 360 : degrees;
+  }
+
+  /// Two to five grid points within 12 of the origin, in different
+  /// directions at most `width` degrees on from `from`, in the order of
+  /// their directions; the first and the last an `acute` angle apart or an
+  /// obtuse one; the first along `along` unless that is the origin.  Empty
+  /// when they fall otherwise.
+  std::vector<Point> Fan(double from, int width, bool acute, Point along) {
+    const Point origin = {0, 0};
+    const auto turn = [from](Point p) { return std::fmod(Direction(p) - from + 720.0, 360.0); };
+    const auto sameDirection = [&](Point p, Point q) {
+      return Cross(origin, p, q) == 0 && p.first * q.first + p.second * q.second > 0;
+    };
+    std::vector<Point> fan;
+    if (along != origin) {
+      const int steps = std::gcd(along.first, along.second);
+      const Point unit = {along.first / steps, along.second / steps};
+      const int k = 1 + Below(12 / std::max(std::abs(unit.first), std::abs(unit.second)));
+      fan.push_back({unit.first * k, unit.second * k});
+    }
+    const std::size_t count = 2 + static_cast<std::size_t>(Below(4));
+    for (int tries = 0; fan.size() < count && tries < 200; ++tries) {
+      const Point p = {Below(25) - 12, Below(25) - 12};
+      if (p != origin && turn(p) <= width &&
+          std::none_of(fan.begin(), fan.end(), [&](Point q) { return sameDirection(p, q); }))
+        fan.push_back(p);
+    }
+    std::sort(fan.begin(), fan.end(), [&](Point p, Point q) { return turn(p) < turn(q); });
+    if (fan.size() < 2 || (along != origin && fan[0] != along && !sameDirection(fan[0], along))) return {};
+    const long dot = static_cast<long>(fan.front().first) * fan.back().first +
+                     static_cast<long>(fan.front().second) * fan.back().second;
+    if (acute ? dot <= 0 : dot >= 0) return {};
+    return fan;
+  }
+
+  /// The corners of the grid points' convex hull, counter-clockwise,
+  /// without points on its sides.
+  static std::vector<Point> Hull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return points;
+    std::vector<Point> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+      hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+      while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+      hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+  }
+
   std::mt19937 rng_;
 };
 
@@ -438,9 +696,10 @@ TEST(Triangulate, RandomOutlinesWhoseSidesDoNotCrossSplitIntoTheirArea) {
   EXPECT_EQ(failed, 0) << first;
 }
 
-// Outlines whose sides touch without crossing: the triangles lie inside,
-// do not overlap and add up to the outline's area.
-TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirArea) {
+// Outlines whose sides touch without crossing, walked from each of their
+// corners in both senses: the triangles lie inside, do not overlap and add
+// up to the outline's area.
+TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirAreaFromEveryCorner) {
   struct Case {
     const char* name;
     std::vector<GeoPoint2> contour;
@@ -450,26 +709,41 @@ TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirArea) {
        {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
         {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
        6000},
+      // The cut passes (10,10) on the way in and (30,30) on the way out.
+      {"a room less a column, through a cut passing other points each way",
+       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
+        {0, 0}},
+       9600},
+      {"a room less a column, through a cut passing one point both ways",
+       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {10, 10},
+        {0, 0}},
+       9600},
       {"two rooms meeting at a corner",
        {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
         {10.1, 60.2}},
        3200},
+      // 360 + 365: a triangle from (10,58) over the corner to (90,52)
+      // would span the gap between them.
+      {"two rooms meeting at an acute corner",
+       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
+       725},
+      {"two triangles meeting at a corner", {{0, 0}, {10, 3}, {7, 4}, {0, 0}, {-10, 1}, {-10, -1}}, 19.5},
       {"a hole hanging from a corner of the room",
        {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}, {2, 4}, {4, 4}, {4, 2}},
        56},
       {"a notch whose tip lies on the opposite side", {{0, 0}, {8, 0}, {8, 4}, {5, 4}, {4, 0}, {3, 4}, {0, 4}}, 28},
+      // 70 × 60 less 300, with corners along the bottom side, one of them
+      // the notch's tip, and along a side of the notch.
+      {"a notch whose tip lies at a corner of the opposite side",
+       {{0, 0}, {10, 0}, {20, 0}, {40, 0}, {60, 0}, {70, 0}, {70, 60}, {60, 60}, {10, 0}, {30, 30}, {50, 60}, {0, 60}},
+       3900},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testsupport::RecordingSink sink;
-    std::vector<GeoPoint2> out;
-    ASSERT_TRUE(TriangulatePolygon(c.contour, &out));
-    EXPECT_TRUE(sink.status.empty());
-    double area = 0;
-    for (std::size_t i = 0; i < out.size(); i += 3) area += TriangleArea(out[i], out[i + 1], out[i + 2]);
-    EXPECT_NEAR(area, c.area, c.area * 1e-12);
-    EXPECT_EQ(CoverageFault(c.contour, out), "");
-  }
+  for (const Case& c : cases)
+    for (std::size_t first = 0; first < c.contour.size(); ++first)
+      for (const bool reversed : {false, true}) {
+        const std::vector<GeoPoint2> walk = FromCorner(c.contour, first, reversed);
+        EXPECT_EQ(SplitFault(walk, c.area), "") << c.name << ":" << Describe(walk);
+      }
 }
 
 // Outlines two of whose sides cross are refused, whether the sides pass
@@ -538,6 +812,46 @@ TEST(Triangulate, RandomTouchingOutlinesSplitAndCrossingOnesAreRefused) {
       first = "outline " + std::to_string(k) + ":" + Describe(outline.contour) + ": " + fault;
   }
   EXPECT_EQ(failed, 0) << first;
+}
+
+// Random outlines that only touch themselves, each walked from every
+// corner in both senses: two rooms meeting at an acute or an obtuse
+// corner, a room less a column reached by a cut through one or two of its
+// grid points (the same or others on the way back), and a notch whose tip
+// touches the opposite side; half of them mirrored across the diagonal.
+// Every walk splits into triangles inside the outline, none overlapping,
+// adding up to its area.
+TEST(Triangulate, RandomOutlinesThatOnlyTouchSplitFromEveryCorner) {
+  RandomOutlines random(93);
+  const struct {
+    const char* name;
+    std::function<std::vector<RandomOutlines::Point>()> make;
+  } kinds[] = {
+      {"two rooms meeting at an acute corner", [&] { return random.Pinch(true); }},
+      {"two rooms meeting at an obtuse corner", [&] { return random.Pinch(false); }},
+      {"a room less a column, the cut passing the same points both ways", [&] { return random.Keyhole(true); }},
+      {"a room less a column, the cut passing other points each way", [&] { return random.Keyhole(false); }},
+      {"a notch whose tip touches the opposite side", [&] { return random.Notch(); }},
+  };
+  constexpr int kOutlines = 150;
+  for (const auto& kind : kinds) {
+    int walks = 0, failed = 0;
+    std::string first;
+    for (int k = 0; k < kOutlines; ++k) {
+      std::vector<RandomOutlines::Point> grid = kind.make();
+      if (random.Below(2))
+        for (auto& p : grid) std::swap(p.first, p.second);
+      const RandomOutlines::GridOutline outline = random.Scaled(grid, true);
+      for (std::size_t corner = 0; corner < grid.size(); ++corner)
+        for (const bool reversed : {false, true}) {
+          const std::vector<GeoPoint2> walk = FromCorner(outline.contour, corner, reversed);
+          const std::string fault = SplitFault(walk, outline.area);
+          ++walks;
+          if (!fault.empty() && failed++ == 0) first = Describe(walk) + ": " + fault;
+        }
+    }
+    EXPECT_EQ(failed, 0) << kind.name << ": " << failed << " of " << walks << " walks, the first" << first;
+  }
 }
 
 TEST(Triangulate, FailureAppendsNothing) {

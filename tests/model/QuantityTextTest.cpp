@@ -28,6 +28,9 @@ TEST(QuantityTextTest, AComposedTextReadsBackAsItsNameSizeAndValueOrIsRefused) {
       {"差", "B", "－－３", "", "差－B－(－－３)"},
       {"差", "B", "5-2", "×1.234", "差－B－(5-2)×1.234"},
       {"差", "B", "1+2", "×4.000", "差－B－(1+2)×4.000"},
+      // A figure of two factors, which the text multiplies in another
+      // order than the count's value times their product.
+      {"管", "A", "3", "×0.1×7", "管－A－3×0.1×7"},
       // Blanks around the name and size go, those inside stay; a name with
       // a dash of its own reads as the name before it.
       {"　照明 ", " A　", "2", "", "照明－A－2"},
@@ -86,6 +89,31 @@ TEST(QuantityTextTest, NamesAndSizesAreReadWithoutTheirOuterBlanks) {
     const QuantityTextParts read = SplitQuantityText(c.text);
     EXPECT_EQ(read.name, c.name);
     EXPECT_EQ(read.size, c.size);
+  }
+}
+
+TEST(QuantityTextTest, ACalculationReadsAsAValueUpToTheRoundingOfItsTerms) {
+  const struct {
+    const char* calculation;
+    double value;
+    bool reads;
+  } cases[] = {
+      // The last bits of a product taken in another order.
+      {"12.5×3×1.05", 12.5 * (3.0 * 1.05), true},
+      {"3×0.1×7", 3.0 * (0.1 * 7.0), true},
+      {"１２３４５６７８９．１２３", 123456789.123, true},
+      // What an estimator would see: a thousandth, a lost factor, a sign.
+      {"123456789.124", 123456789.123, false},
+      {"0.001", 0.0, false},
+      {"3", 3.702, false},
+      {"-3", 3.0, false},
+      // No number at all is no 0.
+      {"表示", 0.0, false},
+      {"2*", 0.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.calculation);
+    EXPECT_EQ(ReadsAsValue(c.calculation, c.value), c.reads);
   }
 }
 

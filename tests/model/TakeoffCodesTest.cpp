@@ -117,6 +117,9 @@ TEST(TakeoffCodes, ATypedCountFollowsTheRunAsItsCountOrIsRefused) {
       {"4.0", " ×3　", "×3", 12.0},
       {"4.0", "1/2", "×1/2", 2.0},
       {"4.0", "１／２", "×１／２", 2.0},
+      // A count with its allowance: 12.5×3×1.05 is not exactly 12.5
+      // times 3×1.05 in its last bits.
+      {"12.5", "3×1.05", "×3×1.05", 39.375},
       {"4.0", "2本", "×2本", 8.0},
       {"4.0", "", "", 4.0},
       {"4.0", "  ", "", 4.0},

@@ -116,7 +116,8 @@ class CountFieldMenuTest : public shelltest::MainFrameTest {
 
 // 配管 始点・終点指示 with "2" typed into "＆" wrote 4.02, and 4.0＊２ for
 // ＊２; a riser of 3.5 wrote 3.52.  Each now reads as its length times 2,
-// in the saved texts and the length bar's total; a word builds no run.
+// in the saved texts and the length bar's total; a word, or a × without
+// its second factor, builds no run.
 TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) {
   for (double y : {20.2, 40.2, 60.2, 80.2}) AddLine(y);
   MenuItem("配管 始点・終点指示 (&1)")->trigger();
@@ -125,9 +126,11 @@ TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) 
   RunAlong(20.2);
   TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("＊２"));
   RunAlong(40.2);
-  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("本"));
-  RunAlong(60.2);
-  EXPECT_EQ(CountRefusals().size(), 1u);
+  for (const QString& none : {QStringLiteral("本"), QStringLiteral("２＊"), QStringLiteral("2*")}) {
+    TypeInto(ToolPageId::Sunpou, "Suffix", none);
+    RunAlong(60.2);
+    EXPECT_EQ(CountRefusals().size(), 1u) << none.toStdString();
+  }
   TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("2"));
   RiserAt(80.2, "3.5");
   EXPECT_TRUE(CountRefusals().empty());
@@ -138,8 +141,8 @@ TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) 
 }
 
 // 配管 長さ属性付属品 指示 with "2" typed into "＆" wrote [GV-10A]12 and
-// totalled 12.0; now [GV-10A]1×2, two valves.  A word places neither the
-// marker nor the dimension.
+// totalled 12.0; now [GV-10A]1×2, two valves.  A word, or a × without its
+// second factor, places neither the marker nor the dimension.
 TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
   MenuItem("配管 長さ属性付属品 指示(&4)")->trigger();
   ASSERT_NO_FATAL_FAILURE(ActivateView());
@@ -147,10 +150,12 @@ TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
   ASSERT_GE(page.Size.FindExact("GV-10A"), 0);
   page.Size.Select(page.Size.FindExact("GV-10A"));
   page.OnSizeChanged();
-  TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("a"));
-  Click(Pixel({50, 50}));
-  EXPECT_TRUE(Doc().entities.empty());
-  EXPECT_EQ(CountRefusals().size(), 1u);
+  for (const QString& none : {QStringLiteral("a"), QStringLiteral("２＊")}) {
+    TypeInto(ToolPageId::Sunpou, "Suffix", none);
+    Click(Pixel({50, 50}));
+    EXPECT_TRUE(Doc().entities.empty());
+    EXPECT_EQ(CountRefusals().size(), 1u) << none.toStdString();
+  }
   TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("2"));
   Click(Pixel({50, 50}));
   EXPECT_EQ(Doc().entities.size(), 2u);
@@ -175,10 +180,12 @@ TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) 
   TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("＊２"));
   RunAlong(40.2);
   const int basePoint = page.BasePoint.Selected();
-  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("2+1"));
-  RunAlong(60.2);
-  EXPECT_EQ(CountRefusals().size(), 1u);
-  EXPECT_EQ(page.BasePoint.Selected(), basePoint);
+  for (const QString& none : {QStringLiteral("2+1"), QStringLiteral("２＊"), QStringLiteral("表示")}) {
+    TypeInto(ToolPageId::SunpouHaisen, "Count", none);
+    RunAlong(60.2);
+    EXPECT_EQ(CountRefusals().size(), 1u) << none.toStdString();
+    EXPECT_EQ(page.BasePoint.Selected(), basePoint);
+  }
   TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("×２"));
   RiserAt(80.2, "3.5");
 

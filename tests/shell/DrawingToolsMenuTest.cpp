@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 
 #include "MainWindowFixture.h"
@@ -41,6 +42,33 @@ class DrawingToolsMenuTest : public shelltest::MainFrameTest {
 
   bool PageShown(ToolPageId page) { return frame->ToolPagesWidget()->Page(page)->isVisible(); }
 };
+
+// The rectangle's 寸法 takes a width and a height separated as an input
+// method types them: "，" and "．．" separate the two as "," and ".." do.
+TEST_F(DrawingToolsMenuTest, TheRectanglesSizeIsSplitAtFullWidthSeparators) {
+  for (const char* typed : {"1000,500", "１０００，５００", "１０００．．５００"}) {
+    SCOPED_TRACE(typed);
+    Doc().entities.clear();
+    MenuItem("四角形 (&R)")->trigger();
+    ASSERT_NO_FATAL_FAILURE(
+        CommitInto(frame->ToolPagesWidget()->Page(ToolPageId::Sikaku)->findChildren<FlatCombo*>().at(1), typed));
+    Click({300, 300});
+    Click({500, 400});
+
+    const auto saved = SaveAndRead("rectangle.jww");
+    const auto lines = Entities<CDataSen>(*saved);
+    ASSERT_EQ(lines.size(), 4u);
+    double left = lines[0]->startX, right = left, bottom = lines[0]->startY, top = bottom;
+    for (const CDataSen* line : lines)
+      for (const GeoPoint2 p : {GeoPoint2{line->startX, line->startY}, GeoPoint2{line->endX, line->endY}}) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+      }
+    const double scale = saved->GroupDrawScale[0];
+    EXPECT_NEAR((right - left) * scale, 1000.0, 1e-6);
+    EXPECT_NEAR((top - bottom) * scale, 500.0, 1e-6);
+  }
+}
 
 TEST_F(DrawingToolsMenuTest, FiguresFromTheirMenuItemsAndButtonsAreSaved) {
   // A line from its menu item.

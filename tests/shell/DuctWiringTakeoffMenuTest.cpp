@@ -46,18 +46,18 @@ class DuctWiringTakeoffMenuTest : public shelltest::MainWindowTest {
   QPoint Centre() { return {frame->View().width() / 2, frame->View().height() / 2}; }
   /// Power, circuit, cable, protection and detail chosen on the wiring page.
   void ChooseWiring() { shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen); }
-  /// A chamber of 500×300×200 and this count of pieces placed by a click
-  /// in the middle of the view with the fitting command, chosen from its
-  /// menu item.
-  void PlaceAChamber(const char* count) {
+  /// A chamber of 500×300×200 (or of this width and depth as typed) and
+  /// this count of pieces placed by a click in the middle of the view with
+  /// the fitting command, chosen from its menu item.
+  void PlaceAChamber(const char* count, const char* depth = "200", const char* width = "500") {
     Choose("ダクト 長さ属性付属品 指示(&3)");
     CToolDlgSunpou_d_fuzoku& page = frame->Tools().Pages().Sunpou_d_fuzoku;
     const int kind = page.Kind.FindExact("ﾁｬﾝﾊﾞｰ");
     ASSERT_GE(kind, 0);
     page.Kind.Select(kind);
-    page.Width.Type("500");
+    page.Width.Type(width);
     page.Height.Type("300");
-    page.Depth.Type("200");
+    page.Depth.Type(depth);
     page.Count.Type(count);
     QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre());
   }
@@ -137,8 +137,16 @@ TEST_F(DuctWiringTakeoffMenuTest, DuctSizesTypedInFullWidthDigitsDrawTheRunAndSi
   Measure(Centre());
   EXPECT_TRUE(frame->Document().entities.empty());
   EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法は10mm単位で指定してください！"});
+  // The end is asked for again; a width that is no number is asked for.
+  for (const char* typed : {"２＊", "表示"}) {
+    SCOPED_TRACE(typed);
+    sink.messages.clear();
+    page.Width.Type(typed);
+    QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre() + QPoint(200, 0));
+    EXPECT_TRUE(frame->Document().entities.empty());
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法を指定してください！"});
+  }
 
-  // The end is asked for again.
   page.Width.Type("４００");
   QTest::mouseClick(&frame->View(), Qt::LeftButton, {}, Centre() + QPoint(200, 0));
   const auto saved = SavedAndRead();
@@ -173,6 +181,49 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountTypedWithALeadingTimesIsThatCount
   ASSERT_EQ(pickup.RowCount(), 2);
   EXPECT_EQ(pickup.Data(1, 2), 2050030020u);
   EXPECT_EQ(pickup.Text(1, 5), "2.0");
+}
+
+// A fitting's size as an estimator types it: an empty depth, or one of
+// blanks, is no depth and full-width digits are their number; a depth or
+// width that is no number (a bracket that never closes, a value past the
+// doubles' range, a word, a × without its second factor) places nothing
+// and asks for the size, where such a depth was taken for no depth
+// without a word.
+TEST_F(DuctWiringTakeoffMenuTest, AFittingsSizeThatIsNoNumberIsRefusedAndAnEmptyDepthIsNoDepth) {
+  const struct {
+    const char* width;
+    const char* depth;
+    const char* text;  // none: refused
+    std::uint32_t code;
+  } cases[] = {
+      {"500", "２００", "[ﾁｬﾝﾊﾞｰ500×300×200]2", 2050030020u},
+      {"500", "", "[ﾁｬﾝﾊﾞｰ500×300×]2", 2050030000u},
+      {"500", "　", "[ﾁｬﾝﾊﾞｰ500×300×]2", 2050030000u},
+      {"500", "(400", nullptr, 0},
+      {"500", "1e400", nullptr, 0},
+      {"500", "表示", nullptr, 0},
+      {"500", "２＊", nullptr, 0},
+      {"２＊", "200", nullptr, 0},
+      {"表示", "200", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " " + c.depth);
+    frame->Document().entities.clear();
+    sink.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(PlaceAChamber("2", c.depth, c.width));
+    const auto saved = SavedAndRead();
+    if (!c.text) {
+      EXPECT_TRUE(saved->entities.empty());
+      EXPECT_EQ(sink.messages, std::vector<std::string>{"寸法を指定してください！"});
+      continue;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(saved->entities.size(), 2u);
+    const auto* dim = dynamic_cast<const CDataSunpou*>(saved->entities[0].get());
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->text.text, c.text);
+    EXPECT_EQ(dim->line.curveNumber, c.code);
+  }
 }
 
 TEST_F(DuctWiringTakeoffMenuTest, WiringRunsFromTheirMenuItemsReachTheSavedDrawing) {

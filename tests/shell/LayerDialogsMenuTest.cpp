@@ -331,4 +331,33 @@ TEST_F(LayerDialogsMenuTest, TheScaleMenusCustomItemNamesTheWriteGroupAndSetsIts
   EXPECT_DOUBLE_EQ(saved.GroupDrawScale[0], 30.0);
 }
 
+// The scale typed into "カスタム" as an input method types it: full-width
+// digits, and a minus typed with the minus key in kana mode ("ー"), which
+// the scale check refuses as it refuses "－".
+TEST_F(LayerDialogsMenuTest, TheCustomScaleIsReadAsAnInputMethodTypesIt) {
+  const struct {
+    const char* typed;
+    double saved;  // 0: the scale stays as it was, and the check says so
+  } cases[] = {{"１００", 100}, {"ー１００", 0}, {"－１００", 0}, {"１，０００", 1000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const double old = Doc().GroupDrawScale[0];
+    sink.messages.clear();
+    WhenModal([&](QDialog& dialog) {
+      QWidget* name = nullptr;
+      for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("名称")) name = label->buddy();
+      for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (edit != name) edit->setText(QString::fromUtf8(c.typed));
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+    MenuItem("カスタム")->trigger();
+    CJwwDoc saved;
+    ASSERT_NO_FATAL_FAILURE(SaveAndRead(saved));
+    EXPECT_DOUBLE_EQ(saved.GroupDrawScale[0], c.saved ? c.saved : old);
+    EXPECT_EQ(sink.messages, c.saved ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"縮尺が不正です。元の縮尺に戻します"});
+  }
+}
+
 }  // namespace

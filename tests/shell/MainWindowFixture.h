@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QString>
@@ -96,6 +100,17 @@ class MainFrameTest : public ::testing::Test {
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(&View(), button, {}, p); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&View(), key, modifiers);
+  }
+  /// What an input method commits into a page's field, over the field's
+  /// text; the field is then left for the view, as a click on it does.
+  void CommitInto(QComboBox* field, const char* text) {
+    ASSERT_TRUE(field && field->lineEdit());
+    field->lineEdit()->setFocus();
+    field->lineEdit()->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(field->lineEdit(), &typing);
+    View().setFocus();
   }
   /// The entities of one kind, in the drawing's order.
   template <class T>

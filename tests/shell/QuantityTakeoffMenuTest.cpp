@@ -695,8 +695,10 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTermsAreTheExactAreasOfTheirTrianglesRoun
 
 // 多角形 refuses an outline two of whose sides cross, saying so and adding
 // nothing; it measures outlines whose sides only touch, a room less a
-// column outlined through a cut and two rooms meeting at a corner, at
-// their whole area without a message.
+// column outlined through a cut (which may pass other points on the way
+// back) and two rooms meeting at a corner (also at an acute one, clicked
+// from a corner where the first triangle tried would span the gap between
+// the rooms), at their whole area without a message.
 TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesThatOnlyTouch) {
   ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   const char kRefused[] = "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。";
@@ -718,6 +720,16 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
        {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
         {10.1, 60.2}},
        "8"},
+      // 0.9 + 0.9125 m², the second written 0.913.
+      {"two rooms meeting at an acute corner",
+       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
+       "1.813"},
+      // 100 × 100 less 20 × 20, the cut passing (10,10) on the way in and
+      // (30,30) on the way out.
+      {"a room less a column through a cut passing other points each way",
+       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
+        {0, 0}},
+       "24"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -759,17 +771,29 @@ TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
 
 // The × field of the area pages typed as an input method types it, at
 // 1/50 in metres: full-width digits are the height's millimetres, a
-// leading × is dropped, and a field of blanks is an empty one.  横×縦 by
-// right clicks on the corners of a 4 m × 2 m rectangle, 多角形 on an L of
-// 12 m², in the saved drawing and the quantity bar's total; 円 and 長さ×幅
-// write the same figure.
+// leading × is dropped, and an empty field or one of blanks writes no
+// height.  A field that holds no number (a word, a × without its second
+// factor) writes nothing, neither text nor solid, and the status bar says
+// why, where a height of 0 was written that totalled 0.  横×縦 by right
+// clicks on the corners of a 4 m × 2 m rectangle, 多角形 on an L of 12 m²,
+// in the saved drawing and the quantity bar's total; 円 and 長さ×幅 write
+// the same figure and refuse the same fields.
 TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorTypesIt) {
   ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   CTORMELINDoc& doc = frame->Document();
   CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+  // Nothing saved, no solid, and the status bar's word for the field.
+  const auto expectRefused = [&](const char* typed) {
+    SavedTexts saved = SaveByCtrlS();
+    EXPECT_EQ(saved.quantities, std::vector<std::string>{});
+    EXPECT_EQ(saved.solids, 0);
+    const std::string told = "名称[床] 適用[A] ×[" + std::string(typed) +
+                             "] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした";
+    EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
+  };
   struct Case {
     const char* typed;
-    const char* text;
+    const char* text;  // none: refused
     const char* total;
   };
   const Case rectangles[] = {
@@ -777,8 +801,13 @@ TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorType
       {"×２５００", "床－A－2.000W×2.500H×4.000L", "20"},
       {"２５００mm", "床－A－2.000W×2.500H×4.000L", "20"},
       {"１２５０＊２", "床－A－2.000W×2.500H×4.000L", "20"},
+      {"", "床－A－2.000W×4.000L", "8"},
       {"　", "床－A－2.000W×4.000L", "8"},
       {" ", "床－A－2.000W×4.000L", "8"},
+      {"２＊", nullptr, nullptr},
+      {"2*", nullptr, nullptr},
+      {"表示", nullptr, nullptr},
+      {"２×表示", nullptr, nullptr},
   };
   const GeoPoint2 corners[4] = {{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {10.1, 60.2}};
   for (const Case& c : rectangles) {
@@ -792,16 +821,31 @@ TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorType
     page.Name.Type("床");
     page.Spec.Type("A");
     page.Multiplier.Type(c.typed);
+    sink.status.clear();
     Click(Pixel(corners[0]), Qt::RightButton);
     Click(Pixel(corners[2]), Qt::RightButton);
+    // Refused, this click starts another rectangle.
     Click(Pixel({50.1, 80.2}));
+    if (!c.text) {
+      expectRefused(c.typed);
+      continue;
+    }
     EXPECT_EQ(SavedQuantityTexts(), std::vector<std::string>{c.text});
     EXPECT_EQ(TotalTheOneQuantityText().first, c.total);
   }
 
+  // A polygon refused keeps its corners: the click meant for its text
+  // gave one more, Escape drops it, and Enter closes the outline once the
+  // field holds a number.
   doc.entities.clear();
+  sink.status.clear();
   MeasurePolygonByRightClicks({{10.1, 20.2}, {90.1, 20.2}, {90.1, 60.2}, {50.1, 60.2}, {50.1, 100.2}, {10.1, 100.2}},
-                              {70.1, 110.2}, "２５００");
+                              {70.1, 110.2}, "２＊");
+  expectRefused("２＊");
+  Key(Qt::Key_Escape);
+  page.Multiplier.Type("２５００");
+  Key(Qt::Key_Return);
+  Click(Pixel({70.1, 110.2}));
   EXPECT_EQ(SavedQuantityTexts(), std::vector<std::string>{"床－A－(4.000+2.000+2.000+4.000)×2.500"});
   EXPECT_EQ(TotalTheOneQuantityText().first, "30");
 
@@ -809,22 +853,29 @@ TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorType
   CTORMELINView& view = frame->View();
   const QPoint a(view.width() / 2, view.height() / 2);
   for (const char* item : {"円 (&E)", "長さ×幅 (&L)"}) {
-    SCOPED_TRACE(item);
-    doc.entities.clear();
-    QAction* tools = Item("数量文字 測定ツール (&L)");
-    ASSERT_TRUE(tools && tools->menu());
-    QAction* action = shelltest::FindMenuItem(tools->menu()->actions(), QString::fromUtf8(item));
-    ASSERT_NE(action, nullptr);
-    action->trigger();
-    frame->Tools().Pages().Brush.BrushWidth = 400;
-    page.Multiplier.Type("２５００");
-    QTest::mouseClick(&view, Qt::LeftButton, {}, a);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, -100));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(300, 50));
-    const std::vector<std::string> texts = SavedQuantityTexts();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find(std::string(item).starts_with("円") ? "×2.500D" : "W×2.500H×"), std::string::npos)
-        << texts[0];
+    for (const char* typed : {"２５００", "２＊", "表示"}) {
+      SCOPED_TRACE(std::string(item) + " " + typed);
+      doc.entities.clear();
+      QAction* tools = Item("数量文字 測定ツール (&L)");
+      ASSERT_TRUE(tools && tools->menu());
+      QAction* action = shelltest::FindMenuItem(tools->menu()->actions(), QString::fromUtf8(item));
+      ASSERT_NE(action, nullptr);
+      action->trigger();
+      frame->Tools().Pages().Brush.BrushWidth = 400;
+      page.Multiplier.Type(typed);
+      sink.status.clear();
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(200, -100));
+      QTest::mouseClick(&view, Qt::LeftButton, {}, a + QPoint(300, 50));
+      if (std::string(typed) != "２５００") {
+        expectRefused(typed);
+        continue;
+      }
+      const std::vector<std::string> texts = SavedQuantityTexts();
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_NE(texts[0].find(std::string(item).starts_with("円") ? "×2.500D" : "W×2.500H×"), std::string::npos)
+          << texts[0];
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -107,30 +108,46 @@ class RiserValueTest : public shelltest::MainWindowTest {
 };
 
 // A riser's value typed into 値の入力 as an input method types it: １／２ is
-// half, in the length bar's total as in the evaluator.
-TEST_F(RiserValueTest, AValueTypedWithAFullWidthSlashIsAQuotient) {
+// half, in the length bar's total as in the evaluator.  A value that reads
+// as no number (a word, a × without its second factor) builds no riser and
+// the status bar says why, where the riser was written and totalled 0.
+TEST_F(RiserValueTest, AValueTypedWithAFullWidthSlashIsAQuotientAndOneOfNoNumberIsRefused) {
   CTORMELINDoc& doc = frame->Document();
   doc.GroupName[0] = "1F";
   doc.LayerName[0][0] = "配管";
   ASSERT_TRUE(frame->Lifecycle().SaveAs());  // the summary is saved beside the drawing
   Choose("配管 始点・終点指示 (&1)");
   CTORMELINView& view = frame->View();
-  view.riserDialog = [&view](const std::string& initial) -> std::optional<std::string> {
+  QString typed;
+  view.riserDialog = [&view, &typed](const std::string& initial) -> std::optional<std::string> {
     CAtaiInputDlg dialog(QString::fromStdString(initial), &view);
     dialog.Edit()->selectAll();
     QInputMethodEvent typing;
-    typing.setCommitString(QStringLiteral("１／２"));
+    typing.setCommitString(typed);
     QApplication::sendEvent(dialog.Edit(), &typing);
     dialog.accept();
     if (dialog.result() != QDialog::Accepted) return std::nullopt;
     return dialog.Value().toStdString();
   };
   const QPoint a(view.width() / 2, view.height() / 2);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+  for (const char* refused : {"２＊", "2*", "表示", "２×表示"}) {
+    SCOPED_TRACE(refused);
+    typed = QString::fromUtf8(refused);
+    sink.status.clear();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, a);
+    CTORMELINDoc saved;
+    ASSERT_NO_FATAL_FAILURE(SaveAndRead(saved));
+    EXPECT_TRUE(saved.entities.empty());
+    const std::string told = std::string("<<値の入力の「") + refused + "」を数値として読めません>>";
+    EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
+  }
 
+  // The end is asked for again.
+  typed = QStringLiteral("１／２");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, a);
   CTORMELINDoc saved;
-  SaveAndRead(saved);
+  ASSERT_NO_FATAL_FAILURE(SaveAndRead(saved));
   ASSERT_EQ(saved.entities.size(), 1u);
   const auto* riser = dynamic_cast<const CDataSunpou*>(saved.entities[0].get());
   ASSERT_NE(riser, nullptr);

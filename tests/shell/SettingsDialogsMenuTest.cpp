@@ -85,6 +85,36 @@ TEST_F(SettingsDialogsMenuTest, TheGridDialogRefusesASpacingOfZeroAndTakesTen) {
   EXPECT_TRUE(frame->Actions().Find(32774)->isChecked());
 }
 
+// The grid's spacing and base point typed as an input method types them:
+// "，" and "．．" separate the two values as "," and ".." do, and "ー" is
+// the minus key in kana mode.
+TEST_F(SettingsDialogsMenuTest, TheGridDialogSplitsValuesAtFullWidthSeparators) {
+  const struct {
+    const char* spacing;
+    const char* base;
+    double pitchX, pitchY, originX, originY;
+  } cases[] = {
+      {"１０，１０", "５，２", 10, 10, 5, 2},
+      {"２０．．３０", "４２８０．．-12.7", 20, 30, 4280, -12.7},
+      {"1..2", "ー１０，ー２０", 1, 2, -10, -20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    WhenModal([&](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("gridSpacing"))->setText(QString::fromUtf8(c.spacing));
+      dialog.findChild<QLineEdit*>(QStringLiteral("gridBase"))->setText(QString::fromUtf8(c.base));
+      Press(dialog, QDialogButtonBox::Ok);
+      if (dialog.isVisible()) Press(dialog, QDialogButtonBox::Cancel);  // refused
+    });
+    Item(32774)->trigger();
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    EXPECT_DOUBLE_EQ(Canvas().gridPitchX, c.pitchX);
+    EXPECT_DOUBLE_EQ(Canvas().gridPitchY, c.pitchY);
+    EXPECT_DOUBLE_EQ(Canvas().gridOriginX, c.originX);
+    EXPECT_DOUBLE_EQ(Canvas().gridOriginY, c.originY);
+  }
+}
+
 TEST_F(SettingsDialogsMenuTest, DrawingAttributesShowTheSliderTextAndCancelKeepsTheModes) {
   CTORMELINView& view = frame->View();
   WhenModal([](QDialog& dialog) {

@@ -839,6 +839,10 @@ TEST_F(SummaryBarTest, ACountTypedWithADashReadsBackAsTheNameSizeAndValueTyped) 
       // A count typed with the count mark of the ＆ lists.
       {"個数 (&1)", "CToolDlgKosuu", "×２", "差－B－２", 2},
       {"長さ (&2)", "CToolDlgKosuu2", "×２", "差－B－２×", 2},
+      // A minus typed with the minus key in kana mode.
+      {"個数 (&1)", "CToolDlgKosuu", "ー２", "差－B－ー２", -2},
+      {"長さ (&2)", "CToolDlgKosuu2", "ー２", "差－B－ー２×", -2},
+      {"個数 (&1)", "CToolDlgKosuu", "５ー２", "差－B－５ー２", 3},
   };
   CToolDialogbar& pages = frame->Tools().Pages();
   for (const auto& c : cases) {
@@ -916,7 +920,9 @@ TEST_F(SummaryBarTest, APageThatCannotWriteItsTextSaysSoAndWritesNothing) {
   // Entries of the count and length pages that no text reads back as: a
   // size ending in a dash (the reader takes it for the count's sign), a
   // size whose "[" opens a comment that holds the count, a count whose
-  // bracket closes nothing before the length.
+  // bracket closes nothing before the length, and a × field that holds no
+  // number (a word, a × without its second factor), which wrote a text
+  // that totalled 0.
   const struct {
     const char* item;
     const char* page;
@@ -928,6 +934,12 @@ TEST_F(SummaryBarTest, APageThatCannotWriteItsTextSaysSoAndWritesNothing) {
       {"個数 (&1)", "CToolDlgKosuu", "A[B", "5", "台"},
       {"長さ (&2)", "CToolDlgKosuu2", "A", "3)", ""},
       {"長さ (&2)", "CToolDlgKosuu2", "A－", "2", ""},
+      {"個数 (&1)", "CToolDlgKosuu", "A", "2*", ""},
+      {"個数 (&1)", "CToolDlgKosuu", "A", "２＊", "台"},
+      {"個数 (&1)", "CToolDlgKosuu", "A", "表示", ""},
+      {"長さ (&2)", "CToolDlgKosuu2", "A", "２＊", ""},
+      {"長さ (&2)", "CToolDlgKosuu2", "A", "表示", ""},
+      {"長さ (&2)", "CToolDlgKosuu2", "A", "2×表示", ""},
   };
   CToolDialogbar& pages = frame->Tools().Pages();
   for (const auto& c : cases) {

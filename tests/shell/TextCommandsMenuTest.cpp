@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cmath>
 #include <functional>
 
 #include "MainWindowFixture.h"
@@ -188,6 +189,42 @@ TEST_F(TextCommandsMenuTest, OnFreshSettingsTextsAreWrittenHorizontallyAndCounts
   EXPECT_EQ(angles[0], (std::pair<std::string, double>{"配管", 0.0}));
   EXPECT_EQ(angles[1].second, 60.0) << angles[1].first;
   EXPECT_EQ(angles[2], (std::pair<std::string, double>{"衛生", 0.0}));
+}
+
+// An angle typed with the minus key of an input method turns the texts the
+// other way: "ー" in kana mode, "－" in full-width mode, and the minus and
+// hyphen signs; the text page's and the count page's angles alike.
+TEST_F(TextCommandsMenuTest, AnglesTypedWithAnInputMethodsMinusTurnTheTextsTheOtherWay) {
+  QWidget* textPage = frame->findChild<QWidget*>(QStringLiteral("CToolDlgMoji"));
+  QWidget* countPage = frame->findChild<QWidget*>(QStringLiteral("CToolDlgKosuu"));
+  ASSERT_TRUE(textPage && countPage);
+  QComboBox* textAngle = nullptr;
+  for (auto* combo : textPage->findChildren<QComboBox*>())
+    if (combo->objectName() != QStringLiteral("TextInput")) textAngle = combo;
+  frame->Tools().Pages().Kosuu.Name.Type("照明");
+  frame->Tools().Pages().Kosuu.Spec.Type("");
+  const char* const minus[] = {"ー３０", "－３０", "−３０", "‐３０"};
+  int y = 150;
+  for (const char* angle : minus) {
+    SCOPED_TRACE(angle);
+    MenuItem("文字 (&T)")->trigger();
+    ASSERT_NO_FATAL_FAILURE(CommitInto(textAngle, angle));
+    ASSERT_NO_FATAL_FAILURE(CommitInto(textPage->findChild<QComboBox*>(QStringLiteral("TextInput")), angle));
+    Click({300, y});
+    MenuItem("個数 (&1)")->trigger();
+    ASSERT_NO_FATAL_FAILURE(CommitInto(countPage->findChild<QComboBox*>(QStringLiteral("Angle")), angle));
+    Click({600, y});
+    y += 100;
+  }
+
+  const auto saved = SaveAndRead("minus-angles.jww");
+  std::vector<std::pair<std::string, double>> angles;
+  for (const CDataMoji* text : Texts(*saved)) angles.emplace_back(text->text, text->angle);
+  ASSERT_EQ(angles.size(), 2 * std::size(minus));
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    EXPECT_EQ(angles[i].first, i % 2 ? "照明－－1" : minus[i / 2]);
+    EXPECT_NEAR(std::fmod(angles[i].second + 360.0, 360.0), 330.0, 1e-9) << angles[i].first;
+  }
 }
 
 TEST_F(TextCommandsMenuTest, RetypingPassesOverTextsOfProtectedLayers) {

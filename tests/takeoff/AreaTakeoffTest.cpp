@@ -85,7 +85,8 @@ class AreaTakeoff : public TakeoffCommandFixture {
   }
   /// A box from the origin to (endX, endY) drawn with `flags`, with the
   /// page's multiplier and the pipe record's unit: the quantity text and
-  /// where it lies.
+  /// where it lies; no text, nothing drawn, the status bar's word and the
+  /// box asked for anew, for a multiplier that is no number.
   struct CornerCase {
     double endX, endY;
     unsigned flags;
@@ -97,8 +98,16 @@ class AreaTakeoff : public TakeoffCommandFixture {
   void ExpectCornerText(CommandBaseEditer& command, const CornerCase& c) {
     Page().Multiplier.Type(c.multiplier);
     tools.records.PipeAttributes.Tani = c.unit;
+    sink.status.clear();
     Left(command, 0, 0);
     Left(command, c.endX, c.endY, c.flags);
+    if (!c.text) {
+      EXPECT_EQ(Entities(), 0u);
+      EXPECT_EQ(command.GetStep(), 0);
+      EXPECT_EQ(sink.status, std::vector<std::string>{"名称[床　 ] 適用[A] ×[" + std::string(c.multiplier) +
+                                                      "] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした"});
+      return;
+    }
     const CDataMoji* text = OnlyText();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, c.text);
@@ -192,11 +201,11 @@ TEST_F(RectangleAreaTakeoff, TextsOfTheCornerMode) {
       {-30, 20, 0, "", "ｍ", "床－A－2.000W×3.000L", -15, 180},
       {30, 20, kShift, "", "ｍ", "床－A－2.000W×2.000L", 10, 0},
       {30, 20, 0, "2500", "ｍ", "床－A－2.000W×2.500H×3.000L", 15, 0},
-      {30, 20, 0, "abc", "ｍ", "床－A－2.000W×0.000H×3.000L", 15, 0},
+      {30, 20, 0, "abc", "ｍ", nullptr, 0, 0},
       {30, 20, 0, "2500", "mm", "床－A－2000.000W×2500.000H×3000.000L", 15, 0},
   };
   for (const CornerCase& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text ? c.text : c.multiplier);
     ASSERT_NO_FATAL_FAILURE(ExpectCornerText(command, c));
     Key(command, vkey::kEscape);  // the text stays: one undo step
     Key(command, vkey::kEscape);  // and it is taken back

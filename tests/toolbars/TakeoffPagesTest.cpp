@@ -236,20 +236,25 @@ TEST_F(TakeoffPages, FittingCodesNamesAndTexts) {
   EXPECT_EQ(static_cast<std::uint32_t>(r.DuctAttributes.SenHabaGroupNo), 2150030000u);
   EXPECT_EQ(fitting.SizeName(), "1500×300×");
 
-  // What refuses a fitting paste, with its message; no text is given.
+  // What refuses a fitting paste, with its message; no text is given.  A
+  // depth that is no number is no "no depth".
   struct Case {
     const char* w;
+    const char* d;
     const char* count;
     const char* message;
   };
-  const Case cases[] = {{"5", "2", "寸法は10mm単位で指定してください！"},
-                        {"0", "2", "寸法を指定してください！"},
-                        {"500", "", "数量を指定してください！"},
-                        {"500", "　×", "数量を指定してください！"}};
+  const Case cases[] = {{"5", "", "2", "寸法は10mm単位で指定してください！"},
+                        {"0", "", "2", "寸法を指定してください！"},
+                        {"500", "(400", "2", "寸法を指定してください！"},
+                        {"500", "表示", "2", "寸法を指定してください！"},
+                        {"500", "", "", "数量を指定してください！"},
+                        {"500", "", "　×", "数量を指定してください！"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::string(c.w) + " " + c.d + " " + c.message);
     sink.messages.clear();
     fitting.Width.Type(c.w);
+    fitting.Depth.Type(c.d);
     fitting.Count.Type(c.count);
     text = "untouched";
     EXPECT_FALSE(fitting.ComposeAttributes(kind, code, text));

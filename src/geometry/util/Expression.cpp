@@ -41,6 +41,13 @@ const std::string_view kRootName("\x81\xE3", 2);
 /// Thrown at any error; the whole evaluation is abandoned and gives 0.
 struct ExpressionError {};
 
+/// A value beyond the doubles' range or no number at all ("1e400", "2^1024",
+/// "(-1)^0.5", "0^-1") is an error, as a zero divisor is.
+double Finite(double v) {
+  if (!std::isfinite(v)) throw ExpressionError{};
+  return v;
+}
+
 bool IsBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -91,6 +98,10 @@ class Parser {
 
  private:
   enum class MulOp { None, Multiply, Divide };
+  /// Whether an operand must stand: after ×, ÷, ^ and a comparison it
+  /// must; after + and - an empty operand reads 0, as joined calculations
+  /// that end in "+" ("12.5+3+") always have, and so does a first operand.
+  enum class Operand { Optional, Required };
 
   struct NestingGuard {
     explicit NestingGuard(int& d) : depth(d) {
@@ -191,7 +202,7 @@ class Parser {
         return v;
       }
       Advance();
-      const double r = ParseAdditive();
+      const double r = ParseAdditive(Operand::Required);
       bool result = false;
       switch (op) {
         case Cmp::Less: result = v < r; break;
@@ -206,8 +217,8 @@ class Parser {
 
   // A chain of terms is summed with compensation, so that a long joined
   // calculation ("12.5+2.5+...") gives the sum of its decimal terms.
-  double ParseAdditive() {
-    const double first = ParseMultiplicative();
+  double ParseAdditive(Operand need = Operand::Optional) {
+    const double first = ParseMultiplicative(need);
     if (cur_ != '+' && cur_ != '-') return first;
     CompensatedSum sum;
     sum.Add(first);
@@ -217,7 +228,7 @@ class Parser {
       const double r = ParseMultiplicative();
       sum.Add(minus ? -r : r);
     }
-    return sum.Value();
+    return Finite(sum.Value());
   }
 
   // Skips what cannot begin an operator after an operand (units, words,
@@ -244,21 +255,21 @@ class Parser {
     }
   }
 
-  double ParseMultiplicative() {
-    double v = ParseSignedPower();
+  double ParseMultiplicative(Operand need = Operand::Optional) {
+    double v = ParseSignedPower(need);
     for (;;) {
       switch (SkipToOperator()) {
         case MulOp::None:
           return v;
         case MulOp::Multiply:
           Advance();
-          v *= ParseSignedPower();
+          v = Finite(v * ParseSignedPower(Operand::Required));
           break;
         case MulOp::Divide: {
           Advance();
-          const double d = ParseSignedPower();
+          const double d = ParseSignedPower(Operand::Required);
           if (d == 0.0) throw ExpressionError{};
-          v /= d;
+          v = Finite(v / d);
           break;
         }
       }
@@ -266,7 +277,7 @@ class Parser {
   }
 
   // An optional single sign, then a level-5 operand.
-  double ParseSignedOperand() {
+  double ParseSignedOperand(Operand need) {
     bool negate = false;
     if (cur_ == '-') {
       negate = true;
@@ -274,27 +285,27 @@ class Parser {
     } else if (cur_ == '+') {
       Advance();
     }
-    const double v = ParseFunctionOrConstant();
+    const double v = ParseFunctionOrConstant(need);
     return negate ? -v : v;
   }
 
-  double ParseSignedPower() {
-    double v = ParseSignedOperand();
+  double ParseSignedPower(Operand need) {
+    double v = ParseSignedOperand(need);
     while (cur_ == '^') {
       Advance();
-      const double exponent = ParseSignedOperand();  // the exponent may carry its own sign
-      v = std::pow(v, exponent);
+      const double exponent = ParseSignedOperand(Operand::Required);  // it may carry its own sign
+      v = Finite(std::pow(v, exponent));
     }
     return v;
   }
 
-  double ParseFunctionOrConstant() {
-    if (IsCp932LeadByte(cur_)) return ParseDoubleByteName();
-    if (IsLetter(cur_)) return ParseAsciiName();
-    return ParsePrimary();
+  double ParseFunctionOrConstant(Operand need) {
+    if (IsCp932LeadByte(cur_)) return ParseDoubleByteName(need);
+    if (IsLetter(cur_)) return ParseAsciiName(need);
+    return ParsePrimary(need);
   }
 
-  double ParseDoubleByteName() {
+  double ParseDoubleByteName(Operand need) {
     // The name runs over whole double-byte characters and half-width kana.
     // An ASCII byte or the operators "×", "÷", "＊" and "／" end it, so
     // 'π^2' and 'π×2' read as the constant followed by an operator.
@@ -321,11 +332,11 @@ class Parser {
       return kPi;
     }
     if (name == kRootName) {
-      const double a = ParsePrimary();
+      const double a = ParsePrimary(need);
       if (a < 0.0) throw ExpressionError{};
       return std::sqrt(a);
     }
-    return ParsePrimary();  // an unknown name is passed over
+    return ParsePrimary(need);  // an unknown name is passed over
   }
 
   // "(" a sep b ")" for round, rounddown and roundcasedown.  Without the
@@ -341,7 +352,7 @@ class Parser {
     Expect(')');
   }
 
-  double ParseAsciiName() {
+  double ParseAsciiName(Operand need) {
     std::string name;
     while (name.size() < kMaxAsciiName && IsLetter(cur_)) {
       name += static_cast<char>(cur_);
@@ -351,33 +362,33 @@ class Parser {
       readOperand_ = true;
       return name == "PI" ? kPi : kE;
     }
-    if (name == "sin") return std::sin(ParsePrimary());
-    if (name == "cos") return std::cos(ParsePrimary());
-    if (name == "tan") return std::tan(ParsePrimary());
+    if (name == "sin") return std::sin(ParsePrimary(need));
+    if (name == "cos") return std::cos(ParsePrimary(need));
+    if (name == "tan") return std::tan(ParsePrimary(need));
     if (name == "asin" || name == "acos") {
-      const double a = ParsePrimary();
+      const double a = ParsePrimary(need);
       if (a < -1.0 || a > 1.0) throw ExpressionError{};
       return name == "asin" ? std::asin(a) : std::acos(a);
     }
-    if (name == "atan") return std::atan(ParsePrimary());
+    if (name == "atan") return std::atan(ParsePrimary(need));
     if (name == "sinh" || name == "cosh") {
-      const double a = ParsePrimary();
+      const double a = ParsePrimary(need);
       if (a > 40.0 || a < -40.0) throw ExpressionError{};
       return name == "sinh" ? std::sinh(a) : std::cosh(a);
     }
-    if (name == "tanh") return std::tanh(ParsePrimary());
-    if (name == "exp") return std::exp(ParsePrimary());
+    if (name == "tanh") return std::tanh(ParsePrimary(need));
+    if (name == "exp") return Finite(std::exp(ParsePrimary(need)));
     if (name == "ln" || name == "log") {
-      const double a = ParsePrimary();
+      const double a = ParsePrimary(need);
       if (!(a > 0.0)) throw ExpressionError{};
       return name == "ln" ? std::log(a) : std::log10(a);
     }
     if (name == "sqrt") {
-      const double a = ParsePrimary();
+      const double a = ParsePrimary(need);
       if (a < 0.0) throw ExpressionError{};
       return std::sqrt(a);
     }
-    if (name == "u") return ParsePrimary() > 0.0 ? 1.0 : 0.0;
+    if (name == "u") return ParsePrimary(need) > 0.0 ? 1.0 : 0.0;
     if (name == "round" || name == "rounddown" || name == "roundcasedown") {
       double args[2];
       ReadArguments(':', args, 2);
@@ -397,10 +408,10 @@ class Parser {
       ReadArguments(',', a, 3);
       return CutToInt(a[0]) != 0 ? a[1] : a[2];
     }
-    return ParsePrimary();  // an unknown name is passed over
+    return ParsePrimary(need);  // an unknown name is passed over
   }
 
-  double ParsePrimary() {
+  double ParsePrimary(Operand need = Operand::Optional) {
     if (IsDigit(cur_) || cur_ == '.') return ParseNumber();
     for (const ExpressionBracket& bracket : kExpressionBrackets) {
       if (cur_ != static_cast<unsigned char>(bracket.open)) continue;
@@ -410,7 +421,12 @@ class Parser {
       // A pair that closes with what opened it is the absolute value.
       return bracket.open == bracket.close ? std::fabs(v) : v;
     }
-    return 0.0;  // not consumed
+    // No operand: an error where one must stand ("2*", "2^", "2<", also
+    // after a word or function name: "2×表示"), except before a sign, where
+    // the empty operand is 0 ("2*--3" as "2*-0-3").  Elsewhere it reads 0
+    // (not consumed): after a sign ("--3" is -3, "15A-SUS" 15).
+    if (need == Operand::Optional || cur_ == '+' || cur_ == '-') return 0.0;
+    throw ExpressionError{};
   }
 
   double ParseNumber() {
@@ -451,7 +467,7 @@ class Parser {
       }
     }
     readOperand_ = readOperand_ || number.find_first_of("0123456789") != std::string::npos;
-    return ParseLeadingDouble(number) * scale;
+    return Finite(ParseLeadingDouble(number)) * scale;
   }
 
   std::string text_;
@@ -483,7 +499,7 @@ std::optional<double> Evaluate(std::string_view text, bool* readOperand) {
   if (bytes.size() > kMaxTextBytes) return std::nullopt;
   try {
     Parser parser(std::move(bytes));
-    const double result = parser.Run();
+    const double result = Finite(parser.Run());
     *readOperand = parser.ReadOperand();
     return result;
   } catch (const ExpressionError&) {
@@ -510,14 +526,70 @@ bool TryEvaluateExpression(std::string_view text, double* value) {
 
 namespace {
 
+/// Characters that an input method gives for the minus key: "−" is the
+/// code page's "－" (and written so), always a minus; "ー" (typed in kana
+/// mode) and "‐" are a minus only where a minus can stand
+/// (`MinusCanStandBefore`).
+constexpr std::string_view kMinusSign = "−";
+constexpr std::string_view kKanaMinus[] = {"ー", "‐"};
+
+/// Whether what follows position `at` of a half-width text, past blanks,
+/// can take a minus before it: a number, an opening bracket or a sign.
+bool MinusCanStandBefore(std::string_view text, std::size_t at) {
+  const std::string_view rest = TrimOuterBlanks(text.substr(at));
+  if (rest.empty()) return false;
+  const char c = rest.front();
+  if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') return true;
+  for (const ExpressionBracket& bracket : kExpressionBrackets)
+    if (c == bracket.open) return true;
+  return false;
+}
+
+/// Whether the character ending at `end` is a kana (hiragana, katakana or
+/// half-width katakana), after which "ー" is the long vowel of a word.
+bool KanaBefore(std::string_view text, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0 || start == end) return false;
+  std::size_t at = --start;
+  const char32_t c = NextUtf8CodePoint(text.substr(0, end), at);
+  return (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || (c >= 0xFF66 && c <= 0xFF9D);
+}
+
+/// Turns "−", and "ー" and "‐" where a minus can stand, into "-": not
+/// right after a kana ("ケース", "コーナー ２") and before a number, a
+/// bracket or a sign ("２ー" keeps its "ー").  From the end of the text, so
+/// that "ーー３" reads as "--3".
+void KanaMinusToHalfWidth(std::string& text) {
+  ReplaceAll(text, kMinusSign, "-");
+  for (std::size_t at = text.size(); at-- > 0;) {
+    for (std::string_view minus : kKanaMinus) {
+      if (text.compare(at, minus.size(), minus) != 0) continue;
+      if (!KanaBefore(text, at) && MinusCanStandBefore(text, at + minus.size())) text.replace(at, minus.size(), "-");
+      break;
+    }
+  }
+}
+
+/// Whether the text holds a character that `HalfWidthNumbers` may change
+/// (every full-width form begins with the byte 0xEF in UTF-8).
+bool HasWideForms(std::string_view text) {
+  if (text.find('\xEF') != std::string_view::npos) return true;
+  if (text.find(kMinusSign) != std::string_view::npos) return true;
+  for (std::string_view minus : kKanaMinus)
+    if (text.find(minus) != std::string_view::npos) return true;
+  return false;
+}
+
 /// The text with its full-width digits, signs, points, brackets and
 /// comment marks half-width (an input method types "（ ）" where "( )" are
-/// meant); a text without a full-width form (each begins with the byte
-/// 0xEF in UTF-8) is taken as it is, uncopied.
+/// meant), and with the minus signs an input method gives read as "-"; a
+/// text without such a character is taken as it is, uncopied.
 std::string_view HalfWidthNumbers(std::string_view text, std::string& storage) {
-  if (text.find('\xEF') == std::string_view::npos) return text;
+  if (!HasWideForms(text)) return text;
   DigitsToHalfWidth(text, {}, storage);
   for (const WideBracket& bracket : kQuantityWideBrackets) ReplaceAll(storage, bracket.wide, std::string(1, bracket.half));
+  KanaMinusToHalfWidth(storage);
   return storage;
 }
 

@@ -9,7 +9,10 @@
 /// constants π, PI and e, and the functions sin cos tan asin acos atan sinh
 /// cosh tanh exp ln log sqrt √ u round rounddown roundcasedown rgb if.
 /// Words and units after a number are skipped ('100mm' is 100).  Only the
-/// first complete expression counts ('3)' is 3).
+/// first complete expression counts ('3)' is 3).  The operators × ÷ ^ and
+/// the comparisons need their operand: "2*", "2×", "2**3", "2^" and "2<"
+/// are errors.  An empty operand after + or - reads 0 ("2+" is 2, "--3"
+/// is -3, "15A-SUS" 15), as joined calculations ending in "+" need.
 ///
 /// The text is parsed as its code page 932 bytes, so the byte rules of the
 /// field texts (lead bytes, half-width katakana) apply unchanged; the second
@@ -44,8 +47,9 @@ inline constexpr WideBracket kQuantityWideBrackets[] = {
 };
 
 /// Evaluates a UTF-8 expression text.  Returns 0 for an empty text and for
-/// any error (a zero divisor, a domain error, a missing bracket, ...): there
-/// is no other error indication.  The text ends at its first NUL; a text of
+/// any error (a zero divisor, a domain error, a missing bracket or operand,
+/// a value beyond the range of doubles, ...): there is no other error
+/// indication.  The text ends at its first NUL; a text of
 /// 1 MiB or more (in code page 932) is refused as an error.  Each call has
 /// its own parser state, so calls may overlap or nest.
 double EvaluateExpression(std::string_view text);
@@ -55,8 +59,7 @@ double EvaluateExpressionText(const std::string& text);
 
 /// Evaluates as `EvaluateExpression` and tells whether the text was a
 /// valid expression: false, with `*value` 0, for an empty text, for any
-/// error, for a text in which no number or constant was read ("abc") and
-/// for a result that is not finite.
+/// error and for a text in which no number or constant was read (".").
 bool TryEvaluateExpression(std::string_view text, double* value);
 
 /// Evaluates a quantity text (a measured or counted takeoff text, a cell of
@@ -65,7 +68,11 @@ bool TryEvaluateExpression(std::string_view text, double* value);
 /// its full-width brackets and comment marks (`kQuantityWideBrackets`) as
 /// their half-width forms: "１２．５×２" is 25, as "12.5×2" is,
 /// "２×（１＋２）" and "２×｛１＋２｝" 6, "｜－３｜" 3 and "２［１Ｆ］" 2.
-/// The text itself is not changed.
+/// The minus signs an input method gives are read as "-": "−" always,
+/// "ー" (the minus key in kana mode) and "‐" where a minus can stand,
+/// before a number, a bracket or a sign and not right after a kana ("ー３"
+/// is -3, "１００ー５０" 50), not in a word ("３ケース" is 3, "コーナー２"
+/// 2, "２ー" 2).  The text itself is not changed.
 double EvaluateQuantityText(std::string_view text);
 
 /// The same, telling as `TryEvaluateExpression` whether the text was a

@@ -1,5 +1,6 @@
 #include "geometry/util/ValueText.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -7,17 +8,22 @@
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/TextHelpers.h"
 
-CValueText::CValueText(std::string text) : inputText(std::move(text)) { Parse(); }
+CValueText::CValueText(std::string text, int values) : inputText(std::move(text)), valueCount(values) { Parse(); }
 
 void CValueText::Parse() {
   std::string replaced;
   replaced.reserve(inputText.size());
-  for (std::size_t i = 0; i < inputText.size(); ++i) {
-    if (inputText[i] == '.' && i + 1 < inputText.size() && inputText[i + 1] == '.') {
+  const std::string_view wideComma = valueCount > 1 ? "，" : "";
+  for (std::size_t i = 0; i < inputText.size();) {
+    const std::string_view rest = std::string_view(inputText).substr(i);
+    std::size_t separator = 0;
+    for (std::string_view mark : {std::string_view(".."), std::string_view("．．"), wideComma})
+      if (!mark.empty() && rest.starts_with(mark)) separator = mark.size();
+    if (separator > 0) {
       replaced += ',';
-      ++i;
+      i += separator;
     } else {
-      replaced += inputText[i];
+      replaced += inputText[i++];
     }
   }
   inputText = std::move(replaced);

@@ -9,20 +9,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "geometry/util/NumberFormat.h"
+#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
+#include "geometry/util/NumberFormat.h"
 
 namespace {
 
 QString NumberText(double value) { return QString::fromStdString(FormatDoubleG(value)); }
 
-/// A whole field read as a number, as the dialog's data exchange does.
-bool ReadNumber(const QLineEdit* field, double& value) {
-  const std::string text = field->text().trimmed().toStdString();
-  std::size_t used = 0;
-  value = ParseLeadingDouble(text, &used);
-  return !text.empty() && used == text.size();
-}
+/// A field read as a number typed with an input method ("ー２．５" is
+/// -2.5); false for a field that holds none.
+bool ReadNumber(const QLineEdit* field, double& value) { return ReadTypedNumber(field->text().toStdString(), &value); }
 
 }  // namespace
 

@@ -53,6 +53,24 @@ TEST(Expression, ErrorsGiveZero) {
   });
 }
 
+// ×, ÷, ^ and the comparisons need their operand, and a value must be a
+// finite number: the text is refused (0, and invalid) where it read 0 or 1,
+// or gave infinity or NaN.  An empty operand after + or - reads 0, as a
+// joined calculation ending in "+" and a size such as "15A-SUS" need.
+TEST(Expression, MissingOperandsAndValuesOutOfRangeAreErrors) {
+  for (const char* text : {"2*", "2×", "2 *", "2**3", "2*×3", "2<", "2<=", "2=", "2^", "2/", "2÷", "2*-", "2*(",
+                           "表示", "sqrt", "1e400", "10^400", "2^1024", "(-1)^0.5", "0^-1", "1e300*1e300",
+                           "1e300/1e-300", "exp(1000)", "1/10^400", "1e308+1e308"}) {
+    SCOPED_TRACE(text);
+    double value = -7;
+    EXPECT_FALSE(TryEvaluateExpression(text, &value));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(EvaluateExpression(text), 0.0);
+  }
+  ExpectAll({{"--3", -3},   {"+-3", -3},         {"約-3", -3},    {"2*-3", -6}, {"2^-1", 0.5}, {"1e308", 1e308},
+             {"3ケース", 3}, {"12.5+3+4+1+", 20.5}, {"15A-SUS", 15}, {"2-", 2},    {"2*--3", -3}});
+}
+
 TEST(Expression, ConstantsAndFunctions) {
   ExpectAll({
       {"PI", kPi},       {"π", kPi},          {"e", 2.718281828459045}, {"E", 2.718281828459045},
@@ -81,7 +99,6 @@ TEST(Expression, HostileTextsEndWithoutCrashing) {
   EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(200000, '|')), 0);
   EXPECT_DOUBLE_EQ(EvaluateExpression("1+" + std::string(1048576, ' ')), 0);  // 1 MiB or more is refused
   EXPECT_DOUBLE_EQ(EvaluateExpression(std::string("4\0+1", 4)), 4);           // the text ends at NUL
-  EXPECT_TRUE(std::isinf(EvaluateExpression("10^400")));                    // overflow is no error
   // A number text is cut after 1023 characters; the rest is trailing text.
   EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(1023, '0') + "5"), 0);
   EXPECT_DOUBLE_EQ(EvaluateExpression(std::string(1022, '0') + "5"), 5);
@@ -104,6 +121,12 @@ TEST(Expression, SecondBytesAreNoMarksAndWideFormsRead) {
            {"2深+1", 3},     {"1[深]+1", 2},    {"1[ゾ]2", 12},          {"2ポンプ+1", 3}, {"2ｹｰｽ", 2},
            {"２　－　－３", 5}, {"5　９", 59},   {"２＊３", 6},         {"１／２", 0.5},  {"6／(1＋2)", 2},
            {"π＊2", 2 * kPi}, {"[ー", 0},
+           // The minus key in kana mode types "ー"; "−" and "‐" are minus
+           // signs too, "ー" and "‐" only where a minus can stand.
+           {"ー３０", -30},   {"ー２", -2},        {"１００ー５０", 50},    {"1000ー500", 500}, {"ー（２＋１）", -3},
+           {"ー　３", -3},    {"ーー３", -3},      {"２×ー３", -6},         {"２ーー３", 5},    {"−３", -3},
+           {"１００−５０", 50}, {"‐３", -3},       {"２‐１", 1},            {"２ー", 2},        {"２‐", 2},
+           {"３ケースー１", 3}, {"コーナー ２", 2},  {"３個ー１", 2},        {"ーケース", 0},    {"[ゾーンー２]３", 3},   {"２−", 2},
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(EvaluateQuantityText(c.text), c.expected);
@@ -124,6 +147,8 @@ TEST(Expression, TypedNumbersReadAsAnEstimatorTypesThem) {
            {"3深", true, 3},         {"－３", true, -3},            {"（１＋２）×２", true, 6},
            {"５　９", true, 59},     {"", false, 0},                {" ", false, 0},       {"　 　", false, 0},
            {"×", false, 0},          {"abc", false, 0},             {"(1+2", false, 0},    {"1/0", false, 0},
+           {"ー３０", true, -30},    {"×ー２", true, -2},           {"2*", false, 0},      {"２＊", false, 0},
+           {"表示", false, 0},       {"２×表示", false, 0},         {"１，０００", true, 1000},
        }) {
     SCOPED_TRACE(c.typed);
     double value = -7;

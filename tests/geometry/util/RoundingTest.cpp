@@ -260,6 +260,12 @@ TEST(ValueText, SplitsEvaluatesAndFormats) {
       // As an input method types them: full-width digits and operators.
       {"５０＊２", 100, 100, 100, "100", "100 , 100", "100 , 100 , 100"},
       {"１／２, ３　", 0.5, 3, 0, "0.5", "0.5 , 3", "0.5 , 3 , 0"},
+      // Full-width separators, and the minus key in kana mode.
+      {"１０００，５００", 1000, 500, 0, "1000", "1000 , 500", "1000 , 500 , 0"},
+      {"１０，１０", 10, 10, 0, "10", "10 , 10", "10 , 10 , 0"},
+      {"４２８０．．-12.7", 4280, -12.7, 0, "4280", "4280 , -12.7", "4280 , -12.7 , 0"},
+      {"1000,ー500", 1000, -500, 0, "1000", "1000 , -500", "1000 , -500 , 0"},
+      {"ー１，２，ー３", -1, 2, -3, "-1", "-1 , 2", "-1 , 2 , -3"},
   };
   for (const ValueTextCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -274,6 +280,11 @@ TEST(ValueText, SplitsEvaluatesAndFormats) {
     EXPECT_EQ(v.tripleText, c.triple);
   }
   EXPECT_EQ(CValueText("1...2").inputText, "1,.2");
+  // A one-value field keeps a full-width comma as a digit-group mark.
+  EXPECT_DOUBLE_EQ(CValueText("１，０００", 1).x, 1000);
+  EXPECT_DOUBLE_EQ(CValueText("１，０００", 1).y, 1000);
+  EXPECT_DOUBLE_EQ(CValueText("1,000", 1).x, 1);
+  EXPECT_DOUBLE_EQ(CValueText("１．．２", 1).x, 1);
 }
 
 }  // namespace

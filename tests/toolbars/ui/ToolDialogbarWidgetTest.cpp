@@ -277,12 +277,18 @@ TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
   EXPECT_TRUE(dialog.AnchorButtons[4]->isChecked());
   EXPECT_EQ(dialog.RowOffsets[2]->text(), QStringLiteral("3"));
   dialog.AnchorButtons[6]->click();
-  dialog.ColumnOffsets[1]->setText(QStringLiteral("abc"));
   dialog.show();
-  dialog.accept();
-  EXPECT_TRUE(dialog.isVisible());
-  ASSERT_EQ(sink.messages.size(), 1u);
-  dialog.ColumnOffsets[1]->setText(QStringLiteral("-2.5"));
+  for (const char* invalid : {"abc", "２＊", "　"}) {
+    SCOPED_TRACE(invalid);
+    dialog.ColumnOffsets[1]->setText(QString::fromUtf8(invalid));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    sink.messages.clear();
+  }
+  // As an input method types it: the minus key in kana mode and full-width
+  // digits.
+  dialog.ColumnOffsets[1]->setText(QStringLiteral("ー２．５"));
   dialog.UseOffsets->setChecked(true);
   dialog.accept();
   EXPECT_FALSE(dialog.isVisible());
