@@ -33,15 +33,12 @@ CDataSunpou* CommandAddSunpou_dfuzoku::CreateFuzokuSunpou(GeoPoint2 p) {
   if (!size) {
     // No size says nothing; a size off the grid is told why, and a size
     // typed that gives none is asked for.
-    if (page.SizeOffTheGrid()) {
-      MessagePrintf("%s", kOffTheSizeGridMessage);
-    } else if (page.SizeMistyped()) {
-      MessagePrintf("寸法を指定してください！");
-    }
+    const bool offTheGrid = page.SizeOffTheGrid();
+    if (offTheGrid || page.SizeMistyped()) MessagePrintf("%s", SizeRefusal(offTheGrid));
     return nullptr;
   }
   if (page.Kind.SelectedText().empty()) {
-    MessagePrintf("寸法を指定してください！");
+    MessagePrintf("%s", kNoSizeMessage);
     return nullptr;
   }
   const std::string name = page.SizeName();

@@ -66,7 +66,7 @@ bool CToolDlgSunpou_d_fuzoku::ComposeAttributes(std::uint32_t& kind, std::uint32
   if (!Document()) return false;
   const std::optional<Size> size = FieldSize();
   if (!size) {
-    MessagePrintf("%s", SizeOffTheGrid() ? kOffTheSizeGridMessage : "寸法を指定してください！");
+    MessagePrintf("%s", SizeRefusal(SizeOffTheGrid()));
     return false;
   }
   const std::string kindName = Kind.SelectedText();

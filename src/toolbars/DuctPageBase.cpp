@@ -1,6 +1,7 @@
 #include "toolbars/DuctPageBase.h"
 
 #include "geometry/util/Messages.h"
+#include "toolbars/DuctSizes.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/ToolHost.h"
 
@@ -63,7 +64,7 @@ void DuctPageBase::RegisterSize(std::uint32_t code, const std::string& name, std
 
 void DuctPageBase::ComposeSize(std::uint32_t code, const std::string& name, std::uint32_t widthTenths, int colorNo) {
   if (Kind.SelectedText().empty()) {
-    MessagePrintf("寸法を指定してください！");
+    MessagePrintf("%s", kNoSizeMessage);
     return;
   }
   RegisterSize(code, name, widthTenths, colorNo);

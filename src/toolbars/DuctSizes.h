@@ -36,6 +36,13 @@ bool SizeMistyped(std::string_view text, bool zeroAllowed = false);
 /// with this message of its own.
 bool OffTheSizeGrid(std::initializer_list<std::string_view> texts);
 inline constexpr const char* kOffTheSizeGridMessage = "寸法は10mm単位で指定してください！";
+/// What a duct page says when its sizes give no code or it has no kind.
+inline constexpr const char* kNoSizeMessage = "寸法を指定してください！";
+/// The message refusing sizes that give no code: why, when one lies off
+/// the 10 mm grid.
+inline constexpr const char* SizeRefusal(bool offTheGrid) {
+  return offTheGrid ? kOffTheSizeGridMessage : kNoSizeMessage;
+}
 
 /// The codes of tenths that `SizeTenths` took (0 for tenths it refuses).
 constexpr std::uint32_t DuctSizeCode(std::uint32_t w10, std::uint32_t h10) {

@@ -158,9 +158,9 @@ bool MouseListener::CanBuildDuctSunpou() {
   // A size that gives no code is refused: the dimension would otherwise
   // carry the code of an earlier size.
   const CToolDlgSunpou_d& page = tools->Pages().Sunpou_d;
-  if (!page.FieldSize() || page.Kind.SelectedText().empty()) {
-    const bool offTheGrid = !page.FieldSize() && page.SizeOffTheGrid();
-    MessagePrintf("%s", offTheGrid ? kOffTheSizeGridMessage : "寸法を指定してください！");
+  const bool sized = page.FieldSize().has_value();
+  if (!sized || page.Kind.SelectedText().empty()) {
+    MessagePrintf("%s", SizeRefusal(!sized && page.SizeOffTheGrid()));
     return false;
   }
   return true;

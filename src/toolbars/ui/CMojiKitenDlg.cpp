@@ -17,9 +17,6 @@ namespace {
 
 QString NumberText(double value) { return QString::fromStdString(FormatDoubleG(value)); }
 
-/// A field read as a number typed with an input method ("ー２．５" is
-/// -2.5); false for a field that holds none.
-bool ReadNumber(const QLineEdit* field, double& value) { return ReadTypedNumber(field->text().toStdString(), &value); }
 
 }  // namespace
 
@@ -67,7 +64,7 @@ bool CMojiKitenDlg::ReadFields() {
   TextAnchorSettings read = settings_;
   for (std::size_t i = 0; i < 3; ++i) {
     for (auto [field, value] : {std::pair{RowOffsets[i], &read.offsetY[i]}, std::pair{ColumnOffsets[i], &read.offsetX[i]}}) {
-      if (!ReadNumber(field, *value)) {
+      if (!ReadTypedNumber(field->text().toStdString(), value)) {
         MessagePrintf("数値を入力してください。");
         field->setFocus();
         return false;
