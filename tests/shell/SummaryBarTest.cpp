@@ -795,15 +795,17 @@ TEST_F(SummaryBarTest, FullWidthBracketsAndCommentMarksOfACountAreReadAsTheirHal
 // Words after a count whose characters end in the bytes of "[" and "]"
 // ("ー" 0x81 0x5B, "ゾ" 0x83 0x5D), typed by hand into quantity texts, are
 // passed over as words after a number are, and a comment holding them
-// ends at its own "]".
+// ends at its own "]".  A count ending in the "ー" of the minus key in
+// kana mode keeps it as a word when the bar joins it to the next by "+".
 TEST_F(SummaryBarTest, AWordAfterACountIsPassedOverWhateverBytesItsCharactersEndIn) {
-  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal(
-      {}, {"品－A－3ケース", "品－A－２", "品－E－４ロール", "品－F－２[ゾーン]＋１", "品－H－2ｹｰｽ"}));
+  ASSERT_NO_FATAL_FAILURE(PlaceCountsAndTotal({}, {"品－A－3ケース", "品－A－２", "品－E－４ロール",
+                                                   "品－F－２[ゾーン]＋１", "品－H－2ｹｰｽ", "品－J－２ー", "品－J－３"}));
   ExpectQuantityTotals({
       {"品", "A", "3ケース+２", "5"},
       {"品", "E", "４ロール", "4"},
       {"品", "F", "２[ゾーン]＋１", "3"},
       {"品", "H", "2ｹｰｽ", "2"},
+      {"品", "J", "２ー+３", "5"},
   });
 }
 

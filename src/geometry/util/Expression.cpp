@@ -534,12 +534,15 @@ constexpr std::string_view kMinusSign = "−";
 constexpr std::string_view kKanaMinus[] = {"ー", "‐"};
 
 /// Whether what follows position `at` of a half-width text, past blanks,
-/// can take a minus before it: a number, an opening bracket or a sign.
-bool MinusCanStandBefore(std::string_view text, std::size_t at) {
+/// can take a minus before it: a number, an opening bracket, or the minus
+/// at `minusAt` that a "ー" or "‐" became.  A sign is none: "２ー+３",
+/// a count ending in "ー" joined to the next, keeps its "ー".
+bool MinusCanStandBefore(std::string_view text, std::size_t at, std::size_t minusAt) {
   const std::string_view rest = TrimOuterBlanks(text.substr(at));
   if (rest.empty()) return false;
   const char c = rest.front();
-  if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') return true;
+  if ((c >= '0' && c <= '9') || c == '.') return true;
+  if (static_cast<std::size_t>(rest.data() - text.data()) == minusAt) return true;
   for (const ExpressionBracket& bracket : kExpressionBrackets)
     if (c == bracket.open) return true;
   return false;
@@ -557,15 +560,19 @@ bool KanaBefore(std::string_view text, std::size_t end) {
 }
 
 /// Turns "−", and "ー" and "‐" where a minus can stand, into "-": not
-/// right after a kana ("ケース", "コーナー ２") and before a number, a
-/// bracket or a sign ("２ー" keeps its "ー").  From the end of the text, so
+/// right after a kana ("ケース", "コーナー ２") and before a number or a
+/// bracket ("２ー" keeps its "ー").  From the end of the text, so
 /// that "ーー３" reads as "--3".
 void KanaMinusToHalfWidth(std::string& text) {
   ReplaceAll(text, kMinusSign, "-");
+  std::size_t minusAt = std::string::npos;
   for (std::size_t at = text.size(); at-- > 0;) {
     for (std::string_view minus : kKanaMinus) {
       if (text.compare(at, minus.size(), minus) != 0) continue;
-      if (!KanaBefore(text, at) && MinusCanStandBefore(text, at + minus.size())) text.replace(at, minus.size(), "-");
+      if (!KanaBefore(text, at) && MinusCanStandBefore(text, at + minus.size(), minusAt)) {
+        text.replace(at, minus.size(), "-");
+        minusAt = at;
+      }
       break;
     }
   }

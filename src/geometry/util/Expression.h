@@ -70,9 +70,9 @@ bool TryEvaluateExpression(std::string_view text, double* value);
 /// "２×（１＋２）" and "２×｛１＋２｝" 6, "｜－３｜" 3 and "２［１Ｆ］" 2.
 /// The minus signs an input method gives are read as "-": "−" always,
 /// "ー" (the minus key in kana mode) and "‐" where a minus can stand,
-/// before a number, a bracket or a sign and not right after a kana ("ー３"
+/// before a number or a bracket and not right after a kana ("ー３"
 /// is -3, "１００ー５０" 50), not in a word ("３ケース" is 3, "コーナー２"
-/// 2, "２ー" 2).  The text itself is not changed.
+/// 2, "２ー" 2, "２ー+３" 5).  The text itself is not changed.
 double EvaluateQuantityText(std::string_view text);
 
 /// The same, telling as `TryEvaluateExpression` whether the text was a

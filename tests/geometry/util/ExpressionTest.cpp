@@ -127,6 +127,8 @@ TEST(Expression, SecondBytesAreNoMarksAndWideFormsRead) {
            {"ー　３", -3},    {"ーー３", -3},      {"２×ー３", -6},         {"２ーー３", 5},    {"−３", -3},
            {"１００−５０", 50}, {"‐３", -3},       {"２‐１", 1},            {"２ー", 2},        {"２‐", 2},
            {"３ケースー１", 3}, {"コーナー ２", 2},  {"３個ー１", 2},        {"ーケース", 0},    {"[ゾーンー２]３", 3},   {"２−", 2},
+           // A count ending in "ー" joined to the next by the bars.
+           {"２ー+３", 5},       {"２ー－３", -1},     {"２ー＋ー３", -1},
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(EvaluateQuantityText(c.text), c.expected);
