@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "geometry/util/CompensatedSum.h"
 #include "geometry/util/DigitWidth.h"
@@ -332,7 +333,7 @@ class Parser {
       return kPi;
     }
     if (name == kRootName) {
-      const double a = ParsePrimary(need);
+      const double a = ParseArgument();
       if (a < 0.0) throw ExpressionError{};
       return std::sqrt(a);
     }
@@ -362,29 +363,29 @@ class Parser {
       readOperand_ = true;
       return name == "PI" ? kPi : kE;
     }
-    if (name == "sin") return std::sin(ParsePrimary(need));
-    if (name == "cos") return std::cos(ParsePrimary(need));
-    if (name == "tan") return std::tan(ParsePrimary(need));
+    if (name == "sin") return std::sin(ParseArgument());
+    if (name == "cos") return std::cos(ParseArgument());
+    if (name == "tan") return std::tan(ParseArgument());
     if (name == "asin" || name == "acos") {
-      const double a = ParsePrimary(need);
+      const double a = ParseArgument();
       if (a < -1.0 || a > 1.0) throw ExpressionError{};
       return name == "asin" ? std::asin(a) : std::acos(a);
     }
-    if (name == "atan") return std::atan(ParsePrimary(need));
+    if (name == "atan") return std::atan(ParseArgument());
     if (name == "sinh" || name == "cosh") {
-      const double a = ParsePrimary(need);
+      const double a = ParseArgument();
       if (a > 40.0 || a < -40.0) throw ExpressionError{};
       return name == "sinh" ? std::sinh(a) : std::cosh(a);
     }
-    if (name == "tanh") return std::tanh(ParsePrimary(need));
-    if (name == "exp") return Finite(std::exp(ParsePrimary(need)));
+    if (name == "tanh") return std::tanh(ParseArgument());
+    if (name == "exp") return Finite(std::exp(ParseArgument()));
     if (name == "ln" || name == "log") {
-      const double a = ParsePrimary(need);
+      const double a = ParseArgument();
       if (!(a > 0.0)) throw ExpressionError{};
       return name == "ln" ? std::log(a) : std::log10(a);
     }
     if (name == "sqrt") {
-      const double a = ParsePrimary(need);
+      const double a = ParseArgument();
       if (a < 0.0) throw ExpressionError{};
       return std::sqrt(a);
     }
@@ -409,6 +410,15 @@ class Parser {
       return CutToInt(a[0]) != 0 ? a[1] : a[2];
     }
     return ParsePrimary(need);  // an unknown name is passed over
+  }
+
+  // The argument of a function: a number or a bracket must follow its
+  // name ("cos" alone, "cos+3" and "exp×2" are errors, not cos 0).
+  double ParseArgument() {
+    bool opens = IsDigit(cur_) || cur_ == '.';
+    for (const ExpressionBracket& bracket : kExpressionBrackets) opens = opens || cur_ == bracket.open;
+    if (!opens) throw ExpressionError{};
+    return ParsePrimary();
   }
 
   double ParsePrimary(Operand need = Operand::Optional) {
@@ -532,17 +542,17 @@ namespace {
 /// (`MinusCanStandBefore`).
 constexpr std::string_view kMinusSign = "−";
 constexpr std::string_view kKanaMinus[] = {"ー", "‐"};
+constexpr std::size_t kKanaMinusBytes = 3;
+static_assert(kKanaMinus[0].size() == kKanaMinusBytes && kKanaMinus[1].size() == kKanaMinusBytes);
+constexpr std::string_view kWideBlank = "　";
 
-/// Whether what follows position `at` of a half-width text, past blanks,
-/// can take a minus before it: a number, an opening bracket, or the minus
-/// at `minusAt` that a "ー" or "‐" became.  A sign is none: "２ー+３",
-/// a count ending in "ー" joined to the next, keeps its "ー".
-bool MinusCanStandBefore(std::string_view text, std::size_t at, std::size_t minusAt) {
-  const std::string_view rest = TrimOuterBlanks(text.substr(at));
-  if (rest.empty()) return false;
-  const char c = rest.front();
+/// Whether a minus can stand before the character at `at` of a half-width
+/// text (its blanks passed over by the caller): a number, a point or an
+/// opening bracket.  A sign is none: "２ー+３", a count ending in "ー"
+/// joined to the next, keeps its "ー".
+bool TakesMinus(std::string_view text, std::size_t at) {
+  const char c = text[at];
   if ((c >= '0' && c <= '9') || c == '.') return true;
-  if (static_cast<std::size_t>(rest.data() - text.data()) == minusAt) return true;
   for (const ExpressionBracket& bracket : kExpressionBrackets)
     if (c == bracket.open) return true;
   return false;
@@ -560,22 +570,41 @@ bool KanaBefore(std::string_view text, std::size_t end) {
 }
 
 /// Turns "−", and "ー" and "‐" where a minus can stand, into "-": not
-/// right after a kana ("ケース", "コーナー ２") and before a number or a
-/// bracket ("２ー" keeps its "ー").  From the end of the text, so
-/// that "ーー３" reads as "--3".
+/// right after a kana ("ケース", "コーナー ２") and before a number, a
+/// point, a bracket or another "ー" that became a minus, blanks between
+/// allowed ("２ー" keeps its "ー", "ーー３" reads as "--3").  The text is
+/// read once from its end and written once, however many signs it holds.
 void KanaMinusToHalfWidth(std::string& text) {
   ReplaceAll(text, kMinusSign, "-");
-  std::size_t minusAt = std::string::npos;
+  // The starts of the signs that become "-", from the last.
+  std::vector<std::size_t> minuses;
+  // Whether the character after the current one, past blanks, takes a minus.
+  bool nextTakesMinus = false;
   for (std::size_t at = text.size(); at-- > 0;) {
-    for (std::string_view minus : kKanaMinus) {
-      if (text.compare(at, minus.size(), minus) != 0) continue;
-      if (!KanaBefore(text, at) && MinusCanStandBefore(text, at + minus.size(), minusAt)) {
-        text.replace(at, minus.size(), "-");
-        minusAt = at;
-      }
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if ((c & 0xC0) == 0x80) continue;  // inside a character
+    if (c == ' ' || (c >= '\t' && c <= '\r') || text.compare(at, kWideBlank.size(), kWideBlank) == 0)
+      continue;
+    bool minus = false;
+    for (std::string_view sign : kKanaMinus) {
+      if (text.compare(at, sign.size(), sign) != 0) continue;
+      minus = nextTakesMinus && !KanaBefore(text, at);
+      if (minus) minuses.push_back(at);
       break;
     }
+    nextTakesMinus = minus || TakesMinus(text, at);
   }
+  if (minuses.empty()) return;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (auto it = minuses.rbegin(); it != minuses.rend(); ++it) {
+    out.append(text, from, *it - from);
+    out += '-';
+    from = *it + kKanaMinusBytes;
+  }
+  out.append(text, from, std::string::npos);
+  text = std::move(out);
 }
 
 /// Whether the text holds a character that `HalfWidthNumbers` may change
@@ -603,13 +632,70 @@ std::string_view HalfWidthNumbers(std::string_view text, std::string& storage) {
 }  // namespace
 
 double EvaluateQuantityText(std::string_view text) {
-  std::string storage;
-  return EvaluateExpression(HalfWidthNumbers(text, storage));
+  double value = 0.0;
+  TryEvaluateQuantityText(text, &value);
+  return value;
 }
 
 bool TryEvaluateQuantityText(std::string_view text, double* value) {
   std::string storage;
   return TryEvaluateExpression(HalfWidthNumbers(text, storage), value);
+}
+
+namespace {
+
+/// The terms of a half-width calculation: its parts between the "+" signs
+/// that stand outside brackets and comments.  The "+" of an exponent
+/// ("1e+5") joins no terms.
+std::vector<std::string_view> TopLevelTerms(std::string_view text) {
+  std::vector<std::string_view> terms;
+  int depth = 0;
+  bool insideBars = false;
+  std::size_t start = 0;
+  // The last two characters other than blanks before the current one.
+  char before = 0, beforeThat = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == kCommentOpen) {
+      const std::size_t close = text.find(kCommentClose, at + 1);
+      if (close == std::string_view::npos) break;
+      at = close;
+      continue;
+    }
+    if (c == '(' || c == '{') {
+      ++depth;
+    } else if ((c == ')' || c == '}') && depth > 0) {
+      --depth;
+    } else if (c == '|' && depth == 0) {
+      insideBars = !insideBars;
+    } else if (c == '+' && depth == 0 && !insideBars) {
+      const bool exponent =
+          (before == 'e' || before == 'E' || before == 'd' || before == 'D') && beforeThat >= '0' && beforeThat <= '9';
+      if (!exponent) {
+        terms.push_back(text.substr(start, at - start));
+        start = at + 1;
+      }
+    }
+    if (c != ' ' && (c < '\t' || c > '\r')) {
+      beforeThat = before;
+      before = c;
+    }
+  }
+  terms.push_back(text.substr(start));
+  return terms;
+}
+
+}  // namespace
+
+double EvaluateJoinedCalculation(std::string_view calculation) {
+  std::string storage;
+  CompensatedSum sum;
+  for (const std::string_view term : TopLevelTerms(HalfWidthNumbers(calculation, storage))) {
+    double value = 0.0;
+    TryEvaluateExpression(term, &value);
+    sum.Add(value);
+  }
+  return std::isfinite(sum.Value()) ? sum.Value() : 0.0;
 }
 
 namespace {

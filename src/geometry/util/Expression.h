@@ -12,7 +12,9 @@
 /// first complete expression counts ('3)' is 3).  The operators × ÷ ^ and
 /// the comparisons need their operand: "2*", "2×", "2**3", "2^" and "2<"
 /// are errors.  An empty operand after + or - reads 0 ("2+" is 2, "--3"
-/// is -3, "15A-SUS" 15), as joined calculations ending in "+" need.
+/// is -3, "15A-SUS" 15), as joined calculations ending in "+" need.  A
+/// function needs its argument, a number or a bracket after its name:
+/// "cos", "cos+3" and "√" are errors.
 ///
 /// The text is parsed as its code page 932 bytes, so the byte rules of the
 /// field texts (lead bytes, half-width katakana) apply unchanged; the second
@@ -63,7 +65,9 @@ double EvaluateExpressionText(const std::string& text);
 bool TryEvaluateExpression(std::string_view text, double* value);
 
 /// Evaluates a quantity text (a measured or counted takeoff text, a cell of
-/// a summary, a value read from a summary file) as `EvaluateExpression`,
+/// a summary, a value read from a summary file) as `TryEvaluateExpression`
+/// (0 for a text that cannot be read, also for a function without its
+/// argument such as "cos"),
 /// reading its full-width digits, signs and points (０-９ ． ， ＋ －) and
 /// its full-width brackets and comment marks (`kQuantityWideBrackets`) as
 /// their half-width forms: "１２．５×２" is 25, as "12.5×2" is,
@@ -78,6 +82,15 @@ double EvaluateQuantityText(std::string_view text);
 /// The same, telling as `TryEvaluateExpression` whether the text was a
 /// valid expression with a finite value.
 bool TryEvaluateQuantityText(std::string_view text, double* value);
+
+/// Evaluates the calculation of a summary row: quantity texts joined by
+/// "+" ("1+2*", "[平面]3.000+4.000+ [立上]2.000+").  Each term between
+/// the "+" signs outside brackets and comments ("＋" too; not the "+" of
+/// an exponent, "1e+5") counts by itself as `EvaluateQuantityText` reads
+/// it, and the terms are summed: one that cannot be read ("2*", "表示",
+/// "cos") counts 0 and changes no other term, so "1+2*" is 1 and "2*+4.0"
+/// is 4.
+double EvaluateJoinedCalculation(std::string_view calculation);
 
 /// What an estimator typed into a numeric field of a page or dialog, read
 /// as the quantity texts' evaluator reads it (full-width digits, signs,

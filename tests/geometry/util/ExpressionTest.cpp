@@ -60,7 +60,9 @@ TEST(Expression, ErrorsGiveZero) {
 TEST(Expression, MissingOperandsAndValuesOutOfRangeAreErrors) {
   for (const char* text : {"2*", "2×", "2 *", "2**3", "2*×3", "2<", "2<=", "2=", "2^", "2/", "2÷", "2*-", "2*(",
                            "表示", "sqrt", "1e400", "10^400", "2^1024", "(-1)^0.5", "0^-1", "1e300*1e300",
-                           "1e300/1e-300", "exp(1000)", "1/10^400", "1e308+1e308"}) {
+                           "1e300/1e-300", "exp(1000)", "1/10^400", "1e308+1e308",
+                           // A function without its argument reads no number.
+                           "cos", "cosh", "exp", "acos", "√", "cos+3", "exp×2", "2*sin", "sinπ"}) {
     SCOPED_TRACE(text);
     double value = -7;
     EXPECT_FALSE(TryEvaluateExpression(text, &value));
@@ -134,6 +136,68 @@ TEST(Expression, SecondBytesAreNoMarksAndWideFormsRead) {
     EXPECT_DOUBLE_EQ(EvaluateQuantityText(c.text), c.expected);
   }
   EXPECT_DOUBLE_EQ(EvaluateExpression("2＊3／4"), 1.5);  // as × and ÷, also in a field's text
+}
+
+// Tens of thousands of minus forms read as their half-width signs;
+// reading them takes one pass over the text.
+TEST(Expression, LongRunsOfInputMethodMinusSignsReadAsTheirHalfWidthSigns) {
+  for (const std::string sign : {"ー", "‐", "−", "ー　"}) {
+    for (const int count : {20000, 20001}) {
+      std::string wide, half;
+      for (int i = 0; i < count; ++i) wide += sign;
+      half.assign(static_cast<std::size_t>(count), '-');
+      SCOPED_TRACE(sign + " " + std::to_string(count));
+      EXPECT_DOUBLE_EQ(EvaluateQuantityText(wide + "３"), EvaluateExpression(half + "3"));
+      EXPECT_DOUBLE_EQ(EvaluateQuantityText("３" + wide + "２"), EvaluateExpression("3" + half + "2"));
+    }
+  }
+  // Before a sign or after a kana "ー" stays a word however long the run.
+  EXPECT_DOUBLE_EQ(EvaluateQuantityText("２" + std::string(300000, ' ') + "ー+３"), 5);
+}
+
+// The bars' calculations join texts by "+": each term counts by itself, a
+// term that cannot be read counts 0 and leaves the others as they read.
+TEST(Expression, JoinedCalculationsCountEachTermByItself) {
+  struct JoinedCase {
+    const char* calculation;
+    double expected;
+  };
+  for (const JoinedCase& c : std::initializer_list<JoinedCase>{
+           // Terms that read total as the calculation reads.
+           {"1.5+2.0", 3.5},
+           {"12.5+3+4+1+", 20.5},
+           {"[平面]3.000+4.000+ [立上]2.000H+", 9},
+           {"(1+2)×3+1", 10},
+           {"|-1+-2|+1", 4},
+           {"1e+2+1", 101},
+           {"2ー+３", 5},
+           {"１＋２", 3},
+           {"5-2+1", 4},
+           {"", 0},
+           // A term that cannot be read counts 0.
+           {"1+2*", 1},
+           {"2*+4.0", 4},
+           {"2*+4.0×2", 8},
+           {"3.000+4.000×2*", 3},
+           {"3.000+2.000×表示", 3},
+           {"[平面]3.000+ [立上]4.000×2*+", 3},
+           {"[平面]4.000×2*+ [立上]3.000H+", 3},
+           {"１＋２＊", 1},
+           {"２＊＋４", 4},
+           {"cos+3", 3},
+           {"exp+acos+2", 2},
+           {"1e+2+2*", 100},
+           {"(1+2*)+3", 3},
+           {"[a+b]1+2×", 1},
+           {"3+表示+2", 5},
+       }) {
+    SCOPED_TRACE(c.calculation);
+    EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(c.calculation), c.expected);
+  }
+  // Decimal terms keep their decimal sum, as a whole calculation does.
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += "0.1+";
+  EXPECT_EQ(EvaluateJoinedCalculation(many + "2*"), EvaluateQuantityText(many));
 }
 
 TEST(Expression, TypedNumbersReadAsAnEstimatorTypesThem) {
