@@ -217,7 +217,7 @@ void DuctSummary::CellEdited(int view, int row, int column, const SummarySources
   if (column != calculationColumn || view != ViewIndex || !sources.attributes) return;
   SummaryGrid& grid = Grid(view);
   grid.SetText(row, column + 1,
-               FormatDecimals(EvaluateQuantityText(grid.Text(row, column)), sources.attributes->Shousuten));
+               FormatDecimals(EvaluateJoinedCalculation(grid.Text(row, column)), sources.attributes->Shousuten));
   Edited = 1;
 }
 

@@ -217,7 +217,7 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
 void LengthSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
   if (column != 3 || !sources.attributes) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatDecimals(EvaluateQuantityText(grid.Text(row, 3)), sources.attributes->Shousuten));
+  grid.SetText(row, 4, FormatDecimals(EvaluateJoinedCalculation(grid.Text(row, 3)), sources.attributes->Shousuten));
   Edited = 1;
 }
 

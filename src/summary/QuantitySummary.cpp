@@ -27,7 +27,7 @@ constexpr int kDataRowHeight = 50;
 /// calculation counts as typed.
 double RowValue(const SummaryGrid& grid, int r) {
   const std::string shown = grid.Text(r, 4);
-  const double calculated = EvaluateQuantityText(grid.Text(r, 3));
+  const double calculated = EvaluateJoinedCalculation(grid.Text(r, 3));
   if (FormatDecimalValue(calculated) == shown) return calculated;
   return EvaluateQuantityText(shown.empty() ? " " : shown);
 }
@@ -150,7 +150,7 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
 void QuantitySummary::CellEdited(int view, int row, int column) {
   if (column != 3) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatDecimalValue(EvaluateQuantityText(grid.Text(row, 3))));
+  grid.SetText(row, 4, FormatDecimalValue(EvaluateJoinedCalculation(grid.Text(row, 3))));
   Edited = 1;
 }
 

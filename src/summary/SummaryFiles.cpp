@@ -107,7 +107,7 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
 }
 
 std::string LabelledCalculation(const std::string& label, const std::string& text) {
-  if (EvaluateQuantityText(text) == 0.0) return {};
+  if (EvaluateJoinedCalculation(text) == 0.0) return {};
   return "[" + label + "] " + text + " ";
 }
 

@@ -1,8 +1,11 @@
 #include "summary/SummarySources.h"
 
+#include <cmath>
+
 #include "catalog/PenNameColorNoKikai.h"
 #include "catalog/PenNameWidthNoKikai.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/CompensatedSum.h"
 #include "geometry/util/DigitWidth.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CJwwDoc.h"
@@ -51,29 +54,35 @@ std::pair<std::uint32_t, std::int32_t> PickupRowCodes(const SummaryGrid& grid, i
           sources.subItems->FindColorNoByCodes(grid.Text(row, sizeColumn + 1), "-")};
 }
 
-std::string BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser) {
-  std::string calculation, plan, riser;
+JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser) {
+  JoinedCalculation joined;
+  std::string plan, riser;
+  CompensatedSum sum;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     std::string s = RemoveEnclosedPart(texts[i], U'[', U']');
     std::string half;
     if (DigitsToHalfWidth(s, {}, half) != 0) s = std::move(half);
+    sum.Add(EvaluateQuantityText(s));
     std::string& part = s.find('H', 1) != std::string::npos ? riser : plan;
     part += s + "+";
-    calculation += s;
-    if (i + 1 < texts.size()) calculation += "+";
+    joined.text += s;
+    if (i + 1 < texts.size()) joined.text += "+";
   }
-  if (!splitPlanAndRiser) return calculation;
-  if (plan.empty()) return "[立上]" + riser;
-  if (riser.empty()) return "[平面]" + plan;
-  return "[平面]" + plan + " [立上]" + riser;
+  if (splitPlanAndRiser) {
+    if (plan.empty()) joined.text = "[立上]" + riser;
+    else if (riser.empty()) joined.text = "[平面]" + plan;
+    else joined.text = "[平面]" + plan + " [立上]" + riser;
+  }
+  joined.value = std::isfinite(sum.Value()) ? sum.Value() : 0.0;
+  return joined;
 }
 
 void FillPickupCells(SummaryGrid& grid, int row, int codeColumn, const DimensionTextGroup& texts,
                      const SummarySources& sources) {
   grid.SetText(row, codeColumn, sources.subItems->GetCodeText(static_cast<std::int32_t>(texts.textCode), "-"));
-  std::string calculation = BuildCalculation(texts.texts, sources.attributes->XyzWay != 0);
-  grid.SetText(row, codeColumn + 2, FormatDecimals(EvaluateQuantityText(calculation), sources.attributes->Shousuten));
-  grid.SetText(row, codeColumn + 1, std::move(calculation));
+  JoinedCalculation calculation = BuildCalculation(texts.texts, sources.attributes->XyzWay != 0);
+  grid.SetText(row, codeColumn + 2, FormatDecimals(calculation.value, sources.attributes->Shousuten));
+  grid.SetText(row, codeColumn + 1, std::move(calculation.text));
 }
 
 void ApplyPresetWidths(SummaryGrid& grid, const std::vector<int>& presets) {

@@ -79,8 +79,17 @@ std::pair<std::uint32_t, std::int32_t> PickupRowCodes(const SummaryGrid& grid, i
 /// Column widths from the presets, stopping at the first negative preset.
 void ApplyPresetWidths(SummaryGrid& grid, const std::vector<int>& presets);
 
+/// The calculation of a group of texts and its value.
+struct JoinedCalculation {
+  std::string text;
+  double value = 0.0;
+};
+
 /// The calculation of one group of dimension texts: each text without its
 /// bracketed part, with half-width digits; joined by "+"; with the split
 /// option "[平面]" plan texts and "[立上]" riser texts (those with "H"
-/// after their first character), each followed by "+".
-std::string BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser);
+/// after their first character), each followed by "+".  Its value is the
+/// sum of the texts, each read by itself as `EvaluateQuantityText` reads
+/// it: a text that cannot be read ("2*") counts 0 and changes no other
+/// text's count, as `EvaluateJoinedCalculation` reads the calculation.
+JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser);

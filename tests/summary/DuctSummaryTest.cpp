@@ -116,4 +116,38 @@ TEST_F(DuctSummaryTest, FilesTotalPerKeyword) {
   EXPECT_EQ(sink.messages.back(), "キーワードを取得できませんでした");
 }
 
+// A fitting's count that cannot be read ("2*", written before such counts
+// were refused) counts 0 and leaves the other texts of its row, in the
+// pick-up, the subtotals, an edited calculation and a file read back.
+TEST_F(DuctSummaryTest, ACountThatCannotBeReadCountsZeroAndLeavesItsRow) {
+  testsupport::TempDir dir;
+  d.AddDuct(kFitting, kChamber, "A-a", "[ﾁｬﾝﾊﾞｰ400×300×150]1");
+  d.AddDuct(kFitting, kChamber, "A-a", "[ﾁｬﾝﾊﾞｰ400×300×150]2*");
+  d.AddDuct(kFitting, kChamber, "A-a", "[ﾁｬﾝﾊﾞｰ400×300×150]表示");
+  Subtotals();
+  EXPECT_EQ(summary.Grid(0).Text(1, 4), "1+2*+表示");
+  EXPECT_EQ(summary.Grid(0).Text(1, 5), "1.0");
+  SummaryGrid& subtotals = summary.Grid(1);
+  ASSERT_EQ(Labels(subtotals)[1], "ABC.機械室･便所 計|400×300×150|1.0");
+  EXPECT_EQ(subtotals.Text(2, 4), "1.0");
+
+  subtotals.SetText(2, 3, "2*+4.0");
+  summary.CellEdited(1, 2, 3, d.Sources());
+  EXPECT_EQ(subtotals.Text(2, 4), "4.0");
+  subtotals.SetText(2, 3, "1+2*");
+  summary.CellEdited(1, 2, 3, d.Sources());
+  EXPECT_EQ(subtotals.Text(2, 4), "1.0");
+
+  const auto file = dir / "A-1F.ss4";
+  ASSERT_EQ(summary.WriteSummaryFile(file.string(), 1), 1);
+  DuctSummary loaded;
+  loaded.ResetTables();
+  ASSERT_EQ(loaded.ReadSummaryFile(file.string(), 1), 1);
+  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1+2* ");
+  EXPECT_EQ(loaded.Grid(1).Text(2, 4), "1.0");
+  ASSERT_TRUE(loaded.TotalLoadedRows(d.Sources()));
+  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1+2* ");
+  EXPECT_EQ(loaded.Grid(1).Text(2, 4), "1");
+}
+
 }  // namespace
