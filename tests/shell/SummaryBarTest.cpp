@@ -2153,4 +2153,70 @@ TEST_F(SummaryBarTest, AWiringRiserPastTenDigitsKeepsItsDecimalValue) {
   for (const auto& [name, cells] : WiringGrandTotals()) EXPECT_EQ(cells.second, "100000000096.3") << name;
 }
 
+// Texts written before counts and values that cannot be read were refused
+// (a riser 2*, a fitting's count 2*) count 0 in the length and duct bars
+// and leave the other texts of their row: in the bar, an edited
+// calculation, the saved summary file, the file read back and the drawn
+// table.
+TEST_F(SummaryBarTest, ATextThatCannotBeReadCountsZeroAndLeavesTheOthersOfItsRow) {
+  frame->Document().entities.clear();
+  AddPipe(0.1, "A-a", 0, "2*");
+  AddPipe(4.0, "A-a");
+  Click(1710);  // 集計+
+  const SummaryGrid& pickup = bar->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Text(1, 3), "2*+4.0");
+  EXPECT_EQ(pickup.Text(1, 4), "4.0");
+  EXPECT_EQ(ColumnByKey(bar->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "4.0");
+  const std::string size = frame->Records.PenNumberTable.GetName(pen);
+  const std::string line = "ABC.機械室･便所 計," + size + "," + std::to_string(pen) + ",4.0,4.0\r\n";
+  EXPECT_NE(FileText(dir / "1F-配管.ss0").find(line), std::string::npos) << FileText(dir / "1F-配管.ss0");
+
+  // The file read back totals as saved.
+  prompts.files = {(dir / "1F-配管.ss0").string()};
+  Click(1713);  // 読込
+  EXPECT_EQ(ColumnByKey(bar->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "4");
+
+  // The pick-up collected anew and drawn as a table.
+  prompts.answer = PromptAnswer::Yes;
+  Click(1710);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  const std::vector<std::string> drawn = SavedTableTexts(bar->Button(1714));
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "4.0"), drawn.end());
+  EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "8.0"), drawn.end());
+
+  // An edited calculation counts its texts so too.
+  SummaryGridView* grid = bar->GridView(0);
+  grid->model()->setData(grid->IndexOf(1, 3), QStringLiteral("3.000+4.000×2*"));
+  EXPECT_EQ(pickup.Text(1, 4), "3.0");
+
+  // A fitting's count 2* beside a count 1 of the same box.
+  constexpr std::uint32_t kBoxSize = 2'050'030'100u;
+  frame->Records.PenNumberTable.Insert(kBoxSize, "500×300×100", 1, 0, {});
+  for (const char* text : {"[ﾎﾞｯｸｽ500×300×100]1", "[ﾎﾞｯｸｽ500×300×100]2*"}) {
+    auto d = std::make_unique<CDataSunpou>();
+    d->flags = 0x10;
+    d->line.curveNumber = kBoxSize;
+    d->points[0].curveNumber = 36031;  // ﾎﾞｯｸｽ
+    d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("A-a", "-"));
+    d->text.text = text;
+    frame->Document().entities.push_back(std::move(d));
+  }
+  prompts.answer = PromptAnswer::No;
+  ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  const SummaryGrid& ducts = duct->Summary().Grid(0);
+  ASSERT_EQ(ducts.RowCount(), 2);
+  EXPECT_EQ(ducts.Text(1, 4), "1+2*");
+  EXPECT_EQ(ducts.Text(1, 5), "1.0");
+  EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1.0");
+  const std::string ss4 = FileText(dir / "1F-配管.ss4");
+  EXPECT_NE(ss4.find("ABC.機械室･便所 計,36031,500×300×100," + std::to_string(kBoxSize) + ",1.0,1.0\r\n"),
+            std::string::npos)
+      << ss4;
+  prompts.files = {(dir / "1F-配管.ss4").string()};
+  QTest::mouseClick(duct->Button(1764), Qt::LeftButton);  // 読込
+  EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1");
+}
+
 }  // namespace
