@@ -836,7 +836,8 @@ TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
 // leading × is dropped, and an empty field or one of blanks writes no
 // height.  A field that holds no number (a word, a × without its second
 // factor) writes nothing, neither text nor solid, and the status bar says
-// why, where a height of 0 was written that totalled 0.  横×縦 by right
+// that the × holds no number, as the riser's value is told, where it said
+// the text would not read back.  横×縦 by right
 // clicks on the corners of a 4 m × 2 m rectangle, 多角形 on an L of 12 m²,
 // in the saved drawing and the quantity bar's total; 円 and 長さ×幅 write
 // the same figure and refuse the same fields.
@@ -849,8 +850,7 @@ TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorType
     SavedTexts saved = SaveByCtrlS();
     EXPECT_EQ(saved.quantities, std::vector<std::string>{});
     EXPECT_EQ(saved.solids, 0);
-    const std::string told = "名称[床] 適用[A] ×[" + std::string(typed) +
-                             "] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした";
+    const std::string told = "<<×の「" + std::string(typed) + "」を数値として読めません>>";
     EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
   };
   struct Case {
