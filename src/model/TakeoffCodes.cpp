@@ -24,13 +24,30 @@ std::string SunpouGroupCode::CountText(std::string_view text) {
   return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
 }
 
+namespace {
+
+/// Whether a dimension's text reads as `value` alone and between others
+/// in the "+" of a bar's sum.
+bool ReadsAsValueInASum(const std::string& text, double value) {
+  return ReadsAsValue(text, value) && ReadsAsValue("1+" + text + "+1", value + 2.0);
+}
+
+}  // namespace
+
 std::optional<std::string> SunpouGroupCode::CountAfter(std::string_view run, std::string_view typed) {
   const std::string count = TypedCountText(typed);
   if (count.empty()) return std::string();
   double times = 0.0;
   if (!TryEvaluateQuantityText(count, &times)) return std::nullopt;
-  const std::string counted = std::string(run) + "×" + count;
-  const double want = EvaluateQuantityText(run) * times;
-  if (!ReadsAsValue(counted, want) || !ReadsAsValue("1+" + counted + "+1", want + 2.0)) return std::nullopt;
+  if (!ReadsAsValueInASum(std::string(run) + "×" + count, EvaluateQuantityText(run) * times)) return std::nullopt;
   return "×" + count;
+}
+
+std::optional<std::string> SunpouGroupCode::CountOfFitting(std::string_view fitting, std::string_view typed) {
+  std::string count = TypedCountText(typed);
+  if (count.empty()) return count;
+  double pieces = 0.0;
+  if (!TryEvaluateQuantityText(count, &pieces)) return std::nullopt;
+  if (!ReadsAsValueInASum(std::string(fitting) + count, pieces)) return std::nullopt;
+  return count;
 }

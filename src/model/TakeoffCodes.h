@@ -204,6 +204,16 @@ std::string CountText(std::string_view text);
 /// ("2+1" after "4.0" reads 9, "2)" cuts the sum short).
 std::optional<std::string> CountAfter(std::string_view run, std::string_view typed);
 
+/// The count that a duct fitting's text carries after `fitting` (its
+/// "[kind W×H×D]") for the count typed into the fitting page's "個": the
+/// count as typed, without its outer blanks and its own leading count mark
+/// ("2", "×２" and " *2 " give "2", "２" and "2"); empty for a field of
+/// blanks, which writes the fitting without a count.  No value when the
+/// field holds no count ("表示", "２＊", "2*") or when the text would not
+/// read back (`ReadsAsValue`) as the count, alone and among other fittings
+/// joined by "+" as the duct bar joins them ("3)" cuts the sum short).
+std::optional<std::string> CountOfFitting(std::string_view fitting, std::string_view typed);
+
 /// Wiring code 1 with another circuit number (bits 20-27); its other bits
 /// stay.  Code 2 of a copy made for one of several circuits keeps its own
 /// bits: it carries the base-point number and the count there.

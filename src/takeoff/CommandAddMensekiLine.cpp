@@ -72,7 +72,7 @@ std::optional<std::string> CommandAddMensekiLine::ComposeBandText(double width, 
   const CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc) return std::string();
   const TakeoffAreaCommand::AreaPage page = TakeoffAreaCommand::ReadAreaPage(*tools, *doc, true);
-  const std::optional<std::string> height = page.MultiplierFigure();
+  const std::optional<std::string> height = TakeoffAreaCommand::ReadMultiplierFigure(page);
   if (!height) return std::nullopt;
   const double k = DrawingInput::WriteGroupScale(*doc) / page.unitFactor;
   std::string text = page.Head() + FormatFixed3(MeasuredFullSize(width, k)) + "W×";
@@ -90,10 +90,7 @@ TakeoffLineCommand::Written CommandAddMensekiLine::CreateMensekiText(GeoPoint2 s
     return Written::NothingMeasured;
   const double width = std::hypot(right[0].x - left[0].x, right[0].y - left[0].y);
   const std::optional<std::string> composed = ComposeBandText(width, PointDistance(start.x, start.y, end.x, end.y));
-  if (!composed) {
-    TakeoffAreaCommand::TellUnwritableArea(*tools);
-    return Written::Refused;
-  }
+  if (!composed) return Written::Refused;
   MainFrameRecords& records = tools->Records();
 
   // Corners going round the quadrilateral, so that it is filled whole.

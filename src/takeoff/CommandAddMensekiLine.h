@@ -22,7 +22,8 @@ class CommandAddMensekiLine : public CommandAddKosuu2 {
   /// area page makes no text (`Refused`, told in the status bar).
   Written CreateMensekiText(GeoPoint2 start, GeoPoint2 end, double half);
   /// The text for a band width and length in drawing units; nothing when
-  /// the area page's × field holds no number.
+  /// the area page's × field holds no number, which the status bar tells
+  /// (`TakeoffAreaCommand::ReadMultiplierFigure`).
   std::optional<std::string> ComposeBandText(double width, double length) const;
 
  protected:

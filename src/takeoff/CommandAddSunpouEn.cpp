@@ -63,7 +63,7 @@ std::vector<std::vector<GeoPoint2>> CommandAddSunpouEn::Outline(const DrawingInp
 
 std::optional<std::string> CommandAddSunpouEn::ComposeText(double r, double flatness) const {
   const AreaPage page = ReadAreaPage(true);
-  const std::optional<std::string> depth = page.MultiplierFigure();
+  const std::optional<std::string> depth = ReadMultiplierFigure(page);
   if (!depth) return std::nullopt;
   const double k = std::fabs(page.scale / page.unitFactor);
   std::string text = page.Head() + "φ" + FormatFixed3(MeasuredFullSize(std::fabs(r), k)) + "×φ" +
@@ -84,10 +84,7 @@ TakeoffLineCommand::Written CommandAddSunpouEn::AddCircleArea(double w, double h
   const double r = std::fabs(w) * 0.5;
   const double e = std::fabs(h / w);
   const std::optional<std::string> composed = ComposeText(r, e);
-  if (!composed) {
-    TellUnwritableArea(*tools);
-    return Written::Refused;
-  }
+  if (!composed) return Written::Refused;
   StatusPrintf("中心(%f,%f), 半径(%f), 扁平率(%f)\n", centre.x, centre.y, r, e);
 
   if (CDataSolid* solid = AddFillSolid({centre, {r, e}, {tiltRad, 0}, {kFullSweep, kFullSweepMode}})) {

@@ -29,7 +29,8 @@ class CommandAddSunpouEn : public TakeoffAreaCommand {
   /// makes no text (`Refused`, told in the status bar).
   Written AddCircleArea(double w, double h, const GeoPoint2 (&p)[4], double tiltRad);
   /// The quantity text for the semi-axes `r` and `r·e` in drawing units;
-  /// nothing when the area page's × field holds no number.
+  /// nothing when the area page's × field holds no number, which the
+  /// status bar tells (`TakeoffAreaCommand::ReadMultiplierFigure`).
   std::optional<std::string> ComposeText(double r, double flatness) const;
 
  protected:

@@ -61,7 +61,7 @@ GeoPoint2 CommandAddSunpouMenseki1::DotPoint(const CDataMoji& waiting) const {
 
 std::optional<std::string> CommandAddSunpouMenseki1::ComposeText(double x, double y) const {
   const AreaPage page = ReadAreaPage(false);
-  const std::optional<std::string> height = page.MultiplierFigure();
+  const std::optional<std::string> height = ReadMultiplierFigure(page);
   if (!height) return std::nullopt;
   const double k = page.scale / page.unitFactor;
   std::string text = page.name + ";" + page.spec + ";" + FormatFixed3(MeasuredFullSize(x, k)) + "×" +
@@ -80,10 +80,7 @@ TakeoffLineCommand::Written CommandAddSunpouMenseki1::AddRectangleArea(const Geo
     if (!(side[i] > 0)) return Written::NothingMeasured;
   }
   const std::optional<std::string> composed = ComposeText(side[1], side[0]);
-  if (!composed) {
-    if (ToolHost* tools = View ? View->Tools() : nullptr) TellUnwritableArea(*tools);
-    return Written::Refused;
-  }
+  if (!composed) return Written::Refused;
   // The text step refers to the first side.
   StartPoint = p[0];
   EndPoint = p[1];

@@ -34,7 +34,8 @@ class CommandAddSunpouMenseki1 : public TakeoffAreaCommand {
   /// status bar).
   Written AddRectangleArea(const GeoPoint2 (&p)[4]);
   /// The text for the sides X (P1P2) and Y (P0P1) in drawing units;
-  /// nothing when the area page's × field holds no number.
+  /// nothing when the area page's × field holds no number, which the
+  /// status bar tells (`TakeoffAreaCommand::ReadMultiplierFigure`).
   std::optional<std::string> ComposeText(double x, double y) const;
 
  protected:

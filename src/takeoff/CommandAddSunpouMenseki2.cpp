@@ -51,7 +51,7 @@ TakeoffLineCommand::Written CommandAddSunpouMenseki2::AddArea(const DrawingInput
 
 std::optional<std::string> CommandAddSunpouMenseki2::ComposeText(double w, double l) const {
   const AreaPage page = ReadAreaPage(true);
-  const std::optional<std::string> height = page.MultiplierFigure();
+  const std::optional<std::string> height = ReadMultiplierFigure(page);
   if (!height) return std::nullopt;
   const double k = page.scale / page.unitFactor;
   std::string text = page.Head() + FormatFixed3(MeasuredFullSize(w, k)) + "W×";
@@ -69,10 +69,7 @@ TakeoffLineCommand::Written CommandAddSunpouMenseki2::AddRectangleArea(const Geo
     if (!(side[i] > 0)) return Written::NothingMeasured;
   }
   const std::optional<std::string> composed = ComposeText(side[0], side[1]);
-  if (!composed) {
-    TellUnwritableArea(*tools);
-    return Written::Refused;
-  }
+  if (!composed) return Written::Refused;
   AddFillSolid({p[0], p[3], p[2], p[1]});
 
   const CSunpouZokusei& record = tools->Records().PipeAttributes;

@@ -37,7 +37,8 @@ class CommandAddSunpouMenseki2 : public TakeoffAreaCommand {
   /// no text (`Refused`, told in the status bar).
   Written AddRectangleArea(const GeoPoint2 (&p)[4]);
   /// The quantity text for the sides W (P0P1) and L (P1P2) in drawing units;
-  /// nothing when the area page's × field holds no number.
+  /// nothing when the area page's × field holds no number, which the
+  /// status bar tells (`TakeoffAreaCommand::ReadMultiplierFigure`).
   std::optional<std::string> ComposeText(double w, double l) const;
 
  protected:

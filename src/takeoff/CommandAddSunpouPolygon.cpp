@@ -113,11 +113,8 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
   CTORMELINDoc* doc = ActiveDocument();
   if (!tools || !doc || Corners.size() < 3) return false;
   const AreaPage page = ReadAreaPage(true);
-  const std::optional<std::string> height = page.MultiplierFigure();
-  if (!height) {
-    TellUnwritableArea(*tools);
-    return false;
-  }
+  const std::optional<std::string> height = ReadMultiplierFigure(page);
+  if (!height) return false;
   std::vector<GeoPoint2> triangles;
   TriangulatePolygon(Corners, &triangles);
   const std::size_t n = triangles.size() / 3;

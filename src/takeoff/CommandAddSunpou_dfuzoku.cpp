@@ -41,8 +41,10 @@ CDataSunpou* CommandAddSunpou_dfuzoku::CreateFuzokuSunpou(GeoPoint2 p) {
     MessagePrintf("%s", kNoSizeMessage);
     return nullptr;
   }
+  std::optional<std::string> fitting = page.FittingText();
+  if (!fitting) return nullptr;
   const std::string name = page.SizeName();
-  std::string text = page.FittingText();
+  std::string text = std::move(*fitting);
 
   MainFrameRecords& r = tools->Records();
   const int colour = r.DuctAttributes.DuctFuzokuhinColorNo;

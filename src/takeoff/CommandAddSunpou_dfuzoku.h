@@ -24,7 +24,9 @@ class CommandAddSunpou_dfuzoku : public CommandAddSunpou3 {
   /// size off the 10 mm grid and "寸法を指定してください！" for any other
   /// size typed (a word, "(400", "1e400", a depth of those too, which is
   /// no "no depth"); no kind shows "寸法を指定してください！" and places
-  /// nothing.  Returns the dimension.
+  /// nothing, and neither does a count that the text would not read as,
+  /// which the status bar tells (`CToolDlgSunpou_d_fuzoku::FittingText`).
+  /// Returns the dimension.
   CDataSunpou* CreateFuzokuSunpou(GeoPoint2 p);
 
  protected:

@@ -3,6 +3,7 @@
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/TextHelpers.h"
 #include "model/CDataMoji.h"
@@ -128,9 +129,10 @@ std::optional<std::string> TakeoffAreaCommand::AreaPage::MultiplierFigure() cons
   return FormatFixed3(typed / unitFactor);
 }
 
-void TakeoffAreaCommand::TellUnwritableArea(ToolHost& tools) {
-  const CToolDlgSunpouMenseki& page = tools.Pages().SunpouMenseki;
-  takeoff_input::TellUnwritableQuantityText(page.Name.Text(), page.Spec.Text(), page.Multiplier.Text());
+std::optional<std::string> TakeoffAreaCommand::ReadMultiplierFigure(const AreaPage& page) {
+  std::optional<std::string> figure = page.MultiplierFigure();
+  if (!figure) StatusPrintf("<<×の「%s」を数値として読めません>>", page.multiplier.c_str());
+  return figure;
 }
 
 CData* TakeoffAreaCommand::AddWithCurrentPen(std::unique_ptr<CData> entity) {

@@ -92,9 +92,11 @@ class TakeoffAreaCommand : public TakeoffLineCommand {
   /// The area page of `tools`, the write group's scale of `doc`; the name
   /// and size without trailing blanks when `trim`.
   static AreaPage ReadAreaPage(ToolHost& tools, const CTORMELINDoc& doc, bool trim);
-  /// Tells in the status bar that the area page's name, size and × field
-  /// make no text (its × holds no number), so that nothing was written.
-  static void TellUnwritableArea(ToolHost& tools);
+  /// The × field's figure (`AreaPage::MultiplierFigure`), as each area
+  /// command reads it before it writes.  Nothing when the field holds no
+  /// number, and the status bar says so, naming the field and what it
+  /// holds as the riser's value is named: <<×の「２＊」を数値として読めません>>.
+  static std::optional<std::string> ReadMultiplierFigure(const AreaPage& page);
 
  protected:
   TakeoffAreaCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);

@@ -43,8 +43,14 @@ bool CToolDlgSunpou_d_fuzoku::SizeMistyped() const {
   return ::SizeMistyped(Width.Text()) || ::SizeMistyped(Height.Text()) || ::SizeMistyped(Depth.Text(), true);
 }
 
-std::string CToolDlgSunpou_d_fuzoku::FittingText() const {
-  return "[" + TrimBlanks(Kind.SelectedText() + SizeName()) + "]" + TypedCountText(Count.Text());
+std::optional<std::string> CToolDlgSunpou_d_fuzoku::FittingText() const {
+  const std::string fitting = "[" + TrimBlanks(Kind.SelectedText() + SizeName()) + "]";
+  const std::optional<std::string> count = SunpouGroupCode::CountOfFitting(fitting, Count.Text());
+  if (!count) {
+    StatusPrintf("<<個の「%s」を%sに掛ける数として読めません>>", Count.Text().c_str(), fitting.c_str());
+    return std::nullopt;
+  }
+  return fitting + *count;
 }
 
 std::string CToolDlgSunpou_d_fuzoku::SizeName() const {
@@ -78,7 +84,9 @@ bool CToolDlgSunpou_d_fuzoku::ComposeAttributes(std::uint32_t& kind, std::uint32
     MessagePrintf("数量を指定してください！");
     return false;
   }
-  text = FittingText();
+  const std::optional<std::string> fitting = FittingText();
+  if (!fitting) return false;
+  text = *fitting;
   RegisterSize(size->code, SizeName(), size->w10, Record().DuctFuzokuhinColorNo);
   kind = static_cast<std::uint32_t>(Kind.SelectedData(0));
   code = size->code;

@@ -33,8 +33,13 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
   /// "W×H×D" as the pen-number table names the size.
   std::string SizeName() const;
   /// The fitting's text "[kind W×H×D]count", the count as typed without
-  /// its blanks and a leading count mark ("×２" gives "２").
-  std::string FittingText() const;
+  /// its blanks and a leading count mark ("×２" gives "２"; an empty 個
+  /// gives "[kind W×H×D]"), as `SunpouGroupCode::CountOfFitting` takes it.
+  /// Nothing, and the status bar says so as the "＆" fields do
+  /// (<<個の「２＊」を[ﾎﾞｯｸｽ500×300×100]に掛ける数として読めません>>), when
+  /// 個 holds what the text would not read as its count ("２＊", "2*",
+  /// "表示"): no fitting is written with it.
+  std::optional<std::string> FittingText() const;
 
   void OnCbnSelchangeWidth() override;
   bool SetFromSunpou() override;
@@ -45,8 +50,9 @@ class CToolDlgSunpou_d_fuzoku : public DuctPageBase {
   /// the pasted fittings take, "[kind W×H×D]count", with the kind's pen
   /// number and the code; as `ComposeSizeAttributes` besides.  False, with
   /// "寸法を指定してください！", "付属品名を指定してください！" or
-  /// "数量を指定してください！", when nothing is to be pasted (the texts are
-  /// then never blanked).
+  /// "数量を指定してください！", or with the status bar's word of
+  /// `FittingText` for a count it refuses, when nothing is to be pasted
+  /// (the texts are then never blanked).
   bool ComposeAttributes(std::uint32_t& kind, std::uint32_t& code, std::string& text);
   /// The pastes of all attributes (10), detail and work form (11), size
   /// (12) and kind (13) onto the selected fittings, after

@@ -1,5 +1,6 @@
 // The takeoff codes: kinds by range, size and wiring codes both ways, link
-// numbers, and the count typed into a page's "＆" field after a run.
+// numbers, and the count typed into a page's "＆" field after a run or into
+// a duct fitting's "個".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,6 +146,47 @@ TEST(TakeoffCodes, ATypedCountFollowsTheRunAsItsCountOrIsRefused) {
     EXPECT_DOUBLE_EQ(EvaluateQuantityText(text), c.value) << text;
     EXPECT_DOUBLE_EQ(EvaluateQuantityText(text + "+" + text), 2.0 * c.value) << text;
     EXPECT_EQ(CountText(text), *suffix);
+  }
+}
+
+// Whatever is typed into a duct fitting's "個" follows its "[kind size]" as
+// typed, and the text then reads as that count, alone and in the duct
+// bar's sum; a count that would read otherwise, or is none, is refused.
+// An empty field writes the fitting without a count.
+TEST(TakeoffCodes, ATypedCountFollowsADuctFittingAsItsCountOrIsRefused) {
+  struct Case {
+    const char* fitting;
+    const char* typed;
+    std::optional<std::string> count;  // none: refused
+    double value;                      // the fitting with its count
+  };
+  const std::optional<std::string> refused;
+  const char* box = "[ﾎﾞｯｸｽ500×300×100]";
+  const Case cases[] = {
+      {box, "1", "1", 1.0},
+      {box, "2", "2", 2.0},
+      {box, "×２", "２", 2.0},
+      {box, " *2　", "2", 2.0},
+      {box, "１／２", "１／２", 0.5},
+      {box, "2個", "2個", 2.0},
+      {box, "ー２", "ー２", -2.0},
+      {"[ﾎﾞｯｸｽ400×300×]", "3", "3", 3.0},
+      {box, "", "", 0.0},
+      {box, "　", "", 0.0},
+      {box, "2*", refused, 0.0},
+      {box, "２＊", refused, 0.0},
+      {box, "表示", refused, 0.0},
+      {box, "3)", refused, 0.0},
+      {box, "1e400", refused, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fitting) + " with \"" + c.typed + "\"");
+    const std::optional<std::string> count = CountOfFitting(c.fitting, c.typed);
+    ASSERT_EQ(count, c.count);
+    if (!count || count->empty()) continue;
+    const std::string text = c.fitting + *count;
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(text), c.value) << text;
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(text + "+" + text), 2.0 * c.value) << text;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -101,6 +103,16 @@ class AttributeMenuTest : public ::testing::Test {
       QTest::keyClicks(field->lineEdit(), QString::fromUtf8(text));
     else
       QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+  }
+  /// Types into a field of a page as an input method commits its text,
+  /// over what the field held.
+  static void CommitInto(CMainFrame& frame, ToolPageId page, const char* name, const char* text) {
+    FlatCombo* field = Field(frame, page, name);
+    ASSERT_NE(field, nullptr) << name;
+    field->lineEdit()->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(field->lineEdit(), &typing);
   }
   /// Picks an item of a page's drop-down list as the user does.
   static void PickItem(CMainFrame& frame, ToolPageId page, const char* name, const char* item) {
@@ -265,6 +277,22 @@ TEST_F(AttributeMenuTest, FittingPageButtonPastesTheComposedFittingOrRefuses) {
   page.Width.Type("500");
   page.Height.Type("300");
   page.Depth.Type("200");
+  // A count that the text would not read as pastes nothing and says so in
+  // the status bar, as the fitting command does.
+  for (const char* typed : {"2*", "２＊", "表示"}) {
+    SCOPED_TRACE(typed);
+    CommitInto(*frame, ToolPageId::SunpouDuctFitting, "Count", typed);
+    ASSERT_EQ(page.Count.Text(), typed);
+    sink.status.clear();
+    all->click();
+    ASSERT_EQ(sink.status.size(), 1u);
+    EXPECT_TRUE(sink.status[0].starts_with(std::string("<<個の「") + typed + "」を[")) << sink.status[0];
+    EXPECT_TRUE(sink.status[0].ends_with("500×300×200]に掛ける数として読めません>>")) << sink.status[0];
+    EXPECT_EQ(DimAt(doc, 0).text.text, "old");
+    EXPECT_EQ(doc.History().UndoCount(), levels);
+    EXPECT_FALSE(doc.IsModified());
+  }
+  TypeInto(*frame, ToolPageId::SunpouDuctFitting, "Count", "1");
   all->click();
   EXPECT_EQ(doc.History().UndoCount(), levels + 1);
   const std::string text = DimAt(doc, 0).text.text;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -181,6 +182,48 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountTypedWithALeadingTimesIsThatCount
   ASSERT_EQ(pickup.RowCount(), 2);
   EXPECT_EQ(pickup.Data(1, 2), 2050030020u);
   EXPECT_EQ(pickup.Text(1, 5), "2.0");
+}
+
+// 個 typed after a box of one was placed: a × without its second factor or
+// a word places nothing and says in the status bar that 個 reads as no
+// count, as the "＆" fields say it, where [ﾎﾞｯｸｽ500×300×100]2* was written
+// and totalled nothing.  An empty 個 still writes the box without a count.
+// The drawing saved holds the box of one and the one without a count.
+TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSaysSo) {
+  frame->Document().GroupDrawScale[0] = 50;
+  ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  Choose("ダクト 長さ属性付属品 指示(&3)");
+  CToolDlgSunpou_d_fuzoku& page = frame->Tools().Pages().Sunpou_d_fuzoku;
+  const int kind = page.Kind.FindExact("ﾎﾞｯｸｽ");
+  ASSERT_GE(kind, 0);
+  page.Kind.Select(kind);
+  page.Width.Type("500");
+  page.Height.Type("300");
+  page.Depth.Type("100");
+  auto* count = frame->ToolPagesWidget()->Page(ToolPageId::SunpouDuctFitting)->findChild<FlatCombo*>("Count");
+  ASSERT_NO_FATAL_FAILURE(CommitInto(count, "1"));
+  Click(Pixel({30, 40}));
+  ASSERT_EQ(frame->Document().entities.size(), 2u);
+
+  for (const char* typed : {"2*", "２＊", "表示"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_NO_FATAL_FAILURE(CommitInto(count, typed));
+    sink.status.clear();
+    Click(Pixel({50, 40}));
+    EXPECT_EQ(frame->Document().entities.size(), 2u);
+    const std::string told = std::string("<<個の「") + typed + "」を[ﾎﾞｯｸｽ500×300×100]に掛ける数として読めません>>";
+    EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
+  }
+  count->lineEdit()->selectAll();
+  QTest::keyClick(count->lineEdit(), Qt::Key_Backspace);
+  ASSERT_EQ(page.Count.Text(), "");
+  Click(Pixel({70, 40}));
+
+  const auto saved = SavedAndRead();
+  std::vector<std::string> texts;
+  for (const CDataSunpou* dim : Entities<CDataSunpou>(*saved)) texts.push_back(dim->text.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"[ﾎﾞｯｸｽ500×300×100]1", "[ﾎﾞｯｸｽ500×300×100]"}));
+  EXPECT_EQ(saved->entities.size(), 4u);
 }
 
 // A fitting's size as an estimator types it: an empty depth, or one of

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -32,6 +36,7 @@
 #include "shell/FrameSummaryBars.h"
 #include "shell/CTORMELINView.h"
 #include "shell/MainWindowFixture.h"
+#include "shell/ModalAnswers.h"
 #include "shell/ViewCommands.h"
 #include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
@@ -44,6 +49,8 @@
 #include "takeoff/CommandAddSunpouMenseki2.h"
 #include "takeoff/CommandAddSunpouPolygon.h"
 #include "toolbars/CToolDialogbar.h"
+#include "toolbars/ui/CMojiKitenDlg.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -161,6 +168,61 @@ TEST_F(QuantityTakeoffMenuTest, CountsFromTheMenuItemReachTheSavedDrawing) {
   EXPECT_NEAR(ring->corners[0].y, ay, 1e-9);
   EXPECT_EQ(ring->penStyle, 106);
   EXPECT_EQ(ring->rgb, 0x880000FFu);
+}
+
+// 個数's 基点 button opens 文字基点の設定(縮尺1/1mm).  An offset that is not
+// one number as typed (a word, a unit, a separator, an expression, a value
+// past the doubles) is refused with the message and the dialog stays open,
+// where each was read as a number and the dialog closed; Cancel then
+// leaves the drawing's offsets.  A number as an input method types it is
+// taken and saved with the drawing.
+TEST_F(QuantityTakeoffMenuTest, TheCountPagesAnchorDialogTakesOnlyNumbersAsTyped) {
+  Trigger("個数 (&1)");
+  QPushButton* anchor = nullptr;
+  for (QPushButton* button : frame->ToolPagesWidget()->Page(ToolPageId::Kosuu)->findChildren<QPushButton*>())
+    if (button->text().startsWith(QStringLiteral("基点"))) anchor = button;
+  ASSERT_NE(anchor, nullptr);
+  const auto button = [](QDialog& dialog, const char* text) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8(text)) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+
+  shelltest::WhenModal([&](QDialog& dialog) {
+    auto* anchorDialog = dynamic_cast<CMojiKitenDlg*>(&dialog);
+    ASSERT_NE(anchorDialog, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("文字基点の設定(縮尺1/1mm)"));
+    for (const char* typed : {"2abc", "2mm", "×2", "*2", "1,5", "(1+2)", "π", "1e400"}) {
+      SCOPED_TRACE(typed);
+      anchorDialog->ColumnOffsets[1]->setText(QString::fromUtf8(typed));
+      sink.messages.clear();
+      button(dialog, "OK")->click();
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(sink.messages, std::vector<std::string>{"数値を入力してください。"});
+    }
+    button(dialog, "キャンセル")->click();
+  });
+  anchor->click();
+  CTORMELINDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.BaseOffsetX, (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(saved.BaseOffsetFlag, 0u);
+
+  shelltest::WhenModal([&](QDialog& dialog) {
+    auto& anchorDialog = dynamic_cast<CMojiKitenDlg&>(dialog);
+    anchorDialog.ColumnOffsets[0]->setText(QStringLiteral("ー２．５"));
+    anchorDialog.ColumnOffsets[1]->setText(QStringLiteral("２"));
+    anchorDialog.ColumnOffsets[2]->setText(QStringLiteral(" 1.5 "));
+    anchorDialog.UseOffsets->setChecked(true);
+    sink.messages.clear();
+    button(dialog, "OK")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(sink.messages.empty());
+  });
+  anchor->click();
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.BaseOffsetX, (std::array<double, 3>{-2.5, 2, 1.5}));
+  EXPECT_EQ(saved.BaseOffsetFlag, 1u);
 }
 
 TEST_F(QuantityTakeoffMenuTest, TheShippedEquipmentTextsAndCataloguesNameTheCounts) {
@@ -774,7 +836,8 @@ TEST_F(QuantityTakeoffMenuTest, PolygonIgnoresClicksOnItsLastCorner) {
 // leading × is dropped, and an empty field or one of blanks writes no
 // height.  A field that holds no number (a word, a × without its second
 // factor) writes nothing, neither text nor solid, and the status bar says
-// why, where a height of 0 was written that totalled 0.  横×縦 by right
+// that the × holds no number, as the riser's value is told, where it said
+// the text would not read back.  横×縦 by right
 // clicks on the corners of a 4 m × 2 m rectangle, 多角形 on an L of 12 m²,
 // in the saved drawing and the quantity bar's total; 円 and 長さ×幅 write
 // the same figure and refuse the same fields.
@@ -787,8 +850,7 @@ TEST_F(QuantityTakeoffMenuTest, TheAreaPagesReadTheirTimesFieldAsAnEstimatorType
     SavedTexts saved = SaveByCtrlS();
     EXPECT_EQ(saved.quantities, std::vector<std::string>{});
     EXPECT_EQ(saved.solids, 0);
-    const std::string told = "名称[床] 適用[A] ×[" + std::string(typed) +
-                             "] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした";
+    const std::string told = "<<×の「" + std::string(typed) + "」を数値として読めません>>";
     EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
   };
   struct Case {

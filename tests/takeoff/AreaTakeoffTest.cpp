@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "takeoff/CommandAddSunpouMenseki1.h"
 #include "takeoff/CommandAddSunpouMenseki2.h"
 #include "takeoff/CommandAddSunpouPolygon.h"
+#include "takeoff/TakeoffAreaCommand.h"
 
 namespace {
 
@@ -104,8 +106,7 @@ class AreaTakeoff : public TakeoffCommandFixture {
     if (!c.text) {
       EXPECT_EQ(Entities(), 0u);
       EXPECT_EQ(command.GetStep(), 0);
-      EXPECT_EQ(sink.status, std::vector<std::string>{"名称[床　 ] 適用[A] ×[" + std::string(c.multiplier) +
-                                                      "] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした"});
+      EXPECT_EQ(sink.status, std::vector<std::string>{"<<×の「" + std::string(c.multiplier) + "」を数値として読めません>>"});
       return;
     }
     const CDataMoji* text = OnlyText();
@@ -138,6 +139,31 @@ class AreaTakeoff : public TakeoffCommandFixture {
     ExpectLine(*lines.back(), text.corners[0].x, text.corners[0].y, text.corners[3].x, text.corners[3].y);
   }
 };
+
+// The one reading of the × field that the five area commands write with:
+// its figure in the takeoff unit (metres here), empty for no height; for a
+// field that holds no number nothing, and the status bar names the field
+// and what it holds.
+TEST_F(AreaTakeoff, TheTimesFieldIsReadAsAFigureOrToldAsNoNumber) {
+  struct Case {
+    const char* typed;
+    std::optional<std::string> figure;  // none: refused
+  };
+  const std::optional<std::string> refused;
+  const Case cases[] = {
+      {"2500", "2.500"}, {"×２５００", "2.500"}, {"", ""},          {"　", ""},
+      {"２＊", refused}, {"2*", refused},        {"表示", refused}, {"２×表示", refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Page().Multiplier.Type(c.typed);
+    sink.status.clear();
+    const TakeoffAreaCommand::AreaPage page = TakeoffAreaCommand::ReadAreaPage(tools, tools.document, true);
+    EXPECT_EQ(TakeoffAreaCommand::ReadMultiplierFigure(page), c.figure);
+    const std::vector<std::string> told = {"<<×の「" + std::string(c.typed) + "」を数値として読めません>>"};
+    EXPECT_EQ(sink.status, c.figure ? std::vector<std::string>{} : told);
+  }
+}
 
 // --- rectangle -------------------------------------------------------------------------------
 

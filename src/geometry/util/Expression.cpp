@@ -729,3 +729,25 @@ double TypedNumber(std::string_view typed) {
   ReadTypedNumber(typed, &value);
   return value;
 }
+
+bool ReadPlainNumber(std::string_view typed, double* value) {
+  *value = 0.0;
+  std::string storage;
+  const std::string_view text = TrimOuterBlanks(HalfWidthNumbers(typed, storage));
+  const bool sign = !text.empty() && (text.front() == '+' || text.front() == '-');
+  int points = 0, digits = 0;
+  for (const char c : text.substr(sign ? 1 : 0)) {
+    if (c == '.') {
+      ++points;
+    } else if (IsDigit(static_cast<unsigned char>(c))) {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  if (points > 1 || digits == 0) return false;
+  const double read = ParseLeadingDouble(text);
+  if (!std::isfinite(read)) return false;
+  *value = read;
+  return true;
+}

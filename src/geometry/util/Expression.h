@@ -109,3 +109,14 @@ double TypedNumber(std::string_view typed);
 /// (×, ＊ or *), and without the blanks after that mark.  Empty for a field
 /// of blanks.
 std::string TypedCountText(std::string_view typed);
+
+/// One plain number as an input method types it into a field that takes a
+/// number and nothing else: blanks (half- or full-width) around it, an
+/// optional sign (+ and -, and their full-width forms and the minus signs
+/// an input method gives, read as the quantity texts read them: "ー２．５"
+/// is -2.5), decimal digits with at most one point (０-９ and ． too) and
+/// at least one digit.  False, with *value 0, for anything else: a unit or
+/// a word ("2mm", "2abc"), a comma ("1,5"), an operator ("×2", "*2",
+/// "1+2"), a bracket, a constant ("π"), an exponent ("1e2"), a field of
+/// blanks, and a value past the range of doubles.
+bool ReadPlainNumber(std::string_view typed, double* value);

@@ -15,8 +15,12 @@
 
 namespace {
 
-QString NumberText(double value) { return QString::fromStdString(FormatDoubleG(value)); }
-
+/// An offset as the fields show it: six significant digits, without an
+/// exponent, which the fields do not read ("0.000010", not "1e-05").
+QString NumberText(double value) {
+  const std::string text = FormatDoubleG(value);
+  return QString::fromStdString(text.find('e') == std::string::npos ? text : FormatDoubleF(value));
+}
 
 }  // namespace
 
@@ -64,7 +68,7 @@ bool CMojiKitenDlg::ReadFields() {
   TextAnchorSettings read = settings_;
   for (std::size_t i = 0; i < 3; ++i) {
     for (auto [field, value] : {std::pair{RowOffsets[i], &read.offsetY[i]}, std::pair{ColumnOffsets[i], &read.offsetX[i]}}) {
-      if (!ReadTypedNumber(field->text().toStdString(), value)) {
+      if (!ReadPlainNumber(field->text().toStdString(), value)) {
         MessagePrintf("数値を入力してください。");
         field->setFocus();
         return false;

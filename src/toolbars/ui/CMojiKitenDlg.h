@@ -3,7 +3,8 @@
 /// (nine buttons in their places), the vertical offsets of the top, middle
 /// and bottom rows, the horizontal offsets of the left, centre and right
 /// columns, and whether the offsets are used.  OK refuses an offset that
-/// is no number and stays open.
+/// is not one plain number (`ReadPlainNumber`: a word, a unit, a comma or
+/// an expression) with "数値を入力してください。" and stays open.
 
 #include <QDialog>
 #include <array>
@@ -20,7 +21,8 @@ class CMojiKitenDlg : public QDialog {
 
   /// What OK accepted (the values given, until then).
   const TextAnchorSettings& Settings() const { return settings_; }
-  /// Reads the fields; false with a message when one is no number.
+  /// Reads the fields; false with the message when one is not a plain
+  /// number.
   bool ReadFields();
   void accept() override;
 

@@ -223,6 +223,41 @@ TEST(Expression, TypedNumbersReadAsAnEstimatorTypesThem) {
   }
 }
 
+// A field that takes one number: what an input method types for a number
+// (full-width digits and point, the minus signs it gives, blanks around
+// it) is that number; anything more is none.
+TEST(Expression, APlainNumberIsANumberAsTypedAndNothingElse) {
+  struct PlainCase {
+    const char* typed;
+    bool valid;
+    double value;
+  };
+  for (const PlainCase& c : std::initializer_list<PlainCase>{
+           {"2", true, 2},          {"-2.5", true, -2.5},      {"+3", true, 3},          {" 1.5 ", true, 1.5},
+           {"２", true, 2},         {"ー２．５", true, -2.5},  {"－２．５", true, -2.5}, {"−２", true, -2},
+           {"‐２", true, -2},       {"＋２", true, 2},         {"　２　", true, 2},      {"\t2\n", true, 2},
+           {".5", true, 0.5},       {"2.", true, 2},           {"０", true, 0},          {"-0", true, 0},
+           {"2abc", false, 0},      {"2mm", false, 0},         {"×2", false, 0},         {"*2", false, 0},
+           {"＊２", false, 0},      {"1,5", false, 0},         {"１，５", false, 0},     {"(1+2)", false, 0},
+           {"（１）", false, 0},    {"1+2", false, 0},         {"2-1", false, 0},        {"π", false, 0},
+           {"PI", false, 0},        {"1e2", false, 0},         {"1e400", false, 0},      {"inf", false, 0},
+           {"nan", false, 0},       {"0x10", false, 0},        {"", false, 0},           {"　", false, 0},
+           {"-", false, 0},         {".", false, 0},           {"1.2.3", false, 0},      {"--2", false, 0},
+           {"ーー２", false, 0},    {"- 2", false, 0},         {"ー　２", false, 0},     {"2 3", false, 0},
+           {"２ー", false, 0},      {"2[m]", false, 0},        {"2%", false, 0},         {"表示", false, 0},
+           {"１２３４５６７８９０１２３４５６７８９０", true, 12345678901234567890.0},
+       }) {
+    SCOPED_TRACE(c.typed);
+    double value = -7;
+    EXPECT_EQ(ReadPlainNumber(c.typed, &value), c.valid);
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+  // Digits past the range of doubles.
+  double value = -7;
+  EXPECT_FALSE(ReadPlainNumber("1" + std::string(400, '0'), &value));
+  EXPECT_EQ(value, 0);
+}
+
 TEST(Expression, TypedCountTextDropsBlanksAndOneCountMark) {
   struct CountCase {
     const char* typed;

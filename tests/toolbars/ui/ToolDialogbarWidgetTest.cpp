@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <string>
+#include <vector>
 
 #include "support/FakeToolHost.h"
 #include "support/RecordingSink.h"
@@ -268,35 +270,56 @@ TEST_F(ToolBarWidget, TheAnchorButtonAppliesTheDialogsChoice) {
   EXPECT_EQ(anchor->text(), QStringLiteral("基点(中上)"));
 }
 
+// An offset is one number as an input method types it; a word, a unit, a
+// separator or an expression is refused with the message, and the dialog
+// stays open with the field as typed.  Offsets shown too large or small
+// for six digits without an exponent are shown in full and read back.
 TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
   testsupport::RecordingSink sink;
   TextAnchorSettings settings;
   settings.anchor = 4;
   settings.offsetY = {1, 2, 3};
+  settings.offsetX = {2e6, 0, 0};
   CMojiKitenDlg dialog(settings, nullptr);
   EXPECT_TRUE(dialog.AnchorButtons[4]->isChecked());
   EXPECT_EQ(dialog.RowOffsets[2]->text(), QStringLiteral("3"));
   dialog.AnchorButtons[6]->click();
   dialog.show();
-  for (const char* invalid : {"abc", "２＊", "　"}) {
+  for (const char* invalid : {"abc", "２＊", "　", "2abc", "2mm", "×2", "*2", "1,5", "(1+2)", "π", "1e400", "1e2",
+                              "2+1"}) {
     SCOPED_TRACE(invalid);
     dialog.ColumnOffsets[1]->setText(QString::fromUtf8(invalid));
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"数値を入力してください。"});
+    EXPECT_EQ(dialog.ColumnOffsets[1]->text(), QString::fromUtf8(invalid));
     sink.messages.clear();
   }
   // As an input method types it: the minus key in kana mode and full-width
-  // digits.
+  // digits, and blanks around a number.
+  const struct {
+    const char* typed;
+    double value;
+  } numbers[] = {{"ー２．５", -2.5}, {"２", 2}, {" 1.5 ", 1.5}};
+  for (const auto& n : numbers) {
+    SCOPED_TRACE(n.typed);
+    CMojiKitenDlg typed(settings, nullptr);
+    typed.show();
+    typed.ColumnOffsets[1]->setText(QString::fromUtf8(n.typed));
+    typed.UseOffsets->setChecked(true);
+    typed.accept();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(typed.isVisible());
+    EXPECT_EQ(typed.result(), QDialog::Accepted);
+    EXPECT_EQ(typed.Settings().offsetX[1], n.value);
+    EXPECT_EQ(typed.Settings().offsetX[0], 2e6);
+    EXPECT_EQ(typed.Settings().offsetY[2], 3);
+    EXPECT_EQ(typed.Settings().useOffsets, 1);
+  }
   dialog.ColumnOffsets[1]->setText(QStringLiteral("ー２．５"));
-  dialog.UseOffsets->setChecked(true);
   dialog.accept();
-  EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Settings().anchor, 6);
-  EXPECT_EQ(dialog.Settings().offsetX[1], -2.5);
-  EXPECT_EQ(dialog.Settings().offsetY[2], 3);
-  EXPECT_EQ(dialog.Settings().useOffsets, 1);
 }
 
 }  // namespace
