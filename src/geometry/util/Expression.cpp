@@ -637,7 +637,30 @@ double EvaluateQuantityText(std::string_view text) {
   return value;
 }
 
+namespace {
+
+/// The value of a measured length as the takeoffs write it ("12.3",
+/// "1.50H", "4"): digits, at most one point with digits after it, and a
+/// riser's "H" after them.  The evaluator reads such a text as this number;
+/// the bars read thousands of them per recount.  Nothing for anything else.
+std::optional<double> PlainMeasuredValue(std::string_view text) {
+  if (text.ends_with('H')) text.remove_suffix(1);
+  constexpr std::size_t kMaxPlainDigits = 300;  // far from the doubles' range
+  if (text.empty() || text.size() > kMaxPlainDigits) return std::nullopt;
+  const std::size_t point = text.find('.');
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i != point && !IsDigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+  if (point == 0 || point + 1 == text.size()) return std::nullopt;
+  return ParseLeadingDouble(text);
+}
+
+}  // namespace
+
 bool TryEvaluateQuantityText(std::string_view text, double* value) {
+  if (const std::optional<double> plain = PlainMeasuredValue(text)) {
+    *value = *plain;
+    return true;
+  }
   std::string storage;
   return TryEvaluateExpression(HalfWidthNumbers(text, storage), value);
 }
