@@ -29,6 +29,23 @@ const GeoPoint2& At(const std::vector<GeoPoint2>& contour, const int* V, int i) 
   return contour[static_cast<std::size_t>(V[i])];
 }
 
+/// How many times the remaining outline (the nv points V[0] … V[nv − 1])
+/// winds counter-clockwise round p: 1 inside the region, 0 outside.  Each
+/// side passing the line along x through p on the right of p counts, +1
+/// going up and −1 going down; an end on the line counts as below it.
+int Winding(const std::vector<GeoPoint2>& contour, int nv, const int* V, const GeoPoint2& p) {
+  int winding = 0;
+  for (int i = 0, j = nv - 1; i < nv; j = i++) {
+    const GeoPoint2 &s = At(contour, V, j), &e = At(contour, V, i);
+    if (s.y <= p.y) {
+      if (e.y > p.y && Cross(s, e, p) > 0.0) ++winding;
+    } else if (e.y <= p.y && Cross(s, e, p) < 0.0) {
+      --winding;
+    }
+  }
+  return winding;
+}
+
 /// The corner b between a and c has no area: its triangle's height above
 /// its longest side is at most `tolerance` (a point on the line between
 /// its neighbours, a spike, a point given twice).
@@ -283,6 +300,8 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
   if (!(Cross(a, b, c) > std::max({onAB, onBC, onCA}))) return false;
   const double minX = std::min({a.x, b.x, c.x}) - tolerance, maxX = std::max({a.x, b.x, c.x}) + tolerance,
                minY = std::min({a.y, b.y, c.y}) - tolerance, maxY = std::max({a.y, b.y, c.y}) + tolerance;
+  // Whether the outline touches the triangle at a point beside it.
+  bool touched = false;
   for (int p = 0; p < nv; ++p) {
     const GeoPoint2& q = At(contour, V, p);
     if (q.x < minX || q.x > maxX || q.y < minY || q.y > maxY || p == u || p == v || p == w) continue;
@@ -309,8 +328,16 @@ bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv,
           (!onSideCA || Cross(c, a, end) > onCA))
         return false;
     }
+    touched = true;
   }
-  return true;
+  // Nothing of the outline enters the triangle, so the region covers all
+  // of it or none.  Where the outline only touches it, the sides there
+  // may be a stretch walked out and back (rooms meeting at corners, cut
+  // down to their diagonals) with the triangle on neither side: whether it
+  // lies inside is told by the outline winding round its centre.
+  if (!touched) return true;
+  const GeoPoint2 centre = {(a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0};
+  return Winding(contour, nv, V, centre) > 0;
 }
 
 bool TriangulatePolygon(const std::vector<GeoPoint2>& contour, std::vector<GeoPoint2>* result) {

@@ -29,7 +29,12 @@ double SignedPolygonArea(const std::vector<GeoPoint2>& contour);
 /// an outline touching itself passes again, is in the way only when a side
 /// from it to a neighbour in V leads into the triangle: so an ear at a
 /// corner that two parts share, reaching across from one part to the
-/// other, is refused.  A straight or degenerate corner is never an ear.
+/// other, is refused.  Where such a point lies beside the triangle, the
+/// triangle is an ear only when it lies inside the remaining outline (the
+/// outline winds round its centre): sides walked out and back along the
+/// triangle's, as rooms meeting at corners leave once cut down to their
+/// diagonals, may bound it from outside.  A straight or degenerate corner
+/// is never an ear.
 bool SnipEar(const std::vector<GeoPoint2>& contour, int u, int v, int w, int nv, const int* V, double tolerance);
 
 /// Appends counter-clockwise triangles (three points each, corners of the

@@ -391,8 +391,9 @@ TEST_F(SolidCommands, AnLWithItsInnerCornerInLineWithTwoOthersIsCoveredWhole) {
 }
 
 // Outlines whose sides only touch themselves, a room less a column through
-// a cut (which may pass other points on the way back) and two rooms
-// meeting at a corner (also at an acute one), right-clicked with the
+// a cut (which may pass other points on the way back), two rooms
+// meeting at a corner (also at an acute one) and six rooms in a chain,
+// each meeting the next at a corner, right-clicked with the
 // polygon fill, are covered by triangles inside them adding up to their
 // area; an outline two of whose sides cross is refused with a message and
 // adds nothing.
@@ -417,6 +418,12 @@ TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOn
        {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
         {0, 0}},
        9600},
+      {"six rooms in a chain meeting at corners",
+       {{0, 10}, {19.75, 10}, {19.75, -36.5}, {61.125, -36.5}, {61.125, -46}, {85.75, -46}, {85.75, -63.125},
+        {100.125, -63.125}, {100.125, -46}, {85.75, -46}, {85.75, -36.5}, {61.125, -36.5}, {61.125, 10}, {19.75, 10},
+        {19.75, 44}, {0, 44}, {0, 62.75}, {24, 62.75}, {24, 104.375}, {0, 104.375}, {0, 62.75}, {-46.875, 62.75},
+        {-46.875, 44}, {0, 44}},
+       4953.453125},
       {"crossing sides", {{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}}, 0},
   };
   for (const Case& c : cases) {

@@ -587,6 +587,73 @@ class RandomOutlines {
     return walk;
   }
 
+  /// `rooms` rectangles of one to six cells a side, each meeting the next
+  /// at one corner only (the next lying in the quadrant there away from
+  /// it) and no other room at all, outlined counter-clockwise: round the
+  /// first room, and round each next one from the corner where it meets
+  /// the room before, back to that corner.  Grid points along the rooms'
+  /// sides are made corners now and then.
+  std::vector<Point> Chain(int rooms) {
+    struct Room {
+      int x0, y0, x1, y1;
+    };
+    std::vector<Room> chain;
+    std::vector<Point> meet;  // meet[i]: where room i + 1 meets room i
+    while (static_cast<int>(chain.size()) < rooms) {
+      if (chain.empty()) {
+        chain.push_back({0, 0, 1 + Below(6), 1 + Below(6)});
+        continue;
+      }
+      const Room last = chain.back();
+      const Point corners[] = {{last.x0, last.y0}, {last.x1, last.y0}, {last.x1, last.y1}, {last.x0, last.y1}};
+      bool placed = false;
+      for (int tries = 0; tries < 20 && !placed; ++tries) {
+        const Point at = corners[Below(4)];
+        if (!meet.empty() && at == meet.back()) continue;
+        const int dx = at.first == last.x0 ? -1 : 1, dy = at.second == last.y0 ? -1 : 1;
+        const int fx = at.first + dx * (1 + Below(6)), fy = at.second + dy * (1 + Below(6));
+        const Room next = {std::min(at.first, fx), std::min(at.second, fy), std::max(at.first, fx),
+                           std::max(at.second, fy)};
+        placed = std::none_of(chain.begin(), chain.end() - 1, [&](const Room& r) {
+          return next.x0 <= r.x1 && r.x0 <= next.x1 && next.y0 <= r.y1 && r.y0 <= next.y1;
+        });
+        if (placed) {
+          chain.push_back(next);
+          meet.push_back(at);
+        }
+      }
+      if (!placed) {
+        chain.clear();
+        meet.clear();
+      }
+    }
+    std::vector<Point> walk;
+    const auto side = [&](Point from, Point to) {
+      const int dx = to.first - from.first, dy = to.second - from.second, steps = std::abs(dx) + std::abs(dy);
+      for (int k = 1; k < steps; ++k)
+        if (Below(4) == 0) walk.push_back({from.first + dx / steps * k, from.second + dy / steps * k});
+    };
+    // Round room i from the corner `from`, counter-clockwise.
+    const std::function<void(std::size_t, Point)> round = [&](std::size_t i, Point from) {
+      const Room& r = chain[i];
+      const Point corners[] = {{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}};
+      const int first = static_cast<int>(std::find(std::begin(corners), std::end(corners), from) - corners);
+      for (int k = 0; k < 4; ++k) {
+        const Point p = corners[(first + k) % 4];
+        walk.push_back(p);
+        if (i + 1 < chain.size() && p == meet[i] && k > 0) {
+          round(i + 1, p);
+          walk.push_back(p);
+        }
+        side(p, corners[(first + k + 1) % 4]);
+      }
+    };
+    // From a corner where no room meets the first.
+    const Point start = {chain[0].x0, chain[0].y0};
+    round(0, meet.empty() || meet[0] != start ? start : Point{chain[0].x1, chain[0].y0});
+    return walk;
+  }
+
  private:
   static int Sign(int v) { return (v > 0) - (v < 0); }
 
@@ -737,6 +804,16 @@ TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirAreaFromEveryCorner) 
       {"a notch whose tip lies at a corner of the opposite side",
        {{0, 0}, {10, 0}, {20, 0}, {40, 0}, {60, 0}, {70, 0}, {70, 60}, {60, 60}, {10, 0}, {30, 30}, {50, 60}, {0, 60}},
        3900},
+      // Six rooms at 1/50 (12.3836328125 m²), each meeting the next at a
+      // corner; two of them meet their neighbours at the ends of a
+      // diagonal, and a triangle from (0,44) over (19.75,10) to
+      // (61.125,-36.5) spans both diagonals outside the rooms.
+      {"six rooms in a chain meeting at corners",
+       {{0, 10}, {19.75, 10}, {19.75, -36.5}, {61.125, -36.5}, {61.125, -46}, {85.75, -46}, {85.75, -63.125},
+        {100.125, -63.125}, {100.125, -46}, {85.75, -46}, {85.75, -36.5}, {61.125, -36.5}, {61.125, 10}, {19.75, 10},
+        {19.75, 44}, {0, 44}, {0, 62.75}, {24, 62.75}, {24, 104.375}, {0, 104.375}, {0, 62.75}, {-46.875, 62.75},
+        {-46.875, 44}, {0, 44}},
+       4953.453125},
   };
   for (const Case& c : cases)
     for (std::size_t first = 0; first < c.contour.size(); ++first)
@@ -817,27 +894,30 @@ TEST(Triangulate, RandomTouchingOutlinesSplitAndCrossingOnesAreRefused) {
 // Random outlines that only touch themselves, each walked from every
 // corner in both senses: two rooms meeting at an acute or an obtuse
 // corner, a room less a column reached by a cut through one or two of its
-// grid points (the same or others on the way back), and a notch whose tip
-// touches the opposite side; half of them mirrored across the diagonal.
-// Every walk splits into triangles inside the outline, none overlapping,
-// adding up to its area.
+// grid points (the same or others on the way back), a notch whose tip
+// touches the opposite side, and two to eight rooms in a chain, each
+// meeting the next at a corner (fewer of those, each with more corners and
+// so more walks); half of them mirrored across the diagonal.  Every walk
+// splits into triangles inside the outline, none overlapping, adding up to
+// its area.
 TEST(Triangulate, RandomOutlinesThatOnlyTouchSplitFromEveryCorner) {
   RandomOutlines random(93);
   const struct {
     const char* name;
     std::function<std::vector<RandomOutlines::Point>()> make;
+    int outlines;
   } kinds[] = {
-      {"two rooms meeting at an acute corner", [&] { return random.Pinch(true); }},
-      {"two rooms meeting at an obtuse corner", [&] { return random.Pinch(false); }},
-      {"a room less a column, the cut passing the same points both ways", [&] { return random.Keyhole(true); }},
-      {"a room less a column, the cut passing other points each way", [&] { return random.Keyhole(false); }},
-      {"a notch whose tip touches the opposite side", [&] { return random.Notch(); }},
+      {"two rooms meeting at an acute corner", [&] { return random.Pinch(true); }, 150},
+      {"two rooms meeting at an obtuse corner", [&] { return random.Pinch(false); }, 150},
+      {"a room less a column, the cut passing the same points both ways", [&] { return random.Keyhole(true); }, 150},
+      {"a room less a column, the cut passing other points each way", [&] { return random.Keyhole(false); }, 150},
+      {"a notch whose tip touches the opposite side", [&] { return random.Notch(); }, 150},
+      {"two to eight rooms in a chain meeting at corners", [&] { return random.Chain(2 + random.Below(7)); }, 50},
   };
-  constexpr int kOutlines = 150;
   for (const auto& kind : kinds) {
     int walks = 0, failed = 0;
     std::string first;
-    for (int k = 0; k < kOutlines; ++k) {
+    for (int k = 0; k < kind.outlines; ++k) {
       std::vector<RandomOutlines::Point> grid = kind.make();
       if (random.Below(2))
         for (auto& p : grid) std::swap(p.first, p.second);

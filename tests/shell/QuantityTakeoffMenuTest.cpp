@@ -758,9 +758,11 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTermsAreTheExactAreasOfTheirTrianglesRoun
 // 多角形 refuses an outline two of whose sides cross, saying so and adding
 // nothing; it measures outlines whose sides only touch, a room less a
 // column outlined through a cut (which may pass other points on the way
-// back) and two rooms meeting at a corner (also at an acute one, clicked
+// back), two rooms meeting at a corner (also at an acute one, clicked
 // from a corner where the first triangle tried would span the gap between
-// the rooms), at their whole area without a message.
+// the rooms) and six rooms in a chain, each meeting the next at a corner
+// (clicked from a corner where a triangle would span the diagonals of two
+// of them), at their whole area without a message.
 TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesThatOnlyTouch) {
   ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
   const char kRefused[] = "複雑なポリゴンで分割中にエラーが発生しました。分割処理を中止しました。";
@@ -792,6 +794,16 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
        {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
         {0, 0}},
        "24"},
+      // 12.3836328125 m²: six rooms, each meeting the next at a corner,
+      // clicked from (0,10) where a triangle from (0,44) over (19.75,10)
+      // to (61.125,-36.5) would span the diagonals of two of them outside
+      // the rooms.
+      {"six rooms in a chain meeting at corners",
+       {{0, 10}, {19.75, 10}, {19.75, -36.5}, {61.125, -36.5}, {61.125, -46}, {85.75, -46}, {85.75, -63.125},
+        {100.125, -63.125}, {100.125, -46}, {85.75, -46}, {85.75, -36.5}, {61.125, -36.5}, {61.125, 10}, {19.75, 10},
+        {19.75, 44}, {0, 44}, {0, 62.75}, {24, 62.75}, {24, 104.375}, {0, 104.375}, {0, 62.75}, {-46.875, 62.75},
+        {-46.875, 44}, {0, 44}},
+       "12.384"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -805,6 +817,7 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
     EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '+')) + 1, saved.solids) << text;
     const auto [total, ss2] = TotalTheOneQuantityText();
     EXPECT_EQ(total, c.total) << text;
+    EXPECT_TRUE(ss2.ends_with(std::string(",") + c.total + "\r\n")) << ss2;
   }
 }
 
