@@ -15,11 +15,12 @@
 
 namespace {
 
-/// An offset as the fields show it: six significant digits, without an
-/// exponent, which the fields do not read ("0.000010", not "1e-05").
+/// An offset as the fields show it: six significant digits, or, where
+/// those would need an exponent, which the fields do not read, the whole
+/// decimal value ("0.00000015", not "1.5e-07"), so that OK keeps it.
 QString NumberText(double value) {
   const std::string text = FormatDoubleG(value);
-  return QString::fromStdString(text.find('e') == std::string::npos ? text : FormatDoubleF(value));
+  return QString::fromStdString(text.find('e') == std::string::npos ? text : FormatDecimalValue(value));
 }
 
 }  // namespace

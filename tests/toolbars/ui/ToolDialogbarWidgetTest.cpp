@@ -279,7 +279,7 @@ TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
   TextAnchorSettings settings;
   settings.anchor = 4;
   settings.offsetY = {1, 2, 3};
-  settings.offsetX = {2e6, 0, 0};
+  settings.offsetX = {2e6, 0, 1.5e-7};
   CMojiKitenDlg dialog(settings, nullptr);
   EXPECT_TRUE(dialog.AnchorButtons[4]->isChecked());
   EXPECT_EQ(dialog.RowOffsets[2]->text(), QStringLiteral("3"));
@@ -313,6 +313,7 @@ TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
     EXPECT_EQ(typed.result(), QDialog::Accepted);
     EXPECT_EQ(typed.Settings().offsetX[1], n.value);
     EXPECT_EQ(typed.Settings().offsetX[0], 2e6);
+    EXPECT_EQ(typed.Settings().offsetX[2], 1.5e-7);
     EXPECT_EQ(typed.Settings().offsetY[2], 3);
     EXPECT_EQ(typed.Settings().useOffsets, 1);
   }
