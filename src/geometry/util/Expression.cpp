@@ -138,11 +138,12 @@ class Parser {
     return std::string::npos;
   }
 
-  // One step: the next byte becomes current; a '[...]' comment is passed
-  // over and the byte after its "]" becomes current.
+  // One step: the next byte becomes current; '[...]' comments are passed
+  // over, any number of them in a row ("[a][b]3"), and the byte after the
+  // last "]" becomes current.
   void Step() {
     cur_ = Take();
-    if (cur_ == kCommentOpen && !takenTrail_) {
+    while (cur_ == kCommentOpen && !takenTrail_) {
       const std::size_t close = FindCommentClose(pos_);
       if (close == std::string::npos) throw ExpressionError{};
       pos_ = close + 1;

@@ -200,6 +200,34 @@ TEST(Expression, JoinedCalculationsCountEachTermByItself) {
   EXPECT_EQ(EvaluateJoinedCalculation(many + "2*"), EvaluateQuantityText(many));
 }
 
+// Comments stand anywhere, any number of them in a row, with or without
+// blanks between them; one that never closes is an error.
+TEST(Expression, CommentsInARowArePassedOverAlike) {
+  struct CommentCase {
+    const char* text;
+    bool valid;
+    double value;
+  };
+  for (const CommentCase& c : std::initializer_list<CommentCase>{
+           {"[a][b]3", true, 3},
+           {"[a] [b]3", true, 3},
+           {"[a][b][c]3", true, 3},
+           {"［a］［b］３", true, 3},
+           {"［１Ｆ］［東］３", true, 3},
+           {"[a]　[b]３", true, 3},
+           {"3[a][b]", true, 3},
+           {"2×[a][b]3", true, 6},
+           {"[a][b]", false, 0},
+           {"[a][b", false, 0},
+           {"3[a][b", false, 0},
+       }) {
+    SCOPED_TRACE(c.text);
+    double value = -7;
+    EXPECT_EQ(TryEvaluateQuantityText(c.text, &value), c.valid);
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
 TEST(Expression, TypedNumbersReadAsAnEstimatorTypesThem) {
   struct TypedCase {
     const char* typed;
