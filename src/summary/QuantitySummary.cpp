@@ -21,13 +21,13 @@ namespace {
 const std::vector<std::string> kHeaders = {"", "名称", "規格寸法", "計　算", "数量"};
 constexpr int kDataRowHeight = 50;
 
-/// The value of a pick-up row: its calculation's while the quantity shown
-/// is that value's text, so that a total adds the values and not their
-/// shown texts (three rows of 1/3 make 1); a quantity typed over its
-/// calculation counts as typed.
+/// The value of a pick-up row: its calculation's, read as the one
+/// quantity text it holds, while the quantity shown is that value's text,
+/// so that a total adds the values and not their shown texts (three rows of
+/// 1/3 make 1); a quantity typed over its calculation counts as typed.
 double RowValue(const SummaryGrid& grid, int r) {
   const std::string shown = grid.Text(r, 4);
-  const double calculated = EvaluateJoinedCalculation(grid.Text(r, 3));
+  const double calculated = EvaluateQuantityText(grid.Text(r, 3));
   if (FormatDecimalValue(calculated) == shown) return calculated;
   return EvaluateQuantityText(shown.empty() ? " " : shown);
 }
@@ -127,10 +127,15 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
       for (const CStringTable2& row : Rows) {
         if (row.Name != name || row.Spec != spec) continue;
         if (!firstRow) firstRow = &row;
-        sum.Add(row.Value);
-        if (row.Calculation.empty()) continue;
+        // Each row's text stands as a term worth the row's value, and the
+        // total adds the values of the terms written, so that the joined
+        // calculation reads back as the total.
+        std::vector<double> values;
+        const std::string term = CalculationTerm(row.Calculation, row.Value, &values);
+        for (const double value : values) sum.Add(value);
+        if (term.empty()) continue;
         if (!joined.empty()) joined += "+";
-        joined += row.Calculation;
+        joined += term;
       }
       if (joined.empty()) continue;
       const int r = totals.AppendRow();
@@ -150,7 +155,10 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
 void QuantitySummary::CellEdited(int view, int row, int column) {
   if (column != 3) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatDecimalValue(EvaluateJoinedCalculation(grid.Text(row, 3))));
+  // A pick-up row holds one quantity text; a total row joins them.
+  const std::string calculation = grid.Text(row, 3);
+  grid.SetText(row, 4, FormatDecimalValue(view == kPickupView ? EvaluateQuantityText(calculation)
+                                                               : EvaluateJoinedCalculation(calculation)));
   Edited = 1;
 }
 

@@ -57,15 +57,18 @@ std::pair<std::uint32_t, std::int32_t> PickupRowCodes(const SummaryGrid& grid, i
 JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser) {
   JoinedCalculation joined;
   std::string plan, riser;
-  CompensatedSum sum;
+  // The values in the order of the terms written (riser texts after the
+  // plan texts when split), so that the calculation reads back as the very
+  // sum shown.
+  std::vector<double> planValues, riserValues;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    std::string s = RemoveEnclosedPart(texts[i], U'[', U']');
-    std::string half;
-    if (DigitsToHalfWidth(s, {}, half) != 0) s = std::move(half);
-    sum.Add(EvaluateQuantityText(s));
-    std::string& part = s.find('H', 1) != std::string::npos ? riser : plan;
-    part += s + "+";
-    joined.text += s;
+    const std::string s = DimensionCountedText(texts[i]);
+    double value = 0.0;
+    TryEvaluateQuantityText(s, &value);
+    const bool isRiser = s.find('H', 1) != std::string::npos;
+    const std::string term = CalculationTerm(s, value, isRiser && splitPlanAndRiser ? &riserValues : &planValues);
+    (isRiser ? riser : plan) += term + "+";
+    joined.text += term;
     if (i + 1 < texts.size()) joined.text += "+";
   }
   if (splitPlanAndRiser) {
@@ -73,6 +76,9 @@ JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool s
     else if (riser.empty()) joined.text = "[平面]" + plan;
     else joined.text = "[平面]" + plan + " [立上]" + riser;
   }
+  CompensatedSum sum;
+  for (const double value : planValues) sum.Add(value);
+  for (const double value : riserValues) sum.Add(value);
   joined.value = std::isfinite(sum.Value()) ? sum.Value() : 0.0;
   return joined;
 }

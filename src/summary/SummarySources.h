@@ -85,11 +85,16 @@ struct JoinedCalculation {
   double value = 0.0;
 };
 
-/// The calculation of one group of dimension texts: each text without its
-/// bracketed part, with half-width digits; joined by "+"; with the split
-/// option "[平面]" plan texts and "[立上]" riser texts (those with "H"
-/// after their first character), each followed by "+".  Its value is the
-/// sum of the texts, each read by itself as `EvaluateQuantityText` reads
-/// it: a text that cannot be read ("2*") counts 0 and changes no other
-/// text's count, as `EvaluateJoinedCalculation` reads the calculation.
+/// The calculation of one group of dimension texts: each text as the bars
+/// count it (`DimensionCountedText`: without its bracketed part, with
+/// half-width digits), written as a term of its own (`CalculationTerm`:
+/// "12.3" as it is, "2e" in brackets, "2*" that cannot be read as the
+/// comment "[2*]"); joined by "+"; with the split option "[平面]" plan
+/// texts and "[立上]" riser texts (those with "H" after their first
+/// character), each followed by "+".  Its value is the sum of the texts,
+/// each read by itself as `EvaluateQuantityText` reads it, a text that
+/// cannot be read counting 0 and changing no other text's count; it is
+/// summed as `EvaluateJoinedCalculation` reads the calculation, term by
+/// term in their order, so that the calculation reads back as this very
+/// value.
 JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool splitPlanAndRiser);

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <cmath>
@@ -39,6 +40,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
@@ -2165,7 +2167,7 @@ TEST_F(SummaryBarTest, ATextThatCannotBeReadCountsZeroAndLeavesTheOthersOfItsRow
   Click(1710);  // 集計+
   const SummaryGrid& pickup = bar->Summary().Grid(0);
   ASSERT_EQ(pickup.RowCount(), 2);
-  EXPECT_EQ(pickup.Text(1, 3), "2*+4.0");
+  EXPECT_EQ(pickup.Text(1, 3), "[2*]+4.0");
   EXPECT_EQ(pickup.Text(1, 4), "4.0");
   EXPECT_EQ(ColumnByKey(bar->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "4.0");
   const std::string size = frame->Records.PenNumberTable.GetName(pen);
@@ -2207,7 +2209,7 @@ TEST_F(SummaryBarTest, ATextThatCannotBeReadCountsZeroAndLeavesTheOthersOfItsRow
   CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
   const SummaryGrid& ducts = duct->Summary().Grid(0);
   ASSERT_EQ(ducts.RowCount(), 2);
-  EXPECT_EQ(ducts.Text(1, 4), "1+2*");
+  EXPECT_EQ(ducts.Text(1, 4), "1+[2*]");
   EXPECT_EQ(ducts.Text(1, 5), "1.0");
   EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1.0");
   const std::string ss4 = FileText(dir / "1F-配管.ss4");
@@ -2217,6 +2219,126 @@ TEST_F(SummaryBarTest, ATextThatCannotBeReadCountsZeroAndLeavesTheOthersOfItsRow
   prompts.files = {(dir / "1F-配管.ss4").string()};
   QTest::mouseClick(duct->Button(1764), Qt::LeftButton);  // 読込
   EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1");
+}
+
+/// Retypes a calculation cell of the grid as an estimator does: a double
+/// click opens the cell's editor with its text, which is typed over with
+/// `typed` (none: left unchanged), and Return takes it.
+void Retype(SummaryGridView* grid, int row, int column, const char* typed = nullptr) {
+  const QModelIndex index = grid->IndexOf(row, column);
+  grid->scrollTo(index);
+  const QPoint at = grid->visualRect(index).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(grid->isAncestorOf(editor));
+  ASSERT_EQ(editor->text(), index.data().toString());
+  if (typed) {
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromUtf8(typed));
+  }
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+// A calculation cell retyped unchanged keeps the quantity the bar showed,
+// where it moved: "2e" before "4.0" read 2e+4.0 (20000.0), "(1" swallowed
+// the next text (0.0), the "+" of 4.0×+2 and of 2*+4.0 was cut as a join
+// (3.5 and 5.5), and a text behind a comment in full width lost its count
+// with the plan and riser split.  Texts that would not stand as terms of
+// their own are written so that they do ("(2e)"), one that cannot be read
+// as a comment that counts 0 ("[(1]"); with the split and without.  The
+// same in the quantity bar's totals (2×+3 with 1: 7, retyped 4), and a
+// pick-up cell retyped as [a][b]3, two comments in a row before its count,
+// counts 3 (0 before).  The saved summary file read back totals as shown,
+// retyped too.
+TEST_F(SummaryBarTest, ACalculationRetypedUnchangedKeepsItsTotal) {
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;  // the edited tables are collected anew
+  const auto& pens = frame->Records.PenNumberTable.Entries();
+  struct Row {
+    std::vector<const char*> texts;
+    const char* calculation;
+    const char* split;
+    const char* quantity;
+  };
+  const std::vector<Row> rows = {
+      {{"2e", "4.0"}, "(2e)+4.0", "[平面](2e)+4.0+", "6.0"},
+      {{"(1", "2.5"}, "[(1]+2.5", "[平面][(1]+2.5+", "2.5"},
+      {{"1.5", "4.0×＋２"}, "1.5+4.0×+2", "[平面]1.5+4.0×+2+", "9.5"},
+      {{"2*+4.0", "1.5"}, "2*+4.0+1.5", "[平面]2*+4.0+1.5+", "9.5"},
+      {{"0.35H", "1.45H", "0.1"}, "0.35H+1.45H+0.1", "[平面]0.1+ [立上]0.35H+1.45H+", "1.9"},
+      {{"［１Ｆ］３", "12.3"}, "［1Ｆ］3+12.3", "[平面]［1Ｆ］3+12.3+", "15.3"},
+  };
+  std::map<std::string, const Row*> bySize;
+  auto entry = pens.lower_bound(1001);
+  for (const Row& row : rows) {
+    pen = entry->first;
+    bySize[entry->second.Name] = &row;
+    ++entry;
+    for (const char* text : row.texts) AddPipe(0.1, "A-a", 0, text);
+  }
+  AddQuantityText("器具－C－2×+3");
+  AddQuantityText("器具－C－1");
+  AddQuantityText("器具－D－3");
+
+  for (const bool split : {false, true}) {
+    SCOPED_TRACE(split ? "split" : "joined");
+    frame->Records.PipeAttributes.XyzWay = split ? 1 : 0;
+    ASSERT_TRUE(ChooseMenuItem("配管 始点・終点指示 (&1)"));
+    Click(1710);  // 集計+
+    Click(1716);  // the pick-up view
+    const SummaryGrid& pickup = bar->Summary().Grid(0);
+    ASSERT_EQ(pickup.RowCount(), static_cast<int>(rows.size()) + 1);
+    for (int r = 1; r < pickup.RowCount(); ++r) {
+      const Row& row = *bySize.at(pickup.Text(r, 1));
+      SCOPED_TRACE(row.calculation);
+      EXPECT_EQ(pickup.Text(r, 3), split ? row.split : row.calculation);
+      EXPECT_EQ(pickup.Text(r, 4), row.quantity);
+      ASSERT_NO_FATAL_FAILURE(Retype(bar->GridView(0), r, 3));
+      EXPECT_EQ(pickup.Text(r, 3), split ? row.split : row.calculation);
+      EXPECT_EQ(pickup.Text(r, 4), row.quantity);
+    }
+    // The subtotals saved and read back: each row's calculation, behind
+    // the file's label, reads as its quantity, retyped too.
+    prompts.files = {(dir / "1F-配管.ss0").string()};
+    Click(1713);  // 読込
+    const SummaryGrid& loaded = bar->Summary().Grid(1);
+    int read = 0;
+    for (int r = 1; r < loaded.RowCount(); ++r) {
+      if (loaded.Text(r, 3).empty()) continue;
+      ++read;
+      const double quantity = EvaluateQuantityText(loaded.Text(r, 4));
+      ASSERT_NO_FATAL_FAILURE(Retype(bar->GridView(1), r, 3));
+      EXPECT_EQ(EvaluateQuantityText(loaded.Text(r, 4)), quantity) << loaded.Text(r, 3);
+    }
+    EXPECT_GT(read, 0);
+  }
+
+  ASSERT_TRUE(ChooseMenuItem("数量文字 集計ツール (&M)"));
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+  const SummaryGrid& totals = quantity->Summary().Grid(1);
+  ASSERT_EQ(quantity->CurrentGridView(), quantity->GridView(1));
+  ASSERT_EQ(totals.RowCount(), 3);
+  EXPECT_EQ(totals.Text(1, 3), "2×+3+1");
+  EXPECT_EQ(totals.Text(1, 4), "7");
+  ASSERT_NO_FATAL_FAILURE(Retype(quantity->GridView(1), 1, 3));
+  EXPECT_EQ(totals.Text(1, 4), "7");
+  EXPECT_NE(FileText(dir / "1F-配管.ss2").find("器具,7,C,2×+3+1,7\r\n"), std::string::npos)
+      << FileText(dir / "1F-配管.ss2");
+
+  // A count retyped behind two comments in a row.
+  const SummaryGrid& picked = quantity->Summary().Grid(0);
+  QTest::mouseClick(quantity->Button(1725), Qt::LeftButton);  // the pick-up view
+  ASSERT_EQ(quantity->CurrentGridView(), quantity->GridView(0));
+  int d = 1;
+  while (d < picked.RowCount() && picked.Text(d, 2) != "D") ++d;
+  ASSERT_LT(d, picked.RowCount());
+  ASSERT_NO_FATAL_FAILURE(Retype(quantity->GridView(0), d, 3, "[a][b]3"));
+  EXPECT_EQ(picked.Text(d, 3), "[a][b]3");
+  EXPECT_EQ(picked.Text(d, 4), "3");
 }
 
 }  // namespace

@@ -125,13 +125,13 @@ TEST_F(DuctSummaryTest, ACountThatCannotBeReadCountsZeroAndLeavesItsRow) {
   d.AddDuct(kFitting, kChamber, "A-a", "[ﾁｬﾝﾊﾞｰ400×300×150]2*");
   d.AddDuct(kFitting, kChamber, "A-a", "[ﾁｬﾝﾊﾞｰ400×300×150]表示");
   Subtotals();
-  EXPECT_EQ(summary.Grid(0).Text(1, 4), "1+2*+表示");
+  EXPECT_EQ(summary.Grid(0).Text(1, 4), "1+[2*]+[表示]");
   EXPECT_EQ(summary.Grid(0).Text(1, 5), "1.0");
   SummaryGrid& subtotals = summary.Grid(1);
   ASSERT_EQ(Labels(subtotals)[1], "ABC.機械室･便所 計|400×300×150|1.0");
   EXPECT_EQ(subtotals.Text(2, 4), "1.0");
 
-  subtotals.SetText(2, 3, "2*+4.0");
+  subtotals.SetText(2, 3, "2*++4.0");
   summary.CellEdited(1, 2, 3, d.Sources());
   EXPECT_EQ(subtotals.Text(2, 4), "4.0");
   subtotals.SetText(2, 3, "1+2*");

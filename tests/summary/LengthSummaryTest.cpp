@@ -231,9 +231,9 @@ TEST_F(LengthSummaryTest, EditedCalculationRecomputesOnlyItsRow) {
   EXPECT_EQ(grid.Text(1, 4), "4.3");
   EXPECT_EQ(summary.Edited, 1);
   // Each text of an edited calculation counts by itself; one that cannot
-  // be read counts 0.
+  // be read counts 0, and a "+" after an operator signs what follows.
   for (const auto& [calculation, quantity] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"1+2*", "1.0"}, {"2*+4.0", "4.0"}, {"3.000+4.000×2*", "3.0"}, {"cos+2.3", "2.3"}}) {
+           {"1+2*", "1.0"}, {"2*+4.0", "8.0"}, {"[2*]+4.0", "4.0"}, {"3.000+4.000×2*", "3.0"}, {"cos+2.3", "2.3"}}) {
     grid.SetText(1, 3, calculation);
     summary.CellEdited(0, 1, 3, d.Sources());
     EXPECT_EQ(grid.Text(1, 4), quantity) << calculation;

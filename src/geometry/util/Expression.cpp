@@ -1,5 +1,7 @@
 #include "geometry/util/Expression.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -666,47 +668,135 @@ bool TryEvaluateQuantityText(std::string_view text, double* value) {
   return TryEvaluateExpression(HalfWidthNumbers(text, storage), value);
 }
 
+std::string DimensionCountedText(std::string_view text) {
+  std::string counted = RemoveEnclosedPart(text, U'[', U']');
+  std::string half;
+  if (DigitsToHalfWidth(counted, {}, half) != 0) counted = std::move(half);
+  return counted;
+}
+
+bool TryEvaluateDimensionText(std::string_view text, double* value) {
+  return TryEvaluateQuantityText(DimensionCountedText(text), value);
+}
+
 namespace {
+
+/// Whether a "+" right after this character is the sign of what follows
+/// it, as the evaluator reads it: after an operator ("2×+3" is 6, "2-+3"
+/// -1, "2<+3" 1) a "+" joins no terms.  The text is half-width, so "－"
+/// and the minus forms are "-" here.
+bool SignAfter(std::string_view character) {
+  static constexpr std::string_view kOperators[] = {"×", "÷", "＊", "／", "*", "/", "^", "-", "<", ">", "="};
+  for (std::string_view op : kOperators)
+    if (character == op) return true;
+  return false;
+}
+
+bool IsExponentLetter(std::string_view c) { return c == "e" || c == "E" || c == "d" || c == "D"; }
 
 /// The terms of a half-width calculation: its parts between the "+" signs
 /// that stand outside brackets and comments.  The "+" of an exponent
-/// ("1e+5") joins no terms.
+/// ("1e+5") and a "+" right after an operator (`SignAfter`) join no terms.
 std::vector<std::string_view> TopLevelTerms(std::string_view text) {
   std::vector<std::string_view> terms;
   int depth = 0;
   bool insideBars = false;
   std::size_t start = 0;
   // The last two characters other than blanks before the current one.
-  char before = 0, beforeThat = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c == kCommentOpen) {
-      const std::size_t close = text.find(kCommentClose, at + 1);
+  std::string_view before, beforeThat;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t from = at;
+    NextUtf8CodePoint(text, at);
+    const std::string_view c = text.substr(from, at - from);
+    if (c.front() == kCommentOpen) {
+      const std::size_t close = text.find(kCommentClose, at);
       if (close == std::string_view::npos) break;
-      at = close;
+      at = close + 1;
       continue;
     }
-    if (c == '(' || c == '{') {
+    if (c == " " || (c.front() >= '\t' && c.front() <= '\r') || c == kWideBlank) continue;
+    if (c == "(" || c == "{") {
       ++depth;
-    } else if ((c == ')' || c == '}') && depth > 0) {
+    } else if ((c == ")" || c == "}") && depth > 0) {
       --depth;
-    } else if (c == '|' && depth == 0) {
+    } else if (c == "|" && depth == 0) {
       insideBars = !insideBars;
-    } else if (c == '+' && depth == 0 && !insideBars) {
-      const bool exponent =
-          (before == 'e' || before == 'E' || before == 'd' || before == 'D') && beforeThat >= '0' && beforeThat <= '9';
-      if (!exponent) {
-        terms.push_back(text.substr(start, at - start));
-        start = at + 1;
+    } else if (c == "+" && depth == 0 && !insideBars) {
+      const bool exponent = IsExponentLetter(before) && beforeThat.size() == 1 && IsDigit(beforeThat.front());
+      if (!exponent && !SignAfter(before)) {
+        terms.push_back(text.substr(start, from - start));
+        start = at;
       }
     }
-    if (c != ' ' && (c < '\t' || c > '\r')) {
-      beforeThat = before;
-      before = c;
-    }
+    beforeThat = before;
+    before = c;
   }
   terms.push_back(text.substr(start));
   return terms;
+}
+
+/// The values of the terms of a half-width calculation, as
+/// `EvaluateJoinedCalculation` reads them.
+std::vector<double> TermValues(const std::vector<std::string_view>& terms) {
+  std::vector<double> values;
+  values.reserve(terms.size());
+  for (const std::string_view term : terms) {
+    double value = 0.0;
+    TryEvaluateExpression(term, &value);
+    values.push_back(value);
+  }
+  return values;
+}
+
+/// Whether `term` stands in a joined calculation for a text worth `value`:
+/// read by itself as `value` (and as no number where the text cannot be
+/// read), cut into the same terms between others as alone, those terms
+/// summing to exactly `value`, and read as one expression with others, as
+/// another program reads the calculation, as worth `value` too.  The
+/// values of its terms are given in `termValues`.
+bool StandsAsTerm(std::string_view term, double value, bool readable, std::vector<double>* termValues) {
+  double read = 0.0;
+  if (TryEvaluateQuantityText(term, &read) != readable || read != value) return false;
+  std::string aloneStorage, joinedStorage;
+  const std::vector<std::string_view> alone = TopLevelTerms(HalfWidthNumbers(term, aloneStorage));
+  const std::string joined = "1+" + std::string(term) + "+1";
+  const std::vector<std::string_view> among = TopLevelTerms(HalfWidthNumbers(joined, joinedStorage));
+  if (among.size() != alone.size() + 2 || among.front() != "1" || among.back() != "1" ||
+      !std::equal(alone.begin(), alone.end(), among.begin() + 1))
+    return false;
+  std::vector<double> values = TermValues(alone);
+  CompensatedSum sum;
+  for (const double v : values) sum.Add(v);
+  if (sum.Value() != value) return false;
+  double whole = 0.0;
+  if (!TryEvaluateQuantityText(joined, &whole) ||
+      std::fabs(whole - (value + 2.0)) > 1e-12 * std::max(1.0, std::fabs(value + 2.0)))
+    return false;
+  if (termValues) termValues->insert(termValues->end(), values.begin(), values.end());
+  return true;
+}
+
+/// The text as a comment that every reader passes over: "[" text "]", a
+/// "]" or "］" of its own closing one comment and opening the next
+/// ("x]2" is "[x][2]").
+std::string AsComment(std::string_view text) {
+  std::string comment(1, kCommentOpen);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t from = at;
+    NextUtf8CodePoint(text, at);
+    const std::string_view c = text.substr(from, at - from);
+    comment += c;
+    if (c == "]") comment += '[';
+    if (c == "］") comment += "［";
+  }
+  return comment + kCommentClose;
+}
+
+/// The shortest decimal that reads back as the value, without an exponent.
+std::string ExactDecimal(double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -714,12 +804,37 @@ std::vector<std::string_view> TopLevelTerms(std::string_view text) {
 double EvaluateJoinedCalculation(std::string_view calculation) {
   std::string storage;
   CompensatedSum sum;
-  for (const std::string_view term : TopLevelTerms(HalfWidthNumbers(calculation, storage))) {
-    double value = 0.0;
-    TryEvaluateExpression(term, &value);
-    sum.Add(value);
-  }
+  for (const double value : TermValues(TopLevelTerms(HalfWidthNumbers(calculation, storage)))) sum.Add(value);
   return std::isfinite(sum.Value()) ? sum.Value() : 0.0;
+}
+
+std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues) {
+  if (const std::optional<double> plain = PlainMeasuredValue(text); plain && *plain == value) {
+    if (termValues) termValues->push_back(value);
+    return std::string(text);
+  }
+  double read = 0.0;
+  const bool readable = TryEvaluateQuantityText(text, &read);
+  if (readable && read == value) {
+    if (StandsAsTerm(text, value, true, termValues)) return std::string(text);
+    std::string bracketed = "(" + std::string(text) + ")";
+    if (StandsAsTerm(bracketed, value, true, termValues)) return bracketed;
+  }
+  const bool blank = TrimOuterBlanks(text).empty();
+  if (!readable && value == 0.0) {
+    if (blank) {
+      if (termValues) termValues->push_back(0.0);
+      return std::string(text);
+    }
+    if (std::string comment = AsComment(text); StandsAsTerm(comment, 0.0, false, termValues)) return comment;
+  } else if (std::string figure = ExactDecimal(value) + (blank ? std::string() : AsComment(text));
+             StandsAsTerm(figure, value, true, termValues)) {
+    return figure;
+  }
+  // A text that no comment holds (one with a NUL, where every reader stops)
+  // is left out: its value alone stands.
+  if (termValues) termValues->push_back(value);
+  return value == 0.0 ? std::string() : ExactDecimal(value);
 }
 
 namespace {

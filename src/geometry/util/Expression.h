@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A bracket pair of an expression: "( )" and "{ }" group, "| |" takes the
 /// absolute value (its bar both opens and closes).
@@ -84,13 +85,46 @@ double EvaluateQuantityText(std::string_view text);
 bool TryEvaluateQuantityText(std::string_view text, double* value);
 
 /// Evaluates the calculation of a summary row: quantity texts joined by
-/// "+" ("1+2*", "[平面]3.000+4.000+ [立上]2.000+").  Each term between
+/// "+" ("1+[2*]", "[平面]3.000+4.000+ [立上]2.000H+").  Each term between
 /// the "+" signs outside brackets and comments ("＋" too; not the "+" of
-/// an exponent, "1e+5") counts by itself as `EvaluateQuantityText` reads
-/// it, and the terms are summed: one that cannot be read ("2*", "表示",
-/// "cos") counts 0 and changes no other term, so "1+2*" is 1 and "2*+4.0"
-/// is 4.
+/// an exponent, "1e+5", nor a "+" right after an operator, the sign of
+/// what follows it: "2×+3" and "2-+3" are one term each) counts by itself
+/// as `EvaluateQuantityText` reads it, and the terms are summed: one that
+/// cannot be read ("2*", "表示", "cos") counts 0 and changes no other
+/// term, so "1+2*" is 1.  The bars write each text as a term that reads
+/// so (`CalculationTerm`).
 double EvaluateJoinedCalculation(std::string_view calculation);
+
+/// How a text worth `value` is written as one term of a joined calculation
+/// so that the calculation reads back as its total: each term by itself
+/// (`EvaluateJoinedCalculation`) and the whole as one expression (the
+/// reading of another program) read `value` for it.  A text that reads as
+/// `value` (`TryEvaluateQuantityText`) and stands as a term of its own is
+/// written as it is ("12.3", "1.50H", "2×+3", "2*+4.0"); one that would
+/// not stand so (a "+" of its own whose terms do not add up to it, an
+/// operator or an exponent's letter at its end, a comparison: "1+2<3",
+/// "2e", "2-", "2<3") is enclosed in brackets, "(2e)", where that reads as
+/// `value`.  A text that cannot
+/// be read, with `value` 0, is written as a comment that every reader
+/// passes over ("[2*]", "[(1]"; a "]" of its own closes one comment and
+/// opens the next: "[x][2]"), a blank one as it is.  Any other text (one
+/// that brackets do not hold, "2)", or one whose `value` was typed over
+/// it) is written as the exact decimal of `value` followed by the text as
+/// a comment: "2[2)]".  A text whose own "+" parts add up to exactly
+/// `value` stands as it is ("1+2", "２[ゾーン]＋１"): `termValues`, when
+/// given, is extended by the values of the terms written, which a bar sums
+/// into its total, so that the calculation reads back as that very total.
+std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues = nullptr);
+
+/// A takeoff dimension's text as the length and duct bars count it: the
+/// part from its first "[" to its last "]" removed, with every other copy
+/// of that part (`RemoveEnclosedPart`), and full-width digits and signs
+/// made half-width ("[ﾎﾞｯｸｽ500×300×100]２" is "2").
+std::string DimensionCountedText(std::string_view text);
+
+/// Reads a dimension's text as the length and duct bars count it:
+/// `TryEvaluateQuantityText` of `DimensionCountedText`.
+bool TryEvaluateDimensionText(std::string_view text, double* value);
 
 /// What an estimator typed into a numeric field of a page or dialog, read
 /// as the quantity texts' evaluator reads it (full-width digits, signs,

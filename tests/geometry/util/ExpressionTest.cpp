@@ -156,7 +156,9 @@ TEST(Expression, LongRunsOfInputMethodMinusSignsReadAsTheirHalfWidthSigns) {
 }
 
 // The bars' calculations join texts by "+": each term counts by itself, a
-// term that cannot be read counts 0 and leaves the others as they read.
+// term that cannot be read counts 0 and leaves the others as they read.  A
+// "+" right after an operator is the sign of what follows, as in a whole
+// expression.
 TEST(Expression, JoinedCalculationsCountEachTermByItself) {
   struct JoinedCase {
     const char* calculation;
@@ -174,22 +176,37 @@ TEST(Expression, JoinedCalculationsCountEachTermByItself) {
            {"１＋２", 3},
            {"5-2+1", 4},
            {"", 0},
+           // A "+" after an operator signs what follows.
+           {"2×+3+1", 7},
+           {"1.5+4.0×＋２", 9.5},
+           {"2-+3+1", 0},
+           {"2/+4", 0.5},
+           {"2^+2+1", 5},
+           {"2<+3+1", 2},
+           {"2× +3", 6},
+           {"2×[x]+3", 6},
+           {"２＊＋４", 8},
+           {"2*+4.0+1.5", 9.5},
            // A term that cannot be read counts 0.
            {"1+2*", 1},
-           {"2*+4.0", 4},
-           {"2*+4.0×2", 8},
            {"3.000+4.000×2*", 3},
            {"3.000+2.000×表示", 3},
            {"[平面]3.000+ [立上]4.000×2*+", 3},
-           {"[平面]4.000×2*+ [立上]3.000H+", 3},
            {"１＋２＊", 1},
-           {"２＊＋４", 4},
            {"cos+3", 3},
            {"exp+acos+2", 2},
            {"1e+2+2*", 100},
            {"(1+2*)+3", 3},
-           {"[a+b]1+2×", 1},
            {"3+表示+2", 5},
+           // The terms the bars write for texts that would not stand alone.
+           {"(2e)+4.0", 6},
+           {"[(1]+2.5", 2.5},
+           {"(2*+4.0)+1.5", 9.5},
+           {"[2*]+4.0", 4},
+           {"[平面][2*]+4.0+", 4},
+           {"[平面][1Ｆ]3+12.3+", 15.3},
+           {"2[2)]+1", 3},
+           {"[x][2]+1", 1},
        }) {
     SCOPED_TRACE(c.calculation);
     EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(c.calculation), c.expected);
@@ -225,6 +242,58 @@ TEST(Expression, CommentsInARowArePassedOverAlike) {
     double value = -7;
     EXPECT_EQ(TryEvaluateQuantityText(c.text, &value), c.valid);
     EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
+// A text written as a term of a bar's calculation reads as its value by
+// itself, among other terms, and in the whole calculation read as one
+// expression: as it is where it stands so, in brackets where its own "+"
+// parts do not add up to it or it ends in an operator, as a comment where
+// it cannot be read, and as its value before it as a comment where
+// brackets do not hold it or its value was typed over it.
+TEST(Expression, ATermOfACalculationReadsAsItsValueWhereverItStands) {
+  struct TermCase {
+    const char* text;
+    double value;
+    const char* term;
+  };
+  for (const TermCase& c : std::initializer_list<TermCase>{
+           {"12.3", 12.3, "12.3"},
+           {"1.50H", 1.5, "1.50H"},
+           {"2×+3", 6, "2×+3"},
+           {"4.0×＋２", 8, "4.0×＋２"},
+           {"ー２", -2, "ー２"},
+           {"２ー", 2, "２ー"},
+           {"[1Ｆ]3", 3, "[1Ｆ]3"},
+           {"2*+4.0", 8, "2*+4.0"},
+           {"1+2", 3, "1+2"},
+           {"２[ゾーン]＋１", 3, "２[ゾーン]＋１"},
+           {"1+2<3", 0, "(1+2<3)"},
+           {"2e", 2, "(2e)"},
+           {"2-", 2, "(2-)"},
+           {"2<3", 1, "(2<3)"},
+           {"2*", 0, "[2*]"},
+           {"２＊", 0, "[２＊]"},
+           {"表示", 0, "[表示]"},
+           {"(1", 0, "[(1]"},
+           {"x]2", 0, "[x][2]"},
+           {"a］b", 0, "[a］［b]"},
+           {"", 0, ""},
+           {" ", 0, " "},
+           {"2)", 2, "2[2)]"},
+           {"3)+4", 3, "3[3)+4]"},
+           {"2[", 0, "[2[]"},
+           // A value typed over the text.
+           {"1/3", 5, "5[1/3]"},
+           {"2*", 0.5, "0.5[2*]"},
+           {"", 4, "4"},
+       }) {
+    SCOPED_TRACE(c.text);
+    const std::string term = CalculationTerm(c.text, c.value);
+    EXPECT_EQ(term, c.term);
+    EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(term), c.value);
+    EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
   }
 }
 
