@@ -193,25 +193,35 @@ struct WiringCode2 {
 /// "×" or "＊" on; empty when there is none.
 std::string CountText(std::string_view text);
 
+/// The bar that totals a run's text: the length bar reads each text of a
+/// row by itself, without the part from its first "[" to its last "]"
+/// (`DimensionCountedText`); the wiring bar reads the texts of a row joined
+/// by "+" as one calculation.
+enum class RunBar { Length, Wiring };
+
 /// What a run's text carries after `run` (its measured length, a riser's
 /// value, an accessory's "[name]1") for the count typed into the "＆"
 /// field of the pipe or wiring page: "×" and the count as typed, without
 /// its outer blanks and its own leading count mark ("2", "×2", "＊２" and
 /// " *2 " follow "4.0" as "×2", "×2", "×２" and "×2"); empty for a field
 /// of blanks.  No value when the field holds no count ("a") or when the
-/// text would not read back (`ReadsAsValue`) as the run's value times the
-/// count, alone and among other runs joined by "+" as the bars join them
-/// ("2+1" after "4.0" reads 9, "2)" cuts the sum short).
-std::optional<std::string> CountAfter(std::string_view run, std::string_view typed);
+/// bar that totals the run would not read the text as the run's value
+/// times the count: the length bar, reading the text by itself as it
+/// counts it ("[a]2[b]" after "4.0" leaves "4.0×", any "]" after an
+/// accessory's "[name]" takes the count with the name), or the wiring
+/// bar, reading it alone and among other runs joined by "+" ("2+1" after
+/// "4.0" reads 9, "2)" cuts the sum short).
+std::optional<std::string> CountAfter(std::string_view run, std::string_view typed, RunBar bar);
 
 /// The count that a duct fitting's text carries after `fitting` (its
 /// "[kind W×H×D]") for the count typed into the fitting page's "個": the
 /// count as typed, without its outer blanks and its own leading count mark
 /// ("2", "×２" and " *2 " give "2", "２" and "2"); empty for a field of
 /// blanks, which writes the fitting without a count.  No value when the
-/// field holds no count ("表示", "２＊", "2*") or when the text would not
-/// read back (`ReadsAsValue`) as the count, alone and among other fittings
-/// joined by "+" as the duct bar joins them ("3)" cuts the sum short).
+/// field holds no count ("表示", "２＊", "2*") or when the duct bar would
+/// not count the text as the count: it reads the text without the part
+/// from its first "[" to its last "]" (`DimensionCountedText`), so "2[個]"
+/// and "2]" leave nothing of the count, while "[a]2" is 2.
 std::optional<std::string> CountOfFitting(std::string_view fitting, std::string_view typed);
 
 /// Wiring code 1 with another circuit number (bits 20-27); its other bits

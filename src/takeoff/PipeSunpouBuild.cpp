@@ -41,7 +41,8 @@ CDataSunpou* CreatePipeSunpou(MouseListener& command, const CDataSen& line, cons
     DigitsToFullWidth(dim->text.text, {".", ","}, full);
     dim->text.text = std::move(full);
   }
-  const std::optional<std::string> count = command.CountAfterRun(dim->text.text, tools->Pages().Sunpou.Suffix.Text());
+  const std::optional<std::string> count = command.CountAfterRun(dim->text.text, tools->Pages().Sunpou.Suffix.Text(),
+                                                                       SunpouGroupCode::RunBar::Length);
   if (!count) return nullptr;
   dim->text.text += *count;
   LayOutAgain(*dim, record);

@@ -116,8 +116,10 @@ class CountFieldMenuTest : public shelltest::MainFrameTest {
 
 // 配管 始点・終点指示 with "2" typed into "＆" wrote 4.02, and 4.0＊２ for
 // ＊２; a riser of 3.5 wrote 3.52.  Each now reads as its length times 2,
-// in the saved texts and the length bar's total; a word, or a × without
-// its second factor, builds no run.
+// in the saved texts and the length bar's total; a word, a × without its
+// second factor, or a count the length bar would take away with its
+// comments ([a]2[b], which wrote 4.0×[a]2[b] that the bar read as 4.0×
+// and totalled 0) builds no run.
 TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) {
   for (double y : {20.2, 40.2, 60.2, 80.2}) AddLine(y);
   MenuItem("配管 始点・終点指示 (&1)")->trigger();
@@ -126,7 +128,8 @@ TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) 
   RunAlong(20.2);
   TypeInto(ToolPageId::Sunpou, "Suffix", QStringLiteral("＊２"));
   RunAlong(40.2);
-  for (const QString& none : {QStringLiteral("本"), QStringLiteral("２＊"), QStringLiteral("2*")}) {
+  for (const QString& none :
+       {QStringLiteral("本"), QStringLiteral("２＊"), QStringLiteral("2*"), QStringLiteral("[a]2[b]")}) {
     TypeInto(ToolPageId::Sunpou, "Suffix", none);
     RunAlong(60.2);
     EXPECT_EQ(CountRefusals().size(), 1u) << none.toStdString();
@@ -141,8 +144,10 @@ TEST_F(CountFieldMenuTest, APipeRunAndARiserCarryTheTypedCountAfterTheirLength) 
 }
 
 // 配管 長さ属性付属品 指示 with "2" typed into "＆" wrote [GV-10A]12 and
-// totalled 12.0; now [GV-10A]1×2, two valves.  A word, or a × without its
-// second factor, places neither the marker nor the dimension.
+// totalled 12.0; now [GV-10A]1×2, two valves.  A word, a × without its
+// second factor, or a count ending in a comment, which the length bar
+// takes away with the valve's name ([GV-10A]1×2[本] totalled 0), places
+// neither the marker nor the dimension.
 TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
   MenuItem("配管 長さ属性付属品 指示(&4)")->trigger();
   ASSERT_NO_FATAL_FAILURE(ActivateView());
@@ -150,7 +155,7 @@ TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
   ASSERT_GE(page.Size.FindExact("GV-10A"), 0);
   page.Size.Select(page.Size.FindExact("GV-10A"));
   page.OnSizeChanged();
-  for (const QString& none : {QStringLiteral("a"), QStringLiteral("２＊")}) {
+  for (const QString& none : {QStringLiteral("a"), QStringLiteral("２＊"), QStringLiteral("2[本]")}) {
     TypeInto(ToolPageId::Sunpou, "Suffix", none);
     Click(Pixel({50, 50}));
     EXPECT_TRUE(Doc().entities.empty());

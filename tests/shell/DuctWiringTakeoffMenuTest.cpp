@@ -184,11 +184,15 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountTypedWithALeadingTimesIsThatCount
   EXPECT_EQ(pickup.Text(1, 5), "2.0");
 }
 
-// 個 typed after a box of one was placed: a × without its second factor or
-// a word places nothing and says in the status bar that 個 reads as no
-// count, as the "＆" fields say it, where [ﾎﾞｯｸｽ500×300×100]2* was written
-// and totalled nothing.  An empty 個 still writes the box without a count.
-// The drawing saved holds the box of one and the one without a count.
+// 個 typed after a box of one was placed: a × without its second factor, a
+// word, or a count that the duct bar takes away with the box's name (it
+// reads a text without the part from its first "[" to its last "]":
+// [ﾎﾞｯｸｽ500×300×100]2[個] and [ﾎﾞｯｸｽ500×300×100]2] were written and
+// totalled nothing) places nothing and says in the status bar that 個
+// reads as no count, as the "＆" fields say it.  [a]2, which the bar
+// counts 2, is placed, as it was refused before.  An empty 個 still writes
+// the box without a count.  The drawing saved holds the box of one, the
+// box of [a]2 and the one without a count, and the duct bar totals 3.
 TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSaysSo) {
   frame->Document().GroupDrawScale[0] = 50;
   ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
@@ -205,7 +209,7 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSay
   Click(Pixel({30, 40}));
   ASSERT_EQ(frame->Document().entities.size(), 2u);
 
-  for (const char* typed : {"2*", "２＊", "表示"}) {
+  for (const char* typed : {"2*", "２＊", "表示", "2[個]", "2]"}) {
     SCOPED_TRACE(typed);
     ASSERT_NO_FATAL_FAILURE(CommitInto(count, typed));
     sink.status.clear();
@@ -214,6 +218,9 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSay
     const std::string told = std::string("<<個の「") + typed + "」を[ﾎﾞｯｸｽ500×300×100]に掛ける数として読めません>>";
     EXPECT_NE(std::find(sink.status.begin(), sink.status.end(), told), sink.status.end());
   }
+  ASSERT_NO_FATAL_FAILURE(CommitInto(count, "[a]2"));
+  Click(Pixel({50, 40}));
+  ASSERT_EQ(frame->Document().entities.size(), 4u);
   count->lineEdit()->selectAll();
   QTest::keyClick(count->lineEdit(), Qt::Key_Backspace);
   ASSERT_EQ(page.Count.Text(), "");
@@ -222,8 +229,15 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSay
   const auto saved = SavedAndRead();
   std::vector<std::string> texts;
   for (const CDataSunpou* dim : Entities<CDataSunpou>(*saved)) texts.push_back(dim->text.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"[ﾎﾞｯｸｽ500×300×100]1", "[ﾎﾞｯｸｽ500×300×100]"}));
-  EXPECT_EQ(saved->entities.size(), 4u);
+  EXPECT_EQ(texts, (std::vector<std::string>{"[ﾎﾞｯｸｽ500×300×100]1", "[ﾎﾞｯｸｽ500×300×100][a]2",
+                                             "[ﾎﾞｯｸｽ500×300×100]"}));
+  EXPECT_EQ(saved->entities.size(), 6u);
+  ASSERT_TRUE(MenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)")->isEnabled());
+  MenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)")->trigger();
+  const SummaryGrid& pickup = frame->SummaryBars().Duct()->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), 2);
+  EXPECT_EQ(pickup.Text(1, 4), "1+2+");
+  EXPECT_EQ(pickup.Text(1, 5), "3.0");
 }
 
 // A fitting's size as an estimator types it: an empty depth, or one of

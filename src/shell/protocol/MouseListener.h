@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "model/TakeoffCodes.h"
+
 class CData;
 class CDataSen;
 class CDataSunpou;
@@ -158,10 +160,12 @@ class MouseListener {
   /// A pipe dimension with the general record.
   CDataSunpou* AddSunpouFromLine(const CDataSen& line, const std::string& text);
   /// What follows a run's text `run` for the count typed into a page's
-  /// "＆" field (`SunpouGroupCode::CountAfter`); when the count cannot
-  /// follow it, the status bar says so and there is no value, for the
-  /// caller to build nothing.
-  std::optional<std::string> CountAfterRun(const std::string& run, const std::string& typed);
+  /// "＆" field, as the bar that totals the run reads it
+  /// (`SunpouGroupCode::CountAfter`); when the count cannot follow it, the
+  /// status bar says so and there is no value, for the caller to build
+  /// nothing.
+  std::optional<std::string> CountAfterRun(const std::string& run, const std::string& typed,
+                                           SunpouGroupCode::RunBar bar);
   /// A duct dimension with the duct record and the duct page's kind and
   /// size: the size code goes into the record, the pen-number table (as
   /// "W×H", unless there) and the duct line template.  A size outside 10 to
