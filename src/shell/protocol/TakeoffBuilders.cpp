@@ -144,7 +144,10 @@ CDataSunpou* MouseListener::AddSunpouFromLine(const CDataSen& line, const std::s
 
 std::optional<std::string> MouseListener::CountAfterRun(const std::string& run, const std::string& typed) {
   std::optional<std::string> count = SunpouGroupCode::CountAfter(run, typed);
-  if (!count) StatusPrintf("<<＆の「%s」を%sに掛ける数として読めません>>", typed.c_str(), run.c_str());
+  if (!count) {
+    StatusPrintf("<<＆の「%s」を%sに掛ける数として読めません>>", typed.c_str(), run.c_str());
+    NoteRefusalShown();
+  }
   return count;
 }
 
