@@ -64,6 +64,7 @@ void CommandAddMensekiLine::Measured(const CDataSen& line, const std::string& ri
   }
   // A band the page cannot write leaves nothing to place: measure anew.
   const Written written = CreateMensekiText({line.startX, line.startY}, {line.endX, line.endY}, half);
+  if (written == Written::Refused) NoteRefusalShown();
   SetStep(written == Written::Refused ? 0 : kTextStep);
 }
 

@@ -23,6 +23,7 @@ CDataSunpou* CommandAddSunpou::CreatePipeSunpou(const CDataSen& line, const std:
 }
 
 void CommandAddSunpou::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  CreatePipeSunpou(line, riserText);
+  const bool built = CreatePipeSunpou(line, riserText) != nullptr;
   SetStep(0);
+  if (built) ShowPromptOverRefusal();
 }

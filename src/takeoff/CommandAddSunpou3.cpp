@@ -28,23 +28,23 @@ void CommandAddSunpou3::Begin() {
   SetStep(0);
 }
 
-void CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
+bool CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc) return;
+  if (!tools || !doc) return false;
   Zokusei = tools->Records().PipeAttributes;
   const CToolDlgSunpou& page = tools->Pages().Sunpou;
   std::string name = page.Size.Text();
   catalog::TrimSpaces(name);
   const std::string run = "[" + name + "]1";
   const std::optional<std::string> count = CountAfterRun(run, page.Suffix.Text(), SunpouGroupCode::RunBar::Length);
-  if (!count) return;
+  if (!count) return false;
   const std::string text = run + *count;
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
   takeoff_input::AddRingMarker(*doc, p);
   const double k = Zokusei.TachiagariBairitsu;
-  AddSunpouFromLine(CDataSen(p.x, p.y, p.x + 10.0 * k, p.y + 17.3 * k), text);
+  return AddSunpouFromLine(CDataSen(p.x, p.y, p.x + 10.0 * k, p.y + 17.3 * k), text) != nullptr;
 }
 
 void CommandAddSunpou3::OnLButtonUp(unsigned flags, int x, int y) {
@@ -62,10 +62,11 @@ void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
   GeoPoint2 p;
   if (GetStep() == kCentreStep) {
     // Point B; a right click that finds nothing ends the centre pick.
-    if (takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::None, p) !=
-        takeoff_input::DragFind::None)
-      Place(takeoff_input::Middle(PointA, p));
+    const bool placed = takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::None, p) !=
+                            takeoff_input::DragFind::None &&
+                        Place(takeoff_input::Middle(PointA, p));
     SetStep(0);
+    if (placed) ShowPromptOverRefusal();
     return;
   }
   switch (
@@ -77,7 +78,7 @@ void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
       SetStep(kCentreStep);
       return;
     case takeoff_input::DragFind::Point:
-      Place(p);
+      if (Place(p)) ShowPromptOverRefusal();
       return;
   }
 }

@@ -16,6 +16,7 @@ void CommandAddSunpouE1::OnKeyDown(unsigned key, unsigned repeat, unsigned flags
 }
 
 void CommandAddSunpouE1::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  AddWiringSunpouFromLine(line, riserText);
+  const bool built = AddWiringSunpouFromLine(line, riserText) != nullptr;
   SetStep(0);
+  if (built) ShowPromptOverRefusal();
 }

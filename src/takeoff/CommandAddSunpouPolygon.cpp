@@ -114,7 +114,10 @@ bool CommandAddSunpouPolygon::AddPolygonArea() {
   if (!tools || !doc || Corners.size() < 3) return false;
   const AreaPage page = ReadAreaPage(true);
   const std::optional<std::string> height = ReadMultiplierFigure(page);
-  if (!height) return false;
+  if (!height) {
+    NoteRefusalShown();
+    return false;
+  }
   std::vector<GeoPoint2> triangles;
   TriangulatePolygon(Corners, &triangles);
   const std::size_t n = triangles.size() / 3;

@@ -42,7 +42,10 @@ CDataSunpou* CommandAddSunpou_dfuzoku::CreateFuzokuSunpou(GeoPoint2 p) {
     return nullptr;
   }
   std::optional<std::string> fitting = page.FittingText();
-  if (!fitting) return nullptr;
+  if (!fitting) {
+    NoteRefusalShown();
+    return nullptr;
+  }
   const std::string name = page.SizeName();
   std::string text = std::move(*fitting);
 

@@ -25,10 +25,10 @@ class CommandAddSunpou_dfuzoku : public CommandAddSunpou3 {
   /// size typed (a word, "(400", "1e400", a depth of those too, which is
   /// no "no depth"); no kind shows "寸法を指定してください！" and places
   /// nothing, and neither does a count that the text would not read as,
-  /// which the status bar tells (`CToolDlgSunpou_d_fuzoku::FittingText`).
-  /// Returns the dimension.
+  /// which the status bar tells (`CToolDlgSunpou_d_fuzoku::FittingText`,
+  /// a refusal that the command notes).  Returns the dimension.
   CDataSunpou* CreateFuzokuSunpou(GeoPoint2 p);
 
  protected:
-  void Place(GeoPoint2 p) override { CreateFuzokuSunpou(p); }
+  bool Place(GeoPoint2 p) override { return CreateFuzokuSunpou(p) != nullptr; }
 };

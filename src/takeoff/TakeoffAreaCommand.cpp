@@ -93,6 +93,7 @@ void TakeoffAreaCommand::BuildArea() {
   }
   // Also when no area was added: Escape leaves the text step.  A page
   // that makes no text leaves nothing to place: the box is given anew.
+  if (written == Written::Refused) NoteRefusalShown();
   SetStep(written == Written::Refused ? 0 : kTextStep);
 }
 

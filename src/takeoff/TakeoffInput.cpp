@@ -121,6 +121,7 @@ std::optional<std::string> AskRiserValue(CommandBaseEditer& command) {
   if (!value || TrimBlanks(*value).empty()) return std::nullopt;
   if (double read = 0.0; !TryEvaluateQuantityText(*value, &read)) {
     StatusPrintf("<<値の入力の「%s」を数値として読めません>>", value->c_str());
+    command.NoteRefusalShown();
     return std::nullopt;
   }
   record.TachiagariH = *value;

@@ -88,8 +88,9 @@ GeoPoint2 RiserStubEnd(GeoPoint2 start, double factor, bool reversed);
 /// The riser value dialog, opened through the view with the general
 /// record's `TachiagariH`; on OK the entered text becomes `TachiagariH` and
 /// is returned.  Nothing on cancel, for a blank text, or without a view or
-/// tools; nothing either, and the status bar says so, for a text that reads
-/// as no number ("表示", "２＊"), which the riser's text would total as 0.
+/// tools; nothing either, and the status bar says so (a refusal that the
+/// command notes), for a text that reads as no number ("表示", "２＊"),
+/// which the riser's text would total as 0.
 std::optional<std::string> AskRiserValue(CommandBaseEditer& command);
 
 CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);

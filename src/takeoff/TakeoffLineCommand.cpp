@@ -131,9 +131,13 @@ void TakeoffLineCommand::TextStepRelease(bool left, unsigned flags, int x, int y
                                           takeoff_input::kCtrlAngleStepDeg);
   }
   TextPoint = at;
-  // The item went meanwhile (an undo in a temporary command): nothing is
-  // left to place.
-  if (!PlaceTextAt(at) && !Pending.Holds()) SetStep(0);
+  if (PlaceTextAt(at)) {
+    ShowPromptOverRefusal();
+  } else if (!Pending.Holds()) {
+    // The item went meanwhile (an undo in a temporary command): nothing is
+    // left to place.
+    SetStep(0);
+  }
 }
 
 bool TakeoffLineCommand::OnEntitiesRebuilt() { return Pending.Clear(); }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -238,6 +239,71 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSay
   ASSERT_EQ(pickup.RowCount(), 2);
   EXPECT_EQ(pickup.Text(1, 4), "1+2+");
   EXPECT_EQ(pickup.Text(1, 5), "3.0");
+}
+
+// A count that reads as none is told in the status bar and places nothing;
+// once the count is mended, the next placement shows the command's title
+// and prompt there, as in the view's prompt box, where the refusal stayed
+// in view through every placement after it.  A placement after no refusal
+// leaves the status bar alone.  The drawing saved holds the items placed.
+TEST_F(DuctWiringTakeoffMenuTest, APlacementAfterARefusedCountShowsThePromptInTheStatusBar) {
+  frame->Document().GroupDrawScale[0] = 50;
+  ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  const struct {
+    const char* item;
+    ToolPageId page;
+    const char* field;
+    int clicks;  // per placement: a fitting's point, a run's two ends
+    const char* first;
+    const char* refused;
+    const char* told;
+    const char* mended;
+    double y;
+  } cases[] = {
+      {"ダクト 長さ属性付属品 指示(&3)", ToolPageId::SunpouDuctFitting, "Count", 1, "1", "cos",
+       "<<個の「cos」を[ﾎﾞｯｸｽ500×300×100]に掛ける数として読めません>>", "2", 40},
+      {"配管 始点・終点指示 (&1)", ToolPageId::Sunpou, "Suffix", 2, "3", "2*",
+       "<<＆の「2*」を1.0に掛ける数として読めません>>", "2", 80},
+  };
+  CToolDlgSunpou_d_fuzoku& fitting = frame->Tools().Pages().Sunpou_d_fuzoku;
+  fitting.Kind.Select(fitting.Kind.FindExact("ﾎﾞｯｸｽ"));
+  fitting.Width.Type("500");
+  fitting.Height.Type("300");
+  fitting.Depth.Type("100");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Choose(c.item);
+    auto* field = frame->ToolPagesWidget()->Page(c.page)->findChild<FlatCombo*>(c.field);
+    // The status texts the placement showed, the last of them in view.
+    const auto place = [&](double x) {
+      const std::size_t shown = sink.status.size();
+      for (int k = 0; k < c.clicks; ++k) Click(Pixel({x + 20.0 * k, c.y}));
+      return std::vector<std::string>(sink.status.begin() + static_cast<std::ptrdiff_t>(shown), sink.status.end());
+    };
+    const std::size_t before = frame->Document().entities.size();
+    ASSERT_NO_FATAL_FAILURE(CommitInto(field, c.first));
+    const std::vector<std::string> shownFirst = place(10);
+    const std::string prompt = View().PromptText();
+    ASSERT_GT(frame->Document().entities.size(), before);
+    EXPECT_EQ(std::count(shownFirst.begin(), shownFirst.end(), prompt), 0);
+
+    const std::size_t placed = frame->Document().entities.size();
+    ASSERT_NO_FATAL_FAILURE(CommitInto(field, c.refused));
+    EXPECT_EQ(place(50), std::vector<std::string>{c.told});
+    EXPECT_EQ(frame->Document().entities.size(), placed);
+
+    ASSERT_NO_FATAL_FAILURE(CommitInto(field, c.mended));
+    place(90);
+    EXPECT_EQ(frame->Document().entities.size(), 2 * placed - before);
+    ASSERT_FALSE(sink.status.empty());
+    EXPECT_EQ(sink.status.back(), prompt);
+    EXPECT_EQ(View().PromptText(), prompt);
+  }
+
+  const auto saved = SavedAndRead();
+  std::vector<std::string> texts;
+  for (const CDataSunpou* dim : Entities<CDataSunpou>(*saved)) texts.push_back(dim->text.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"[ﾎﾞｯｸｽ500×300×100]1", "[ﾎﾞｯｸｽ500×300×100]2", "1.0×3", "1.0×2"}));
 }
 
 // A fitting's size as an estimator types it: an empty depth, or one of

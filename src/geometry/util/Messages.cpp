@@ -10,6 +10,7 @@ MessageSink* g_sink = nullptr;
 // Read by the sinks, which the parts of a picture drawn on other threads
 // may reach too.
 std::atomic<int> g_painting{0};
+std::atomic<unsigned long long> g_statusTexts{0};
 
 std::string FormatV(const char* format, std::va_list args) {
   std::va_list copy;
@@ -51,8 +52,11 @@ int StatusPrintf(const char* format, ...) {
   std::string s = FormatV(format, args);
   va_end(args);
   g_sink->SetStatusText(s);
+  ++g_statusTexts;
   return 1;
 }
+
+unsigned long long StatusTextCount() { return g_statusTexts; }
 
 int MessagePrintf(const char* format, ...) {
   std::va_list args;

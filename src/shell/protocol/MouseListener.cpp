@@ -3,8 +3,10 @@
 #include "shell/protocol/MouseListener.h"
 
 #include <cmath>
+#include <utility>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Messages.h"
 #include "shell/protocol/CommandCatalogue.h"
 #include "shell/protocol/ViewHost.h"
 
@@ -57,20 +59,31 @@ int MouseListener::GetStep() const { return Step; }
 
 std::string MouseListener::GetTitle() const { return Title; }
 
+std::string MouseListener::PromptText() const { return Title + " " + GetPrompt(Step); }
+
 void MouseListener::SetStep(int step) {
   Step = (step >= 0 && step < GetStepCount()) ? step : 0;
   if (!View) return;
-  View->SetPromptText(Title + " " + GetPrompt(Step));
+  View->SetPromptText(PromptText());
   View->RepaintFromCache();
 }
 
 void MouseListener::ShowStepPrompt() {
   if (!View || Step < 0 || Step >= GetStepCount()) return;
-  View->SetPromptText(Title + " " + GetPrompt(Step));
+  View->SetPromptText(PromptText());
   View->RepaintFromCache();
 }
 
 void MouseListener::ShowPrompt() { ShowStepPrompt(); }
+
+void MouseListener::NoteRefusalShown() { refusalShown_ = StatusTextCount(); }
+
+void MouseListener::ShowPromptOverRefusal() {
+  // Only the refusal itself gives way: a text shown since (a summary bar's,
+  // the placement's own) is newer news.
+  const std::optional<unsigned long long> shown = std::exchange(refusalShown_, std::nullopt);
+  if (shown && *shown == StatusTextCount()) StatusPrintf("%s", PromptText().c_str());
+}
 
 void MouseListener::InvalidateView() {
   if (View) View->InvalidateView();

@@ -109,6 +109,17 @@ class MouseListener {
   /// Shows the title and the current prompt again.
   virtual void ShowPrompt();
 
+  // --- refusals in the status bar ---------------------------------------------------------
+  /// The status bar has just been told why a typed field was refused, so
+  /// that nothing was placed.  The refusal is kept in view until the
+  /// command's next placement that succeeds (`ShowPromptOverRefusal`).
+  void NoteRefusalShown();
+  /// A placement of the command succeeded and what it placed is in the
+  /// drawing: when the status bar still shows the last refusal the command
+  /// noted, it shows "title prompt" of the current step instead, as the
+  /// view's prompt box does.  Any other status text stays.
+  void ShowPromptOverRefusal();
+
   // --- the option pages ---------------------------------------------------------------------
   /// The rectangle page's angle or size changed: a command that places a
   /// box of fixed size builds it anew from the page.  The root does nothing.
@@ -162,8 +173,8 @@ class MouseListener {
   /// What follows a run's text `run` for the count typed into a page's
   /// "＆" field, as the bar that totals the run reads it
   /// (`SunpouGroupCode::CountAfter`); when the count cannot follow it, the
-  /// status bar says so and there is no value, for the caller to build
-  /// nothing.
+  /// status bar says so (a refusal, `NoteRefusalShown`) and there is no
+  /// value, for the caller to build nothing.
   std::optional<std::string> CountAfterRun(const std::string& run, const std::string& typed,
                                            SunpouGroupCode::RunBar bar);
   /// A duct dimension with the duct record and the duct page's kind and
@@ -280,5 +291,11 @@ class MouseListener {
   double ToleranceMm(double pixels) const;
 
  private:
+  /// "title prompt" of the current step.
+  std::string PromptText() const;
+
   const CommandCatalogueEntry* catalogueEntry_ = nullptr;
+  /// `StatusTextCount` right after the last refusal noted, until a
+  /// placement succeeds.
+  std::optional<unsigned long long> refusalShown_;
 };

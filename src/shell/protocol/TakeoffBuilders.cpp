@@ -145,7 +145,10 @@ CDataSunpou* MouseListener::AddSunpouFromLine(const CDataSen& line, const std::s
 std::optional<std::string> MouseListener::CountAfterRun(const std::string& run, const std::string& typed,
                                                         SunpouGroupCode::RunBar bar) {
   std::optional<std::string> count = SunpouGroupCode::CountAfter(run, typed, bar);
-  if (!count) StatusPrintf("<<＆の「%s」を%sに掛ける数として読めません>>", typed.c_str(), run.c_str());
+  if (!count) {
+    StatusPrintf("<<＆の「%s」を%sに掛ける数として読めません>>", typed.c_str(), run.c_str());
+    NoteRefusalShown();
+  }
   return count;
 }
 
@@ -306,7 +309,8 @@ CDataSunpou* MouseListener::AddWiringSunpouFromLine(const CDataSen& line, const 
   // The count is read against the run's text before anything is built; a
   // circuit number changes the codes only, so every circuit's text is this.
   std::unique_ptr<CDataSunpou> dim = MakeWiring(*doc, record, line, text, 0);
-  const std::optional<std::string> count = CountAfterRun(dim->text.text, page.Count.Text(), SunpouGroupCode::RunBar::Wiring);
+  const std::optional<std::string> count =
+      CountAfterRun(dim->text.text, page.Count.Text(), SunpouGroupCode::RunBar::Wiring);
   if (!count) return nullptr;
   // The dimension carries the number just packed; the next one the one after.
   page.AdvanceBasePoint();

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FakeViewHost.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
+#include "geometry/util/Messages.h"
 #include "model/CDataSen.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/protocol/CommandBaseEditer.h"
 #include "shell/protocol/EscapeHandling.h"
 #include "shell/protocol/InputCodes.h"
+#include "support/RecordingSink.h"
 
 namespace {
 
@@ -138,6 +142,40 @@ TEST_F(StepsTest, PromptBuildersKeepTitleAndStep) {
     EXPECT_EQ(command.GetTitle(), "【円弧 中心・開始角・終了角指示】");
     ASSERT_EQ(command.GetStepCount(), static_cast<int>(std::string(c.keys).size()));
     for (int i = 0; c.keys[i]; ++i) EXPECT_EQ(command.GetPrompt(i), SharedPrompt(c.keys[i]));
+  }
+}
+
+// A placement that succeeds shows "title prompt" of the current step in
+// the status bar, once, only while the refusal noted before it is the text
+// in view: a text shown since stays, and without a refusal nothing is shown.
+TEST_F(StepsTest, APlacementShowsThePromptOverTheRefusalStillInView) {
+  struct Case {
+    const char* name;
+    bool refused;
+    bool textSince;
+    bool promptShown;
+  };
+  const Case cases[] = {
+      {"no refusal", false, false, false},
+      {"a refusal in view", true, false, true},
+      {"a refusal and a text after it", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::RecordingSink sink;
+    CatalogueCommand command(&host, &canvas, CommandKind::AddSunpou);
+    command.SetStep(1);
+    if (c.refused) {
+      StatusPrintf("<<refused>>");
+      command.NoteRefusalShown();
+    }
+    if (c.textSince) StatusPrintf("since");
+    const std::vector<std::string> before = sink.status;
+    command.ShowPromptOverRefusal();
+    command.ShowPromptOverRefusal();
+    std::vector<std::string> expected = before;
+    if (c.promptShown) expected.push_back(command.GetTitle() + " " + command.GetPrompt(1));
+    EXPECT_EQ(sink.status, expected);
   }
 }
 
