@@ -2225,6 +2225,8 @@ TEST_F(SummaryBarTest, ATextThatCannotBeReadCountsZeroAndLeavesTheOthersOfItsRow
 /// click opens the cell's editor with its text, which is typed over with
 /// `typed` (none: left unchanged), and Return takes it.
 void Retype(SummaryGridView* grid, int row, int column, const char* typed = nullptr) {
+  // The grid shown anew after the last edit, before this one opens.
+  QApplication::processEvents();
   const QModelIndex index = grid->IndexOf(row, column);
   grid->scrollTo(index);
   const QPoint at = grid->visualRect(index).center();
