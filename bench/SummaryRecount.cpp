@@ -1,6 +1,8 @@
 // links: summary
 // The length bar's recount of a layer with 100,000 takeoff dimensions:
-// the pick-up (one row per pen number and sub-item) and the subtotals.
+// the pick-up (one row per pen number and sub-item) and the subtotals, of
+// measured lengths and risers alone, and with a fifth of the runs carrying
+// a count typed into "＆" ("4.0×2"), which are read by the evaluator.
 // The recount must stay well under a tenth of a second.
 
 #include <benchmark/benchmark.h>
@@ -20,7 +22,7 @@ namespace {
 constexpr int kDimensions = 100000;
 
 struct Fixture {
-  Fixture() {
+  explicit Fixture(bool counts) {
     // 60 sizes and 20 sub-items spread over the dimensions, interleaved
     // as a takeoff leaves them: several hundred rows of a few hundred
     // texts each.
@@ -33,7 +35,7 @@ struct Fixture {
       d->flags = 0x10;
       d->line.curveNumber = sizes[static_cast<std::size_t>(i) % sizes.size()];
       d->text.curveNumber = static_cast<std::uint32_t>(rows[static_cast<std::size_t>(i / 7) % 20 * 9].ColorNo);
-      d->text.text = i % 5 == 0 ? "1.5H" : "12.3";
+      d->text.text = i % 5 == 0 ? "1.5H" : counts && i % 5 == 1 ? "4.0×2" : "12.3";
       doc.entities.push_back(std::move(d));
     }
     sources.doc = &doc;
@@ -48,8 +50,7 @@ struct Fixture {
   SummarySources sources;
 };
 
-void BM_LengthRecount(benchmark::State& state) {
-  static Fixture fixture;
+void Recount(benchmark::State& state, const Fixture& fixture) {
   LengthSummary summary;
   for (auto _ : state) {
     summary.ResetTables();
@@ -60,7 +61,18 @@ void BM_LengthRecount(benchmark::State& state) {
   state.counters["pickup_rows"] = summary.Grid(0).DataRowCount();
   state.counters["subtotal_rows"] = summary.Grid(1).DataRowCount();
 }
+
+void BM_LengthRecount(benchmark::State& state) {
+  static const Fixture fixture(false);
+  Recount(state, fixture);
+}
 BENCHMARK(BM_LengthRecount)->Unit(benchmark::kMillisecond);
+
+void BM_LengthRecountWithCounts(benchmark::State& state) {
+  static const Fixture fixture(true);
+  Recount(state, fixture);
+}
+BENCHMARK(BM_LengthRecountWithCounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -61,13 +61,12 @@ JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool s
   // plan texts when split), so that the calculation reads back as the very
   // sum shown.
   std::vector<double> planValues, riserValues;
+  CalculationTerms terms;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string s = DimensionCountedText(texts[i]);
-    double value = 0.0;
-    TryEvaluateQuantityText(s, &value);
     const bool isRiser = s.find('H', 1) != std::string::npos;
-    const std::string term = CalculationTerm(s, value, isRiser && splitPlanAndRiser ? &riserValues : &planValues);
-    (isRiser ? riser : plan) += term + "+";
+    const std::string& term = terms.Term(s, isRiser && splitPlanAndRiser ? &riserValues : &planValues);
+    (isRiser ? riser : plan).append(term).append("+");
     joined.text += term;
     if (i + 1 < texts.size()) joined.text += "+";
   }

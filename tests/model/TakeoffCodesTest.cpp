@@ -104,7 +104,7 @@ double LengthBarRow(const std::vector<std::string>& texts) {
   std::string calculation;
   for (const std::string& text : texts) {
     const std::string counted = DimensionCountedText(text);
-    calculation += CalculationTerm(counted, EvaluateQuantityText(counted)) + "+";
+    calculation += CalculationTerm(counted) + "+";
   }
   return EvaluateJoinedCalculation(calculation);
 }

@@ -808,13 +808,12 @@ double EvaluateJoinedCalculation(std::string_view calculation) {
   return std::isfinite(sum.Value()) ? sum.Value() : 0.0;
 }
 
-std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues) {
-  if (const std::optional<double> plain = PlainMeasuredValue(text); plain && *plain == value) {
-    if (termValues) termValues->push_back(value);
-    return std::string(text);
-  }
-  double read = 0.0;
-  const bool readable = TryEvaluateQuantityText(text, &read);
+namespace {
+
+/// The term of a text that reads as `read` (`readable`: as a number at
+/// all), written to stand for `value`.
+std::string WriteTerm(std::string_view text, bool readable, double read, double value,
+                      std::vector<double>* termValues) {
   if (readable && read == value) {
     if (StandsAsTerm(text, value, true, termValues)) return std::string(text);
     std::string bracketed = "(" + std::string(text) + ")";
@@ -835,6 +834,40 @@ std::string CalculationTerm(std::string_view text, double value, std::vector<dou
   // is left out: its value alone stands.
   if (termValues) termValues->push_back(value);
   return value == 0.0 ? std::string() : ExactDecimal(value);
+}
+
+}  // namespace
+
+std::string CalculationTerm(std::string_view text, std::vector<double>* termValues) {
+  if (const std::optional<double> plain = PlainMeasuredValue(text)) {
+    if (termValues) termValues->push_back(*plain);
+    return std::string(text);
+  }
+  double read = 0.0;
+  const bool readable = TryEvaluateQuantityText(text, &read);
+  return WriteTerm(text, readable, read, read, termValues);
+}
+
+std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues) {
+  if (const std::optional<double> plain = PlainMeasuredValue(text); plain && *plain == value) {
+    if (termValues) termValues->push_back(value);
+    return std::string(text);
+  }
+  double read = 0.0;
+  const bool readable = TryEvaluateQuantityText(text, &read);
+  return WriteTerm(text, readable, read, value, termValues);
+}
+
+const std::string& CalculationTerms::Term(std::string_view text, std::vector<double>* termValues) {
+  if (const std::optional<double> plain = PlainMeasuredValue(text)) {
+    if (termValues) termValues->push_back(*plain);
+    plain_.assign(text);
+    return plain_;
+  }
+  auto [it, added] = written_.try_emplace(std::string(text));
+  if (added) it->second.term = CalculationTerm(text, &it->second.values);
+  if (termValues) termValues->insert(termValues->end(), it->second.values.begin(), it->second.values.end());
+  return it->second.term;
 }
 
 namespace {

@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// A bracket pair of an expression: "( )" and "{ }" group, "| |" takes the
@@ -95,26 +96,48 @@ bool TryEvaluateQuantityText(std::string_view text, double* value);
 /// so (`CalculationTerm`).
 double EvaluateJoinedCalculation(std::string_view calculation);
 
-/// How a text worth `value` is written as one term of a joined calculation
-/// so that the calculation reads back as its total: each term by itself
+/// How a text is written as one term of a joined calculation so that the
+/// calculation reads back as its total: each term by itself
 /// (`EvaluateJoinedCalculation`) and the whole as one expression (the
-/// reading of another program) read `value` for it.  A text that reads as
-/// `value` (`TryEvaluateQuantityText`) and stands as a term of its own is
-/// written as it is ("12.3", "1.50H", "2×+3", "2*+4.0"); one that would
-/// not stand so (a "+" of its own whose terms do not add up to it, an
-/// operator or an exponent's letter at its end, a comparison: "1+2<3",
-/// "2e", "2-", "2<3") is enclosed in brackets, "(2e)", where that reads as
-/// `value`.  A text that cannot
-/// be read, with `value` 0, is written as a comment that every reader
-/// passes over ("[2*]", "[(1]"; a "]" of its own closes one comment and
-/// opens the next: "[x][2]"), a blank one as it is.  Any other text (one
-/// that brackets do not hold, "2)", or one whose `value` was typed over
-/// it) is written as the exact decimal of `value` followed by the text as
-/// a comment: "2[2)]".  A text whose own "+" parts add up to exactly
-/// `value` stands as it is ("1+2", "２[ゾーン]＋１"): `termValues`, when
-/// given, is extended by the values of the terms written, which a bar sums
-/// into its total, so that the calculation reads back as that very total.
+/// reading of another program) read the text's own value for it
+/// (`TryEvaluateQuantityText`; 0 for a text that cannot be read).  A text
+/// that stands as a term of its own is written as it is ("12.3", "1.50H",
+/// "2×+3", "2*+4.0", and "1+2" or "２[ゾーン]＋１", whose own "+" parts add
+/// up to exactly its value); one that would not stand so (an operator or
+/// an exponent's letter at its end, a comparison, "+" parts that do not
+/// add up to it: "2e", "2-", "2<3", "1+2<3") is enclosed in brackets,
+/// "(2e)", where that reads as its value.  A text that cannot be read is
+/// written as a comment that every reader passes over ("[2*]", "[(1]"; a
+/// "]" of its own closes one comment and opens the next: "[x][2]"), a
+/// blank one as it is.  Any other text (one that brackets do not hold,
+/// "2)") is written as the exact decimal of its value followed by the text
+/// as a comment: "2[2)]".  `termValues`, when given, is extended by the
+/// values of the terms written, which a bar sums into its total, so that
+/// the calculation reads back as that very total.
+std::string CalculationTerm(std::string_view text, std::vector<double>* termValues = nullptr);
+
+/// The same for a text whose `value` was typed over it (a quantity typed
+/// over its calculation): written as above where the text reads as
+/// `value`, otherwise as the exact decimal of `value` followed by the text
+/// as a comment ("5[1/3]"), or the decimal alone for a blank text.
 std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues = nullptr);
+
+/// Writes the texts of one calculation as its terms (`CalculationTerm`),
+/// working out each distinct text once: a bar's row repeats its texts.
+class CalculationTerms {
+ public:
+  /// `CalculationTerm(text, termValues)`; the reference holds until the
+  /// next call.
+  const std::string& Term(std::string_view text, std::vector<double>* termValues);
+
+ private:
+  struct Written {
+    std::string term;
+    std::vector<double> values;
+  };
+  std::unordered_map<std::string, Written> written_;
+  std::string plain_;
+};
 
 /// A takeoff dimension's text as the length and duct bars count it: the
 /// part from its first "[" to its last "]" removed, with every other copy

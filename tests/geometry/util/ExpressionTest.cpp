@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -289,8 +291,20 @@ TEST(Expression, ATermOfACalculationReadsAsItsValueWhereverItStands) {
            {"", 4, "4"},
        }) {
     SCOPED_TRACE(c.text);
-    const std::string term = CalculationTerm(c.text, c.value);
+    std::vector<double> values;
+    const std::string term = CalculationTerm(c.text, c.value, &values);
     EXPECT_EQ(term, c.term);
+    EXPECT_EQ(EvaluateJoinedCalculation(term), std::accumulate(values.begin(), values.end(), 0.0));
+    // Written for its own value, as the bars write their texts: the same,
+    // and once more from a writer that has seen it.
+    if (EvaluateQuantityText(c.text) == c.value) {
+      EXPECT_EQ(CalculationTerm(c.text), c.term);
+      CalculationTerms terms;
+      terms.Term(c.text, nullptr);
+      std::vector<double> again;
+      EXPECT_EQ(terms.Term(c.text, &again), c.term);
+      EXPECT_EQ(again, values);
+    }
     EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(term), c.value);
     EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
     EXPECT_DOUBLE_EQ(EvaluateQuantityText("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
