@@ -65,7 +65,7 @@ JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool s
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string s = DimensionCountedText(texts[i]);
     const bool isRiser = s.find('H', 1) != std::string::npos;
-    const std::string& term = terms.Term(s, isRiser && splitPlanAndRiser ? &riserValues : &planValues);
+    const std::string_view term = terms.Term(s, isRiser && splitPlanAndRiser ? &riserValues : &planValues);
     (isRiser ? riser : plan).append(term).append("+");
     joined.text += term;
     if (i + 1 < texts.size()) joined.text += "+";

@@ -714,7 +714,7 @@ std::vector<std::string_view> TopLevelTerms(std::string_view text) {
       at = close + 1;
       continue;
     }
-    if (c == " " || (c.front() >= '\t' && c.front() <= '\r') || c == kWideBlank) continue;
+    if ((c.size() == 1 && IsBlank(c.front())) || c == kWideBlank) continue;
     if (c == "(" || c == "{") {
       ++depth;
     } else if ((c == ")" || c == "}") && depth > 0) {
@@ -836,34 +836,35 @@ std::string WriteTerm(std::string_view text, bool readable, double read, double 
   return value == 0.0 ? std::string() : ExactDecimal(value);
 }
 
+/// A measured length stands as it is, worth its own value (where a value
+/// was typed over it, only when that is the same): no evaluator is needed.
+bool PlainTerm(std::string_view text, std::optional<double> typed, std::vector<double>* termValues) {
+  const std::optional<double> plain = PlainMeasuredValue(text);
+  if (!plain || (typed && *typed != *plain)) return false;
+  if (termValues) termValues->push_back(*plain);
+  return true;
+}
+
+/// `CalculationTerm` of a text worth `typed` where given, else its own value.
+std::string TermOf(std::string_view text, std::optional<double> typed, std::vector<double>* termValues) {
+  if (PlainTerm(text, typed, termValues)) return std::string(text);
+  double read = 0.0;
+  const bool readable = TryEvaluateQuantityText(text, &read);
+  return WriteTerm(text, readable, read, typed.value_or(read), termValues);
+}
+
 }  // namespace
 
 std::string CalculationTerm(std::string_view text, std::vector<double>* termValues) {
-  if (const std::optional<double> plain = PlainMeasuredValue(text)) {
-    if (termValues) termValues->push_back(*plain);
-    return std::string(text);
-  }
-  double read = 0.0;
-  const bool readable = TryEvaluateQuantityText(text, &read);
-  return WriteTerm(text, readable, read, read, termValues);
+  return TermOf(text, std::nullopt, termValues);
 }
 
 std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues) {
-  if (const std::optional<double> plain = PlainMeasuredValue(text); plain && *plain == value) {
-    if (termValues) termValues->push_back(value);
-    return std::string(text);
-  }
-  double read = 0.0;
-  const bool readable = TryEvaluateQuantityText(text, &read);
-  return WriteTerm(text, readable, read, value, termValues);
+  return TermOf(text, value, termValues);
 }
 
-const std::string& CalculationTerms::Term(std::string_view text, std::vector<double>* termValues) {
-  if (const std::optional<double> plain = PlainMeasuredValue(text)) {
-    if (termValues) termValues->push_back(*plain);
-    plain_.assign(text);
-    return plain_;
-  }
+std::string_view CalculationTerms::Term(std::string_view text, std::vector<double>* termValues) {
+  if (PlainTerm(text, std::nullopt, termValues)) return text;
   auto [it, added] = written_.try_emplace(std::string(text));
   if (added) it->second.term = CalculationTerm(text, &it->second.values);
   if (termValues) termValues->insert(termValues->end(), it->second.values.begin(), it->second.values.end());

@@ -126,9 +126,9 @@ std::string CalculationTerm(std::string_view text, double value, std::vector<dou
 /// working out each distinct text once: a bar's row repeats its texts.
 class CalculationTerms {
  public:
-  /// `CalculationTerm(text, termValues)`; the reference holds until the
-  /// next call.
-  const std::string& Term(std::string_view text, std::vector<double>* termValues);
+  /// `CalculationTerm(text, termValues)`; the view holds while `text` and
+  /// this object do.
+  std::string_view Term(std::string_view text, std::vector<double>* termValues);
 
  private:
   struct Written {
@@ -136,7 +136,6 @@ class CalculationTerms {
     std::vector<double> values;
   };
   std::unordered_map<std::string, Written> written_;
-  std::string plain_;
 };
 
 /// A takeoff dimension's text as the length and duct bars count it: the

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "model/TakeoffCodes.h"
+namespace SunpouGroupCode {
+enum class RunBar;
+}  // namespace SunpouGroupCode
 
 class CData;
 class CDataSen;
