@@ -15,6 +15,7 @@
 #include "commands/CommandAddPolygon2.h"
 #include "commands/CommandParaEditer.h"
 #include "model/CDataSolid.h"
+#include "support/TouchingOutlines.h"
 
 namespace {
 
@@ -403,27 +404,12 @@ TEST_F(SolidCommands, PolygonFillCoversOutlinesThatOnlyTouchAndRefusesCrossingOn
     std::vector<GeoPoint2> outline;
     double area;
   } cases[] = {
-      {"a room less a column",
-       {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
-        {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
-       6000},
-      {"two rooms meeting at a corner",
-       {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
-        {10.1, 60.2}},
-       3200},
-      {"two rooms meeting at an acute corner",
-       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
-       725},
+      {"a room less a column", touching_outlines::kRoomLessAColumn, 6000},
+      {"two rooms meeting at a corner", touching_outlines::kTwoRoomsMeetingAtACorner, 3200},
+      {"two rooms meeting at an acute corner", touching_outlines::kTwoRoomsMeetingAtAnAcuteCorner, 725},
       {"a room less a column through a cut passing other points each way",
-       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
-        {0, 0}},
-       9600},
-      {"six rooms in a chain meeting at corners",
-       {{0, 10}, {19.75, 10}, {19.75, -36.5}, {61.125, -36.5}, {61.125, -46}, {85.75, -46}, {85.75, -63.125},
-        {100.125, -63.125}, {100.125, -46}, {85.75, -46}, {85.75, -36.5}, {61.125, -36.5}, {61.125, 10}, {19.75, 10},
-        {19.75, 44}, {0, 44}, {0, 62.75}, {24, 62.75}, {24, 104.375}, {0, 104.375}, {0, 62.75}, {-46.875, 62.75},
-        {-46.875, 44}, {0, 44}},
-       4953.453125},
+       touching_outlines::kRoomLessAColumnThroughACutPassingOtherPoints, 9600},
+      {"six rooms in a chain meeting at corners", touching_outlines::kSixRoomsInAChain, 4953.453125},
       {"crossing sides", {{50, 70}, {10, 70}, {80, 10}, {20, 70}, {10, 30}}, 0},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 
 #include "geometry/Triangulate.h"
 #include "support/RecordingSink.h"
+#include "support/TouchingOutlines.h"
 
 namespace {
 
@@ -772,28 +773,18 @@ TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirAreaFromEveryCorner) 
     std::vector<GeoPoint2> contour;
     double area;
   } cases[] = {
-      {"a room less a column, through a cut at 1/50",
-       {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
-        {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
-       6000},
+      {"a room less a column, through a cut at 1/50", touching_outlines::kRoomLessAColumn, 6000},
       // The cut passes (10,10) on the way in and (30,30) on the way out.
       {"a room less a column, through a cut passing other points each way",
-       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
-        {0, 0}},
-       9600},
+       touching_outlines::kRoomLessAColumnThroughACutPassingOtherPoints, 9600},
       {"a room less a column, through a cut passing one point both ways",
        {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {10, 10},
         {0, 0}},
        9600},
-      {"two rooms meeting at a corner",
-       {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
-        {10.1, 60.2}},
-       3200},
+      {"two rooms meeting at a corner", touching_outlines::kTwoRoomsMeetingAtACorner, 3200},
       // 360 + 365: a triangle from (10,58) over the corner to (90,52)
       // would span the gap between them.
-      {"two rooms meeting at an acute corner",
-       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
-       725},
+      {"two rooms meeting at an acute corner", touching_outlines::kTwoRoomsMeetingAtAnAcuteCorner, 725},
       {"two triangles meeting at a corner", {{0, 0}, {10, 3}, {7, 4}, {0, 0}, {-10, 1}, {-10, -1}}, 19.5},
       {"a hole hanging from a corner of the room",
        {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}, {2, 4}, {4, 4}, {4, 2}},
@@ -804,16 +795,7 @@ TEST(Triangulate, OutlinesThatTouchThemselvesSplitIntoTheirAreaFromEveryCorner) 
       {"a notch whose tip lies at a corner of the opposite side",
        {{0, 0}, {10, 0}, {20, 0}, {40, 0}, {60, 0}, {70, 0}, {70, 60}, {60, 60}, {10, 0}, {30, 30}, {50, 60}, {0, 60}},
        3900},
-      // Six rooms at 1/50 (12.3836328125 m²), each meeting the next at a
-      // corner; two of them meet their neighbours at the ends of a
-      // diagonal, and a triangle from (0,44) over (19.75,10) to
-      // (61.125,-36.5) spans both diagonals outside the rooms.
-      {"six rooms in a chain meeting at corners",
-       {{0, 10}, {19.75, 10}, {19.75, -36.5}, {61.125, -36.5}, {61.125, -46}, {85.75, -46}, {85.75, -63.125},
-        {100.125, -63.125}, {100.125, -46}, {85.75, -46}, {85.75, -36.5}, {61.125, -36.5}, {61.125, 10}, {19.75, 10},
-        {19.75, 44}, {0, 44}, {0, 62.75}, {24, 62.75}, {24, 104.375}, {0, 104.375}, {0, 62.75}, {-46.875, 62.75},
-        {-46.875, 44}, {0, 44}},
-       4953.453125},
+      {"six rooms in a chain meeting at corners", touching_outlines::kSixRoomsInAChain, 4953.453125},
   };
   for (const Case& c : cases)
     for (std::size_t first = 0; first < c.contour.size(); ++first)

@@ -42,6 +42,7 @@
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "support/TouchingOutlines.h"
 #include "takeoff/CommandAddKosuu.h"
 #include "takeoff/CommandAddKosuu2.h"
 #include "takeoff/CommandAddMensekiLine.h"
@@ -776,34 +777,16 @@ TEST_F(QuantityTakeoffMenuTest, PolygonRefusesCrossingSidesAndMeasuresOutlinesTh
     std::vector<GeoPoint2> outline;
     const char* total;
   } cases[] = {
-      {"a room less a column",
-       {{10.1, 20.2}, {90.1, 20.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 70.2}, {60.1, 70.2}, {60.1, 50.2},
-        {40.1, 50.2}, {40.1, 70.2}, {50.1, 70.2}, {50.1, 100.2}, {10.1, 100.2}},
-       "15"},
-      {"two rooms meeting at a corner",
-       {{10.1, 20.2}, {50.1, 20.2}, {50.1, 60.2}, {90.1, 60.2}, {90.1, 100.2}, {50.1, 100.2}, {50.1, 60.2},
-        {10.1, 60.2}},
-       "8"},
+      {"a room less a column", touching_outlines::kRoomLessAColumn, "15"},
+      {"two rooms meeting at a corner", touching_outlines::kTwoRoomsMeetingAtACorner, "8"},
       // 0.9 + 0.9125 m², the second written 0.913.
-      {"two rooms meeting at an acute corner",
-       {{30, 70}, {10, 58}, {50, 50}, {90, 52}, {85, 70}, {50, 50}, {40, 64}},
-       "1.813"},
+      {"two rooms meeting at an acute corner", touching_outlines::kTwoRoomsMeetingAtAnAcuteCorner, "1.813"},
       // 100 × 100 less 20 × 20, the cut passing (10,10) on the way in and
       // (30,30) on the way out.
       {"a room less a column through a cut passing other points each way",
-       {{100, 0}, {100, 100}, {0, 100}, {0, 0}, {10, 10}, {40, 40}, {40, 60}, {60, 60}, {60, 40}, {40, 40}, {30, 30},
-        {0, 0}},
-       "24"},
-      // 12.3836328125 m²: six rooms, each meeting the next at a corner,
-      // clicked from (0,10) where a triangle from (0,44) over (19.75,10)
-      // to (61.125,-36.5) would span the diagonals of two of them outside
-      // the rooms.
-      {"six rooms in a chain meeting at corners",
-       {{0, 10}, {19.75, 10}, {19.75, -36.5}, {61.125, -36.5}, {61.125, -46}, {85.75, -46}, {85.75, -63.125},
-        {100.125, -63.125}, {100.125, -46}, {85.75, -46}, {85.75, -36.5}, {61.125, -36.5}, {61.125, 10}, {19.75, 10},
-        {19.75, 44}, {0, 44}, {0, 62.75}, {24, 62.75}, {24, 104.375}, {0, 104.375}, {0, 62.75}, {-46.875, 62.75},
-        {-46.875, 44}, {0, 44}},
-       "12.384"},
+       touching_outlines::kRoomLessAColumnThroughACutPassingOtherPoints, "24"},
+      // 12.3836328125 m², clicked from (0,10), its first corner.
+      {"six rooms in a chain meeting at corners", touching_outlines::kSixRoomsInAChain, "12.384"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
