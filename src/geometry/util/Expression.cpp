@@ -1,7 +1,6 @@
 #include "geometry/util/Expression.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -792,12 +791,6 @@ std::string AsComment(std::string_view text) {
   return comment + kCommentClose;
 }
 
-/// The shortest decimal that reads back as the value, without an exponent.
-std::string ExactDecimal(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
-}
 
 }  // namespace
 
@@ -826,14 +819,14 @@ std::string WriteTerm(std::string_view text, bool readable, double read, double 
       return std::string(text);
     }
     if (std::string comment = AsComment(text); StandsAsTerm(comment, 0.0, false, termValues)) return comment;
-  } else if (std::string figure = ExactDecimal(value) + (blank ? std::string() : AsComment(text));
+  } else if (std::string figure = FormatShortestDecimal(value) + (blank ? std::string() : AsComment(text));
              StandsAsTerm(figure, value, true, termValues)) {
     return figure;
   }
   // A text that no comment holds (one with a NUL, where every reader stops)
   // is left out: its value alone stands.
   if (termValues) termValues->push_back(value);
-  return value == 0.0 ? std::string() : ExactDecimal(value);
+  return value == 0.0 ? std::string() : FormatShortestDecimal(value);
 }
 
 /// A measured length stands as it is, worth its own value (where a value

@@ -44,6 +44,13 @@ std::string FormatDoubleF(double value) { return FormatWith(value, std::chars_fo
 
 std::string FormatDoubleG(double value) { return FormatWith(value, std::chars_format::general); }
 
+std::string FormatShortestDecimal(double value) {
+  char buffer[400];  // 309 whole digits, or 324 decimals of the least double
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return {};
+  return std::string(buffer, result.ptr);
+}
+
 std::string FormatDecimalValue(double value, int decimals, DecimalPlaces places) {
   if (!std::isfinite(value)) value = 0.0;
   decimals = std::clamp(decimals, 0, kEveryDecimal);

@@ -27,6 +27,12 @@ std::string FormatDoubleF(double value);
 /// printf "%g": six significant digits ("1.23457e+06", "0.5", "12").
 std::string FormatDoubleG(double value);
 
+/// The shortest decimal that reads back as the value, in fixed notation
+/// with "." as the point, never an exponent: "0.00000015", "12345.678",
+/// "7411658581589.893" (every digit the double needs, where
+/// `FormatDecimalValue` keeps 15).
+std::string FormatShortestDecimal(double value);
+
 /// Decimals that cut nothing: a value keeps every decimal of its
 /// significant digits.
 inline constexpr int kEveryDecimal = 400;

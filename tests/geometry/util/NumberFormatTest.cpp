@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "geometry/util/CompensatedSum.h"
@@ -134,6 +135,28 @@ TEST(DecimalValueText, LongSumsGiveTheirDecimalSum) {
   EXPECT_EQ(huge.Value(), std::numeric_limits<double>::infinity());
   huge.Add(-std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(huge.Value()));
+}
+
+// The shortest decimal of a value reads back as the value itself, never
+// with an exponent, however many digits it needs.
+TEST(ShortestDecimalText, ReadsBackAsTheValueWithoutAnExponent) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},          {2.5, "2.5"},           {-2.5, "-2.5"},
+      {2e6, "2000000"},  {1.5e-7, "0.00000015"}, {12345.678, "12345.678"},
+      {0.1 + 0.2, "0.30000000000000004"},        {7411658581589.893, "7411658581589.893"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatShortestDecimal(c.value), c.text);
+  std::mt19937_64 random(97);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                    std::uniform_int_distribution<int>(-1070, 1023)(random));
+    const std::string text = FormatShortestDecimal(value);
+    ASSERT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    ASSERT_EQ(ParseLeadingDouble(text), value) << text;
+  }
 }
 
 }  // namespace
