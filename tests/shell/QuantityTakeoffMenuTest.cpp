@@ -224,6 +224,25 @@ TEST_F(QuantityTakeoffMenuTest, TheCountPagesAnchorDialogTakesOnlyNumbersAsTyped
   SaveAndRead(saved);
   EXPECT_EQ(saved.BaseOffsetX, (std::array<double, 3>{-2.5, 2, 1.5}));
   EXPECT_EQ(saved.BaseOffsetFlag, 1u);
+
+  // Offsets of more digits than six, and one too small for six without an
+  // exponent, are kept by OK in a dialog opened over them.
+  shelltest::WhenModal([&](QDialog& dialog) {
+    auto& anchorDialog = dynamic_cast<CMojiKitenDlg&>(dialog);
+    anchorDialog.ColumnOffsets[0]->setText(QStringLiteral("12345.678"));
+    anchorDialog.ColumnOffsets[1]->setText(QStringLiteral("7411658581589.893"));
+    anchorDialog.ColumnOffsets[2]->setText(QStringLiteral("0.00000015"));
+    button(dialog, "OK")->click();
+  });
+  anchor->click();
+  shelltest::WhenModal([&](QDialog& dialog) {
+    auto& anchorDialog = dynamic_cast<CMojiKitenDlg&>(dialog);
+    EXPECT_EQ(anchorDialog.ColumnOffsets[0]->text(), QStringLiteral("12345.678"));
+    button(dialog, "OK")->click();
+  });
+  anchor->click();
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.BaseOffsetX, (std::array<double, 3>{12345.678, 7411658581589.893, 1.5e-7}));
 }
 
 TEST_F(QuantityTakeoffMenuTest, TheShippedEquipmentTextsAndCataloguesNameTheCounts) {

@@ -15,13 +15,10 @@
 
 namespace {
 
-/// An offset as the fields show it: six significant digits, or, where
-/// those would need an exponent, which the fields do not read, the whole
-/// decimal value ("0.00000015", not "1.5e-07"), so that OK keeps it.
-QString NumberText(double value) {
-  const std::string text = FormatDoubleG(value);
-  return QString::fromStdString(text.find('e') == std::string::npos ? text : FormatDecimalValue(value));
-}
+/// An offset as the fields show it: the shortest decimal that reads back
+/// as the value, without an exponent, which the fields do not read
+/// ("0.00000015", "12345.678"), so that OK keeps every offset as it was.
+QString NumberText(double value) { return QString::fromStdString(FormatShortestDecimal(value)); }
 
 }  // namespace
 

@@ -272,17 +272,21 @@ TEST_F(ToolBarWidget, TheAnchorButtonAppliesTheDialogsChoice) {
 
 // An offset is one number as an input method types it; a word, a unit, a
 // separator or an expression is refused with the message, and the dialog
-// stays open with the field as typed.  Offsets shown too large or small
-// for six digits without an exponent are shown in full and read back.
+// stays open with the field as typed.  Every offset is shown in full,
+// without an exponent, and reads back as itself: one too large or small
+// for six digits, one of more digits than six, one of sixteen.
 TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
   testsupport::RecordingSink sink;
   TextAnchorSettings settings;
   settings.anchor = 4;
-  settings.offsetY = {1, 2, 3};
+  settings.offsetY = {12345.678, 7411658581589.893, 3};
   settings.offsetX = {2e6, 0, 1.5e-7};
   CMojiKitenDlg dialog(settings, nullptr);
   EXPECT_TRUE(dialog.AnchorButtons[4]->isChecked());
+  EXPECT_EQ(dialog.RowOffsets[0]->text(), QStringLiteral("12345.678"));
+  EXPECT_EQ(dialog.RowOffsets[1]->text(), QStringLiteral("7411658581589.893"));
   EXPECT_EQ(dialog.RowOffsets[2]->text(), QStringLiteral("3"));
+  EXPECT_EQ(dialog.ColumnOffsets[2]->text(), QStringLiteral("0.00000015"));
   dialog.AnchorButtons[6]->click();
   dialog.show();
   for (const char* invalid : {"abc", "２＊", "　", "2abc", "2mm", "×2", "*2", "1,5", "(1+2)", "π", "1e400", "1e2",
@@ -314,7 +318,7 @@ TEST(AnchorDialog, RefusesAnOffsetThatIsNoNumberAndStaysOpen) {
     EXPECT_EQ(typed.Settings().offsetX[1], n.value);
     EXPECT_EQ(typed.Settings().offsetX[0], 2e6);
     EXPECT_EQ(typed.Settings().offsetX[2], 1.5e-7);
-    EXPECT_EQ(typed.Settings().offsetY[2], 3);
+    EXPECT_EQ(typed.Settings().offsetY, settings.offsetY);
     EXPECT_EQ(typed.Settings().useOffsets, 1);
   }
   dialog.ColumnOffsets[1]->setText(QStringLiteral("ー２．５"));
