@@ -132,11 +132,15 @@ TEST_F(QuantitySummaryTest, TotalsPerNameAndSpecInFullPrecision) {
   d.AddQuantityText("弁－20A－3", 9);
   d.AddQuantityText("管－x－1234.5", 3);
   d.AddQuantityText("管－x－0.25", 4);
+  // A count that no comment can hold in the calculation (a NUL, where every
+  // reader stops) still has its row, worth 0.
+  d.AddQuantityText(std::string("栓－Z－a\0b", 13), 10);
   Collect();
   const SummaryGrid& totals = summary.Grid(QuantitySummary::kTotalView);
-  ASSERT_EQ(totals.RowCount(), 3);
+  ASSERT_EQ(totals.RowCount(), 4);
   EXPECT_EQ(Row(totals, 1), (std::vector<std::string>{"管", "x", "1234.5+0.25", "1234.75"}));
   EXPECT_EQ(Row(totals, 2), (std::vector<std::string>{"弁", "20A", "2+3", "5"}));
+  EXPECT_EQ(Row(totals, 3), (std::vector<std::string>{"栓", "Z", "0", "0"}));
   // A total row carries the item number of its first row.
   EXPECT_EQ(totals.Data(1, 1), 3u);
   EXPECT_EQ(totals.Data(2, 1), 8u);

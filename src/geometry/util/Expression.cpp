@@ -824,9 +824,10 @@ std::string WriteTerm(std::string_view text, bool readable, double read, double 
     return figure;
   }
   // A text that no comment holds (one with a NUL, where every reader stops)
-  // is left out: its value alone stands.
+  // is left out: its value alone stands, 0 too, so that its row keeps a
+  // term.
   if (termValues) termValues->push_back(value);
-  return value == 0.0 ? std::string() : FormatShortestDecimal(value);
+  return FormatShortestDecimal(value);
 }
 
 /// A measured length stands as it is, worth its own value (where a value

@@ -111,7 +111,8 @@ double EvaluateJoinedCalculation(std::string_view calculation);
 /// "]" of its own closes one comment and opens the next: "[x][2]"), a
 /// blank one as it is.  Any other text (one that brackets do not hold,
 /// "2)") is written as the exact decimal of its value followed by the text
-/// as a comment: "2[2)]".  `termValues`, when given, is extended by the
+/// as a comment: "2[2)]"; one that no comment holds (with a NUL, where
+/// every reader stops) as that decimal alone, "0" too.  `termValues`, when given, is extended by the
 /// values of the terms written, which a bar sums into its total, so that
 /// the calculation reads back as that very total.
 std::string CalculationTerm(std::string_view text, std::vector<double>* termValues = nullptr);
