@@ -172,7 +172,8 @@ TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
 
 // 配線 始点・終点指示 with "2" typed into "＆" wrote 4.02; now 4.0×2, and
 // ＊２ and a riser the same: the wiring bar totals each twice, in its
-// grid and its three files.  A count that is none builds no run and keeps
+// grid and its three files (its calculation in half-width digits, as the
+// length bar writes it).  A count that is none builds no run and keeps
 // the base-point number.
 TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) {
   for (double y : {20.2, 40.2, 60.2, 80.2}) AddLine(y);
@@ -201,7 +202,7 @@ TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) 
   EXPECT_EQ(subtotal.Text(1, 7), "23");
   const std::string et2 = FileText("配管-1F.et2"), et3 = FileText("配管-1F.et3"), et4 = FileText("配管-1F.et4");
   EXPECT_NE(et2.find(",23,23\r\n"), std::string::npos) << et2;
-  EXPECT_TRUE(et3.ends_with("\t4.0×2+4.0×２+3.5×２\t23\t23\t\r\n")) << et3;
+  EXPECT_TRUE(et3.ends_with("\t4.0×2+4.0×2+3.5×2\t23\t23\t\r\n")) << et3;
   EXPECT_NE(et4.find("\t23\t"), std::string::npos) << et4;
 }
 
