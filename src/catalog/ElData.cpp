@@ -31,6 +31,12 @@ void CElData::SetSizeText(int n, std::string text) {
   values_[i] = EvaluateQuantityText(sizeTexts_[i]);
 }
 
+void CElData::SetSizeText(int n, std::string text, double value) {
+  auto i = static_cast<std::size_t>(n - 1);
+  sizeTexts_[i] = std::move(text);
+  values_[i] = value;
+}
+
 void CElData::Serialize(CArchive& ar) {
   if (ar.IsStoring())
     Store(ar);

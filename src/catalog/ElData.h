@@ -74,6 +74,10 @@ class CElData {
   /// Replaces quantity text n (1 to 3) and evaluates it into value n; the
   /// keys stay.
   void SetSizeText(int n, std::string text);
+  /// Replaces quantity text n and value n with a text whose value is known
+  /// (a calculation of several texts, worth the sum of its terms); the
+  /// keys stay.
+  void SetSizeText(int n, std::string text, double value);
 
   /// The stored form: source index, name, spec, the five entries (bodies in
   /// place), the three texts, the three values, key 1, key 3 and the four

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
+#include <string_view>
 #include <unordered_map>
 
 #include "catalog/CableList.h"
 #include "catalog/ProtectionList.h"
 #include "catalog/WorkFormList.h"
+#include "geometry/util/CompensatedSum.h"
+#include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
 #include "platform/Archive.h"
 #include "platform/Cp932.h"
@@ -70,26 +74,43 @@ std::vector<CElData> FirstOfRuns(std::vector<CElData> records, KeyOf key) {
   return out;
 }
 
-// Appends a part and "+"; finished texts lose one trailing "+".
-void AppendPart(std::string& text, const std::string& part) {
-  text += part;
-  text += '+';
-}
+// The three calculations of a group of records: each text of the group
+// written as a term of its own (`CalculationTerm`), so that a text that
+// cannot be read counts 0 and changes no other text's count, each term
+// followed by "+"; and the sums of their terms' values in written order,
+// as `EvaluateJoinedCalculation` reads the calculations back.
+struct Joined {
+  std::array<std::string, 3> texts;
+  std::array<CompensatedSum, 3> sums;
+};
 
-void FinishJoin(std::string& text) {
-  if (!text.empty() && text.back() == '+') text.pop_back();
-}
+// Writes the terms of the groups of one list, working out each distinct
+// text once: a list repeats its texts.
+class TermWriter {
+ public:
+  // Appends a text, worth its own value as a record evaluates its texts,
+  // to calculation n of a group.
+  void Append(Joined& joined, std::size_t n, std::string_view text) {
+    values_.clear();
+    joined.texts[n].append(terms_.Term(text, &values_)).append(1, '+');
+    for (const double value : values_) joined.sums[n].Add(value);
+  }
 
-using Joined = std::array<std::string, 3>;
+ private:
+  CalculationTerms terms_;
+  std::vector<double> values_;
+};
 
-// Gives each representative the joined texts of its group and evaluates them.
+// Gives each representative the calculations of its group, without their
+// last "+", and their values.
 void ApplyJoined(std::vector<CElData>& reps, std::unordered_map<std::string, Joined>& joined, KeyOf key) {
   for (auto& r : reps) {
     Joined& j = joined[(r.*key)()];
-    for (int n = 1; n <= 3; ++n) {
-      std::string text = j[static_cast<std::size_t>(n - 1)];
-      FinishJoin(text);
-      r.SetSizeText(n, std::move(text));
+    for (std::size_t n = 0; n < 3; ++n) {
+      std::string& text = j.texts[n];
+      if (!text.empty() && text.back() == '+') text.pop_back();
+      const double value = j.sums[n].Value();
+      r.SetSizeText(static_cast<int>(n + 1), std::move(text), std::isfinite(value) ? value : 0.0);
     }
   }
 }
@@ -103,11 +124,12 @@ void MergeInto(const std::vector<CElData>& source, KeyOf key, std::vector<CElDat
     if (Usable(r)) rebuilt.push_back(Rebuild(r));
   std::vector<CElData> reps = FirstOfRuns(std::move(rebuilt), key);
   std::unordered_map<std::string, Joined> joined;
+  TermWriter writer;
   for (const auto& h : source) {
     Joined& j = joined[(h.*key)()];
-    AppendPart(j[0], h.GetSizeText1());
-    if (!h.GetSizeText2().empty()) AppendPart(j[1], h.GetSizeText2());
-    if (!h.GetSizeText3().empty()) AppendPart(j[2], h.GetSizeText3());
+    writer.Append(j, 0, h.GetSizeText1());
+    if (!h.GetSizeText2().empty()) writer.Append(j, 1, h.GetSizeText2());
+    if (!h.GetSizeText3().empty()) writer.Append(j, 2, h.GetSizeText3());
   }
   for (auto& r : reps) target.push_back(Rebuild(r));
   ApplyJoined(target, joined, key);
@@ -134,9 +156,13 @@ const CWorkFormList& BuiltinWorkForms() {
   return forms;
 }
 
+// A material of a merged record, with the record's calculations and their
+// values.
 CElData Part(const CElData& h, const CIndexString& material, const CIndexString& placeOrForm) {
-  return CElData(h.GetSourceIndex(), h.GetName(), h.GetSpec(), h.GetIndex1(), h.GetIndex2(), material, material,
-                 placeOrForm, h.GetSizeText1(), h.GetSizeText2(), h.GetSizeText3(), h.GetSubKey(), 0, 0, 0, 0);
+  CElData part(h.GetSourceIndex(), h.GetName(), h.GetSpec(), h.GetIndex1(), h.GetIndex2(), material, material,
+               placeOrForm, "", "", "", h.GetSubKey(), 0, 0, 0, 0);
+  for (int n = 1; n <= 3; ++n) part.SetSizeText(n, h.GetSizeText(n), h.GetValue(n));
+  return part;
 }
 
 }  // namespace
@@ -229,11 +255,12 @@ void CElDataList::ExpandCompositeCables() {
   SortRecords(made, &CElData::GetKey3);
   std::vector<CElData> reps = FirstOfRuns(made, &CElData::GetKey3);
   std::unordered_map<std::string, Joined> joined;
+  TermWriter writer;
   for (const auto& x : made) {
     Joined& j = joined[x.GetKey4()];
-    AppendPart(j[0], FormatValue(x.GetValue1()));
-    if (!x.GetSizeText2().empty()) AppendPart(j[1], x.GetSizeText2());
-    if (!x.GetSizeText3().empty()) AppendPart(j[2], x.GetSizeText3());
+    writer.Append(j, 0, FormatValue(x.GetValue1()));
+    if (!x.GetSizeText2().empty()) writer.Append(j, 1, FormatValue(x.GetValue2()));
+    if (!x.GetSizeText3().empty()) writer.Append(j, 2, FormatValue(x.GetValue3()));
   }
   for (const auto& r : reps) expanded_.push_back(Rebuild(r, true));
   ApplyJoined(expanded_, joined, &CElData::GetKey4);

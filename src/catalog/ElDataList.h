@@ -21,8 +21,10 @@ class CMaterialList;
 ///   5 expanded into components   (ExpandCompositeCables, from list 4)
 /// Every derived list is computed anew from its source and replaces its
 /// previous contents; a list not computed again keeps what it had.  Derived
-/// records are rebuilt through the field-wise constructor, so their keys and
-/// values follow from their fields.
+/// records are rebuilt through the field-wise constructor, so their keys
+/// follow from their fields, and so do the values of the sorted lists; a
+/// merged or expanded record's texts are calculations, each worth the sum
+/// of its terms.
 ///
 /// Keys are ordered by the multi-byte order of code page 932 (a double-byte
 /// character counts as one character with its 16-bit code).  Records with
@@ -56,9 +58,14 @@ class CElDataList {
 
   void SortByKey1();
   void SortByKey3();
-  /// One record per key 2 of list 1 (the first of its run), with quantity
-  /// texts joined by "+" from every list-1 record of that key, and their
-  /// values evaluated.  Empty second and third texts are left out.
+  /// One record per key 2 of list 1 (the first of its run), whose quantity
+  /// texts are calculations of the texts n of every list-1 record of that
+  /// key: each text written as a term of its own (`CalculationTerm`),
+  /// joined by "+", so that each counts by itself as its record counts it
+  /// (a text that cannot be read 0, changing no other's count); value n is
+  /// the sum of the terms' values in written order, non-finite 0, as the
+  /// calculation reads back (`EvaluateJoinedCalculation`).  Empty second
+  /// and third texts are left out.
   void MergeByKey2();
   /// The same with list 2, key 3 and list 4.
   void MergeByKey3();
@@ -72,8 +79,10 @@ class CElDataList {
   /// conduit's group code, each plain cable at that place (none for group
   /// 0), and each conduit numbered 10100 or more with the work form of entry
   /// 5's group code; one record per material and place or work form, its
-  /// first text the values of its parts as `FormatValue` writes them
-  /// joined by "+".
+  /// texts the values of its parts (each part's first, second and third
+  /// value, the second and third where the part has a text) as
+  /// `FormatValue` writes them, joined as the merges join texts; its values
+  /// the sums of those terms.
   void ExpandCompositeCables();
 
   /// The text of a value of the wiring sums, wherever one is shown,

@@ -26,31 +26,21 @@ std::string SunpouGroupCode::CountText(std::string_view text) {
 
 namespace {
 
-/// Whether a wiring run's text reads as `value` alone and between others
-/// in the "+" of the wiring bar's joined texts, which it reads as one
-/// calculation.
-bool ReadsAsValueInASum(const std::string& text, double value) {
-  return ReadsAsValue(text, value) && ReadsAsValue("1+" + text + "+1", value + 2.0);
-}
-
-/// Whether the length and duct bars count a dimension's text as `value`:
-/// each text by itself, without its bracketed part (`DimensionCountedText`).
+/// Whether the length, duct and wiring bars count a dimension's text as
+/// `value`: each text by itself, without its bracketed part
+/// (`DimensionCountedText`).
 bool CountedAsValue(std::string_view text, double value) { return ReadsAsValue(DimensionCountedText(text), value); }
 
 }  // namespace
 
-std::optional<std::string> SunpouGroupCode::CountAfter(std::string_view run, std::string_view typed, RunBar bar) {
+std::optional<std::string> SunpouGroupCode::CountAfter(std::string_view run, std::string_view typed) {
   const std::string count = TypedCountText(typed);
   if (count.empty()) return std::string();
   double times = 0.0;
   if (!TryEvaluateQuantityText(count, &times)) return std::nullopt;
-  const std::string text = std::string(run) + "×" + count;
-  if (bar == RunBar::Wiring) {
-    if (!ReadsAsValueInASum(text, EvaluateQuantityText(run) * times)) return std::nullopt;
-  } else {
-    double length = 0.0;
-    if (!TryEvaluateDimensionText(run, &length) || !CountedAsValue(text, length * times)) return std::nullopt;
-  }
+  double length = 0.0;
+  if (!TryEvaluateDimensionText(run, &length) || !CountedAsValue(std::string(run) + "×" + count, length * times))
+    return std::nullopt;
   return "×" + count;
 }
 

@@ -193,25 +193,18 @@ struct WiringCode2 {
 /// "×" or "＊" on; empty when there is none.
 std::string CountText(std::string_view text);
 
-/// The bar that totals a run's text: the length bar reads each text of a
-/// row by itself, without the part from its first "[" to its last "]"
-/// (`DimensionCountedText`); the wiring bar reads the texts of a row joined
-/// by "+" as one calculation.
-enum class RunBar { Length, Wiring };
-
 /// What a run's text carries after `run` (its measured length, a riser's
 /// value, an accessory's "[name]1") for the count typed into the "＆"
 /// field of the pipe or wiring page: "×" and the count as typed, without
 /// its outer blanks and its own leading count mark ("2", "×2", "＊２" and
 /// " *2 " follow "4.0" as "×2", "×2", "×２" and "×2"); empty for a field
 /// of blanks.  No value when the field holds no count ("a") or when the
-/// bar that totals the run would not read the text as the run's value
-/// times the count: the length bar, reading the text by itself as it
-/// counts it ("[a]2[b]" after "4.0" leaves "4.0×", any "]" after an
-/// accessory's "[name]" takes the count with the name), or the wiring
-/// bar, reading it alone and among other runs joined by "+" ("2+1" after
-/// "4.0" reads 9, "2)" cuts the sum short).
-std::optional<std::string> CountAfter(std::string_view run, std::string_view typed, RunBar bar);
+/// bar that totals the run would not count the text as the run's value
+/// times the count: the length and wiring bars read each text by itself,
+/// without the part from its first "[" to its last "]"
+/// (`DimensionCountedText`), so "[a]2[b]" after "4.0" leaves "4.0×", and
+/// any "]" after an accessory's "[name]" takes the count with the name.
+std::optional<std::string> CountAfter(std::string_view run, std::string_view typed);
 
 /// The count that a duct fitting's text carries after `fitting` (its
 /// "[kind W×H×D]") for the count typed into the fitting page's "個": the

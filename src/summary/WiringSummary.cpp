@@ -1,6 +1,7 @@
 #include "summary/WiringSummary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalog/CableList.h"
 #include "catalog/DengenList.h"
@@ -8,13 +9,13 @@
 #include "catalog/PipeList.h"
 #include "catalog/ProtectionList.h"
 #include "catalog/WorkFormList.h"
+#include "geometry/util/CompensatedSum.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
-#include "model/TakeoffCodes.h"
 #include "model/TakeoffCodes.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
@@ -217,8 +218,12 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
       ++missed;
       continue;
     }
+    // Each run counts by itself as the length and duct bars count a
+    // dimension's text: without its bracketed part, in half-width digits.
+    const std::string counted = DimensionCountedText(text);
     Collection.AddRecord(static_cast<std::int32_t>(i), groupName, layerName, *power, *circuit, *cable, *protection,
-                         *workForm, text, elevation ? "" : text, elevation ? text : "", codes.subKey, 0, 0, 0, 0);
+                         *workForm, counted, elevation ? "" : counted, elevation ? counted : "", codes.subKey, 0, 0,
+                         0, 0);
   }
   if (skipped) *skipped = missed;
   Collection.SortByKey1();
@@ -391,14 +396,17 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
     const auto detail = static_cast<std::uint32_t>(ParseLeadingInt(fields[4]));
     const auto [found, place] =
         LoadedMaterial(sources, static_cast<std::uint16_t>(material), static_cast<std::uint8_t>(detail));
-    if (!found || !place || !load_.TakeValue(line, fields[7])) return false;
+    double value = 0.0;
+    if (!found || !place || !load_.TakeValue(line, fields[7], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetData(r, 1, material);
     grid.SetText(r, 1, fields[3]);
     grid.SetData(r, 2, detail);
     grid.SetText(r, 2, fields[5]);
-    grid.SetText(r, 3, LabelledCalculation(label, fields[6]));
-    grid.SetText(r, 4, LabelledCalculation(label, fields[7]));
+    // The row's total as its term of the totals' calculation, behind the
+    // file's label, and as the file holds it.
+    grid.SetText(r, 3, LabelledCalculation(label, CalculationTerm(fields[7], value)));
+    grid.SetText(r, 4, fields[7]);
     return true;
   });
   if (read) grid.SetText(separator, 1, "--大集計");
@@ -408,26 +416,48 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
 
 void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   SummaryGrid& grid = grids_[kGrandTotalView];
-  Loading.RemoveAll();
+  // The loaded rows of each material and place or work form, the groups
+  // in the order of their numbers, the rows of a group as loaded.
+  struct Loaded {
+    const CIndexString* material;
+    const CIndexString* place;
+    int row;
+  };
+  std::vector<Loaded> loaded;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    std::string total = grid.Text(r, 4);
-    if (total.empty()) total.assign(1, ' ');
     const auto [found, place] = LoadedMaterial(sources, static_cast<std::uint16_t>(grid.Data(r, 1)),
                                                static_cast<std::uint8_t>(grid.Data(r, 2)));
-    if (!found || !place) continue;
-    Loading.AddRecord(r, "", "", CIndexString(), CIndexString(), *found, *found, *place, total, "", "", 0, 0, 0, 0, 0);
+    if (found && place) loaded.push_back({found, place, r});
   }
-  Loading.SortByKey1();
-  Loading.MergeByKey2();
-  Loading.SortByKey3();
-  Loading.MergeByKey3();
+  const auto numbers = [](const Loaded& l) { return std::pair(l.material->number, l.place->number); };
+  std::stable_sort(loaded.begin(), loaded.end(),
+                   [&](const Loaded& a, const Loaded& b) { return numbers(a) < numbers(b); });
+  // Each group's calculation joins its rows' terms; its total is the sum of
+  // the rows' own totals, each read from its file as the load took it.
+  struct Total {
+    const CIndexString* material;
+    const CIndexString* place;
+    std::string calculation;
+    CompensatedSum sum;
+  };
+  std::vector<Total> totals;
+  for (std::size_t i = 0; i < loaded.size(); ++i) {
+    const Loaded& l = loaded[i];
+    if (i == 0 || numbers(loaded[i - 1]) != numbers(l))
+      totals.push_back({l.material, l.place, {}, {}});
+    else
+      totals.back().calculation += '+';
+    totals.back().calculation += grid.Text(l.row, 3);
+    totals.back().sum.Add(EvaluateQuantityText(grid.Text(l.row, 4)));
+  }
   grid.DeleteDataRows();
-  for (const CElData& record : Loading.MergedByKey3()) {
+  for (const Total& total : totals) {
     const int r = grid.AppendRow();
-    SetEntry(grid, r, 1, record.GetIndex3(), record.GetIndex3().number, nullptr);
-    SetEntry(grid, r, 2, record.GetIndex5(), record.GetIndex5().groupCode, nullptr);
-    grid.SetText(r, 3, record.GetSizeText1());
-    SetValue(grid, r, 4, ValueText(record.GetValue1()));
+    SetEntry(grid, r, 1, *total.material, total.material->number, nullptr);
+    SetEntry(grid, r, 2, *total.place, total.place->groupCode, nullptr);
+    grid.SetText(r, 3, total.calculation);
+    const double value = total.sum.Value();
+    SetValue(grid, r, 4, ValueText(std::isfinite(value) ? value : 0.0));
     grid.SetFormat(r, 3, kCellWordBreak);
     grid.SetRowHeight(r, kDataRowHeight);
   }

@@ -10,8 +10,11 @@
 /// view.  The views are saved as ".et2", ".et3" and ".et4" files, ".et2"
 /// files load back and total, and each view draws as a table.
 ///
-/// The dimension texts already carry the run's count ("12.5×3"): the
-/// evaluation multiplies, and no count is applied a second time.
+/// Each run's text counts by itself as the length and duct bars count a
+/// dimension's text (`DimensionCountedText`), a text that cannot be read
+/// 0, and carries the run's count already ("12.5×3"): no count is applied
+/// a second time.  Every calculation a view or file holds is written term
+/// by term (`CalculationTerm`) and reads back as the total shown beside it.
 
 #include <array>
 #include <cstdint>
@@ -61,12 +64,17 @@ class WiringSummary {
   int WriteEt4File(const std::string& path) const;
   /// Appends a "--大集計" row and one row per line to the grand total:
   /// a line whose material the catalogues of `sources` hold and whose
-  /// total `SummaryLoad` takes.
+  /// total `SummaryLoad` takes.  The row's calculation is that total as a
+  /// term (`CalculationTerm`) behind the file's label, its quantity the
+  /// total as the file holds it.
   int ReadEt2File(const std::string& path, const SummarySources& sources);
   /// Empties the grand total grid (before the files are read).
   void ResetTotalTable();
   /// The loaded rows of the grand total become one row per material and
-  /// detail; shows the grand total.
+  /// detail, in the order of their numbers: its calculation the rows'
+  /// calculations joined by "+", its total the sum of the rows' own
+  /// totals, so that the calculation reads back as it; shows the grand
+  /// total.
   void TotalLoadedRows(const SummarySources& sources);
 
   /// The wiring codes of a subtotal row (0, 0 when none).
@@ -80,9 +88,8 @@ class WiringSummary {
   int ViewIndex = kSubtotalView;
   int Edited = 0;
   std::array<std::vector<int>, 4> WidthTables;
-  /// The records of the last collection and of the last load.
+  /// The records of the last collection.
   CElDataList Collection;
-  CElDataList Loading;
 
  private:
   void BuildTotalViews(const SummarySources& sources);

@@ -37,7 +37,7 @@ bool CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
   std::string name = page.Size.Text();
   catalog::TrimSpaces(name);
   const std::string run = "[" + name + "]1";
-  const std::optional<std::string> count = CountAfterRun(run, page.Suffix.Text(), SunpouGroupCode::RunBar::Length);
+  const std::optional<std::string> count = CountAfterRun(run, page.Suffix.Text());
   if (!count) return false;
   const std::string text = run + *count;
 

@@ -41,8 +41,7 @@ CDataSunpou* CreatePipeSunpou(MouseListener& command, const CDataSen& line, cons
     DigitsToFullWidth(dim->text.text, {".", ","}, full);
     dim->text.text = std::move(full);
   }
-  const std::optional<std::string> count = command.CountAfterRun(dim->text.text, tools->Pages().Sunpou.Suffix.Text(),
-                                                                       SunpouGroupCode::RunBar::Length);
+  const std::optional<std::string> count = command.CountAfterRun(dim->text.text, tools->Pages().Sunpou.Suffix.Text());
   if (!count) return nullptr;
   dim->text.text += *count;
   LayOutAgain(*dim, record);

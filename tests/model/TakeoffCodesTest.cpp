@@ -98,8 +98,8 @@ TEST(TakeoffCodes, LinkNumbersFollowTheLargestCurveNumberAndAreNeverZero) {
   EXPECT_EQ(LinkNumberAfter(0xFFFFFFFEu), 0xFFFFFFFEu);
 }
 
-/// What the length bar totals for a row of these texts: each as it counts
-/// it, written as a term of the row's calculation, read back.
+/// What the length and wiring bars total for a row of these texts: each as
+/// they count it, written as a term of the row's calculation, read back.
 double LengthBarRow(const std::vector<std::string>& texts) {
   std::string calculation;
   for (const std::string& text : texts) {
@@ -111,73 +111,68 @@ double LengthBarRow(const std::vector<std::string>& texts) {
 
 // Whatever is typed into "＆" follows the run as "×" and the count, and the
 // run then totals as its value times that count in the bar that totals
-// it: the length bar reads each text by itself without the part from its
-// first "[" to its last "]", the wiring bar the texts of a row joined by
-// "+" as one calculation.  What the bar would read otherwise is refused.
+// it: the length and wiring bars read each text by itself without the part
+// from its first "[" to its last "]".  What the bar would read otherwise is
+// refused.
 TEST(TakeoffCodes, ATypedCountFollowsTheRunAsItsBarReadsItOrIsRefused) {
   struct Case {
     const char* run;
     const char* typed;
-    std::optional<std::string> length, wiring;  // the suffix; none: refused
-    double value;                               // the run with its count
+    std::optional<std::string> count;  // the suffix; none: refused
+    double value;                      // the run with its count
   };
   const std::optional<std::string> refused;
   const Case cases[] = {
-      {"4.0", "2", "×2", "×2", 8.0},
-      {"4.0", "２", "×２", "×２", 8.0},
-      {"4.0", "×2", "×2", "×2", 8.0},
-      {"4.0", "×２", "×２", "×２", 8.0},
-      {"4.0", "＊２", "×２", "×２", 8.0},
-      {"4.0", "*2", "×2", "×2", 8.0},
-      {"4.0", " ×3　", "×3", "×3", 12.0},
-      {"4.0", "1/2", "×1/2", "×1/2", 2.0},
-      {"4.0", "１／２", "×１／２", "×１／２", 2.0},
-      {"4.0", "＋２", "×＋２", "×＋２", 8.0},
+      {"4.0", "2", "×2", 8.0},
+      {"4.0", "２", "×２", 8.0},
+      {"4.0", "×2", "×2", 8.0},
+      {"4.0", "×２", "×２", 8.0},
+      {"4.0", "＊２", "×２", 8.0},
+      {"4.0", "*2", "×2", 8.0},
+      {"4.0", " ×3　", "×3", 12.0},
+      {"4.0", "1/2", "×1/2", 2.0},
+      {"4.0", "１／２", "×１／２", 2.0},
+      {"4.0", "＋２", "×＋２", 8.0},
       // A count with its allowance: 12.5×3×1.05 is not exactly 12.5
       // times 3×1.05 in its last bits.
-      {"12.5", "3×1.05", "×3×1.05", "×3×1.05", 39.375},
-      {"4.0", "2本", "×2本", "×2本", 8.0},
-      {"4.0", "2[本]", "×2[本]", "×2[本]", 8.0},
-      {"4.0", "", "", "", 4.0},
-      {"4.0", "  ", "", "", 4.0},
-      {"4.0", "　", "", "", 4.0},
-      {"4.0", "× ", "", "", 4.0},
-      {"4.0", "2+1", refused, refused, 0.0},
-      {"4.0", "a", refused, refused, 0.0},
-      {"4.0", "２＊", refused, refused, 0.0},
-      // The length bar reads 4.0×2) as 8 by itself; the wiring bar's sum
-      // would stop at its ")".
-      {"4.0", "2)", "×2)", refused, 8.0},
-      // The length bar takes [a]2[b] away with the count: 4.0× is left.
-      {"4.0", "[a]2[b]", refused, "×[a]2[b]", 8.0},
+      {"12.5", "3×1.05", "×3×1.05", 39.375},
+      {"4.0", "2本", "×2本", 8.0},
+      {"4.0", "2[本]", "×2[本]", 8.0},
+      {"4.0", "", "", 4.0},
+      {"4.0", "  ", "", 4.0},
+      {"4.0", "　", "", 4.0},
+      {"4.0", "× ", "", 4.0},
+      {"4.0", "2+1", refused, 0.0},
+      {"4.0", "a", refused, 0.0},
+      {"4.0", "２＊", refused, 0.0},
+      // 4.0×2) reads 8 by itself, among other texts as well: the wiring
+      // bar refused it while it read a row's texts joined as one
+      // calculation, which stopped at the ")".
+      {"4.0", "2)", "×2)", 8.0},
+      // [a]2[b] goes away with the count: 4.0× is left.  The wiring bar
+      // took it while it read the texts joined.
+      {"4.0", "[a]2[b]", refused, 0.0},
       // A riser, an accessory and a run in full-width digits.
-      {"3.5", "2", "×2", "×2", 7.0},
-      {"1.5H", "２", "×２", "×２", 3.0},
-      {"[GV-10A]1", "2", "×2", "×2", 2.0},
-      {"１６．０", "2", "×2", "×2", 32.0},
-      // After an accessory's name the length bar takes everything up to
-      // the count's last "]" with the name.
-      {"[GV-10A]1", "2[本]", refused, "×2[本]", 2.0},
-      {"[GV-10A]1", "[a]2", "×[a]2", "×[a]2", 2.0},
+      {"3.5", "2", "×2", 7.0},
+      {"1.5H", "２", "×２", 3.0},
+      {"[GV-10A]1", "2", "×2", 2.0},
+      {"１６．０", "2", "×2", 32.0},
+      // After an accessory's name everything up to the count's last "]"
+      // goes with the name.
+      {"[GV-10A]1", "2[本]", refused, 0.0},
+      {"[GV-10A]1", "[a]2", "×[a]2", 2.0},
       // A riser typed as a sum would read 1+0.5×2.
-      {"1+0.5", "2", refused, refused, 0.0},
+      {"1+0.5", "2", refused, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.run) + " with \"" + c.typed + "\"");
-    const std::optional<std::string> length = CountAfter(c.run, c.typed, RunBar::Length);
-    EXPECT_EQ(length, c.length);
-    if (length) {
-      const std::string text = c.run + *length;
+    const std::optional<std::string> count = CountAfter(c.run, c.typed);
+    EXPECT_EQ(count, c.count);
+    if (count) {
+      const std::string text = c.run + *count;
       EXPECT_DOUBLE_EQ(LengthBarRow({text}), c.value) << text;
       EXPECT_DOUBLE_EQ(LengthBarRow({text, "1.5", text}), 2.0 * c.value + 1.5) << text;
-      EXPECT_EQ(CountText(text), *length);
-    }
-    const std::optional<std::string> wiring = CountAfter(c.run, c.typed, RunBar::Wiring);
-    EXPECT_EQ(wiring, c.wiring);
-    if (wiring) {
-      const std::string text = c.run + *wiring;
-      EXPECT_DOUBLE_EQ(EvaluateQuantityText(text), c.value) << text;
-      EXPECT_DOUBLE_EQ(EvaluateQuantityText(text + "+" + text), 2.0 * c.value) << text;
+      EXPECT_EQ(CountText(text), *count);
     }
   }
 }

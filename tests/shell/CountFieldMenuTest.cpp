@@ -172,7 +172,8 @@ TEST_F(CountFieldMenuTest, APipeAccessoryCountsTheTypedCount) {
 
 // 配線 始点・終点指示 with "2" typed into "＆" wrote 4.02; now 4.0×2, and
 // ＊２ and a riser the same: the wiring bar totals each twice, in its
-// grid and its three files.  A count that is none builds no run and keeps
+// grid and its three files (its calculation in half-width digits, as the
+// length bar writes it).  A count that is none builds no run and keeps
 // the base-point number.
 TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) {
   for (double y : {20.2, 40.2, 60.2, 80.2}) AddLine(y);
@@ -201,8 +202,36 @@ TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) 
   EXPECT_EQ(subtotal.Text(1, 7), "23");
   const std::string et2 = FileText("配管-1F.et2"), et3 = FileText("配管-1F.et3"), et4 = FileText("配管-1F.et4");
   EXPECT_NE(et2.find(",23,23\r\n"), std::string::npos) << et2;
-  EXPECT_TRUE(et3.ends_with("\t4.0×2+4.0×２+3.5×２\t23\t23\t\r\n")) << et3;
+  EXPECT_TRUE(et3.ends_with("\t4.0×2+4.0×2+3.5×2\t23\t23\t\r\n")) << et3;
   EXPECT_NE(et4.find("\t23\t"), std::string::npos) << et4;
+}
+
+// The wiring page's "＆" is read as the wiring bar reads a run's text, by
+// itself as the length bar does, so that a count is taken exactly when the
+// bar counts it: [a]2[b], which leaves 4.0× (0), is refused, where it was
+// taken while the bar read the texts of a row joined; 2), which totals
+// 4.0×2) as 8, is taken, where it was refused because the joined texts
+// stopped at its ")".
+TEST_F(CountFieldMenuTest, AWiringCountIsTakenExactlyWhenTheWiringBarCountsIt) {
+  for (double y : {20.2, 40.2}) AddLine(y);
+  MenuItem("配線 始点・終点指示 (&1)")->trigger();
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen));
+  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("[a]2[b]"));
+  RunAlong(20.2);
+  EXPECT_EQ(CountRefusals(), std::vector<std::string>{"<<＆の「[a]2[b]」を4.0に掛ける数として読めません>>"});
+  TypeInto(ToolPageId::SunpouHaisen, "Count", QStringLiteral("2)"));
+  RunAlong(40.2);
+  EXPECT_EQ(CountRefusals(), std::vector<std::string>{});
+
+  EXPECT_EQ(SavedTexts(), (std::vector<std::string>{"4.0×2)"}));
+  ASSERT_TRUE(frame->Actions().Trigger(1730));  // "配線線分 集計ツール (&T)"
+  const SummaryGrid& subtotal = frame->SummaryBars().Wiring()->Summary().Grid(0);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ(subtotal.Text(1, 7), "8");
+  const std::string et2 = FileText("配管-1F.et2"), et3 = FileText("配管-1F.et3");
+  EXPECT_NE(et2.find(",PF16,1,隠ぺい,8,8\r\n"), std::string::npos) << et2;
+  EXPECT_TRUE(et3.ends_with("\t8\t8\t\r\n")) << et3;
 }
 
 }  // namespace

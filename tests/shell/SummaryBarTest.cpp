@@ -53,6 +53,7 @@
 #include "shell/QtTranslations.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/ViewCommands.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukei2Dlgbar.h"
@@ -1011,7 +1012,9 @@ TEST_F(SummaryBarTest, JwCadsDimensionValuesAreNoItemsOfTheQuantityBar) {
 }
 
 TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {
-  // The wiring record's option writes the run's digits full-width.
+  // The wiring record's option writes the run's digits full-width; the
+  // bar counts the text and writes it in its calculation as the length bar
+  // does, in half-width digits.
   ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
   frame->Records.WiringAttributes.SunpouFlg = 8;
   ClickWiringRun(4.0, 0.0);
@@ -1024,9 +1027,9 @@ TEST_F(SummaryBarTest, WiringRunsWrittenInFullWidthDigitsAreCounted) {
   ASSERT_EQ(subtotal.RowCount(), 2);
   EXPECT_EQ(
       (std::vector<std::string>{subtotal.Text(1, 6), subtotal.Text(1, 7), subtotal.Text(1, 8), subtotal.Text(1, 9)}),
-      (std::vector<std::string>{"４.０", "4", "4", ""}));
+      (std::vector<std::string>{"4.0", "4", "4", ""}));
   const std::string et3 = FileText(dir / "1F-配管.et3");
-  EXPECT_TRUE(et3.ends_with("\t４.０\t4\t4\t\r\n")) << et3;
+  EXPECT_TRUE(et3.ends_with("\t4.0\t4\t4\t\r\n")) << et3;
   EXPECT_EQ(WiringGrandTotals()["IE1.6mm"].second, "4");
 }
 
@@ -1469,6 +1472,71 @@ TEST_F(SummaryBarTest, WiringValuesAreTheirExactDecimalSumsInEveryViewFileAndTab
   EXPECT_EQ(WiringGrandTotals(), (std::map<std::string, std::pair<std::string, std::string>>{
                                      {"IE1.6mm", {"[old] 1.40019e+06 +[1F-配管] 1400192.6 ", "2800382.6"}},
                                      {"PF16", {"[old] 700096 +[1F-配管] 700096.3 ", "1400192.3"}}}));
+}
+
+// The wiring bar counts each run's text by itself, as the length bar counts
+// a dimension's text: five runs of IE1.6mm×2 in PF16 drawn with the wiring
+// takeoff, their texts retyped 2e, 4.0, 2-, 3)+4 and 1+2 (2 + 4.0 + 2 + 3 +
+// 3), total 14 in the subtotal, its drawn table and its ".et3", PF16 14 and
+// IE1.6mm 28 (two cores) in the grand total and the ".et2" of the same
+// "集計+", 14 in the ".et4", and so does the ".et2" loaded again.  Read
+// joined as one calculation (2e+4.0 is 20000) they totalled 19999 in the
+// subtotal and for PF16, and IE1.6mm 39998.
+TEST_F(SummaryBarTest, WiringRunsCountEachTextByItselfInEveryViewAndFile) {
+  ASSERT_NO_FATAL_FAILURE(StartWiringTakeoff());
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  ASSERT_GE(page.Cable.FindExact("IE1.6mm×2"), 0);
+  page.Cable.Select(page.Cable.FindExact("IE1.6mm×2"));
+  page.OnCbnSelchangeList();
+  const std::vector<std::string> texts = {"2e", "4.0", "2-", "3)+4", "1+2"};
+  for (std::size_t i = 0; i < texts.size(); ++i) ClickWiringRun(4.0, -2000.0 * static_cast<double>(i));
+  std::vector<CDataSunpou*> runs;
+  for (const auto& e : frame->Document().entities)
+    if (auto* run = dynamic_cast<CDataSunpou*>(e.get())) runs.push_back(run);
+  ASSERT_EQ(runs.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) runs[i]->text.text = texts[i];
+
+  frame->ShowWiringTools();
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  QTest::mouseClick(wiring->Button(1730), Qt::LeftButton);  // 集計+
+  const SummaryGrid& subtotal = wiring->Summary().Grid(WiringSummary::kSubtotalView);
+  ASSERT_EQ(subtotal.RowCount(), 2);
+  EXPECT_EQ((std::vector<std::string>{subtotal.Text(1, 7), subtotal.Text(1, 8)}), (std::vector<std::string>{"14", "14"}))
+      << subtotal.Text(1, 6);
+  const std::string calculation = subtotal.Text(1, 6);
+  EXPECT_EQ(EvaluateJoinedCalculation(calculation), 14.0) << calculation;
+  const std::map<std::string, std::pair<std::string, std::string>> grandTotals = {{"IE1.6mm", {"14+14", "28"}},
+                                                                                  {"PF16", {"14", "14"}}};
+  EXPECT_EQ(WiringGrandTotals(), grandTotals);
+
+  // The files of the same "集計+" beside the drawing.
+  const auto fileLines = [&](const char* extension) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadSummaryLines((dir / (std::string("1F-配管") + extension)).string(), lines)) << extension;
+    return lines;
+  };
+  const std::vector<std::string> et2 = fileLines(".et2");
+  for (const char* ending : {",PF16,1,隠ぺい,14,14", ",IE1.6mm,4,PF内,14+14,28"})
+    EXPECT_EQ(std::count_if(et2.begin(), et2.end(), [&](const std::string& line) { return line.ends_with(ending); }),
+              1)
+        << ending;
+  const std::vector<std::string> et3 = fileLines(".et3");
+  ASSERT_EQ(et3.size(), 1u);
+  EXPECT_TRUE(et3[0].ends_with("\t" + calculation + "\t14\t14\t")) << et3[0];
+  const std::vector<std::string> et4 = fileLines(".et4");
+  ASSERT_EQ(et4.size(), 5u);  // three heading rows, a row per core
+  EXPECT_NE(et4[3].find("\tPF16\t隠ぺい\t14\t"), std::string::npos) << et4[3];
+
+  // The subtotal drawn as a table, kept in the saved drawing.
+  const std::vector<std::string> cells = SavedWiringTableTexts(1734);
+  for (const std::string& cell : {calculation, std::string("14")})
+    EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
+
+  // 読込 of the ".et2": the totals as they were written.
+  prompts.files = {(dir / "1F-配管.et2").string()};
+  QTest::mouseClick(wiring->Button(1732), Qt::LeftButton);
+  EXPECT_EQ(WiringGrandTotals(), (std::map<std::string, std::pair<std::string, std::string>>{
+                                     {"IE1.6mm", {"[1F-配管] 28 ", "28"}}, {"PF16", {"[1F-配管] 14 ", "14"}}}));
 }
 
 }  // namespace

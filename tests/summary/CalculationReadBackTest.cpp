@@ -5,10 +5,12 @@
 // read), the calculation each bar writes reads, term by term, as the very
 // total of its texts, with the plan and riser split and without: retyped
 // unchanged into its cell, and read back from the summary file the bar
-// saved.
+// saved; and the wiring bar, which counts each text by itself in every
+// view and file.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "summary/LengthSummary.h"
 #include "summary/QuantitySummary.h"
 #include "summary/SummaryText.h"
+#include "summary/WiringSummary.h"
 #include "summary/SummaryTestSupport.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -184,6 +187,187 @@ TEST(CalculationReadBack, EveryBarsCalculationRetypedOrReadBackShowsItsTotal) {
     EXPECT_EQ(MovedByRetyping(totals, 3, [&](int r) { quantities.CellEdited(QuantitySummary::kTotalView, r, 3); }),
               std::vector<std::string>{});
   }
+}
+
+/// The sums of the texts of a wiring row, each read by itself as the
+/// length bar reads a dimension's text (0 where it cannot be read): of all,
+/// of the plan texts and of the riser texts (an "H" after the first
+/// character), with the magnitude that bounds their rounding.
+struct WiringRowSums {
+  CompensatedSum total, plan, riser;
+  double magnitude = 0.0;
+};
+
+/// Whether a shown wiring total is the sum, to the rounding of its terms'
+/// order and of its 15 digits.
+::testing::AssertionResult TotalsTo(const std::string& shown, const CompensatedSum& sum, double magnitude) {
+  const double value = EvaluateQuantityText(shown);
+  if (std::fabs(value - sum.Value()) <= 1e-13 * magnitude + 1e-14 * std::fabs(sum.Value()))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << shown << " for " << CElDataList::FormatValue(sum.Value());
+}
+
+// The wiring bar on random rows of stored texts, a row per power source and
+// circuit of IE1.6mm×2 in PF16 or PF22, the texts of a row in the order of
+// their random base points: the subtotal, the circuit cross view, the
+// grand total (each conduit, and the cores), the component cross view,
+// the ".et2", ".et3" and ".et4" files and the ".et2" loaded again total
+// each text by itself, and every calculation written reads back as the
+// total shown beside it.
+TEST(CalculationReadBack, TheWiringBarCountsEachTextByItselfInEveryViewAndFileOnRandomRows) {
+  testsupport::RecordingSink sink;
+  testsupport::TempDir dir;
+  summarytest::Drawing d;
+  Corpus corpus(20261217);
+  constexpr int kRows = 300;
+  constexpr std::uint16_t kConduits[] = {10100, 10101};  // PF16, PF22
+  std::vector<WiringRowSums> rows(kRows);
+  std::map<std::pair<std::string, std::string>, int> rowOfPair;
+  std::map<std::string, WiringRowSums> conduits;
+  for (int r = 0; r < kRows; ++r) {
+    const std::vector<std::string> texts = corpus.Row();
+    SunpouGroupCode::WiringCode1 first{20221, 4, static_cast<std::uint8_t>(1 + r % 200),
+                                       static_cast<std::uint8_t>(1 + r / 200)};
+    const std::uint16_t conduit = kConduits[r % 2];
+    rowOfPair[{d.powerSources.FindByNo(first.powerGroup)->name, d.circuits.FindByNo(first.circuit)->name}] = r;
+    WiringRowSums& sums = rows[static_cast<std::size_t>(r)];
+    WiringRowSums& conduitSums = conduits[d.conduits.FindByNo(conduit)->name];
+    for (const std::string& text : texts) {
+      SunpouGroupCode::WiringCode2 second{conduit, 1, static_cast<std::uint8_t>(corpus.Pick(4)), 0};
+      d.AddWiring(first.Encode(), second.Encode(), text);
+      double value = 0.0;
+      TryEvaluateDimensionText(text, &value);
+      const std::size_t h = text.find('H');
+      (h != std::string::npos && h > 0 ? sums.riser : sums.plan).Add(value);
+      for (WiringRowSums* s : {&sums, &conduitSums}) {
+        s->total.Add(value);
+        s->magnitude += std::fabs(value);
+      }
+    }
+  }
+  const SummarySources sources = d.WiringSources();
+  WiringSummary summary;
+  summary.ResetTables();
+  int skipped = 0;
+  summary.CollectWiring(sources, &skipped);
+  ASSERT_EQ(skipped, 0);
+
+  // The subtotal: a row per random row.
+  const SummaryGrid& subtotal = summary.Grid(WiringSummary::kSubtotalView);
+  ASSERT_EQ(subtotal.DataRowCount(), kRows);
+  for (int r = subtotal.FixedRows(); r < subtotal.RowCount(); ++r) {
+    const int row = rowOfPair.at({subtotal.Text(r, 1), subtotal.Text(r, 2)});
+    const WiringRowSums& sums = rows[static_cast<std::size_t>(row)];
+    SCOPED_TRACE(subtotal.Text(r, 6));
+    EXPECT_EQ(summarytest::ReadBack(subtotal.Text(r, 6)), subtotal.Text(r, 7));
+    EXPECT_TRUE(TotalsTo(subtotal.Text(r, 7), sums.total, sums.magnitude));
+    EXPECT_TRUE(TotalsTo(subtotal.Text(r, 8), sums.plan, sums.magnitude));
+    EXPECT_TRUE(TotalsTo(subtotal.Text(r, 9), sums.riser, sums.magnitude));
+  }
+
+  // The circuit cross view: a row per conduit, its plan and riser columns
+  // of each row's power source and circuit as the subtotal shows them.
+  const SummaryGrid& circuit = summary.Grid(WiringSummary::kCircuitCrossView);
+  ASSERT_EQ(circuit.DataRowCount(), 2);
+  std::map<std::string, std::string> conduitTotals;
+  std::map<std::pair<std::string, int>, std::pair<std::string, std::string>> pairValues;  // conduit, row
+  for (int r = 3; r < circuit.RowCount(); ++r) {
+    const WiringRowSums& sums = conduits.at(circuit.Text(r, 2));
+    EXPECT_TRUE(TotalsTo(circuit.Text(r, 4), sums.total, sums.magnitude));
+    conduitTotals[circuit.Text(r, 2)] = circuit.Text(r, 4);
+    for (int c = 5; c + 1 < circuit.ColumnCount(); c += 2) {
+      if (circuit.Text(r, c).empty()) continue;
+      const int row = rowOfPair.at({circuit.Text(0, c), circuit.Text(1, c)});
+      const WiringRowSums& own = rows[static_cast<std::size_t>(row)];
+      EXPECT_TRUE(TotalsTo(circuit.Text(r, c), own.plan, own.magnitude));
+      EXPECT_TRUE(TotalsTo(circuit.Text(r, c + 1), own.riser, own.magnitude));
+      pairValues[{circuit.Text(r, 2), c}] = {circuit.Text(r, c), circuit.Text(r, c + 1)};
+    }
+  }
+  ASSERT_EQ(pairValues.size(), static_cast<std::size_t>(kRows));
+
+  // The component cross view: a row per core of each conduit's cable, its
+  // total the circuit cross view's, its calculations reading back as the
+  // plan and riser values there.
+  const SummaryGrid& component = summary.Grid(WiringSummary::kComponentCrossView);
+  ASSERT_EQ(component.DataRowCount(), 4);
+  std::string conduit;
+  for (int r = 3; r < component.RowCount(); ++r) {
+    if (!component.Text(r, 5).empty()) {
+      conduit = component.Text(r, 3);
+      EXPECT_EQ(component.Text(r, 5), conduitTotals.at(conduit));
+    }
+    for (int c = 6; c + 1 < component.ColumnCount(); c += 2) {
+      const auto values = pairValues.find({conduit, c - 1});
+      if (values == pairValues.end()) continue;
+      EXPECT_EQ(summarytest::ReadBack(component.Text(r, c)), values->second.first) << component.Text(r, c);
+      EXPECT_EQ(summarytest::ReadBack(component.Text(r, c + 1)), values->second.second) << component.Text(r, c + 1);
+    }
+  }
+
+  // The grand total: each conduit, and the two cores of every run.
+  const auto grandRows = [&] {
+    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+    std::map<std::string, std::pair<std::string, std::string>> shown;
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
+    return shown;
+  };
+  const auto grand = grandRows();
+  ASSERT_EQ(grand.size(), 3u);
+  CompensatedSum cores;
+  double coreMagnitude = 0.0;
+  for (const auto& [name, sums] : conduits) {
+    EXPECT_TRUE(TotalsTo(grand.at(name).second, sums.total, sums.magnitude)) << name;
+    for (int k = 0; k < 2; ++k) cores.Add(sums.total.Value());
+    coreMagnitude += 2.0 * sums.magnitude;
+  }
+  EXPECT_TRUE(TotalsTo(grand.at("IE1.6mm").second, cores, coreMagnitude));
+  for (const auto& [name, cells] : grand) EXPECT_EQ(summarytest::ReadBack(cells.first), cells.second) << name;
+
+  // The three files hold the views' totals, and their calculations read
+  // back as them.
+  const auto et2 = dir / "w.et2", et3 = dir / "w.et3", et4 = dir / "w.et4";
+  ASSERT_EQ(summary.WriteEt2File(et2.string(), sources), 1);
+  ASSERT_EQ(summary.WriteEt3File(et3.string(), sources), 1);
+  ASSERT_EQ(summary.WriteEt4File(et4.string()), 1);
+  for (const auto& fields : summarytest::FileFields(et2, ',')) {
+    ASSERT_EQ(fields.size(), 8u);
+    EXPECT_EQ(fields[7], grand.at(fields[3]).second);
+    EXPECT_EQ(summarytest::ReadBack(fields[6]), fields[7]) << fields[6];
+  }
+  const auto et3Lines = summarytest::FileFields(et3, '\t');
+  ASSERT_EQ(et3Lines.size(), static_cast<std::size_t>(kRows));
+  for (std::size_t i = 0; i < et3Lines.size(); ++i) {
+    ASSERT_EQ(et3Lines[i].size(), 15u);
+    const int r = subtotal.FixedRows() + static_cast<int>(i);
+    EXPECT_EQ((std::vector<std::string>(et3Lines[i].begin() + 12, et3Lines[i].end())),
+              (std::vector<std::string>{subtotal.Text(r, 7), subtotal.Text(r, 8), subtotal.Text(r, 9)}));
+    EXPECT_EQ(summarytest::ReadBack(et3Lines[i][11]), et3Lines[i][12]) << et3Lines[i][11];
+  }
+  const auto et4Lines = summarytest::FileFields(et4, '\t');
+  ASSERT_EQ(et4Lines.size(), static_cast<std::size_t>(component.RowCount()));
+  for (int r = 3; r < component.RowCount(); ++r) {
+    const std::vector<std::string>& fields = et4Lines[static_cast<std::size_t>(r)];
+    ASSERT_EQ(fields.size(), static_cast<std::size_t>(4 + component.ColumnCount()));
+    EXPECT_EQ(fields[9], component.Text(r, 5));
+    for (int c = 6; c < component.ColumnCount(); ++c)
+      EXPECT_EQ(summarytest::ReadBack(fields[static_cast<std::size_t>(4 + c)]),
+                summarytest::ReadBack(component.Text(r, c)))
+          << fields[static_cast<std::size_t>(4 + c)];
+  }
+
+  // The ".et2" loaded again totals as the grand total, without a word.
+  summary.ResetTotalTable();
+  ASSERT_EQ(summary.ReadEt2File(et2.string(), sources), 1);
+  summary.TotalLoadedRows(sources);
+  const auto loaded = grandRows();
+  ASSERT_EQ(loaded.size(), grand.size());
+  for (const auto& [name, cells] : loaded) {
+    EXPECT_EQ(cells.second, grand.at(name).second) << name;
+    EXPECT_EQ(summarytest::ReadBack(cells.first), cells.second) << name << " " << cells.first;
+  }
+  EXPECT_EQ(sink.messages, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,16 +1,29 @@
 #pragma once
-// A drawing with takeoff dimensions built directly, and the tables and
-// record the summaries read.
+// A drawing with takeoff dimensions built directly, the tables, record and
+// wiring catalogues the summaries read, and readers of what they write.
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "catalog/CableList.h"
+#include "catalog/DengenList.h"
+#include "catalog/ElDataList.h"
+#include "catalog/KNoList.h"
 #include "catalog/PenNameColorNoKikai.h"
 #include "catalog/PenNameWidthNoKikai.h"
+#include "catalog/PipeList.h"
+#include "catalog/WorkFormList.h"
+#include "geometry/util/Expression.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
 
 namespace summarytest {
@@ -68,11 +81,58 @@ struct Drawing {
     return s;
   }
 
+  /// A wiring run on group 0, layer 0 with its two wiring codes.
+  CDataSunpou& AddWiring(std::uint32_t code1, std::uint32_t code2, const std::string& text) {
+    CDataSunpou& d = AddPipe(0, "", text, 0, 0, kWiringDimensionFlag);
+    d.text.curveNumber = code1;
+    d.line.curveNumber = code2;
+    return d;
+  }
+
+  /// The sources with the built-in wiring catalogues, which the wiring bar
+  /// reads too.
+  SummarySources WiringSources() const {
+    SummarySources s = Sources();
+    s.powerSources = &powerSources;
+    s.circuits = &circuits;
+    s.cables = &cables;
+    s.conduits = &conduits;
+    s.workForms = &workForms;
+    return s;
+  }
+
   CTORMELINDoc doc;
   CPenNameWidthNoKikai pens;
   CPenNameColorNoKikai subItems;
   CSunpouZokusei record;
   std::string baseName = "plan";
+  CDengenList powerSources;
+  CKNoList circuits;
+  CCableList cables;
+  CPipeList conduits;
+  CWorkFormList workForms;
 };
+
+/// The fields of each line of a summary file, split at `separator` (for
+/// texts without quotes).
+inline std::vector<std::vector<std::string>> FileFields(const std::filesystem::path& path, char separator) {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(ReadSummaryLines(path.string(), lines)) << path;
+  std::vector<std::vector<std::string>> fields;
+  for (const std::string& line : lines) {
+    fields.emplace_back();
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(separator, from)) != std::string::npos; from = at + 1)
+      fields.back().push_back(line.substr(from, at - from));
+    fields.back().push_back(line.substr(from));
+  }
+  return fields;
+}
+
+/// A calculation read back term by term, written as the wiring bar writes
+/// its totals.
+inline std::string ReadBack(const std::string& calculation) {
+  return CElDataList::FormatValue(EvaluateJoinedCalculation(calculation));
+}
 
 }  // namespace summarytest

@@ -2,15 +2,19 @@
 // ".et3" and ".et4" files and the totals of loaded ".et2" files.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "catalog/CableList.h"
 #include "catalog/DengenList.h"
 #include "catalog/KNoList.h"
 #include "catalog/PipeList.h"
 #include "catalog/WorkFormList.h"
+#include "geometry/util/Expression.h"
 #include "model/CDataList.h"
 #include "model/CDataSen.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "summary/SummaryFiles.h"
 #include "summary/WiringSummary.h"
 #include "summary/SummaryTestSupport.h"
 #include "support/TestSupport.h"
@@ -18,6 +22,8 @@
 namespace {
 
 using summarytest::Drawing;
+using summarytest::FileFields;
+using summarytest::ReadBack;
 
 constexpr std::uint16_t kIE16 = 20102, kIE16x3 = 20222, kPF16 = 10100, kNoPlace = 10000;
 
@@ -30,20 +36,8 @@ std::uint32_t Code2(std::uint16_t protection, int workForm, int subKey = 0) {
 
 class WiringSummaryTest : public ::testing::Test {
  protected:
-  void AddWiring(std::uint32_t code1, std::uint32_t code2, const std::string& text) {
-    auto& dim = d.AddPipe(0, "", text, 0, 0, 5);
-    dim.text.curveNumber = code1;
-    dim.line.curveNumber = code2;
-  }
-  SummarySources Sources() {
-    SummarySources s = d.Sources();
-    s.powerSources = &power;
-    s.circuits = &circuits;
-    s.cables = &cables;
-    s.conduits = &conduits;
-    s.workForms = &forms;
-    return s;
-  }
+  void AddWiring(std::uint32_t code1, std::uint32_t code2, const std::string& text) { d.AddWiring(code1, code2, text); }
+  SummarySources Sources() { return d.WiringSources(); }
   int Collect() {
     summary.ResetTables();
     int skipped = 0;
@@ -57,11 +51,6 @@ class WiringSummaryTest : public ::testing::Test {
   }
 
   Drawing d;
-  CDengenList power;
-  CKNoList circuits;
-  CCableList cables;
-  CPipeList conduits;
-  CWorkFormList forms;
   WiringSummary summary;
 };
 
@@ -161,6 +150,126 @@ TEST_F(WiringSummaryTest, FilesAndLoadedTotals) {
   summary.ReadEt2File(a.string(), Sources());
   summary.TotalLoadedRows(Sources());
   EXPECT_EQ(summary.Grid(2).RowCount(), 3);
+}
+
+// Each run's text counts by itself, as the length and duct bars count a
+// dimension's text: a text that cannot be read counts 0 and changes no
+// other's count, the part from its first "[" to its last "]" goes.  So in
+// every view, in the three files and in the totals of the ".et2" loaded
+// again, and each calculation written there reads back as the total beside
+// it.  The texts of a row were read joined as one calculation: 2e, 4.0, 2-,
+// 3)+4 and 1+2 of IE1.6mm×2 in PF16 (2 + 4.0 + 2 + 3 + 3) showed 19999 in
+// the subtotal (2e+4.0 is 20000), and PF16 19999 and IE1.6mm 39998 in the
+// grand total and its ".et2".
+TEST_F(WiringSummaryTest, EachTextCountsByItselfInEveryViewAndFile) {
+  constexpr std::uint16_t kIE16x2 = 20221;
+  const struct {
+    std::vector<std::string> texts;
+    const char* total;  // the row's, and PF16's
+    const char* plan;
+    const char* riser;
+    const char* cores;  // IE1.6mm: two cores
+  } cases[] = {
+      {{"2e", "4.0", "2-", "3)+4", "1+2"}, "14", "14", "0", "28"},
+      // 2*+[GV]3 read 6.
+      {{"2*", "[GV]3", "1.5H"}, "4.5", "3", "1.5", "9"},
+      // Full-width digits and the input method's minus read in each text
+      // alone; the joined 1.5H+2)+... stopped at the ")".
+      {{"1.5H", "2)", "１２．５", "ー２"}, "14", "12.5", "1.5", "28"},
+  };
+  testsupport::TempDir dir;
+  for (const auto& c : cases) {
+    std::string trace;
+    for (const std::string& text : c.texts) trace += "「" + text + "」";
+    SCOPED_TRACE(trace);
+    d.doc.entities.clear();
+    for (const std::string& text : c.texts) AddWiring(Code1(kIE16x2, 4, 1, 1), Code2(kPF16, 1), text);
+    ASSERT_EQ(Collect(), 0);
+
+    const SummaryGrid& subtotal = summary.Grid(WiringSummary::kSubtotalView);
+    ASSERT_EQ(subtotal.RowCount(), 2);
+    EXPECT_EQ((std::vector<std::string>{subtotal.Text(1, 7), subtotal.Text(1, 8), subtotal.Text(1, 9)}),
+              (std::vector<std::string>{c.total, c.plan, c.riser == std::string("0") ? "" : c.riser}));
+    EXPECT_EQ(ReadBack(subtotal.Text(1, 6)), c.total) << subtotal.Text(1, 6);
+
+    const SummaryGrid& circuit = summary.Grid(WiringSummary::kCircuitCrossView);
+    ASSERT_EQ(circuit.RowCount(), 4);
+    EXPECT_EQ((std::vector<std::string>{circuit.Text(3, 4), circuit.Text(3, 5), circuit.Text(3, 6)}),
+              (std::vector<std::string>{c.total, c.plan, c.riser}));
+
+    const SummaryGrid& component = summary.Grid(WiringSummary::kComponentCrossView);
+    ASSERT_EQ(component.RowCount(), 5);  // a row per core
+    for (int r = 3; r < 5; ++r) {
+      EXPECT_EQ(component.Text(r, 5), r == 3 ? c.total : "");
+      EXPECT_EQ(ReadBack(component.Text(r, 6)), c.plan) << component.Text(r, 6);
+      EXPECT_EQ(ReadBack(component.Text(r, 7)), c.riser) << component.Text(r, 7);
+    }
+
+    // The grand total, its ".et2" and the ".et2" loaded again: the
+    // calculation and total of PF16 and of IE1.6mm.
+    const std::map<std::string, std::string> grandTotals = {{"PF16", c.total}, {"IE1.6mm", c.cores}};
+    const auto checkGrand = [&](const std::vector<std::vector<std::string>>& rows, const char* where) {
+      SCOPED_TRACE(where);
+      std::map<std::string, std::string> shown;
+      for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u);
+        shown[row[0]] = row[2];
+        EXPECT_EQ(ReadBack(row[1]), row[2]) << row[1];
+      }
+      EXPECT_EQ(shown, grandTotals);
+    };
+    const auto gridRows = [&] {
+      const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+      std::vector<std::vector<std::string>> rows;
+      for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+        rows.push_back({grand.Text(r, 1), grand.Text(r, 3), grand.Text(r, 4)});
+      return rows;
+    };
+    checkGrand(gridRows(), "grand total");
+
+    const auto et2 = dir / "x.et2", et3 = dir / "x.et3", et4 = dir / "x.et4";
+    ASSERT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
+    ASSERT_EQ(summary.WriteEt3File(et3.string(), Sources()), 1);
+    ASSERT_EQ(summary.WriteEt4File(et4.string()), 1);
+    std::vector<std::vector<std::string>> et2Rows;
+    for (const auto& fields : FileFields(et2, ',')) {
+      ASSERT_EQ(fields.size(), 8u);
+      et2Rows.push_back({fields[3], fields[6], fields[7]});
+    }
+    checkGrand(et2Rows, ".et2");
+    const auto et3Lines = FileFields(et3, '\t');
+    ASSERT_EQ(et3Lines.size(), 1u);
+    ASSERT_EQ(et3Lines[0].size(), 15u);
+    EXPECT_EQ((std::vector<std::string>(et3Lines[0].begin() + 12, et3Lines[0].end())),
+              (std::vector<std::string>{c.total, c.plan, c.riser == std::string("0") ? "" : c.riser}));
+    EXPECT_EQ(ReadBack(et3Lines[0][11]), c.total) << et3Lines[0][11];
+    const auto et4Lines = FileFields(et4, '\t');
+    ASSERT_EQ(et4Lines.size(), 5u);
+    ASSERT_EQ(et4Lines[3].size(), 12u);
+    EXPECT_EQ(et4Lines[3][9], c.total);
+    EXPECT_EQ(ReadBack(et4Lines[3][10]), c.plan) << et4Lines[3][10];
+    EXPECT_EQ(ReadBack(et4Lines[3][11]), c.riser) << et4Lines[3][11];
+
+    summary.ResetTotalTable();
+    ASSERT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
+    summary.TotalLoadedRows(Sources());
+    checkGrand(gridRows(), "loaded");
+  }
+}
+
+// Texts that read alike alone and joined keep the calculation and totals
+// they had when the row's texts were read joined.
+TEST_F(WiringSummaryTest, OrdinaryTextsKeepTheirCalculationAndTotals) {
+  for (const char* text : {"4.0×1", "12.5", "1.5H"}) AddWiring(Code1(kIE16x3, 4, 1, 1), Code2(kPF16, 1), text);
+  Collect();
+  EXPECT_EQ(Row(0, 1), (std::vector<std::string>{"単相100V(L1)", "A", "IE1.6mm×3", "PF16", "隠ぺい", "4.0×1+12.5+1.5H",
+                                                  "18", "16.5", "1.5"}));
+  std::vector<std::string> grand;
+  for (int r = 1; r < summary.Grid(2).RowCount(); ++r)
+    grand.push_back(summary.Grid(2).Text(r, 1) + "|" + summary.Grid(2).Text(r, 3) + "|" + summary.Grid(2).Text(r, 4));
+  EXPECT_EQ(grand, (std::vector<std::string>{"PF16|18|18", "IE1.6mm|18+18+18|54"}));
+  EXPECT_EQ(summary.Grid(3).Text(3, 6), "4.0×1+12.5");
+  EXPECT_EQ(summary.Grid(3).Text(3, 7), "1.5H");
 }
 
 TEST_F(WiringSummaryTest, CircuitCrossTableSpansEachPairsHeader) {

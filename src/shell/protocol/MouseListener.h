@@ -20,10 +20,6 @@
 #include <string>
 #include <vector>
 
-namespace SunpouGroupCode {
-enum class RunBar;
-}  // namespace SunpouGroupCode
-
 class CData;
 class CDataSen;
 class CDataSunpou;
@@ -177,8 +173,7 @@ class MouseListener {
   /// (`SunpouGroupCode::CountAfter`); when the count cannot follow it, the
   /// status bar says so (a refusal, `NoteRefusalShown`) and there is no
   /// value, for the caller to build nothing.
-  std::optional<std::string> CountAfterRun(const std::string& run, const std::string& typed,
-                                           SunpouGroupCode::RunBar bar);
+  std::optional<std::string> CountAfterRun(const std::string& run, const std::string& typed);
   /// A duct dimension with the duct record and the duct page's kind and
   /// size: the size code goes into the record, the pen-number table (as
   /// "W×H", unless there) and the duct line template.  A size outside 10 to

@@ -142,9 +142,8 @@ CDataSunpou* MouseListener::AddSunpouFromLine(const CDataSen& line, const std::s
   return Append(*doc, std::move(dim));
 }
 
-std::optional<std::string> MouseListener::CountAfterRun(const std::string& run, const std::string& typed,
-                                                        SunpouGroupCode::RunBar bar) {
-  std::optional<std::string> count = SunpouGroupCode::CountAfter(run, typed, bar);
+std::optional<std::string> MouseListener::CountAfterRun(const std::string& run, const std::string& typed) {
+  std::optional<std::string> count = SunpouGroupCode::CountAfter(run, typed);
   if (!count) {
     StatusPrintf("<<＆の「%s」を%sに掛ける数として読めません>>", typed.c_str(), run.c_str());
     NoteRefusalShown();
@@ -309,8 +308,7 @@ CDataSunpou* MouseListener::AddWiringSunpouFromLine(const CDataSen& line, const 
   // The count is read against the run's text before anything is built; a
   // circuit number changes the codes only, so every circuit's text is this.
   std::unique_ptr<CDataSunpou> dim = MakeWiring(*doc, record, line, text, 0);
-  const std::optional<std::string> count =
-      CountAfterRun(dim->text.text, page.Count.Text(), SunpouGroupCode::RunBar::Wiring);
+  const std::optional<std::string> count = CountAfterRun(dim->text.text, page.Count.Text());
   if (!count) return nullptr;
   // The dimension carries the number just packed; the next one the one after.
   page.AdvanceBasePoint();
@@ -327,8 +325,7 @@ CDataSunpou* MouseListener::AddWiringSunpouPerCircuit(const CDataSen& line, cons
   if (!Canvas || !tools || !doc) return nullptr;
   const CSunpouZokusei record = tools->Records().WiringAttributes;
   const std::optional<std::string> count =
-      CountAfterRun(MakeWiring(*doc, record, line, text, 0)->text.text, tools->Pages().SunpouHaisen.Count.Text(),
-                    SunpouGroupCode::RunBar::Wiring);
+      CountAfterRun(MakeWiring(*doc, record, line, text, 0)->text.text, tools->Pages().SunpouHaisen.Count.Text());
   if (!count) return nullptr;
   return BuildPerCircuit(*this, *doc, record, line, text, *count);
 }
