@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "catalog/ui/WholeTextEditors.h"
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/TextHelpers.h"
@@ -105,10 +106,11 @@ class SummaryGridModel : public QAbstractTableModel {
 
 namespace {
 
-/// Paints word-break cells line by line; every other cell as usual.
-class WordBreakDelegate : public QStyledItemDelegate {
+/// Paints word-break cells line by line; every other cell as usual.  Its
+/// editors hold a cell's whole text, however long a calculation grows.
+class WordBreakDelegate : public catalogui::WholeTextDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using catalogui::WholeTextDelegate::WholeTextDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (!index.data(Qt::UserRole).toBool()) {
