@@ -417,8 +417,6 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
     if (!found || !place) continue;
     Loading.AddRecord(r, "", "", CIndexString(), CIndexString(), *found, *found, *place, total, "", "", 0, 0, 0, 0, 0);
   }
-  Loading.SortByKey1();
-  Loading.MergeByKey2();
   Loading.SortByKey3();
   Loading.MergeByKey3();
   grid.DeleteDataRows();
