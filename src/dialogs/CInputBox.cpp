@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "catalog/ui/WholeTextEditors.h"
 #include "dialogs/DialogParts.h"
 
 CInputBox::CInputBox(QWidget* parent) : QDialog(parent) {
@@ -18,7 +19,7 @@ CInputBox::CInputBox(QWidget* parent) : QDialog(parent) {
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMaxVisibleItems(20);
   combo_->setMinimumContentsLength(30);
-  dialogparts::KeepWholeText(*combo_->lineEdit());
+  catalogui::KeepWholeText(*combo_->lineEdit());
   layout->addWidget(combo_);
   layout->addWidget(dialogparts::OkCancelButtons(*this, "OK"));
 }

@@ -2,10 +2,8 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <limits>
 
 namespace dialogparts {
 
@@ -17,8 +15,6 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog, const char* okText) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
 }
-
-void KeepWholeText(QLineEdit& edit) { edit.setMaxLength(std::numeric_limits<int>::max()); }
 
 void FillCheckList(QListWidget& list, const std::vector<std::string>& items) {
   list.clear();

@@ -3,7 +3,6 @@
 
 class QDialog;
 class QDialogButtonBox;
-class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -15,11 +14,6 @@ namespace dialogparts {
 /// OK (captioned `okText`) and "キャンセル" buttons that accept and reject
 /// the dialog.
 QDialogButtonBox* OkCancelButtons(QDialog& dialog, const char* okText);
-
-/// Lets the field hold a text of any length (Qt's fields cut at 32,767
-/// characters): a name read from a file comes back whole when the dialog
-/// is confirmed untouched.
-void KeepWholeText(QLineEdit& edit);
 
 /// Fills a list with one unchecked check box item per text, in order.
 void FillCheckList(QListWidget& list, const std::vector<std::string>& items);

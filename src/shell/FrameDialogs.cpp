@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "catalog/ui/WholeTextEditors.h"
 #include "dialogs/CInputBox.h"
 #include "dialogs/DialogParts.h"
 #include "geometry/canvas/ColorRef.h"
@@ -31,7 +32,7 @@ bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
   auto* name = new QLineEdit(&dialog);
-  dialogparts::KeepWholeText(*name);
+  catalogui::KeepWholeText(*name);
   name->setText(QString::fromStdString(values.name));
   form->addRow(QStringLiteral("名称"), name);
   auto* scaleRow = new QHBoxLayout;

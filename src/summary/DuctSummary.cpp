@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "catalog/PenNameColorNoKikai.h"
 #include "catalog/PenNameWidthNoKikai.h"
@@ -247,14 +248,13 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
 bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
   SummaryGrid& grid = Grid(kSubtotalView);
   KeywordLists.clear();
-  std::vector<std::string> categories;
+  std::unordered_set<std::string> categories;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
     if (std::string category = HeadingCategory(grid.Text(r, 1)); !category.empty())
-      if (std::find(categories.begin(), categories.end(), category) == categories.end())
-        categories.push_back(std::move(category));
+      categories.insert(std::move(category));
   std::vector<std::string> keywords;
   for (const char* keyword : kKeywords)
-    if (std::find(categories.begin(), categories.end(), keyword) != categories.end()) keywords.emplace_back(keyword);
+    if (categories.contains(keyword)) keywords.emplace_back(keyword);
   if (keywords.empty()) {
     MessagePrintf("キーワードを取得できませんでした");
     return false;

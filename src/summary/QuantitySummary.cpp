@@ -1,6 +1,8 @@
 #include "summary/QuantitySummary.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "geometry/util/CompensatedSum.h"
 #include "geometry/util/Csv.h"
@@ -12,6 +14,7 @@
 #include "model/CJwwDoc.h"
 #include "model/QuantityText.h"
 #include "model/TakeoffCodes.h"
+#include "summary/KeyGroups.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
 #include "summary/SummaryText.h"
@@ -114,38 +117,33 @@ void QuantitySummary::MakeTotals(const SummarySources& sources) {
   for (int r = pickup.FixedRows(); r < pickup.RowCount(); ++r)
     Rows.emplace_back(pickup.Text(r, 1), pickup.Text(r, 2), pickup.Text(r, 3), RowValue(pickup, r),
                       static_cast<std::int32_t>(pickup.Data(r, 1)));
-  std::vector<std::string> names, specs;
-  for (const CStringTable2& row : Rows) {
-    if (std::find(names.begin(), names.end(), row.Name) == names.end()) names.push_back(row.Name);
-    if (std::find(specs.begin(), specs.end(), row.Spec) == specs.end()) specs.push_back(row.Spec);
-  }
-  for (const std::string& name : names) {
-    for (const std::string& spec : specs) {
-      std::string joined;
-      CompensatedSum sum;
-      const CStringTable2* firstRow = nullptr;
-      for (const CStringTable2& row : Rows) {
-        if (row.Name != name || row.Spec != spec) continue;
-        if (!firstRow) firstRow = &row;
-        // Each row's text stands as a term worth the row's value, and the
-        // total adds the values of the terms written, so that the joined
-        // calculation reads back as the total.
-        std::vector<double> values;
-        const std::string term = CalculationTerm(row.Calculation, row.Value, &values);
-        for (const double value : values) sum.Add(value);
-        if (term.empty()) continue;
-        if (!joined.empty()) joined += "+";
-        joined += term;
-      }
-      if (joined.empty()) continue;
-      const int r = totals.AppendRow();
-      totals.SetText(r, 1, name);
-      // A total row carries the item number of the first row it sums.
-      totals.SetData(r, 1, static_cast<std::uint32_t>(firstRow->Code));
-      totals.SetText(r, 2, spec);
-      totals.SetText(r, 3, joined);
-      totals.SetText(r, 4, FormatDecimalValue(sum.Value()));
+  std::vector<std::pair<std::string_view, std::string_view>> keys;
+  keys.reserve(Rows.size());
+  for (const CStringTable2& row : Rows) keys.emplace_back(row.Name, row.Spec);
+  for (const std::vector<std::size_t>& group : GroupByTwoKeys(keys)) {
+    std::string joined;
+    CompensatedSum sum;
+    for (const std::size_t i : group) {
+      const CStringTable2& row = Rows[i];
+      // Each row's text stands as a term worth the row's value, and the
+      // total adds the values of the terms written, so that the joined
+      // calculation reads back as the total.
+      std::vector<double> values;
+      const std::string term = CalculationTerm(row.Calculation, row.Value, &values);
+      for (const double value : values) sum.Add(value);
+      if (term.empty()) continue;
+      if (!joined.empty()) joined += "+";
+      joined += term;
     }
+    if (joined.empty()) continue;
+    const CStringTable2& firstRow = Rows[group.front()];
+    const int r = totals.AppendRow();
+    totals.SetText(r, 1, firstRow.Name);
+    // A total row carries the item number of the first row it sums.
+    totals.SetData(r, 1, static_cast<std::uint32_t>(firstRow.Code));
+    totals.SetText(r, 2, firstRow.Spec);
+    totals.SetText(r, 3, joined);
+    totals.SetText(r, 4, FormatDecimalValue(sum.Value()));
   }
   totals.SetText(0, 0, sources.CornerText());
   ViewIndex = kTotalView;

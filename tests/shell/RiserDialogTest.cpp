@@ -30,9 +30,22 @@
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "support/TestSupport.h"
 #include "support/RecordingSink.h"
+#include "takeoff/RiserPresets.h"
 #include "takeoff/ui/CAtaiInputDlg.h"
 
 namespace {
+
+/// Opens the first preset's cell by its key (F2), sets `typed` over its
+/// text unless null, and closes it with Return.
+void EditCell(CAtaiInputDlg& dialog, std::optional<QString> typed = std::nullopt) {
+  dialog.Table()->setCurrentCell(0, 0);
+  QTest::keyClick(dialog.Table(), Qt::Key_F2);
+  auto* cell = dialog.Table()->findChild<QLineEdit*>();
+  ASSERT_NE(cell, nullptr) << "the cell opens for editing";
+  if (typed) cell->setText(*typed);
+  QTest::keyClick(cell, Qt::Key_Return);  // commits through a queued call
+  QCoreApplication::processEvents();
+}
 
 TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
   shelltest::ClearSettings();
@@ -59,13 +72,7 @@ TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
   // The presets are edited in place.
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  dialog.Table()->setCurrentCell(0, 0);
-  QTest::keyClick(dialog.Table(), Qt::Key_F2);
-  auto* cell = dialog.Table()->findChild<QLineEdit*>();
-  ASSERT_NE(cell, nullptr) << "the cell opens for editing";
-  cell->setText(QStringLiteral("★2"));
-  QTest::keyClick(cell, Qt::Key_Return);  // commits through a queued call
-  QCoreApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(EditCell(dialog, QStringLiteral("★2")));
   EXPECT_EQ(dialog.Table()->item(0, 0)->text(), QStringLiteral("★2"));
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -74,6 +81,36 @@ TEST(RiserDialog, ACellClickGivesTheValueAndOkKeepsThePresets) {
 
   CAtaiInputDlg again(QStringLiteral(""));
   EXPECT_EQ(again.Table()->item(0, 0)->text(), QStringLiteral("★2"));
+  shelltest::ClearSettings();
+}
+
+// A preset longer than a field holds (32,767 characters; the presets file
+// may hold one) stays whole: its cell opened and closed by its keys, the
+// value a click on it gives, and the file OK saves.  They came back cut.
+TEST(RiserDialog, APresetLongerThanAFieldHoldsStaysWhole) {
+  shelltest::ClearSettings();
+  testsupport::RecordingSink sink;
+  std::string preset = "0.1";
+  for (int i = 1; i < 10000; ++i) preset += "+0.1";
+  RiserPresets presets;
+  presets.SetCell(0, 0, preset);
+  std::string error;
+  ASSERT_TRUE(presets.Save(&error)) << error;
+
+  CAtaiInputDlg dialog(QStringLiteral("1.5H"));
+  ASSERT_EQ(dialog.Table()->item(0, 0)->text().toStdString(), preset);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_NO_FATAL_FAILURE(EditCell(dialog));
+  EXPECT_EQ(dialog.Table()->item(0, 0)->text().toStdString(), preset);
+  emit dialog.Table()->cellClicked(0, 0);
+  EXPECT_EQ(dialog.Value().toStdString(), preset);
+  dialog.accept();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  RiserPresets saved;
+  saved.Load();
+  EXPECT_EQ(saved.Cell(0, 0), preset);
+  EXPECT_TRUE(sink.messages.empty());
   shelltest::ClearSettings();
 }
 

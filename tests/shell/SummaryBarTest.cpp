@@ -2411,4 +2411,102 @@ TEST_F(SummaryBarTest, ACalculationRetypedUnchangedKeepsItsTotal) {
   EXPECT_EQ(picked.Text(d, 4), "3");
 }
 
+// A calculation of thousands of texts retyped unchanged keeps its total,
+// in the bar and in the file it then saves: the cell's editor held 32,767
+// characters and cut the rest, so that a row of 4,000 texts 1.2345678
+// (39,999 characters, 4938.3) totalled 4045.7 after Return.  In each bar
+// whose cells are edited, in the view that joins the texts.
+TEST_F(SummaryBarTest, ACalculationOfThousandsOfTextsRetypedUnchangedKeepsItsTotal) {
+  // Runs of 15A (D-a) and of a 400×300 duct, and counts, as the takeoff
+  // tools write them.
+  frame->Document().entities.clear();
+  constexpr std::uint32_t kDuctSize = 1'040'030'000u;
+  frame->Records.PenNumberTable.Insert(kDuctSize, "400×300", 1, 0, {});
+  const auto subItem = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes("D-a", "-"));
+  auto addRun = [&](std::uint32_t size, std::uint32_t kind) {
+    auto d = std::make_unique<CDataSunpou>();
+    d->flags = 0x10;
+    d->line.curveNumber = size;
+    d->points[0].curveNumber = kind;
+    d->text.curveNumber = subItem;
+    d->text.text = "1.2345678";
+    frame->Document().entities.push_back(std::move(d));
+  };
+  constexpr int kTexts = 4000;
+  for (int i = 0; i < kTexts; ++i) {
+    addRun(pen, 0);
+    addRun(kDuctSize, 32001);
+    AddQuantityText("器具－C－1.2345678");
+  }
+  std::string calculation = "1.2345678";
+  for (int i = 1; i < kTexts; ++i) calculation += "+1.2345678";
+  ASSERT_EQ(calculation.size(), 39'999u);
+
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const struct {
+    const char* bar;
+    std::function<SummaryBar*()> collect;
+    int view, column;
+    const char* total;
+    /// Saves what the bar holds after the edit; the saved file's text.
+    std::function<std::string()> save;
+  } cases[] = {
+      {"length",
+       [&]() -> SummaryBar* {
+         frame->ShowPipeTools();
+         Click(1710);  // 集計+
+         Click(1716);  // the pick-up view
+         return bars.Length();
+       },
+       0, 3, "4938.3",
+       [&] {
+         // 集計+ once more, the edit kept: the subtotals of the edited
+         // pick-up, saved beside the drawing.
+         prompts.answer = PromptAnswer::No;
+         Click(1710);
+         return FileText(dir / "1F-配管.ss0");
+       }},
+      {"duct",
+       [&]() -> SummaryBar* {
+         EXPECT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+         QTest::mouseClick(bars.Duct()->Button(1767), Qt::LeftButton);  // the pick-up view
+         return bars.Duct();
+       },
+       0, 4, "4938.3",
+       [&] {
+         prompts.answer = PromptAnswer::No;
+         QTest::mouseClick(bars.Duct()->Button(1761), Qt::LeftButton);  // 集計+
+         return FileText(dir / "1F-配管.ss4");
+       }},
+      {"quantity",
+       [&]() -> SummaryBar* {
+         EXPECT_TRUE(ChooseMenuItem("数量文字 集計ツール (&M)"));
+         QTest::mouseClick(bars.Quantity()->Button(1720), Qt::LeftButton);  // 集計+, the totals
+         return bars.Quantity();
+       },
+       1, 3, "4938.2712",
+       [&] {
+         prompts.saveAs = (dir / "retyped.ss2").string();
+         QTest::mouseClick(bars.Quantity()->Button(1722), Qt::LeftButton);  // 保存
+         return FileText(dir / "retyped.ss2");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bar);
+    SummaryBar* shown = c.collect();
+    SummaryGridView* grid = shown->GridView(c.view);
+    ASSERT_EQ(shown->CurrentGridView(), grid);
+    const SummaryGrid& cells = grid->Grid();
+    ASSERT_EQ(cells.RowCount(), 2);
+    ASSERT_EQ(cells.Text(1, c.column), calculation);
+    ASSERT_EQ(cells.Text(1, c.column + 1), c.total);
+    ASSERT_NO_FATAL_FAILURE(Retype(grid, 1, c.column));
+    EXPECT_EQ(cells.Text(1, c.column), calculation);
+    EXPECT_EQ(cells.Text(1, c.column + 1), c.total);
+    const std::string saved = c.save();
+    EXPECT_NE(saved.find(std::string(",") + c.total + "\r\n"), std::string::npos) << saved.substr(0, 200);
+    EXPECT_EQ(saved.find("4045.7"), std::string::npos);
+  }
+}
+
 }  // namespace

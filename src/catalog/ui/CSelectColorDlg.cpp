@@ -3,7 +3,6 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTableView>
@@ -12,6 +11,7 @@
 #include <algorithm>
 
 #include "catalog/ui/CatalogDialogParts.h"
+#include "catalog/ui/WholeTextEditors.h"
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 
@@ -152,11 +152,11 @@ CSetColorDlg::CSetColorDlg(PaletteRows rows, const DrawingPenColours* drawing, Q
            static_cast<std::uint32_t>(chosen.blue()) << 16;
   };
   askName = [](QWidget* parent, const std::string& suggested) -> std::optional<std::string> {
-    bool ok = false;
-    const QString name = QInputDialog::getText(parent, QString(), QStringLiteral("名前を決めてください"),
-                                               QLineEdit::Normal, Text(suggested), &ok);
-    if (!ok) return std::nullopt;
-    return name.toStdString();
+    // A name read from the palette file may be longer than a field holds.
+    const std::optional<QString> name = catalogui::AskText(parent, QString(), QStringLiteral("名前を決めてください"),
+                                                           Text(suggested));
+    if (!name) return std::nullopt;
+    return name->toStdString();
   };
 }
 

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "catalog/ui/WholeTextEditors.h"
+
 namespace {
 
 constexpr const char* kImportQuestion =
@@ -101,6 +103,7 @@ CSetCBMPenWidthLinksColorNo::CSetCBMPenWidthLinksColorNo(CMaterialList& edited, 
   });
   grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
+  grid->setItemDelegate(new catalogui::WholeTextDelegate(grid));
   layout->addWidget(grid);
   auto* row = new QHBoxLayout;
   addButton = new QPushButton(QStringLiteral("追加..."), this);

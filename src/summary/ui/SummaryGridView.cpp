@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
+#include "catalog/ui/WholeTextEditors.h"
 #include "geometry/canvas/ColorRef.h"
 #include "geometry/palette/TDPalette.h"
 #include "geometry/util/TextHelpers.h"
@@ -103,10 +106,11 @@ class SummaryGridModel : public QAbstractTableModel {
 
 namespace {
 
-/// Paints word-break cells line by line; every other cell as usual.
-class WordBreakDelegate : public QStyledItemDelegate {
+/// Paints word-break cells line by line; every other cell as usual.  Its
+/// editors hold a cell's whole text, however long a calculation grows.
+class WordBreakDelegate : public catalogui::WholeTextDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using catalogui::WholeTextDelegate::WholeTextDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (!index.data(Qt::UserRole).toBool()) {
@@ -228,8 +232,17 @@ void SummaryGridView::Refresh() {
   std::erase_if(handWidths_, [this](const auto& entry) { return !SizedByHand(entry.first); });
   FitColumnsToTexts();
   FitFirstColumn();
-  for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
-    verticalHeader()->resizeSection(r - grid_.FixedRows(), grid_.RowHeight(r));
+  {
+    // A header that paints places each row it resizes, which sums the
+    // heights of all the rows above: rows of a large grid are sized with
+    // its painting held, and placed once.
+    QHeaderView* rows = verticalHeader();
+    const bool painting = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r)
+      rows->resizeSection(r - grid_.FixedRows(), grid_.RowHeight(r));
+    rows->setUpdatesEnabled(painting);
+  }
   const QFontMetrics metrics(horizontalHeader()->font());
   horizontalHeader()->setMinimumHeight(metrics.height() * grid_.FixedRows() + 6);
   if (auto* corner = findChild<QAbstractButton*>()) {
@@ -299,10 +312,14 @@ void SummaryGridView::FitColumnsToTexts() {
   textWidths_.assign(static_cast<std::size_t>(std::max(grid_.ColumnCount(), 0)), 0);
   for (int c = 1; c < grid_.ColumnCount(); ++c) {
     int wanted = horizontalHeader()->sectionSizeHint(c - 1);
-    for (int r = grid_.FixedRows(); r < grid_.RowCount(); ++r) {
+    // A column repeats its names and sizes over many rows: each text is
+    // measured once, and none once the column is as wide as it grows.
+    std::unordered_set<std::string_view> measured;
+    for (int r = grid_.FixedRows(); r < grid_.RowCount() && wanted < kMaxFittedWidth; ++r) {
       const SummaryCell* cell = grid_.Cell(r, c);
       if (!cell || cell->text.empty() || (cell->format & kCellWordBreak)) continue;
-      wanted = std::max(wanted, metrics.horizontalAdvance(Q(cell->text)) + padding);
+      if (measured.insert(cell->text).second)
+        wanted = std::max(wanted, metrics.horizontalAdvance(Q(cell->text)) + padding);
     }
     textWidths_[static_cast<std::size_t>(c)] = std::min(wanted, kMaxFittedWidth);
   }

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "catalog/ui/WholeTextEditors.h"
 #include "geometry/util/Messages.h"
 
 namespace {
@@ -21,6 +22,8 @@ CAtaiInputDlg::CAtaiInputDlg(const QString& initial, QWidget* parent) : QDialog(
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("文字の入力"), this));
   edit_ = new QLineEdit(this);
+  // A preset read from the file may be longer than a field holds.
+  catalogui::KeepWholeText(*edit_);
   layout->addWidget(edit_);
 
   RiserPresets presets;
@@ -31,6 +34,7 @@ CAtaiInputDlg::CAtaiInputDlg(const QString& initial, QWidget* parent) : QDialog(
   table_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+  table_->setItemDelegate(new catalogui::WholeTextDelegate(table_));
   for (int r = 0; r < RiserPresets::kRows; ++r)
     for (int c = 0; c < RiserPresets::kColumns; ++c)
       table_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(presets.Cell(r, c))));

@@ -2,17 +2,22 @@
 // what their buttons ask and take, and the name dialogs' range checks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "catalog/CableList.h"
+#include "catalog/edit/PaletteRows.h"
 #include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
 #include "catalog/ui/CSetPenWidthLinksColorNo.h"
+#include "catalog/ui/CSelectColorDlg.h"
 #include "catalog/ui/CatalogDialogParts.h"
 #include "geometry/palette/TDPalette.h"
 #include "support/RecordingSink.h"
@@ -169,6 +174,43 @@ TEST(PenTableDialog, ModeRowsSelectionAndTheNameDialogsLinks) {
   changed.accept();
   EXPECT_EQ(changed.Values().links, (std::array<std::uint32_t, 4>{1001, 0, 1002, 0}));
   EXPECT_EQ(changed.Values().colorNo, 142);
+}
+
+// A name longer than Qt's fields hold (32,767 characters; a table or
+// palette file may hold one) comes back whole, confirmed untouched, from
+// the cable table's name cell and the palette editor's name box: it came
+// back cut.
+TEST(LongNames, TheCableTablesNameCellAndThePalettesNameBoxGiveANameBackWhole) {
+  testsupport::RecordingSink sink;
+  std::string name;
+  for (int i = 0; i < 20000; ++i) name += "名前";
+  const TDPalette palette(false);
+
+  // The cable table's name cell opened and closed by its keys.
+  CCableList frame;
+  CMaterialList copy;
+  copy.AddEntry(40001, 3, name, 1, 1, {});
+  CSetCBMPenWidthLinksColorNo cables(copy, frame, &palette);
+  cables.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cables));
+  cables.grid->setFocus();
+  cables.grid->setCurrentIndex(cables.grid->model()->index(0, 1));
+  QTest::keyClick(cables.grid, Qt::Key_F2);
+  auto* cell = cables.grid->findChild<QLineEdit*>();
+  ASSERT_NE(cell, nullptr) << "the cell opens for editing";
+  QTest::keyClick(cell, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(copy.GetAt(0).name, name) << "the cable table's name cell";
+
+  // The palette editor's name box, its OK pressed.
+  PaletteRows rows;
+  rows.FromFileText(palette.ToFileText());
+  CSetColorDlg editor(rows, nullptr);
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) box->accept();
+  });
+  EXPECT_EQ(editor.askName(&editor, name), name) << "the palette's name box";
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// links: summary
+// Loading summary files of many rows with 読込 and totalling them, and the
+// quantity bar's 集計+ of many texts: 300 to 3,000 rows of distinct labels
+// and sizes in a ".ss0" and a ".ss4", of distinct names and sizes in a
+// ".ss2", lines of a ".et2" over every material its catalogues hold, and
+// 3,000 and 10,000 quantity texts of distinct names.  Each must stay well
+// under a tenth of a second, and grow with the rows near linearly: the
+// totals group the rows by their keys, where looping over every label,
+// size and row made minutes of 3,000 rows.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../tools/fuzz/SummaryFuzzSources.h"
+#include "model/CDataMoji.h"
+#include "model/TakeoffCodes.h"
+#include "platform/Cp932.h"
+#include "summary/DuctSummary.h"
+#include "summary/LengthSummary.h"
+#include "summary/QuantitySummary.h"
+#include "summary/WiringSummary.h"
+
+namespace {
+
+const SummarySources& Sources() {
+  static const fuzz::SummaryFuzzSources tables;
+  static const SummarySources sources = tables.Sources();
+  return sources;
+}
+
+/// A summary file of the lines (UTF-8 here, code page 932 in the file) in
+/// the temporary folder.
+std::string WriteFile(const std::string& name, int rows, const std::function<std::string(int k)>& line,
+                      const char* heading = nullptr) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("takeoff-bench-" + std::to_string(rows) + name);
+  std::string text = heading ? std::string(heading) + "\r\n" : std::string();
+  for (int k = 0; k < rows; ++k) text += line(k) + "\r\n";
+  std::ofstream(path, std::ios::binary) << Utf8ToCp932(text);
+  return path.string();
+}
+
+/// Every cable at every conduit's place and every conduit by every work
+/// form, over and over: the lines a load of several layers' files brings.
+std::vector<std::pair<std::uint16_t, std::uint8_t>> Materials() {
+  const SummarySources& s = Sources();
+  std::set<std::pair<std::uint16_t, std::uint8_t>> seen;
+  std::vector<std::pair<std::uint16_t, std::uint8_t>> materials;
+  auto add = [&](std::uint16_t material, std::uint8_t detail) {
+    if (seen.emplace(material, detail).second) materials.emplace_back(material, detail);
+  };
+  for (const CIndexString& cable : s.cables->Entries())
+    for (const CIndexString& conduit : s.conduits->Entries()) add(cable.number, conduit.groupCode);
+  for (const CIndexString& conduit : s.conduits->Entries())
+    for (const CIndexString& form : s.workForms->Entries()) add(conduit.number, form.groupCode);
+  return materials;
+}
+
+/// Loads and totals the file each time round; the rows the totals made.
+void LoadAndTotal(benchmark::State& state, const std::function<const SummaryGrid&()>& load) {
+  int rows = 0;
+  for (auto _ : state) {
+    rows = load().DataRowCount();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["total_rows"] = rows;
+}
+
+/// The length or the duct bar loading a file into its subtotal view.
+template <class Summary>
+void LoadIntoSubtotals(benchmark::State& state, const std::string& path) {
+  Summary summary;
+  LoadAndTotal(state, [&]() -> const SummaryGrid& {
+    summary.ResetTables();
+    summary.ReadSummaryFile(path, Summary::kSubtotalView);
+    summary.TotalLoadedRows(Sources());
+    return summary.Grid(Summary::kSubtotalView);
+  });
+}
+
+void BM_LoadLengthFile(benchmark::State& state) {
+  LoadIntoSubtotals<LengthSummary>(
+      state, WriteFile(
+                 "length.ss0", static_cast<int>(state.range(0)),
+                 [](int k) { return "－1F－配管,L" + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5"; },
+                 "－1F－配管,--配管小計[plan]--,,0,,"));
+}
+BENCHMARK(BM_LoadLengthFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->Unit(benchmark::kMillisecond);
+
+void BM_LoadDuctFile(benchmark::State& state) {
+  LoadIntoSubtotals<DuctSummary>(
+      state,
+      WriteFile(
+          "duct.ss4", static_cast<int>(state.range(0)),
+          [](int k) { return "－1F－配管,L" + std::to_string(k) + ",0,S" + std::to_string(k) + ",1001,13.5,13.5"; },
+          "－1F－配管,--亜鉛鉄板ﾀﾞｸﾄ小計[plan]--,0,,0,,"));
+}
+BENCHMARK(BM_LoadDuctFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->Unit(benchmark::kMillisecond);
+
+void BM_LoadQuantityFile(benchmark::State& state) {
+  const std::string path = WriteFile("quantity.ss2", static_cast<int>(state.range(0)), [](int k) {
+    const std::string n = std::to_string(k);
+    return "－1F－配管,N" + n + "," + n + ",S" + n + ",13.5,13.5";
+  });
+  QuantitySummary summary;
+  LoadAndTotal(state, [&]() -> const SummaryGrid& {
+    summary.ResetTables();
+    summary.TotalLoadedRows(Sources(), summary.ReadSummaryFile(path, QuantitySummary::kPickupView));
+    return summary.Grid(QuantitySummary::kTotalView);
+  });
+}
+BENCHMARK(BM_LoadQuantityFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->Unit(benchmark::kMillisecond);
+
+void BM_LoadWiringFile(benchmark::State& state) {
+  const auto materials = Materials();
+  const std::string path = WriteFile("wiring.et2", static_cast<int>(state.range(0)), [&](int k) {
+    const auto [material, detail] = materials[static_cast<std::size_t>(k) % materials.size()];
+    return "1F,配線," + std::to_string(material) + ",M," + std::to_string(detail) + ",D,12.5+4.0×2,20.5";
+  });
+  WiringSummary summary;
+  LoadAndTotal(state, [&]() -> const SummaryGrid& {
+    summary.ResetTotalTable();
+    summary.ReadEt2File(path, Sources());
+    summary.TotalLoadedRows(Sources());
+    return summary.Grid(WiringSummary::kGrandTotalView);
+  });
+}
+BENCHMARK(BM_LoadWiringFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->Unit(benchmark::kMillisecond);
+
+/// A quantity text of a name of its own.
+std::string QuantityText(int k) {
+  std::string text = "N";
+  text += std::to_string(k);
+  text += "－S";
+  text += std::to_string(k % 100);
+  return text + "－1.5";
+}
+
+void BM_CollectQuantityTexts(benchmark::State& state) {
+  fuzz::SummaryFuzzSources tables;
+  for (int k = 0; k < state.range(0); ++k) {
+    auto text = std::make_unique<CDataMoji>();
+    text->text = QuantityText(k);
+    text->curveNumber = static_cast<std::uint32_t>(k % 50);
+    text->flags = kQuantityFlag;
+    tables.doc.entities.push_back(std::move(text));
+  }
+  const SummarySources sources = tables.Sources();
+  QuantitySummary summary;
+  LoadAndTotal(state, [&]() -> const SummaryGrid& {
+    summary.ResetTables();
+    summary.CollectQuantityTexts(sources);
+    summary.MakeTotals(sources);
+    return summary.Grid(QuantitySummary::kTotalView);
+  });
+}
+BENCHMARK(BM_CollectQuantityTexts)->Arg(3000)->Arg(10000)->ArgName("texts")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
