@@ -382,6 +382,10 @@ void CTORMELINView::OnEntitiesRebuilt() {
   }
 }
 
+void CTORMELINView::OnEditCommitted() {
+  if (current_) current_->ShowPromptAfterPlacement();
+}
+
 void CTORMELINView::SetFrame(ViewFrame* frame) {
   frame_ = frame;
   activation_->SetFrame(frame);

@@ -124,6 +124,10 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// the commands it hands back to drop what they picked
   /// (`MouseListener::OnEntitiesRebuilt`).
   void OnEntitiesRebuilt();
+  /// An edit of the document became an undo step (a placement succeeded):
+  /// a refusal still in the status bar gives way to the current command's
+  /// prompt (`MouseListener::ShowPromptAfterPlacement`).
+  void OnEditCommitted();
 
   /// The main window: tool pages, dialogs, the document's file side; null
   /// for none (the commands that need it then do nothing).

@@ -77,7 +77,6 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
   if (!built) return;
   Points.push_back(q);
   if (Points.size() >= kMaxPoints) SetStep(0);
-  ShowPromptOverRefusal();
 }
 
 void CommandAddSunpou2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {

@@ -56,9 +56,8 @@ CDataSunpou* CommandAddSunpouAndLine::Build(const CDataSen& line, const std::str
 void CommandAddSunpouAndLine::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
   // A riser is finished at once: no text step follows.
   if (riser) {
-    const bool built = Build(line, riserText, PipeFinish::Commit) != nullptr;
+    Build(line, riserText, PipeFinish::Commit);
     SetStep(0);
-    if (built) ShowPromptOverRefusal();
     return;
   }
   if (CreatePipeSunpou(line, "")) SetStep(kTextStep);

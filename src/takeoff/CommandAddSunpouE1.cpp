@@ -16,7 +16,6 @@ void CommandAddSunpouE1::OnKeyDown(unsigned key, unsigned repeat, unsigned flags
 }
 
 void CommandAddSunpouE1::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  const bool built = AddWiringSunpouFromLine(line, riserText) != nullptr;
+  AddWiringSunpouFromLine(line, riserText);
   SetStep(0);
-  if (built) ShowPromptOverRefusal();
 }

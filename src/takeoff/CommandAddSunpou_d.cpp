@@ -16,7 +16,5 @@ CDataSunpou* CommandAddSunpou_d::CreateDuctSunpou(const CDataSen& line, const st
 }
 
 void CommandAddSunpou_d::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  if (!CreateDuctSunpou(line, riserText)) return;
-  SetStep(0);
-  ShowPromptOverRefusal();
+  if (CreateDuctSunpou(line, riserText)) SetStep(0);
 }

@@ -149,6 +149,7 @@ CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre) {
 void TellUnwritableQuantityText(const std::string& name, const std::string& size, const std::string& typed) {
   StatusPrintf("名称[%s] 適用[%s] ×[%s] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした",
                name.c_str(), size.c_str(), typed.c_str());
+  MouseListener::NoteRefusalShown();
 }
 
 }  // namespace takeoff_input

@@ -102,7 +102,8 @@ CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);
 CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre);
 
 /// Tells in the status bar that the page's name, size and × field make no
-/// quantity text that reads back as them, so nothing was written.
+/// quantity text that reads back as them, so nothing was written (a
+/// refusal noted, `MouseListener::NoteRefusalShown`).
 void TellUnwritableQuantityText(const std::string& name, const std::string& size, const std::string& typed);
 
 }  // namespace takeoff_input

@@ -131,13 +131,9 @@ void TakeoffLineCommand::TextStepRelease(bool left, unsigned flags, int x, int y
                                           takeoff_input::kCtrlAngleStepDeg);
   }
   TextPoint = at;
-  if (PlaceTextAt(at)) {
-    ShowPromptOverRefusal();
-  } else if (!Pending.Holds()) {
-    // The item went meanwhile (an undo in a temporary command): nothing is
-    // left to place.
-    SetStep(0);
-  }
+  // The item went meanwhile (an undo in a temporary command): nothing is
+  // left to place.
+  if (!PlaceTextAt(at) && !Pending.Holds()) SetStep(0);
 }
 
 bool TakeoffLineCommand::OnEntitiesRebuilt() { return Pending.Clear(); }

@@ -116,10 +116,9 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// midpoint; adjusted by the modifier keys about `TextStepOrigin`.  At
   /// the centre step: point B (free, or found by the drag's searches or at
   /// the release), the middle of A and B adjusted about A (Ctrl alone by
-  /// 45 degrees).  Then `PlaceTextAt`; when that places the text, a refusal
-  /// still in the status bar gives way to the prompt
-  /// (`ShowPromptOverRefusal`); when it places nothing and nothing waits
-  /// any more, step 0.  A right release that finds nothing does nothing.
+  /// 45 degrees).  Then `PlaceTextAt`; when that places nothing and nothing
+  /// waits any more, step 0.  A right release that finds nothing does
+  /// nothing.
   void TextStepRelease(bool left, unsigned flags, int x, int y);
   /// The origin of the modifier keys at the text step: here the middle of
   /// the measured line.
