@@ -63,7 +63,8 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
            : takeoff_input::ApplyModifierKeys(p, q, flags, StepAngleDeg, 0.0);
   CDataSunpou* built = nullptr;
   if (!drag && takeoff_input::SamePoint(p, q)) {
-    const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
+    const std::optional<std::string> value =
+        takeoff_input::AskRiserValue(*this, View->Tools()->Records().PipeAttributes);
     if (!value) return;
     built = CreatePipeSunpou(
         *this,

@@ -65,7 +65,7 @@ void CommandAddSunpou4::OnRButtonUp(unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
   const std::optional<GeoPoint2> p = takeoff_input::SnapPoint(*this, flags, x, y);
   if (!p) return;
-  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
+  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this, View->Tools()->Records().PipeAttributes);
   if (!value) return;
   const double k = View->Tools()->Records().PipeAttributes.TachiagariBairitsu;
   if (!CreatePipeSunpou(takeoff_input::LineOf(*p, takeoff_input::RiserStubEnd(*p, k, false)), *value)) return;

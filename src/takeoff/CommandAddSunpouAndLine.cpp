@@ -26,10 +26,6 @@ CDataSunpou* CommandAddSunpouAndLine::BuildDimension(const CDataSen& line, const
   return ::CreatePipeSunpou(*this, line, text, true, finish);
 }
 
-const CSunpouZokusei& CommandAddSunpouAndLine::TextRecord(const MainFrameRecords& records) const {
-  return records.PipeAttributes;
-}
-
 void CommandAddSunpouAndLine::Begin() {
   takeoff_input::SetPipePageMode(*this, 0);
   OnLeave();
@@ -96,7 +92,7 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
     box.text = "123";
   }
   if (ToolHost* tools = View->Tools()) {
-    const CSunpouZokusei& record = TextRecord(tools->Records());
+    const CSunpouZokusei& record = BuiltRecord(tools->Records());
     box.sizeX = record.Mojihaba;
     box.sizeY = record.Mojitaka;
     box.spacing = record.Mojikankaku;

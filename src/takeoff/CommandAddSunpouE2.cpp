@@ -41,7 +41,7 @@ void CommandAddSunpouE2::Measured(const CDataSen& line, const std::string& riser
   SetStep(kTextStep);
 }
 
-const CSunpouZokusei& CommandAddSunpouE2::TextRecord(const MainFrameRecords& records) const {
+const CSunpouZokusei& CommandAddSunpouE2::BuiltRecord(const MainFrameRecords& records) const {
   return records.WiringAttributes;
 }
 

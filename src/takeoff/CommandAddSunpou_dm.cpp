@@ -17,6 +17,6 @@ CDataSunpou* CommandAddSunpou_dm::BuildDimension(const CDataSen& line, const std
   return AddDuctSunpouFromLine(line, text, true, finish == PipeFinish::HoldForText);
 }
 
-const CSunpouZokusei& CommandAddSunpou_dm::TextRecord(const MainFrameRecords& records) const {
+const CSunpouZokusei& CommandAddSunpou_dm::BuiltRecord(const MainFrameRecords& records) const {
   return records.DuctAttributes;
 }

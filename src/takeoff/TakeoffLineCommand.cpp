@@ -31,6 +31,10 @@ const CSunpouZokusei& TakeoffLineCommand::FamilyRecord(const MainFrameRecords& r
   return records.PipeAttributes;
 }
 
+const CSunpouZokusei& TakeoffLineCommand::BuiltRecord(const MainFrameRecords& records) const {
+  return records.PipeAttributes;
+}
+
 bool TakeoffLineCommand::CanWork() const {
   return Canvas && View && View->Tools() && View->Document();
 }
@@ -177,7 +181,8 @@ void TakeoffLineCommand::TakeEnd(GeoPoint2 end, unsigned flags) {
 void TakeoffLineCommand::SamePointPicked(unsigned flags) {
   // Two picks on one point: a riser item on a short stub; cancelled, the
   // end can be given again.
-  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
+  const std::optional<std::string> value =
+      takeoff_input::AskRiserValue(*this, BuiltRecord(View->Tools()->Records()));
   if (!value) return;
   const GeoPoint2 stubEnd =
       takeoff_input::RiserStubEnd(StartPoint, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift);

@@ -82,11 +82,15 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// The family's record that `Zokusei` copies on every release (the
   /// general record; the duct and wiring commands give theirs).
   virtual const CSunpouZokusei& FamilyRecord(const MainFrameRecords& records) const;
+  /// The record the command builds its dimensions with (their codes, the
+  /// size of their texts and the full-width digits of the riser's value):
+  /// the general record here; the duct and wiring commands give theirs.
+  virtual const CSunpouZokusei& BuiltRecord(const MainFrameRecords& records) const;
   /// The end point as the modifier keys (and a subclass's rules) make it;
   /// here the modifier keys with `CtrlStepDeg`.
   virtual GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const;
-  /// The end was picked on the start point: here the riser question and
-  /// its stub.
+  /// The end was picked on the start point: here the riser question
+  /// (`takeoff_input::AskRiserValue` with `BuiltRecord`) and its stub.
   virtual void SamePointPicked(unsigned flags);
   /// The step rounding of Ctrl alone on the end point; 0 for none.
   double CtrlStepDeg = 45.0;

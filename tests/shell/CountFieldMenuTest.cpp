@@ -7,7 +7,9 @@
 // builds nothing and says so in the status bar.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -27,10 +29,12 @@
 #include "shell/CommandActions.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
+#include "shell/ModalAnswers.h"
 #include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "support/TestSupport.h"
+#include "takeoff/ui/CAtaiInputDlg.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ui/FlatCombo.h"
 #include "toolbars/ui/PageWidget.h"
@@ -112,6 +116,16 @@ class CountFieldMenuTest : public shelltest::MainFrameTest {
     return refusals;
   }
   std::string FileText(const char* name) { return Cp932ToUtf8(testsupport::ReadFileBytes(dir / name)); }
+  /// Ctrl+S, and the saved drawing's takeoff dimensions.
+  std::vector<CDataSunpou> SavedDimensions() {
+    Key(Qt::Key_S, Qt::ControlModifier);
+    CJwwDoc saved;
+    std::string error;
+    EXPECT_EQ(saved.ReadJwwFile((dir / "plan.jww").string(), &error), 1) << error;
+    std::vector<CDataSunpou> dims;
+    for (const CDataSunpou* dim : Entities<CDataSunpou>(saved)) dims.push_back(*dim);
+    return dims;
+  }
 };
 
 // 配管 始点・終点指示 with "2" typed into "＆" wrote 4.02, and 4.0＊２ for
@@ -203,6 +217,67 @@ TEST_F(CountFieldMenuTest, AWiringRunCarriesTheTypedCountIntoTheBarAndItsFiles) 
   EXPECT_NE(et2.find(",23,23\r\n"), std::string::npos) << et2;
   EXPECT_TRUE(et3.ends_with("\t4.0×2+4.0×２+3.5×２\t23\t23\t\r\n")) << et3;
   EXPECT_NE(et4.find("\t23\t"), std::string::npos) << et4;
+}
+
+// 値の入力 takes a riser's value only where the bar that totals the riser
+// counts it as the dialog reads it, in every command that asks for one
+// (two clicks on one point): [a]2[b] reads 2 and the bar counts 0,
+// 1[a]+[b]2 reads 3 and counts 12, [PS]1.5[m] reads 1.5 and counts 0,
+// [x]1[y]2 reads 12 and counts 2.  Each was written without a word; now OK
+// tells it in the status bar and the dialog stays open for the value to be
+// corrected.  [PS]1.5, which the bar counts 1.5 as read, is written.
+TEST_F(CountFieldMenuTest, ARiserValueIsTakenOnlyWhereTheBarCountsItAsRead) {
+  const char* const commands[] = {
+      "配管 始点・終点指示 (&1)",
+      "配管 始点・終点指示・文字配置指示 (&2)",
+      "配管連続 始点・点指示(&3)",
+      "ダクト 始点・終点指示 (&1)",
+      "ダクト 始点・終点指示・文字配置指示 (&2)",
+      "配線 始点・終点指示 (&1)",
+      "配線 始点・終点指示・文字配置指示 (&2)",
+  };
+  const char* const refused[] = {"[a]2[b]", "1[a]+[b]2", "[PS]1.5[m]", "[x]1[y]2"};
+  CToolDlgSunpou_d& duct = frame->Tools().Pages().Sunpou_d;
+  duct.Kind.Select(duct.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
+  duct.Width.Type("500");
+  duct.Height.Type("300");
+  ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen));
+  double x = 20.0;
+  for (const char* command : commands) {
+    SCOPED_TRACE(command);
+    MenuItem(command)->trigger();
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    int asked = 0;
+    shelltest::WhenModal([&](QDialog& dialog) {
+      ++asked;
+      auto* riser = dynamic_cast<CAtaiInputDlg*>(&dialog);
+      ASSERT_NE(riser, nullptr);
+      QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->buttons().first();
+      for (const char* value : refused) {
+        SCOPED_TRACE(value);
+        riser->Edit()->setText(QString::fromUtf8(value));
+        sink.status.clear();
+        ok->click();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(sink.status, std::vector<std::string>{std::string("<<値の入力の「") + value + "」を数値として読めません>>"});
+      }
+      riser->Edit()->setText(QStringLiteral("[PS]1.5"));
+      ok->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    Click(Pixel({x, 110}));
+    Click(Pixel({x, 110}));
+    EXPECT_EQ(asked, 1);
+    x += 10.0;
+  }
+
+  // Back from the dialog, the window takes the keys again.
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  std::vector<std::string> texts;
+  for (const CDataSunpou& dim : SavedDimensions()) texts.push_back(dim.text.text);
+  EXPECT_EQ(texts, std::vector<std::string>(std::size(commands), "[PS]1.5"));
+  const std::string ss0 = LengthTotalFile();
+  EXPECT_TRUE(ss0.ends_with(",4.5,4.5\r\n")) << ss0;
 }
 
 }  // namespace
