@@ -56,7 +56,11 @@ void CommandAddSunpouAndLine::Measured(const CDataSen& line, const std::string& 
     SetStep(0);
     return;
   }
-  if (CreatePipeSunpou(line, "")) SetStep(kTextStep);
+  if (CreatePipeSunpou(line, "")) {
+    SetStep(kTextStep);
+  } else if (RefusedRunStartsOver) {
+    SetStep(0);
+  }
 }
 
 bool CommandAddSunpouAndLine::PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, GeoPoint2 end) {

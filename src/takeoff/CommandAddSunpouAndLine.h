@@ -65,4 +65,8 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
   CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
   /// How the placement differs from the pipe command's (see TextPlacement.h).
   virtual TextPlacementRules PlacementRules() const { return {}; }
+  /// A measured run whose build was refused (a "＆" that is no count)
+  /// starts over at the start point, as `CommandAddSunpou` does; false
+  /// keeps the end step, for the end to be given again.
+  bool RefusedRunStartsOver = true;
 };

@@ -7,6 +7,9 @@ CommandAddSunpou_dm::CommandAddSunpou_dm(ViewHost* view, TDPrnCanvas2d* canvas)
     : CommandAddSunpouAndLine(view, canvas, kKind) {
   // Ctrl alone rounds the text point to 45 degrees, as on the end point.
   TextCtrlStepDeg = takeoff_input::kCtrlAngleStepDeg;
+  // A size the duct page refuses asks for the end again, as
+  // CommandAddSunpou_d does.
+  RefusedRunStartsOver = false;
 }
 
 CDataSunpou* CommandAddSunpou_dm::CreateDuctSunpou(const CDataSen& line, const std::string& text) {

@@ -116,6 +116,11 @@ class CountFieldMenuTest : public shelltest::MainFrameTest {
     return refusals;
   }
   std::string FileText(const char* name) { return Cp932ToUtf8(testsupport::ReadFileBytes(dir / name)); }
+  /// The run from `a` to `b` by right clicks on those points.
+  void RunBetween(GeoPoint2 a, GeoPoint2 b) {
+    Click(Pixel(a), Qt::RightButton);
+    Click(Pixel(b), Qt::RightButton);
+  }
   /// Ctrl+S, and the saved drawing's takeoff dimensions.
   std::vector<CDataSunpou> SavedDimensions() {
     Key(Qt::Key_S, Qt::ControlModifier);
@@ -278,6 +283,59 @@ TEST_F(CountFieldMenuTest, ARiserValueIsTakenOnlyWhereTheBarCountsItAsRead) {
   EXPECT_EQ(texts, std::vector<std::string>(std::size(commands), "[PS]1.5"));
   const std::string ss0 = LengthTotalFile();
   EXPECT_TRUE(ss0.ends_with(",4.5,4.5\r\n")) << ss0;
+}
+
+// 配線 and 配管 始点・終点指示・文字配置指示 start over at the start point
+// after a "＆" refused at the end of a run, as their &1 commands do: the
+// next run, by right clicks on the line's ends, measures 4.0 and a left
+// click places its text.  The wiring command went on to the text step, so
+// that the next run's first click was taken as the text point and the run
+// went from the line's far end to the text click (3.2×1); the pipe command
+// still waited for the end point, and the next run's first click, on the
+// start again, asked for a riser.
+TEST_F(CountFieldMenuTest, AFieldRefusedAtTheEndOfARunStartsTheTextCommandsOver) {
+  Doc().entities.push_back(std::make_unique<CDataSen>(10.1, 20.2, 10.1, 100.2));
+  const struct {
+    const char* item;
+    ToolPageId page;
+    const char* field;
+  } cases[] = {
+      {"配線 始点・終点指示・文字配置指示 (&2)", ToolPageId::SunpouHaisen, "Count"},
+      {"配管 始点・終点指示・文字配置指示 (&2)", ToolPageId::Sunpou, "Suffix"},
+  };
+  int risersAsked = 0;
+  View().riserDialog = [&risersAsked](const std::string&) {
+    ++risersAsked;
+    return std::optional<std::string>();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    MenuItem(c.item)->trigger();
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    if (c.page == ToolPageId::SunpouHaisen) {
+      ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen));
+    }
+    TypeInto(c.page, c.field, QStringLiteral("2*"));
+    RunBetween({10.1, 20.2}, {10.1, 100.2});
+    EXPECT_EQ(CountRefusals(), std::vector<std::string>{"<<＆の「2*」を4.0に掛ける数として読めません>>"});
+    TypeInto(c.page, c.field, QStringLiteral("1"));
+    RunBetween({10.1, 20.2}, {10.1, 100.2});
+    Click(Pixel({30, 40}));
+  }
+  EXPECT_EQ(risersAsked, 0);
+
+  const std::vector<CDataSunpou> dims = SavedDimensions();
+  ASSERT_EQ(dims.size(), 2u);
+  for (const CDataSunpou& dim : dims) {
+    EXPECT_EQ(dim.text.text, "4.0×1");
+    EXPECT_DOUBLE_EQ(dim.line.startX, 10.1);
+    EXPECT_DOUBLE_EQ(dim.line.startY, 20.2);
+    EXPECT_DOUBLE_EQ(dim.line.endX, 10.1);
+    EXPECT_DOUBLE_EQ(dim.line.endY, 100.2);
+    const GeoPoint2 clicked = World(Pixel({30, 40}));
+    EXPECT_NEAR(dim.text.corners[0].x, clicked.x, 1e-9);
+    EXPECT_NEAR(dim.text.corners[0].y, clicked.y, 1e-9);
+  }
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ void MouseListener::ShowPrompt() { ShowStepPrompt(); }
 void MouseListener::NoteRefusalShown() {
   refusalShown_ = StatusTextCount();
   followNextStep_ = false;
+  ++refusalsNoted_;
 }
 
 // Only the refusal itself, or the prompt that took its place, gives way: a

@@ -118,6 +118,10 @@ class MouseListener {
   /// placement succeeds or a command is chosen (`ShowPromptOverRefusal`).
   /// The status bar is one for every command: so is the refusal noted.
   static void NoteRefusalShown();
+  /// How many refusals have been noted so far: a command that compares the
+  /// count before and after a build tells a refused field from a build
+  /// that made nothing for another reason.
+  static unsigned long long RefusalsNoted() { return refusalsNoted_; }
   /// The command was chosen: when the status bar still shows the last
   /// refusal noted, by this command or another, or a prompt that took a
   /// refusal's place, it shows "title prompt" of the current step instead,
@@ -322,4 +326,5 @@ class MouseListener {
   static inline std::string promptShownText_;
   /// The next step shown follows the prompt that a placement showed.
   static inline bool followNextStep_ = false;
+  static inline unsigned long long refusalsNoted_ = 0;
 };
