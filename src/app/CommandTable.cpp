@@ -220,8 +220,10 @@ std::unique_ptr<CommandBaseEditer> MakeCommand(CommandKind kind, ViewHost* view,
 
 namespace {
 
-std::optional<std::string> AskWithRiserDialog(const std::string& initial, QWidget* parent) {
+std::optional<std::string> AskWithRiserDialog(const std::string& initial, QWidget* parent,
+                                              const ViewHost::RiserValueCheck& takes) {
   CAtaiInputDlg dialog(QString::fromStdString(initial), parent);
+  dialog.SetValueCheck(takes);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Value().toStdString();
 }

@@ -35,7 +35,10 @@ void CTORMELINDoc::CommitEdit(ViewUpdate hint) {
     throw;
   }
   modified_ = true;
-  if (host_) host_->UpdateAllViews(hint);
+  if (host_) {
+    host_->UpdateAllViews(hint);
+    host_->EditCommitted();
+  }
 }
 
 bool CTORMELINDoc::CommitIfChanged(ViewUpdate hint) {
@@ -53,7 +56,10 @@ bool CTORMELINDoc::CommitIfChanged(ViewUpdate hint) {
     ErrorPrintf("%s", "undo snapshot failed");
   }
   modified_ = true;
-  if (host_) host_->UpdateAllViews(hint);
+  if (host_) {
+    host_->UpdateAllViews(hint);
+    host_->EditCommitted();
+  }
   return true;
 }
 

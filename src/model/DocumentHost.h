@@ -51,6 +51,10 @@ class DocumentHost {
   /// was picked from the drawing before is gone.  Called before the views
   /// are updated.  The root does nothing.
   virtual void EntitiesRebuilt() {}
+  /// An edit became an undo step (an item placed, a waiting text finished,
+  /// any change committed), after the views were updated.  The root does
+  /// nothing.
+  virtual void EditCommitted() {}
   /// The drawing's print scale came from elsewhere (a drawing opened or
   /// started, an undo or a redo): the views take it as their working print
   /// scale, so that what they print is what the drawing says.  The root

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/util/DigitWidth.h"
 #include "geometry/util/Expression.h"
 #include "model/CData.h"
 #include "model/CDataList.h"
@@ -51,4 +52,16 @@ std::optional<std::string> SunpouGroupCode::CountOfFitting(std::string_view fitt
   if (!TryEvaluateQuantityText(count, &pieces)) return std::nullopt;
   if (!CountedAsValue(std::string(fitting) + count, pieces)) return std::nullopt;
   return count;
+}
+
+std::string SunpouGroupCode::RunText(std::string_view text, bool fullWidthDigits) {
+  if (!fullWidthDigits) return std::string(text);
+  std::string full;
+  DigitsToFullWidth(text, {".", ","}, full);
+  return full;
+}
+
+bool SunpouGroupCode::RiserValueCounted(std::string_view typed, bool fullWidthDigits) {
+  double read = 0.0;
+  return TryEvaluateQuantityText(typed, &read) && CountedAsValue(RunText(typed, fullWidthDigits), read);
 }

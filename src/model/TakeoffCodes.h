@@ -217,6 +217,23 @@ std::optional<std::string> CountAfter(std::string_view run, std::string_view typ
 /// and "2]" leave nothing of the count, while "[a]2" is 2.
 std::optional<std::string> CountOfFitting(std::string_view fitting, std::string_view typed);
 
+/// A run's text as a takeoff dimension carries it (a measured length, a
+/// riser's value, a fitting's name and count): with `fullWidthDigits` (the
+/// attribute record's `kFullWidthDigitsFlag`) its digits and the signs "-"
+/// and "+" in full width, "." and "," as they are ("-12.5" is "－１２.５");
+/// else the text as it stands.
+std::string RunText(std::string_view text, bool fullWidthDigits);
+
+/// Whether a riser's value typed into 値の入力 is written so that the bar
+/// that totals the riser counts it as the dialog reads it: the value reads
+/// as a number (`TryEvaluateQuantityText`) and the riser's text
+/// (`RunText`) counts as that number where the length and duct bars count
+/// each text of a row by itself, without the part from its first "[" to its
+/// last "]" (`DimensionCountedText`).  "1.5H", "１／２" and "2[本]" are
+/// taken; "表示" and "２＊" read as no number, "[a]2[b]" reads 2 where the
+/// bar counts 0, and "1[a]+[b]2" reads 3 where the bar counts 12.
+bool RiserValueCounted(std::string_view typed, bool fullWidthDigits);
+
 /// Wiring code 1 with another circuit number (bits 20-27); its other bits
 /// stay.  Code 2 of a copy made for one of several circuits keeps its own
 /// bits: it carries the base-point number and the count there.

@@ -211,6 +211,10 @@ void CMainFrame::EntitiesRebuilt() {
   if (view_) view_->OnEntitiesRebuilt();
 }
 
+void CMainFrame::EditCommitted() {
+  if (view_) view_->OnEditCommitted();
+}
+
 void CMainFrame::PrintScaleReplaced() {
   if (!view_ || !document_) return;
   // A print frame on the drawing takes the new size; a hidden one stays

@@ -253,6 +253,9 @@ class CMainFrame : public QMainWindow,
   void UpdateAllViews(ViewUpdate hint) override;
   /// The view's commands drop what they picked.
   void EntitiesRebuilt() override;
+  /// A refusal still in the status bar gives way to the current command's
+  /// prompt.
+  void EditCommitted() override;
   void PrintScaleReplaced() override;
 
   // --- AttributeCommandHost (HasActiveView is shared with DocumentFilesHost) ----------------------

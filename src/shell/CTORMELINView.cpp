@@ -382,6 +382,10 @@ void CTORMELINView::OnEntitiesRebuilt() {
   }
 }
 
+void CTORMELINView::OnEditCommitted() {
+  if (current_) current_->ShowPromptAfterPlacement();
+}
+
 void CTORMELINView::SetFrame(ViewFrame* frame) {
   frame_ = frame;
   activation_->SetFrame(frame);
@@ -475,10 +479,14 @@ void CTORMELINView::wheelEvent(QWheelEvent* event) {
 
 void InstallRiserValueDialog(RiserValueDialog dialog) { installedRiserDialog = dialog; }
 
-std::optional<std::string> CTORMELINView::AskRiserValue(const std::string& initial) {
-  if (riserDialog) return riserDialog(initial);
+std::optional<std::string> CTORMELINView::AskRiserValue(const std::string& initial, const RiserValueCheck& takes) {
+  if (riserDialog) {
+    std::optional<std::string> answer = riserDialog(initial);
+    if (answer && takes && !takes(*answer)) return std::nullopt;
+    return answer;
+  }
   if (!installedRiserDialog) return std::nullopt;
-  return installedRiserDialog(initial, this);
+  return installedRiserDialog(initial, this, takes);
 }
 
 std::optional<std::string> CTORMELINView::AskText(const std::string& prompt, const std::string& initial, int x,

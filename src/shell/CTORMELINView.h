@@ -64,11 +64,13 @@ class DrawingLifecycle;
 class ViewCommands;
 class ViewFrame;
 
-/// The riser value dialog the views ask with: the text on OK, nothing on
-/// Cancel.  It belongs to the takeoff commands above the shell, so the
+/// The riser value dialog the views ask with: the text on OK that `takes`
+/// took (it stays open while `takes` refuses one), nothing on Cancel.  It
+/// belongs to the takeoff commands above the shell, so the
 /// program installs it at start-up; without one the question is answered
 /// Cancel.
-using RiserValueDialog = std::optional<std::string> (*)(const std::string& initial, QWidget* parent);
+using RiserValueDialog = std::optional<std::string> (*)(const std::string& initial, QWidget* parent,
+                                                        const ViewHost::RiserValueCheck& takes);
 void InstallRiserValueDialog(RiserValueDialog dialog);
 
 class CTORMELINView : public QWidget, public ViewHost {
@@ -124,6 +126,10 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// the commands it hands back to drop what they picked
   /// (`MouseListener::OnEntitiesRebuilt`).
   void OnEntitiesRebuilt();
+  /// An edit of the document became an undo step (a placement succeeded):
+  /// a refusal still in the status bar gives way to the current command's
+  /// prompt (`MouseListener::ShowPromptAfterPlacement`).
+  void OnEditCommitted();
 
   /// The main window: tool pages, dialogs, the document's file side; null
   /// for none (the commands that need it then do nothing).
@@ -263,8 +269,10 @@ class CTORMELINView : public QWidget, public ViewHost {
   /// The main frame's settings and option pages that commands read.
   void SetToolHost(ToolHost* tools) { tools_ = tools; }
   /// The riser value dialog that the program installed, or the answer of
-  /// `riserDialog` when one is set (tests script it).
-  std::optional<std::string> AskRiserValue(const std::string& initial) override;
+  /// `riserDialog` when one is set (tests script it): an answer that
+  /// `takes` refuses is no value, as if the dialog, kept open, was then
+  /// cancelled.
+  std::optional<std::string> AskRiserValue(const std::string& initial, const RiserValueCheck& takes) override;
   std::function<std::optional<std::string>(const std::string&)> riserDialog;
   bool IsKeyDown(unsigned key) override;
   /// The input box (`CInputBox`) with its top left corner at the client

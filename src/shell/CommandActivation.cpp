@@ -203,6 +203,9 @@ bool CommandActivation::Run(int id) {
   } else {
     Activate(*entry);
   }
+  // A refusal still in the status bar gives way to the chosen command's
+  // prompt.
+  if (MouseListener* current = view_.CurrentCommand()) current->ShowPromptOverRefusal();
   return true;
 }
 

@@ -96,7 +96,9 @@ class CommandActivation {
   void SetFrame(ViewFrame* frame) { frame_ = frame; }
 
   /// Runs the handler of an activating command number; false when the
-  /// number activates nothing.
+  /// number activates nothing.  A refusal still in the status bar then
+  /// gives way to the current command's prompt
+  /// (`MouseListener::ShowPromptOverRefusal`).
   bool Run(int id);
   /// The state of an activating item; nothing for other numbers.
   std::optional<CommandUiState> State(int id) const;

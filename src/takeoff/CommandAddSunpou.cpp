@@ -23,7 +23,6 @@ CDataSunpou* CommandAddSunpou::CreatePipeSunpou(const CDataSen& line, const std:
 }
 
 void CommandAddSunpou::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  const bool built = CreatePipeSunpou(line, riserText) != nullptr;
+  CreatePipeSunpou(line, riserText);
   SetStep(0);
-  if (built) ShowPromptOverRefusal();
 }

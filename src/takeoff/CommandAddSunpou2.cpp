@@ -63,7 +63,8 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
            : takeoff_input::ApplyModifierKeys(p, q, flags, StepAngleDeg, 0.0);
   CDataSunpou* built = nullptr;
   if (!drag && takeoff_input::SamePoint(p, q)) {
-    const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
+    const std::optional<std::string> value =
+        takeoff_input::AskRiserValue(*this, View->Tools()->Records().PipeAttributes);
     if (!value) return;
     built = CreatePipeSunpou(
         *this,
@@ -77,7 +78,6 @@ void CommandAddSunpou2::Release(bool left, unsigned flags, int x, int y) {
   if (!built) return;
   Points.push_back(q);
   if (Points.size() >= kMaxPoints) SetStep(0);
-  ShowPromptOverRefusal();
 }
 
 void CommandAddSunpou2::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {

@@ -28,23 +28,23 @@ void CommandAddSunpou3::Begin() {
   SetStep(0);
 }
 
-bool CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
+void CommandAddSunpou3::CreateAccessorySunpou(GeoPoint2 p) {
   ToolHost* tools = View ? View->Tools() : nullptr;
   CTORMELINDoc* doc = ActiveDocument();
-  if (!tools || !doc) return false;
+  if (!tools || !doc) return;
   Zokusei = tools->Records().PipeAttributes;
   const CToolDlgSunpou& page = tools->Pages().Sunpou;
   std::string name = page.Size.Text();
   catalog::TrimSpaces(name);
   const std::string run = "[" + name + "]1";
   const std::optional<std::string> count = CountAfterRun(run, page.Suffix.Text());
-  if (!count) return false;
+  if (!count) return;
   const std::string text = run + *count;
 
   CTORMELINDoc::EditScope edit(*doc, ViewUpdate::ShowCached);
   takeoff_input::AddRingMarker(*doc, p);
   const double k = Zokusei.TachiagariBairitsu;
-  return AddSunpouFromLine(CDataSen(p.x, p.y, p.x + 10.0 * k, p.y + 17.3 * k), text) != nullptr;
+  AddSunpouFromLine(CDataSen(p.x, p.y, p.x + 10.0 * k, p.y + 17.3 * k), text);
 }
 
 void CommandAddSunpou3::OnLButtonUp(unsigned flags, int x, int y) {
@@ -62,11 +62,10 @@ void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
   GeoPoint2 p;
   if (GetStep() == kCentreStep) {
     // Point B; a right click that finds nothing ends the centre pick.
-    const bool placed = takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::None, p) !=
-                            takeoff_input::DragFind::None &&
-                        Place(takeoff_input::Middle(PointA, p));
+    if (takeoff_input::TakeReleasePoint(*this, left, flags, x, y, takeoff_input::DragRule::None, p) !=
+        takeoff_input::DragFind::None)
+      Place(takeoff_input::Middle(PointA, p));
     SetStep(0);
-    if (placed) ShowPromptOverRefusal();
     return;
   }
   switch (
@@ -78,7 +77,7 @@ void CommandAddSunpou3::Release(bool left, unsigned flags, int x, int y) {
       SetStep(kCentreStep);
       return;
     case takeoff_input::DragFind::Point:
-      if (Place(p)) ShowPromptOverRefusal();
+      Place(p);
       return;
   }
 }

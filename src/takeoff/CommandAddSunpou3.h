@@ -28,9 +28,8 @@ class CommandAddSunpou3 : public CommandBaseEditer {
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
   /// The marker and the dimension at `p`, one undo step; nothing, with a
-  /// word in the status bar, for a "＆" that is no count.  True when the
-  /// dimension was placed.
-  bool CreateAccessorySunpou(GeoPoint2 p);
+  /// word in the status bar, for a "＆" that is no count.
+  void CreateAccessorySunpou(GeoPoint2 p);
 
   /// Point A of a centre pick.
   GeoPoint2 PointA;
@@ -41,10 +40,8 @@ class CommandAddSunpou3 : public CommandBaseEditer {
   /// For the commands that place their items as this one does (the duct
   /// fittings): their own catalogue entry.
   CommandAddSunpou3(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind);
-  /// The item at a point found by the clicks; the accessory here.  True
-  /// when it was placed (after it the status bar gives a refusal of the
-  /// page's fields up for the prompt, `ShowPromptOverRefusal`).
-  virtual bool Place(GeoPoint2 p) { return CreateAccessorySunpou(p); }
+  /// The item at a point found by the clicks; the accessory here.
+  virtual void Place(GeoPoint2 p) { CreateAccessorySunpou(p); }
 
  private:
   void Release(bool left, unsigned flags, int x, int y);

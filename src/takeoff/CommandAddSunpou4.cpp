@@ -58,7 +58,6 @@ void CommandAddSunpou4::OnLButtonUp(unsigned flags, int x, int y) {
   if (!CreatePipeSunpou(CDataSen(cutLast.x1, cutLast.y1, cutLast.x2, cutLast.y2), "")) return;
   Held.push_back({cutNew, q});
   AddEntry(Entry::Corner);
-  ShowPromptOverRefusal();
 }
 
 void CommandAddSunpou4::OnRButtonUp(unsigned flags, int x, int y) {
@@ -66,12 +65,11 @@ void CommandAddSunpou4::OnRButtonUp(unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas || !View || !View->Tools() || !ActiveDocument()) return;
   const std::optional<GeoPoint2> p = takeoff_input::SnapPoint(*this, flags, x, y);
   if (!p) return;
-  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
+  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this, View->Tools()->Records().PipeAttributes);
   if (!value) return;
   const double k = View->Tools()->Records().PipeAttributes.TachiagariBairitsu;
   if (!CreatePipeSunpou(takeoff_input::LineOf(*p, takeoff_input::RiserStubEnd(*p, k, false)), *value)) return;
   AddEntry(Entry::Riser);
-  ShowPromptOverRefusal();
 }
 
 void CommandAddSunpou4::OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {

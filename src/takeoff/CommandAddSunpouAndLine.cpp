@@ -26,10 +26,6 @@ CDataSunpou* CommandAddSunpouAndLine::BuildDimension(const CDataSen& line, const
   return ::CreatePipeSunpou(*this, line, text, true, finish);
 }
 
-const CSunpouZokusei& CommandAddSunpouAndLine::TextRecord(const MainFrameRecords& records) const {
-  return records.PipeAttributes;
-}
-
 void CommandAddSunpouAndLine::Begin() {
   takeoff_input::SetPipePageMode(*this, 0);
   OnLeave();
@@ -56,12 +52,15 @@ CDataSunpou* CommandAddSunpouAndLine::Build(const CDataSen& line, const std::str
 void CommandAddSunpouAndLine::Measured(const CDataSen& line, const std::string& riserText, bool riser) {
   // A riser is finished at once: no text step follows.
   if (riser) {
-    const bool built = Build(line, riserText, PipeFinish::Commit) != nullptr;
+    Build(line, riserText, PipeFinish::Commit);
     SetStep(0);
-    if (built) ShowPromptOverRefusal();
     return;
   }
-  if (CreatePipeSunpou(line, "")) SetStep(kTextStep);
+  if (CreatePipeSunpou(line, "")) {
+    SetStep(kTextStep);
+  } else if (RefusedRunStartsOver) {
+    SetStep(0);
+  }
 }
 
 bool CommandAddSunpouAndLine::PlaceSunpouText(GeoPoint2 point, GeoPoint2 start, GeoPoint2 end) {
@@ -97,7 +96,7 @@ void CommandAddSunpouAndLine::DrawPreview(unsigned flags, int x, int y) {
     box.text = "123";
   }
   if (ToolHost* tools = View->Tools()) {
-    const CSunpouZokusei& record = TextRecord(tools->Records());
+    const CSunpouZokusei& record = BuiltRecord(tools->Records());
     box.sizeX = record.Mojihaba;
     box.sizeY = record.Mojitaka;
     box.spacing = record.Mojikankaku;

@@ -61,11 +61,12 @@ class CommandAddSunpouAndLine : public TakeoffLineCommand {
   /// waits) or of a riser (`Commit`); the pipe build with the next link
   /// number here.  Null when nothing was built.
   virtual CDataSunpou* BuildDimension(const CDataSen& line, const std::string& text, PipeFinish finish);
-  /// The record whose text size the text's preview box takes (the general
-  /// record here).
-  virtual const CSunpouZokusei& TextRecord(const MainFrameRecords& records) const;
   /// `BuildDimension`, then the waiting text held.
   CDataSunpou* Build(const CDataSen& line, const std::string& text, PipeFinish finish);
   /// How the placement differs from the pipe command's (see TextPlacement.h).
   virtual TextPlacementRules PlacementRules() const { return {}; }
+  /// A measured run whose build was refused (a "＆" that is no count)
+  /// starts over at the start point, as `CommandAddSunpou` does; false
+  /// keeps the end step, for the end to be given again.
+  bool RefusedRunStartsOver = true;
 };

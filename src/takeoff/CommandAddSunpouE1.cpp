@@ -3,6 +3,7 @@
 #include "shell/protocol/EscapeHandling.h"
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
+#include "toolbars/MainFrameRecords.h"
 
 CommandAddSunpouE1::CommandAddSunpouE1(ViewHost* view, TDPrnCanvas2d* canvas)
     : TakeoffLineCommand(view, canvas, kKind) {
@@ -16,7 +17,10 @@ void CommandAddSunpouE1::OnKeyDown(unsigned key, unsigned repeat, unsigned flags
 }
 
 void CommandAddSunpouE1::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  const bool built = AddWiringSunpouFromLine(line, riserText) != nullptr;
+  AddWiringSunpouFromLine(line, riserText);
   SetStep(0);
-  if (built) ShowPromptOverRefusal();
+}
+
+const CSunpouZokusei& CommandAddSunpouE1::BuiltRecord(const MainFrameRecords& records) const {
+  return records.WiringAttributes;
 }

@@ -19,4 +19,6 @@ class CommandAddSunpouE1 : public TakeoffLineCommand {
 
  protected:
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
+  /// The wiring record.
+  const CSunpouZokusei& BuiltRecord(const MainFrameRecords& records) const override;
 };

@@ -31,17 +31,20 @@ void CommandAddSunpouE2::DrawPreview(unsigned flags, int x, int y) {
 
 void CommandAddSunpouE2::Measured(const CDataSen& line, const std::string& riserText, bool) {
   // The wiring dimension is its own undo step already; its text waits for
-  // the placement (none waits when nothing was built).
+  // the placement (none waits when nothing was built, no circuit being
+  // flagged).  A run refused (a "＆" that is no count) starts over at its
+  // start point, as CommandAddSunpouE1 does.
+  const unsigned long long refusals = RefusalsNoted();
   CDataSunpou* dim = AddWiringSunpouFromLine(line, riserText);
   if (CTORMELINDoc* doc = ActiveDocument(); dim && doc) {
     Pending.HoldDimension(*doc, *dim);
   } else {
     Pending.Clear();
   }
-  SetStep(kTextStep);
+  SetStep(!dim && RefusalsNoted() != refusals ? 0 : kTextStep);
 }
 
-const CSunpouZokusei& CommandAddSunpouE2::TextRecord(const MainFrameRecords& records) const {
+const CSunpouZokusei& CommandAddSunpouE2::BuiltRecord(const MainFrameRecords& records) const {
   return records.WiringAttributes;
 }
 

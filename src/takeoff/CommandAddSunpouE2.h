@@ -26,6 +26,6 @@ class CommandAddSunpouE2 : public CommandAddSunpouAndLine {
 
  protected:
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
-  const CSunpouZokusei& TextRecord(const MainFrameRecords& records) const override;
+  const CSunpouZokusei& BuiltRecord(const MainFrameRecords& records) const override;
   TextPlacementRules PlacementRules() const override;
 };

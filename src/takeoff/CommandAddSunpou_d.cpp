@@ -3,6 +3,7 @@
 #include "shell/protocol/EscapeHandling.h"
 #include "shell/protocol/ViewHost.h"
 #include "takeoff/TakeoffInput.h"
+#include "toolbars/MainFrameRecords.h"
 
 CommandAddSunpou_d::CommandAddSunpou_d(ViewHost* view, TDPrnCanvas2d* canvas) : TakeoffLineCommand(view, canvas, kKind) {}
 
@@ -16,7 +17,9 @@ CDataSunpou* CommandAddSunpou_d::CreateDuctSunpou(const CDataSen& line, const st
 }
 
 void CommandAddSunpou_d::Measured(const CDataSen& line, const std::string& riserText, bool) {
-  if (!CreateDuctSunpou(line, riserText)) return;
-  SetStep(0);
-  ShowPromptOverRefusal();
+  if (CreateDuctSunpou(line, riserText)) SetStep(0);
+}
+
+const CSunpouZokusei& CommandAddSunpou_d::BuiltRecord(const MainFrameRecords& records) const {
+  return records.DuctAttributes;
 }

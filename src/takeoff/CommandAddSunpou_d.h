@@ -27,4 +27,6 @@ class CommandAddSunpou_d : public TakeoffLineCommand {
  protected:
   /// Built: step 0; refused: the step stays, the end can be given again.
   void Measured(const CDataSen& line, const std::string& riserText, bool riser) override;
+  /// The duct record.
+  const CSunpouZokusei& BuiltRecord(const MainFrameRecords& records) const override;
 };

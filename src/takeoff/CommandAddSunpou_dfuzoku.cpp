@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "geometry/util/DigitWidth.h"
 #include "geometry/util/Messages.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
@@ -65,9 +64,7 @@ CDataSunpou* CommandAddSunpou_dfuzoku::CreateFuzokuSunpou(GeoPoint2 p) {
   dim->points[0].curveNumber = static_cast<std::uint32_t>(page.Kind.SelectedData(0));
   if (record.SunpouFlg & kFullWidthDigitsFlag) {
     dim->text.flags |= kFullWidthDigitsFlag;
-    std::string full;
-    DigitsToFullWidth(text, {".", ","}, full);
-    text = std::move(full);
+    text = SunpouGroupCode::RunText(text, true);
   }
   dim->text.text = text;
   dim->text.LayOutTextBox(1, (dim->line.startX + dim->line.endX) * 0.5, (dim->line.startY + dim->line.endY) * 0.5,

@@ -30,5 +30,5 @@ class CommandAddSunpou_dfuzoku : public CommandAddSunpou3 {
   CDataSunpou* CreateFuzokuSunpou(GeoPoint2 p);
 
  protected:
-  bool Place(GeoPoint2 p) override { return CreateFuzokuSunpou(p) != nullptr; }
+  void Place(GeoPoint2 p) override { CreateFuzokuSunpou(p); }
 };

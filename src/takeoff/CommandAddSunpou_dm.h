@@ -22,5 +22,5 @@ class CommandAddSunpou_dm : public CommandAddSunpouAndLine {
 
  protected:
   CDataSunpou* BuildDimension(const CDataSen& line, const std::string& text, PipeFinish finish) override;
-  const CSunpouZokusei& TextRecord(const MainFrameRecords& records) const override;
+  const CSunpouZokusei& BuiltRecord(const MainFrameRecords& records) const override;
 };

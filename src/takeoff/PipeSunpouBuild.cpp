@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "geometry/util/DigitWidth.h"
 #include "model/CDataSunpou.h"
 #include "model/CSunpouZokusei.h"
 #include "model/CTORMELINDoc.h"
@@ -37,9 +36,7 @@ CDataSunpou* CreatePipeSunpou(MouseListener& command, const CDataSen& line, cons
   if (!text.empty()) dim->text.text = text;
   if (record.SunpouFlg & kFullWidthDigitsFlag) {
     dim->text.flags |= kFullWidthDigitsFlag;
-    std::string full;
-    DigitsToFullWidth(dim->text.text, {".", ","}, full);
-    dim->text.text = std::move(full);
+    dim->text.text = SunpouGroupCode::RunText(dim->text.text, true);
   }
   const std::optional<std::string> count = command.CountAfterRun(dim->text.text, tools->Pages().Sunpou.Suffix.Text());
   if (!count) return nullptr;

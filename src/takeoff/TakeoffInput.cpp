@@ -112,18 +112,20 @@ GeoPoint2 RiserStubEnd(GeoPoint2 start, double factor, bool reversed) {
   return {start.x + sign * 10.0 * factor, start.y + sign * 17.3 * factor};
 }
 
-std::optional<std::string> AskRiserValue(CommandBaseEditer& command) {
+std::optional<std::string> AskRiserValue(CommandBaseEditer& command, const CSunpouZokusei& built) {
   ToolHost* tools = command.View ? command.View->Tools() : nullptr;
   if (!tools) return std::nullopt;
+  const bool fullWidthDigits = built.SunpouFlg & kFullWidthDigitsFlag;
+  const auto counted = [fullWidthDigits](const std::string& value) {
+    if (TrimBlanks(value).empty() || SunpouGroupCode::RiserValueCounted(value, fullWidthDigits)) return true;
+    StatusPrintf("<<値の入力の「%s」を数値として読めません>>", value.c_str());
+    MouseListener::NoteRefusalShown();
+    return false;
+  };
   CSunpouZokusei& record = tools->Records().PipeAttributes;
-  std::optional<std::string> value = command.View->AskRiserValue(record.TachiagariH);
+  std::optional<std::string> value = command.View->AskRiserValue(record.TachiagariH, counted);
   // A blank value builds no riser rather than one labelled with its stub.
   if (!value || TrimBlanks(*value).empty()) return std::nullopt;
-  if (double read = 0.0; !TryEvaluateQuantityText(*value, &read)) {
-    StatusPrintf("<<値の入力の「%s」を数値として読めません>>", value->c_str());
-    command.NoteRefusalShown();
-    return std::nullopt;
-  }
   record.TachiagariH = *value;
   return value;
 }
@@ -149,6 +151,7 @@ CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre) {
 void TellUnwritableQuantityText(const std::string& name, const std::string& size, const std::string& typed) {
   StatusPrintf("名称[%s] 適用[%s] ×[%s] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした",
                name.c_str(), size.c_str(), typed.c_str());
+  MouseListener::NoteRefusalShown();
 }
 
 }  // namespace takeoff_input

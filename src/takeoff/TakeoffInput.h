@@ -12,6 +12,7 @@
 
 class CData;
 class CDataSen;
+class CSunpouZokusei;
 class CTORMELINDoc;
 class ToolHost;
 
@@ -88,10 +89,13 @@ GeoPoint2 RiserStubEnd(GeoPoint2 start, double factor, bool reversed);
 /// The riser value dialog, opened through the view with the general
 /// record's `TachiagariH`; on OK the entered text becomes `TachiagariH` and
 /// is returned.  Nothing on cancel, for a blank text, or without a view or
-/// tools; nothing either, and the status bar says so (a refusal that the
-/// command notes), for a text that reads as no number ("表示", "２＊"),
-/// which the riser's text would total as 0.
-std::optional<std::string> AskRiserValue(CommandBaseEditer& command);
+/// tools.  A value is taken only when the bar that totals the riser counts
+/// the text written for it with `built`, the record the command builds its
+/// dimension with, as the number the value reads
+/// (`SunpouGroupCode::RiserValueCounted`): any other ("表示", "２＊",
+/// "[a]2[b]") is told in the status bar (a refusal noted,
+/// `MouseListener::NoteRefusalShown`) and the dialog stays open.
+std::optional<std::string> AskRiserValue(CommandBaseEditer& command, const CSunpouZokusei& built);
 
 CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);
 
@@ -102,7 +106,8 @@ CDataSen LineOf(GeoPoint2 start, GeoPoint2 end);
 CData* AddRingMarker(CTORMELINDoc& doc, GeoPoint2 centre);
 
 /// Tells in the status bar that the page's name, size and × field make no
-/// quantity text that reads back as them, so nothing was written.
+/// quantity text that reads back as them, so nothing was written (a
+/// refusal noted, `MouseListener::NoteRefusalShown`).
 void TellUnwritableQuantityText(const std::string& name, const std::string& size, const std::string& typed);
 
 }  // namespace takeoff_input

@@ -31,6 +31,10 @@ const CSunpouZokusei& TakeoffLineCommand::FamilyRecord(const MainFrameRecords& r
   return records.PipeAttributes;
 }
 
+const CSunpouZokusei& TakeoffLineCommand::BuiltRecord(const MainFrameRecords& records) const {
+  return records.PipeAttributes;
+}
+
 bool TakeoffLineCommand::CanWork() const {
   return Canvas && View && View->Tools() && View->Document();
 }
@@ -131,13 +135,9 @@ void TakeoffLineCommand::TextStepRelease(bool left, unsigned flags, int x, int y
                                           takeoff_input::kCtrlAngleStepDeg);
   }
   TextPoint = at;
-  if (PlaceTextAt(at)) {
-    ShowPromptOverRefusal();
-  } else if (!Pending.Holds()) {
-    // The item went meanwhile (an undo in a temporary command): nothing is
-    // left to place.
-    SetStep(0);
-  }
+  // The item went meanwhile (an undo in a temporary command): nothing is
+  // left to place.
+  if (!PlaceTextAt(at) && !Pending.Holds()) SetStep(0);
 }
 
 bool TakeoffLineCommand::OnEntitiesRebuilt() { return Pending.Clear(); }
@@ -181,7 +181,8 @@ void TakeoffLineCommand::TakeEnd(GeoPoint2 end, unsigned flags) {
 void TakeoffLineCommand::SamePointPicked(unsigned flags) {
   // Two picks on one point: a riser item on a short stub; cancelled, the
   // end can be given again.
-  const std::optional<std::string> value = takeoff_input::AskRiserValue(*this);
+  const std::optional<std::string> value =
+      takeoff_input::AskRiserValue(*this, BuiltRecord(View->Tools()->Records()));
   if (!value) return;
   const GeoPoint2 stubEnd =
       takeoff_input::RiserStubEnd(StartPoint, Zokusei.TachiagariBairitsu, flags & mouse_flags::kShift);

@@ -82,11 +82,15 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// The family's record that `Zokusei` copies on every release (the
   /// general record; the duct and wiring commands give theirs).
   virtual const CSunpouZokusei& FamilyRecord(const MainFrameRecords& records) const;
+  /// The record the command builds its dimensions with (their codes, the
+  /// size of their texts and the full-width digits of the riser's value):
+  /// the general record here; the duct and wiring commands give theirs.
+  virtual const CSunpouZokusei& BuiltRecord(const MainFrameRecords& records) const;
   /// The end point as the modifier keys (and a subclass's rules) make it;
   /// here the modifier keys with `CtrlStepDeg`.
   virtual GeoPoint2 EndWithRules(GeoPoint2 end, unsigned flags) const;
-  /// The end was picked on the start point: here the riser question and
-  /// its stub.
+  /// The end was picked on the start point: here the riser question
+  /// (`takeoff_input::AskRiserValue` with `BuiltRecord`) and its stub.
   virtual void SamePointPicked(unsigned flags);
   /// The step rounding of Ctrl alone on the end point; 0 for none.
   double CtrlStepDeg = 45.0;
@@ -116,10 +120,9 @@ class TakeoffLineCommand : public CommandBaseEditer {
   /// midpoint; adjusted by the modifier keys about `TextStepOrigin`.  At
   /// the centre step: point B (free, or found by the drag's searches or at
   /// the release), the middle of A and B adjusted about A (Ctrl alone by
-  /// 45 degrees).  Then `PlaceTextAt`; when that places the text, a refusal
-  /// still in the status bar gives way to the prompt
-  /// (`ShowPromptOverRefusal`); when it places nothing and nothing waits
-  /// any more, step 0.  A right release that finds nothing does nothing.
+  /// 45 degrees).  Then `PlaceTextAt`; when that places nothing and nothing
+  /// waits any more, step 0.  A right release that finds nothing does
+  /// nothing.
   void TextStepRelease(bool left, unsigned flags, int x, int y);
   /// The origin of the modifier keys at the text step: here the middle of
   /// the measured line.

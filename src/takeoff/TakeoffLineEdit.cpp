@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "geometry/util/DigitWidth.h"
 #include "geometry/util/Messages.h"
 #include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
@@ -58,11 +57,7 @@ const CSunpouZokusei& TakeoffLineEditCommand::FamilyRecord() const {
 
 std::string TakeoffLineEditCommand::MeasuredText(const CDataSunpou& dimension, const CDataSen& line) const {
   std::string text = CDataSunpou::MeasureLength(line, *View->Document(), dimension.layerGroup, FamilyRecord());
-  if (dimension.text.flags & kFullWidthDigitsFlag) {
-    std::string full;
-    DigitsToFullWidth(text, {".", ","}, full);
-    text = std::move(full);
-  }
+  text = SunpouGroupCode::RunText(text, dimension.text.flags & kFullWidthDigitsFlag);
   // The count after the length multiplies the run in the family's bar: a
   // wiring run's (which its code 2 keeps as well) and a pipe run's "＆"
   // text alike.

@@ -224,6 +224,54 @@ TEST(TakeoffCodes, ATypedCountFollowsADuctFittingAsTheBarCountsItOrIsRefused) {
   }
 }
 
+// A riser's value typed into 値の入力 is taken exactly when the length and
+// duct bars count the riser's text, as the command writes it (its digits
+// in full width where the record asks), as the value the dialog reads;
+// then each bar counts the riser as that value, alone and among others.
+TEST(TakeoffCodes, ARiserValueIsTakenWhereTheBarCountsItAsTheDialogReadsIt) {
+  struct Case {
+    const char* typed;
+    bool fullWidthDigits;
+    std::optional<double> taken;  // the value the bar counts; none: refused
+  };
+  const std::optional<double> refused;
+  const Case cases[] = {
+      {"1.5H", false, 1.5},
+      {"1.5H", true, 1.5},
+      {"１．５Ｈ", false, 1.5},
+      {"１／２", false, 0.5},
+      {"ー２", true, -2.0},
+      {"-2.5", true, -2.5},
+      {"2[本]", false, 2.0},
+      {"[PS]1.5", true, 1.5},
+      {"3m", false, 3.0},
+      {"1,500", true, 1500.0},
+      {"2]", false, 2.0},
+      // The dialog reads a value the bar counts otherwise: it takes the
+      // part from the first "[" to the last "]" away.
+      {"[a]2[b]", false, refused},
+      {"1[a]+[b]2", false, refused},
+      {"[PS]1.5[m]", true, refused},
+      {"[x]1[y]2", false, refused},
+      // No number.
+      {"表示", false, refused},
+      {"２＊", false, refused},
+      {"2*", true, refused},
+      {"cos", false, refused},
+      {"", false, refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.fullWidthDigits ? " in full width" : ""));
+    EXPECT_EQ(RiserValueCounted(c.typed, c.fullWidthDigits), c.taken.has_value());
+    if (!c.taken) continue;
+    const std::string text = RunText(c.typed, c.fullWidthDigits);
+    EXPECT_EQ(LengthBarRow({text}), *c.taken) << text;
+    EXPECT_DOUBLE_EQ(LengthBarRow({"4.0", text, "0.5H"}), *c.taken + 4.5) << text;
+  }
+  EXPECT_EQ(RunText("-12.5+1,000", true), "－１２.５＋１,０００");
+  EXPECT_EQ(RunText("-12.5", false), "-12.5");
+}
+
 TEST(TakeoffCodes, TheCountOfARunBeginsAtItsFirstTimesSignEitherWidth) {
   const struct {
     const char* text;

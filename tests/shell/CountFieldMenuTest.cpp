@@ -7,7 +7,9 @@
 // builds nothing and says so in the status bar.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -27,10 +29,12 @@
 #include "shell/CommandActions.h"
 #include "shell/FrameSummaryBars.h"
 #include "shell/MainWindowFixture.h"
+#include "shell/ModalAnswers.h"
 #include "summary/SummaryGrid.h"
 #include "summary/ui/CAtaiShuukei1Dlgbar.h"
 #include "summary/ui/CAtaiShuukeiHaisenDlgbar.h"
 #include "support/TestSupport.h"
+#include "takeoff/ui/CAtaiInputDlg.h"
 #include "toolbars/CToolDialogbar.h"
 #include "toolbars/ui/FlatCombo.h"
 #include "toolbars/ui/PageWidget.h"
@@ -112,6 +116,21 @@ class CountFieldMenuTest : public shelltest::MainFrameTest {
     return refusals;
   }
   std::string FileText(const char* name) { return Cp932ToUtf8(testsupport::ReadFileBytes(dir / name)); }
+  /// The run from `a` to `b` by right clicks on those points.
+  void RunBetween(GeoPoint2 a, GeoPoint2 b) {
+    Click(Pixel(a), Qt::RightButton);
+    Click(Pixel(b), Qt::RightButton);
+  }
+  /// Ctrl+S, and the saved drawing's takeoff dimensions.
+  std::vector<CDataSunpou> SavedDimensions() {
+    Key(Qt::Key_S, Qt::ControlModifier);
+    CJwwDoc saved;
+    std::string error;
+    EXPECT_EQ(saved.ReadJwwFile((dir / "plan.jww").string(), &error), 1) << error;
+    std::vector<CDataSunpou> dims;
+    for (const CDataSunpou* dim : Entities<CDataSunpou>(saved)) dims.push_back(*dim);
+    return dims;
+  }
 };
 
 // 配管 始点・終点指示 with "2" typed into "＆" wrote 4.02, and 4.0＊２ for
@@ -232,6 +251,120 @@ TEST_F(CountFieldMenuTest, AWiringCountIsTakenExactlyWhenTheWiringBarCountsIt) {
   const std::string et2 = FileText("配管-1F.et2"), et3 = FileText("配管-1F.et3");
   EXPECT_NE(et2.find(",PF16,1,隠ぺい,8,8\r\n"), std::string::npos) << et2;
   EXPECT_TRUE(et3.ends_with("\t8\t8\t\r\n")) << et3;
+}
+
+// 値の入力 takes a riser's value only where the bar that totals the riser
+// counts it as the dialog reads it, in every command that asks for one
+// (two clicks on one point): [a]2[b] reads 2 and the bar counts 0,
+// 1[a]+[b]2 reads 3 and counts 12, [PS]1.5[m] reads 1.5 and counts 0,
+// [x]1[y]2 reads 12 and counts 2.  Each was written without a word; now OK
+// tells it in the status bar and the dialog stays open for the value to be
+// corrected.  [PS]1.5, which the bar counts 1.5 as read, is written.
+TEST_F(CountFieldMenuTest, ARiserValueIsTakenOnlyWhereTheBarCountsItAsRead) {
+  const char* const commands[] = {
+      "配管 始点・終点指示 (&1)",
+      "配管 始点・終点指示・文字配置指示 (&2)",
+      "配管連続 始点・点指示(&3)",
+      "ダクト 始点・終点指示 (&1)",
+      "ダクト 始点・終点指示・文字配置指示 (&2)",
+      "配線 始点・終点指示 (&1)",
+      "配線 始点・終点指示・文字配置指示 (&2)",
+  };
+  const char* const refused[] = {"[a]2[b]", "1[a]+[b]2", "[PS]1.5[m]", "[x]1[y]2"};
+  CToolDlgSunpou_d& duct = frame->Tools().Pages().Sunpou_d;
+  duct.Kind.Select(duct.Kind.FindExact("亜鉛鉄板ﾀﾞｸﾄ"));
+  duct.Width.Type("500");
+  duct.Height.Type("300");
+  ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen));
+  double x = 20.0;
+  for (const char* command : commands) {
+    SCOPED_TRACE(command);
+    MenuItem(command)->trigger();
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    int asked = 0;
+    shelltest::WhenModal([&](QDialog& dialog) {
+      ++asked;
+      auto* riser = dynamic_cast<CAtaiInputDlg*>(&dialog);
+      ASSERT_NE(riser, nullptr);
+      QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->buttons().first();
+      for (const char* value : refused) {
+        SCOPED_TRACE(value);
+        riser->Edit()->setText(QString::fromUtf8(value));
+        sink.status.clear();
+        ok->click();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(sink.status, std::vector<std::string>{std::string("<<値の入力の「") + value + "」を数値として読めません>>"});
+      }
+      riser->Edit()->setText(QStringLiteral("[PS]1.5"));
+      ok->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    Click(Pixel({x, 110}));
+    Click(Pixel({x, 110}));
+    EXPECT_EQ(asked, 1);
+    x += 10.0;
+  }
+
+  // Back from the dialog, the window takes the keys again.
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  std::vector<std::string> texts;
+  for (const CDataSunpou& dim : SavedDimensions()) texts.push_back(dim.text.text);
+  EXPECT_EQ(texts, std::vector<std::string>(std::size(commands), "[PS]1.5"));
+  const std::string ss0 = LengthTotalFile();
+  EXPECT_TRUE(ss0.ends_with(",4.5,4.5\r\n")) << ss0;
+}
+
+// 配線 and 配管 始点・終点指示・文字配置指示 start over at the start point
+// after a "＆" refused at the end of a run, as their &1 commands do: the
+// next run, by right clicks on the line's ends, measures 4.0 and a left
+// click places its text.  The wiring command went on to the text step, so
+// that the next run's first click was taken as the text point and the run
+// went from the line's far end to the text click (3.2×1); the pipe command
+// still waited for the end point, and the next run's first click, on the
+// start again, asked for a riser.
+TEST_F(CountFieldMenuTest, AFieldRefusedAtTheEndOfARunStartsTheTextCommandsOver) {
+  Doc().entities.push_back(std::make_unique<CDataSen>(10.1, 20.2, 10.1, 100.2));
+  const struct {
+    const char* item;
+    ToolPageId page;
+    const char* field;
+  } cases[] = {
+      {"配線 始点・終点指示・文字配置指示 (&2)", ToolPageId::SunpouHaisen, "Count"},
+      {"配管 始点・終点指示・文字配置指示 (&2)", ToolPageId::Sunpou, "Suffix"},
+  };
+  int risersAsked = 0;
+  View().riserDialog = [&risersAsked](const std::string&) {
+    ++risersAsked;
+    return std::optional<std::string>();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    MenuItem(c.item)->trigger();
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    if (c.page == ToolPageId::SunpouHaisen) {
+      ASSERT_NO_FATAL_FAILURE(shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen));
+    }
+    TypeInto(c.page, c.field, QStringLiteral("2*"));
+    RunBetween({10.1, 20.2}, {10.1, 100.2});
+    EXPECT_EQ(CountRefusals(), std::vector<std::string>{"<<＆の「2*」を4.0に掛ける数として読めません>>"});
+    TypeInto(c.page, c.field, QStringLiteral("1"));
+    RunBetween({10.1, 20.2}, {10.1, 100.2});
+    Click(Pixel({30, 40}));
+  }
+  EXPECT_EQ(risersAsked, 0);
+
+  const std::vector<CDataSunpou> dims = SavedDimensions();
+  ASSERT_EQ(dims.size(), 2u);
+  for (const CDataSunpou& dim : dims) {
+    EXPECT_EQ(dim.text.text, "4.0×1");
+    EXPECT_DOUBLE_EQ(dim.line.startX, 10.1);
+    EXPECT_DOUBLE_EQ(dim.line.startY, 20.2);
+    EXPECT_DOUBLE_EQ(dim.line.endX, 10.1);
+    EXPECT_DOUBLE_EQ(dim.line.endY, 100.2);
+    const GeoPoint2 clicked = World(Pixel({30, 40}));
+    EXPECT_NEAR(dim.text.corners[0].x, clicked.x, 1e-9);
+    EXPECT_NEAR(dim.text.corners[0].y, clicked.y, 1e-9);
+  }
 }
 
 }  // namespace

@@ -306,6 +306,36 @@ TEST_F(DuctWiringTakeoffMenuTest, APlacementAfterARefusedCountShowsThePromptInTh
   EXPECT_EQ(texts, (std::vector<std::string>{"[ﾎﾞｯｸｽ500×300×100]1", "[ﾎﾞｯｸｽ500×300×100]2", "1.0×3", "1.0×2"}));
 }
 
+// On choosing a command the status bar shows its title and prompt where a
+// refusal of another command, or the prompt that took its place, was in
+// view: the fitting's 個 2* refused, 配管 始点・終点指示 chosen shows the
+// pipe's prompt, which stays through its run (no refusal since), and the
+// fitting chosen again shows the fitting's.  The refusal stayed through
+// the run and after choosing the fitting again, until the fitting's own
+// next placement.
+TEST_F(DuctWiringTakeoffMenuTest, ChoosingACommandShowsItsPromptOverAnotherCommandsRefusal) {
+  ASSERT_NO_FATAL_FAILURE(PlaceAChamber("2*"));
+  EXPECT_TRUE(frame->Document().entities.empty());
+  ASSERT_FALSE(sink.status.empty());
+  EXPECT_EQ(sink.status.back(), "<<個の「2*」を[ﾁｬﾝﾊﾞｰ500×300×200]に掛ける数として読めません>>");
+
+  Choose("配管 始点・終点指示 (&1)");
+  const std::string pipe = View().PromptText();
+  EXPECT_EQ(sink.status.back(), pipe);
+  Measure(Centre());
+  EXPECT_EQ(frame->Document().entities.size(), 1u);
+  EXPECT_EQ(sink.status.back(), pipe);
+
+  Choose("ダクト 長さ属性付属品 指示(&3)");
+  EXPECT_NE(View().PromptText(), pipe);
+  EXPECT_EQ(sink.status.back(), View().PromptText());
+
+  const auto saved = SavedAndRead();
+  const std::vector<const CDataSunpou*> dims = Entities<CDataSunpou>(*saved);
+  ASSERT_EQ(dims.size(), 1u);
+  EXPECT_NE(dims[0]->text.text.find('.'), std::string::npos) << dims[0]->text.text;
+}
+
 // A fitting's size as an estimator types it: an empty depth, or one of
 // blanks, is no depth and full-width digits are their number; a depth or
 // width that is no number (a bracket that never closes, a value past the

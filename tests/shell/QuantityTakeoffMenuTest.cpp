@@ -723,6 +723,72 @@ TEST_F(QuantityTakeoffMenuTest, PolygonTrianglesOfAnExactHalfRoundUp) {
   }
 }
 
+// After a multiplier refused, the placement that succeeds shows the
+// command's title and prompt in the status bar, as the view's prompt box
+// shows them, by a click (個数), by the text's click (長さ) and by Escape
+// at the text step (横×縦), where the refusal stayed in view.  The saved
+// drawing holds the texts placed, none of the refused.
+TEST_F(QuantityTakeoffMenuTest, APlacementAfterARefusedMultiplierShowsThePromptInTheStatusBar) {
+  ASSERT_NO_FATAL_FAILURE(StartFloorDrawing(50));
+  ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  const std::string unwritable = "名称[照明] 適用[A] ×[表示] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした";
+  const struct {
+    const char* item;
+    QuantityPageBase* page;
+    const char* name;
+    const char* mended;
+    std::vector<QPoint> clicks;  // the measure, then the text's click if any
+    bool escape;                 // Escape at the text step
+    std::string told;
+  } cases[] = {
+      {"個数 (&1)", &frame->Tools().Pages().Kosuu, "照明", "1", {Pixel({50, 50})}, false, unwritable},
+      {"長さ (&2)", &frame->Tools().Pages().Kosuu2, "ケーブル", "1",
+       {Pixel({10.1, 30.2}), Pixel({90.1, 30.2}), Pixel({50, 20})}, false,
+       "名称[ケーブル] 適用[A] ×[表示] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした"},
+      {"横×縦 (&R)", nullptr, "床", "2", {Pixel({10.1, 60.2}), Pixel({90.1, 100.2})}, true,
+       "<<×の「表示」を数値として読めません>>"},
+  };
+  // The ends and corners are found on these lines by right clicks: 4 m
+  // long, 2 m by 4 m.
+  frame->Document().entities.push_back(std::make_unique<CDataSen>(10.1, 30.2, 90.1, 30.2));
+  frame->Document().entities.push_back(std::make_unique<CDataSen>(10.1, 60.2, 90.1, 100.2));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Choose(c.item);
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    const auto setPage = [&](const char* multiplier) {
+      if (c.page) {
+        c.page->Name.Type(c.name);
+        c.page->Spec.Type("A");
+        c.page->Multiplier.Type(multiplier);
+      } else {
+        CToolDlgSunpouMenseki& page = frame->Tools().Pages().SunpouMenseki;
+        page.Name.Type(c.name);
+        page.Spec.Type("A");
+        page.Multiplier.Type(multiplier);
+      }
+    };
+    const std::size_t before = frame->Document().entities.size();
+    setPage("表示");
+    // The measure alone: nothing waits for a text's click.
+    const std::size_t measure = c.clicks.size() == 3 ? 2 : c.clicks.size();
+    const auto button = [&](std::size_t k) { return k < measure && measure > 1 ? Qt::RightButton : Qt::LeftButton; };
+    for (std::size_t k = 0; k < measure; ++k) Click(c.clicks[k], button(k));
+    ASSERT_FALSE(sink.status.empty());
+    EXPECT_EQ(sink.status.back(), c.told);
+    EXPECT_EQ(frame->Document().entities.size(), before);
+
+    setPage(c.mended);
+    for (std::size_t k = 0; k < c.clicks.size(); ++k) Click(c.clicks[k], button(k));
+    if (c.escape) Key(Qt::Key_Escape);
+    EXPECT_GT(frame->Document().entities.size(), before);
+    ASSERT_FALSE(sink.status.empty());
+    EXPECT_EQ(sink.status.back(), View().PromptText());
+  }
+  EXPECT_EQ(SaveByCtrlS().quantities,
+            (std::vector<std::string>{"照明－A－1", "ケーブル－A－1×4.000", "床－A－2.000W×0.002H×4.000L"}));
+}
+
 // An L of 8 m × 8 m less 4 m × 4 m at 1/50 whose inner corner lies on the
 // line between two outer corners, all at decimals: the first triangle
 // tried, (10.1,100.2) (10.1,20.2) (90.1,20.2), has the inner corner on its

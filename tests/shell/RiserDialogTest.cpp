@@ -131,11 +131,11 @@ TEST(RiserDialog, TheViewAsksWithTheDialogTheProgramInstalled) {
     });
   };
   answer(true);
-  EXPECT_EQ(view.AskRiserValue("2H"), std::optional<std::string>("3.5H"));
+  EXPECT_EQ(view.AskRiserValue("2H", nullptr), std::optional<std::string>("3.5H"));
   EXPECT_EQ(shown, QStringLiteral("2H"));
   EXPECT_EQ(parent, &view);
   answer(false);
-  EXPECT_EQ(view.AskRiserValue("2H"), std::nullopt);
+  EXPECT_EQ(view.AskRiserValue("2H", nullptr), std::nullopt);
   shelltest::ClearSettings();
 }
 

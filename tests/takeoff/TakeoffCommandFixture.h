@@ -24,8 +24,10 @@
 
 class TakeoffView : public FakeViewHost {
  public:
-  std::optional<std::string> AskRiserValue(const std::string& initial) override {
+  std::optional<std::string> AskRiserValue(const std::string& initial, const RiserValueCheck& takes) override {
     riserQuestions.push_back(initial);
+    // A refused answer keeps the dialog open; the user then cancels.
+    if (riserAnswer && takes && !takes(*riserAnswer)) return std::nullopt;
     return riserAnswer;
   }
   bool IsKeyDown(unsigned key) override { return key == vkey::kSpace && spaceDown; }

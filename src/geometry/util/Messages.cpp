@@ -32,6 +32,9 @@ const char kErrorPrefix[] = "エラーが発生しました。\n";
 MessageSink* SetMessageSink(MessageSink* sink) {
   MessageSink* old = g_sink;
   g_sink = sink;
+  // Another sink shows texts of its own: what the last one showed is no
+  // longer in view.
+  if (sink != old) ++g_statusTexts;
   return old;
 }
 

@@ -60,9 +60,9 @@ std::string FormatString(const char* format, ...) TAKEOFF_PRINTF(1, 2);
 /// Shows the text in status pane 0.  1 when shown, 0 without a status pane.
 int StatusPrintf(const char* format, ...) TAKEOFF_PRINTF(1, 2);
 
-/// How many texts `StatusPrintf` has shown so far: a caller that keeps the
-/// count after its own text can tell later whether that text is still the
-/// one shown.
+/// How many texts `StatusPrintf` has shown so far, a change of sink
+/// counting as one: a caller that keeps the count after its own text can
+/// tell later whether that text is still the one shown.
 unsigned long long StatusTextCount();
 
 /// A modal OK box with the formatted text.

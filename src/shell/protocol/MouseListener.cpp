@@ -65,24 +65,56 @@ void MouseListener::SetStep(int step) {
   Step = (step >= 0 && step < GetStepCount()) ? step : 0;
   if (!View) return;
   View->SetPromptText(PromptText());
+  FollowPromptInStatusBar();
   View->RepaintFromCache();
 }
 
 void MouseListener::ShowStepPrompt() {
   if (!View || Step < 0 || Step >= GetStepCount()) return;
   View->SetPromptText(PromptText());
+  FollowPromptInStatusBar();
   View->RepaintFromCache();
 }
 
 void MouseListener::ShowPrompt() { ShowStepPrompt(); }
 
-void MouseListener::NoteRefusalShown() { refusalShown_ = StatusTextCount(); }
+void MouseListener::NoteRefusalShown() {
+  refusalShown_ = StatusTextCount();
+  followNextStep_ = false;
+  ++refusalsNoted_;
+}
+
+// Only the refusal itself, or the prompt that took its place, gives way: a
+// text shown since (a summary bar's, the placement's own) is newer news.
+bool MouseListener::RefusalInView() { return refusalShown_ && *refusalShown_ == StatusTextCount(); }
+
+bool MouseListener::PromptInView() { return promptShown_ && *promptShown_ == StatusTextCount(); }
 
 void MouseListener::ShowPromptOverRefusal() {
-  // Only the refusal itself gives way: a text shown since (a summary bar's,
-  // the placement's own) is newer news.
-  const std::optional<unsigned long long> shown = std::exchange(refusalShown_, std::nullopt);
-  if (shown && *shown == StatusTextCount()) StatusPrintf("%s", PromptText().c_str());
+  if (!RefusalInView() && !PromptInView()) return;
+  refusalShown_.reset();
+  ShowPromptInStatusBar();
+}
+
+void MouseListener::ShowPromptAfterPlacement() {
+  if (!RefusalInView()) return;
+  refusalShown_.reset();
+  ShowPromptInStatusBar();
+  followNextStep_ = true;
+}
+
+void MouseListener::ShowPromptInStatusBar() const {
+  const std::string prompt = PromptText();
+  if (PromptInView() && promptShownText_ == prompt) return;
+  StatusPrintf("%s", prompt.c_str());
+  promptShown_ = StatusTextCount();
+  promptShownText_ = prompt;
+}
+
+void MouseListener::FollowPromptInStatusBar() const {
+  // A placement's edit is taken before the command goes to its next step,
+  // which the status bar then shows as the prompt box does.
+  if (std::exchange(followNextStep_, false) && PromptInView()) ShowPromptInStatusBar();
 }
 
 void MouseListener::InvalidateView() {

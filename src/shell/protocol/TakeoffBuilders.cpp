@@ -25,32 +25,13 @@
 
 namespace {
 
-/// Digits and the signs "-" and "+" in full width; "," and "." stay.
-std::string FullWidthDigits(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      static constexpr const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-      out += kDigits[c - '0'];
-    } else if (c == '-') {
-      out += "－";
-    } else if (c == '+') {
-      out += "＋";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 /// Common steps after the dimension was built from the line: its text and
 /// the full-width digits, laid out again at the line's middle.
 void FinishText(CDataSunpou& dim, const std::string& text, const CSunpouZokusei& record) {
   if (!text.empty()) dim.text.text = text;
   if (record.SunpouFlg & kFullWidthDigitsFlag) {
     dim.text.flags |= kFullWidthDigitsFlag;
-    dim.text.text = FullWidthDigits(dim.text.text);
+    dim.text.text = SunpouGroupCode::RunText(dim.text.text, true);
   }
   if (!text.empty() || (record.SunpouFlg & kFullWidthDigitsFlag)) {
     const double midX = (dim.line.startX + dim.line.endX) * 0.5;

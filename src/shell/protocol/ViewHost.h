@@ -6,6 +6,7 @@
 /// gesture runs without a window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -80,10 +81,15 @@ class ViewHost {
     (void)bar, (void)x, (void)y;
     return 0;
   }
+  /// Whether a riser value confirmed in its dialog is taken; one that is
+  /// not has been told why (in the status bar).
+  using RiserValueCheck = std::function<bool(const std::string& value)>;
   /// The riser value dialog with its presets, showing `initial`: the
-  /// entered text, or nothing when cancelled (also without a window).
-  virtual std::optional<std::string> AskRiserValue(const std::string& initial) {
-    (void)initial;
+  /// entered text that `takes` took, or nothing when cancelled (also
+  /// without a window).  While `takes` refuses the text confirmed, the
+  /// dialog stays open for the value to be corrected.
+  virtual std::optional<std::string> AskRiserValue(const std::string& initial, const RiserValueCheck& takes) {
+    (void)initial, (void)takes;
     return std::nullopt;
   }
   /// The input box ("入力") opened at a client position, with a prompt and

@@ -71,6 +71,7 @@ RiserPresets CAtaiInputDlg::Presets() const {
 
 void CAtaiInputDlg::accept() {
   if (IsBlank(Value())) return;
+  if (check_ && !check_(Value().toStdString())) return;
   std::string error;
   if (!Presets().Save(&error)) ErrorPrintf("%s", error.c_str());
   QDialog::accept();

@@ -3,9 +3,13 @@
 /// table of presets ("keisoku.txt"), editable in place; a click on a cell
 /// copies its text into the edit box.  OK saves the presets (a failure is
 /// reported, the dialog still closes with OK) and gives the edit box's
-/// text; it is refused while that text is blank.
+/// text; it is refused while that text is blank, and while the caller's
+/// check refuses it (the dialog stays open for the value to be corrected).
 
 #include <QDialog>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "takeoff/RiserPresets.h"
 
@@ -24,10 +28,15 @@ class CAtaiInputDlg : public QDialog {
   QTableWidget* Table() const { return table_; }
   /// The table's texts as they stand.
   RiserPresets Presets() const;
+  /// What OK asks of a value that is not blank before it closes the
+  /// dialog: false keeps the dialog open (the check tells why).  None
+  /// takes every value.
+  void SetValueCheck(std::function<bool(const std::string& value)> check) { check_ = std::move(check); }
 
   void accept() override;
 
  private:
   QLineEdit* edit_;
   QTableWidget* table_;
+  std::function<bool(const std::string& value)> check_;
 };

@@ -179,6 +179,41 @@ TEST_F(StepsTest, APlacementShowsThePromptOverTheRefusalStillInView) {
   }
 }
 
+// A placement's edit is taken before the command goes to its next step:
+// the prompt that took the refusal's place follows that one step, and
+// only while it is still the text in view.  Choosing a command shows its
+// prompt over that prompt as over a refusal, once.
+TEST_F(StepsTest, ThePromptAfterAPlacementFollowsTheNextStepOnce) {
+  struct Case {
+    const char* name;
+    bool textSince;  // a text shown between the placement and its next step
+  };
+  for (const Case& c : {Case{"in view", false}, Case{"a text since", true}}) {
+    SCOPED_TRACE(c.name);
+    testsupport::RecordingSink sink;
+    CatalogueCommand command(&host, &canvas, CommandKind::AddSunpou);
+    CatalogueCommand chosen(&host, &canvas, CommandKind::AddSunpou_d);
+    command.SetStep(1);
+    StatusPrintf("<<refused>>");
+    MouseListener::NoteRefusalShown();
+    command.ShowPromptAfterPlacement();
+    if (c.textSince) StatusPrintf("since");
+    command.SetStep(0);
+    command.SetStep(1);
+    chosen.SetStep(0);
+    chosen.ShowPromptOverRefusal();
+    chosen.ShowPromptOverRefusal();
+    std::vector<std::string> expected{"<<refused>>", command.GetTitle() + " " + command.GetPrompt(1)};
+    if (c.textSince) {
+      expected.push_back("since");
+    } else {
+      expected.push_back(command.GetTitle() + " " + command.GetPrompt(0));
+      expected.push_back(chosen.GetTitle() + " " + chosen.GetPrompt(0));
+    }
+    EXPECT_EQ(sink.status, expected);
+  }
+}
+
 class EscapeTest : public StepsTest {
  protected:
   void SetUp() override {
