@@ -754,6 +754,11 @@ TEST_F(PrintTest, EveryOutputFormWritesTheDrawingAsItIsWhateverIsSelected) {
   };
 
   ASSERT_FALSE(Doc().HasSelection());
+  // Qt's first vector page after a window has painted the drawing's texts
+  // may place their outlines a few thousandths of a point apart from every
+  // later page (its glyph cache is filled then): one round first, so that
+  // the two rounds compared meet the same cache.
+  printAll("warm-");
   const auto clean = printAll("clean-");
   const QImage cleanPage(QString::fromStdString((dir / "clean-page.jpg").string()));
   ASSERT_FALSE(cleanPage.isNull());
