@@ -97,12 +97,13 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
 }
 
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
+  // A name in the code page is shown, and so labelled, as the text it
+  // decodes to: its comment marks are the characters, never a byte of one.
   std::string name = PathForDisplay(std::filesystem::path(path).stem().string());
   if (maxChars > 0) name = FirstChars(name, maxChars);
-  for (char& c : name) {
-    if (c == '[') c = '(';
-    if (c == ']') c = ')';
-  }
+  static constexpr std::pair<std::string_view, std::string_view> kBrackets[] = {
+      {"[", "("}, {"]", ")"}, {"［", "（"}, {"］", "）"}};
+  for (const auto& [mark, bracket] : kBrackets) ReplaceAll(name, mark, bracket);
   return name;
 }
 

@@ -60,8 +60,10 @@ inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 /// The label of a loaded file's rows: its name without folder and
-/// extension, cut to `maxChars` characters (0: whole); square brackets
-/// become parentheses, since the label is read inside "[" "]".
+/// extension (a name in the code page as the text it decodes to), cut to
+/// `maxChars` characters (0: whole).  The label is read as one comment,
+/// inside "[" "]": its comment marks become parentheses, "[" and "［"
+/// "(" and "（", "]" and "］" ")" and "）" ("1F［東］" is "1F（東）").
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 
 /// The separator row's, heading's and label's calculation prefix:

@@ -2343,4 +2343,67 @@ TEST_F(SummaryBarTest, ACalculationRetypedUnchangedKeepsItsTotal) {
   EXPECT_EQ(picked.Text(d, 4), "3");
 }
 
+// A file named with full-width brackets loads as its totals in every bar:
+// its label reads as one comment, "［" and "］" made "（" and "）" as "["
+// and "]" are "(" and ")", where the evaluator took "］" for the end of the
+// label's comment.  Each bar's file loaded as 設備図［1F］ beside a copy
+// named B totals twice the file's quantity; a length or duct total, or the
+// quantity bar's row of the file, retyped unchanged keeps it (it turned 0
+// or lost the first file), and the wiring bar's 大計 is no longer 0.  A
+// name in the code page, not UTF-8, is labelled as the text it decodes to.
+TEST_F(SummaryBarTest, AFileNamedWithFullWidthBracketsLoadsAsItsTotalsInEveryBar) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string extension = std::string(".") + c.extension;
+    const auto file = dir / ("1F-配管" + extension);
+    const auto bracketed = dir / ("設備図［1F］" + extension);
+    const auto plain = dir / ("B" + extension);
+    const auto codePage = dir / (Utf8ToCp932("東［2F］") + extension);
+    for (const auto& copy : {bracketed, plain, codePage}) std::filesystem::copy_file(file, copy);
+    const int view = c.extension == std::string("et2") ? 2 : 1;
+
+    // The file by itself: each total's quantity.
+    prompts.files = {file.string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    std::map<std::string, double> once;
+    for (const auto& row : DataRows(*c.totals))
+      if (!row[3].empty()) once[row[0] + "|" + row[1]] = EvaluateQuantityText(row[3]);
+    ASSERT_FALSE(once.empty());
+
+    for (const auto& first : {bracketed, codePage}) {
+      SCOPED_TRACE(PathForDisplay(first.string()));
+      prompts.files = {first.string(), plain.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      const SummaryGrid& totals = *c.totals;
+      std::map<std::string, double> twice;
+      for (const auto& row : DataRows(totals))
+        if (!row[3].empty()) twice[row[0] + "|" + row[1]] = EvaluateQuantityText(row[3]);
+      ASSERT_EQ(twice.size(), once.size());
+      for (const auto& [key, quantity] : once) EXPECT_EQ(twice[key], 2 * quantity) << key;
+      if (c.extension == std::string("et2")) continue;
+      for (int r = totals.FixedRows(); r < totals.RowCount(); ++r) {
+        if (totals.Text(r, 3).empty()) continue;
+        const std::string shown = totals.Text(r, 4);
+        const std::string label = first == bracketed ? "設備図（1F）" : "東（2F）";
+        EXPECT_NE(totals.Text(r, 3).find("[" + label + "]"), std::string::npos) << totals.Text(r, 3);
+        ASSERT_NO_FATAL_FAILURE(Retype(c.bar->GridView(view), r, 3));
+        EXPECT_EQ(EvaluateQuantityText(totals.Text(r, 4)), EvaluateQuantityText(shown)) << totals.Text(r, 3);
+      }
+      if (c.extension != std::string("ss2")) continue;
+      // The quantity bar's rows of the files, each of its value.
+      CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+      QTest::mouseClick(quantity->Button(1725), Qt::LeftButton);  // the pick-up view
+      const SummaryGrid& rows = quantity->Summary().Grid(0);
+      ASSERT_EQ(rows.RowCount(), 3);
+      for (int r = 1; r < rows.RowCount(); ++r) {
+        ASSERT_NO_FATAL_FAILURE(Retype(quantity->GridView(0), r, 3));
+        EXPECT_EQ(rows.Text(r, 4), "2") << rows.Text(r, 3);
+      }
+    }
+  }
+}
+
 }  // namespace

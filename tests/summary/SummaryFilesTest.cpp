@@ -18,6 +18,8 @@
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryTable.h"
 #include "summary/SummaryTestSupport.h"
+#include "geometry/util/Expression.h"
+#include "support/OneCommentReader.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -173,6 +175,34 @@ TEST_F(Ss0FileTest, ReaderSkipsShortLinesAndCutsLongLabelsByCharacters) {
   EXPECT_EQ(grid.Text(3, 3), "");
   EXPECT_EQ(grid.Text(3, 4), "");
   EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
+}
+
+// The label of a loaded file's rows reads as one comment in every reader,
+// whatever the file's name: its comment marks, half- and full-width,
+// become parentheses, a name in the code page is labelled as the text it
+// decodes to, and a long name is cut by characters.
+TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
+  const struct {
+    std::string path;
+    std::size_t maxChars;
+    std::string label;
+  } cases[] = {
+      {"/d/1F［東］.ss0", 48, "1F（東）"},
+      {"/d/a]b[c］d［.ss4", 48, "a)b(c）d（"},
+      {"/d/設備図［1F］.et2", 0, "設備図（1F）"},
+      {"/d/" + Utf8ToCp932("設備図［1F］") + ".et2", 0, "設備図（1F）"},
+      {"/d/" + Utf8ToCp932("］") + "\x81.ss0", 48, "）\xEF\xBF\xBD"},
+      {"/d/" + std::string(47, 'x') + "［y.ss0", 48, std::string(47, 'x') + "（"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(PathForDisplay(c.path));
+    const std::string label = SummaryFileLabel(c.path, c.maxChars);
+    EXPECT_EQ(label, c.label);
+    const std::string calculation = "[" + label + "] 2.5 +[" + label + "] 1 ";
+    EXPECT_EQ(EvaluateJoinedCalculation(calculation), 3.5);
+    EXPECT_EQ(EvaluateQuantityText(calculation), 3.5);
+    EXPECT_EQ(testsupport::ReadOneCommentAtATime(calculation), 3.5);
+  }
 }
 
 TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOutAndTold) {
