@@ -109,7 +109,7 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
 
 std::string LabelledCalculation(const std::string& label, const std::string& text) {
   if (EvaluateJoinedCalculation(text) == 0.0) return {};
-  return "[" + label + "] " + text + " ";
+  return "[" + label + "] " + CommentsApart(text) + " ";
 }
 
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,

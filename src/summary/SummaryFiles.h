@@ -67,7 +67,8 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 
 /// The separator row's, heading's and label's calculation prefix:
-/// "[" + label + "] " + text + " ", or "" when the text evaluates to 0.
+/// "[" + label + "] " + text + " ", its comments apart (`CommentsApart`),
+/// or "" when the text evaluates to 0.
 std::string LabelledCalculation(const std::string& label, const std::string& text);
 
 /// Writes the rows below the header of a grid, one line each: the corner

@@ -61,6 +61,7 @@
 #include "summary/ui/CSetShukeiDlg.h"
 #include "summary/ui/SummaryBar.h"
 #include "summary/ui/SummaryGridView.h"
+#include "support/OneCommentReader.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpou.h"
@@ -2267,11 +2268,11 @@ TEST_F(SummaryBarTest, ACalculationRetypedUnchangedKeepsItsTotal) {
   };
   const std::vector<Row> rows = {
       {{"2e", "4.0"}, "(2e)+4.0", "[平面](2e)+4.0+", "6.0"},
-      {{"(1", "2.5"}, "[(1]+2.5", "[平面][(1]+2.5+", "2.5"},
+      {{"(1", "2.5"}, "[(1]+2.5", "[平面] [(1]+2.5+", "2.5"},
       {{"1.5", "4.0×＋２"}, "1.5+4.0×+2", "[平面]1.5+4.0×+2+", "9.5"},
       {{"2*+4.0", "1.5"}, "2*+4.0+1.5", "[平面]2*+4.0+1.5+", "9.5"},
       {{"0.35H", "1.45H", "0.1"}, "0.35H+1.45H+0.1", "[平面]0.1+ [立上]0.35H+1.45H+", "1.9"},
-      {{"［１Ｆ］３", "12.3"}, "［1Ｆ］3+12.3", "[平面]［1Ｆ］3+12.3+", "15.3"},
+      {{"［１Ｆ］３", "12.3"}, "［1Ｆ］3+12.3", "[平面] ［1Ｆ］3+12.3+", "15.3"},
   };
   std::map<std::string, const Row*> bySize;
   auto entry = pens.lower_bound(1001);
@@ -2404,6 +2405,73 @@ TEST_F(SummaryBarTest, AFileNamedWithFullWidthBracketsLoadsAsItsTotalsInEveryBar
       }
     }
   }
+}
+
+// Two comments in a row that a bar writes stand apart, so that a reader
+// that passes over one comment at a time reads them as comments too: the
+// length bar's split of plan and riser writes [平面] [2*]+3+ for 2* and 3
+// and [平面]1.5+ [立上] [2H*]+2.0H+ for 1.5, 2H* and 2.0H, and the text x]2
+// beside 1 and 3 as 1+[x] [2]+3 (such a reader read 0, 1.5 and 1); the
+// quantity bar's total of [a][b]3 is [a] [b]3, and a count of its file
+// that begins with a comment is read behind the file's label apart from it.
+TEST_F(SummaryBarTest, CommentsInARowThatABarWritesStandApart) {
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;
+  frame->Records.PipeAttributes.XyzWay = 1;
+  const auto& pens = frame->Records.PenNumberTable.Entries();
+  const struct {
+    std::vector<const char*> texts;
+    const char* calculation;
+    const char* quantity;
+  } rows[] = {
+      {{"2*", "3"}, "[平面] [2*]+3+", "3.0"},
+      {{"1.5", "2H*", "2.0H"}, "[平面]1.5+ [立上] [2H*]+2.0H+", "3.5"},
+      {{"1", "x]2", "3"}, "[平面]1+[x] [2]+3+", "4.0"},
+  };
+  std::map<std::string, std::size_t> bySize;
+  auto entry = pens.lower_bound(1001);
+  for (std::size_t i = 0; i < std::size(rows); ++i, ++entry) {
+    pen = entry->first;
+    bySize[entry->second.Name] = i;
+    for (const char* text : rows[i].texts) AddPipe(0.1, "A-a", 0, text);
+  }
+  ASSERT_TRUE(ChooseMenuItem("配管 始点・終点指示 (&1)"));
+  Click(1710);  // 集計+
+  Click(1716);  // the pick-up view
+  const SummaryGrid& pickup = bar->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), static_cast<int>(std::size(rows)) + 1);
+  for (int r = 1; r < pickup.RowCount(); ++r) {
+    const auto& row = rows[bySize.at(pickup.Text(r, 1))];
+    EXPECT_EQ(pickup.Text(r, 3), row.calculation);
+    EXPECT_EQ(pickup.Text(r, 4), row.quantity);
+    EXPECT_EQ(FormatDecimalValue(testsupport::ReadOneCommentAtATime(pickup.Text(r, 3)), 1, DecimalPlaces::Fixed),
+              row.quantity)
+        << pickup.Text(r, 3);
+    ASSERT_NO_FATAL_FAILURE(Retype(bar->GridView(0), r, 3));
+    EXPECT_EQ(pickup.Text(r, 4), row.quantity);
+  }
+
+  AddQuantityText("弁－20A－[a][b]3");
+  AddQuantityText("弁－20A－1");
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+  const SummaryGrid& totals = quantity->Summary().Grid(1);
+  ASSERT_EQ(totals.RowCount(), 2);
+  EXPECT_EQ(totals.Text(1, 3), "[a] [b]3+1");
+  EXPECT_EQ(totals.Text(1, 4), "4");
+  EXPECT_EQ(testsupport::ReadOneCommentAtATime(totals.Text(1, 3)), 4.0);
+  EXPECT_NE(FileText(dir / "1F-配管.ss2").find(",[a] [b]3+1,4\r\n"), std::string::npos);
+
+  const auto file = dir / "counted.ss2";
+  std::ofstream(file, std::ios::binary) << Utf8ToCp932("－1F－配管,弁,7,20A,[a]3,[a]3\r\n");
+  prompts.files = {file.string()};
+  QTest::mouseClick(quantity->Button(1723), Qt::LeftButton);  // 読込
+  const SummaryGrid& loaded = quantity->Summary().Grid(0);
+  ASSERT_EQ(loaded.RowCount(), 2);
+  EXPECT_EQ(loaded.Text(1, 3), "[counted] [a]3");
+  EXPECT_EQ(testsupport::ReadOneCommentAtATime(loaded.Text(1, 3)), 3.0);
+  EXPECT_EQ(totals.Text(1, 4), "3");
 }
 
 }  // namespace
