@@ -222,7 +222,7 @@ void DuctSummary::CellEdited(int view, int row, int column, const SummarySources
 }
 
 int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {
-  return WriteGridFile(path, Grid(view), 4, {1, 2});
+  return WriteGridFile(path, Grid(view), 4, {1, 2}, view == kPickupView ? 0 : 3);
 }
 
 int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
@@ -238,7 +238,7 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetData(r, 1, ParseCode(fields[2]));
     grid.SetText(r, 2, fields[3]);
     grid.SetData(r, 2, ParseCode(fields[4]));
-    if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
+    if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5], value));
     if (value != 0.0) grid.SetText(r, 4, fields[6]);
     return true;
   });

@@ -37,9 +37,13 @@ class DuctSummary {
   /// subtotals) was edited: its quantity follows.
   void CellEdited(int view, int row, int column, const SummarySources& sources);
 
+  /// Writes grid `view` as a ".ss4" file, each calculation of the
+  /// subtotals so that it reads back as the quantity beside it, one typed
+  /// over it too.
   int WriteSummaryFile(const std::string& path, int view) const;
-  /// Appends one row per line whose quantity `SummaryLoad` takes; 0 when
-  /// the file could not be read.
+  /// Appends one row per line whose quantity `SummaryLoad` takes, its
+  /// calculation behind the file's label reading as that quantity
+  /// (`LabelledCalculation`); 0 when the file could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// Totals the loaded rows per duct-kind keyword; false (with the
   /// message) when no keyword was found.

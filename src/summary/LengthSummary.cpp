@@ -222,7 +222,7 @@ void LengthSummary::CellEdited(int view, int row, int column, const SummarySourc
 }
 
 int LengthSummary::WriteSummaryFile(const std::string& path, int view) const {
-  return WriteGridFile(path, Grid(view), 4, {2});
+  return WriteGridFile(path, Grid(view), 4, {2}, 3);
 }
 
 int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
@@ -238,7 +238,7 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
-    if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
+    if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4], value));
     if (value != 0.0) grid.SetText(r, 4, fields[5]);
     return true;
   });

@@ -163,8 +163,8 @@ void QuantitySummary::CellEdited(int view, int row, int column) {
 }
 
 int QuantitySummary::WriteSummaryFile(const std::string& path, int view) const {
-  if (view == kTotalView) return WriteGridFile(path, Grid(view), 4, {1});
-  return WriteGridFile(path, Grid(view), 4, {});
+  if (view == kTotalView) return WriteGridFile(path, Grid(view), 4, {1}, 3);
+  return WriteGridFile(path, Grid(view), 4, {}, 3);
 }
 
 int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {

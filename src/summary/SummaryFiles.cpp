@@ -112,15 +112,36 @@ std::string LabelledCalculation(const std::string& label, const std::string& tex
   return "[" + label + "] " + CommentsApart(text) + " ";
 }
 
+std::string LabelledCalculation(const std::string& label, const std::string& text, double value) {
+  if (value == 0.0) return {};
+  return "[" + label + "] " + CalculationReadingAs(text, value) + " ";
+}
+
+namespace {
+
+/// A calculation cell as it is written beside its quantity: reading as
+/// that quantity (a blank one as 0), or with its comments apart alone
+/// where the quantity is no number, which a load leaves out.
+std::string WrittenCalculation(const std::string& calculation, const std::string& quantity) {
+  double value = 0.0;
+  const bool blank = quantity.find_first_not_of(' ') == std::string::npos;
+  if (blank || TryEvaluateQuantityText(quantity, &value)) return CalculationReadingAs(calculation, value);
+  return CommentsApart(calculation);
+}
+
+}  // namespace
+
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
-                  std::initializer_list<int> dataColumns, char separator) {
+                  std::initializer_list<int> dataColumns, int calculationColumn, char separator) {
   if (grid.DataRowCount() < 1) return 0;
   const std::string corner = QuoteField(grid.Text(0, 0), separator);
   std::vector<std::string> lines;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     std::string line = corner;
     for (int c = 1; c <= lastColumn; ++c) {
-      line += separator + QuoteField(grid.Text(r, c), separator);
+      const std::string text =
+          c == calculationColumn ? WrittenCalculation(grid.Text(r, c), grid.Text(r, c + 1)) : grid.Text(r, c);
+      line += separator + QuoteField(text, separator);
       if (std::find(dataColumns.begin(), dataColumns.end(), c) != dataColumns.end())
         line += separator + std::to_string(grid.Data(r, c));
     }

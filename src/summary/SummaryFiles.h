@@ -71,13 +71,22 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 /// or "" when the text evaluates to 0.
 std::string LabelledCalculation(const std::string& label, const std::string& text);
 
+/// The calculation of a loaded row beside its quantity `value`:
+/// "[" + label + "] " + the text written to read back as that quantity
+/// (`CalculationReadingAs`: "4.0+2.5" beside 10 is "10[4.0+2.5]") + " ",
+/// or "" when the quantity is 0.
+std::string LabelledCalculation(const std::string& label, const std::string& text, double value);
+
 /// Writes the rows below the header of a grid, one line each: the corner
 /// cell's text, then the texts of columns 1 to `lastColumn`, each listed
-/// column followed by its item data ("%u"); fields quoted.  0 when the
-/// grid has no data row (nothing is written) and, with "Unable to save
-/// data", when the file could not be written; else 1.
+/// column followed by its item data ("%u"); fields quoted.  The text of
+/// `calculationColumn` (none for 0) is written so that it reads back as
+/// the quantity in the column after it (`CalculationReadingAs`, a blank
+/// quantity as 0; with its comments apart alone where the quantity is no
+/// number).  0 when the grid has no data row (nothing is written) and,
+/// with "Unable to save data", when the file could not be written; else 1.
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
-                  std::initializer_list<int> dataColumns, char separator = ',');
+                  std::initializer_list<int> dataColumns, int calculationColumn = 0, char separator = ',');
 
 /// The rows that the loads of summary files bring into one grid.  A row's
 /// value is taken when it is blank or a finite number and the magnitudes

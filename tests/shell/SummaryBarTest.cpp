@@ -2344,6 +2344,85 @@ TEST_F(SummaryBarTest, ACalculationRetypedUnchangedKeepsItsTotal) {
   EXPECT_EQ(picked.Text(d, 4), "3");
 }
 
+/// The row of a grid whose label (column 1) is this; 0 when none.
+int RowLabelled(const SummaryGrid& grid, const std::string& label) {
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+    if (grid.Text(r, 1) == label) return r;
+  return 0;
+}
+
+// A quantity typed over a length or duct subtotal is what the row's
+// calculation reads back as, in the file the bar's 保存 writes and once
+// 読込 loads it: the subtotal of 4.0 and 2.5 typed over with 10.0 is saved
+// as 10[4.0+2.5] and loaded behind the file's label, and its calculation
+// retyped unchanged keeps 10.0 (it gave 6.5).  An older file that holds
+// such a row as 4.0+2.5 loads so too.
+TEST_F(SummaryBarTest, AQuantityTypedOverALengthOrDuctRowIsWhatItsFileAndItsLoadReadBack) {
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;
+  AddPipe(4.0, "A-a");
+  AddPipe(2.5, "B-a");
+  frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
+  for (const auto& [subItem, text] : {std::pair{"A-a", "4.0"}, std::pair{"B-a", "2.5"}}) {
+    auto d = std::make_unique<CDataSunpou>();
+    d->flags = 0x10;
+    d->line.curveNumber = 1'040'030'000u;
+    d->points[0].curveNumber = 32001;  // 亜鉛鉄板ﾀﾞｸﾄ
+    d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes(subItem, "-"));
+    d->text.text = text;
+    frame->Document().entities.push_back(std::move(d));
+  }
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const struct {
+    const char* extension;
+    std::function<void()> collect;
+    SummaryBar* bar;
+    int subtotalView, save, load;
+    const SummaryGrid* grid;
+  } cases[] = {
+      {"ss0", [&] { ASSERT_TRUE(ChooseMenuItem("配管 始点・終点指示 (&1)")); Click(1710); }, bars.Length(), 1717, 1712,
+       1713, &bars.Length()->Summary().Grid(1)},
+      {"ss4", [&] { ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)")); }, bars.Duct(), 1768, 1763, 1764,
+       &bars.Duct()->Summary().Grid(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    ASSERT_NO_FATAL_FAILURE(c.collect());
+    QTest::mouseClick(c.bar->Button(c.subtotalView), Qt::LeftButton);
+    const SummaryGrid& grid = *c.grid;
+    int r = RowLabelled(grid, "ABC.機械室･便所 計");
+    ASSERT_GT(r, 0);
+    ASSERT_EQ(grid.Text(r, 3), "4.0+2.5");
+    ASSERT_NO_FATAL_FAILURE(Retype(c.bar->GridView(1), r, 4, "10.0"));
+    ASSERT_EQ(grid.Text(r, 4), "10.0");
+    const auto typed = dir / (std::string("typed.") + c.extension);
+    prompts.saveAs = typed.string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    EXPECT_NE(FileText(typed).find(",10[4.0+2.5],10.0\r\n"), std::string::npos) << FileText(typed);
+
+    // The same row as the bar wrote it before, in a file of its own.
+    std::string old = FileText(typed);
+    if (const std::size_t at = old.find("10[4.0+2.5]"); at != std::string::npos)
+      old.replace(at, std::string("10[4.0+2.5]").size(), "4.0+2.5");
+    ASSERT_NE(old.find(",4.0+2.5,10.0\r\n"), std::string::npos) << old;
+    const auto older = dir / (std::string("older.") + c.extension);
+    std::ofstream(older, std::ios::binary) << Utf8ToCp932(old);
+
+    for (const auto& [file, label] : {std::pair{typed, "typed"}, std::pair{older, "older"}}) {
+      SCOPED_TRACE(label);
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      r = RowLabelled(grid, "ABC.機械室･便所 計");
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(grid.Text(r, 3), std::string("[") + label + "] 10[4.0+2.5] ");
+      EXPECT_EQ(grid.Text(r, 4), "10");
+      EXPECT_EQ(testsupport::ReadOneCommentAtATime(grid.Text(r, 3)), 10.0);
+      ASSERT_NO_FATAL_FAILURE(Retype(c.bar->GridView(1), r, 3));
+      EXPECT_EQ(grid.Text(r, 4), "10.0");
+    }
+  }
+}
+
 // A file named with full-width brackets loads as its totals in every bar:
 // its label reads as one comment, "［" and "］" made "（" and "）" as "["
 // and "]" are "(" and ")", where the evaluator took "］" for the end of the

@@ -93,7 +93,7 @@ std::string RowTrace(const std::vector<std::string>& texts) {
 // Each text counts by itself as the bars count it; the calculation reads
 // back as exactly the total, by itself and behind a file's label, and as
 // one expression in any reader; so do the quantity bar's totals of the
-// texts.
+// texts, and a calculation behind a quantity typed over it.
 TEST(CalculationReadBack, ACalculationReadsAsTheSumOfItsTextsOnRandomRows) {
   Corpus corpus(20261216);
   for (int i = 0; i < 4000; ++i) {
@@ -114,6 +114,12 @@ TEST(CalculationReadBack, ACalculationReadsAsTheSumOfItsTextsOnRandomRows) {
       ASSERT_NEAR(joined.value, sum.Value(), 1e-13 * magnitude);
       ASSERT_TRUE(ReadsAs(joined.text, joined.value, magnitude));
       ASSERT_TRUE(ReadsAs(LabelledCalculation("1F-配管", joined.text), joined.value, magnitude));
+      if (joined.value != 0.0) {
+        ASSERT_TRUE(ReadsAs(LabelledCalculation("1F-配管", joined.text, joined.value), joined.value, magnitude));
+      }
+      // A quantity typed over the calculation.
+      const double typed = static_cast<double>(corpus.Pick(40)) / 4;
+      ASSERT_TRUE(ReadsAs(CalculationReadingAs(joined.text, typed), typed, magnitude + typed));
     }
     // The quantity bar's total of the texts as they stand, each worth its
     // own value or a value typed over it.
@@ -201,6 +207,12 @@ TEST(CalculationReadBack, EveryBarsCalculationRetypedOrReadBackShowsItsTotal) {
       SCOPED_TRACE(read.Text(r, 3));
       EXPECT_EQ(FormatDecimals(EvaluateJoinedCalculation(read.Text(r, 3)), b.d.record.Shousuten),
                 read.Text(r, 4).empty() ? FormatDecimals(0.0, b.d.record.Shousuten) : read.Text(r, 4));
+      // What the totals count, the quantity of the file, in every reader
+      // to the digits a total shows.
+      const std::string quantity = FormatDecimalValue(EvaluateQuantityText(read.Text(r, 4)));
+      EXPECT_EQ(FormatDecimalValue(EvaluateJoinedCalculation(read.Text(r, 3))), quantity);
+      EXPECT_EQ(FormatDecimalValue(EvaluateQuantityText(read.Text(r, 3))), quantity);
+      EXPECT_EQ(FormatDecimalValue(testsupport::ReadOneCommentAtATime(read.Text(r, 3))), quantity);
     }
 
     DuctSummary ducts;

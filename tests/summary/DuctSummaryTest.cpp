@@ -138,15 +138,18 @@ TEST_F(DuctSummaryTest, ACountThatCannotBeReadCountsZeroAndLeavesItsRow) {
   summary.CellEdited(1, 2, 3, d.Sources());
   EXPECT_EQ(subtotals.Text(2, 4), "1.0");
 
+  // Written so that it reads as its quantity as one expression too, where
+  // "2*" would be an error.
   const auto file = dir / "A-1F.ss4";
   ASSERT_EQ(summary.WriteSummaryFile(file.string(), 1), 1);
   DuctSummary loaded;
   loaded.ResetTables();
   ASSERT_EQ(loaded.ReadSummaryFile(file.string(), 1), 1);
-  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1+2* ");
+  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1[1+2*] ");
   EXPECT_EQ(loaded.Grid(1).Text(2, 4), "1.0");
   ASSERT_TRUE(loaded.TotalLoadedRows(d.Sources()));
-  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1+2* ");
+  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1[1+2*] ");
+
   EXPECT_EQ(loaded.Grid(1).Text(2, 4), "1");
 }
 

@@ -205,6 +205,45 @@ TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
   }
 }
 
+// A row loaded from a file gets a calculation, behind the file's label,
+// that reads back as the row's quantity in every reader where it did not:
+// the quantity followed by it as a comment (a quantity typed over its
+// calculation, a calculation an older bar joined), its comments in a row
+// apart; none for a quantity of 0, the quantity alone for no calculation.
+TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
+  const struct {
+    const char* calculation;
+    const char* quantity;
+    const char* loaded;
+  } cases[] = {
+      {"4.0+2.5", "10.0", "[x] 10[4.0+2.5] "},
+      {"2*+4.0", "4.0", "[x] 4[2*+4.0] "},
+      {"[a][b]3", "3", "[x] [a] [b]3 "},
+      {"[平面][2*]+3+", "3.0", "[x] [平面] [2*]+3+ "},
+      {"", "5", "[x] 5 "},
+      {"4.0", "", ""},
+  };
+  std::string file = "s,--配管小計[x]--,,0,,\r\n";
+  for (const auto& c : cases) file += std::string("s,a,15A,1001,") + c.calculation + "," + c.quantity + "\r\n";
+  const auto path = dir / "x.ss0";
+  WriteBytes(path, Utf8ToCp932(file));
+  testsupport::RecordingSink sink;
+  summary.ResetTables();
+  ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
+  EXPECT_TRUE(sink.messages.empty());
+  const SummaryGrid& grid = summary.Grid(1);
+  ASSERT_EQ(grid.RowCount(), 3 + static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const int r = 3 + static_cast<int>(i);
+    SCOPED_TRACE(cases[i].calculation);
+    EXPECT_EQ(grid.Text(r, 3), cases[i].loaded);
+    const double quantity = EvaluateQuantityText(grid.Text(r, 4));
+    EXPECT_EQ(EvaluateJoinedCalculation(grid.Text(r, 3)), quantity);
+    EXPECT_EQ(EvaluateQuantityText(grid.Text(r, 3)), quantity);
+    EXPECT_EQ(testsupport::ReadOneCommentAtATime(grid.Text(r, 3)), quantity);
+  }
+}
+
 TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOutAndTold) {
   testsupport::TempDir dir;
   testsupport::RecordingSink sink;

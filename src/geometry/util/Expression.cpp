@@ -894,6 +894,16 @@ std::string CalculationTerm(std::string_view text, double value, std::vector<dou
   return TermOf(text, value, termValues);
 }
 
+std::string CalculationReadingAs(std::string_view calculation, double value) {
+  std::string apart = CommentsApart(calculation);
+  const std::string shown = FormatDecimalValue(value);
+  double whole = 0.0;
+  TryEvaluateQuantityText(apart, &whole);
+  if (FormatDecimalValue(EvaluateJoinedCalculation(apart)) == shown && FormatDecimalValue(whole) == shown)
+    return apart;
+  return CalculationTerm(calculation, value);
+}
+
 std::string_view CalculationTerms::Term(std::string_view text, std::vector<double>* termValues) {
   if (PlainTerm(text, std::nullopt, termValues)) return text;
   auto [it, added] = written_.try_emplace(std::string(text));

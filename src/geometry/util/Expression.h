@@ -135,6 +135,16 @@ std::string CalculationTerm(std::string_view text, double value, std::vector<dou
 /// counts nowhere.
 std::string CommentsApart(std::string_view calculation);
 
+/// A calculation written beside the quantity `value` it stands for (a
+/// quantity typed over it, one of a file), so that it reads back as that
+/// quantity: the calculation itself, its comments apart (`CommentsApart`),
+/// where it reads so, by its terms (`EvaluateJoinedCalculation`) and as
+/// one expression, to the 15 digits a quantity is shown with
+/// (`FormatDecimalValue`: "0.1+0.2" stands for 0.3); else
+/// `CalculationTerm(calculation, value)`, the value followed by the
+/// calculation as a comment: "4.0+2.5" beside 10 is "10[4.0+2.5]".
+std::string CalculationReadingAs(std::string_view calculation, double value);
+
 /// Writes the texts of one calculation as its terms (`CalculationTerm`),
 /// working out each distinct text once: a bar's row repeats its texts.
 class CalculationTerms {

@@ -342,6 +342,36 @@ TEST(Expression, CommentsInARowAreWrittenApart) {
   }
 }
 
+// A calculation beside the quantity shown for it reads back as that
+// quantity where it did not: as the quantity followed by the calculation
+// as a comment (a quantity typed over it, a calculation joined by an older
+// bar, one that is an error as one expression, a quantity rounded), its
+// comments in a row apart.
+TEST(Expression, ACalculationIsWrittenToReadAsTheQuantityBesideIt) {
+  struct ReadingCase {
+    const char* calculation;
+    double value;
+    const char* written;
+  };
+  for (const ReadingCase& c : std::initializer_list<ReadingCase>{
+           {"4.0+2.5", 10, "10[4.0+2.5]"},
+           {"[平面][2*]+3+", 3, "[平面] [2*]+3+"},
+           {"2e+4.0", 6, "6[2e+4.0]"},
+           {"1+2*", 1, "1[1+2*]"},
+           {"(1+2.5", 2.5, "2.5[(1+2.5]"},
+           {"1.25", 1.3, "1.3[1.25]"},
+           {"x]2+3", 3, "3[x] [2+3]"},
+           {"", 2, "2"},
+       }) {
+    SCOPED_TRACE(c.calculation);
+    const std::string written = CalculationReadingAs(c.calculation, c.value);
+    EXPECT_EQ(written, c.written);
+    EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(written), c.value);
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(written), c.value);
+    EXPECT_DOUBLE_EQ(testsupport::ReadOneCommentAtATime(written), c.value);
+  }
+}
+
 TEST(Expression, TypedNumbersReadAsAnEstimatorTypesThem) {
   struct TypedCase {
     const char* typed;
