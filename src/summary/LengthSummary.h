@@ -64,8 +64,10 @@ class LengthSummary {
   int WriteSummaryFile(const std::string& path, int view) const;
   /// Appends a "--" row, then one row per line of the file whose quantity
   /// `SummaryLoad` takes, its calculation behind the file's label reading
-  /// as that quantity (`LabelledCalculation`).  0 when it could not be
-  /// read.
+  /// as that quantity (`LabelledCalculation`).  A line cut short of its
+  /// quantity is left out, and a file none of whose rows lies below a
+  /// heading of a category (the rows the totals take) is told.  0 when it
+  /// could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// The loaded rows of the subtotal grid become one total row per label
   /// and size of each category; shows the subtotal view.

@@ -183,6 +183,9 @@ int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::s
   std::vector<std::string> fields;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool closed = SplitCsvLine(lines[i], fields);
+    // The writers end a line whose last cell is empty with the separator:
+    // that empty field is one of the line's.
+    if (closed && lines[i].ends_with(',')) fields.emplace_back();
     const int number = static_cast<int>(i + 1);
     if (wholeFields > 0 && !closed)
       leftOut_.push_back(number);
@@ -194,11 +197,13 @@ int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::s
       ++rows;
   }
   const std::string shown = PathForDisplay(path);
+  std::string told;
   if (!leftOut_.empty())
-    MessagePrintf("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
-                  LineList(leftOut_).c_str());
-  else if (rows == 0)
-    MessagePrintf("%s には合計できる行がありません", shown.c_str());
+    told = FormatString("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
+                        LineList(leftOut_).c_str());
+  // A file all of whose rows were left out gives no row to total either.
+  if (rows == 0) told += (told.empty() ? "" : "\n") + FormatString("%s には合計できる行がありません", shown.c_str());
+  if (!told.empty()) MessagePrintf("%s", told.c_str());
   return 1;
 }
 

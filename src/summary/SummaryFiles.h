@@ -99,13 +99,17 @@ class SummaryLoad {
   /// Forgets the values taken: the grid was emptied.
   void Reset() { magnitude_ = 0.0; }
   /// Reads a summary file and hands `row` each line's fields and its
-  /// number (from 1); `row` tells whether it made a row of the line.
-  /// Lines with fewer than `minFields` fields (blank ones too) are skipped.
+  /// number (from 1); `row` tells whether the line gave a row to total
+  /// (a bar's totals take only the rows below a heading of theirs).
+  /// A line that ends in a separator has an empty last field (as a
+  /// writer ends a line whose last cell is empty).  Lines with fewer than
+  /// `minFields` fields (blank ones too) are skipped.
   /// With `wholeFields`, a line that ends inside a quoted field, or one of
   /// `minFields` or more fields but fewer than `wholeFields`, was cut
   /// short: it is left out and told as a value that is no number is.
   /// 0 when there is no such file (without a message) and, with "Unable to
-  /// load data" and the reason, when it could not be read; else 1.
+  /// load data" and the reason, when it could not be read; else 1.  A
+  /// file that gave no row to total is told so, beside its lines left out.
   int ReadFile(const std::string& path, std::size_t minFields, std::size_t wholeFields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   int ReadFile(const std::string& path, std::size_t minFields,

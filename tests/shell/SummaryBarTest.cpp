@@ -2553,4 +2553,68 @@ TEST_F(SummaryBarTest, CommentsInARowThatABarWritesStandApart) {
   EXPECT_EQ(totals.Text(1, 4), "3");
 }
 
+// A loaded file that gives no row to total says so, after the rows
+// outside a heading of the bar's were dropped: a length or duct file of
+// data lines only, or one whose heading lost a byte, loaded with 読込 (the
+// totals stayed empty without a word); a line cut short of its quantity
+// is told as the quantity bar tells it, and the rows that do read are
+// totalled, also in the wiring bar.
+TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const std::string good = FileText(dir / name);
+    std::vector<std::string> lines, data;
+    for (std::size_t at = 0; at < good.size();) {
+      const std::size_t end = good.find("\r\n", at);
+      lines.push_back(good.substr(at, end - at));
+      if (lines.back().find(",--") == std::string::npos) data.push_back(lines.back());
+      at = end + 2;
+    }
+    ASSERT_FALSE(data.empty());
+    const auto [goodTold, goodTotals, goodSaved] = LoadAndSave(c, dir / name, "good." + name);
+    ASSERT_TRUE(goodTold.empty());
+
+    // The file with a line cut short of its quantity after its last line.
+    const std::string& last = data.back();
+    const auto cut = dir / ("cut." + name);
+    std::ofstream(cut, std::ios::binary) << Utf8ToCp932(good + last.substr(0, last.rfind(',')) + "\r\n");
+    const auto [cutTold, cutTotals, cutSaved] = LoadAndSave(c, cut, "cut-saved." + name);
+    EXPECT_EQ(cutTold, std::vector<std::string>{FormatString(
+                           "%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%zu 行目）",
+                           cut.string().c_str(), lines.size() + 1)});
+    // The same totals, behind the other file's label.
+    auto quantities = [](std::vector<std::vector<std::string>> rows) {
+      for (auto& row : rows) row[2].clear();
+      return rows;
+    };
+    EXPECT_EQ(quantities(cutTotals), quantities(goodTotals));
+
+    if (c.extension != std::string("ss0") && c.extension != std::string("ss4")) continue;
+    // Data lines only, a thousand of them; each heading with its first
+    // character lost.
+    std::string dataOnly;
+    for (int i = 0; i < 1000; ++i) dataOnly += data.front() + "\r\n";
+    std::string damaged = good;
+    for (std::size_t at = damaged.find(",--"); at != std::string::npos; at = damaged.find(",--", at + 1)) {
+      std::size_t end = at + 3;
+      NextUtf8CodePoint(damaged, end);
+      damaged.replace(at + 3, end - (at + 3), "?");
+    }
+    for (const auto& [label, text] : {std::pair{"data", dataOnly}, std::pair{"damaged", damaged}}) {
+      const auto file = dir / (std::string(label) + "." + name);
+      std::ofstream(file, std::ios::binary) << Utf8ToCp932(text);
+      sink.messages.clear();
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      EXPECT_EQ(sink.messages.empty() ? std::string() : sink.messages.front(),
+                file.string() + " には合計できる行がありません")
+          << label;
+    }
+  }
+}
+
 }  // namespace

@@ -244,6 +244,47 @@ TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
   }
 }
 
+// A file that gives no row to total is told, after what lies outside a
+// heading of a category was dropped, and so is a line cut short of its
+// calculation or quantity (a line that ends in its separator has its last
+// field, empty); the rows that do read are totalled.
+TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
+  const std::string heading = "s,--配管小計[x]--,,0,,\r\n";
+  const std::string row = "s,a,15A,1001,1.5,1.5\r\n";
+  const struct {
+    std::string text;
+    const char* leftOut;  // the lines told as left out, if any
+    bool noRow;           // told that it has no row to total
+    const char* total;    // of the row "a"
+  } cases[] = {
+      {row + row, nullptr, true, nullptr},
+      {"s,--?管小計[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
+      {"s,--その他[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
+      {heading + row + "s,a,15A,1001,1.5\r\n", "3", false, "1.5"},
+      {heading + "s,a,15A,1001\r\n" + row, "2", false, "1.5"},
+      {heading + "s,a,15A,1001,\"1.5,1.5\r\n", "2", true, nullptr},
+  };
+  testsupport::RecordingSink sink;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto path = dir / "x.ss0";
+    WriteBytes(path, Utf8ToCp932(c.text));
+    sink.messages.clear();
+    summary.ResetTables();
+    ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
+    std::string told;
+    if (c.leftOut)
+      told = path.string() + " の値が数値でないか、合計が大きすぎる行を合計から除きました（" + c.leftOut + " 行目）";
+    if (c.noRow) told += (told.empty() ? "" : "\n") + path.string() + " には合計できる行がありません";
+    EXPECT_EQ(sink.messages, told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
+    summary.TotalLoadedRows(d.Sources());
+    const SummaryGrid& grid = summary.Grid(1);
+    int r = 1;
+    while (r < grid.RowCount() && grid.Text(r, 1) != "a") ++r;
+    EXPECT_EQ(r < grid.RowCount() ? grid.Text(r, 4) : "none", c.total ? c.total : "none");
+  }
+}
+
 TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOutAndTold) {
   testsupport::TempDir dir;
   testsupport::RecordingSink sink;
@@ -267,11 +308,13 @@ TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOut
   EXPECT_EQ(sink.messages, std::vector<std::string>{first.string() +
                                                     " の値が数値でないか、合計が大きすぎる行を合計から除きました（2, 4, 7, 8 "
                                                     "行目）"});
-  // The values of one load add up over its files until the grid is emptied.
+  // The values of one load add up over its files until the grid is
+  // emptied; a file all of whose rows were left out gives none to total.
   sink.messages.clear();
   ASSERT_EQ(read(second), 1);
   EXPECT_EQ(sink.messages, std::vector<std::string>{second.string() +
-                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（1 行目）"});
+                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（1 行目）\n" +
+                                                    second.string() + " には合計できる行がありません"});
   EXPECT_EQ(taken.size(), 4u);
   load.Reset();
   sink.messages.clear();
