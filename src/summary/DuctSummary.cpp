@@ -44,6 +44,11 @@ std::string HeadingCategory(const std::string& label) {
   return end == std::string::npos ? std::string() : label.substr(2, end - 2);
 }
 
+/// Whether the rows below a heading of this category are totalled.
+bool IsKeyword(const std::string& category) {
+  return std::find(std::begin(kKeywords), std::end(kKeywords), category) != std::end(kKeywords);
+}
+
 }  // namespace
 
 DuctSummary::DuctSummary() {
@@ -63,6 +68,7 @@ void DuctSummary::ResetTables() {
   grids_[2].MarkCalculationAndTotals(3, 4);
   Edited = 0;
   load_.Reset();
+  loadedCategory_.clear();
 }
 
 std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
@@ -223,25 +229,30 @@ void DuctSummary::CellEdited(int view, int row, int column, const SummarySources
 }
 
 int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {
-  return WriteGridFile(path, Grid(view), 4, {1, 2});
+  return WriteGridFile(path, Grid(view), 4, {1, 2}, view == kPickupView ? 0 : 3);
 }
 
 int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  // Blank and short lines (no label, kind, size and size code) are no rows.
-  return load_.ReadFile(path, 5, [&](const std::vector<std::string>& fields, int line) {
+  // Blank and short lines (no label, kind, size and size code) are no rows;
+  // a line cut short of its calculation or quantity is left out and told.
+  return load_.ReadFile(path, 5, 7, [&](const std::vector<std::string>& fields, int line) {
     double value = 0.0;
-    if (fields.size() > 6 && !load_.TakeValue(line, fields[6], &value)) return false;
+    if (!load_.TakeValue(line, fields[6], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, ParseCode(fields[2]));
     grid.SetText(r, 2, fields[3]);
     grid.SetData(r, 2, ParseCode(fields[4]));
-    if (fields.size() > 5) grid.SetText(r, 3, LabelledCalculation(label, fields[5]));
+    grid.SetText(r, 3, LabelledCalculation(label, fields[5], value));
     if (value != 0.0) grid.SetText(r, 4, fields[6]);
-    return true;
+    // The totals take the rows below a heading of a keyword, as far as the
+    // next heading of a category.
+    if (!fields[1].starts_with("--")) return IsKeyword(loadedCategory_);
+    if (fields[1].find("小計[") != std::string::npos) loadedCategory_ = HeadingCategory(fields[1]);
+    return false;
   });
 }
 

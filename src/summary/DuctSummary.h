@@ -37,9 +37,17 @@ class DuctSummary {
   /// subtotals) was edited: its quantity follows.
   void CellEdited(int view, int row, int column, const SummarySources& sources);
 
+  /// Writes grid `view` as a ".ss4" file, each calculation of the
+  /// subtotals so that it reads back as the quantity beside it, one typed
+  /// over it too.
   int WriteSummaryFile(const std::string& path, int view) const;
-  /// Appends one row per line whose quantity `SummaryLoad` takes; 0 when
-  /// the file could not be read.
+  /// Appends one row per line whose quantity `SummaryLoad` takes, its
+  /// calculation behind the file's label reading as that quantity
+  /// (`LabelledCalculation`).  A line cut short of its quantity is left
+  /// out, and a file without a row below a heading of a duct-kind keyword
+  /// (the rows after the last heading of the file before count as below
+  /// it, as the totals take them) is told.  0 when the file could not be
+  /// read.
   int ReadSummaryFile(const std::string& path, int view);
   /// Totals the loaded rows per duct-kind keyword; false (with the
   /// message) when no keyword was found.
@@ -66,4 +74,6 @@ class DuctSummary {
   std::array<SummaryGrid, 3> grids_;
   /// The rows of the files loaded since the grids were emptied.
   SummaryLoad load_;
+  /// The category of the last heading loaded since then ("" for none).
+  std::string loadedCategory_;
 };

@@ -26,6 +26,18 @@ constexpr int kDataRowHeight = 50;
 constexpr const char* kNoPipeTool = "【長さ集計】配管のツールを選んでから集計してください";
 constexpr const char* kNothingOnLayer = "【長さ集計】書込みレイヤに配管・付属品の拾い出しがありません";
 
+/// The categories of loaded rows, each taking the rows below a heading
+/// that begins as its marker does (its first four characters: "--配管小計[",
+/// "--付属品小計[", "--掘削長小計[").
+constexpr const char* kMarkers[] = {"--配管", "--付属品", "--保温", "--塗装", "--防錆", "--掘削"};
+
+/// The category whose heading the label is; -1 for none.
+int MarkerOf(const std::string& label) {
+  for (std::size_t i = 0; i < std::size(kMarkers); ++i)
+    if (label.starts_with(FirstChars(kMarkers[i], 4))) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace
 
 LengthSummary::LengthSummary() {
@@ -222,7 +234,7 @@ void LengthSummary::CellEdited(int view, int row, int column, const SummarySourc
 }
 
 int LengthSummary::WriteSummaryFile(const std::string& path, int view) const {
-  return WriteGridFile(path, Grid(view), 4, {2});
+  return WriteGridFile(path, Grid(view), 4, {2}, 3);
 }
 
 int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
@@ -230,17 +242,23 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
   const int separator = grid.AppendRow();
-  // Blank and short lines (no label, size and pen number) are no rows.
-  const int read = load_.ReadFile(path, 4, [&](const std::vector<std::string>& fields, int line) {
+  // Whether the rows read lie below a heading of a category: the rows the
+  // totals take.  The separator row before the file is none.
+  bool belowHeading = false;
+  // Blank and short lines (no label, size and pen number) are no rows; a
+  // line cut short of its calculation or quantity is left out and told.
+  const int read = load_.ReadFile(path, 4, 6, [&](const std::vector<std::string>& fields, int line) {
     double value = 0.0;
-    if (fields.size() > 5 && !load_.TakeValue(line, fields[5], &value)) return false;
+    if (!load_.TakeValue(line, fields[5], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
-    if (fields.size() > 4) grid.SetText(r, 3, LabelledCalculation(label, fields[4]));
+    grid.SetText(r, 3, LabelledCalculation(label, fields[4], value));
     if (value != 0.0) grid.SetText(r, 4, fields[5]);
-    return true;
+    if (!fields[1].starts_with("--")) return belowHeading;
+    belowHeading = MarkerOf(fields[1]) >= 0;
+    return false;
   });
   if (read) grid.SetText(separator, 1, "--");
   else grid.DeleteRowsFrom(separator);
@@ -248,17 +266,15 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
 }
 
 void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
-  static const char* const kMarkers[] = {"--配管", "--付属品", "--保温", "--塗装", "--防錆", "--掘削"};
   SummaryGrid& grid = Grid(kSubtotalView);
   for (auto& list : TotalLists) list.clear();
   for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
-    const std::string prefix = FirstChars(kMarkers[i], 4);
     std::vector<CStringTable2>& list = TotalLists[i];
     bool inside = false;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
       const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) inside = false;
-      if (!inside && label.starts_with(prefix)) {
+      if (!inside && MarkerOf(label) == static_cast<int>(i)) {
         inside = true;
         list.emplace_back(kMarkers[i], " ", " ", 0.0, 0);
       } else if (inside) {

@@ -57,11 +57,17 @@ class LengthSummary {
   /// their cell.
   void CellEdited(int view, int row, int column, const SummarySources& sources);
 
-  /// Writes grid `view` as a ".ss0" file.  0 when the grid has no data
-  /// row (nothing is written) or the file could not be written.
+  /// Writes grid `view` as a ".ss0" file, each calculation so that it
+  /// reads back as the quantity beside it, one typed over it too.  0 when
+  /// the grid has no data row (nothing is written) or the file could not
+  /// be written.
   int WriteSummaryFile(const std::string& path, int view) const;
   /// Appends a "--" row, then one row per line of the file whose quantity
-  /// `SummaryLoad` takes.  0 when it could not be read.
+  /// `SummaryLoad` takes, its calculation behind the file's label reading
+  /// as that quantity (`LabelledCalculation`).  A line cut short of its
+  /// quantity is left out, and a file none of whose rows lies below a
+  /// heading of a category (the rows the totals take) is told.  0 when it
+  /// could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// The loaded rows of the subtotal grid become one total row per label
   /// and size of each category; shows the subtotal view.

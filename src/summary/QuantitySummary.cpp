@@ -161,8 +161,8 @@ void QuantitySummary::CellEdited(int view, int row, int column) {
 }
 
 int QuantitySummary::WriteSummaryFile(const std::string& path, int view) const {
-  if (view == kTotalView) return WriteGridFile(path, Grid(view), 4, {1});
-  return WriteGridFile(path, Grid(view), 4, {});
+  if (view == kTotalView) return WriteGridFile(path, Grid(view), 4, {1}, 3);
+  return WriteGridFile(path, Grid(view), 4, {}, 3);
 }
 
 int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
@@ -184,7 +184,7 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetText(r, 1, QuantityTextField(fields[1]));
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
     grid.SetText(r, 2, QuantityTextField(fields[3]));
-    grid.SetText(r, 3, "[" + label + "]" + fields[5]);
+    grid.SetText(r, 3, CommentsApart("[" + label + "]" + fields[5]));
     grid.SetText(r, 4, fields[5]);
     return true;
   });

@@ -34,8 +34,9 @@ class QuantitySummary {
   /// A calculation (column 3) of grid `view` was edited.
   void CellEdited(int view, int row, int column);
 
-  /// Writes grid `view` as a ".ss2" file; 0 when it has no data row or
-  /// could not be written.
+  /// Writes grid `view` as a ".ss2" file, each calculation so that it
+  /// reads back as the quantity beside it, one typed over it too; 0 when
+  /// it has no data row or could not be written.
   int WriteSummaryFile(const std::string& path, int view) const;
   /// Appends one row per line whose quantity `SummaryLoad` takes; 0 when
   /// the file could not be read.

@@ -97,29 +97,51 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
 }
 
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
+  // A name in the code page is shown, and so labelled, as the text it
+  // decodes to: its comment marks are the characters, never a byte of one.
   std::string name = PathForDisplay(std::filesystem::path(path).stem().string());
   if (maxChars > 0) name = FirstChars(name, maxChars);
-  for (char& c : name) {
-    if (c == '[') c = '(';
-    if (c == ']') c = ')';
-  }
+  static constexpr std::pair<std::string_view, std::string_view> kBrackets[] = {
+      {"[", "("}, {"]", ")"}, {"［", "（"}, {"］", "）"}};
+  for (const auto& [mark, bracket] : kBrackets) ReplaceAll(name, mark, bracket);
   return name;
 }
 
 std::string LabelledCalculation(const std::string& label, const std::string& text) {
   if (EvaluateJoinedCalculation(text) == 0.0) return {};
-  return "[" + label + "] " + text + " ";
+  return "[" + label + "] " + CommentsApart(text) + " ";
 }
 
+std::string LabelledCalculation(const std::string& label, const std::string& text, double value) {
+  if (value == 0.0) return {};
+  return "[" + label + "] " + CalculationReadingAs(text, value) + " ";
+}
+
+namespace {
+
+/// A calculation cell as it is written beside its quantity: reading as
+/// that quantity (a blank one as 0), or with its comments apart alone
+/// where the quantity is no number, which a load leaves out.
+std::string WrittenCalculation(const std::string& calculation, const std::string& quantity) {
+  double value = 0.0;
+  const bool blank = quantity.find_first_not_of(' ') == std::string::npos;
+  if (blank || TryEvaluateQuantityText(quantity, &value)) return CalculationReadingAs(calculation, value);
+  return CommentsApart(calculation);
+}
+
+}  // namespace
+
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
-                  std::initializer_list<int> dataColumns, char separator) {
+                  std::initializer_list<int> dataColumns, int calculationColumn, char separator) {
   if (grid.DataRowCount() < 1) return 0;
   const std::string corner = QuoteField(grid.Text(0, 0), separator);
   std::vector<std::string> lines;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     std::string line = corner;
     for (int c = 1; c <= lastColumn; ++c) {
-      line += separator + QuoteField(grid.Text(r, c), separator);
+      const std::string text =
+          c == calculationColumn ? WrittenCalculation(grid.Text(r, c), grid.Text(r, c + 1)) : grid.Text(r, c);
+      line += separator + QuoteField(text, separator);
       if (std::find(dataColumns.begin(), dataColumns.end(), c) != dataColumns.end())
         line += separator + std::to_string(grid.Data(r, c));
     }
@@ -161,6 +183,9 @@ int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::s
   std::vector<std::string> fields;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool closed = SplitCsvLine(lines[i], fields);
+    // The writers end a line whose last cell is empty with the separator:
+    // that empty field is one of the line's.
+    if (closed && lines[i].ends_with(',')) fields.emplace_back();
     const int number = static_cast<int>(i + 1);
     if (wholeFields > 0 && !closed)
       leftOut_.push_back(number);
@@ -172,11 +197,13 @@ int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::s
       ++rows;
   }
   const std::string shown = PathForDisplay(path);
+  std::string told;
   if (!leftOut_.empty())
-    MessagePrintf("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
-                  LineList(leftOut_).c_str());
-  else if (rows == 0)
-    MessagePrintf("%s には合計できる行がありません", shown.c_str());
+    told = FormatString("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
+                        LineList(leftOut_).c_str());
+  // A file all of whose rows were left out gives no row to total either.
+  if (rows == 0) told += (told.empty() ? "" : "\n") + FormatString("%s には合計できる行がありません", shown.c_str());
+  if (!told.empty()) MessagePrintf("%s", told.c_str());
   return 1;
 }
 

@@ -60,21 +60,33 @@ inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 /// The label of a loaded file's rows: its name without folder and
-/// extension, cut to `maxChars` characters (0: whole); square brackets
-/// become parentheses, since the label is read inside "[" "]".
+/// extension (a name in the code page as the text it decodes to), cut to
+/// `maxChars` characters (0: whole).  The label is read as one comment,
+/// inside "[" "]": its comment marks become parentheses, "[" and "［"
+/// "(" and "（", "]" and "］" ")" and "）" ("1F［東］" is "1F（東）").
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 
 /// The separator row's, heading's and label's calculation prefix:
-/// "[" + label + "] " + text + " ", or "" when the text evaluates to 0.
+/// "[" + label + "] " + text + " ", its comments apart (`CommentsApart`),
+/// or "" when the text evaluates to 0.
 std::string LabelledCalculation(const std::string& label, const std::string& text);
+
+/// The calculation of a loaded row beside its quantity `value`:
+/// "[" + label + "] " + the text written to read back as that quantity
+/// (`CalculationReadingAs`: "4.0+2.5" beside 10 is "10[4.0+2.5]") + " ",
+/// or "" when the quantity is 0.
+std::string LabelledCalculation(const std::string& label, const std::string& text, double value);
 
 /// Writes the rows below the header of a grid, one line each: the corner
 /// cell's text, then the texts of columns 1 to `lastColumn`, each listed
-/// column followed by its item data ("%u"); fields quoted.  0 when the
-/// grid has no data row (nothing is written) and, with "Unable to save
-/// data", when the file could not be written; else 1.
+/// column followed by its item data ("%u"); fields quoted.  The text of
+/// `calculationColumn` (none for 0) is written so that it reads back as
+/// the quantity in the column after it (`CalculationReadingAs`, a blank
+/// quantity as 0; with its comments apart alone where the quantity is no
+/// number).  0 when the grid has no data row (nothing is written) and,
+/// with "Unable to save data", when the file could not be written; else 1.
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
-                  std::initializer_list<int> dataColumns, char separator = ',');
+                  std::initializer_list<int> dataColumns, int calculationColumn = 0, char separator = ',');
 
 /// The rows that the loads of summary files bring into one grid.  A row's
 /// value is taken when it is blank or a finite number and the magnitudes
@@ -87,13 +99,17 @@ class SummaryLoad {
   /// Forgets the values taken: the grid was emptied.
   void Reset() { magnitude_ = 0.0; }
   /// Reads a summary file and hands `row` each line's fields and its
-  /// number (from 1); `row` tells whether it made a row of the line.
-  /// Lines with fewer than `minFields` fields (blank ones too) are skipped.
+  /// number (from 1); `row` tells whether the line gave a row to total
+  /// (a bar's totals take only the rows below a heading of theirs).
+  /// A line that ends in a separator has an empty last field (as a
+  /// writer ends a line whose last cell is empty).  Lines with fewer than
+  /// `minFields` fields (blank ones too) are skipped.
   /// With `wholeFields`, a line that ends inside a quoted field, or one of
   /// `minFields` or more fields but fewer than `wholeFields`, was cut
   /// short: it is left out and told as a value that is no number is.
   /// 0 when there is no such file (without a message) and, with "Unable to
-  /// load data" and the reason, when it could not be read; else 1.
+  /// load data" and the reason, when it could not be read; else 1.  A
+  /// file that gave no row to total is told so, beside its lines left out.
   int ReadFile(const std::string& path, std::size_t minFields, std::size_t wholeFields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   int ReadFile(const std::string& path, std::size_t minFields,

@@ -70,10 +70,11 @@ JoinedCalculation BuildCalculation(const std::vector<std::string>& texts, bool s
     joined.text += term;
     if (i + 1 < texts.size()) joined.text += "+";
   }
+  // A first term that is a comment stands apart from the heading's.
   if (splitPlanAndRiser) {
-    if (plan.empty()) joined.text = "[立上]" + riser;
-    else if (riser.empty()) joined.text = "[平面]" + plan;
-    else joined.text = "[平面]" + plan + " [立上]" + riser;
+    if (plan.empty()) joined.text = CommentsApart("[立上]" + riser);
+    else if (riser.empty()) joined.text = CommentsApart("[平面]" + plan);
+    else joined.text = CommentsApart("[平面]" + plan + " [立上]" + riser);
   }
   CompensatedSum sum;
   for (const double value : planValues) sum.Add(value);

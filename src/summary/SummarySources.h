@@ -91,7 +91,8 @@ struct JoinedCalculation {
 /// "12.3" as it is, "2e" in brackets, "2*" that cannot be read as the
 /// comment "[2*]"); joined by "+"; with the split option "[平面]" plan
 /// texts and "[立上]" riser texts (those with "H" after their first
-/// character), each followed by "+".  Its value is the sum of the texts,
+/// character), each followed by "+", a blank between two comments in a
+/// row ("[平面] [2*]+3+", `CommentsApart`).  Its value is the sum of the texts,
 /// each read by itself as `EvaluateQuantityText` reads it, a text that
 /// cannot be read counting 0 and changing no other text's count; it is
 /// summed as `EvaluateJoinedCalculation` reads the calculation, term by

@@ -389,9 +389,10 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   if (grid.ColumnCount() == 0) ResetTotalTable();
   const std::string label = SummaryFileLabel(path, 0);
   const int separator = grid.AppendRow();
-  // Lines of seven fields or fewer name no material, and a material no
-  // catalogue holds has no total: they are no rows.
-  const int read = load_.ReadFile(path, 8, [&](const std::vector<std::string>& fields, int line) {
+  // Blank and short lines (no material) are no rows, and a material no
+  // catalogue holds has no total; a line cut short of its total is left
+  // out and told.
+  const int read = load_.ReadFile(path, 3, 8, [&](const std::vector<std::string>& fields, int line) {
     const auto material = static_cast<std::uint32_t>(ParseLeadingInt(fields[2]));
     const auto detail = static_cast<std::uint32_t>(ParseLeadingInt(fields[4]));
     const auto [found, place] =

@@ -62,6 +62,7 @@
 #include "summary/ui/CSetShukeiDlg.h"
 #include "summary/ui/SummaryBar.h"
 #include "summary/ui/SummaryGridView.h"
+#include "support/OneCommentReader.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 #include "takeoff/CommandAddSunpou.h"
@@ -2335,11 +2336,11 @@ TEST_F(SummaryBarTest, ACalculationRetypedUnchangedKeepsItsTotal) {
   };
   const std::vector<Row> rows = {
       {{"2e", "4.0"}, "(2e)+4.0", "[平面](2e)+4.0+", "6.0"},
-      {{"(1", "2.5"}, "[(1]+2.5", "[平面][(1]+2.5+", "2.5"},
+      {{"(1", "2.5"}, "[(1]+2.5", "[平面] [(1]+2.5+", "2.5"},
       {{"1.5", "4.0×＋２"}, "1.5+4.0×+2", "[平面]1.5+4.0×+2+", "9.5"},
       {{"2*+4.0", "1.5"}, "2*+4.0+1.5", "[平面]2*+4.0+1.5+", "9.5"},
       {{"0.35H", "1.45H", "0.1"}, "0.35H+1.45H+0.1", "[平面]0.1+ [立上]0.35H+1.45H+", "1.9"},
-      {{"［１Ｆ］３", "12.3"}, "［1Ｆ］3+12.3", "[平面]［1Ｆ］3+12.3+", "15.3"},
+      {{"［１Ｆ］３", "12.3"}, "［1Ｆ］3+12.3", "[平面] ［1Ｆ］3+12.3+", "15.3"},
   };
   std::map<std::string, const Row*> bySize;
   auto entry = pens.lower_bound(1001);
@@ -2506,6 +2507,279 @@ TEST_F(SummaryBarTest, ACalculationOfThousandsOfTextsRetypedUnchangedKeepsItsTot
     const std::string saved = c.save();
     EXPECT_NE(saved.find(std::string(",") + c.total + "\r\n"), std::string::npos) << saved.substr(0, 200);
     EXPECT_EQ(saved.find("4045.7"), std::string::npos);
+  }
+}
+
+/// The row of a grid whose label (column 1) is this; 0 when none.
+int RowLabelled(const SummaryGrid& grid, const std::string& label) {
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+    if (grid.Text(r, 1) == label) return r;
+  return 0;
+}
+
+// A quantity typed over a length or duct subtotal is what the row's
+// calculation reads back as, in the file the bar's 保存 writes and once
+// 読込 loads it: the subtotal of 4.0 and 2.5 typed over with 10.0 is saved
+// as 10[4.0+2.5] and loaded behind the file's label, and its calculation
+// retyped unchanged keeps 10.0 (it gave 6.5).  An older file that holds
+// such a row as 4.0+2.5 loads so too.
+TEST_F(SummaryBarTest, AQuantityTypedOverALengthOrDuctRowIsWhatItsFileAndItsLoadReadBack) {
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;
+  AddPipe(4.0, "A-a");
+  AddPipe(2.5, "B-a");
+  frame->Records.PenNumberTable.Insert(1'040'030'000u, "400×300", 1, 0, {});
+  for (const auto& [subItem, text] : {std::pair{"A-a", "4.0"}, std::pair{"B-a", "2.5"}}) {
+    auto d = std::make_unique<CDataSunpou>();
+    d->flags = 0x10;
+    d->line.curveNumber = 1'040'030'000u;
+    d->points[0].curveNumber = 32001;  // 亜鉛鉄板ﾀﾞｸﾄ
+    d->text.curveNumber = static_cast<std::uint32_t>(frame->Records.SubItemTable.FindColorNoByCodes(subItem, "-"));
+    d->text.text = text;
+    frame->Document().entities.push_back(std::move(d));
+  }
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const struct {
+    const char* extension;
+    std::function<void()> collect;
+    SummaryBar* bar;
+    int subtotalView, save, load;
+    const SummaryGrid* grid;
+  } cases[] = {
+      {"ss0", [&] { ASSERT_TRUE(ChooseMenuItem("配管 始点・終点指示 (&1)")); Click(1710); }, bars.Length(), 1717, 1712,
+       1713, &bars.Length()->Summary().Grid(1)},
+      {"ss4", [&] { ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)")); }, bars.Duct(), 1768, 1763, 1764,
+       &bars.Duct()->Summary().Grid(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    ASSERT_NO_FATAL_FAILURE(c.collect());
+    QTest::mouseClick(c.bar->Button(c.subtotalView), Qt::LeftButton);
+    const SummaryGrid& grid = *c.grid;
+    int r = RowLabelled(grid, "ABC.機械室･便所 計");
+    ASSERT_GT(r, 0);
+    ASSERT_EQ(grid.Text(r, 3), "4.0+2.5");
+    ASSERT_NO_FATAL_FAILURE(Retype(c.bar->GridView(1), r, 4, "10.0"));
+    ASSERT_EQ(grid.Text(r, 4), "10.0");
+    const auto typed = dir / (std::string("typed.") + c.extension);
+    prompts.saveAs = typed.string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    EXPECT_NE(FileText(typed).find(",10[4.0+2.5],10.0\r\n"), std::string::npos) << FileText(typed);
+
+    // The same row as the bar wrote it before, in a file of its own.
+    std::string old = FileText(typed);
+    if (const std::size_t at = old.find("10[4.0+2.5]"); at != std::string::npos)
+      old.replace(at, std::string("10[4.0+2.5]").size(), "4.0+2.5");
+    ASSERT_NE(old.find(",4.0+2.5,10.0\r\n"), std::string::npos) << old;
+    const auto older = dir / (std::string("older.") + c.extension);
+    std::ofstream(older, std::ios::binary) << Utf8ToCp932(old);
+
+    for (const auto& [file, label] : {std::pair{typed, "typed"}, std::pair{older, "older"}}) {
+      SCOPED_TRACE(label);
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      r = RowLabelled(grid, "ABC.機械室･便所 計");
+      ASSERT_GT(r, 0);
+      EXPECT_EQ(grid.Text(r, 3), std::string("[") + label + "] 10[4.0+2.5] ");
+      EXPECT_EQ(grid.Text(r, 4), "10");
+      EXPECT_EQ(testsupport::ReadOneCommentAtATime(grid.Text(r, 3)), 10.0);
+      ASSERT_NO_FATAL_FAILURE(Retype(c.bar->GridView(1), r, 3));
+      EXPECT_EQ(grid.Text(r, 4), "10.0");
+    }
+  }
+}
+
+// A file named with full-width brackets loads as its totals in every bar:
+// its label reads as one comment, "［" and "］" made "（" and "）" as "["
+// and "]" are "(" and ")", where the evaluator took "］" for the end of the
+// label's comment.  Each bar's file loaded as 設備図［1F］ beside a copy
+// named B totals twice the file's quantity; a length or duct total, or the
+// quantity bar's row of the file, retyped unchanged keeps it (it turned 0
+// or lost the first file), and the wiring bar's 大計 is no longer 0.  A
+// name in the code page, not UTF-8, is labelled as the text it decodes to.
+TEST_F(SummaryBarTest, AFileNamedWithFullWidthBracketsLoadsAsItsTotalsInEveryBar) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string extension = std::string(".") + c.extension;
+    const auto file = dir / ("1F-配管" + extension);
+    const auto bracketed = dir / ("設備図［1F］" + extension);
+    const auto plain = dir / ("B" + extension);
+    const auto codePage = dir / (Utf8ToCp932("東［2F］") + extension);
+    for (const auto& copy : {bracketed, plain, codePage}) std::filesystem::copy_file(file, copy);
+    const int view = c.extension == std::string("et2") ? 2 : 1;
+
+    // The file by itself: each total's quantity.
+    prompts.files = {file.string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    std::map<std::string, double> once;
+    for (const auto& row : DataRows(*c.totals))
+      if (!row[3].empty()) once[row[0] + "|" + row[1]] = EvaluateQuantityText(row[3]);
+    ASSERT_FALSE(once.empty());
+
+    for (const auto& first : {bracketed, codePage}) {
+      SCOPED_TRACE(PathForDisplay(first.string()));
+      prompts.files = {first.string(), plain.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      const SummaryGrid& totals = *c.totals;
+      std::map<std::string, double> twice;
+      for (const auto& row : DataRows(totals))
+        if (!row[3].empty()) twice[row[0] + "|" + row[1]] = EvaluateQuantityText(row[3]);
+      ASSERT_EQ(twice.size(), once.size());
+      for (const auto& [key, quantity] : once) EXPECT_EQ(twice[key], 2 * quantity) << key;
+      if (c.extension == std::string("et2")) continue;
+      for (int r = totals.FixedRows(); r < totals.RowCount(); ++r) {
+        if (totals.Text(r, 3).empty()) continue;
+        const std::string shown = totals.Text(r, 4);
+        const std::string label = first == bracketed ? "設備図（1F）" : "東（2F）";
+        EXPECT_NE(totals.Text(r, 3).find("[" + label + "]"), std::string::npos) << totals.Text(r, 3);
+        ASSERT_NO_FATAL_FAILURE(Retype(c.bar->GridView(view), r, 3));
+        EXPECT_EQ(EvaluateQuantityText(totals.Text(r, 4)), EvaluateQuantityText(shown)) << totals.Text(r, 3);
+      }
+      if (c.extension != std::string("ss2")) continue;
+      // The quantity bar's rows of the files, each of its value.
+      CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+      QTest::mouseClick(quantity->Button(1725), Qt::LeftButton);  // the pick-up view
+      const SummaryGrid& rows = quantity->Summary().Grid(0);
+      ASSERT_EQ(rows.RowCount(), 3);
+      for (int r = 1; r < rows.RowCount(); ++r) {
+        ASSERT_NO_FATAL_FAILURE(Retype(quantity->GridView(0), r, 3));
+        EXPECT_EQ(rows.Text(r, 4), "2") << rows.Text(r, 3);
+      }
+    }
+  }
+}
+
+// Two comments in a row that a bar writes stand apart, so that a reader
+// that passes over one comment at a time reads them as comments too: the
+// length bar's split of plan and riser writes [平面] [2*]+3+ for 2* and 3
+// and [平面]1.5+ [立上] [2H*]+2.0H+ for 1.5, 2H* and 2.0H, and the text x]2
+// beside 1 and 3 as 1+[x] [2]+3 (such a reader read 0, 1.5 and 1); the
+// quantity bar's total of [a][b]3 is [a] [b]3, and a count of its file
+// that begins with a comment is read behind the file's label apart from it.
+TEST_F(SummaryBarTest, CommentsInARowThatABarWritesStandApart) {
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;
+  frame->Records.PipeAttributes.XyzWay = 1;
+  const auto& pens = frame->Records.PenNumberTable.Entries();
+  const struct {
+    std::vector<const char*> texts;
+    const char* calculation;
+    const char* quantity;
+  } rows[] = {
+      {{"2*", "3"}, "[平面] [2*]+3+", "3.0"},
+      {{"1.5", "2H*", "2.0H"}, "[平面]1.5+ [立上] [2H*]+2.0H+", "3.5"},
+      {{"1", "x]2", "3"}, "[平面]1+[x] [2]+3+", "4.0"},
+  };
+  std::map<std::string, std::size_t> bySize;
+  auto entry = pens.lower_bound(1001);
+  for (std::size_t i = 0; i < std::size(rows); ++i, ++entry) {
+    pen = entry->first;
+    bySize[entry->second.Name] = i;
+    for (const char* text : rows[i].texts) AddPipe(0.1, "A-a", 0, text);
+  }
+  ASSERT_TRUE(ChooseMenuItem("配管 始点・終点指示 (&1)"));
+  Click(1710);  // 集計+
+  Click(1716);  // the pick-up view
+  const SummaryGrid& pickup = bar->Summary().Grid(0);
+  ASSERT_EQ(pickup.RowCount(), static_cast<int>(std::size(rows)) + 1);
+  for (int r = 1; r < pickup.RowCount(); ++r) {
+    const auto& row = rows[bySize.at(pickup.Text(r, 1))];
+    EXPECT_EQ(pickup.Text(r, 3), row.calculation);
+    EXPECT_EQ(pickup.Text(r, 4), row.quantity);
+    EXPECT_EQ(FormatDecimalValue(testsupport::ReadOneCommentAtATime(pickup.Text(r, 3)), 1, DecimalPlaces::Fixed),
+              row.quantity)
+        << pickup.Text(r, 3);
+    ASSERT_NO_FATAL_FAILURE(Retype(bar->GridView(0), r, 3));
+    EXPECT_EQ(pickup.Text(r, 4), row.quantity);
+  }
+
+  AddQuantityText("弁－20A－[a][b]3");
+  AddQuantityText("弁－20A－1");
+  frame->ShowQuantityTools();
+  CAtaiShuukei2Dlgbar* quantity = frame->SummaryBars().Quantity();
+  QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+  const SummaryGrid& totals = quantity->Summary().Grid(1);
+  ASSERT_EQ(totals.RowCount(), 2);
+  EXPECT_EQ(totals.Text(1, 3), "[a] [b]3+1");
+  EXPECT_EQ(totals.Text(1, 4), "4");
+  EXPECT_EQ(testsupport::ReadOneCommentAtATime(totals.Text(1, 3)), 4.0);
+  EXPECT_NE(FileText(dir / "1F-配管.ss2").find(",[a] [b]3+1,4\r\n"), std::string::npos);
+
+  const auto file = dir / "counted.ss2";
+  std::ofstream(file, std::ios::binary) << Utf8ToCp932("－1F－配管,弁,7,20A,[a]3,[a]3\r\n");
+  prompts.files = {file.string()};
+  QTest::mouseClick(quantity->Button(1723), Qt::LeftButton);  // 読込
+  const SummaryGrid& loaded = quantity->Summary().Grid(0);
+  ASSERT_EQ(loaded.RowCount(), 2);
+  EXPECT_EQ(loaded.Text(1, 3), "[counted] [a]3");
+  EXPECT_EQ(testsupport::ReadOneCommentAtATime(loaded.Text(1, 3)), 3.0);
+  EXPECT_EQ(totals.Text(1, 4), "3");
+}
+
+// A loaded file that gives no row to total says so, after the rows
+// outside a heading of the bar's were dropped: a length or duct file of
+// data lines only, or one whose heading lost a byte, loaded with 読込 (the
+// totals stayed empty without a word); a line cut short of its quantity
+// is told as the quantity bar tells it, and the rows that do read are
+// totalled, also in the wiring bar.
+TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const std::string good = FileText(dir / name);
+    std::vector<std::string> lines, data;
+    for (std::size_t at = 0; at < good.size();) {
+      const std::size_t end = good.find("\r\n", at);
+      lines.push_back(good.substr(at, end - at));
+      if (lines.back().find(",--") == std::string::npos) data.push_back(lines.back());
+      at = end + 2;
+    }
+    ASSERT_FALSE(data.empty());
+    const auto [goodTold, goodTotals, goodSaved] = LoadAndSave(c, dir / name, "good." + name);
+    ASSERT_TRUE(goodTold.empty());
+
+    // The file with a line cut short of its quantity after its last line.
+    const std::string& last = data.back();
+    const auto cut = dir / ("cut." + name);
+    std::ofstream(cut, std::ios::binary) << Utf8ToCp932(good + last.substr(0, last.rfind(',')) + "\r\n");
+    const auto [cutTold, cutTotals, cutSaved] = LoadAndSave(c, cut, "cut-saved." + name);
+    EXPECT_EQ(cutTold, std::vector<std::string>{FormatString(
+                           "%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%zu 行目）",
+                           cut.string().c_str(), lines.size() + 1)});
+    // The same totals, behind the other file's label.
+    auto quantities = [](std::vector<std::vector<std::string>> rows) {
+      for (auto& row : rows) row[2].clear();
+      return rows;
+    };
+    EXPECT_EQ(quantities(cutTotals), quantities(goodTotals));
+
+    if (c.extension != std::string("ss0") && c.extension != std::string("ss4")) continue;
+    // Data lines only, a thousand of them; each heading with its first
+    // character lost.
+    std::string dataOnly;
+    for (int i = 0; i < 1000; ++i) dataOnly += data.front() + "\r\n";
+    std::string damaged = good;
+    for (std::size_t at = damaged.find(",--"); at != std::string::npos; at = damaged.find(",--", at + 1)) {
+      std::size_t end = at + 3;
+      NextUtf8CodePoint(damaged, end);
+      damaged.replace(at + 3, end - (at + 3), "?");
+    }
+    for (const auto& [label, text] : {std::pair{"data", dataOnly}, std::pair{"damaged", damaged}}) {
+      const auto file = dir / (std::string(label) + "." + name);
+      std::ofstream(file, std::ios::binary) << Utf8ToCp932(text);
+      sink.messages.clear();
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      EXPECT_EQ(sink.messages.empty() ? std::string() : sink.messages.front(),
+                file.string() + " には合計できる行がありません")
+          << label;
+    }
   }
 }
 

@@ -1,14 +1,16 @@
 // What a bar writes reads back as the total it shows: on random rows of
 // stored texts (lengths, risers, counts, full-width forms, the input
-// method's minus forms, comments, exponents, brackets that never close,
-// operators at the end, a "+" of their own, words and texts that cannot be
-// read), the calculation each bar writes reads, term by term, as the very
-// total of its texts, with the plan and riser split and without: retyped
-// unchanged into its cell, and read back from the summary file the bar
-// saved; and the wiring bar, which counts each text by itself in every
-// view and file.
+// method's minus forms, comments, comments in a row and stray "]",
+// exponents, brackets that never close, operators at the end, a "+" of
+// their own, words and texts that cannot be read), the calculation each
+// bar writes reads, term by term, as the very total of its texts, with the
+// plan and riser split and without: retyped unchanged into its cell, and
+// read back from the summary file the bar saved; and as one expression,
+// also by a reader that passes over one comment at a time; and the wiring
+// bar, which counts each text by itself in every view and file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -24,6 +26,7 @@
 #include "summary/SummaryText.h"
 #include "summary/WiringSummary.h"
 #include "summary/SummaryTestSupport.h"
+#include "support/OneCommentReader.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -36,14 +39,15 @@ const std::vector<std::string> kStoredTexts = {
     "‐２", "2e", "2E", "1d", "1e+2", "1e5", "[a]3", "［１Ｆ］３", "[a][b]3", "(1", "2(", "|3", "[x", "x]2", "2]",
     "2-", "2×", "2*", "2/", "2^", "2<", "2×+3", "2-+3", "2/+4", "4.0×＋２", "2*+4.0", "1+2", "2*3+4", "（１＋２）×２",
     "表示", "cos", "２＊", "2)", "3)+4", "2<3", "", " ", "　", "1/3", "2.000×表示", "3ケース", "ｹｰｽ2", "|-3|",
-    "{1+2}", "2,500", "50%", "π", "a］b", "[GV]1×[a]2",
+    "{1+2}", "2,500", "50%", "π", "a］b", "[GV]1×[a]2", "[a][b]", "x]]2", "［a］［b］３", "2[a]", "]", "][",
+    "[GV][a]2", "1+[x][2]+3",
 };
 
 /// Pieces of which random texts are made.
 const std::vector<std::string> kPieces = {
     "1", "2.5", "3", "０", "７", "．", ".", "H", "Ｈ", "ー", "‐", "−", "+", "＋", "-", "－", "×", "*", "＊", "/", "／",
     "^", "e", "E", "d", "(", ")", "（", "）", "{", "}", "|", "｜", "[", "]", "［", "］", " ", "　", "a", "表示", "cos",
-    "ケ", "ｹ", "<", "=", ",", "，", "%", "π", "ゾ",
+    "ケ", "ｹ", "<", "=", ",", "，", "%", "π", "ゾ", "[a]", "][", "［b］", "]2",
 };
 
 class Corpus {
@@ -73,8 +77,26 @@ std::string RowTrace(const std::vector<std::string>& texts) {
   return trace;
 }
 
+/// Whether a written calculation reads as `total`: exactly term by term,
+/// and as one expression, here and by a reader that passes over one
+/// comment at a time, up to the rounding of a sum of terms of that
+/// magnitude.
+::testing::AssertionResult ReadsAs(const std::string& calculation, double total, double magnitude) {
+  const double slack = 1e-12 * std::max(1.0, magnitude);
+  const double joined = EvaluateJoinedCalculation(calculation);
+  const double whole = EvaluateQuantityText(calculation);
+  const double oneAtATime = testsupport::ReadOneCommentAtATime(calculation);
+  if (joined == total && std::fabs(whole - total) <= slack && std::fabs(oneAtATime - total) <= slack)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "「" << calculation << "」 should read " << total << ": by its terms "
+                                       << joined << ", as one expression " << whole << ", one comment at a time "
+                                       << oneAtATime;
+}
+
 // Each text counts by itself as the bars count it; the calculation reads
-// back as exactly the total, by itself and behind a file's label.
+// back as exactly the total, by itself and behind a file's label, and as
+// one expression in any reader; so do the quantity bar's totals of the
+// texts, and a calculation behind a quantity typed over it.
 TEST(CalculationReadBack, ACalculationReadsAsTheSumOfItsTextsOnRandomRows) {
   Corpus corpus(20261216);
   for (int i = 0; i < 4000; ++i) {
@@ -93,9 +115,30 @@ TEST(CalculationReadBack, ACalculationReadsAsTheSumOfItsTextsOnRandomRows) {
         magnitude += std::fabs(value);
       }
       ASSERT_NEAR(joined.value, sum.Value(), 1e-13 * magnitude);
-      ASSERT_EQ(EvaluateJoinedCalculation(joined.text), joined.value);
-      ASSERT_EQ(EvaluateJoinedCalculation("[1F-配管] " + joined.text + " "), joined.value);
+      ASSERT_TRUE(ReadsAs(joined.text, joined.value, magnitude));
+      ASSERT_TRUE(ReadsAs(LabelledCalculation("1F-配管", joined.text), joined.value, magnitude));
+      if (joined.value != 0.0) {
+        ASSERT_TRUE(ReadsAs(LabelledCalculation("1F-配管", joined.text, joined.value), joined.value, magnitude));
+      }
+      // A quantity typed over the calculation.
+      const double typed = static_cast<double>(corpus.Pick(40)) / 4;
+      ASSERT_TRUE(ReadsAs(CalculationReadingAs(joined.text, typed), typed, magnitude + typed));
     }
+    // The quantity bar's total of the texts as they stand, each worth its
+    // own value or a value typed over it.
+    std::string total;
+    CompensatedSum sum;
+    double magnitude = 0.0;
+    for (const std::string& text : texts) {
+      std::vector<double> values;
+      const std::string term = corpus.Pick(4) == 0 ? CalculationTerm(text, 2.5, &values) : CalculationTerm(text, &values);
+      for (const double value : values) {
+        sum.Add(value);
+        magnitude += std::fabs(value);
+      }
+      total += (total.empty() ? "" : "+") + term;
+    }
+    ASSERT_TRUE(ReadsAs(total, sum.Value(), magnitude));
   }
 }
 
@@ -167,6 +210,12 @@ TEST(CalculationReadBack, EveryBarsCalculationRetypedOrReadBackShowsItsTotal) {
       SCOPED_TRACE(read.Text(r, 3));
       EXPECT_EQ(FormatDecimals(EvaluateJoinedCalculation(read.Text(r, 3)), b.d.record.Shousuten),
                 read.Text(r, 4).empty() ? FormatDecimals(0.0, b.d.record.Shousuten) : read.Text(r, 4));
+      // What the totals count, the quantity of the file, in every reader
+      // to the digits a total shows.
+      const std::string quantity = FormatDecimalValue(EvaluateQuantityText(read.Text(r, 4)));
+      EXPECT_EQ(FormatDecimalValue(EvaluateJoinedCalculation(read.Text(r, 3))), quantity);
+      EXPECT_EQ(FormatDecimalValue(EvaluateQuantityText(read.Text(r, 3))), quantity);
+      EXPECT_EQ(FormatDecimalValue(testsupport::ReadOneCommentAtATime(read.Text(r, 3))), quantity);
     }
 
     DuctSummary ducts;
@@ -186,6 +235,9 @@ TEST(CalculationReadBack, EveryBarsCalculationRetypedOrReadBackShowsItsTotal) {
     ASSERT_GE(totals.DataRowCount(), 150);
     EXPECT_EQ(MovedByRetyping(totals, 3, [&](int r) { quantities.CellEdited(QuantitySummary::kTotalView, r, 3); }),
               std::vector<std::string>{});
+    for (int r = totals.FixedRows(); r < totals.RowCount(); ++r)
+      EXPECT_EQ(FormatDecimalValue(testsupport::ReadOneCommentAtATime(totals.Text(r, 3))), totals.Text(r, 4))
+          << totals.Text(r, 3);
   }
 }
 

@@ -3,6 +3,7 @@
 // duct kind.
 #include <gtest/gtest.h>
 
+#include "platform/Cp932.h"
 #include "summary/DuctSummary.h"
 #include "summary/SummaryTestSupport.h"
 #include "support/RecordingSink.h"
@@ -116,6 +117,49 @@ TEST_F(DuctSummaryTest, FilesTotalPerKeyword) {
   EXPECT_EQ(sink.messages.back(), "キーワードを取得できませんでした");
 }
 
+// A file that gives no row below a heading of a duct-kind keyword is told,
+// as the totals take none of its rows (those before a file's first heading
+// count as below the last heading of the file loaded before it, as the
+// totals take them).  A line cut short of its quantity is told too.
+TEST_F(DuctSummaryTest, AFileWithoutARowBelowAKeywordHeadingIsTold) {
+  const std::string zinc = "s,--亜鉛鉄板ﾀﾞｸﾄ小計[x]--,0,,0,,\r\n";
+  const std::string row = "s,ABC.機械室･便所 計,32001,400×300,1040030000,1.5,1.5\r\n";
+  const struct {
+    std::vector<std::string> files;
+    std::vector<bool> told;  // per file: told that it has no row to total
+    const char* total;
+  } cases[] = {
+      {{row + row}, {true}, nullptr},
+      {{"s,--ﾀﾞｸﾄ継手小計[x]--,0,,0,,\r\n" + row}, {true}, nullptr},
+      {{row, zinc + row}, {true, false}, "1.5"},
+  };
+  testsupport::TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.files.front());
+    DuctSummary loaded;
+    loaded.ResetTables();
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const auto path = dir / ("f" + std::to_string(i) + ".ss4");
+      testsupport::WriteFileBytes(path, Utf8ToCp932(c.files[i]));
+      sink.messages.clear();
+      ASSERT_EQ(loaded.ReadSummaryFile(path.string(), 1), 1);
+      EXPECT_EQ(sink.messages, c.told[i] ? std::vector<std::string>{path.string() + " には合計できる行がありません"}
+                                         : std::vector<std::string>{});
+    }
+    sink.messages.clear();
+    const bool totalled = loaded.TotalLoadedRows(d.Sources());
+    EXPECT_EQ(totalled ? loaded.Grid(1).Text(2, 4) : "none", c.total ? c.total : "none");
+  }
+  const auto cut = dir / "cut.ss4";
+  testsupport::WriteFileBytes(cut, Utf8ToCp932(zinc + row + "s,ABC.機械室･便所 計,32001,400×300,1040030000,1.5\r\n"));
+  DuctSummary loaded;
+  loaded.ResetTables();
+  sink.messages.clear();
+  ASSERT_EQ(loaded.ReadSummaryFile(cut.string(), 1), 1);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{cut.string() +
+                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（3 行目）"});
+}
+
 // A fitting's count that cannot be read ("2*", written before such counts
 // were refused) counts 0 and leaves the other texts of its row, in the
 // pick-up, the subtotals, an edited calculation and a file read back.
@@ -138,15 +182,17 @@ TEST_F(DuctSummaryTest, ACountThatCannotBeReadCountsZeroAndLeavesItsRow) {
   summary.CellEdited(1, 2, 3, d.Sources());
   EXPECT_EQ(subtotals.Text(2, 4), "1.0");
 
+  // Written so that it reads as its quantity as one expression too, where
+  // "2*" would be an error.
   const auto file = dir / "A-1F.ss4";
   ASSERT_EQ(summary.WriteSummaryFile(file.string(), 1), 1);
   DuctSummary loaded;
   loaded.ResetTables();
   ASSERT_EQ(loaded.ReadSummaryFile(file.string(), 1), 1);
-  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1+2* ");
+  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1[1+2*] ");
   EXPECT_EQ(loaded.Grid(1).Text(2, 4), "1.0");
   ASSERT_TRUE(loaded.TotalLoadedRows(d.Sources()));
-  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1+2* ");
+  EXPECT_EQ(Labels(loaded.Grid(1))[1], "ABC.機械室･便所 計|400×300×150|[A-1F] 1[1+2*] ");
   EXPECT_EQ(loaded.Grid(1).Text(2, 4), "1");
 }
 

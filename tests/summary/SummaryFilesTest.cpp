@@ -18,6 +18,8 @@
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryTable.h"
 #include "summary/SummaryTestSupport.h"
+#include "geometry/util/Expression.h"
+#include "support/OneCommentReader.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
@@ -175,6 +177,114 @@ TEST_F(Ss0FileTest, ReaderSkipsShortLinesAndCutsLongLabelsByCharacters) {
   EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
 }
 
+// The label of a loaded file's rows reads as one comment in every reader,
+// whatever the file's name: its comment marks, half- and full-width,
+// become parentheses, a name in the code page is labelled as the text it
+// decodes to, and a long name is cut by characters.
+TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
+  const struct {
+    std::string path;
+    std::size_t maxChars;
+    std::string label;
+  } cases[] = {
+      {"/d/1F［東］.ss0", 48, "1F（東）"},
+      {"/d/a]b[c］d［.ss4", 48, "a)b(c）d（"},
+      {"/d/設備図［1F］.et2", 0, "設備図（1F）"},
+      {"/d/" + Utf8ToCp932("設備図［1F］") + ".et2", 0, "設備図（1F）"},
+      {"/d/" + Utf8ToCp932("］") + "\x81.ss0", 48, "）\xEF\xBF\xBD"},
+      {"/d/" + std::string(47, 'x') + "［y.ss0", 48, std::string(47, 'x') + "（"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(PathForDisplay(c.path));
+    const std::string label = SummaryFileLabel(c.path, c.maxChars);
+    EXPECT_EQ(label, c.label);
+    const std::string calculation = "[" + label + "] 2.5 +[" + label + "] 1 ";
+    EXPECT_EQ(EvaluateJoinedCalculation(calculation), 3.5);
+    EXPECT_EQ(EvaluateQuantityText(calculation), 3.5);
+    EXPECT_EQ(testsupport::ReadOneCommentAtATime(calculation), 3.5);
+  }
+}
+
+// A row loaded from a file gets a calculation, behind the file's label,
+// that reads back as the row's quantity in every reader where it did not:
+// the quantity followed by it as a comment (a quantity typed over its
+// calculation, a calculation an older bar joined), its comments in a row
+// apart; none for a quantity of 0, the quantity alone for no calculation.
+TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
+  const struct {
+    const char* calculation;
+    const char* quantity;
+    const char* loaded;
+  } cases[] = {
+      {"4.0+2.5", "10.0", "[x] 10[4.0+2.5] "},
+      {"2*+4.0", "4.0", "[x] 4[2*+4.0] "},
+      {"[a][b]3", "3", "[x] [a] [b]3 "},
+      {"[平面][2*]+3+", "3.0", "[x] [平面] [2*]+3+ "},
+      {"", "5", "[x] 5 "},
+      {"4.0", "", ""},
+  };
+  std::string file = "s,--配管小計[x]--,,0,,\r\n";
+  for (const auto& c : cases) file += std::string("s,a,15A,1001,") + c.calculation + "," + c.quantity + "\r\n";
+  const auto path = dir / "x.ss0";
+  WriteBytes(path, Utf8ToCp932(file));
+  testsupport::RecordingSink sink;
+  summary.ResetTables();
+  ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
+  EXPECT_TRUE(sink.messages.empty());
+  const SummaryGrid& grid = summary.Grid(1);
+  ASSERT_EQ(grid.RowCount(), 3 + static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const int r = 3 + static_cast<int>(i);
+    SCOPED_TRACE(cases[i].calculation);
+    EXPECT_EQ(grid.Text(r, 3), cases[i].loaded);
+    const double quantity = EvaluateQuantityText(grid.Text(r, 4));
+    EXPECT_EQ(EvaluateJoinedCalculation(grid.Text(r, 3)), quantity);
+    EXPECT_EQ(EvaluateQuantityText(grid.Text(r, 3)), quantity);
+    EXPECT_EQ(testsupport::ReadOneCommentAtATime(grid.Text(r, 3)), quantity);
+  }
+}
+
+// A file that gives no row to total is told, after what lies outside a
+// heading of a category was dropped, and so is a line cut short of its
+// calculation or quantity (a line that ends in its separator has its last
+// field, empty); the rows that do read are totalled.
+TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
+  const std::string heading = "s,--配管小計[x]--,,0,,\r\n";
+  const std::string row = "s,a,15A,1001,1.5,1.5\r\n";
+  const struct {
+    std::string text;
+    const char* leftOut;  // the lines told as left out, if any
+    bool noRow;           // told that it has no row to total
+    const char* total;    // of the row "a"
+  } cases[] = {
+      {row + row, nullptr, true, nullptr},
+      {"s,--?管小計[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
+      {"s,--その他[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
+      {heading + row + "s,a,15A,1001,1.5\r\n", "3", false, "1.5"},
+      {heading + "s,a,15A,1001\r\n" + row, "2", false, "1.5"},
+      {heading + "s,a,15A,1001,\"1.5,1.5\r\n", "2", true, nullptr},
+  };
+  testsupport::RecordingSink sink;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto path = dir / "x.ss0";
+    WriteBytes(path, Utf8ToCp932(c.text));
+    sink.messages.clear();
+    summary.ResetTables();
+    ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
+    std::string told;
+    if (c.leftOut)
+      told = path.string() + " の値が数値でないか、合計が大きすぎる行を合計から除きました（" + c.leftOut + " 行目）";
+    if (c.noRow) told += (told.empty() ? "" : "\n") + path.string() + " には合計できる行がありません";
+    EXPECT_EQ(sink.messages, told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
+    summary.TotalLoadedRows(d.Sources());
+    const SummaryGrid& grid = summary.Grid(1);
+    int r = 1;
+    while (r < grid.RowCount() && grid.Text(r, 1) != "a") ++r;
+    EXPECT_EQ(r < grid.RowCount() ? grid.Text(r, 4) : "none", c.total ? c.total : "none");
+  }
+}
+
 TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOutAndTold) {
   testsupport::TempDir dir;
   testsupport::RecordingSink sink;
@@ -198,11 +308,13 @@ TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOut
   EXPECT_EQ(sink.messages, std::vector<std::string>{first.string() +
                                                     " の値が数値でないか、合計が大きすぎる行を合計から除きました（2, 4, 7, 8 "
                                                     "行目）"});
-  // The values of one load add up over its files until the grid is emptied.
+  // The values of one load add up over its files until the grid is
+  // emptied; a file all of whose rows were left out gives none to total.
   sink.messages.clear();
   ASSERT_EQ(read(second), 1);
   EXPECT_EQ(sink.messages, std::vector<std::string>{second.string() +
-                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（1 行目）"});
+                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（1 行目）\n" +
+                                                    second.string() + " には合計できる行がありません"});
   EXPECT_EQ(taken.size(), 4u);
   load.Reset();
   sink.messages.clear();

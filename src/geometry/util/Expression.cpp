@@ -751,8 +751,11 @@ std::vector<double> TermValues(const std::vector<std::string_view>& terms) {
 /// read by itself as `value` (and as no number where the text cannot be
 /// read), cut into the same terms between others as alone, those terms
 /// summing to exactly `value`, and read as one expression with others, as
-/// another program reads the calculation, as worth `value` too.  The
-/// values of its terms are given in `termValues`.
+/// another program reads the calculation, as worth `value` too, also
+/// after a term that reads as nothing (a comment, a blank), whose "+"
+/// then stands as the sign of this one ("1+[2*]+ーー3" reads as "1++--3",
+/// where "ーー3" would count 3).  The values of its terms are given in
+/// `termValues`.
 bool StandsAsTerm(std::string_view term, double value, bool readable, std::vector<double>* termValues) {
   double read = 0.0;
   if (TryEvaluateQuantityText(term, &read) != readable || read != value) return false;
@@ -767,17 +770,30 @@ bool StandsAsTerm(std::string_view term, double value, bool readable, std::vecto
   CompensatedSum sum;
   for (const double v : values) sum.Add(v);
   if (sum.Value() != value) return false;
-  double whole = 0.0;
-  if (!TryEvaluateQuantityText(joined, &whole) ||
-      std::fabs(whole - (value + 2.0)) > 1e-12 * std::max(1.0, std::fabs(value + 2.0)))
-    return false;
+  for (const std::string& context : {joined, "1++" + std::string(term) + "+1"}) {
+    double whole = 0.0;
+    if (!TryEvaluateQuantityText(context, &whole) ||
+        std::fabs(whole - (value + 2.0)) > 1e-12 * std::max(1.0, std::fabs(value + 2.0)))
+      return false;
+  }
   if (termValues) termValues->insert(termValues->end(), values.begin(), values.end());
   return true;
 }
 
+/// The comment marks as a quantity text reads them: half- and full-width.
+constexpr std::string_view kCommentOpens[] = {"[", "［"};
+constexpr std::string_view kCommentCloses[] = {"]", "］"};
+
+/// The length of the comment mark of `marks` at `at`; 0 when none.
+std::size_t MarkAt(std::string_view text, std::size_t at, const std::string_view (&marks)[2]) {
+  for (const std::string_view mark : marks)
+    if (text.compare(at, mark.size(), mark) == 0) return mark.size();
+  return 0;
+}
+
 /// The text as a comment that every reader passes over: "[" text "]", a
-/// "]" or "］" of its own closing one comment and opening the next
-/// ("x]2" is "[x][2]").
+/// "]" or "］" of its own closing one comment and opening the next after a
+/// blank ("x]2" is "[x] [2]").
 std::string AsComment(std::string_view text) {
   std::string comment(1, kCommentOpen);
   for (std::size_t at = 0; at < text.size();) {
@@ -785,14 +801,34 @@ std::string AsComment(std::string_view text) {
     NextUtf8CodePoint(text, at);
     const std::string_view c = text.substr(from, at - from);
     comment += c;
-    if (c == "]") comment += '[';
-    if (c == "］") comment += "［";
+    if (c == "]") comment += " [";
+    if (c == "］") comment += " ［";
   }
   return comment + kCommentClose;
 }
 
-
 }  // namespace
+
+std::string CommentsApart(std::string_view calculation) {
+  std::string apart;
+  std::size_t from = 0;
+  // Byte by byte: in UTF-8 no byte after the first of a character is "]"
+  // or "[" or begins "］" or "［".
+  for (std::size_t at = 0; at < calculation.size();) {
+    const std::size_t close = MarkAt(calculation, at, kCommentCloses);
+    if (close == 0) {
+      ++at;
+      continue;
+    }
+    at += close;
+    if (MarkAt(calculation, at, kCommentOpens) != 0) {
+      apart.append(calculation.substr(from, at - from)).append(1, ' ');
+      from = at;
+    }
+  }
+  if (from == 0) return std::string(calculation);
+  return apart.append(calculation.substr(from));
+}
 
 double EvaluateJoinedCalculation(std::string_view calculation) {
   std::string storage;
@@ -808,8 +844,9 @@ namespace {
 std::string WriteTerm(std::string_view text, bool readable, double read, double value,
                       std::vector<double>* termValues) {
   if (readable && read == value) {
-    if (StandsAsTerm(text, value, true, termValues)) return std::string(text);
-    std::string bracketed = "(" + std::string(text) + ")";
+    std::string apart = CommentsApart(text);
+    if (StandsAsTerm(apart, value, true, termValues)) return apart;
+    std::string bracketed = "(" + apart + ")";
     if (StandsAsTerm(bracketed, value, true, termValues)) return bracketed;
   }
   const bool blank = TrimOuterBlanks(text).empty();
@@ -855,6 +892,16 @@ std::string CalculationTerm(std::string_view text, std::vector<double>* termValu
 
 std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues) {
   return TermOf(text, value, termValues);
+}
+
+std::string CalculationReadingAs(std::string_view calculation, double value) {
+  std::string apart = CommentsApart(calculation);
+  const std::string shown = FormatDecimalValue(value);
+  double whole = 0.0;
+  TryEvaluateQuantityText(apart, &whole);
+  if (FormatDecimalValue(EvaluateJoinedCalculation(apart)) == shown && FormatDecimalValue(whole) == shown)
+    return apart;
+  return CalculationTerm(calculation, value);
 }
 
 std::string_view CalculationTerms::Term(std::string_view text, std::vector<double>* termValues) {

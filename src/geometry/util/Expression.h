@@ -108,13 +108,15 @@ double EvaluateJoinedCalculation(std::string_view calculation);
 /// add up to it: "2e", "2-", "2<3", "1+2<3") is enclosed in brackets,
 /// "(2e)", where that reads as its value.  A text that cannot be read is
 /// written as a comment that every reader passes over ("[2*]", "[(1]"; a
-/// "]" of its own closes one comment and opens the next: "[x][2]"), a
-/// blank one as it is.  Any other text (one that brackets do not hold,
-/// "2)") is written as the exact decimal of its value followed by the text
-/// as a comment: "2[2)]"; one that no comment holds (with a NUL, where
-/// every reader stops) as that decimal alone, "0" too.  `termValues`, when given, is extended by the
-/// values of the terms written, which a bar sums into its total, so that
-/// the calculation reads back as that very total.
+/// "]" of its own closes one comment and opens the next after a blank:
+/// "[x] [2]"), a blank one as it is.  Comments in a row are written apart
+/// (`CommentsApart`: "[a][b]3" as "[a] [b]3").  Any other text (one that
+/// brackets do not hold, "2)") is written as the exact decimal of its
+/// value followed by the text as a comment: "2[2)]"; one that no comment
+/// holds (with a NUL, where every reader stops) as that decimal alone, "0"
+/// too.  `termValues`, when given, is extended by the values of the terms
+/// written, which a bar sums into its total, so that the calculation reads
+/// back as that very total.
 std::string CalculationTerm(std::string_view text, std::vector<double>* termValues = nullptr);
 
 /// The same for a text whose `value` was typed over it (a quantity typed
@@ -122,6 +124,26 @@ std::string CalculationTerm(std::string_view text, std::vector<double>* termValu
 /// `value`, otherwise as the exact decimal of `value` followed by the text
 /// as a comment ("5[1/3]"), or the decimal alone for a blank text.
 std::string CalculationTerm(std::string_view text, double value, std::vector<double>* termValues = nullptr);
+
+/// The calculation with a blank between two comments in a row, after a
+/// "]" or "］" that a "[" or "［" follows ("[平面][2*]+3+" is written
+/// "[平面] [2*]+3+", "[x][2]" "[x] [2]").  This reader passes over comments
+/// in a row as one, but a reader that passes over one comment and takes
+/// the character after it as it stands reads that "[" as a word and the
+/// next comment as figures ("[平面][2*]+3+" 0); after a blank every reader
+/// opens the next comment.  Nothing else is changed, and no value: a blank
+/// counts nowhere.
+std::string CommentsApart(std::string_view calculation);
+
+/// A calculation written beside the quantity `value` it stands for (a
+/// quantity typed over it, one of a file), so that it reads back as that
+/// quantity: the calculation itself, its comments apart (`CommentsApart`),
+/// where it reads so, by its terms (`EvaluateJoinedCalculation`) and as
+/// one expression, to the 15 digits a quantity is shown with
+/// (`FormatDecimalValue`: "0.1+0.2" stands for 0.3); else
+/// `CalculationTerm(calculation, value)`, the value followed by the
+/// calculation as a comment: "4.0+2.5" beside 10 is "10[4.0+2.5]".
+std::string CalculationReadingAs(std::string_view calculation, double value);
 
 /// Writes the texts of one calculation as its terms (`CalculationTerm`),
 /// working out each distinct text once: a bar's row repeats its texts.

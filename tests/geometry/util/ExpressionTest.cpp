@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/OneCommentReader.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -249,10 +251,11 @@ TEST(Expression, CommentsInARowArePassedOverAlike) {
 
 // A text written as a term of a bar's calculation reads as its value by
 // itself, among other terms, and in the whole calculation read as one
-// expression: as it is where it stands so, in brackets where its own "+"
-// parts do not add up to it or it ends in an operator, as a comment where
-// it cannot be read, and as its value before it as a comment where
-// brackets do not hold it or its value was typed over it.
+// expression, also by a reader that passes over one comment at a time: as
+// it is where it stands so, in brackets where its own "+" parts do not add
+// up to it or it ends in an operator, as a comment where it cannot be
+// read, and as its value before it as a comment where brackets do not hold
+// it or its value was typed over it; two comments in a row stand apart.
 TEST(Expression, ATermOfACalculationReadsAsItsValueWhereverItStands) {
   struct TermCase {
     const char* text;
@@ -278,8 +281,11 @@ TEST(Expression, ATermOfACalculationReadsAsItsValueWhereverItStands) {
            {"２＊", 0, "[２＊]"},
            {"表示", 0, "[表示]"},
            {"(1", 0, "[(1]"},
-           {"x]2", 0, "[x][2]"},
-           {"a］b", 0, "[a］［b]"},
+           {"x]2", 0, "[x] [2]"},
+           {"a］b", 0, "[a］ ［b]"},
+           {"[a][b]3", 3, "[a] [b]3"},
+           {"［１Ｆ］［東］３", 3, "［１Ｆ］ ［東］３"},
+           {"x]]2", 0, "[x] [] [2]"},
            {"", 0, ""},
            {" ", 0, " "},
            {"2)", 2, "2[2)]"},
@@ -308,6 +314,61 @@ TEST(Expression, ATermOfACalculationReadsAsItsValueWhereverItStands) {
     EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(term), c.value);
     EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
     EXPECT_DOUBLE_EQ(EvaluateQuantityText("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
+    EXPECT_DOUBLE_EQ(testsupport::ReadOneCommentAtATime("1.5+" + term + "+" + term + "+2"), 3.5 + 2 * c.value);
+  }
+}
+
+// A blank goes between two comments in a row, half- or full-width: every
+// reader then reads each as a comment, and this one reads the same as
+// before.
+TEST(Expression, CommentsInARowAreWrittenApart) {
+  struct ApartCase {
+    const char* calculation;
+    const char* apart;
+    double value;
+  };
+  for (const ApartCase& c : std::initializer_list<ApartCase>{
+           {"[平面][2*]+3+", "[平面] [2*]+3+", 3},
+           {"1+[x][2]+3", "1+[x] [2]+3", 4},
+           {"[a]［b］[c]３", "[a] ［b］ [c]３", 3},
+           {"［a］[b]3", "［a］ [b]3", 3},
+           {"2[x][[y]", "2[x] [[y]", 2},
+       }) {
+    SCOPED_TRACE(c.calculation);
+    const std::string apart = CommentsApart(c.calculation);
+    EXPECT_EQ(apart, c.apart);
+    EXPECT_EQ(EvaluateQuantityText(apart), EvaluateQuantityText(c.calculation));
+    EXPECT_DOUBLE_EQ(testsupport::ReadOneCommentAtATime(apart), c.value);
+  }
+}
+
+// A calculation beside the quantity shown for it reads back as that
+// quantity where it did not: as the quantity followed by the calculation
+// as a comment (a quantity typed over it, a calculation joined by an older
+// bar, one that is an error as one expression, a quantity rounded), its
+// comments in a row apart.
+TEST(Expression, ACalculationIsWrittenToReadAsTheQuantityBesideIt) {
+  struct ReadingCase {
+    const char* calculation;
+    double value;
+    const char* written;
+  };
+  for (const ReadingCase& c : std::initializer_list<ReadingCase>{
+           {"4.0+2.5", 10, "10[4.0+2.5]"},
+           {"[平面][2*]+3+", 3, "[平面] [2*]+3+"},
+           {"2e+4.0", 6, "6[2e+4.0]"},
+           {"1+2*", 1, "1[1+2*]"},
+           {"(1+2.5", 2.5, "2.5[(1+2.5]"},
+           {"1.25", 1.3, "1.3[1.25]"},
+           {"x]2+3", 3, "3[x] [2+3]"},
+           {"", 2, "2"},
+       }) {
+    SCOPED_TRACE(c.calculation);
+    const std::string written = CalculationReadingAs(c.calculation, c.value);
+    EXPECT_EQ(written, c.written);
+    EXPECT_DOUBLE_EQ(EvaluateJoinedCalculation(written), c.value);
+    EXPECT_DOUBLE_EQ(EvaluateQuantityText(written), c.value);
+    EXPECT_DOUBLE_EQ(testsupport::ReadOneCommentAtATime(written), c.value);
   }
 }
 
