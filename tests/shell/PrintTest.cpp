@@ -151,6 +151,15 @@ class PrintTest : public ::testing::Test {
     CtrlP();
     return QImage(QString::fromStdString((dir / name).string()));
   }
+  /// The pixels whose grey differs by more than a quarter between two
+  /// pages; every pixel when their sizes differ.
+  static int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+    return differing;
+  }
   /// The printed length in millimetres of the drawing's line that runs
   /// right from the print origin at the page's centre.
   double InkedLength(const char* name) {
@@ -508,7 +517,10 @@ TEST_F(PrintTest, AnOpenedDrawingIsPrintedAtItsOwnScaleBeforeThePrintPageIsShown
   OpenPrintPage();
   EXPECT_EQ(ShownScale(), QStringLiteral("71% (A3→A4,A2→A3)"));
   const QImage fromThePage = PrintedPage("from-the-page.jpg");
-  EXPECT_TRUE(atOnce == fromThePage) << "printed at the scale the page shows";
+  // Texts drawn turned (the dimensions' vertical values) come from Qt's
+  // glyph cache, whose state after earlier windows may move a few of their
+  // pixels: a page at another scale differs in thousands.
+  EXPECT_LT(DifferingPixels(atOnce, fromThePage), 200) << "printed at the scale the page shows";
   prompts.saveAs = (dir / "opened.jww").string();
   ASSERT_TRUE(frame->Lifecycle().SaveAs());
   CJwwDoc saved;
