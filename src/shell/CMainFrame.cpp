@@ -127,6 +127,16 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 CMainFrame::~CMainFrame() {
+  // The windows go down first, as a close takes them, while what they show
+  // is whole: a cell editor open in a summary bar takes its text as its
+  // window goes, into the bar and through it this frame's drawing and
+  // records, and a bar's grid measures its headers from the bar's summary
+  // as it hides.  A closed window is down already; one still shown (the
+  // program ended by a termination signal) would go only after them, and a
+  // floating bar, a window of its own, after its summary.
+  for (QWidget* window : findChildren<QWidget*>())
+    if (window->isWindow()) window->hide();
+  hide();
   // The option bar's widgets go before the pages they show.
   delete toolPagesWidget_;
   toolPagesWidget_ = nullptr;

@@ -78,6 +78,8 @@ class CMainFrame : public QMainWindow,
   /// that is not yet initialised: the application makes it a new drawing or
   /// opens one.
   explicit CMainFrame(QWidget* parent = nullptr);
+  /// Its windows still shown go down first, as a close takes them: an edit
+  /// open in one of them keeps what was typed.
   ~CMainFrame() override;
   CMainFrame(const CMainFrame&) = delete;
   CMainFrame& operator=(const CMainFrame&) = delete;

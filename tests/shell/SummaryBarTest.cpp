@@ -26,12 +26,14 @@
 #include <QTranslator>
 #include <algorithm>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <tuple>
 #include <map>
+#include <ostream>
 #include <regex>
 
 #include "document/DrawingLifecycle.h"
@@ -2290,10 +2292,9 @@ TEST_F(SummaryBarTest, ATextThatCannotBeReadCountsZeroAndLeavesTheOthersOfItsRow
   EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)["ABC.機械室･便所 計"], "1");
 }
 
-/// Retypes a calculation cell of the grid as an estimator does: a double
-/// click opens the cell's editor with its text, which is typed over with
-/// `typed` (none: left unchanged), and Return takes it.
-void Retype(SummaryGridView* grid, int row, int column, const char* typed = nullptr) {
+/// Opens the editor of a calculation cell of the grid as an estimator
+/// does, by a double click: `*editor` holds the cell's text.
+void OpenCellEditor(SummaryGridView* grid, int row, int column, QLineEdit** editor) {
   // The grid shown anew after the last edit, before this one opens.
   QApplication::processEvents();
   const QModelIndex index = grid->IndexOf(row, column);
@@ -2301,10 +2302,18 @@ void Retype(SummaryGridView* grid, int row, int column, const char* typed = null
   const QPoint at = grid->visualRect(index).center();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editor, nullptr);
-  ASSERT_TRUE(grid->isAncestorOf(editor));
-  ASSERT_EQ(editor->text(), index.data().toString());
+  *editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(*editor, nullptr);
+  ASSERT_TRUE(grid->isAncestorOf(*editor));
+  ASSERT_EQ((*editor)->text(), index.data().toString());
+}
+
+/// Retypes a calculation cell of the grid as an estimator does: a double
+/// click opens the cell's editor with its text, which is typed over with
+/// `typed` (none: left unchanged), and Return takes it.
+void Retype(SummaryGridView* grid, int row, int column, const char* typed = nullptr) {
+  QLineEdit* editor = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenCellEditor(grid, row, column, &editor));
   if (typed) {
     editor->selectAll();
     QTest::keyClicks(editor, QString::fromUtf8(typed));
@@ -2782,5 +2791,95 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
     }
   }
 }
+
+// The program ended by a termination signal while a calculation cell of a
+// summary bar was being edited: its loop ends without the window closing,
+// and the main window is destroyed while shown.  The editor took its text
+// as the window went, after the frame's records, drawing and bars
+// (heap-use-after-free); now before them, as a close takes it: the bar
+// totals what was typed.  A floating bar is a window of its own, which went
+// after its bar's summary.  (Docked, the quantity bar's edit reaches
+// nothing but its own summary, still whole then: not a case; the wiring
+// bar's cells are not edited.)
+struct ProgramEndCase {
+  const char* bar;
+  bool floating;
+  const char* total;
+};
+
+void PrintTo(const ProgramEndCase& end, std::ostream* out) {
+  *out << end.bar << (end.floating ? ", floating" : ", docked");
+}
+
+class SummaryBarProgramEndTest : public SummaryBarTest, public ::testing::WithParamInterface<ProgramEndCase> {};
+
+TEST_P(SummaryBarProgramEndTest, AnEditOpenAsTheProgramEndsIsTakenBeforeTheWindowGoes) {
+  const ProgramEndCase& end = GetParam();
+  frame->Document().entities.clear();
+  AddPipe(1.5, "A-a");
+  AddDuctRun();
+  AddQuantityText("器具－C－1");
+  FrameSummaryBars& bars = frame->SummaryBars();
+  SummaryBar* shown = nullptr;
+  int view = 0, column = 3;
+  if (std::string(end.bar) == "length") {
+    Click(1710);  // 集計+
+    Click(1716);  // the pick-up view
+    shown = bars.Length();
+  } else if (std::string(end.bar) == "duct") {
+    frame->ShowDuctTools();
+    QTest::mouseClick(bars.Duct()->Button(1761), Qt::LeftButton);  // 集計+
+    QTest::mouseClick(bars.Duct()->Button(1767), Qt::LeftButton);  // the pick-up view
+    shown = bars.Duct();
+    column = 4;
+  } else {
+    frame->ShowQuantityTools();
+    QTest::mouseClick(bars.Quantity()->Button(1720), Qt::LeftButton);  // 集計+, the totals
+    shown = bars.Quantity();
+    view = 1;
+  }
+  ASSERT_TRUE(shown->isVisible());
+  SummaryGridView* grid = shown->GridView(view);
+  ASSERT_EQ(shown->CurrentGridView(), grid);
+  ASSERT_EQ(grid->Grid().RowCount(), 2);
+  QWidget* window = frame.get();
+  if (end.floating) {
+    shown->setFloating(true);
+    window = shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+  // What the bar makes of the edit when it takes it.
+  std::string taken = "(none)";
+  grid->onEdited = [grid, column, &taken, edited = grid->onEdited](int r, int c) {
+    edited(r, c);
+    taken = grid->Grid().Text(r, column + 1);
+  };
+  QLineEdit* editor = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenCellEditor(grid, 1, column, &editor));
+  editor->selectAll();
+  QTest::keyClicks(editor, "2*3.5");
+
+  // A termination signal ends the loop as the program's handler does, and
+  // the program's end destroys the window.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QApplication::exec();
+  ASSERT_EQ(QApplication::activeWindow(), window);
+  ASSERT_EQ(taken, "(none)");
+  frame.reset();
+  EXPECT_EQ(taken, end.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, SummaryBarProgramEndTest,
+                         ::testing::Values(ProgramEndCase{"length", false, "7.0"},
+                                           ProgramEndCase{"length", true, "7.0"},
+                                           ProgramEndCase{"duct", false, "7.0"},
+                                           ProgramEndCase{"duct", true, "7.0"},
+                                           ProgramEndCase{"quantity", true, "7"}),
+                         [](const auto& info) {
+                           return std::string(info.param.bar) + (info.param.floating ? "Floating" : "Docked");
+                         });
 
 }  // namespace
