@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@
 #include "model/TakeoffCodes.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummarySources.h"
+#include "support/OneCommentReader.h"
 
 namespace summarytest {
 
@@ -130,9 +133,18 @@ inline std::vector<std::vector<std::string>> FileFields(const std::filesystem::p
 }
 
 /// A calculation read back term by term, written as the wiring bar writes
-/// its totals.
+/// its totals; where it reads otherwise as one expression, here or by a
+/// reader that passes over one comment at a time (beyond the rounding of a
+/// sum), the three readings, which no total shows.
 inline std::string ReadBack(const std::string& calculation) {
-  return CElDataList::FormatValue(EvaluateJoinedCalculation(calculation));
+  const double joined = EvaluateJoinedCalculation(calculation);
+  const double whole = EvaluateQuantityText(calculation);
+  const double oneAtATime = testsupport::ReadOneCommentAtATime(calculation);
+  const double slack = 1e-12 * std::max(1.0, std::fabs(joined));
+  if (std::fabs(whole - joined) > slack || std::fabs(oneAtATime - joined) > slack)
+    return "by its terms " + CElDataList::FormatValue(joined) + ", as one expression " +
+           CElDataList::FormatValue(whole) + ", one comment at a time " + CElDataList::FormatValue(oneAtATime);
+  return CElDataList::FormatValue(joined);
 }
 
 }  // namespace summarytest
