@@ -2638,7 +2638,18 @@ TEST_F(SummaryBarTest, AFileNamedWithFullWidthBracketsLoadsAsItsTotalsInEveryBar
         if (!row[3].empty()) twice[row[0] + "|" + row[1]] = EvaluateQuantityText(row[3]);
       ASSERT_EQ(twice.size(), once.size());
       for (const auto& [key, quantity] : once) EXPECT_EQ(twice[key], 2 * quantity) << key;
-      if (c.extension == std::string("et2")) continue;
+      if (c.extension == std::string("et2")) {
+        // The wiring bar's cells are not edited: its loaded calculations
+        // read, by their terms and as one expression, as their totals.
+        for (int r = totals.FixedRows(); r < totals.RowCount(); ++r) {
+          if (totals.Text(r, 3).empty()) continue;
+          EXPECT_EQ(EvaluateJoinedCalculation(totals.Text(r, 3)), EvaluateQuantityText(totals.Text(r, 4)))
+              << totals.Text(r, 3);
+          EXPECT_EQ(EvaluateQuantityText(totals.Text(r, 3)), EvaluateQuantityText(totals.Text(r, 4)))
+              << totals.Text(r, 3);
+        }
+        continue;
+      }
       for (int r = totals.FixedRows(); r < totals.RowCount(); ++r) {
         if (totals.Text(r, 3).empty()) continue;
         const std::string shown = totals.Text(r, 4);
