@@ -1,6 +1,6 @@
 #pragma once
 /// The grouping of the bars' totals: rows gathered by two texts (a label
-/// and a size, a name and a spec) in the order the totals list them.
+/// and a size, a name and its 適用) in the order the totals list them.
 
 #include <cstddef>
 #include <string_view>
