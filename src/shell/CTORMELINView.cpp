@@ -382,8 +382,10 @@ void CTORMELINView::OnEntitiesRebuilt() {
   }
 }
 
-void CTORMELINView::OnEditCommitted() {
-  if (current_) current_->ShowPromptAfterPlacement();
+void CTORMELINView::OnEditCommitted() { GiveRefusalWay(); }
+
+void CTORMELINView::GiveRefusalWay() {
+  if (current_) current_->ShowPromptOverRefusal();
 }
 
 void CTORMELINView::SetFrame(ViewFrame* frame) {

@@ -128,7 +128,7 @@ class CTORMELINView : public QWidget, public ViewHost {
   void OnEntitiesRebuilt();
   /// An edit of the document became an undo step (a placement succeeded):
   /// a refusal still in the status bar gives way to the current command's
-  /// prompt (`MouseListener::ShowPromptAfterPlacement`).
+  /// prompt (`GiveRefusalWay`).
   void OnEditCommitted();
 
   /// The main window: tool pages, dialogs, the document's file side; null
@@ -349,6 +349,10 @@ class CTORMELINView : public QWidget, public ViewHost {
   std::string DocumentTitle() const;
   friend class ViewPageSink;
   bool DeleteConditionHolds() const;
+  /// A refusal still in the status bar, or the prompt that took its place,
+  /// gives way to the current command's prompt (a placement, an undo, a
+  /// redo, Escape; `MouseListener::ShowPromptOverRefusal`).
+  void GiveRefusalWay();
   void OnEditUndo();
   void OnEditRedo();
   /// Copy steps 1 to 4 (status text, busy cursor, buffer, picture).

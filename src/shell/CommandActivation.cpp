@@ -169,12 +169,14 @@ void CommandActivation::Restart(MouseListener& command) {
   LeaveCurrent();
   view_.SetCurrentCommand(&command);
   command.Begin();
+  command.ShowPromptOverRefusal();
 }
 
 void CommandActivation::ResetStep(MouseListener& command) {
   LeaveCurrent();
   view_.SetCurrentCommand(&command);
   command.SetStep(0);
+  command.ShowPromptOverRefusal();
 }
 
 void CommandActivation::StartTemporary(MouseListener& command, bool begin) {
@@ -189,6 +191,7 @@ void CommandActivation::StartTemporary(MouseListener& command, bool begin) {
   if (begin) command.Begin();
   command.SetStep(0);
   if (target) command.SetReturnCommand(target, targetStep);
+  command.ShowPromptOverRefusal();
 }
 
 // --- handlers ----------------------------------------------------------------------------
@@ -203,9 +206,6 @@ bool CommandActivation::Run(int id) {
   } else {
     Activate(*entry);
   }
-  // A refusal still in the status bar gives way to the chosen command's
-  // prompt.
-  if (MouseListener* current = view_.CurrentCommand()) current->ShowPromptOverRefusal();
   return true;
 }
 
@@ -241,6 +241,7 @@ void CommandActivation::StartFill(bool begin, bool showPage) {
     fill.SetStep(0);
     ClearSelection();
   }
+  fill.ShowPromptOverRefusal();
   if (showPage && frame_) frame_->ShowOptionPages(OptionPages::FillTool);
 }
 

@@ -19,6 +19,9 @@
 ///   is given the previous command and its step to return to; the
 ///   selection stays.
 /// After the kind most handlers clear the selection, then show tools.
+/// Whichever way a command became current (the fill's start too), a
+/// refusal of a typed field still in the status bar gives way to its prompt
+/// (`MouseListener::ShowPromptOverRefusal`).
 
 #include <optional>
 #include <span>
@@ -96,9 +99,7 @@ class CommandActivation {
   void SetFrame(ViewFrame* frame) { frame_ = frame; }
 
   /// Runs the handler of an activating command number; false when the
-  /// number activates nothing.  A refusal still in the status bar then
-  /// gives way to the current command's prompt
-  /// (`MouseListener::ShowPromptOverRefusal`).
+  /// number activates nothing.
   bool Run(int id);
   /// The state of an activating item; nothing for other numbers.
   std::optional<CommandUiState> State(int id) const;

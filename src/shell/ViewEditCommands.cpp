@@ -95,6 +95,7 @@ void CTORMELINView::OnKeyDown(unsigned key, bool control, unsigned repeat, unsig
     // their command is disabled; they never reach the command.
   } else {
     current_->OnKeyDown(key, repeat, flags);
+    if (key == vkey::kEscape) GiveRefusalWay();
   }
   if (frame_ && document_) frame_->UpdateSelectByAttributeButton(document_->HasSelection());
   NotifyCommandStates();
@@ -181,12 +182,14 @@ void CTORMELINView::OnEditUndo() {
   if (current_ == command && command->GetStep() == step && document_->History().RedoCount() == redoable)
     document_->Undo();
   UpdateAllViews(0);
+  GiveRefusalWay();
 }
 
 void CTORMELINView::OnEditRedo() {
   if (!document_) return;
   document_->Redo();
   UpdateAllViews(0);
+  GiveRefusalWay();
 }
 
 bool CTORMELINView::CopyToBufferAndClipboard() {

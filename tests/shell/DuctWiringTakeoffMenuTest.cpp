@@ -245,7 +245,10 @@ TEST_F(DuctWiringTakeoffMenuTest, AFittingCountThatIsNoNumberPlacesNothingAndSay
 // once the count is mended, the next placement shows the command's title
 // and prompt there, as in the view's prompt box, where the refusal stayed
 // in view through every placement after it.  A placement after no refusal
-// leaves the status bar alone.  The drawing saved holds the items placed.
+// leaves the status bar alone, or, where it shows the command's prompt
+// (the pipe's, chosen after the fitting's prompt took the refusal's
+// place), keeps it on the step the command is at.  The drawing saved
+// holds the items placed.
 TEST_F(DuctWiringTakeoffMenuTest, APlacementAfterARefusedCountShowsThePromptInTheStatusBar) {
   frame->Document().GroupDrawScale[0] = 50;
   ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
@@ -259,11 +262,12 @@ TEST_F(DuctWiringTakeoffMenuTest, APlacementAfterARefusedCountShowsThePromptInTh
     const char* told;
     const char* mended;
     double y;
+    bool promptInView;  // when the command is chosen
   } cases[] = {
       {"ダクト 長さ属性付属品 指示(&3)", ToolPageId::SunpouDuctFitting, "Count", 1, "1", "cos",
-       "<<個の「cos」を[ﾎﾞｯｸｽ500×300×100]に掛ける数として読めません>>", "2", 40},
+       "<<個の「cos」を[ﾎﾞｯｸｽ500×300×100]に掛ける数として読めません>>", "2", 40, false},
       {"配管 始点・終点指示 (&1)", ToolPageId::Sunpou, "Suffix", 2, "3", "2*",
-       "<<＆の「2*」を1.0に掛ける数として読めません>>", "2", 80},
+       "<<＆の「2*」を1.0に掛ける数として読めません>>", "2", 80, true},
   };
   CToolDlgSunpou_d_fuzoku& fitting = frame->Tools().Pages().Sunpou_d_fuzoku;
   fitting.Kind.Select(fitting.Kind.FindExact("ﾎﾞｯｸｽ"));
@@ -280,16 +284,28 @@ TEST_F(DuctWiringTakeoffMenuTest, APlacementAfterARefusedCountShowsThePromptInTh
       for (int k = 0; k < c.clicks; ++k) Click(Pixel({x + 20.0 * k, c.y}));
       return std::vector<std::string>(sink.status.begin() + static_cast<std::ptrdiff_t>(shown), sink.status.end());
     };
+    // The texts shown other than the command's prompts, which follow its
+    // steps while the status bar shows one.
+    const auto others = [&](const std::vector<std::string>& shown) {
+      std::vector<std::string> out;
+      for (const std::string& text : shown)
+        if (!text.starts_with(View().CurrentCommand()->GetTitle())) out.push_back(text);
+      return out;
+    };
     const std::size_t before = frame->Document().entities.size();
     ASSERT_NO_FATAL_FAILURE(CommitInto(field, c.first));
     const std::vector<std::string> shownFirst = place(10);
     const std::string prompt = View().PromptText();
     ASSERT_GT(frame->Document().entities.size(), before);
-    EXPECT_EQ(std::count(shownFirst.begin(), shownFirst.end(), prompt), 0);
+    EXPECT_EQ(others(shownFirst), std::vector<std::string>{});
+    EXPECT_EQ(shownFirst.empty() ? "" : shownFirst.back(), c.promptInView ? prompt : "");
 
     const std::size_t placed = frame->Document().entities.size();
     ASSERT_NO_FATAL_FAILURE(CommitInto(field, c.refused));
-    EXPECT_EQ(place(50), std::vector<std::string>{c.told});
+    const std::vector<std::string> shownRefused = place(50);
+    EXPECT_EQ(others(shownRefused), std::vector<std::string>{c.told});
+    ASSERT_FALSE(shownRefused.empty());
+    EXPECT_EQ(shownRefused.back(), c.told);
     EXPECT_EQ(frame->Document().entities.size(), placed);
 
     ASSERT_NO_FATAL_FAILURE(CommitInto(field, c.mended));

@@ -3,7 +3,6 @@
 #include "shell/protocol/MouseListener.h"
 
 #include <cmath>
-#include <utility>
 
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/util/Messages.h"
@@ -80,7 +79,6 @@ void MouseListener::ShowPrompt() { ShowStepPrompt(); }
 
 void MouseListener::NoteRefusalShown() {
   refusalShown_ = StatusTextCount();
-  followNextStep_ = false;
   ++refusalsNoted_;
 }
 
@@ -96,13 +94,6 @@ void MouseListener::ShowPromptOverRefusal() {
   ShowPromptInStatusBar();
 }
 
-void MouseListener::ShowPromptAfterPlacement() {
-  if (!RefusalInView()) return;
-  refusalShown_.reset();
-  ShowPromptInStatusBar();
-  followNextStep_ = true;
-}
-
 void MouseListener::ShowPromptInStatusBar() const {
   const std::string prompt = PromptText();
   if (PromptInView() && promptShownText_ == prompt) return;
@@ -112,9 +103,7 @@ void MouseListener::ShowPromptInStatusBar() const {
 }
 
 void MouseListener::FollowPromptInStatusBar() const {
-  // A placement's edit is taken before the command goes to its next step,
-  // which the status bar then shows as the prompt box does.
-  if (std::exchange(followNextStep_, false) && PromptInView()) ShowPromptInStatusBar();
+  if (PromptInView()) ShowPromptInStatusBar();
 }
 
 void MouseListener::InvalidateView() {

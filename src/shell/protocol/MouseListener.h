@@ -92,8 +92,8 @@ class MouseListener {
   virtual std::string GetTitle() const;
   /// Goes to the step (0 when outside the prompt list) and shows "title
   /// prompt" in the view's prompt box over the cached picture, which drops
-  /// every rubber band; in the status bar too when it shows the prompt
-  /// that has just taken a refusal's place (`ShowPromptOverRefusal`).
+  /// every rubber band; in the status bar too while it shows the prompt
+  /// that took a refusal's place (`ShowPromptOverRefusal`).
   virtual void SetStep(int step);
   virtual void ReservedNotify2();
 
@@ -110,26 +110,23 @@ class MouseListener {
 
   // --- refusals in the status bar ---------------------------------------------------------
   /// The status bar has just been told why a typed field was refused, so
-  /// that nothing was placed.  The refusal is kept in view until a
-  /// placement succeeds or a command is chosen (`ShowPromptOverRefusal`).
+  /// that nothing was placed.  The refusal is kept in view until it gives
+  /// way (`ShowPromptOverRefusal`).
   /// The status bar is one for every command: so is the refusal noted.
   static void NoteRefusalShown();
   /// How many refusals have been noted so far: a command that compares the
   /// count before and after a build tells a refused field from a build
   /// that made nothing for another reason.
   static unsigned long long RefusalsNoted() { return refusalsNoted_; }
-  /// The command was chosen: when the status bar still shows the last
-  /// refusal noted, by this command or another, or a prompt that took a
+  /// The refusal gives way, called on the current command when a command
+  /// becomes current, a placement succeeded (an edit became an undo step),
+  /// on undo, redo and Escape: when the status bar still shows the last
+  /// refusal noted, by this command or another, or the prompt that took a
   /// refusal's place, it shows "title prompt" of the current step instead,
-  /// as the view's prompt box does.  Any other status text stays.
+  /// as the view's prompt box does.  From then on it follows the prompt
+  /// box at every step (`SetStep`), until another text is shown there.
+  /// Any other status text stays.
   void ShowPromptOverRefusal();
-  /// A placement succeeded (the view calls it on the current command once
-  /// an edit became an undo step): when the status bar still shows the
-  /// last refusal noted, it shows "title prompt" of the current step
-  /// instead; and as the edit is taken before a placement ends its step,
-  /// the next step the command goes to is shown there too, unless another
-  /// text was shown meanwhile.  Any other status text stays.
-  void ShowPromptAfterPlacement();
 
   // --- the option pages ---------------------------------------------------------------------
   /// The rectangle page's angle or size changed: a command that places a
@@ -305,8 +302,8 @@ class MouseListener {
   std::string PromptText() const;
   /// "title prompt" in the status bar, unless it is the text in view.
   void ShowPromptInStatusBar() const;
-  /// The next step shown after a prompt took a refusal's place: in the
-  /// status bar too, while that prompt is still the text in view.
+  /// The prompt just shown in the prompt box: in the status bar too, while
+  /// the status bar still shows the prompt that took a refusal's place.
   void FollowPromptInStatusBar() const;
   static bool RefusalInView();
   static bool PromptInView();
@@ -319,7 +316,5 @@ class MouseListener {
   /// status bar (or followed one there), and that prompt.
   static inline std::optional<unsigned long long> promptShown_;
   static inline std::string promptShownText_;
-  /// The next step shown follows the prompt that a placement showed.
-  static inline bool followNextStep_ = false;
   static inline unsigned long long refusalsNoted_ = 0;
 };

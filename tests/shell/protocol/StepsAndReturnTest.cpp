@@ -179,36 +179,38 @@ TEST_F(StepsTest, APlacementShowsThePromptOverTheRefusalStillInView) {
   }
 }
 
-// A placement's edit is taken before the command goes to its next step:
-// the prompt that took the refusal's place follows that one step, and
-// only while it is still the text in view.  Choosing a command shows its
-// prompt over that prompt as over a refusal, once.
-TEST_F(StepsTest, ThePromptAfterAPlacementFollowsTheNextStepOnce) {
+// The prompt that took the refusal's place follows the prompt box at every
+// step after it, of this command and of one made current next, until
+// another text is shown; that text then stays through the steps and where
+// a refusal would give way.
+TEST_F(StepsTest, ThePromptThatTookARefusalsPlaceFollowsEveryStep) {
   struct Case {
     const char* name;
-    bool textSince;  // a text shown between the placement and its next step
+    bool textSince;  // a text shown after the prompt took the refusal's place
   };
   for (const Case& c : {Case{"in view", false}, Case{"a text since", true}}) {
     SCOPED_TRACE(c.name);
     testsupport::RecordingSink sink;
     CatalogueCommand command(&host, &canvas, CommandKind::AddSunpou);
-    CatalogueCommand chosen(&host, &canvas, CommandKind::AddSunpou_d);
+    CatalogueCommand chosen(&host, &canvas, CommandKind::AddSen);
     command.SetStep(1);
     StatusPrintf("<<refused>>");
     MouseListener::NoteRefusalShown();
-    command.ShowPromptAfterPlacement();
+    command.ShowPromptOverRefusal();
     if (c.textSince) StatusPrintf("since");
     command.SetStep(0);
+    command.SetStep(0);
     command.SetStep(1);
+    chosen.SetStep(1);
+    chosen.ShowPromptOverRefusal();
     chosen.SetStep(0);
-    chosen.ShowPromptOverRefusal();
-    chosen.ShowPromptOverRefusal();
-    std::vector<std::string> expected{"<<refused>>", command.GetTitle() + " " + command.GetPrompt(1)};
+    const auto prompt = [](const MouseListener& m, int step) { return m.GetTitle() + " " + m.GetPrompt(step); };
+    std::vector<std::string> expected{"<<refused>>", prompt(command, 1)};
     if (c.textSince) {
       expected.push_back("since");
     } else {
-      expected.push_back(command.GetTitle() + " " + command.GetPrompt(0));
-      expected.push_back(chosen.GetTitle() + " " + chosen.GetPrompt(0));
+      for (const std::string& p : {prompt(command, 0), prompt(command, 1), prompt(chosen, 1), prompt(chosen, 0)})
+        expected.push_back(p);
     }
     EXPECT_EQ(sink.status, expected);
   }

@@ -1,0 +1,161 @@
+// The status bar on the offscreen main window after a typed field was
+// refused: once the refusal gives way to the current command's prompt (a
+// command chosen by its menu item or key, Ctrl+V, a placement, undo, redo,
+// Escape), the status bar shows the prompt of the step the command is at,
+// at every step; the saved drawing holds what the steps placed.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CopyBufferFile.h"
+#include "model/CDataEnko.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CTORMELINDoc.h"
+#include "model/TakeoffCodes.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTORMELINView.h"
+#include "shell/MainWindowFixture.h"
+#include "toolbars/CToolDialogbar.h"
+
+namespace {
+
+class StatusPromptMenuTest : public shelltest::MainWindowTest {
+ protected:
+  StatusPromptMenuTest() : MainWindowTest("status.jww") {}
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+    previousBuffer = SetCopyBufferFolderOverride(bufferDir.path().string() + "/");
+  }
+  void TearDown() override {
+    SetCopyBufferFolderOverride(previousBuffer);
+    MainWindowTest::TearDown();
+  }
+
+  /// 個数 with 名称 照明, 適用 A and this × field, and a click.
+  void ClickCount(const char* times) {
+    Choose("個数 (&1)");
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    CToolDlgKosuu& page = frame->Tools().Pages().Kosuu;
+    page.Name.Type("照明");
+    page.Spec.Type("A");
+    page.Multiplier.Type(times);
+    Click(Pixel({50, 50}));
+  }
+
+  testsupport::TempDir bufferDir;
+  std::string previousBuffer;
+};
+
+// Each case readies the status bar (a count refused, after or before a
+// count placed or undone, or the drawing copied), then gives the refusal
+// way by a menu item or key, then takes the command's steps by clicks: the
+// status bar shows the command's current prompt after the menu item or key
+// and after every click, where the refusal stayed (undo, redo, Escape,
+// Ctrl+V, Tab) or the prompt stayed on the step it was shown at (the steps
+// of 線分, 円弧, 範囲選択).
+TEST_F(StatusPromptMenuTest, TheStatusBarShowsThePromptOfEveryStepOnceARefusalGaveWay) {
+  frame->Document().GroupDrawScale[0] = 50;
+  ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  // The start point of 線分 is found on this line's end by a right click.
+  frame->Document().entities.push_back(std::make_unique<CDataSen>(10.1, 30.2, 90.1, 30.2));
+  StartFromThisDrawing();
+  const std::string refused =
+      "名称[照明] 適用[A] ×[表示] の数量文字は、その名称・適用・数量に読み戻せないため記入しませんでした";
+
+  enum class Before { Refuse, Place, Undo, CopyAll };
+  struct Step {
+    GeoPoint2 at;
+    Qt::MouseButton button;
+  };
+  const struct Case {
+    const char* name;
+    std::vector<Before> before;
+    const char* item;  // the menu item chosen, or else the key
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<Step> steps;
+    int counts;  // counts placed by the case, net
+    int others;  // other entities placed by the case
+  } cases[] = {
+      // The whole drawing (the one line) into the copy buffer first.
+      {"Ctrl+V", {Before::CopyAll, Before::Refuse}, nullptr, Qt::Key_V, Qt::ControlModifier,
+       {{{60, 110}, Qt::LeftButton}}, 0, 1},
+      {"線分", {Before::Refuse}, "線分 (&L)", {}, {},
+       {{{10.1, 30.2}, Qt::RightButton}, {{60, 80}, Qt::LeftButton}}, 0, 1},
+      {"円弧", {Before::Refuse}, "円弧 (&A)", {}, {},
+       {{{50, 100}, Qt::LeftButton}, {{70, 100}, Qt::LeftButton}, {{50, 120}, Qt::LeftButton}}, 0, 1},
+      {"範囲選択 by Ctrl+H", {Before::Refuse}, nullptr, Qt::Key_H, Qt::ControlModifier,
+       {{{5, 20}, Qt::LeftButton}, {{100, 40}, Qt::LeftButton}}, 0, 0},
+      {"線分 after a count placed", {Before::Refuse, Before::Place}, "線分 (&L)", {}, {},
+       {{{10.1, 30.2}, Qt::RightButton}, {{60, 80}, Qt::LeftButton}}, 1, 1},
+      {"Ctrl+Z", {Before::Place, Before::Refuse}, nullptr, Qt::Key_Z, Qt::ControlModifier, {}, 0, 0},
+      {"Escape", {Before::Place, Before::Refuse}, nullptr, Qt::Key_Escape, {}, {}, 0, 0},
+      {"Ctrl+Y", {Before::Place, Before::Undo, Before::Refuse}, nullptr, Qt::Key_Y, Qt::ControlModifier, {}, 1, 0},
+      {"Tab", {Before::Refuse}, nullptr, Qt::Key_Tab, {}, {}, 0, 0},
+  };
+  std::size_t countSize = 0;  // the entities of one count placed
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t start = frame->Document().entities.size();
+    for (const Before b : c.before) {
+      switch (b) {
+        case Before::Refuse:
+          ASSERT_NO_FATAL_FAILURE(ClickCount("表示"));
+          ASSERT_FALSE(sink.status.empty());
+          ASSERT_EQ(sink.status.back(), refused);
+          break;
+        case Before::Place: {
+          const std::size_t before = frame->Document().entities.size();
+          ASSERT_NO_FATAL_FAILURE(ClickCount("1"));
+          countSize = frame->Document().entities.size() - before;
+          ASSERT_GT(countSize, 0u);
+          break;
+        }
+        case Before::Undo:
+          Key(Qt::Key_Z, Qt::ControlModifier);
+          break;
+        case Before::CopyAll:
+          ASSERT_NO_FATAL_FAILURE(ActivateView());
+          Key(Qt::Key_A, Qt::ControlModifier);
+          Key(Qt::Key_C, Qt::ControlModifier);
+          break;
+      }
+    }
+    if (c.item) {
+      Choose(c.item);
+      ASSERT_NO_FATAL_FAILURE(ActivateView());
+    } else {
+      Key(c.key, c.modifiers);
+    }
+    ASSERT_FALSE(sink.status.empty());
+    EXPECT_EQ(sink.status.back(), View().PromptText());
+    for (std::size_t k = 0; k < c.steps.size(); ++k) {
+      SCOPED_TRACE(k);
+      const std::string prompt = View().PromptText();
+      Click(Pixel(c.steps[k].at), c.steps[k].button);
+      if (k + 1 < c.steps.size()) {
+        EXPECT_NE(View().PromptText(), prompt) << "the click takes a step";
+      }
+      EXPECT_EQ(sink.status.back(), View().PromptText());
+    }
+    EXPECT_EQ(frame->Document().entities.size(), start + c.counts * countSize + c.others);
+  }
+
+  // What the steps placed: the line and its copy pasted, two lines, an
+  // arc and the two counts that stand.
+  CTORMELINDoc saved;
+  ASSERT_NO_FATAL_FAILURE(SaveAndRead(saved));
+  std::vector<std::string> texts;
+  for (const CDataMoji* t : Entities<CDataMoji>(saved))
+    if (t->flags & kQuantityFlag) texts.push_back(t->text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"照明－A－1", "照明－A－1"}));
+  EXPECT_EQ(Entities<CDataSen>(saved).size(), 4u);
+  EXPECT_EQ(Entities<CDataEnko>(saved).size(), 1u);
+}
+
+}  // namespace
