@@ -96,6 +96,13 @@ class TermWriter {
     for (const double value : values_) joined.sums[n].Add(value);
   }
 
+  // Appends the text of a value, worth the value itself: a total adds its
+  // parts' values, not the 15 digits their texts show.
+  void AppendValue(Joined& joined, std::size_t n, double value) {
+    joined.texts[n].append(terms_.Term(CElDataList::FormatValue(value), nullptr)).append(1, '+');
+    joined.sums[n].Add(value);
+  }
+
  private:
   CalculationTerms terms_;
   std::vector<double> values_;
@@ -258,9 +265,9 @@ void CElDataList::ExpandCompositeCables() {
   TermWriter writer;
   for (const auto& x : made) {
     Joined& j = joined[x.GetKey4()];
-    writer.Append(j, 0, FormatValue(x.GetValue1()));
-    if (!x.GetSizeText2().empty()) writer.Append(j, 1, FormatValue(x.GetValue2()));
-    if (!x.GetSizeText3().empty()) writer.Append(j, 2, FormatValue(x.GetValue3()));
+    writer.AppendValue(j, 0, x.GetValue1());
+    if (!x.GetSizeText2().empty()) writer.AppendValue(j, 1, x.GetValue2());
+    if (!x.GetSizeText3().empty()) writer.AppendValue(j, 2, x.GetValue3());
   }
   for (const auto& r : reps) expanded_.push_back(Rebuild(r, true));
   ApplyJoined(expanded_, joined, &CElData::GetKey4);

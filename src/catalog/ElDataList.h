@@ -82,7 +82,9 @@ class CElDataList {
   /// texts the values of its parts (each part's first, second and third
   /// value, the second and third where the part has a text) as
   /// `FormatValue` writes them, joined as the merges join texts; its values
-  /// the sums of those terms.
+  /// the sums of the parts' values (five texts 1/3 on a cable of two wires
+  /// total 10/3, 3.33333333333333, where their texts 1.66666666666667 add
+  /// up to 3.33333333333334).
   void ExpandCompositeCables();
 
   /// The text of a value of the wiring sums, wherever one is shown,

@@ -33,6 +33,8 @@
 #include <limits>
 #include <tuple>
 #include <map>
+#include <numeric>
+#include <random>
 #include <ostream>
 #include <regex>
 
@@ -2800,6 +2802,236 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
                 file.string() + " には合計できる行がありません")
           << label;
     }
+  }
+}
+
+// Rows of decimal texts with signs in all four bars: the texts' exact
+// decimal sum, worked out here in thousandths, in every view, every file
+// a collection saves, the file loaded back and the tables drawn, rounded
+// once to the length and duct bars' one decimal, half up.  In doubles
+// 57.247 - 845.048 + 788.6 is 0.799000000000021, 4.35 - 4.2 0.149999999999999
+// (0.1 once rounded) and 0.1 + 0.2 - 0.3 0.0000000000000000277555756156289.
+// Besides the recipes, random rows whose last text brings the sum to a
+// few thousandths, to a half of the last decimal or to 0.
+struct ExactSumRow {
+  std::vector<std::int64_t> thousandths;
+  std::int64_t Sum() const { return std::accumulate(thousandths.begin(), thousandths.end(), std::int64_t{0}); }
+};
+
+/// The text of a decimal of thousandths, as a user types it ("-4.2").
+std::string ThousandthsText(std::int64_t thousandths) {
+  std::string text = thousandths < 0 ? "-" : "";
+  const std::int64_t size = thousandths < 0 ? -thousandths : thousandths;
+  text += std::to_string(size / 1000);
+  if (size % 1000 != 0) {
+    std::string decimals = std::to_string(1000 + size % 1000).substr(1);
+    while (decimals.back() == '0') decimals.pop_back();
+    text += "." + decimals;
+  }
+  return text;
+}
+
+/// Thousandths rounded to tenths, half up (toward plus infinity), in
+/// thousandths.
+std::int64_t HalfUpToTenths(std::int64_t thousandths) {
+  const std::int64_t shifted = thousandths + 50;
+  const std::int64_t tenths = shifted >= 0 ? shifted / 100 : -((-shifted + 99) / 100);
+  return tenths * 100;
+}
+
+/// The one-decimal text of a value of whole tenths ("0.2", "-1.0").
+std::string TenthsText(std::int64_t thousandths) {
+  const std::string text = ThousandthsText(thousandths);
+  return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
+std::vector<ExactSumRow> ExactSumRows() {
+  std::vector<ExactSumRow> rows = {{{57247, -845048, 788600, 0, 0}}, {{4350, -4200}}, {{100, 200, -300}}};
+  std::mt19937 random(2024);
+  const std::int64_t units[] = {1, 10, 100, 1000};
+  const std::int64_t targets[] = {799, 150, -150, 2150, -250, 1050, 0, 3};
+  for (int n = 0; n < 5; ++n) {
+    ExactSumRow row;
+    const int count = std::uniform_int_distribution<int>(2, 5)(random);
+    for (int i = 0; i < count; ++i) {
+      const std::int64_t unit = units[std::uniform_int_distribution<int>(0, 3)(random)];
+      row.thousandths.push_back(std::uniform_int_distribution<std::int64_t>(-999'999, 999'999)(random) / unit * unit);
+    }
+    row.thousandths.push_back(targets[std::uniform_int_distribution<int>(0, 7)(random)] - row.Sum());
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+TEST_F(SummaryBarTest, EveryBarShowsTheExactDecimalSumOfItsTextsRoundedOnce) {
+  prompts.answer = PromptAnswer::Yes;
+  CTORMELINDoc& doc = frame->Document();
+  CTORMELINView& view = frame->View();
+  // The takeoffs of a row go before the next row's; the tables drawn stay.
+  const auto clearTakeoffs = [&] {
+    std::erase_if(doc.entities, [](const auto& e) { return dynamic_cast<const CDataBlock*>(e.get()) == nullptr; });
+  };
+  // What each table drawn must show, in the order drawn.
+  std::vector<std::vector<std::string>> drawnWants;
+  const auto draw = [&](SummaryBar* summaryBar, int drawButton, std::vector<std::string> wants) {
+    QTest::mouseClick(summaryBar->Button(drawButton), Qt::LeftButton);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+    drawnWants.push_back(std::move(wants));
+  };
+  const auto fileText = [&](const char* extension) { return FileText(dir / (std::string("1F-配管.") + extension)); };
+  const auto load = [&](SummaryBar* summaryBar, int button, const char* extension) {
+    prompts.files = {(dir / (std::string("1F-配管.") + extension)).string()};
+    QTest::mouseClick(summaryBar->Button(button), Qt::LeftButton);
+  };
+  const std::string subtotal = "ABC.機械室･便所 計";
+  const std::string size = frame->Records.PenNumberTable.GetName(pen);
+  FrameSummaryBars& bars = frame->SummaryBars();
+  frame->ShowWiringTools();
+  shelltest::ChooseWiringEntries(frame->Tools().Pages().SunpouHaisen);
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  ASSERT_GE(page.Cable.FindExact("IE1.6mm×2"), 0);
+  page.Cable.Select(page.Cable.FindExact("IE1.6mm×2"));
+  page.OnCbnSelchangeList();
+
+  for (const ExactSumRow& row : ExactSumRows()) {
+    std::vector<std::string> texts;
+    for (const std::int64_t t : row.thousandths) texts.push_back(ThousandthsText(t));
+    const std::int64_t sum = row.Sum();
+    const std::string exact = ThousandthsText(sum), rounded = TenthsText(HalfUpToTenths(sum));
+    const std::string roundedLoaded = ThousandthsText(HalfUpToTenths(sum));
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() || text[0] == '-' ? "" : "+") + text;
+    SCOPED_TRACE(joined);
+
+    // Length: the runs' texts in one pick-up row.
+    clearTakeoffs();
+    frame->ShowPipeTools();
+    for (const std::string& text : texts) {
+      AddPipe(1.0, "A-a");
+      dynamic_cast<CDataSunpou&>(*doc.entities.back()).text.text = text;
+    }
+    Click(1710);  // 集計+
+    EXPECT_EQ(ColumnByKey(bar->Summary().Grid(0), 2, 4)["A-a"], rounded);
+    draw(bar, 1714, {rounded});
+    EXPECT_EQ(ColumnByKey(bar->Summary().Grid(1), 1, 4)[subtotal], rounded);
+    const std::string ss0 = fileText("ss0");
+    const std::string line = "," + subtotal + "," + size + "," + std::to_string(pen) + "," + rounded + "," + rounded;
+    EXPECT_NE(ss0.find(line + "\r\n"), std::string::npos) << ss0;
+    load(bar, 1713, "ss0");
+    if (HalfUpToTenths(sum) != 0) {
+      EXPECT_EQ(ColumnByKey(bar->Summary().Grid(1), 1, 4)[subtotal], roundedLoaded);
+      draw(bar, 1714, {roundedLoaded});
+    }
+
+    // Duct: the runs' texts in one pick-up row.
+    clearTakeoffs();
+    for (const std::string& text : texts) AddDuctRun(1'040'030'000u, text.c_str());
+    ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+    CAtaiShuukeiDFuzokuDlgbar* duct = bars.Duct();
+    ASSERT_EQ(duct->Summary().Grid(0).RowCount(), 2);
+    EXPECT_EQ(duct->Summary().Grid(0).Text(1, 5), rounded);
+    draw(duct, 1765, {rounded});
+    EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)[subtotal], rounded);
+    const std::string ss4 = fileText("ss4");
+    EXPECT_NE(ss4.find("," + subtotal + ",32001,400×300,1040030000," + rounded + "," + rounded + "\r\n"),
+              std::string::npos)
+        << ss4;
+    load(duct, 1764, "ss4");
+    if (HalfUpToTenths(sum) != 0) {
+      EXPECT_EQ(ColumnByKey(duct->Summary().Grid(1), 1, 4)[subtotal], roundedLoaded);
+    }
+
+    // Quantity: a text per value, and the row typed as one text.
+    clearTakeoffs();
+    for (const std::string& text : texts) AddQuantityText(("配管－－" + text).c_str());
+    AddQuantityText(("器具－－" + joined).c_str());
+    frame->ShowQuantityTools();
+    CAtaiShuukei2Dlgbar* quantity = bars.Quantity();
+    QTest::mouseClick(quantity->Button(1720), Qt::LeftButton);  // 集計+
+    const SummaryGrid& totals = quantity->Summary().Grid(1);
+    const std::map<std::string, std::string> wantTotals = {{"器具", exact}, {"配管", exact}};
+    EXPECT_EQ(ColumnByKey(totals, 1, 4), wantTotals);
+    EXPECT_EQ(ColumnByKey(quantity->Summary().Grid(0), 1, 4)["器具"], exact);
+    const std::string ss2 = fileText("ss2");
+    for (const auto& [name, total] : wantTotals)
+      EXPECT_NE(ss2.find("," + ColumnByKey(totals, 1, 3)[name] + "," + total + "\r\n"), std::string::npos) << ss2;
+    draw(quantity, 1724, {exact});
+    load(quantity, 1723, "ss2");
+    if (sum != 0) {
+      EXPECT_EQ(ColumnByKey(totals, 1, 4), wantTotals);
+    }
+
+    // Wiring: a run of IE1.6mm×2 in PF16 per text, two cores.
+    clearTakeoffs();
+    frame->ShowWiringTools();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      CDataSunpou* run = AddWiringRun(4.0, -2000.0 * static_cast<double>(i));
+      ASSERT_NE(run, nullptr);
+      run->text.text = texts[i];
+    }
+    CAtaiShuukeiHaisenDlgbar* wiring = bars.Wiring();
+    QTest::mouseClick(wiring->Button(1730), Qt::LeftButton);  // 集計+
+    const std::string cores = ThousandthsText(2 * sum);
+    const std::string plan = sum == 0 ? "" : exact;  // a plan total of 0 is shown blank
+    const WiringSummary& summary = wiring->Summary();
+    ASSERT_EQ(summary.Grid(0).RowCount(), 2);
+    EXPECT_EQ((std::vector<std::string>{summary.Grid(0).Text(1, 7), summary.Grid(0).Text(1, 8)}),
+              (std::vector<std::string>{exact, plan}));
+    ASSERT_EQ(summary.Grid(1).RowCount(), 4);
+    EXPECT_EQ(summary.Grid(1).Text(3, 4), exact);
+    EXPECT_EQ(summary.Grid(3).Text(3, 5), exact);
+    const std::map<std::string, std::string> wantGrand = {{"IE1.6mm", cores}, {"PF16", exact}};
+    std::map<std::string, std::string> grand;
+    for (const auto& [name, cells] : WiringGrandTotals()) grand[name] = cells.second;
+    EXPECT_EQ(grand, wantGrand);
+    const std::string et2 = fileText("et2"), et3 = fileText("et3"), et4 = fileText("et4");
+    for (const auto& [name, total] : wantGrand) {
+      const std::size_t at = et2.find("," + name + ",");
+      ASSERT_NE(at, std::string::npos) << et2;
+      EXPECT_EQ(et2.substr(at, et2.find("\r\n", at) - at).substr(et2.find("\r\n", at) - at - total.size() - 1),
+                "," + total)
+          << et2;
+    }
+    EXPECT_TRUE(et3.ends_with("\t" + exact + "\t" + plan + "\t\r\n")) << et3;
+    EXPECT_NE(et4.find("\tPF16\t隠ぺい\t" + exact + "\t"), std::string::npos) << et4;
+    QTest::mouseClick(wiring->Button(1734), Qt::LeftButton);
+    draw(wiring, 1733, {exact});
+    QTest::mouseClick(wiring->Button(1736), Qt::LeftButton);
+    draw(wiring, 1733, {exact, cores});
+    load(wiring, 1732, "et2");
+    if (sum != 0) {
+      grand.clear();
+      for (const auto& [name, cells] : WiringGrandTotals()) grand[name] = cells.second;
+      EXPECT_EQ(grand, wantGrand);
+    }
+  }
+
+  // Five texts 1/3 on the wiring row, no decimal: kept to 15 digits, and
+  // the grand total adds its parts' values (10/3), not their texts.
+  clearTakeoffs();
+  for (int i = 0; i < 5; ++i) {
+    CDataSunpou* run = AddWiringRun(4.0, -2000.0 * i);
+    ASSERT_NE(run, nullptr);
+    run->text.text = "1/3";
+  }
+  QTest::mouseClick(bars.Wiring()->Button(1730), Qt::LeftButton);  // 集計+
+  std::map<std::string, std::string> thirds;
+  for (const auto& [name, cells] : WiringGrandTotals()) thirds[name] = cells.second;
+  EXPECT_EQ(thirds,
+            (std::map<std::string, std::string>{{"IE1.6mm", "3.33333333333333"}, {"PF16", "1.66666666666667"}}));
+  EXPECT_NE(fileText("et2").find(",3.33333333333333\r\n"), std::string::npos) << fileText("et2");
+
+  // The tables drawn, as the saved drawing keeps them.
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CTORMELINDoc saved;
+  ASSERT_EQ(saved.ReadJwwFile((dir / "plan.jww").string()), 1);
+  ASSERT_EQ(saved.blocks.size(), drawnWants.size());
+  for (std::size_t t = 0; t < drawnWants.size(); ++t) {
+    std::vector<std::string> cells;
+    for (const auto& member : saved.blocks[t]->members)
+      if (const auto* moji = dynamic_cast<const CDataMoji*>(member.get())) cells.push_back(moji->text);
+    for (const std::string& want : drawnWants[t])
+      EXPECT_NE(std::find(cells.begin(), cells.end(), want), cells.end()) << "table " << t << ": " << want;
   }
 }
 

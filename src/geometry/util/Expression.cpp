@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/util/CompensatedSum.h"
+#include "geometry/util/DecimalArithmetic.h"
 #include "geometry/util/DigitWidth.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Rounding.h"
@@ -218,8 +219,9 @@ class Parser {
     }
   }
 
-  // A chain of terms is summed with compensation, so that a long joined
-  // calculation ("12.5+2.5+...") gives the sum of its decimal terms.
+  // A chain of terms is summed as their exact decimals, so that a long
+  // joined calculation ("12.5+2.5+...") and one whose terms cancel
+  // ("57.247-845.048+788.6") give the sum of its decimal terms.
   double ParseAdditive(Operand need = Operand::Optional) {
     const double first = ParseMultiplicative(need);
     if (cur_ != '+' && cur_ != '-') return first;
@@ -266,13 +268,13 @@ class Parser {
           return v;
         case MulOp::Multiply:
           Advance();
-          v = Finite(v * ParseSignedPower(Operand::Required));
+          v = Finite(DecimalProduct(v, ParseSignedPower(Operand::Required)));
           break;
         case MulOp::Divide: {
           Advance();
           const double d = ParseSignedPower(Operand::Required);
           if (d == 0.0) throw ExpressionError{};
-          v = Finite(v / d);
+          v = Finite(DecimalQuotient(v, d));
           break;
         }
       }

@@ -14,7 +14,11 @@
 /// are errors.  An empty operand after + or - reads 0 ("2+" is 2, "--3"
 /// is -3, "15A-SUS" 15), as joined calculations ending in "+" need.  A
 /// function needs its argument, a number or a bracket after its name:
-/// "cos", "cos+3" and "√" are errors.
+/// "cos", "cos+3" and "√" are errors.  Numbers are read as the decimals
+/// they spell: a sum, difference or product of them, and a quotient that
+/// is a decimal of 15 digits, is the double nearest to its exact decimal
+/// ("57.247-845.048+788.6" is 0.799, "0.1+0.2-0.3" 0, "0.3/0.1" 3); what is
+/// no such decimal ("1/3", "√2") is computed in binary.
 ///
 /// The text is parsed as its code page 932 bytes, so the byte rules of the
 /// field texts (lead bytes, half-width katakana) apply unchanged; the second

@@ -1,0 +1,64 @@
+#include "geometry/util/CompensatedSum.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/util/DecimalArithmetic.h"
+
+namespace {
+
+/// next = sum + value in binary, with the part of the smaller term that
+/// the addition lost added to `compensation`.
+double AddCompensated(double sum, double value, double& compensation) {
+  const double next = sum + value;
+  if (std::isfinite(next))
+    compensation += std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
+  return next;
+}
+
+}  // namespace
+
+void CompensatedSum::Add(double value) {
+  if (!std::isfinite(value)) {
+    infinity_ += value;
+    infinite_ = true;
+  } else if (const std::optional<ShortDecimal> decimal = AsShortDecimal(value)) {
+    AddDecimal(decimal->mantissa, decimal->exponent);
+  } else {
+    binary_ = AddCompensated(binary_, value, compensation_);
+  }
+}
+
+void CompensatedSum::AddDecimal(__int128 mantissa, int exponent) {
+  if (mantissa == 0) return;
+  if (!wide_) {
+    if (mantissa_ == 0) {
+      mantissa_ = mantissa;
+      exponent_ = exponent;
+      return;
+    }
+    // Both at the lower exponent, where they fit.
+    const int common = std::min(exponent_, exponent);
+    const std::optional<__int128> a = TimesTenPower(mantissa_, exponent_ - common);
+    const std::optional<__int128> b = TimesTenPower(mantissa, exponent - common);
+    __int128 sum = 0;
+    if (a && b && !__builtin_add_overflow(*a, *b, &sum)) {
+      mantissa_ = sum;
+      exponent_ = common;
+      return;
+    }
+    wide_ = DecimalDigitsOf(mantissa_, exponent_);
+  }
+  *wide_ = AddDecimalDigits(*wide_, DecimalDigitsOf(mantissa, exponent));
+}
+
+double CompensatedSum::Value() const {
+  const double decimal = wide_ ? DecimalDigitsValue(*wide_) : NearestDouble(mantissa_, exponent_);
+  double compensation = compensation_;
+  double sum = decimal;
+  if (binary_ != 0.0 || compensation_ != 0.0) {
+    sum = AddCompensated(binary_, decimal, compensation);
+    if (std::isfinite(sum)) sum += compensation;
+  }
+  return infinite_ ? infinity_ + sum : sum;
+}
