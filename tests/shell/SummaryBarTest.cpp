@@ -45,6 +45,7 @@
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "geometry/util/Expression.h"
+#include "geometry/util/NumberFormat.h"
 #include "geometry/util/Messages.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
@@ -3016,7 +3017,14 @@ TEST_F(SummaryBarTest, EveryBarShowsTheExactDecimalSumOfItsTextsRoundedOnce) {
   }
   QTest::mouseClick(bars.Wiring()->Button(1730), Qt::LeftButton);  // 集計+
   std::map<std::string, std::string> thirds;
-  for (const auto& [name, cells] : WiringGrandTotals()) thirds[name] = cells.second;
+  for (const auto& [name, cells] : WiringGrandTotals()) {
+    thirds[name] = cells.second;
+    // Its calculation reads back as the total, by its terms and whole.
+    double whole = 0.0;
+    EXPECT_TRUE(TryEvaluateQuantityText(cells.first, &whole)) << cells.first;
+    EXPECT_EQ(FormatDecimalValue(whole), cells.second) << cells.first;
+    EXPECT_EQ(FormatDecimalValue(EvaluateJoinedCalculation(cells.first)), cells.second) << cells.first;
+  }
   EXPECT_EQ(thirds,
             (std::map<std::string, std::string>{{"IE1.6mm", "3.33333333333333"}, {"PF16", "1.66666666666667"}}));
   EXPECT_NE(fileText("et2").find(",3.33333333333333\r\n"), std::string::npos) << fileText("et2");
