@@ -389,10 +389,10 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   if (grid.ColumnCount() == 0) ResetTotalTable();
   const std::string label = SummaryFileLabel(path, 0);
   const int separator = grid.AppendRow();
-  // Blank and short lines (no material) are no rows, and a material no
-  // catalogue holds has no total; a line cut short of its total is left
-  // out and told.
-  const int read = load_.ReadFile(path, 3, 8, [&](const std::vector<std::string>& fields, int line) {
+  // Group, layer, the material's number and name, its place's or work
+  // form's number and name, calculation and total; a material no catalogue
+  // holds has no total.
+  const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
     const auto material = static_cast<std::uint32_t>(ParseLeadingInt(fields[2]));
     const auto detail = static_cast<std::uint32_t>(ParseLeadingInt(fields[4]));
     const auto [found, place] =
