@@ -236,9 +236,10 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  // Blank and short lines (no label, kind, size and size code) are no rows;
-  // a line cut short of its calculation or quantity is left out and told.
-  return load_.ReadFile(path, 5, 7, [&](const std::vector<std::string>& fields, int line) {
+  // Label, kind, size, size code, calculation and quantity; a heading needs
+  // its label alone.
+  const SummaryLineFields layout{.whole = 7, .headings = true};
+  return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     double value = 0.0;
     if (!load_.TakeValue(line, fields[6], &value)) return false;
     const int r = grid.AppendRow();

@@ -245,9 +245,10 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   // Whether the rows read lie below a heading of a category: the rows the
   // totals take.  The separator row before the file is none.
   bool belowHeading = false;
-  // Blank and short lines (no label, size and pen number) are no rows; a
-  // line cut short of its calculation or quantity is left out and told.
-  const int read = load_.ReadFile(path, 4, 6, [&](const std::vector<std::string>& fields, int line) {
+  // Label, size, pen number, calculation and quantity; a heading needs its
+  // label alone.
+  const SummaryLineFields layout{.whole = 6, .headings = true};
+  const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     double value = 0.0;
     if (!load_.TakeValue(line, fields[5], &value)) return false;
     const int r = grid.AppendRow();

@@ -9,6 +9,7 @@
 #include "geometry/util/CompensatedSum.h"
 #include "geometry/util/NumberFormat.h"
 #include "summary/KeyGroups.h"
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummarySources.h"
 
@@ -30,14 +31,18 @@ void AppendLoadedTotals(SummaryGrid& grid, const std::vector<LoadedTotalRow>& ro
   for (const std::vector<std::size_t>& group : GroupByTwoKeys(keys)) {
     std::string joined;
     CompensatedSum sum;
+    bool counts = false;
     for (const std::size_t i : group) {
       const LoadedTotalRow& row = rows[i];
       if (!row.counts) continue;
+      counts = true;
+      sum.Add(row.value);
+      // A row of 0, loaded without a calculation, adds no term.
+      if (IsBlankText(row.calculation)) continue;
       if (!joined.empty()) joined += "+";
       joined += row.calculation;
-      sum.Add(row.value);
     }
-    if (joined.empty()) continue;
+    if (!counts) continue;
     const std::string& label = rows[group.front()].label;
     const LoadedTotalRow* size = sizes.at(rows[group.front()].size);
     const int r = grid.AppendRow();

@@ -31,8 +31,9 @@ std::string LoadedCellText(const SummaryGrid& grid, int row, int column);
 
 /// Appends a total row for each label and size of `rows` (both in the
 /// order they first stand) that has counting rows: label, size, their
-/// calculations joined by "+" and the plain sum, the calculation and sum
-/// left empty (and the row `rowHeight` high otherwise) when the sum is 0.
+/// calculations joined by "+" (a blank one, of a row of 0, adds no term)
+/// and the plain sum, the calculation and sum left empty (and the row
+/// `rowHeight` high otherwise) when the sum is 0.
 /// The size cell takes the colour of its pen number.
 void AppendLoadedTotals(SummaryGrid& grid, const std::vector<LoadedTotalRow>& rows, const SummarySources& sources,
                         int rowHeight);

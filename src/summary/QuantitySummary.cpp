@@ -169,9 +169,8 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
-  // Blank and short lines (no name and item number) are no rows; a line
-  // cut short of its value is left out and told.
-  return load_.ReadFile(path, 3, 6, [&](const std::vector<std::string>& fields, int line) {
+  // Name, item number, size, calculation and value.
+  return load_.ReadFile(path, {.whole = 6}, [&](const std::vector<std::string>& fields, int line) {
     if (!load_.TakeValue(line, fields[5])) return false;
     const int r = grid.AppendRow();
     if (view != kPickupView) {
@@ -184,8 +183,11 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetText(r, 1, QuantityTextField(fields[1]));
     grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
     grid.SetText(r, 2, QuantityTextField(fields[3]));
-    grid.SetText(r, 3, CommentsApart("[" + label + "]" + fields[5]));
-    grid.SetText(r, 4, fields[5]);
+    // A blank value (a quantity cleared, written beside a calculation that
+    // reads 0) is 0.
+    const std::string value = IsBlankText(fields[5]) ? "0" : fields[5];
+    grid.SetText(r, 3, CommentsApart("[" + label + "]" + value));
+    grid.SetText(r, 4, value);
     return true;
   });
 }

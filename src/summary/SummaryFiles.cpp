@@ -107,6 +107,8 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
   return name;
 }
 
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 std::string LabelledCalculation(const std::string& label, const std::string& text) {
   if (EvaluateJoinedCalculation(text) == 0.0) return {};
   return "[" + label + "] " + CommentsApart(text) + " ";
@@ -124,8 +126,8 @@ namespace {
 /// where the quantity is no number, which a load leaves out.
 std::string WrittenCalculation(const std::string& calculation, const std::string& quantity) {
   double value = 0.0;
-  const bool blank = quantity.find_first_not_of(' ') == std::string::npos;
-  if (blank || TryEvaluateQuantityText(quantity, &value)) return CalculationReadingAs(calculation, value);
+  if (IsBlankText(quantity) || TryEvaluateQuantityText(quantity, &value))
+    return CalculationReadingAs(calculation, value);
   return CommentsApart(calculation);
 }
 
@@ -165,11 +167,17 @@ std::string LineList(const std::vector<int>& lines) {
   return text;
 }
 
+/// Whether a data line of `whole` fields lacks its value: a blank one
+/// beside a calculation that reads as a value.
+bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
+  return IsBlankText(line[whole - 1]) && EvaluateJoinedCalculation(line[whole - 2]) != 0.0;
+}
+
 }  // namespace
 
-int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::size_t wholeFields,
+int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fields,
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
-  leftOut_.clear();
+  badValues_.clear();
   // A file that is not there (or no file at all) reads as nothing, as a
   // file that could not be opened.
   std::error_code ec;
@@ -180,41 +188,45 @@ int SummaryLoad::ReadFile(const std::string& path, std::size_t minFields, std::s
     return 0;
   }
   int rows = 0;
-  std::vector<std::string> fields;
+  std::vector<int> cut;
+  std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool closed = SplitCsvLine(lines[i], fields);
+    const bool closed = SplitCsvLine(lines[i], line);
     // The writers end a line whose last cell is empty with the separator:
     // that empty field is one of the line's.
-    if (closed && lines[i].ends_with(',')) fields.emplace_back();
+    if (closed && lines[i].ends_with(',')) line.emplace_back();
+    if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     const int number = static_cast<int>(i + 1);
-    if (wholeFields > 0 && !closed)
-      leftOut_.push_back(number);
-    else if (fields.size() < minFields)
+    const bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
+    if (heading) {
+      if (line.size() < fields.whole) line.resize(fields.whole);
+    } else if (!closed || line.size() < fields.whole || LacksValue(line, fields.whole)) {
+      cut.push_back(number);
       continue;
-    else if (wholeFields > 0 && fields.size() < wholeFields)
-      leftOut_.push_back(number);
-    else if (row(fields, number))
-      ++rows;
+    }
+    if (row(line, number)) ++rows;
   }
   const std::string shown = PathForDisplay(path);
   std::string told;
-  if (!leftOut_.empty())
-    told = FormatString("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
-                        LineList(leftOut_).c_str());
+  const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
+  if (!cut.empty())
+    tell(FormatString("%s の項目が足りない行を合計から除きました（%s）", shown.c_str(), LineList(cut).c_str()));
+  if (!badValues_.empty())
+    tell(FormatString("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
+                      LineList(badValues_).c_str()));
   // A file all of whose rows were left out gives no row to total either.
-  if (rows == 0) told += (told.empty() ? "" : "\n") + FormatString("%s には合計できる行がありません", shown.c_str());
+  if (rows == 0) tell(FormatString("%s には合計できる行がありません", shown.c_str()));
   if (!told.empty()) MessagePrintf("%s", told.c_str());
   return 1;
 }
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
   double read = 0.0;
-  const bool blank = text.find_first_not_of(' ') == std::string::npos;
-  if (blank || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
+  if (IsBlankText(text) || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
     magnitude_ += std::fabs(read);
     if (value) *value = read;
     return true;
   }
-  leftOut_.push_back(line);
+  badValues_.push_back(line);
   return false;
 }

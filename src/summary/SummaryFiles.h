@@ -66,6 +66,9 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
 /// "(" and "（", "]" and "］" ")" and "）" ("1F［東］" is "1F（東）").
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 
+/// Whether a field or cell text holds nothing but blanks (" "): no value.
+bool IsBlankText(std::string_view text);
+
 /// The separator row's, heading's and label's calculation prefix:
 /// "[" + label + "] " + text + " ", its comments apart (`CommentsApart`),
 /// or "" when the text evaluates to 0.
@@ -88,39 +91,48 @@ std::string LabelledCalculation(const std::string& label, const std::string& tex
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
                   std::initializer_list<int> dataColumns, int calculationColumn = 0, char separator = ',');
 
+/// What the lines of one kind of summary file hold, as a load reads them.
+struct SummaryLineFields {
+  /// The fields of a whole data line: its value last, the calculation
+  /// before it.
+  std::size_t whole;
+  /// Whether the file has headings: a line whose label (field 1) begins
+  /// with "--" opens a section however many fields follow it, and the
+  /// fields it lacks read as empty.
+  bool headings = false;
+};
+
 /// The rows that the loads of summary files bring into one grid.  A row's
 /// value is taken when it is blank or a finite number and the magnitudes
 /// of all values taken since `Reset` stay within a double's range, so that
 /// no total of them overflows; the row of any other value is left out.
 /// Each file is told, by its name, when rows of it were left out (with
-/// their lines) and when it was read but gave no row to total.
+/// their lines, and why) and when it was read but gave no row to total.
 class SummaryLoad {
  public:
   /// Forgets the values taken: the grid was emptied.
   void Reset() { magnitude_ = 0.0; }
-  /// Reads a summary file and hands `row` each line's fields and its
-  /// number (from 1); `row` tells whether the line gave a row to total
-  /// (a bar's totals take only the rows below a heading of theirs).
-  /// A line that ends in a separator has an empty last field (as a
-  /// writer ends a line whose last cell is empty).  Lines with fewer than
-  /// `minFields` fields (blank ones too) are skipped.
-  /// With `wholeFields`, a line that ends inside a quoted field, or one of
-  /// `minFields` or more fields but fewer than `wholeFields`, was cut
-  /// short: it is left out and told as a value that is no number is.
+  /// Reads a summary file and hands `row` each heading and whole data
+  /// line's fields and its number (from 1); `row` tells whether the line
+  /// gave a row to total (a bar's totals take only the rows below a
+  /// heading of theirs).  A line that ends in a separator has an empty
+  /// last field (as a writer ends a line whose last cell is empty).
+  /// Blank lines (no field holds more than blanks) pass.  A data line that
+  /// lacks a field of `fields.whole`, or that ends inside a quoted field,
+  /// was cut short: it is left out and told; so is one whose value is blank
+  /// beside a calculation that reads as a value (the writers write a blank
+  /// quantity only beside a calculation that reads 0, or none).
   /// 0 when there is no such file (without a message) and, with "Unable to
   /// load data" and the reason, when it could not be read; else 1.  A
   /// file that gave no row to total is told so, beside its lines left out.
-  int ReadFile(const std::string& path, std::size_t minFields, std::size_t wholeFields,
+  int ReadFile(const std::string& path, const SummaryLineFields& fields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
-  int ReadFile(const std::string& path, std::size_t minFields,
-               const std::function<bool(const std::vector<std::string>&, int)>& row) {
-    return ReadFile(path, minFields, 0, row);
-  }
   /// Whether the value text of line `line` of the file being read is
   /// taken; its value goes to `value` (0 for a blank text).
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
 
  private:
   double magnitude_ = 0.0;
-  std::vector<int> leftOut_;
+  /// The lines of the file being read whose value was not taken.
+  std::vector<int> badValues_;
 };

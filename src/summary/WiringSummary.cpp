@@ -389,10 +389,10 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   if (grid.ColumnCount() == 0) ResetTotalTable();
   const std::string label = SummaryFileLabel(path, 0);
   const int separator = grid.AppendRow();
-  // Blank and short lines (no material) are no rows, and a material no
-  // catalogue holds has no total; a line cut short of its total is left
-  // out and told.
-  const int read = load_.ReadFile(path, 3, 8, [&](const std::vector<std::string>& fields, int line) {
+  // Group, layer, the material's number and name, its place's or work
+  // form's number and name, calculation and total; a material no catalogue
+  // holds has no total.
+  const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
     const auto material = static_cast<std::uint32_t>(ParseLeadingInt(fields[2]));
     const auto detail = static_cast<std::uint32_t>(ParseLeadingInt(fields[4]));
     const auto [found, place] =
@@ -433,8 +433,9 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   const auto numbers = [](const Loaded& l) { return std::pair(l.material->number, l.place->number); };
   std::stable_sort(loaded.begin(), loaded.end(),
                    [&](const Loaded& a, const Loaded& b) { return numbers(a) < numbers(b); });
-  // Each group's calculation joins its rows' terms; its total is the sum of
-  // the rows' own totals, each read from its file as the load took it.
+  // Each group's calculation joins its rows' terms (a row of 0 has none);
+  // its total is the sum of the rows' own totals, each read from its file
+  // as the load took it.
   struct Total {
     const CIndexString* material;
     const CIndexString* place;
@@ -444,12 +445,13 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   std::vector<Total> totals;
   for (std::size_t i = 0; i < loaded.size(); ++i) {
     const Loaded& l = loaded[i];
-    if (i == 0 || numbers(loaded[i - 1]) != numbers(l))
-      totals.push_back({l.material, l.place, {}, {}});
-    else
-      totals.back().calculation += '+';
-    totals.back().calculation += grid.Text(l.row, 3);
-    totals.back().sum.Add(EvaluateQuantityText(grid.Text(l.row, 4)));
+    if (i == 0 || numbers(loaded[i - 1]) != numbers(l)) totals.push_back({l.material, l.place, {}, {}});
+    Total& total = totals.back();
+    total.sum.Add(EvaluateQuantityText(grid.Text(l.row, 4)));
+    const std::string term = grid.Text(l.row, 3);
+    if (term.empty()) continue;
+    if (!total.calculation.empty()) total.calculation += '+';
+    total.calculation += term;
   }
   grid.DeleteDataRows();
   for (const Total& total : totals) {

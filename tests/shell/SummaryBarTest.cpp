@@ -2675,6 +2675,210 @@ TEST_F(SummaryBarTest, AFileNamedWithFullWidthBracketsLoadsAsItsTotalsInEveryBar
   }
 }
 
+// A summary file's lines are read by what they hold: a heading by its
+// label ("--" first) however many fields follow it, a data line when it
+// has every field its bar totals.  Each bar's own file, damaged as a
+// spreadsheet or a text editor leaves it and written with CR LF, LF or CR
+// line ends, loaded with 読込 totals as the untouched file does, and the
+// lines left out are named as cut short: the lines without their trailing
+// empty fields and the headings cut to their label (a length or duct
+// file's sections were dropped and told as values that are no number, or
+// passed over without a word and their rows totalled under the heading
+// before); a data line cut after each of its fields, with and without its
+// separator, the last of which leaves the value blank (these passed
+// without a word, were taken as 0, or were told as values that are no
+// number); a row of 0 (it added an empty term to its total's calculation,
+// "+"); blank lines, also of separators alone (such a line was a row of
+// nothing, in the quantity bar with a broken bracket in its calculation).
+TEST_F(SummaryBarTest, ASummaryFilesLinesAreReadByWhatTheyHold) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  using Lines = std::vector<std::string>;
+  const auto fieldsOf = [](const std::string& line) {
+    Lines fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
+      fields.push_back(line.substr(from, at - from));
+    fields.push_back(line.substr(from));
+    return fields;
+  };
+  const auto firstFields = [](const Lines& fields, std::size_t count) {
+    std::string line = fields[0];
+    for (std::size_t i = 1; i < count; ++i) line += "," + fields[i];
+    return line;
+  };
+  // A damage of a file's lines, given its last data line's fields: the
+  // lines it leaves, and the numbers of those cut short.
+  struct Damage {
+    const char* what;
+    std::function<Lines(const Lines&, const Lines&, std::vector<std::size_t>&)> apply;
+  };
+  const Damage damages[] = {
+      {"trailing empty fields trimmed",
+       [](const Lines& lines, const Lines&, std::vector<std::size_t>&) {
+         Lines damaged = lines;
+         for (std::string& line : damaged) line.erase(line.find_last_not_of(',') + 1);
+         return damaged;
+       }},
+      {"headings cut to their label",
+       [&](const Lines& lines, const Lines&, std::vector<std::size_t>&) {
+         Lines damaged;
+         for (const std::string& line : lines) {
+           const Lines fields = fieldsOf(line);
+           damaged.push_back(fields[1].starts_with("--") ? firstFields(fields, 2) : line);
+         }
+         return damaged;
+       }},
+      {"a data line cut after each field",
+       [&](const Lines& lines, const Lines& data, std::vector<std::size_t>& cut) {
+         Lines damaged = lines;
+         for (std::size_t k = 1; k < data.size(); ++k) {
+           damaged.push_back(firstFields(data, k));
+           cut.push_back(damaged.size());
+         }
+         return damaged;
+       }},
+      {"a data line cut after each field, its separator kept: the last leaves the value blank",
+       [&](const Lines& lines, const Lines& data, std::vector<std::size_t>& cut) {
+         Lines damaged = lines;
+         for (std::size_t k = 1; k < data.size(); ++k) {
+           damaged.push_back(firstFields(data, k) + ",");
+           cut.push_back(damaged.size());
+         }
+         return damaged;
+       }},
+      {"a row of 0",
+       [&](const Lines& lines, const Lines& data, std::vector<std::size_t>&) {
+         Lines damaged = lines;
+         damaged.push_back(firstFields(data, data.size() - 2) + ",0,0");
+         return damaged;
+       }},
+      {"blank lines",
+       [](const Lines& lines, const Lines& data, std::vector<std::size_t>&) {
+         Lines damaged = lines;
+         damaged.insert(damaged.begin() + 1, {"", "  ", std::string(data.size() - 1, ',')});
+         return damaged;
+       }},
+  };
+  const std::pair<const char*, const char*> ends[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const std::string good = FileText(dir / name);
+    Lines lines;
+    for (std::size_t at = 0; at < good.size();) {
+      const std::size_t end = good.find("\r\n", at);
+      lines.push_back(good.substr(at, end - at));
+      at = end + 2;
+    }
+    Lines data;
+    for (const std::string& line : lines)
+      if (!fieldsOf(line)[1].starts_with("--")) data = fieldsOf(line);
+    ASSERT_GE(data.size(), 6u);
+    const auto [goodTold, untouched, goodSaved] = LoadAndSave(c, dir / name, "good." + name);
+    ASSERT_TRUE(goodTold.empty()) << goodTold.front();
+
+    for (std::size_t d = 0; d < std::size(damages); ++d) {
+      SCOPED_TRACE(damages[d].what);
+      // The quantity bar shows a row of 0 as a row of its own: its value
+      // is a term of the total ("[1F-配管]0"), no empty one.
+      if (c.extension == std::string("ss2") && std::string(damages[d].what) == "a row of 0") continue;
+      std::vector<std::size_t> cut;
+      const Lines damaged = damages[d].apply(lines, data, cut);
+      std::string told;
+      for (const std::size_t line : cut) told += (told.empty() ? "" : ", ") + std::to_string(line);
+      for (const auto& [endName, end] : ends) {
+        SCOPED_TRACE(endName);
+        const auto folder = dir / (std::to_string(d) + endName);
+        std::filesystem::create_directories(folder);
+        std::string text;
+        for (const std::string& line : damaged) text += line + end;
+        std::ofstream(folder / name, std::ios::binary) << Utf8ToCp932(text);
+        sink.messages.clear();
+        prompts.files = {(folder / name).string()};
+        QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+        EXPECT_EQ(sink.messages, cut.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{FormatString(
+                                                   "%s の項目が足りない行を合計から除きました（%s 行目）",
+                                                   (folder / name).string().c_str(), told.c_str())});
+        EXPECT_EQ(DataRows(*c.totals), untouched);
+      }
+    }
+  }
+}
+
+// What a bar saves loads back as it was: the totals of a loaded file,
+// saved with 保存 and loaded again with 読込, are told nothing and show the
+// same rows and values, with a total of 0 of a label of its own (the
+// length bar writes it without calculation and quantity) and a quantity
+// cleared by hand (written blank beside a calculation that reads 0; the
+// quantity bar read its row back as a broken bracket, "[[1F-配管] []").
+// The wiring bar's cells are not edited, and its totals have a value; the
+// duct bar's saved totals are headed by their keywords alone, which its
+// load does not total.
+TEST_F(SummaryBarTest, SavedTotalsLoadBackAsTheyWere) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const std::string folder : {"zero", "saved"}) std::filesystem::create_directory(dir / folder);
+  for (const BarFile& c : cases) {
+    if (c.extension == std::string("ss4")) continue;
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const bool wiring = c.extension == std::string("et2");
+    const std::string name = std::string("1F-配管.") + c.extension;
+    std::string text = FileText(dir / name);
+    if (!wiring) {
+      // A row of 0 of its own label after the last data line.
+      std::string last = text.substr(0, text.size() - 2);
+      last = last.substr(last.rfind("\r\n") + 2);
+      ASSERT_EQ(last.find(",--"), std::string::npos) << last;
+      const std::size_t label = last.find(',') + 1;
+      last.replace(label, last.find(',', label) - label, "0.ゼロ 計");
+      last = last.substr(0, last.rfind(',', last.rfind(',') - 1)) + ",0,0";
+      text += last + "\r\n";
+    }
+    std::ofstream(dir / "zero" / name, std::ios::binary) << Utf8ToCp932(text);
+    sink.messages.clear();
+    prompts.files = {(dir / "zero" / name).string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    const SummaryGrid& totals = *c.totals;
+    if (!wiring) {
+      int cleared = totals.FixedRows();
+      while (cleared < totals.RowCount() && totals.Text(cleared, 4).empty()) ++cleared;
+      ASSERT_LT(cleared, totals.RowCount());
+      QLineEdit* editor = nullptr;
+      ASSERT_NO_FATAL_FAILURE(OpenCellEditor(c.bar->GridView(1), cleared, 4, &editor));
+      editor->selectAll();
+      QTest::keyClick(editor, Qt::Key_Delete);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+      ASSERT_EQ(totals.Text(cleared, 4), "");
+    }
+    const auto rows = [&] {
+      std::vector<std::pair<std::string, double>> values;
+      for (int r = totals.FixedRows(); r < totals.RowCount(); ++r)
+        values.emplace_back(totals.Text(r, 1) + "|" + totals.Text(r, 2), EvaluateQuantityText(totals.Text(r, 4)));
+      return values;
+    };
+    const auto shown = rows();
+
+    prompts.saveAs = (dir / "saved" / name).string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    if (!wiring) {
+      EXPECT_NE(FileText(dir / "saved" / name).find("],\r\n"), std::string::npos);
+    }
+    sink.messages.clear();
+    prompts.files = {(dir / "saved" / name).string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    EXPECT_EQ(rows(), shown);
+    for (int r = totals.FixedRows(); r < totals.RowCount(); ++r)
+      EXPECT_EQ(totals.Text(r, 3).find("[]"), std::string::npos) << totals.Text(r, 3);
+  }
+}
+
 // Two comments in a row that a bar writes stand apart, so that a reader
 // that passes over one comment at a time reads them as comments too: the
 // length bar's split of plan and riser writes [平面] [2*]+3+ for 2* and 3
@@ -2772,9 +2976,8 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
     const auto cut = dir / ("cut." + name);
     std::ofstream(cut, std::ios::binary) << Utf8ToCp932(good + last.substr(0, last.rfind(',')) + "\r\n");
     const auto [cutTold, cutTotals, cutSaved] = LoadAndSave(c, cut, "cut-saved." + name);
-    EXPECT_EQ(cutTold, std::vector<std::string>{FormatString(
-                           "%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%zu 行目）",
-                           cut.string().c_str(), lines.size() + 1)});
+    EXPECT_EQ(cutTold, std::vector<std::string>{FormatString("%s の項目が足りない行を合計から除きました（%zu 行目）",
+                                                             cut.string().c_str(), lines.size() + 1)});
     // The same totals, behind the other file's label.
     auto quantities = [](std::vector<std::vector<std::string>> rows) {
       for (auto& row : rows) row[2].clear();

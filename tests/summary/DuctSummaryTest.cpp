@@ -156,8 +156,7 @@ TEST_F(DuctSummaryTest, AFileWithoutARowBelowAKeywordHeadingIsTold) {
   loaded.ResetTables();
   sink.messages.clear();
   ASSERT_EQ(loaded.ReadSummaryFile(cut.string(), 1), 1);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{cut.string() +
-                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（3 行目）"});
+  EXPECT_EQ(sink.messages, std::vector<std::string>{cut.string() + " の項目が足りない行を合計から除きました（3 行目）"});
 }
 
 // A fitting's count that cannot be read ("2*", written before such counts

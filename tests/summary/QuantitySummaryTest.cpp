@@ -191,9 +191,9 @@ TEST_F(QuantitySummaryTest, FilesLoadAndTotalBehindTheirNames) {
 
 TEST_F(QuantitySummaryTest, LinesCutShortAreToldAndNamesAndSizesReadAsTheTextsReadThem) {
   // Each line of a file: the row it loads as (name, size, value), or none.
-  // A line of three to five fields or one whose quote never closes was cut
-  // short and is told; fewer fields are no row.  Names and sizes read as a
-  // quantity text's: without outer blanks, full-width blanks as blanks.
+  // A line of fewer than six fields or one whose quote never closes was
+  // cut short and is told; a blank line is none.  Names and sizes read as
+  // a quantity text's: without outer blanks, full-width blanks as blanks.
   const struct {
     const char* line;
     std::vector<std::string> row;
@@ -229,8 +229,7 @@ TEST_F(QuantitySummaryTest, LinesCutShortAreToldAndNamesAndSizesReadAsTheTextsRe
     read.push_back({grid.Text(r, 1), grid.Text(r, 2), grid.Text(r, 4)});
   EXPECT_EQ(read, rows);
   EXPECT_EQ(sink.messages, std::vector<std::string>{path.string() +
-                                                    " の値が数値でないか、合計が大きすぎる行を合計から除きました（" +
-                                                    "2, 3, 4, 5, 6, 7 行目）"});
+                                                    " の項目が足りない行を合計から除きました（2, 3, 4, 5, 6, 7, 10 行目）"});
 }
 
 }  // namespace

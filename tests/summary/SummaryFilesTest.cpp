@@ -209,7 +209,9 @@ TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
 // that reads back as the row's quantity in every reader where it did not:
 // the quantity followed by it as a comment (a quantity typed over its
 // calculation, a calculation an older bar joined), its comments in a row
-// apart; none for a quantity of 0, the quantity alone for no calculation.
+// apart; none for a quantity of 0 or a blank one beside a calculation of 0
+// (a quantity cleared, as the bar writes it), the quantity alone for no
+// calculation.
 TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
   const struct {
     const char* calculation;
@@ -221,7 +223,8 @@ TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
       {"[a][b]3", "3", "[x] [a] [b]3 "},
       {"[平面][2*]+3+", "3.0", "[x] [平面] [2*]+3+ "},
       {"", "5", "[x] 5 "},
-      {"4.0", "", ""},
+      {"4.0", "0.0", ""},
+      {"0[4.0]", "", ""},
   };
   std::string file = "s,--配管小計[x]--,,0,,\r\n";
   for (const auto& c : cases) file += std::string("s,a,15A,1001,") + c.calculation + "," + c.quantity + "\r\n";
@@ -274,7 +277,7 @@ TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
     ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
     std::string told;
     if (c.leftOut)
-      told = path.string() + " の値が数値でないか、合計が大きすぎる行を合計から除きました（" + c.leftOut + " 行目）";
+      told = path.string() + " の項目が足りない行を合計から除きました（" + c.leftOut + " 行目）";
     if (c.noRow) told += (told.empty() ? "" : "\n") + path.string() + " には合計できる行がありません";
     EXPECT_EQ(sink.messages, told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
     summary.TotalLoadedRows(d.Sources());
@@ -294,18 +297,21 @@ TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOut
   SummaryLoad load;
   std::vector<std::pair<std::string, double>> taken;
   auto read = [&](const std::filesystem::path& path) {
-    return load.ReadFile(path.string(), 2, [&](const std::vector<std::string>& fields, int line) {
+    return load.ReadFile(path.string(), {.whole = 2}, [&](const std::vector<std::string>& fields, int line) {
       double value = -1.0;
       if (!load.TakeValue(line, fields[1], &value)) return false;
       taken.emplace_back(fields[0], value);
       return true;
     });
   };
-  // The second 1e308 would make a total of them overflow; a blank value
-  // is none; full-width digits read half-width.
+  // The second 1e308 would make a total of them overflow; full-width
+  // digits read half-width.  A blank value beside a calculation that reads
+  // as one (field 0, "e") lacks, as a field cut off does.
   ASSERT_EQ(read(first), 1);
-  EXPECT_EQ(taken, (std::vector<std::pair<std::string, double>>{{"a", 1}, {"c", 1e308}, {"e", 0}, {"f", 1.5}}));
+  EXPECT_EQ(taken, (std::vector<std::pair<std::string, double>>{{"a", 1}, {"c", 1e308}, {"f", 1.5}}));
   EXPECT_EQ(sink.messages, std::vector<std::string>{first.string() +
+                                                    " の項目が足りない行を合計から除きました（5 行目）\n" +
+                                                    first.string() +
                                                     " の値が数値でないか、合計が大きすぎる行を合計から除きました（2, 4, 7, 8 "
                                                     "行目）"});
   // The values of one load add up over its files until the grid is
@@ -315,7 +321,7 @@ TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOut
   EXPECT_EQ(sink.messages, std::vector<std::string>{second.string() +
                                                     " の値が数値でないか、合計が大きすぎる行を合計から除きました（1 行目）\n" +
                                                     second.string() + " には合計できる行がありません"});
-  EXPECT_EQ(taken.size(), 4u);
+  EXPECT_EQ(taken.size(), 3u);
   load.Reset();
   sink.messages.clear();
   ASSERT_EQ(read(second), 1);
