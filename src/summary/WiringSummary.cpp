@@ -195,14 +195,14 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   const std::string title = sources.Title();
   SummaryGrid& grid = grids_[kSubtotalView];
   grid.DeleteDataRows();
-  std::vector<CDataSunpou> dimensions;
+  std::vector<const CDataSunpou*> dimensions;
   doc.CollectDimensions(doc.WriteLayerGroup(), doc.WriteLayer(), dimensions);
   Collection.RemoveAll();
   const std::string groupName = doc.GroupName[doc.WriteLayerGroup() & 15u];
   const std::string layerName = doc.LayerName[doc.WriteLayerGroup() & 15u][doc.WriteLayer() & 15u];
   int missed = 0;
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
-    const CDataSunpou& d = dimensions[i];
+    const CDataSunpou& d = *dimensions[i];
     if (SunpouGroupCode::SummaryFamilyOf(d.flags, d.line.curveNumber) != SunpouGroupCode::SummaryFamily::Wiring)
       continue;
     const WiringCodes codes = WiringCodes::Decode(d.text.curveNumber, d.line.curveNumber);
