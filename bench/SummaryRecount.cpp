@@ -1,15 +1,18 @@
 // links: summary
-// The length bar's recount of a layer with 100,000 takeoff dimensions:
-// the pick-up (one row per pen number and sub-item) and the subtotals, of
-// measured lengths and risers alone, and with a fifth of the runs carrying
-// a count typed into "＆" ("4.0×2"), which are read by the evaluator.
-// The recount must stay well under a tenth of a second.  The wiring bar's
-// collection of 100,000 wiring runs: the subtotals, the circuit and
-// component cross views and the grand total, of measured lengths, risers
-// and runs with a count.
+// The length bar's recount of a layer with 10,000 and 100,000 takeoff
+// dimensions: the pick-up (one row per pen number and sub-item) and the
+// subtotals, of measured lengths and risers alone, and with a fifth of the
+// runs carrying a count typed into "＆" ("4.0×2"), which are read by the
+// evaluator.  The recount of 100,000 must stay well under a tenth of a
+// second.  The wiring bar's collection of as many wiring runs: the
+// subtotals, the circuit and component cross views and the grand total, of
+// measured lengths, risers and runs with a count; it must stay under five
+// times the length bar's recount of as many dimensions.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "catalog/CableList.h"
@@ -28,8 +31,6 @@
 #include "summary/WiringSummary.h"
 
 namespace {
-
-constexpr int kDimensions = 100000;
 
 /// A drawing and the tables, record and wiring catalogues the bars read.
 struct Drawing {
@@ -57,7 +58,7 @@ struct Drawing {
 };
 
 struct Fixture : Drawing {
-  explicit Fixture(bool counts) {
+  Fixture(int dimensions, bool counts) {
     // 60 sizes and 20 sub-items spread over the dimensions, interleaved
     // as a takeoff leaves them: several hundred rows of a few hundred
     // texts each.
@@ -65,7 +66,7 @@ struct Fixture : Drawing {
     std::vector<std::uint32_t> sizes;
     for (auto it = entries.lower_bound(1001); it != entries.end() && sizes.size() < 60; ++it) sizes.push_back(it->first);
     const std::vector<CSaimokuItem>& rows = subItems.Rows();
-    for (int i = 0; i < kDimensions; ++i) {
+    for (int i = 0; i < dimensions; ++i) {
       auto d = std::make_unique<CDataSunpou>();
       d->flags = 0x10;
       d->line.curveNumber = sizes[static_cast<std::size_t>(i) % sizes.size()];
@@ -88,26 +89,29 @@ void Recount(benchmark::State& state, const Fixture& fixture) {
   state.counters["subtotal_rows"] = summary.Grid(1).DataRowCount();
 }
 
-void BM_LengthRecount(benchmark::State& state) {
-  static const Fixture fixture(false);
-  Recount(state, fixture);
+// The fixture of a benchmark's size, made once.
+template <class F, class... Args>
+const F& FixtureOf(const benchmark::State& state, Args... args) {
+  static std::map<std::int64_t, std::unique_ptr<F>> made;
+  auto& fixture = made[state.range(0)];
+  if (!fixture) fixture = std::make_unique<F>(static_cast<int>(state.range(0)), args...);
+  return *fixture;
 }
-BENCHMARK(BM_LengthRecount)->Unit(benchmark::kMillisecond);
 
-void BM_LengthRecountWithCounts(benchmark::State& state) {
-  static const Fixture fixture(true);
-  Recount(state, fixture);
-}
-BENCHMARK(BM_LengthRecountWithCounts)->Unit(benchmark::kMillisecond);
+void BM_LengthRecount(benchmark::State& state) { Recount(state, FixtureOf<Fixture>(state, false)); }
+BENCHMARK(BM_LengthRecount)->Arg(10000)->Arg(100000)->ArgName("dimensions")->Unit(benchmark::kMillisecond);
+
+void BM_LengthRecountWithCounts(benchmark::State& state) { Recount(state, FixtureOf<Fixture>(state, true)); }
+BENCHMARK(BM_LengthRecountWithCounts)->Arg(100000)->ArgName("dimensions")->Unit(benchmark::kMillisecond);
 
 struct WiringFixture : Drawing {
-  WiringFixture() {
+  explicit WiringFixture(int runs) {
     // 4 power sources, 12 circuits, 6 cables (three of them composite) in
     // 3 conduits of 2 work forms, interleaved as a takeoff leaves them; a
     // tenth of the runs risers, a fifth with a count.
     const std::uint16_t cableNos[] = {20101, 20102, 20103, 20221, 20222, 20223};
     const std::uint16_t conduitNos[] = {10100, 10101, 10200};
-    for (int i = 0; i < kDimensions; ++i) {
+    for (int i = 0; i < runs; ++i) {
       const auto n = static_cast<unsigned>(i);
       const std::uint16_t conduit = conduitNos[n / 3 % 3];
       SunpouGroupCode::WiringCode1 first;
@@ -130,7 +134,7 @@ struct WiringFixture : Drawing {
 };
 
 void BM_WiringCollection(benchmark::State& state) {
-  static const WiringFixture fixture;
+  const WiringFixture& fixture = FixtureOf<WiringFixture>(state);
   WiringSummary summary;
   for (auto _ : state) {
     summary.ResetTables();
@@ -141,7 +145,7 @@ void BM_WiringCollection(benchmark::State& state) {
   state.counters["subtotal_rows"] = summary.Grid(WiringSummary::kSubtotalView).DataRowCount();
   state.counters["grand_total_rows"] = summary.Grid(WiringSummary::kGrandTotalView).DataRowCount();
 }
-BENCHMARK(BM_WiringCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WiringCollection)->Arg(10000)->Arg(100000)->ArgName("runs")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

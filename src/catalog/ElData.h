@@ -23,6 +23,12 @@ class CArchive;
 /// Copies keep the keys they were given; only the field-wise constructor
 /// forms keys, so a record whose texts are replaced keeps its keys.
 ///
+/// A record holds its texts and values itself and shares its names,
+/// entries, sub-key and keys (its classification, which no operation
+/// changes) with its copies: the records of one layer's wiring runs fall
+/// into few classifications, and the record lists copy them list after
+/// list.
+///
 /// The wiring callers put the power source, circuit, cable, conduit and work
 /// form in entries 1 to 5; the expanded records of CElDataList hold a
 /// material in entries 3 and 4 and a place or work form in entry 5.
@@ -32,7 +38,7 @@ class CElData {
   static constexpr std::uint16_t kSchema = 100;
 
   /// Empty texts and keys, default entries, every number 0.
-  CElData() = default;
+  CElData();
   /// Copies the fields, forms the keys and evaluates the three quantity
   /// texts as `EvaluateQuantityText` does (an empty or invalid text gives
   /// 0).
@@ -45,15 +51,15 @@ class CElData {
   std::unique_ptr<CElData> Clone() const { return std::make_unique<CElData>(*this); }
 
   std::int32_t GetSourceIndex() const { return sourceIndex_; }
-  const std::string& GetName() const { return name_; }
-  const std::string& GetSpec() const { return spec_; }
+  const std::string& GetName() const { return head_->name; }
+  const std::string& GetSpec() const { return head_->spec; }
   /// Catalogue entry 1 to 5.
-  const CIndexString& GetIndex(int n) const { return entries_[static_cast<std::size_t>(n - 1)]; }
-  const CIndexString& GetIndex1() const { return entries_[0]; }
-  const CIndexString& GetIndex2() const { return entries_[1]; }
-  const CIndexString& GetIndex3() const { return entries_[2]; }
-  const CIndexString& GetIndex4() const { return entries_[3]; }
-  const CIndexString& GetIndex5() const { return entries_[4]; }
+  const CIndexString& GetIndex(int n) const { return head_->entries[static_cast<std::size_t>(n - 1)]; }
+  const CIndexString& GetIndex1() const { return head_->entries[0]; }
+  const CIndexString& GetIndex2() const { return head_->entries[1]; }
+  const CIndexString& GetIndex3() const { return head_->entries[2]; }
+  const CIndexString& GetIndex4() const { return head_->entries[3]; }
+  const CIndexString& GetIndex5() const { return head_->entries[4]; }
   /// Quantity text and value 1 to 3.
   const std::string& GetSizeText(int n) const { return sizeTexts_[static_cast<std::size_t>(n - 1)]; }
   const std::string& GetSizeText1() const { return sizeTexts_[0]; }
@@ -63,13 +69,25 @@ class CElData {
   double GetValue1() const { return values_[0]; }
   double GetValue2() const { return values_[1]; }
   double GetValue3() const { return values_[2]; }
-  std::int32_t GetSubKey() const { return subKey_; }
+  std::int32_t GetSubKey() const { return head_->subKey; }
   /// Extra value 1 to 4 (carried and stored only).
   double GetExtra(int n) const { return extras_[static_cast<std::size_t>(n - 1)]; }
-  const std::string& GetKey1() const { return keys_[0]; }
-  const std::string& GetKey2() const { return keys_[1]; }
-  const std::string& GetKey3() const { return keys_[2]; }
-  const std::string& GetKey4() const { return keys_[3]; }
+  const std::string& GetKey1() const { return head_->keys[0]; }
+  const std::string& GetKey2() const { return head_->keys[1]; }
+  const std::string& GetKey3() const { return head_->keys[2]; }
+  const std::string& GetKey4() const { return head_->keys[3]; }
+
+  /// Whether the keys follow from the fields and the values from the
+  /// texts, as the field-wise constructor leaves them: building the record
+  /// anew from its fields would give it again.
+  bool IsAsBuilt() const { return head_->keysFormed && valuesRead_; }
+  /// Whether the keys follow from the fields (the texts and values may have
+  /// been replaced since).
+  bool HasFormedKeys() const { return head_->keysFormed; }
+  /// The same for a record and its copies, and for the records a list
+  /// made of one classification: records of equal id have equal names,
+  /// entries, sub-keys and keys.
+  const void* ClassificationId() const { return head_.get(); }
 
   /// Replaces quantity text n (1 to 3) and evaluates it into value n; the
   /// keys stay.
@@ -91,13 +109,31 @@ class CElData {
   static constexpr std::size_t kMinStoredBytes = 4 + 2 + 5 * 12 + 3 + 24 + 2 + 32;
 
  private:
-  std::int32_t sourceIndex_ = 0;
-  std::string name_;
-  std::string spec_;
-  std::array<CIndexString, 5> entries_{};
+  friend class CElDataList;
+
+  /// The classification: never changed once made, so that records share
+  /// it.
+  struct Head {
+    std::string name;
+    std::string spec;
+    std::array<CIndexString, 5> entries{};
+    std::int32_t subKey = 0;
+    std::array<std::string, 4> keys{};
+    /// The keys were formed from the fields (not loaded).
+    bool keysFormed = false;
+  };
+  /// A classification with its keys formed.
+  static std::shared_ptr<const Head> FormHead(std::string name, std::string spec,
+                                              std::array<CIndexString, 5> entries, std::int32_t subKey);
+  /// A record of a classification whose texts were evaluated into `values`.
+  CElData(std::shared_ptr<const Head> head, std::int32_t sourceIndex, std::array<std::string, 3> sizeTexts,
+          std::array<double, 3> values, std::array<double, 4> extras);
+
+  std::shared_ptr<const Head> head_;
   std::array<std::string, 3> sizeTexts_{};
   std::array<double, 3> values_{};
-  std::int32_t subKey_ = 0;
   std::array<double, 4> extras_{};
-  std::array<std::string, 4> keys_{};
+  std::int32_t sourceIndex_ = 0;
+  /// The values are the texts evaluated.
+  bool valuesRead_ = true;
 };

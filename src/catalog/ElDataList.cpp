@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -18,58 +19,129 @@
 
 namespace {
 
-// Rebuilding a record forms its keys and evaluates its texts again.
-CElData Rebuild(const CElData& r, bool zeroExtras = false) {
-  auto x = [&](int n) { return zeroExtras ? 0.0 : r.GetExtra(n); };
+// `r` built anew by the field-wise constructor, which forms its keys and
+// evaluates its texts: with its texts or none, its extra values or 0.
+CElData BuiltAnew(const CElData& r, bool texts, bool extras) {
+  auto t = [&](int n) { return texts ? r.GetSizeText(n) : std::string(); };
+  auto x = [&](int n) { return extras ? r.GetExtra(n) : 0.0; };
   return CElData(r.GetSourceIndex(), r.GetName(), r.GetSpec(), r.GetIndex1(), r.GetIndex2(), r.GetIndex3(),
-                 r.GetIndex4(), r.GetIndex5(), r.GetSizeText1(), r.GetSizeText2(), r.GetSizeText3(), r.GetSubKey(),
-                 x(1), x(2), x(3), x(4));
+                 r.GetIndex4(), r.GetIndex5(), t(1), t(2), t(3), r.GetSubKey(), x(1), x(2), x(3), x(4));
+}
+
+// Rebuilding a record forms its keys and evaluates its texts again; a
+// record as built is copied, which gives the same.
+CElData Rebuild(const CElData& r) { return r.IsAsBuilt() ? r : BuiltAnew(r, true, true); }
+
+// A merged record before its texts are joined: `r` rebuilt, with extra
+// values 0 where `zeroExtras`.  The merge replaces every text and value,
+// so a record whose keys follow from its fields is kept as it is, and
+// another is built without texts.
+CElData MergedRecord(const CElData& r, bool zeroExtras) {
+  return r.HasFormedKeys() && !zeroExtras ? r : BuiltAnew(r, false, !zeroExtras);
 }
 
 bool Usable(const CElData& r) { return !r.GetKey1().empty(); }
 
-// Compares code page 932 texts character by character, a double-byte
-// character counting as lead * 256 + trail.  Unlike a byte comparison this
-// puts half-width katakana (0xA1-0xDF) before every double-byte character.
-int CompareMultiByte(std::string_view a, std::string_view b) {
-  std::size_t i = 0, j = 0;
-  auto next = [](std::string_view s, std::size_t& k) {
-    unsigned c = static_cast<unsigned char>(s[k++]);
-    if (IsCp932LeadByte(static_cast<unsigned char>(c)) && k < s.size()) c = (c << 8) | static_cast<unsigned char>(s[k++]);
-    return c;
-  };
-  while (i < a.size() && j < b.size()) {
-    unsigned ca = next(a, i), cb = next(b, j);
-    if (ca != cb) return ca < cb ? -1 : 1;
+// A code page 932 text as a text whose byte order is its character order:
+// each character as two bytes, a double-byte character as lead and trail,
+// a single-byte one after a zero byte.  Unlike the text's own byte order
+// this puts half-width katakana (0xA1-0xDF) before every double-byte
+// character.
+std::string CharacterOrder(std::string_view text) {
+  std::string order(2 * text.size(), '\0');
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < text.size(); ++k, at += 2) {
+    const char c = text[k];
+    if (IsCp932LeadByte(static_cast<unsigned char>(c)) && k + 1 < text.size()) {
+      order[at] = c;
+      order[at + 1] = text[++k];
+    } else {
+      order[at + 1] = c;
+    }
   }
-  if (i < a.size()) return 1;
-  if (j < b.size()) return -1;
-  return 0;
+  order.resize(at);
+  return order;
 }
 
 using KeyOf = const std::string& (CElData::*)() const;
 
-// Sorts records by a key; records with equal keys keep their order.
-void SortRecords(std::vector<CElData>& records, KeyOf key) {
-  std::vector<std::string> keys;
-  keys.reserve(records.size());
-  for (const auto& r : records) keys.push_back(Utf8ToCp932((r.*key)()));
+// The order of records sorted by a key in the code page's character order,
+// records with equal keys in their own order.  Each distinct key is
+// converted and sorted once (the records of one classification share their
+// keys), and the records are then placed by the rank of their key.
+std::vector<std::size_t> SortedOrder(const std::vector<const CElData*>& records, KeyOf key) {
+  std::unordered_map<const void*, std::size_t> keyOfClass;
+  std::unordered_map<std::string_view, std::size_t> keyIndex;
+  std::vector<std::string> orders;
+  std::vector<std::size_t> keyOfRecord;
+  keyOfRecord.reserve(records.size());
+  for (const CElData* r : records) {
+    const auto [it, added] = keyOfClass.try_emplace(r->ClassificationId(), orders.size());
+    if (added) {
+      const auto [text, distinct] = keyIndex.try_emplace((r->*key)(), orders.size());
+      if (distinct) orders.push_back(CharacterOrder(Utf8ToCp932((r->*key)())));
+      it->second = text->second;
+    }
+    keyOfRecord.push_back(it->second);
+  }
+  std::vector<std::size_t> sortedKeys(orders.size());
+  std::iota(sortedKeys.begin(), sortedKeys.end(), std::size_t{0});
+  std::sort(sortedKeys.begin(), sortedKeys.end(), [&](std::size_t a, std::size_t b) { return orders[a] < orders[b]; });
+  // Keys that convert alike rank alike, so that their records keep their
+  // order.
+  std::vector<std::size_t> rank(orders.size());
+  for (std::size_t i = 0; i < sortedKeys.size(); ++i) {
+    const std::size_t k = sortedKeys[i];
+    rank[k] = i > 0 && orders[sortedKeys[i - 1]] == orders[k] ? rank[sortedKeys[i - 1]] : i;
+  }
+  std::vector<std::size_t> start(orders.size() + 1, 0);
+  for (std::size_t k : keyOfRecord) ++start[rank[k] + 1];
+  std::partial_sum(start.begin(), start.end(), start.begin());
   std::vector<std::size_t> order(records.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return CompareMultiByte(keys[a], keys[b]) < 0; });
+  for (std::size_t i = 0; i < records.size(); ++i) order[start[rank[keyOfRecord[i]]]++] = i;
+  return order;
+}
+
+// Sorts records by a key (`SortedOrder`).
+void SortRecords(std::vector<CElData>& records, KeyOf key) {
+  std::vector<const CElData*> seq;
+  seq.reserve(records.size());
+  for (const auto& r : records) seq.push_back(&r);
   std::vector<CElData> sorted;
   sorted.reserve(records.size());
-  for (std::size_t i : order) sorted.push_back(std::move(records[i]));
+  for (std::size_t i : SortedOrder(seq, key)) sorted.push_back(std::move(records[i]));
   records = std::move(sorted);
 }
 
-// The first record of every run of consecutive records with equal keys.
-std::vector<CElData> FirstOfRuns(std::vector<CElData> records, KeyOf key) {
+// Rebuilt copies of the usable records, sorted by a key, replace the
+// target's records (its room is kept for them); a record as built is
+// copied once, into its place.
+void SortCopies(const std::vector<CElData>& records, KeyOf key, std::vector<CElData>& target) {
+  std::deque<CElData> rebuilt;
+  std::vector<const CElData*> seq;
+  seq.reserve(records.size());
+  for (const auto& r : records) {
+    if (!Usable(r)) continue;
+    seq.push_back(r.IsAsBuilt() ? &r : &rebuilt.emplace_back(Rebuild(r)));
+  }
+  const std::vector<std::size_t> order = SortedOrder(seq, key);
+  target.clear();
+  target.reserve(seq.size());
+  for (std::size_t i : order) target.push_back(*seq[i]);
+}
+
+// The merged record (`MergedRecord`) of the first of every run of
+// consecutive usable records whose keys, rebuilt, are equal.
+std::vector<CElData> FirstOfRuns(const std::vector<CElData>& records, KeyOf key, bool zeroExtras) {
   std::vector<CElData> out;
-  for (auto& r : records) {
-    if (!out.empty() && (out.back().*key)() == (r.*key)()) continue;
-    out.push_back(std::move(r));
+  for (const auto& r : records) {
+    if (!Usable(r)) continue;
+    if (r.HasFormedKeys()) {
+      if (out.empty() || (out.back().*key)() != (r.*key)()) out.push_back(MergedRecord(r, zeroExtras));
+      continue;
+    }
+    CElData merged = MergedRecord(r, zeroExtras);
+    if (out.empty() || (out.back().*key)() != (merged.*key)()) out.push_back(std::move(merged));
   }
   return out;
 }
@@ -130,20 +202,22 @@ void ApplyJoined(std::vector<CElData>& reps, std::unordered_map<std::string, Joi
 // Merge of a sorted list: one record per group key, texts joined from every
 // record of the source with that key, in source order.
 void MergeInto(const std::vector<CElData>& source, KeyOf key, std::vector<CElData>& target) {
-  target.clear();
-  std::vector<CElData> rebuilt;
-  for (const auto& r : source)
-    if (Usable(r)) rebuilt.push_back(Rebuild(r));
-  std::vector<CElData> reps = FirstOfRuns(std::move(rebuilt), key);
+  target = FirstOfRuns(source, key, false);
   std::unordered_map<std::string, Joined> joined;
   TermWriter writer;
+  // A group is looked up once for each run of records with its key.
+  const std::string* groupKey = nullptr;
+  Joined* group = nullptr;
   for (const auto& h : source) {
-    Joined& j = joined[(h.*key)()];
+    if (!groupKey || (h.*key)() != *groupKey) {
+      groupKey = &(h.*key)();
+      group = &joined[*groupKey];
+    }
+    Joined& j = *group;
     writer.Append(j, 0, h.GetSizeText1());
     if (!h.GetSizeText2().empty()) writer.Append(j, 1, h.GetSizeText2());
     if (!h.GetSizeText3().empty()) writer.Append(j, 2, h.GetSizeText3());
   }
-  for (auto& r : reps) target.push_back(Rebuild(r));
   ApplyJoined(target, joined, key);
 }
 
@@ -188,30 +262,64 @@ void CElDataList::RemoveAll() {
   RemoveAllExpanded();
 }
 
+void CElDataList::RemoveAllRecords() {
+  raw_.clear();
+  classifications_.clear();
+  readValues_.clear();
+}
+
+std::shared_ptr<const CElData::Head> CElDataList::Classification(const std::string& name, const std::string& spec,
+                                                                 const std::array<const CIndexString*, 5>& entries,
+                                                                 std::int32_t subKey) {
+  std::size_t hash = std::hash<std::string>{}(name) * 31 + std::hash<std::string>{}(spec);
+  for (const CIndexString* e : entries) hash = hash * 65599 + e->number;
+  hash = hash * 31 + static_cast<std::size_t>(subKey);
+  const auto [first, last] = classifications_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    const CElData::Head& head = *it->second;
+    if (head.subKey != subKey || head.name != name || head.spec != spec) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < 5 && same; ++i) same = head.entries[i] == *entries[i];
+    if (same) return it->second;
+  }
+  auto head = CElData::FormHead(name, spec, {*entries[0], *entries[1], *entries[2], *entries[3], *entries[4]}, subKey);
+  classifications_.emplace(hash, head);
+  return head;
+}
+
+double CElDataList::ReadValue(const std::string& text) {
+  const auto [it, added] = readValues_.try_emplace(text, 0.0);
+  if (added) it->second = EvaluateQuantityText(text);
+  return it->second;
+}
+
 void CElDataList::AddRecord(std::int32_t sourceIndex, const std::string& name, const std::string& spec,
                             const CIndexString& entry1, const CIndexString& entry2, const CIndexString& entry3,
                             const CIndexString& entry4, const CIndexString& entry5, const std::string& sizeText1,
                             const std::string& sizeText2, const std::string& sizeText3, std::int32_t subKey,
                             double extra1, double extra2, double extra3, double extra4) {
-  raw_.emplace_back(sourceIndex, name, spec, entry1, entry2, entry3, entry4, entry5, sizeText1, sizeText2, sizeText3,
-                    subKey, extra1, extra2, extra3, extra4);
+  raw_.push_back(CElData(Classification(name, spec, {&entry1, &entry2, &entry3, &entry4, &entry5}, subKey),
+                         sourceIndex, {sizeText1, sizeText2, sizeText3},
+                         {ReadValue(sizeText1), ReadValue(sizeText2), ReadValue(sizeText3)},
+                         {extra1, extra2, extra3, extra4}));
 }
 
-void CElDataList::SortByKey1() {
-  std::vector<CElData> seq;
-  for (const auto& r : raw_)
-    if (Usable(r)) seq.push_back(Rebuild(r));
-  SortRecords(seq, &CElData::GetKey1);
-  byKey1_ = std::move(seq);
+void CElDataList::AddRecordLike(const CElData& like, std::int32_t sourceIndex, const std::string& sizeText1,
+                                const std::string& sizeText2, const std::string& sizeText3) {
+  const CElData::Head& head = *like.head_;
+  CElData record(head.keysFormed ? like.head_
+                                 : Classification(head.name, head.spec,
+                                                  {&head.entries[0], &head.entries[1], &head.entries[2],
+                                                   &head.entries[3], &head.entries[4]},
+                                                  head.subKey),
+                 sourceIndex, {sizeText1, sizeText2, sizeText3},
+                 {ReadValue(sizeText1), ReadValue(sizeText2), ReadValue(sizeText3)}, like.extras_);
+  raw_.push_back(std::move(record));
 }
 
-void CElDataList::SortByKey3() {
-  std::vector<CElData> seq;
-  for (const auto& r : raw_)
-    if (Usable(r)) seq.push_back(Rebuild(r));
-  SortRecords(seq, &CElData::GetKey3);
-  byKey3_ = std::move(seq);
-}
+void CElDataList::SortByKey1() { SortCopies(raw_, &CElData::GetKey1, byKey1_); }
+
+void CElDataList::SortByKey3() { SortCopies(raw_, &CElData::GetKey3, byKey3_); }
 
 void CElDataList::MergeByKey2() { MergeInto(byKey1_, &CElData::GetKey2, mergedKey2_); }
 
@@ -236,7 +344,6 @@ void CElDataList::CollectNamePairs(CMaterialList& names, CElDataList& pairs) con
 }
 
 void CElDataList::ExpandCompositeCables() {
-  expanded_.clear();
   const CMaterialList& cables = BuiltinCables();
   const CMaterialList& places = BuiltinPlaces();
   const CMaterialList& forms = BuiltinWorkForms();
@@ -265,7 +372,7 @@ void CElDataList::ExpandCompositeCables() {
       made.push_back(Part(h, h.GetIndex4(), *form));
   }
   SortRecords(made, &CElData::GetKey3);
-  std::vector<CElData> reps = FirstOfRuns(made, &CElData::GetKey3);
+  expanded_ = FirstOfRuns(made, &CElData::GetKey3, true);
   std::unordered_map<std::string, Joined> joined;
   TermWriter writer;
   for (const auto& x : made) {
@@ -274,7 +381,6 @@ void CElDataList::ExpandCompositeCables() {
     if (!x.GetSizeText2().empty()) writer.AppendValue(j, 1, x.GetValue2());
     if (!x.GetSizeText3().empty()) writer.AppendValue(j, 2, x.GetValue3());
   }
-  for (const auto& r : reps) expanded_.push_back(Rebuild(r, true));
   ApplyJoined(expanded_, joined, &CElData::GetKey4);
 }
 

@@ -2,9 +2,11 @@
 /// The working set of the wiring summary: quantity records and the lists
 /// derived from them.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/ElData.h"
@@ -24,7 +26,10 @@ class CMaterialList;
 /// records are rebuilt through the field-wise constructor, so their keys
 /// follow from their fields, and so do the values of the sorted lists; a
 /// merged or expanded record's texts are calculations, each worth the sum
-/// of its terms.
+/// of its terms.  A record as built (`CElData::IsAsBuilt`) is copied
+/// instead, which gives the same, and the records added to the raw list
+/// share their classification with the earlier records of the same names,
+/// entries and sub-key: the work grows with the records in near-linear time.
 ///
 /// Keys are ordered by the multi-byte order of code page 932 (a double-byte
 /// character counts as one character with its 16-bit code).  Records with
@@ -38,7 +43,7 @@ class CElDataList {
   CElDataList() = default;
   std::unique_ptr<CElDataList> Clone() const { return std::make_unique<CElDataList>(*this); }
 
-  void RemoveAllRecords() { raw_.clear(); }
+  void RemoveAllRecords();
   void RemoveAllSortedByKey1() { byKey1_.clear(); }
   void RemoveAllSortedByKey3() { byKey3_.clear(); }
   void RemoveAllMergedByKey2() { mergedKey2_.clear(); }
@@ -47,12 +52,19 @@ class CElDataList {
   /// Empties the six lists.
   void RemoveAll();
 
-  /// Appends a record built by the field-wise constructor to the raw list.
+  /// Appends a record built by the field-wise constructor to the raw list
+  /// (its classification shared with an earlier record's of equal fields,
+  /// and each distinct text evaluated once).
   void AddRecord(std::int32_t sourceIndex, const std::string& name, const std::string& spec,
                  const CIndexString& entry1, const CIndexString& entry2, const CIndexString& entry3,
                  const CIndexString& entry4, const CIndexString& entry5, const std::string& sizeText1,
                  const std::string& sizeText2, const std::string& sizeText3, std::int32_t subKey, double extra1,
                  double extra2, double extra3, double extra4);
+  /// The same with the names, entries, sub-key and extra values of `like`
+  /// (a record of any list), whose classification the record shares where
+  /// its keys follow from its fields.
+  void AddRecordLike(const CElData& like, std::int32_t sourceIndex, const std::string& sizeText1,
+                     const std::string& sizeText2, const std::string& sizeText3);
   /// Appends a copy of a record as it is (keys included).
   void AddCopy(const CElData& record) { raw_.push_back(record); }
 
@@ -107,5 +119,17 @@ class CElDataList {
   const std::vector<CElData>& Expanded() const { return expanded_; }
 
  private:
+  /// The classification of equal fields that a raw record has, or a new
+  /// one.
+  std::shared_ptr<const CElData::Head> Classification(const std::string& name, const std::string& spec,
+                                                      const std::array<const CIndexString*, 5>& entries,
+                                                      std::int32_t subKey);
+  /// `EvaluateQuantityText` of a text, worked out once per distinct text.
+  double ReadValue(const std::string& text);
+
   std::vector<CElData> raw_, byKey1_, byKey3_, mergedKey2_, mergedKey3_, expanded_;
+  /// The classifications of the raw records, by a hash of their fields, and
+  /// the values of their texts, until the raw list is emptied.
+  std::unordered_multimap<std::size_t, std::shared_ptr<const CElData::Head>> classifications_;
+  std::unordered_map<std::string, double> readValues_;
 };

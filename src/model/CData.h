@@ -215,7 +215,7 @@ class CData {
                                 const BlockList& blocks) const;
   virtual int CollectLineWidthsByColour(int groupNo, int layerNo, int lineColour, std::vector<std::uint32_t>& widths,
                                         const BlockList& blocks) const;
-  virtual int CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions,
+  virtual int CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions,
                                 const BlockList& blocks) const;
   /// Pairs of (line code, point code).
   virtual int CollectCodePairs(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,

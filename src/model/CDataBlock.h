@@ -47,7 +47,7 @@ class CDataBlock : public CData {
   void ComputeSelectionExtent(const BlockList& blocks, const BlockDrawTransform* transform) override;
   void SetSelected(int value) override;
   int SelectBlocksByNumber(std::uint32_t number, int value, int keepOthers, bool enable) override;
-  int CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions,
+  int CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions,
                         const BlockList& blocks) const override;
   int CountBlockInstances(int groupNo, int layerNo, const std::string& blockName, int& counter,
                           const BlockList& blocks) const override;

@@ -86,7 +86,7 @@ class CDataList : public CData {
                         const BlockList& blocks) const override;
   int CollectLineWidthsByColour(int groupNo, int layerNo, int lineColour, std::vector<std::uint32_t>& widths,
                                 const BlockList& blocks) const override;
-  int CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions,
+  int CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions,
                         const BlockList& blocks) const override;
   int CollectCodePairs(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,
                        std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs,

@@ -128,7 +128,7 @@ int CData::CollectLineWidthsByColour(int /*groupNo*/, int /*layerNo*/, int /*lin
                                      std::vector<std::uint32_t>& /*widths*/, const BlockList& /*blocks*/) const {
   return 0;
 }
-int CData::CollectDimensions(int /*groupNo*/, int /*layerNo*/, std::vector<CDataSunpou>& /*dimensions*/,
+int CData::CollectDimensions(int /*groupNo*/, int /*layerNo*/, std::vector<const CDataSunpou*>& /*dimensions*/,
                              const BlockList& /*blocks*/) const {
   return 0;
 }
@@ -230,10 +230,10 @@ int CDataSunpou::CollectLineWidthsByColour(int groupNo, int layerNo, int lineCol
   if (!OnLayer(*this, groupNo, layerNo) || line.penColour != lineColour) return 0;
   return AppendNew(widths, std::uint32_t{line.penWidth}) ? 1 : 0;
 }
-int CDataSunpou::CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions,
+int CDataSunpou::CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions,
                                    const BlockList& /*blocks*/) const {
   if (!OnLayer(*this, groupNo, layerNo)) return 0;
-  dimensions.push_back(*this);
+  dimensions.push_back(this);
   return 1;
 }
 int CDataSunpou::CollectCodePairs(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,
@@ -254,7 +254,7 @@ int CDataSunpou::CollectCodesInRange(int groupNo, int layerNo, std::uint32_t low
 
 // --- block insertions: through their definitions ---------------------------------------
 
-int CDataBlock::CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions,
+int CDataBlock::CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions,
                                   const BlockList& blocks) const {
   BlockVisitGuard guard(blocks, blockNumber);
   if (!guard) return 0;
@@ -335,7 +335,7 @@ int CDataList::CollectLineWidthsByColour(int groupNo, int layerNo, int lineColou
     return m.CollectLineWidthsByColour(groupNo, layerNo, lineColour, widths, blocks);
   });
 }
-int CDataList::CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions,
+int CDataList::CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions,
                                  const BlockList& blocks) const {
   return SumMembers(members,
                     [&](const CData& m) { return m.CollectDimensions(groupNo, layerNo, dimensions, blocks); });

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "catalog/CableList.h"
 #include "catalog/DengenList.h"
@@ -66,11 +70,6 @@ std::pair<int, int> PairOf(const CElData& record) {
   return {record.GetIndex1().number, record.GetIndex2().number};
 }
 
-int PairIndex(const std::vector<std::pair<int, int>>& pairs, const CElData& record) {
-  const auto it = std::find(pairs.begin(), pairs.end(), PairOf(record));
-  return it == pairs.end() ? -1 : static_cast<int>(it - pairs.begin());
-}
-
 /// Gives pair k its two columns' headers: the power source over the
 /// circuit in the first, "平面" and "立面" below.
 void NamePairColumns(SummaryGrid& grid, int firstColumn, const CElData& record) {
@@ -80,21 +79,12 @@ void NamePairColumns(SummaryGrid& grid, int firstColumn, const CElData& record) 
   grid.SetText(2, firstColumn + 1, "立面");
 }
 
-/// Appends the two columns of every pair, the circuit name in rows 0 and
-/// 1 of the first; `role`: what the columns hold, values or calculations.
-void AddPairColumns(SummaryGrid& grid, const std::vector<std::pair<int, int>>& pairs, const CElDataList& list,
-                    SummaryColumnRole role) {
-  for (const auto& pair : pairs) {
-    const int column = grid.ColumnCount();
-    grid.AppendColumn(kPairColumnWidth, role);
-    grid.AppendColumn(kPairColumnWidth, role);
-    for (const CElData& record : list.SortedByKey1())
-      if (PairOf(record) == pair) {
-        grid.SetText(0, column, record.GetIndex2().name);
-        grid.SetText(1, column, record.GetIndex2().name);
-        break;
-      }
-  }
+/// The decoded codes of a run as one number: runs of equal codes have
+/// equal records but for their texts.
+std::uint64_t CodesKey(const WiringCodes& codes) {
+  return std::uint64_t{codes.cable} | std::uint64_t{codes.circuit} << 16 | std::uint64_t{codes.powerSource} << 24 |
+         std::uint64_t{codes.protection} << 32 | std::uint64_t{codes.workForm} << 48 |
+         std::uint64_t{codes.subKey} << 56;
 }
 
 std::string FieldLine(const std::vector<std::string>& fields, char separator) {
@@ -195,35 +185,51 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   const std::string title = sources.Title();
   SummaryGrid& grid = grids_[kSubtotalView];
   grid.DeleteDataRows();
-  std::vector<CDataSunpou> dimensions;
+  std::vector<const CDataSunpou*> dimensions;
   doc.CollectDimensions(doc.WriteLayerGroup(), doc.WriteLayer(), dimensions);
   Collection.RemoveAll();
   const std::string groupName = doc.GroupName[doc.WriteLayerGroup() & 15u];
   const std::string layerName = doc.LayerName[doc.WriteLayerGroup() & 15u][doc.WriteLayer() & 15u];
+  const std::string none;
+  // The catalogues are searched once for each distinct codes; the later
+  // runs of those codes take the first one's record's classification.
+  constexpr std::size_t kNotFound = SIZE_MAX;
+  std::unordered_map<std::uint64_t, std::size_t> firstRecord;
   int missed = 0;
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
-    const CDataSunpou& d = dimensions[i];
+    const CDataSunpou& d = *dimensions[i];
     if (SunpouGroupCode::SummaryFamilyOf(d.flags, d.line.curveNumber) != SunpouGroupCode::SummaryFamily::Wiring)
       continue;
     const WiringCodes codes = WiringCodes::Decode(d.text.curveNumber, d.line.curveNumber);
     const std::string& text = d.text.text;
     const std::size_t h = text.find('H');
     const bool elevation = h != std::string::npos && h > 0;
-    const CIndexString* power = sources.powerSources->FindByNo(codes.powerSource);
-    const CIndexString* circuit = sources.circuits->FindByNo(codes.circuit);
-    const CIndexString* cable = sources.cables->FindByNo(codes.cable);
-    const CIndexString* protection = sources.conduits->FindByNo(codes.protection);
-    const CIndexString* workForm = FindByGroup(*sources.workForms, codes.workForm);
-    if (!power || !circuit || !cable || !protection || !workForm) {
+    const auto [first, added] = firstRecord.try_emplace(CodesKey(codes), kNotFound);
+    const CIndexString *power = nullptr, *circuit = nullptr, *cable = nullptr, *protection = nullptr,
+                       *workForm = nullptr;
+    if (added) {
+      power = sources.powerSources->FindByNo(codes.powerSource);
+      circuit = sources.circuits->FindByNo(codes.circuit);
+      cable = sources.cables->FindByNo(codes.cable);
+      protection = sources.conduits->FindByNo(codes.protection);
+      workForm = FindByGroup(*sources.workForms, codes.workForm);
+      if (power && circuit && cable && protection && workForm) first->second = Collection.Records().size();
+    }
+    if (first->second == kNotFound) {
       ++missed;
       continue;
     }
     // Each run counts by itself as the length and duct bars count a
     // dimension's text: without its bracketed part, in half-width digits.
     const std::string counted = DimensionCountedText(text);
-    Collection.AddRecord(static_cast<std::int32_t>(i), groupName, layerName, *power, *circuit, *cable, *protection,
-                         *workForm, counted, elevation ? "" : counted, elevation ? counted : "", codes.subKey, 0, 0,
-                         0, 0);
+    const auto index = static_cast<std::int32_t>(i);
+    const std::string& plane = elevation ? none : counted;
+    const std::string& riser = elevation ? counted : none;
+    if (added)
+      Collection.AddRecord(index, groupName, layerName, *power, *circuit, *cable, *protection, *workForm, counted,
+                           plane, riser, codes.subKey, 0, 0, 0, 0);
+    else
+      Collection.AddRecordLike(Collection.Records()[first->second], index, counted, plane, riser);
   }
   if (skipped) *skipped = missed;
   Collection.SortByKey1();
@@ -246,35 +252,74 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   return title;
 }
 
+/// What the cross views take from the subtotal rows: the pairs of power
+/// source and circuit, numbered in key-1 order, and the subtotal rows of
+/// each cable, protection and work form.
+struct WiringSummary::CrossRows {
+  explicit CrossRows(const CElDataList& collection) {
+    // A subtotal row stands for a run of records of one pair (its key 2
+    // holds the pair's numbers), so its rows meet the pairs in the order
+    // the records do, each first at the row of the pair's first record.
+    for (const CElData& row : collection.MergedByKey2()) {
+      if (index.try_emplace(PairOf(row), static_cast<int>(firstRows.size())).second) firstRows.push_back(&row);
+      byKey3[row.GetKey3()].push_back(&row);
+    }
+  }
+  /// The number k of a subtotal row's pair.
+  int PairIndex(const CElData& row) const { return index.at(PairOf(row)); }
+  /// The subtotal rows of a key 3, in their order.
+  const std::vector<const CElData*>& RowsOf(const std::string& key3) const {
+    static const std::vector<const CElData*> none;
+    const auto it = byKey3.find(key3);
+    return it == byKey3.end() ? none : it->second;
+  }
+
+  /// The first subtotal row of pair k.
+  std::vector<const CElData*> firstRows;
+  std::map<std::pair<int, int>, int> index;
+  std::unordered_map<std::string_view, std::vector<const CElData*>> byKey3;
+};
+
+namespace {
+
+/// Appends the two columns of every pair, the circuit name in rows 0 and
+/// 1 of the first; `role`: what the columns hold, values or calculations.
+void AddPairColumns(SummaryGrid& grid, const std::vector<const CElData*>& firstRows, SummaryColumnRole role) {
+  for (const CElData* row : firstRows) {
+    const int column = grid.ColumnCount();
+    grid.AppendColumn(kPairColumnWidth, role);
+    grid.AppendColumn(kPairColumnWidth, role);
+    grid.SetText(0, column, row->GetIndex2().name);
+    grid.SetText(1, column, row->GetIndex2().name);
+  }
+}
+
+}  // namespace
+
 void WiringSummary::BuildTotalViews(const SummarySources& sources) {
   Collection.SortByKey3();
   Collection.MergeByKey3();
-  // Pairs of power source and circuit by their numbers, in key-1 order.
-  std::vector<std::pair<int, int>> pairs;
-  for (const CElData& record : Collection.SortedByKey1())
-    if (std::find(pairs.begin(), pairs.end(), PairOf(record)) == pairs.end()) pairs.push_back(PairOf(record));
-  BuildCircuitCross(sources, pairs);
+  const CrossRows cross(Collection);
+  BuildCircuitCross(sources, cross);
   BuildGrandTotal(sources);
-  BuildComponentCross(sources, pairs);
+  BuildComponentCross(sources, cross);
 }
 
-void WiringSummary::BuildCircuitCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs) {
+void WiringSummary::BuildCircuitCross(const SummarySources& sources, const CrossRows& cross) {
   SummaryGrid& grid = grids_[kCircuitCrossView];
   grid.DeleteRowsFrom(3);
-  AddPairColumns(grid, pairs, Collection, SummaryColumnRole::Total);
+  AddPairColumns(grid, cross.firstRows, SummaryColumnRole::Total);
   for (const CElData& total : Collection.MergedByKey3()) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, total.GetIndex3(), total.GetIndex3().number, &sources);
     SetEntry(grid, r, 2, total.GetIndex4(), total.GetIndex4().number, &sources);
     SetEntry(grid, r, 3, total.GetIndex5(), total.GetIndex5().groupCode, nullptr);
     SetValue(grid, r, 4, ValueText(total.GetValue1()));
-    for (const CElData& record : Collection.MergedByKey2()) {
-      if (record.GetKey3() != total.GetKey3()) continue;
-      const int k = PairIndex(pairs, record);
-      if (k < 0) continue;
-      NamePairColumns(grid, 5 + 2 * k, record);
-      SetValue(grid, r, 5 + 2 * k, ValueText(record.GetValue2()));
-      SetValue(grid, r, 6 + 2 * k, ValueText(record.GetValue3()));
+    for (const CElData* record : cross.RowsOf(total.GetKey3())) {
+      const int k = cross.PairIndex(*record);
+      NamePairColumns(grid, 5 + 2 * k, *record);
+      SetValue(grid, r, 5 + 2 * k, ValueText(record->GetValue2()));
+      SetValue(grid, r, 6 + 2 * k, ValueText(record->GetValue3()));
     }
   }
 }
@@ -292,14 +337,13 @@ void WiringSummary::BuildGrandTotal(const SummarySources& sources) {
   }
 }
 
-void WiringSummary::BuildComponentCross(const SummarySources& sources,
-                                        const std::vector<std::pair<int, int>>& pairs) {
+void WiringSummary::BuildComponentCross(const SummarySources& sources, const CrossRows& cross) {
   SummaryGrid& grid = grids_[kComponentCrossView];
   grid.DeleteRowsFrom(3);
   const auto [layerFirst, groupFirst] = GroupLayerNames(*sources.doc, true);
   grid.SetText(0, 1, layerFirst);
   grid.SetText(0, 2, groupFirst);
-  AddPairColumns(grid, pairs, Collection, SummaryColumnRole::Calculation);
+  AddPairColumns(grid, cross.firstRows, SummaryColumnRole::Calculation);
   for (const CElData& total : Collection.MergedByKey3()) {
     std::vector<std::uint16_t> links;
     total.GetIndex3().AppendLinks(links);
@@ -325,14 +369,12 @@ void WiringSummary::BuildComponentCross(const SummarySources& sources,
         }
       }
     }
-    for (const CElData& record : Collection.MergedByKey2()) {
-      if (record.GetKey3() != total.GetKey3()) continue;
-      const int k = PairIndex(pairs, record);
-      if (k < 0) continue;
-      NamePairColumns(grid, 6 + 2 * k, record);
+    for (const CElData* record : cross.RowsOf(total.GetKey3())) {
+      const int k = cross.PairIndex(*record);
+      NamePairColumns(grid, 6 + 2 * k, *record);
       for (int r = firstRow; r < grid.RowCount(); ++r) {
-        grid.SetText(r, 6 + 2 * k, record.GetSizeText2());
-        grid.SetText(r, 7 + 2 * k, record.GetSizeText3());
+        grid.SetText(r, 6 + 2 * k, record->GetSizeText2());
+        grid.SetText(r, 7 + 2 * k, record->GetSizeText3());
       }
     }
   }

@@ -92,10 +92,11 @@ class WiringSummary {
   CElDataList Collection;
 
  private:
+  struct CrossRows;
   void BuildTotalViews(const SummarySources& sources);
-  void BuildCircuitCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs);
+  void BuildCircuitCross(const SummarySources& sources, const CrossRows& cross);
   void BuildGrandTotal(const SummarySources& sources);
-  void BuildComponentCross(const SummarySources& sources, const std::vector<std::pair<int, int>>& pairs);
+  void BuildComponentCross(const SummarySources& sources, const CrossRows& cross);
 
   std::array<SummaryGrid, 4> grids_;
   /// The rows of the files loaded since the grids were emptied.

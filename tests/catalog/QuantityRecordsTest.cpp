@@ -109,6 +109,83 @@ TEST(QuantityRecordList, SortOrderIsCodePage932CharacterOrder) {
   EXPECT_EQ(list.SortedByKey1()[2].GetName(), "ｱ");
 }
 
+TEST(QuantityRecordList, EqualKeysKeepTheirListOrderWhateverElseDiffers) {
+  // Entries of equal numbers but other names: other records, equal keys.
+  CElDataList list;
+  Add(list, {"G", "L", E(1), E(2), E(3, "x"), E(4), E(5), "1", "", ""});
+  Add(list, {"G", "L", E(1), E(2), E(3, "y"), E(4), E(5), "2", "", ""});
+  Add(list, {"G", "L", E(1), E(2), E(3, "x"), E(4), E(5), "3", "", ""});
+  Add(list, {"G", "L", E(1), E(2), E(2, "z"), E(4), E(5), "0", "", ""});  // a lower key, added last
+  list.SortByKey1();
+  list.SortByKey3();
+  list.MergeByKey2();
+  list.MergeByKey3();
+  for (const auto* sorted : {&list.SortedByKey1(), &list.SortedByKey3()}) {
+    std::string texts;
+    for (const auto& r : *sorted) texts += r.GetSizeText1();
+    EXPECT_EQ(texts, "0123");
+  }
+  for (const auto* merged : {&list.MergedByKey2(), &list.MergedByKey3()}) {
+    ASSERT_EQ(merged->size(), 2u);
+    EXPECT_EQ((*merged)[1].GetSizeText1(), "1+2+3");
+    EXPECT_EQ((*merged)[1].GetIndex3().name, "x");  // the first record's
+  }
+}
+
+TEST(QuantityRecordList, RecordsNotAsBuiltAreRebuiltInTheDerivedLists) {
+  CElDataList list;
+  Add(list, {"G", "L", E(1), E(2), E(3), E(4), E(5), "2+3", "", ""});
+  CElData typed = list.Records()[0];
+  typed.SetSizeText(1, "2+3", 99);  // a value that is not the text's
+  list.AddCopy(typed);
+  CArchive ar;
+  list.Records()[0].Store(ar);
+  CArchive in(ar.Data());
+  CElData loaded;
+  loaded.Load(in);  // keys 2 and 4 not stored
+  list.AddCopy(loaded);
+  EXPECT_DOUBLE_EQ(list.Records()[1].GetValue1(), 99);
+  EXPECT_EQ(list.Records()[2].GetKey2(), "");
+  list.SortByKey1();
+  list.MergeByKey2();
+  ASSERT_EQ(list.SortedByKey1().size(), 3u);
+  for (const auto& r : list.SortedByKey1()) {
+    EXPECT_DOUBLE_EQ(r.GetValue1(), 5);
+    EXPECT_EQ(r.GetKey2(), "GL000001000002000003000004000005");
+  }
+  ASSERT_EQ(list.MergedByKey2().size(), 1u);
+  EXPECT_EQ(list.MergedByKey2()[0].GetSizeText1(), "2+3+2+3+2+3");
+  EXPECT_DOUBLE_EQ(list.MergedByKey2()[0].GetValue1(), 15);
+}
+
+TEST(QuantityRecordList, RecordLikeAnotherIsTheRecordOfItsFields) {
+  CElData first(4, "G", "L", E(1, "a"), E(2), CIndexString(20221, 1, "IE", 1, 2, {20102, 20102}), E(4), E(5), "9",
+                "", "", 3, 1.5, 0, 0, 2.5);
+  CElData loaded;  // keys 2 and 4 not stored
+  CArchive ar;
+  first.Store(ar);
+  CArchive in(ar.Data());
+  loaded.Load(in);
+  for (const CElData* like : {&first, &loaded}) {
+    CElDataList list;
+    list.AddRecordLike(*like, 7, "1+2", "1+2", "x");
+    const CElData& r = list.Records().at(0);
+    const CElData built(7, "G", "L", E(1, "a"), E(2), CIndexString(20221, 1, "IE", 1, 2, {20102, 20102}), E(4), E(5),
+                        "1+2", "1+2", "x", like == &first ? 3 : 0, 1.5, 0, 0, 2.5);
+    EXPECT_EQ(r.GetSourceIndex(), 7);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(r.GetIndex(n), built.GetIndex(n)) << n;
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(r.GetSizeText(n), built.GetSizeText(n)) << n;
+      EXPECT_DOUBLE_EQ(r.GetValue(n), built.GetValue(n)) << n;
+    }
+    for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(r.GetExtra(n), built.GetExtra(n)) << n;
+    EXPECT_EQ(r.GetKey1(), built.GetKey1());
+    EXPECT_EQ(r.GetKey2(), built.GetKey2());
+    EXPECT_EQ(r.GetKey4(), built.GetKey4());
+    EXPECT_TRUE(r.IsAsBuilt());
+  }
+}
+
 TEST(QuantityRecordList, MergeJoinsQuantityTexts) {
   CElDataList list;
   Wiring w{"G", "L", E(1), E(2), E(20101), E(10100, "PF16", 4), E(30100, "", 1), "12.5", "12.5", "", 1};

@@ -112,6 +112,37 @@ TEST_F(WiringSummaryTest, CrossViewsAndGrandTotal) {
   EXPECT_EQ(component.Text(0, 1), "配管");  // layer name first
 }
 
+TEST_F(WiringSummaryTest, PairColumnsFollowThePowerSourceAndCircuitOrder) {
+  // The cross views' rows go by cable: cable 20101, used by the second and
+  // third pairs only, has the first row.
+  AddWiring(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1), "10");
+  AddWiring(Code1(20101, 4, 2, 1), Code2(kPF16, 1), "3");
+  AddWiring(Code1(20101, 4, 1, 2), Code2(kPF16, 1), "2H");
+  AddWiring(Code1(kIE16, 4, 2, 1), Code2(kPF16, 1), "4");
+  Collect();
+  const struct {
+    int view, first;
+    std::vector<std::string> row3, row4;  // the pairs' plane and elevation cells
+  } cases[] = {{WiringSummary::kCircuitCrossView, 5, {"", "", "3", "0", "0", "2"}, {"10", "0", "4", "0", "", ""}},
+               {WiringSummary::kComponentCrossView, 6, {"", "", "3", "", "", "2H"}, {"10", "", "4", "", "", ""}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    const SummaryGrid& grid = summary.Grid(c.view);
+    ASSERT_EQ(grid.ColumnCount(), c.first + 2 * 3);
+    ASSERT_EQ(grid.RowCount(), 5);
+    std::vector<std::string> circuits, row3, row4;
+    for (int k = 0; k < 3; ++k) circuits.push_back(grid.Text(1, c.first + 2 * k));
+    for (int col = c.first; col < c.first + 6; ++col) {
+      row3.push_back(grid.Text(3, col));
+      row4.push_back(grid.Text(4, col));
+    }
+    EXPECT_EQ(circuits, (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_NE(grid.Text(0, c.first + 4), grid.Text(0, c.first)) << "the third pair's power source";
+    EXPECT_EQ(row3, c.row3);
+    EXPECT_EQ(row4, c.row4);
+  }
+}
+
 TEST_F(WiringSummaryTest, FilesAndLoadedTotals) {
   testsupport::TempDir dir;
   d.doc.GroupName[0] = "1F,東";
