@@ -670,6 +670,11 @@ bool TryEvaluateQuantityText(std::string_view text, double* value) {
 }
 
 std::string DimensionCountedText(std::string_view text) {
+  // A text of ASCII characters without a "[" (a measured length, a count
+  // typed on the page) has nothing to remove and no full-width digit.
+  if (text.find('[') == std::string_view::npos &&
+      std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
   std::string counted = RemoveEnclosedPart(text, U'[', U']');
   std::string half;
   if (DigitsToHalfWidth(counted, {}, half) != 0) counted = std::move(half);
@@ -907,9 +912,12 @@ std::string CalculationReadingAs(std::string_view calculation, double value) {
 }
 
 std::string_view CalculationTerms::Term(std::string_view text, std::vector<double>* termValues) {
-  if (PlainTerm(text, std::nullopt, termValues)) return text;
-  auto [it, added] = written_.try_emplace(std::string(text));
-  if (added) it->second.term = CalculationTerm(text, &it->second.values);
+  // A row repeats its texts: each is read once, a measured length too.
+  auto it = written_.find(text);
+  if (it == written_.end()) {
+    it = written_.try_emplace(std::string(text)).first;
+    it->second.term = CalculationTerm(text, &it->second.values);
+  }
   if (termValues) termValues->insert(termValues->end(), it->second.values.begin(), it->second.values.end());
   return it->second.term;
 }

@@ -25,6 +25,7 @@
 /// byte of a double-byte character is never an operator, bracket or comment
 /// mark ("ー" 0x81 0x5B opens no comment), and a full-width blank is a blank.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -162,7 +163,12 @@ class CalculationTerms {
     std::string term;
     std::vector<double> values;
   };
-  std::unordered_map<std::string, Written> written_;
+  /// Looks a text up without making a string of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, Written, TextHash, std::equal_to<>> written_;
 };
 
 /// A takeoff dimension's text as the length and duct bars count it: the

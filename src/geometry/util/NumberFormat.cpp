@@ -4,9 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
+#include <string_view>
 
+#include "geometry/util/DecimalArithmetic.h"
 #include "geometry/util/DecimalDigits.h"
 
 namespace {
@@ -51,9 +55,45 @@ std::string FormatShortestDecimal(double value) {
   return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+/// The text of a decimal of at most 15 digits with no more than `decimals`
+/// decimals: its own digits, nothing to round.
+std::string FormatShortDecimal(const ShortDecimal& d, int decimals, DecimalPlaces places) {
+  char buffer[24];
+  const std::uint64_t size =
+      d.mantissa < 0 ? 0 - static_cast<std::uint64_t>(d.mantissa) : static_cast<std::uint64_t>(d.mantissa);
+  const std::string_view digits(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, size).ptr - buffer));
+  const auto fractionDigits = static_cast<std::size_t>(-d.exponent);
+  std::string text = d.mantissa < 0 ? "-" : "";
+  std::string_view fraction;
+  std::string padded;
+  if (digits.size() > fractionDigits) {
+    text += digits.substr(0, digits.size() - fractionDigits);
+    fraction = digits.substr(digits.size() - fractionDigits);
+  } else {
+    text += '0';
+    padded.assign(fractionDigits - digits.size(), '0').append(digits);
+    fraction = padded;
+  }
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  const std::size_t shown =
+      places == DecimalPlaces::Fixed ? std::max(fraction.size(), static_cast<std::size_t>(decimals)) : fraction.size();
+  if (shown > 0) text.append(1, '.').append(fraction).append(shown - fraction.size(), '0');
+  return text;
+}
+
+}  // namespace
+
 std::string FormatDecimalValue(double value, int decimals, DecimalPlaces places) {
   if (!std::isfinite(value)) value = 0.0;
   decimals = std::clamp(decimals, 0, kEveryDecimal);
+  // A value of a few decimals (a typed text, a measured length, an exact
+  // sum of them) is written from its digits, as the decimal form would
+  // give them (a subnormal value's 15 digits are not its short decimal).
+  if (const std::optional<ShortDecimal> d = AsShortDecimal(value);
+      d && d->exponent <= 0 && -d->exponent <= decimals && (value == 0.0 || std::isnormal(value)))
+    return FormatShortDecimal(*d, decimals, places);
   // Every decimal keeps the 15 significant digits, but all whole digits.
   return FormatDecimalDigits(DecimalFormToRound(value, decimals == kEveryDecimal ? 0 : decimals), decimals, places);
 }
