@@ -5,6 +5,7 @@
 
 #include "geometry/util/DecimalArithmetic.h"
 
+
 namespace {
 
 /// next = sum + value in binary, with the part of the smaller term that
@@ -18,12 +19,13 @@ double AddCompensated(double sum, double value, double& compensation) {
 
 }  // namespace
 
-void CompensatedSum::Add(double value) {
+void CompensatedSum::Add(const Term& term) {
+  const double value = term.value_;
   if (!std::isfinite(value)) {
     infinity_ += value;
     infinite_ = true;
-  } else if (const std::optional<ShortDecimal> decimal = AsShortDecimal(value)) {
-    AddDecimal(decimal->mantissa, decimal->exponent);
+  } else if (term.decimal_) {
+    AddDecimal(term.decimal_->mantissa, term.decimal_->exponent);
   } else {
     binary_ = AddCompensated(binary_, value, compensation_);
   }
