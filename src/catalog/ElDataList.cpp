@@ -106,22 +106,49 @@ std::vector<std::size_t> KeyRanks(const std::vector<std::string_view>& keys) {
   return rank;
 }
 
-// The index of each distinct key, in order of first appearance.
+constexpr std::uint32_t kLeftOut = UINT32_MAX;
+
+// The index of each distinct key, in order of first appearance: a table
+// of open addressing, which allocates nothing per key, for the thousands
+// of keys of one list.
 class DistinctKeys {
  public:
   std::uint32_t IndexOf(std::string_view key) {
-    const auto [it, added] = index_.try_emplace(key, static_cast<std::uint32_t>(keys_.size()));
-    if (added) keys_.push_back(key);
-    return it->second;
+    if (2 * (keys_.size() + 1) > slots_.size()) Grow();
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    std::size_t at = hash & (slots_.size() - 1);
+    for (; slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
+      if (const std::uint32_t k = slots_[at] - 1; hashes_[k] == hash && keys_[k] == key) return k;
+    slots_[at] = static_cast<std::uint32_t>(keys_.size() + 1);
+    keys_.push_back(key);
+    hashes_.push_back(hash);
+    return slots_[at] - 1;
+  }
+  // kLeftOut for a key not seen.
+  std::uint32_t Find(std::string_view key) const {
+    if (slots_.empty()) return kLeftOut;
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
+      if (const std::uint32_t k = slots_[at] - 1; hashes_[k] == hash && keys_[k] == key) return k;
+    return kLeftOut;
   }
   const std::vector<std::string_view>& Keys() const { return keys_; }
 
  private:
-  std::unordered_map<std::string_view, std::uint32_t> index_;
-  std::vector<std::string_view> keys_;
-};
+  // Doubles the slots, which are kept at least twice as many as the keys.
+  void Grow() {
+    slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+      std::size_t at = hashes_[k] & (slots_.size() - 1);
+      while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+      slots_[at] = static_cast<std::uint32_t>(k + 1);
+    }
+  }
 
-constexpr std::uint32_t kLeftOut = UINT32_MAX;
+  std::vector<std::string_view> keys_;
+  std::vector<std::size_t> hashes_;
+  std::vector<std::uint32_t> slots_;
+};
 
 // Items 0 to n - 1 in the order of the ranks of their keys (`keyOf(i)`, an
 // index into `keys`, or kLeftOut), items of equal rank in their own order:
@@ -228,22 +255,20 @@ class TermWriter {
   // Appends a text, worth its own value as a record evaluates its texts,
   // to calculation n of a group; a text of the raw list by its number.
   void Append(Joined& joined, std::size_t n, std::string_view text, std::uint32_t number = kUnnumbered) {
-    if (number == kUnnumbered) {
-      values_.clear();
-      joined.texts[n].append(terms_.Term(text, &values_)).push_back('+');
-      for (const double value : values_) joined.sums[n].Add(value);
-      return;
+    Written* written = &unnumbered_;
+    if (number != kUnnumbered) {
+      if (number >= numbered_.size()) numbered_.resize(number + 1);
+      written = &numbered_[number];
     }
-    if (number >= numbered_.size()) numbered_.resize(number + 1);
-    Written& written = numbered_[number];
-    if (!written.known) {
+    if (!written->known || number == kUnnumbered) {
       values_.clear();
-      written.term = terms_.Term(text, &values_);
-      for (const double value : values_) written.values.emplace_back(value);
-      written.known = true;
+      written->term = terms_.Term(text, &values_);
+      written->values.clear();
+      for (const double value : values_) written->values.emplace_back(value);
+      written->known = true;
     }
-    joined.texts[n].append(written.term).push_back('+');
-    for (const CompensatedSum::Term& value : written.values) joined.sums[n].Add(value);
+    joined.texts[n].append(written->term).push_back('+');
+    for (const CompensatedSum::Term& value : written->values) joined.sums[n].Add(value);
   }
 
   // Appends the text of a value, worth the value itself: a total adds its
@@ -259,7 +284,7 @@ class TermWriter {
   }
 
  private:
-  // A numbered text as a term, with its values ready to add.
+  // A text as a term, with its values ready to add.
   struct Written {
     bool known = false;
     std::string_view term;
@@ -268,6 +293,7 @@ class TermWriter {
   CalculationTerms terms_;
   std::vector<double> values_;
   std::vector<Written> numbered_;
+  Written unnumbered_;
 };
 
 // Gives a representative the calculations of its group, without their last
@@ -287,9 +313,9 @@ class Groups {
  public:
   // The group of a key, which stays while the key does.
   Joined& Of(std::string_view key) {
-    const auto [it, added] = index_.try_emplace(key, groups_.size());
-    if (added) groups_.emplace_back();
-    return groups_[it->second];
+    const std::uint32_t g = keys_.IndexOf(key);
+    if (g == groups_.size()) groups_.emplace_back();
+    return groups_[g];
   }
 
   // Gives each representative the calculations of the group of its key n
@@ -297,16 +323,15 @@ class Groups {
   void ApplyTo(std::vector<CElData>& reps, int key) {
     Joined none;
     for (auto& r : reps) {
-      const auto it = index_.find(r.GetKey(key));
-      ApplyJoined(it == index_.end() ? none : groups_[it->second], r);
+      const std::uint32_t g = keys_.Find(r.GetKey(key));
+      ApplyJoined(g == kLeftOut ? none : groups_[g], r);
     }
   }
 
  private:
-  std::unordered_map<std::string_view, std::size_t> index_;
+  DistinctKeys keys_;
   std::vector<Joined> groups_;
 };
-
 
 const CIndexString* FindByGroup(const CMaterialList& list, std::uint8_t group) {
   for (const auto& e : list.Entries())
@@ -527,9 +552,10 @@ void CElDataList::MergeInto(const SortedList& list, int key, std::vector<CElData
   for (const CElData& h : list.records) {
     if (!previous || !SameKey(*previous, h, key)) group = &groups.Of(h.GetKey(key));
     previous = &h;
-    writer.Append(*group, 0, h.GetSizeText1());
-    if (!h.GetSizeText2().empty()) writer.Append(*group, 1, h.GetSizeText2());
-    if (!h.GetSizeText3().empty()) writer.Append(*group, 2, h.GetSizeText3());
+    for (std::size_t n = 0; n < 3; ++n) {
+      const std::string& text = h.GetSizeText(static_cast<int>(n + 1));
+      if (n == 0 || !text.empty()) writer.Append(*group, n, text);
+    }
   }
   groups.ApplyTo(target, key);
 }

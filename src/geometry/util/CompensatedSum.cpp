@@ -5,7 +5,6 @@
 
 #include "geometry/util/DecimalArithmetic.h"
 
-
 namespace {
 
 /// next = sum + value in binary, with the part of the smaller term that
