@@ -86,20 +86,26 @@ std::shared_ptr<const CElData::Head> CElData::FormHead(std::string name, std::st
   // and the sub-key (key 1); key 2 is key 1 without the sub-key, keys 3
   // and 4 the numbers of entries 3, 4, 5 and 3, 5.
   const std::string_view names[] = {name.c_str(), spec.c_str()};
-  char numbers[5 * 6 + 12 + 3 * 6 + 2 * 6];
+  // Ten numbers of six digits and a sub-key of at most eleven characters.
+  char numbers[10 * 6 + 12];
   char* at = numbers;
   for (const Entry& e : numbered) at = WritePadded(at, e->number, 6);
-  const auto key2Numbers = static_cast<std::size_t>(at - numbers);
+  const char* const key2End = at;
   at = WritePadded(at, subKey, 3);
-  const auto key1Numbers = static_cast<std::size_t>(at - numbers);
-  constexpr std::size_t kKey3And4[] = {2, 3, 4, 2, 4};
-  for (std::size_t i : kKey3And4) at = WritePadded(at, numbered[i]->number, 6);
+  const char* const key1End = at;
+  for (std::size_t i = 2; i < 5; ++i) at = WritePadded(at, numbered[i]->number, 6);
+  const char* const key3End = at;
+  at = WritePadded(at, numbered[2]->number, 6);
+  at = WritePadded(at, numbered[4]->number, 6);
   std::string& text = head->keyText;
   text.reserve(names[0].size() + names[1].size() + static_cast<std::size_t>(at - numbers));
   text.append(names[0]).append(names[1]).append(numbers, at);
-  const auto key1 = static_cast<std::uint32_t>(names[0].size() + names[1].size() + key1Numbers);
-  head->keyAt = {0, 0, key1, key1 + 18};
-  head->keySize = {key1, key1 - static_cast<std::uint32_t>(key1Numbers - key2Numbers), 18, 12};
+  // Where a place in `numbers` lies in the text.
+  const auto inText = [&](const char* p) {
+    return static_cast<std::uint32_t>(text.size() - static_cast<std::size_t>(at - p));
+  };
+  head->keyAt = {0, 0, inText(key1End), inText(key3End)};
+  head->keySize = {inText(key1End), inText(key2End), inText(key3End) - inText(key1End), inText(at) - inText(key3End)};
   head->name = std::move(name);
   head->spec = std::move(spec);
   head->subKey = subKey;

@@ -113,6 +113,13 @@ constexpr std::uint32_t kLeftOut = UINT32_MAX;
 // of keys of one list.
 class DistinctKeys {
  public:
+  // Room for `expected` keys.
+  explicit DistinctKeys(std::size_t expected = 0) {
+    keys_.reserve(expected);
+    hashes_.reserve(expected);
+    while (2 * expected > slots_.size()) Grow();
+  }
+
   std::uint32_t IndexOf(std::string_view key) {
     if (2 * (keys_.size() + 1) > slots_.size()) Grow();
     const std::size_t hash = std::hash<std::string_view>{}(key);
@@ -521,7 +528,7 @@ void CElDataList::Sort(int key, SortedList& list) {
   }
   // The records of a classification share their keys and their being
   // usable.
-  DistinctKeys distinct;
+  DistinctKeys distinct(classFirst_.size());
   std::vector<std::uint32_t> keyOfClass;
   keyOfClass.reserve(classFirst_.size());
   for (std::uint32_t first : classFirst_) {
@@ -565,7 +572,7 @@ void CElDataList::MergeOrdered(const std::vector<std::uint32_t>& order, int key,
   // order are records as built: the groups are known by classification,
   // each run's first record is copied as it is, and the others are read
   // by the numbers of their texts alone.
-  DistinctKeys distinct;
+  DistinctKeys distinct(classFirst_.size());
   std::vector<std::uint32_t> groupOfClass;
   groupOfClass.reserve(classFirst_.size());
   for (std::uint32_t first : classFirst_) groupOfClass.push_back(distinct.IndexOf(raw_[first].GetKey(key)));
