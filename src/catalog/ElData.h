@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "catalog/IndexString.h"
 
@@ -27,7 +28,8 @@ class CArchive;
 /// entries, sub-key and keys (its classification, which no operation
 /// changes) with its copies: the records of one layer's wiring runs fall
 /// into few classifications, and the record lists copy them list after
-/// list.
+/// list.  Classifications share their entries in turn where a record list
+/// made them: the runs of a layer name few catalogue entries.
 ///
 /// The wiring callers put the power source, circuit, cable, conduit and work
 /// form in entries 1 to 5; the expanded records of CElDataList hold a
@@ -54,12 +56,12 @@ class CElData {
   const std::string& GetName() const { return head_->name; }
   const std::string& GetSpec() const { return head_->spec; }
   /// Catalogue entry 1 to 5.
-  const CIndexString& GetIndex(int n) const { return head_->entries[static_cast<std::size_t>(n - 1)]; }
-  const CIndexString& GetIndex1() const { return head_->entries[0]; }
-  const CIndexString& GetIndex2() const { return head_->entries[1]; }
-  const CIndexString& GetIndex3() const { return head_->entries[2]; }
-  const CIndexString& GetIndex4() const { return head_->entries[3]; }
-  const CIndexString& GetIndex5() const { return head_->entries[4]; }
+  const CIndexString& GetIndex(int n) const { return *head_->entries[static_cast<std::size_t>(n - 1)]; }
+  const CIndexString& GetIndex1() const { return *head_->entries[0]; }
+  const CIndexString& GetIndex2() const { return *head_->entries[1]; }
+  const CIndexString& GetIndex3() const { return *head_->entries[2]; }
+  const CIndexString& GetIndex4() const { return *head_->entries[3]; }
+  const CIndexString& GetIndex5() const { return *head_->entries[4]; }
   /// Quantity text and value 1 to 3.
   const std::string& GetSizeText(int n) const { return sizeTexts_[static_cast<std::size_t>(n - 1)]; }
   const std::string& GetSizeText1() const { return sizeTexts_[0]; }
@@ -72,10 +74,12 @@ class CElData {
   std::int32_t GetSubKey() const { return head_->subKey; }
   /// Extra value 1 to 4 (carried and stored only).
   double GetExtra(int n) const { return extras_[static_cast<std::size_t>(n - 1)]; }
-  const std::string& GetKey1() const { return head_->keys[0]; }
-  const std::string& GetKey2() const { return head_->keys[1]; }
-  const std::string& GetKey3() const { return head_->keys[2]; }
-  const std::string& GetKey4() const { return head_->keys[3]; }
+  /// Key 1 to 4, valid as long as the record or a copy of it is.
+  std::string_view GetKey(int n) const { return head_->Key(static_cast<std::size_t>(n - 1)); }
+  std::string_view GetKey1() const { return head_->Key(0); }
+  std::string_view GetKey2() const { return head_->Key(1); }
+  std::string_view GetKey3() const { return head_->Key(2); }
+  std::string_view GetKey4() const { return head_->Key(3); }
 
   /// Whether the keys follow from the fields and the values from the
   /// texts, as the field-wise constructor leaves them: building the record
@@ -111,20 +115,32 @@ class CElData {
  private:
   friend class CElDataList;
 
+  using Entry = std::shared_ptr<const CIndexString>;
   /// The classification: never changed once made, so that records share
   /// it.
   struct Head {
+    /// Default entries.
+    Head();
+    explicit Head(std::array<Entry, 5> entries) : entries(std::move(entries)) {}
+    std::string_view Key(std::size_t k) const { return {keyText.data() + keyAt[k], keySize[k]}; }
+    /// Key 1 to 4 as `keyText` holds them.
+    void SetKeys(const std::array<std::string_view, 4>& keys);
+
     std::string name;
     std::string spec;
-    std::array<CIndexString, 5> entries{};
+    /// Never null.
+    std::array<Entry, 5> entries;
     std::int32_t subKey = 0;
-    std::array<std::string, 4> keys{};
+    /// The keys in one text, key k at keyAt[k], keySize[k] bytes.
+    std::string keyText;
+    std::array<std::uint32_t, 4> keyAt{};
+    std::array<std::uint32_t, 4> keySize{};
     /// The keys were formed from the fields (not loaded).
     bool keysFormed = false;
   };
   /// A classification with its keys formed.
-  static std::shared_ptr<const Head> FormHead(std::string name, std::string spec,
-                                              std::array<CIndexString, 5> entries, std::int32_t subKey);
+  static std::shared_ptr<const Head> FormHead(std::string name, std::string spec, std::array<Entry, 5> entries,
+                                              std::int32_t subKey);
   /// A record of a classification whose texts were evaluated into `values`.
   CElData(std::shared_ptr<const Head> head, std::int32_t sourceIndex, std::array<std::string, 3> sizeTexts,
           std::array<double, 3> values, std::array<double, 4> extras);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,9 @@ class CMaterialList;
 /// instead, which gives the same, and the records added to the raw list
 /// share their classification with the earlier records of the same names,
 /// entries and sub-key: the work grows with the records in near-linear time.
+/// A sorted list of records as built is held as the order of the raw
+/// records until it is read, and the merges read the records where they
+/// lie.
 ///
 /// Keys are ordered by the multi-byte order of code page 932 (a double-byte
 /// character counts as one character with its 16-bit code).  Records with
@@ -43,9 +47,10 @@ class CElDataList {
   CElDataList() = default;
   std::unique_ptr<CElDataList> Clone() const { return std::make_unique<CElDataList>(*this); }
 
+  /// Empties the raw list; the derived lists keep what they hold.
   void RemoveAllRecords();
-  void RemoveAllSortedByKey1() { byKey1_.clear(); }
-  void RemoveAllSortedByKey3() { byKey3_.clear(); }
+  void RemoveAllSortedByKey1() { byKey1_.Clear(); }
+  void RemoveAllSortedByKey3() { byKey3_.Clear(); }
   void RemoveAllMergedByKey2() { mergedKey2_.clear(); }
   void RemoveAllMergedByKey3() { mergedKey3_.clear(); }
   void RemoveAllExpanded() { expanded_.clear(); }
@@ -66,7 +71,7 @@ class CElDataList {
   void AddRecordLike(const CElData& like, std::int32_t sourceIndex, const std::string& sizeText1,
                      const std::string& sizeText2, const std::string& sizeText3);
   /// Appends a copy of a record as it is (keys included).
-  void AddCopy(const CElData& record) { raw_.push_back(record); }
+  void AddCopy(const CElData& record);
 
   void SortByKey1();
   void SortByKey3();
@@ -112,24 +117,76 @@ class CElDataList {
   void Serialize(CArchive& ar);
 
   const std::vector<CElData>& Records() const { return raw_; }
-  const std::vector<CElData>& SortedByKey1() const { return byKey1_; }
-  const std::vector<CElData>& SortedByKey3() const { return byKey3_; }
+  const std::vector<CElData>& SortedByKey1() const { return Made(byKey1_); }
+  const std::vector<CElData>& SortedByKey3() const { return Made(byKey3_); }
   const std::vector<CElData>& MergedByKey2() const { return mergedKey2_; }
   const std::vector<CElData>& MergedByKey3() const { return mergedKey3_; }
   const std::vector<CElData>& Expanded() const { return expanded_; }
 
  private:
-  /// The classification of equal fields that a raw record has, or a new
-  /// one.
-  std::shared_ptr<const CElData::Head> Classification(const std::string& name, const std::string& spec,
-                                                      const std::array<const CIndexString*, 5>& entries,
-                                                      std::int32_t subKey);
-  /// `EvaluateQuantityText` of a text, worked out once per distinct text.
-  double ReadValue(const std::string& text);
+  /// A list sorted by a key: its records, or while they are all records
+  /// as built, the order of the raw records it holds, copied when the list
+  /// is read.
+  struct SortedList {
+    void Clear();
+    mutable std::vector<CElData> records;
+    mutable std::vector<std::uint32_t> order;
+    /// The list is `order`.
+    mutable bool ordered = false;
+  };
+  /// The records of a sorted list.
+  const std::vector<CElData>& Made(const SortedList& list) const;
+  /// Sorts the usable raw records by key n into `list`.
+  void Sort(int key, SortedList& list);
+  /// Merges a sorted list by key n into `target`.
+  void MergeInto(const SortedList& list, int key, std::vector<CElData>& target) const;
+  /// The same for a list held as an order of the raw records.
+  void MergeOrdered(const std::vector<std::uint32_t>& order, int key, std::vector<CElData>& target) const;
 
-  std::vector<CElData> raw_, byKey1_, byKey3_, mergedKey2_, mergedKey3_, expanded_;
-  /// The classifications of the raw records, by a hash of their fields, and
-  /// the values of their texts, until the raw list is emptied.
-  std::unordered_multimap<std::size_t, std::shared_ptr<const CElData::Head>> classifications_;
-  std::unordered_map<std::string, double> readValues_;
+  /// A classification and its index among those of the raw records.
+  struct Class {
+    std::shared_ptr<const CElData::Head> head;
+    std::uint32_t index;
+  };
+  /// The classification of equal fields that a raw record has, or a new
+  /// one, numbered for the record appended next.
+  Class Classification(const std::string& name, const std::string& spec,
+                       const std::array<const CIndexString*, 5>& entries, std::int32_t subKey);
+  /// A shared copy of an entry, one for equal entries.
+  CElData::Entry SharedEntry(const CIndexString& entry);
+  /// The index of a record's classification among those of the raw
+  /// records, a new one numbered for the record appended next.
+  std::uint32_t ClassIndex(const CElData& record);
+  /// Appends a record to the raw list.
+  void AppendRaw(CElData record);
+  /// Appends a record of a classification with its texts, whose values
+  /// they are.
+  void AppendOfTexts(Class of, std::int32_t sourceIndex, const std::string& sizeText1, const std::string& sizeText2,
+                     const std::string& sizeText3, const std::array<double, 4>& extras);
+  /// Empties the raw list and what is kept of its records.
+  void ClearRaw();
+  /// The number of a text of the raw records, the same for equal texts,
+  /// with its value (`EvaluateQuantityText`) worked out once.
+  std::uint32_t TextNumber(const std::string& text);
+
+  std::vector<CElData> raw_;
+  SortedList byKey1_, byKey3_;
+  std::vector<CElData> mergedKey2_, mergedKey3_, expanded_;
+  /// Until the raw list is emptied: the classifications it made, by a hash
+  /// of their fields; the index of those of records from elsewhere; the
+  /// first record of each and the index of each record's; the entries they
+  /// share; the distinct texts with their values and the numbers of each
+  /// record's texts.
+  std::unordered_multimap<std::size_t, Class> classifications_;
+  std::unordered_map<const void*, std::uint32_t> classIndex_;
+  std::vector<std::uint32_t> classFirst_;
+  std::vector<std::uint32_t> classOf_;
+  std::unordered_multimap<std::uint16_t, CElData::Entry> entries_;
+  std::unordered_map<std::string, std::uint32_t> textNumbers_;
+  std::vector<std::string> texts_;
+  std::vector<double> textValues_;
+  static constexpr std::uint32_t kNoNumber = UINT32_MAX;
+  std::uint32_t blankNumber_ = kNoNumber;
+  std::uint32_t lastNumber_ = kNoNumber;
+  std::vector<std::array<std::uint32_t, 3>> textsOf_;
 };

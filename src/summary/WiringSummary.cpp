@@ -195,6 +195,8 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   // runs of those codes take the first one's record's classification.
   constexpr std::size_t kNotFound = SIZE_MAX;
   std::unordered_map<std::uint64_t, std::size_t> firstRecord;
+  // Runs repeat their texts.
+  std::unordered_map<std::string_view, std::string> countedTexts;
   int missed = 0;
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
     const CDataSunpou& d = *dimensions[i];
@@ -221,7 +223,9 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
     }
     // Each run counts by itself as the length and duct bars count a
     // dimension's text: without its bracketed part, in half-width digits.
-    const std::string counted = DimensionCountedText(text);
+    const auto [at, read] = countedTexts.try_emplace(text);
+    if (read) at->second = DimensionCountedText(text);
+    const std::string& counted = at->second;
     const auto index = static_cast<std::int32_t>(i);
     const std::string& plane = elevation ? none : counted;
     const std::string& riser = elevation ? counted : none;
@@ -268,7 +272,7 @@ struct WiringSummary::CrossRows {
   /// The number k of a subtotal row's pair.
   int PairIndex(const CElData& row) const { return index.at(PairOf(row)); }
   /// The subtotal rows of a key 3, in their order.
-  const std::vector<const CElData*>& RowsOf(const std::string& key3) const {
+  const std::vector<const CElData*>& RowsOf(std::string_view key3) const {
     static const std::vector<const CElData*> none;
     const auto it = byKey3.find(key3);
     return it == byKey3.end() ? none : it->second;

@@ -132,6 +132,34 @@ TEST(QuantityRecordList, EqualKeysKeepTheirListOrderWhateverElseDiffers) {
   }
 }
 
+TEST(QuantityRecordList, SortedListsKeepTheirRecordsWhenTheRawListChanges) {
+  CElDataList list;
+  Add(list, {"G", "L", E(1), E(2), E(3), E(4), E(5), "2", "", ""});
+  Add(list, {"G", "L", E(1), E(1), E(3), E(4), E(5), "1", "", ""});
+  list.SortByKey1();
+  list.SortByKey3();
+  // Neither a record added since, nor emptying the raw list, nor a copy
+  // of the list changes what the sorted lists hold and the merges read.
+  Add(list, {"G", "L", E(0), E(0), E(3), E(4), E(5), "0", "", ""});
+  CElDataList copy = list;
+  list.RemoveAllRecords();
+  Add(list, {"G", "L", E(0), E(0), E(0), E(0), E(0), "9", "", ""});
+  for (CElDataList* l : {&list, &copy}) {
+    l->MergeByKey2();
+    l->MergeByKey3();
+    auto texts = [](const std::vector<CElData>& records) {
+      std::string joined;
+      for (const auto& r : records) joined += r.GetSizeText1() + "|";
+      return joined;
+    };
+    EXPECT_EQ(texts(l->SortedByKey1()), "1|2|");
+    EXPECT_EQ(texts(l->SortedByKey3()), "2|1|");
+    EXPECT_EQ(texts(l->MergedByKey2()), "1|2|");
+    EXPECT_EQ(texts(l->MergedByKey3()), "2+1|");
+  }
+  EXPECT_EQ(copy.Records().size(), 3u);
+}
+
 TEST(QuantityRecordList, RecordsNotAsBuiltAreRebuiltInTheDerivedLists) {
   CElDataList list;
   Add(list, {"G", "L", E(1), E(2), E(3), E(4), E(5), "2+3", "", ""});

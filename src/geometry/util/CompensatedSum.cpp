@@ -18,12 +18,13 @@ double AddCompensated(double sum, double value, double& compensation) {
 
 }  // namespace
 
-void CompensatedSum::Add(double value) {
+void CompensatedSum::Add(const Term& term) {
+  const double value = term.value_;
   if (!std::isfinite(value)) {
     infinity_ += value;
     infinite_ = true;
-  } else if (const std::optional<ShortDecimal> decimal = AsShortDecimal(value)) {
-    AddDecimal(decimal->mantissa, decimal->exponent);
+  } else if (term.decimal_) {
+    AddDecimal(term.decimal_->mantissa, term.decimal_->exponent);
   } else {
     binary_ = AddCompensated(binary_, value, compensation_);
   }

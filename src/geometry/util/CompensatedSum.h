@@ -12,11 +12,25 @@
 
 #include <optional>
 
+#include "geometry/util/DecimalArithmetic.h"
 #include "geometry/util/DecimalDigits.h"
 
 class CompensatedSum {
  public:
-  void Add(double value);
+  /// A value with its decimal worked out, for a value added again and
+  /// again.
+  class Term {
+   public:
+    explicit Term(double value) : value_(value), decimal_(AsShortDecimal(value)) {}
+
+   private:
+    friend class CompensatedSum;
+    double value_;
+    std::optional<ShortDecimal> decimal_;
+  };
+
+  void Add(double value) { Add(Term(value)); }
+  void Add(const Term& term);
 
   /// The sum; an infinite or NaN one as a plain sum gives it.
   double Value() const;
