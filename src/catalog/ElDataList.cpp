@@ -279,14 +279,16 @@ class TermWriter {
   }
 
   // Appends the text of a value, worth the value itself: a total adds its
-  // parts' values, not the 15 digits their texts show.  The text is the
-  // shortest that reads back as the value, so that the calculation reads
-  // as the total: a decimal's own digits ("0.799"), and every digit a
-  // value that is no decimal needs ("1.6666666666666667", where
+  // parts' values, not the 15 digits their texts show.  The text reads
+  // back as the value, so that the calculation reads as the total: the
+  // value as it is shown where that reads back so ("0.799"), else the
+  // shortest decimal that does ("1.6666666666666667", where
   // "1.66666666666667" twice would read 3.33333333333334 beside a total
   // of 3.33333333333333).
   void AppendValue(Joined& joined, std::size_t n, double value) {
-    joined.texts[n].append(terms_.Term(FormatShortestDecimal(value), nullptr)).push_back('+');
+    std::string text = CElDataList::FormatValue(value);
+    if (ParseLeadingDouble(text) != value) text = FormatShortestDecimal(value);
+    joined.texts[n].append(terms_.Term(text, nullptr)).push_back('+');
     joined.sums[n].Add(value);
   }
 

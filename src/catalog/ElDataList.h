@@ -97,8 +97,9 @@ class CElDataList {
   /// 0), and each conduit numbered 10100 or more with the work form of entry
   /// 5's group code; one record per material and place or work form, its
   /// texts the values of its parts (each part's first, second and third
-  /// value, the second and third where the part has a text), each as the
-  /// shortest decimal that reads back as it, joined as the merges join
+  /// value, the second and third where the part has a text), each as
+  /// `FormatValue` writes it where that reads back as it, else as the
+  /// shortest decimal that does, joined as the merges join
   /// texts; its values the sums of the parts' values (five texts 1/3 on a
   /// cable of two wires total 10/3, 3.33333333333333, where their 15-digit
   /// texts 1.66666666666667 add up to 3.33333333333334), which the texts

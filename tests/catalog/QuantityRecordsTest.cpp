@@ -1,11 +1,13 @@
 // Quantity records of the wiring summary and their derived lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "catalog/ElDataList.h"
 #include "catalog/KNoList.h"
 #include "geometry/util/CompensatedSum.h"
+#include "geometry/util/Expression.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -275,6 +277,32 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   EXPECT_EQ(x[2].GetIndex5().name, "PF内");
   EXPECT_EQ(x[2].GetSizeText1(), "15+15");
   EXPECT_DOUBLE_EQ(x[2].GetValue1(), 30);
+}
+
+TEST(QuantityRecordList, ExpandedTextsReadBackAsTheirValues) {
+  // A cable of two wires: each wire's part as it is shown where that reads
+  // back as it, a large decimal too, and a part that is no decimal with
+  // every digit it needs, so that the wire's text reads as its total.
+  const struct {
+    const char* text;
+    const char* written;
+  } cases[] = {{"0.799", "0.799"},
+               {"6241451709994000000", "6241451709994000000"},
+               {"1/3", "0.3333333333333333"},
+               {"5/3", "1.6666666666666667"}};
+  for (const auto& c : cases) {
+    CElDataList list;
+    Add(list, {"", "", E(1), E(2), CIndexString(20221, 1, "IE1.6mm×2", 123, 15, {20102, 20102}),
+               E(10100, "PF16", 4), E(30100, "", 1), c.text, "", ""});
+    list.SortByKey3();
+    list.MergeByKey3();
+    list.ExpandCompositeCables();
+    const auto wire = std::find_if(list.Expanded().begin(), list.Expanded().end(),
+                                   [](const CElData& r) { return r.GetIndex3().number == 20102; });
+    ASSERT_NE(wire, list.Expanded().end()) << c.text;
+    EXPECT_EQ(wire->GetSizeText1(), std::string(c.written) + "+" + c.written);
+    EXPECT_EQ(EvaluateJoinedCalculation(wire->GetSizeText1()), wire->GetValue1()) << c.text;
+  }
 }
 
 TEST(QuantityRecordList, ValuesAreWrittenAsTheirDecimalSums) {
