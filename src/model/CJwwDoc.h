@@ -258,9 +258,8 @@ class CJwwDoc : public CJwwHeader {
   int CollectLineWidths(int groupNo, int layerNo, std::vector<std::uint32_t>& widths) const;
   int CollectLineWidthsByColour(int groupNo, int layerNo, int lineColour, std::vector<std::uint32_t>& widths) const;
   /// The dimensions where they are (in the entity list and the block
-  /// definitions), valid while the document is not changed; or copies.
+  /// definitions), valid while the document is not changed.
   int CollectDimensions(int groupNo, int layerNo, std::vector<const CDataSunpou*>& dimensions) const;
-  int CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions) const;
   /// Pairs of (line code, point code) with the line code in the range.
   int CollectCodePairs(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,
                        std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) const;

@@ -84,13 +84,6 @@ int CJwwDoc::CollectDimensions(int groupNo, int layerNo, std::vector<const CData
                  [&](const CData& e) { return e.CollectDimensions(groupNo, layerNo, dimensions, blocks); });
 }
 
-int CJwwDoc::CollectDimensions(int groupNo, int layerNo, std::vector<CDataSunpou>& dimensions) const {
-  std::vector<const CDataSunpou*> found;
-  const int sum = CollectDimensions(groupNo, layerNo, found);
-  for (const CDataSunpou* d : found) dimensions.push_back(*d);
-  return sum;
-}
-
 int CJwwDoc::CollectCodePairs(int groupNo, int layerNo, std::uint32_t lowestCode, std::uint32_t highestCode,
                               std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) const {
   return SumOver(entities, blocks, [&](const CData& e) {

@@ -89,10 +89,11 @@ void CircuitChoice::UpdateClearState() {
 }
 
 std::vector<ReuseRow> CollectReuseRows(const CJwwDoc& doc, const MainFrameRecords& records) {
-  std::vector<CDataSunpou> dimensions;
+  std::vector<const CDataSunpou*> dimensions;
   doc.CollectDimensions(doc.WriteLayerGroup(), doc.WriteLayer(), dimensions);
   CElDataList list;
-  for (const CDataSunpou& d : dimensions) {
+  for (const CDataSunpou* dimension : dimensions) {
+    const CDataSunpou& d = *dimension;
     const WiringCode1 c1 = WiringCode1::Decode(d.text.curveNumber);
     const WiringCode2 c2 = WiringCode2::Decode(d.line.curveNumber);
     const CIndexString* power = records.PowerSources.FindByNo(c1.powerGroup);

@@ -211,7 +211,7 @@ TEST(BlockGuard, ABlockThatContainsItselfIsMeasuredCountedAndQueriedOnce) {
     doc.CountBlockInstances(0, 0, "B" + std::to_string(number), count);
     EXPECT_EQ(count, 1);
 
-    std::vector<CDataSunpou> dims;
+    std::vector<const CDataSunpou*> dims;
     const int found = doc.CollectDimensions(0, 0, dims);
     // Block 1 holds one dimension; block 2 holds one and reaches block 3,
     // which holds one more before the walk comes back to 2.

@@ -97,9 +97,9 @@ TEST(Queries, TakeoffCodesOfOneLayer) {
   EXPECT_EQ(doc.CollectLineCodes(1, 3, lineCodes), 1);
   EXPECT_EQ(lineCodes, (Codes{300}));
 
-  std::vector<CDataSunpou> dims;
+  std::vector<const CDataSunpou*> dims;
   EXPECT_EQ(doc.CollectDimensions(1, 2, dims), 5);
-  EXPECT_EQ(dims[2].text.text, "3.5");
+  EXPECT_EQ(dims[2]->text.text, "3.5");
 }
 
 TEST(Queries, LineWidthsWithoutDuplicatesAndByColour) {
