@@ -54,12 +54,21 @@ void CompensatedSum::AddDecimal(__int128 mantissa, int exponent) {
 }
 
 double CompensatedSum::Value() const {
-  const double decimal = wide_ ? DecimalDigitsValue(*wide_) : NearestDouble(mantissa_, exponent_);
-  double compensation = compensation_;
-  double sum = decimal;
-  if (binary_ != 0.0 || compensation_ != 0.0) {
-    sum = AddCompensated(binary_, decimal, compensation);
-    if (std::isfinite(sum)) sum += compensation;
+  const bool decimal = wide_ ? !wide_->digits.empty() : mantissa_ != 0;
+  const bool binary = binary_ != 0.0 || compensation_ != 0.0;
+  double sum = 0.0;
+  if (!binary) {
+    sum = wide_ ? DecimalDigitsValue(*wide_) : NearestDouble(mantissa_, exponent_);
+  } else if (!decimal || !std::isfinite(binary_)) {
+    sum = std::isfinite(binary_) ? binary_ + compensation_ : binary_;
+  } else {
+    // Both parts exactly, rounded once: the decimal part rounded first
+    // would carry its rounding into a sum where the parts cancel
+    // (123456789012345.1 is 123456789012345.09375 in a double).
+    DecimalDigits exact = wide_ ? *wide_ : DecimalDigitsOf(mantissa_, exponent_);
+    exact = AddDecimalDigits(exact, ExactDecimalDigits(binary_));
+    if (compensation_ != 0.0) exact = AddDecimalDigits(exact, ExactDecimalDigits(compensation_));
+    sum = DecimalDigitsValue(exact);
   }
   return infinite_ ? infinity_ + sum : sum;
 }

@@ -8,7 +8,8 @@
 /// 0.149999999999999.  Any other value (1/3, √2) is added in binary with
 /// the rounding error of each addition kept (Neumaier's compensated
 /// summation), so that such a sum carries no more error than its last
-/// rounding, and the two parts are added at the end.
+/// rounding, and the two parts are added exactly at the end and rounded
+/// once.
 
 #include <optional>
 

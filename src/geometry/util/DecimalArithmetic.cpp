@@ -170,6 +170,26 @@ DecimalDigits DecimalDigitsOf(__int128 mantissa, int exponent) {
   return Normalized(negative, std::move(digits), exponent);
 }
 
+DecimalDigits ExactDecimalDigits(double value) {
+  // A double is a binary fraction: a decimal of at most 767 significant
+  // digits, which to_chars gives exactly at that precision.
+  char buffer[800];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 766);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (const char c : text.substr(0, e))
+    if (c != '.') digits += c;
+  std::string_view power = text.substr(e + 1);
+  if (power.front() == '+') power.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  const int last = exponent - static_cast<int>(digits.size() - 1);
+  return Normalized(negative, std::move(digits), last);
+}
+
 double NearestDouble(__int128 mantissa, int exponent) {
   if (mantissa == 0) return 0.0;
   // Both operands exact in a double: one correctly rounded operation.

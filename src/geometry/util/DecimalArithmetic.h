@@ -45,6 +45,10 @@ std::optional<__int128> TimesTenPower(__int128 a, int n);
 /// The decimal form of mantissa × 10^exponent.
 DecimalDigits DecimalDigitsOf(__int128 mantissa, int exponent);
 
+/// The decimal form of a finite double, every digit of its binary value
+/// (1/3 as 0.333333333333333314829616256247390992939472198486328125).
+DecimalDigits ExactDecimalDigits(double value);
+
 /// a × b, each taken as the decimal it stands for (`AsShortDecimal`): the
 /// double nearest to their exact product (1.1 × 3 is 3.3); the binary
 /// product where either stands for none.

@@ -104,6 +104,38 @@ TEST(DecimalSum, OtherValuesKeepTheirFifteenDigitsAndProductsAreExact) {
   for (const auto& c : cases) EXPECT_EQ(FormatDecimalValue(EvaluateQuantityText(c.text)), c.value) << c.text;
 }
 
+// A sum of decimals and values that are none is the double nearest to
+// their exact sum, each value that is no decimal taken as it is: where the
+// parts cancel, rounding the decimals' sum first would show in the result.
+TEST(DecimalSum, DecimalsAndOtherValuesAreAddedExactlyAndRoundedOnce) {
+  // A term of 18 digits is no decimal of 15: -123456789012345.125.
+  const double wide = EvaluateQuantityText("-0.123-123456789012345");
+  ASSERT_EQ(wide, -123456789012345.125);
+  const struct {
+    std::vector<double> values;
+    double sum;
+  } cases[] = {
+      {{wide, 123456789012345, 0.1}, -0.025},
+      {{wide, 123456789012345, 0.0078}, -0.1172},
+      {{123456789012345, 0.1, wide}, -0.025},
+      // 0.1 + 0.2 in binary less the decimal 0.3.
+      {{0.1 + 0.2, -0.3}, 0.8 * 0x1p-54},
+      {{1.0 / 3, 0.1, 0.2, -0.3}, 1.0 / 3},
+  };
+  for (const auto& c : cases) {
+    CompensatedSum sum;
+    for (const double value : c.values) sum.Add(value);
+    EXPECT_EQ(sum.Value(), c.sum) << c.values.front();
+  }
+  EXPECT_EQ(EvaluateJoinedCalculation("-0.123-123456789012345+123456789012345+0.1"), -0.025);
+  EXPECT_EQ(FormatDecimalValue(EvaluateJoinedCalculation("-0.123-123456789012345+123456789012345+0.0078")),
+            "-0.1172");
+  // 1722.6324024050650031…: the decimals' sum rounded to a double first
+  // gave 1722.63240240506.
+  EXPECT_EQ(FormatDecimalValue(EvaluateQuantityText("316＋639.62＋82.5292÷6654.29+767")), "1722.63240240507");
+  EXPECT_EQ(EvaluateQuantityText("23.0573+-6484.545087＋858.81-71.3994÷52081.1"), -5602.6791579272658);
+}
+
 /// The text of a decimal of thousandths.
 std::string ThousandthsText(std::int64_t thousandths) {
   const std::int64_t size = thousandths < 0 ? -thousandths : thousandths;
