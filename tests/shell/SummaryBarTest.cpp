@@ -3050,7 +3050,12 @@ std::string TenthsText(std::int64_t thousandths) {
 }
 
 std::vector<ExactSumRow> ExactSumRows() {
-  std::vector<ExactSumRow> rows = {{{57247, -845048, 788600, 0, 0}}, {{4350, -4200}}, {{100, 200, -300}}};
+  // The last of these: 1e15, 0.05 and -999999999999999.5, no decimal of 15
+  // digits, whose 0.55 rounds up.
+  std::vector<ExactSumRow> rows = {{{57247, -845048, 788600, 0, 0}},
+                                   {{4350, -4200}},
+                                   {{100, 200, -300}},
+                                   {{1'000'000'000'000'000'000, 50, -999'999'999'999'999'500}}};
   std::mt19937 random(2024);
   const std::int64_t units[] = {1, 10, 100, 1000};
   const std::int64_t targets[] = {799, 150, -150, 2150, -250, 1050, 0, 3};

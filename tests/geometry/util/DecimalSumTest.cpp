@@ -118,6 +118,9 @@ TEST(DecimalSum, DecimalsAndOtherValuesAreAddedExactlyAndRoundedOnce) {
       {{wide, 123456789012345, 0.1}, -0.025},
       {{wide, 123456789012345, 0.0078}, -0.1172},
       {{123456789012345, 0.1, wide}, -0.025},
+      // Three runs measured 1e15, 0.05 and -999999999999999.5 (no decimal
+      // of 15 digits): 0.55, which one decimal rounds to 0.6.
+      {{1e15, 0.05, -999999999999999.5}, 0.55},
       // 0.1 + 0.2 in binary less the decimal 0.3.
       {{0.1 + 0.2, -0.3}, 0.8 * 0x1p-54},
       {{1.0 / 3, 0.1, 0.2, -0.3}, 1.0 / 3},
