@@ -419,6 +419,53 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text) {
+  text.clear();
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kUtf8Mark)) {
+    bytes.remove_prefix(kUtf8Mark.size());
+    if (!IsUtf8(bytes) || bytes.find('\0') != std::string_view::npos) return TextFileCoding::Neither;
+    text.assign(bytes);
+    return TextFileCoding::Utf8;
+  }
+  // The marks of UTF-16 and UTF-32 begin with these; their text holds NUL
+  // bytes, which no text of either code has.
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+      bytes.find('\0') != std::string_view::npos)
+    return TextFileCoding::Neither;
+  // The bytes that begin no character in each reading, and whether the
+  // UTF-8 reading holds a character of three bytes that the code page
+  // holds too, or a look-alike of one ("−" for "－"), and no private-use
+  // one: a kana, a kanji, a full-width form.
+  // Texts in the code page seldom read so; when they do, mostly as
+  // characters it lacks (a half-width katakana and a kanji: "ﾜ削" is
+  // DC 8D ED 8F, a Syriac letter and the first bytes of a Hangul one).
+  const EncodeTables& tables = Tables();
+  std::size_t notUtf8 = 0;
+  bool japanese = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t at = pos;
+    const char32_t cp = NextUtf8CodePoint(bytes, pos);
+    if (cp == kInvalid) ++notUtf8;
+    else if (pos - at == 3 && (cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0)
+      japanese = true;
+  }
+  std::size_t notCodePage = 0;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (NextCp932Character(bytes, pos) == kInvalid) {
+      ++notCodePage;
+      ++pos;
+    }
+  }
+  if (notUtf8 == 0 && (japanese || notCodePage > 0)) {
+    text.assign(bytes);
+    return TextFileCoding::Utf8;
+  }
+  if (notUtf8 > 0 && notUtf8 < notCodePage) return TextFileCoding::Neither;
+  Cp932ToUtf8(bytes, text);
+  return TextFileCoding::CodePage;
+}
+
 std::string PathForDisplay(std::string_view path) {
   if (IsUtf8(path)) return std::string(path);
   std::string out;

@@ -33,6 +33,30 @@ std::string Cp932MissingCharacters(std::string_view utf8);
 /// True when the bytes are UTF-8 throughout (an empty text is).
 bool IsUtf8(std::string_view text);
 
+/// How the bytes of a text file read.
+enum class TextFileCoding {
+  CodePage,  ///< code page 932, as this program writes its text files
+  Utf8,      ///< UTF-8, with or without a byte order mark
+  Neither,   ///< no text of either (UTF-16, a NUL byte, damaged UTF-8)
+};
+
+/// Decodes a text file saved in code page 932 or in UTF-8 (spreadsheets
+/// save "CSV UTF-8" with a byte order mark, online sheets without one) into
+/// `text`, UTF-8 without the mark; `text` is empty for `Neither`.
+/// - A byte order mark of UTF-8 makes the file UTF-8; the rest must be
+///   UTF-8 throughout.  One of UTF-16 or UTF-32, or a NUL byte, is neither.
+/// - Bytes that are UTF-8 throughout read as UTF-8 when they hold a
+///   character of three bytes that the code page holds, other than a
+///   private-use one (every kana, kanji and full-width or half-width form
+///   is one), or when they are no text in the code page.  Other bytes can
+///   be both: short texts of half-width katakana ("ﾂｧ" is C2 A7, "§" in
+///   UTF-8), a half-width katakana before a kanji ("ﾜ削" reads as a Syriac
+///   and a Hangul letter); they read in the code page.
+/// - Other bytes read in the code page as `Cp932ToUtf8` reads them (a byte
+///   that is no character kept as it is), unless fewer of them are no
+///   character in UTF-8 than in the code page: UTF-8 damaged, neither.
+TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text);
+
 /// A file's path (its bytes) as text to show the user.  A path in UTF-8
 /// is shown as it is.  Otherwise each part between "/" that is no UTF-8 is
 /// decoded from code page 932 (the code page of files made on Windows),

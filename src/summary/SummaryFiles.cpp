@@ -13,6 +13,7 @@
 #include "model/CJwwDoc.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "platform/FileReasons.h"
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryText.h"
 
@@ -81,8 +82,14 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
     }
     text += "\r\n";
   }
+  // In the code page, unless a text would not read back from it (a
+  // character it lacks, loaded from a file in UTF-8): then in UTF-8 with
+  // its byte order mark, so that nothing becomes "?".
+  bool lossy = false;
+  std::string bytes = Utf8ToCp932(text, &lossy);
+  if (lossy || Cp932ToUtf8(bytes) != text) bytes = "\xEF\xBB\xBF" + text;
   std::string error;
-  if (WriteFileAtomic(path, Utf8ToCp932(text), &error)) return true;
+  if (WriteFileAtomic(path, bytes, &error)) return true;
   MessagePrintf("Unable to save data\n%s", error.c_str());
   return false;
 }
@@ -90,7 +97,11 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
   std::string bytes;
   if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
-  const std::string text = Cp932ToUtf8(bytes);
+  std::string text;
+  if (DecodeTextFile(bytes, text) == TextFileCoding::Neither) {
+    if (error) *error = FileReason(FileAction::Read, path, "文字コードがシフトJIS でも UTF-8 でもありません");
+    return false;
+  }
   lines.clear();
   for (std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
   return true;

@@ -4,12 +4,16 @@
 /// the messages, reading and writing their lines.
 ///
 /// Files are code page 932 text, written with CR LF line ends and read
-/// with CR LF, LF or a CR alone.  A write goes through a temporary file,
-/// so a failed save never destroys the previous file.
+/// with CR LF, LF or a CR alone, and read in UTF-8 as well (as spreadsheets
+/// save them).  A write goes through a temporary file, so a failed save
+/// never destroys the previous file.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,10 +48,12 @@ std::string AutoSaveFileName(const std::string& name, int* check);
 /// `PathForDisplay` shows it.
 std::string SummaryNameMessage(int check, const std::string& name);
 
-/// Writes the lines, each ended by CR LF, in code page 932; a line break
-/// inside a line (CR LF, LF or a CR alone in a field's text) is written as
-/// one blank.  False when the file could not be written: the previous file
-/// then stays, and "Unable to save data" says why, naming the file.
+/// Writes the lines, each ended by CR LF, in code page 932 (in UTF-8 with
+/// a byte order mark when a text would not read back from the code page:
+/// it lacks a character); a line break inside a line (CR LF, LF or a CR
+/// alone in a field's text) is written as one blank.  False when the file
+/// could not be written: the previous file then stays, and "Unable to save
+/// data" says why, naming the file.
 bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines);
 
 /// Largest summary file that is read.  A real one holds a few hundred rows;
@@ -55,8 +61,10 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
 inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 
 /// Reads the lines of a file (ended by CR LF, LF or a CR alone, see
-/// `SplitTextLines`; code page 932 to UTF-8).  False, with the reason in
-/// `error`, when it cannot be read or is larger than kMaxSummaryFileBytes.
+/// `SplitTextLines`) in code page 932 or in UTF-8, with or without a byte
+/// order mark, as `DecodeTextFile` tells them apart.  False, with the
+/// reason in `error`, when it cannot be read, is larger than
+/// kMaxSummaryFileBytes or is a text of neither.
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 /// The label of a loaded file's rows: its name without folder and

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
+
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -168,3 +172,104 @@ TEST(Cp932, CompareUsesCodePageByteOrder) {
 }
 
 }  // namespace
+
+// Text files in the code page or in UTF-8 are told apart by what holds up:
+// a byte order mark, bytes that begin no character in one of the codes, and
+// characters of three bytes that the code page holds.  Texts that can be
+// both read in the code page.
+TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
+  const std::string kana = "配管 ｻｲｽﾞ 20A×2";
+  const struct {
+    const char* what;
+    std::string bytes;
+    TextFileCoding coding;
+    std::string text;
+  } cases[] = {
+      {"code page", Utf8ToCp932(kana), TextFileCoding::CodePage, kana},
+      {"UTF-8", kana, TextFileCoding::Utf8, kana},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + kana, TextFileCoding::Utf8, kana},
+      {"ASCII", "a,1\r\n", TextFileCoding::CodePage, "a,1\r\n"},
+      {"ASCII with a mark", "\xEF\xBB\xBF" "a,1", TextFileCoding::Utf8, "a,1"},
+      {"empty", "", TextFileCoding::CodePage, ""},
+      // Both: half-width katakana (C2 A7 is "§", C3 A8 "è").
+      {"ﾂｧ", Utf8ToCp932("ﾂｧ,ﾃｨ"), TextFileCoding::CodePage, "ﾂｧ,ﾃｨ"},
+      // Both: a Syriac letter and a Hangul one in UTF-8.
+      {"ﾜ削除", Utf8ToCp932("ﾜ削除"), TextFileCoding::CodePage, "ﾜ削除"},
+      // A minus sign as a Mac or a spreadsheet types it reads as the code
+      // page's look-alike, which it holds.
+      {"minus sign", "\xE2\x88\x92" "Ab", TextFileCoding::Utf8, "\xE2\x88\x92" "Ab"},
+      // Two-byte characters alone that are no text in the code page.
+      {"φ100×2", "φ100×2", TextFileCoding::Utf8, "φ100×2"},
+      // A byte that is no character in the code page, as a drawing's text
+      // may hold and a summary file then keeps: the code page as before.
+      {"stray byte", Utf8ToCp932("配管") + "\x81," + Utf8ToCp932("弁"), TextFileCoding::CodePage,
+       Cp932ToUtf8(Utf8ToCp932("配管") + "\x81," + Utf8ToCp932("弁"))},
+      {"stray byte in ASCII", "a\xFF,1", TextFileCoding::CodePage, Cp932ToUtf8("a\xFF,1")},
+      // Neither.
+      {"UTF-8 cut short after its mark", "\xEF\xBB\xBF" + kana + "\xE9\x85", TextFileCoding::Neither, ""},
+      {"UTF-8 with a byte lost", "配管,弁,洋風大便器,\xE9\x85,長方形ダクト", TextFileCoding::Neither, ""},
+      {"UTF-16", std::string("\xFF\xFE" "a\0,\0", 6), TextFileCoding::Neither, ""},
+      {"UTF-16 big-endian", std::string("\xFE\xFF\0a", 4), TextFileCoding::Neither, ""},
+      {"a NUL byte", std::string("a\0b", 3), TextFileCoding::Neither, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = "left over";
+    EXPECT_EQ(DecodeTextFile(c.bytes, text), c.coding);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+// Every text of the catalogues and equipment texts the program ships, and
+// lines that join them, reads in the code page when written in it and in
+// UTF-8 when written in UTF-8 (when it holds more than ASCII and
+// two-byte characters); every text of up to three half-width katakana and
+// ASCII letters reads in the code page.
+TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
+  std::vector<std::string> texts;
+  for (const char* folder : {"src/resources/tables", "src/resources/TextData"})
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::SourceDir() / folder)) {
+      const std::string file = testsupport::ReadFileBytes(entry.path());
+      std::string field;
+      for (const char c : file + "\n") {
+        if (c != '\t' && c != ',' && c != '\n' && c != '\r' && c != '"') {
+          field += c;
+          continue;
+        }
+        bool lossy = false;
+        Utf8ToCp932(field, &lossy);
+        if (!lossy && std::any_of(field.begin(), field.end(), [](char b) { return b & 0x80; }))
+          texts.push_back(field);
+        field.clear();
+      }
+    }
+  ASSERT_GT(texts.size(), 1000u);
+  const auto threeBytes = [](const std::string& text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t at = pos;
+      NextUtf8CodePoint(text, pos);
+      if (pos - at == 3) return true;
+    }
+    return false;
+  };
+  std::mt19937 random(7);
+  std::string read;
+  for (std::size_t i = 0; i < texts.size() * 20; ++i) {
+    std::string line = texts[i % texts.size()];
+    for (std::size_t more = i / texts.size() % 4; more > 0; --more) line += ",1," + texts[random() % texts.size()];
+    ASSERT_EQ(DecodeTextFile(Utf8ToCp932(line), read), TextFileCoding::CodePage) << line;
+    ASSERT_EQ(read, line);
+    if (!threeBytes(line)) continue;
+    ASSERT_EQ(DecodeTextFile(line, read), TextFileCoding::Utf8) << line;
+    ASSERT_EQ(read, line);
+  }
+  std::vector<std::string> pieces = {"A", "1", " "};
+  for (char32_t cp = 0xFF61; cp <= 0xFF9F; ++cp) pieces.push_back(Utf8(cp));
+  for (const std::string& a : pieces)
+    for (const std::string& b : pieces)
+      for (const std::string& c : pieces) {
+        const std::string text = a + b + c;
+        ASSERT_EQ(DecodeTextFile(Utf8ToCp932(text), read), TextFileCoding::CodePage) << text;
+        ASSERT_EQ(read, text);
+      }
+}

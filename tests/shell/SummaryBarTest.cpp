@@ -3341,4 +3341,162 @@ INSTANTIATE_TEST_SUITE_P(Bars, SummaryBarProgramEndTest,
                            return std::string(info.param.bar) + (info.param.floating ? "Floating" : "Docked");
                          });
 
+/// The lines of a file's text written with CR LF, and a line's fields
+/// (split at each comma; the bars' lines tested here hold no quotes).
+std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+std::vector<std::string> CommaFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
+    fields.push_back(line.substr(from, at - from));
+  fields.push_back(line.substr(from));
+  return fields;
+}
+std::string JoinedFields(const std::vector<std::string>& fields) {
+  std::string line = fields.empty() ? std::string() : fields.front();
+  for (std::size_t i = 1; i < fields.size(); ++i) line += "," + fields[i];
+  return line;
+}
+
+// A summary file saved in UTF-8, with a byte order mark as spreadsheets
+// save "CSV UTF-8" or without one as online sheets download it, reads in
+// every bar as the file it was saved from in the code page: no message,
+// the same totals cell for cell (before, the names read garbled, such as
+// 豢矩｢ｨ螟ｧ萓ｿ蝎ｨ, or the length and duct files gave no row), the same
+// totals when loaded beside the code-page file (one row of twice the
+// value, not a second garbled one), and 保存 writes the code page.  The
+// files hold a row of short half-width katakana texts, which read as UTF-8
+// too ("ﾂｧ" is C2 A7, "§" in UTF-8); a file of such texts alone reads in
+// the code page.  A file of neither is told as such and gives no row; a
+// text the code page lacks, loaded from UTF-8, is saved in UTF-8 and loads
+// back as it was.
+TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  // The name and size fields of each kind's data lines.
+  const std::map<std::string, std::pair<std::size_t, std::size_t>> texts = {
+      {"ss0", {1, 2}}, {"ss2", {1, 3}}, {"ss4", {1, 3}}, {"et2", {3, 5}}};
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    std::vector<std::string> lines = CrLfLines(FileText(dir / name));
+    std::vector<std::string> row = CommaFields(lines.back());
+    ASSERT_FALSE(row[1].starts_with("--")) << lines.back();
+    const auto [nameField, sizeField] = texts.at(c.extension);
+    row[nameField] = "ﾂｧ";
+    row[sizeField] = "ﾃｨ";
+    lines.push_back(JoinedFields(row));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+
+    const std::map<std::string, std::string> codings = {
+        {"cp", Utf8ToCp932(text)}, {"utf8", text}, {"bom", bom + text}};
+    std::map<std::string, LoadedAndSaved> loaded;
+    for (const auto& [coding, bytes] : codings) {
+      std::filesystem::create_directories(dir / coding);
+      std::ofstream(dir / coding / name, std::ios::binary) << bytes;
+      loaded[coding] = LoadAndSave(c, dir / coding / name, coding + std::string(".saved.") + c.extension);
+    }
+    const LoadedAndSaved& codePage = loaded["cp"];
+    ASSERT_TRUE(codePage.told.empty()) << codePage.told.front();
+    const auto cells = [](const std::vector<std::vector<std::string>>& rows) {
+      std::string all;
+      for (const auto& r : rows)
+        for (const auto& cell : r) all += cell + "|";
+      return all;
+    };
+    if (c.extension != std::string("et2")) {
+      // The wiring bar names its rows from its catalogues.
+      EXPECT_NE(cells(codePage.totals).find("ﾂｧ"), std::string::npos) << cells(codePage.totals);
+    }
+    for (const char* coding : {"utf8", "bom"}) {
+      SCOPED_TRACE(coding);
+      EXPECT_EQ(loaded[coding].told, std::vector<std::string>{});
+      EXPECT_EQ(loaded[coding].totals, codePage.totals);
+      EXPECT_EQ(testsupport::ReadFileBytes(dir / (std::string(coding) + std::string(".saved.") + c.extension)),
+                testsupport::ReadFileBytes(dir / (std::string("cp.saved.") + c.extension)));
+    }
+    // Loaded beside the code-page file, as the same file twice.
+    const auto loadBoth = [&](const char* first, const char* second) {
+      sink.messages.clear();
+      prompts.files = {(dir / first / name).string(), (dir / second / name).string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      EXPECT_EQ(sink.messages, std::vector<std::string>{});
+      return DataRows(*c.totals);
+    };
+    const auto twice = loadBoth("cp", "cp");
+    EXPECT_EQ(loadBoth("cp", "utf8"), twice);
+    EXPECT_EQ(loadBoth("bom", "cp"), twice);
+
+    // Neither: UTF-8 with its mark but a character cut short, and UTF-16
+    // with its mark, as a spreadsheet saves "Unicode text".
+    std::string utf16 = "\xFF\xFE";
+    for (const char16_t unit : QString::fromStdString(text).toStdU16String()) {
+      utf16 += static_cast<char>(unit & 0xFF);
+      utf16 += static_cast<char>(unit >> 8);
+    }
+    const std::map<std::string, std::string> neither = {{"cut", bom + text + "\xE9\x85"}, {"utf16", utf16}};
+    for (const auto& [what, bytes] : neither) {
+      SCOPED_TRACE(what);
+      std::filesystem::create_directories(dir / what);
+      const auto file = dir / what / name;
+      std::ofstream(file, std::ios::binary) << bytes;
+      sink.messages.clear();
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      ASSERT_FALSE(sink.messages.empty());
+      EXPECT_EQ(sink.messages.front(), "Unable to load data\n" + file.string() +
+                                           " を読み込めません: 文字コードがシフトJIS でも UTF-8 でもありません");
+      EXPECT_EQ(DataRows(*c.totals), (std::vector<std::vector<std::string>>{}));
+    }
+
+    // The wiring bar's rows are named from its catalogues; the duct bar's
+    // saved totals are headed by their keywords alone, which its load does
+    // not total.
+    if (c.extension == std::string("et2") || c.extension == std::string("ss4")) continue;
+    // A size the code page lacks ("⌀", the diameter sign), loaded from
+    // UTF-8: saved in UTF-8, it loads back as it was.
+    row[sizeField] = "⌀20";
+    const auto wide = dir / "wide" / name;
+    std::filesystem::create_directories(wide.parent_path());
+    std::ofstream(wide, std::ios::binary) << text + JoinedFields(row) + "\r\n";
+    const LoadedAndSaved first = LoadAndSave(c, wide, std::string("wide.saved.") + c.extension);
+    EXPECT_EQ(first.told, std::vector<std::string>{});
+    EXPECT_NE(cells(first.totals).find("⌀20"), std::string::npos) << cells(first.totals);
+    const auto savedWide = dir / "wide" / (std::string("wide.saved.") + c.extension);
+    std::filesystem::rename(dir / (std::string("wide.saved.") + c.extension), savedWide);
+    EXPECT_TRUE(testsupport::ReadFileBytes(savedWide).starts_with(bom));
+    const LoadedAndSaved again = LoadAndSave(c, savedWide, std::string("wide.again.") + c.extension);
+    EXPECT_EQ(again.told, std::vector<std::string>{});
+    const auto quantities = [](std::vector<std::vector<std::string>> rows) {
+      for (auto& r : rows) r[2].clear();  // behind another file's label
+      return rows;
+    };
+    EXPECT_EQ(quantities(again.totals), quantities(first.totals));
+  }
+
+  // A quantity file of short half-width katakana texts alone: its bytes
+  // are UTF-8 throughout, and read in the code page.
+  frame->ShowQuantityTools();
+  const BarFile& quantity = cases[1];
+  const auto katakana = dir / "katakana.ss2";
+  std::ofstream(katakana, std::ios::binary) << Utf8ToCp932("ﾂｧ,ﾂｧ,0,ﾃｨ,3,3\r\nﾂｧ,ﾃｨ,0,ﾃｨ,2,2\r\n");
+  const LoadedAndSaved read = LoadAndSave(quantity, katakana, "katakana.saved.ss2");
+  EXPECT_EQ(read.told, std::vector<std::string>{});
+  ASSERT_EQ(read.totals.size(), 2u);
+  EXPECT_EQ(read.totals[0][0], "ﾂｧ");
+  EXPECT_EQ(read.totals[0][1], "ﾃｨ");
+  EXPECT_EQ(read.totals[1][0], "ﾃｨ");
+}
+
 }  // namespace
