@@ -1,7 +1,6 @@
 #include "summary/DuctSummary.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 #include "catalog/PenNameColorNoKikai.h"
@@ -29,13 +28,6 @@ constexpr const char* kKeywords[] = {"亜鉛鉄板ﾀﾞｸﾄ",       "ｽﾃ�
                                      "ｸﾞﾗｽｳｰﾙﾀﾞｸﾄ",        "ﾁｬﾝﾊﾞｰ",            "消音ﾁｬﾝﾊﾞｰ",     "ﾎﾞｯｸｽ",
                                      "消音ﾎﾞｯｸｽ",          "ﾁｬﾝﾊﾞｰ(塗装共)",    "消音ﾁｬﾝﾊﾞｰ(塗装共)", "ﾎﾞｯｸｽ(塗装共)",
                                      "消音ﾎﾞｯｸｽ(塗装共)", "保温",              "塗装"};
-
-/// The decimal number at the start of a field (0 when none); unsigned.
-std::uint32_t ParseCode(const std::string& text) {
-  std::uint32_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 /// The category of a heading "--<category>小計[...": "" when it is none.
 std::string HeadingCategory(const std::string& label) {
@@ -241,12 +233,15 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   const SummaryLineFields layout{.whole = 7, .headings = true};
   return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     double value = 0.0;
-    if (!load_.TakeValue(line, fields[6], &value)) return false;
+    std::uint32_t kind = 0, size = 0;
+    if (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size) ||
+        !load_.TakeValue(line, fields[6], &value))
+      return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
-    grid.SetData(r, 1, ParseCode(fields[2]));
+    grid.SetData(r, 1, kind);
     grid.SetText(r, 2, fields[3]);
-    grid.SetData(r, 2, ParseCode(fields[4]));
+    grid.SetData(r, 2, size);
     grid.SetText(r, 3, LabelledCalculation(label, fields[5], value));
     if (value != 0.0) grid.SetText(r, 4, fields[6]);
     // The totals take the rows below a heading of a keyword, as far as the

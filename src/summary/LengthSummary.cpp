@@ -250,11 +250,12 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   const SummaryLineFields layout{.whole = 6, .headings = true};
   const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     double value = 0.0;
-    if (!load_.TakeValue(line, fields[5], &value)) return false;
+    std::uint32_t pen = 0;
+    if (!load_.TakeNumber(line, fields[3], &pen) || !load_.TakeValue(line, fields[5], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
-    grid.SetData(r, 2, static_cast<std::uint32_t>(ParseLeadingInt(fields[3])));
+    grid.SetData(r, 2, pen);
     grid.SetText(r, 3, LabelledCalculation(label, fields[4], value));
     if (value != 0.0) grid.SetText(r, 4, fields[5]);
     if (!fields[1].starts_with("--")) return belowHeading;

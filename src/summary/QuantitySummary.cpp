@@ -171,7 +171,8 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
   const std::string label = SummaryFileLabel(path, 48);
   // Name, item number, size, calculation and value.
   return load_.ReadFile(path, {.whole = 6}, [&](const std::vector<std::string>& fields, int line) {
-    if (!load_.TakeValue(line, fields[5])) return false;
+    std::uint32_t item = 0;
+    if (!load_.TakeNumber(line, fields[2], &item) || !load_.TakeValue(line, fields[5])) return false;
     const int r = grid.AppendRow();
     if (view != kPickupView) {
       for (int c = 1; c < grid.ColumnCount() && static_cast<std::size_t>(c + 1) < fields.size(); ++c)
@@ -181,7 +182,7 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
     // Name and size as a quantity text's are read (earlier versions saved
     // a text without a size with " ").
     grid.SetText(r, 1, QuantityTextField(fields[1]));
-    grid.SetData(r, 1, static_cast<std::uint32_t>(ParseLeadingInt(fields[2])));
+    grid.SetData(r, 1, item);
     grid.SetText(r, 2, QuantityTextField(fields[3]));
     // A blank value (a quantity cleared, written beside a calculation that
     // reads 0) is 0.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <QStandardPaths>
 #include <filesystem>
@@ -188,7 +189,7 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 
 int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fields,
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
-  badValues_.clear();
+  for (std::vector<int>& lines : leftOut_) lines.clear();
   // A file that is not there (or no file at all) reads as nothing, as a
   // file that could not be opened.
   std::error_code ec;
@@ -199,7 +200,6 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     return 0;
   }
   int rows = 0;
-  std::vector<int> cut;
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool closed = SplitCsvLine(lines[i], line);
@@ -212,7 +212,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     if (heading) {
       if (line.size() < fields.whole) line.resize(fields.whole);
     } else if (!closed || line.size() < fields.whole || LacksValue(line, fields.whole)) {
-      cut.push_back(number);
+      LeaveOut(number, LeftOutLine::Cut);
       continue;
     }
     if (row(line, number)) ++rows;
@@ -220,11 +220,13 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   const std::string shown = PathForDisplay(path);
   std::string told;
   const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
-  if (!cut.empty())
-    tell(FormatString("%s の項目が足りない行を合計から除きました（%s）", shown.c_str(), LineList(cut).c_str()));
-  if (!badValues_.empty())
-    tell(FormatString("%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%s）", shown.c_str(),
-                      LineList(badValues_).c_str()));
+  static constexpr const char* kWhy[] = {"項目が足りない", "値が数値でないか、合計が大きすぎる", "番号が数値でない",
+                                         "名称か細目が登録されていない"};
+  static_assert(std::size(kWhy) == std::tuple_size_v<decltype(leftOut_)>);
+  for (std::size_t why = 0; why < leftOut_.size(); ++why)
+    if (!leftOut_[why].empty())
+      tell(FormatString("%s の%s行を合計から除きました（%s）", shown.c_str(), kWhy[why],
+                        LineList(leftOut_[why]).c_str()));
   // A file all of whose rows were left out gives no row to total either.
   if (rows == 0) tell(FormatString("%s には合計できる行がありません", shown.c_str()));
   if (!told.empty()) MessagePrintf("%s", told.c_str());
@@ -238,6 +240,27 @@ bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
     if (value) *value = read;
     return true;
   }
-  badValues_.push_back(line);
+  LeaveOut(line, LeftOutLine::Value);
   return false;
 }
+
+bool SummaryLoad::TakeNumber(int line, std::string_view text, std::uint32_t* number, std::uint32_t largest) {
+  // As typed or as a spreadsheet writes it: full-width digits and blanks
+  // read as half-width ones, blanks and tabs around the digits passed over.
+  const std::string half = ToHalfWidth(text);
+  const std::size_t first = half.find_first_not_of(" \t");
+  const std::size_t last = half.find_last_not_of(" \t");
+  std::uint32_t read = 0;
+  if (first != std::string::npos) {
+    const char* end = half.data() + last + 1;
+    const auto [stop, error] = std::from_chars(half.data() + first, end, read);
+    if (error != std::errc() || stop != end || read > largest) {
+      LeaveOut(line, LeftOutLine::Number);
+      return false;
+    }
+  }
+  *number = read;
+  return true;
+}
+
+void SummaryLoad::LeaveOut(int line, LeftOutLine why) { leftOut_[static_cast<std::size_t>(why)].push_back(line); }

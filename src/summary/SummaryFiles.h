@@ -110,6 +110,14 @@ struct SummaryLineFields {
   bool headings = false;
 };
 
+/// Why a line of a summary file was left out of the totals.
+enum class LeftOutLine {
+  Cut,           ///< "項目が足りない": it lacks a field
+  Value,         ///< "値が数値でないか、合計が大きすぎる"
+  Number,        ///< "番号が数値でない": a code or number field
+  Unregistered,  ///< "名称か細目が登録されていない": in no catalogue
+};
+
 /// The rows that the loads of summary files bring into one grid.  A row's
 /// value is taken when it is blank or a finite number and the magnitudes
 /// of all values taken since `Reset` stay within a double's range, so that
@@ -138,9 +146,18 @@ class SummaryLoad {
   /// Whether the value text of line `line` of the file being read is
   /// taken; its value goes to `value` (0 for a blank text).
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
+  /// Whether a number field (a code the bars write with "%u") of line
+  /// `line` reads as a whole number of at most `largest`: decimal digits,
+  /// half- or full-width, with blanks around them passed over; a blank
+  /// field is 0.  Its number goes to `number`; else the line is told as
+  /// `LeftOutLine::Number`.
+  bool TakeNumber(int line, std::string_view text, std::uint32_t* number,
+                  std::uint32_t largest = std::numeric_limits<std::uint32_t>::max());
+  /// Tells line `line` of the file being read as left out, for `why`.
+  void LeaveOut(int line, LeftOutLine why);
 
  private:
   double magnitude_ = 0.0;
-  /// The lines of the file being read whose value was not taken.
-  std::vector<int> badValues_;
+  /// The lines of the file being read left out, by `LeftOutLine`.
+  std::array<std::vector<int>, 4> leftOut_;
 };

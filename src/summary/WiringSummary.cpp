@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -436,15 +437,21 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   const std::string label = SummaryFileLabel(path, 0);
   const int separator = grid.AppendRow();
   // Group, layer, the material's number and name, its place's or work
-  // form's number and name, calculation and total; a material no catalogue
-  // holds has no total.
+  // form's number and name, calculation and total; a material, place or
+  // work form no catalogue holds has no total, and is told.
   const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
-    const auto material = static_cast<std::uint32_t>(ParseLeadingInt(fields[2]));
-    const auto detail = static_cast<std::uint32_t>(ParseLeadingInt(fields[4]));
+    std::uint32_t material = 0, detail = 0;
+    if (!load_.TakeNumber(line, fields[2], &material) || !load_.TakeNumber(line, fields[4], &detail)) return false;
     const auto [found, place] =
-        LoadedMaterial(sources, static_cast<std::uint16_t>(material), static_cast<std::uint8_t>(detail));
+        material <= std::numeric_limits<std::uint16_t>::max() && detail <= std::numeric_limits<std::uint8_t>::max()
+            ? LoadedMaterial(sources, static_cast<std::uint16_t>(material), static_cast<std::uint8_t>(detail))
+            : std::pair<const CIndexString*, const CIndexString*>{};
+    if (!found || !place) {
+      load_.LeaveOut(line, LeftOutLine::Unregistered);
+      return false;
+    }
     double value = 0.0;
-    if (!found || !place || !load_.TakeValue(line, fields[7], &value)) return false;
+    if (!load_.TakeValue(line, fields[7], &value)) return false;
     const int r = grid.AppendRow();
     grid.SetData(r, 1, material);
     grid.SetText(r, 1, fields[3]);

@@ -1179,7 +1179,10 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
     QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
     ASSERT_GE(sink.messages.size(), c.files.size());
     for (std::size_t i = 0; i < c.files.size(); ++i)
-      EXPECT_EQ(sink.messages[i], c.files[i].string() + " には合計できる行がありません");
+      EXPECT_EQ(sink.messages[i], (c.files[i] == unknown ? unknown.string() +
+                                                               " の名称か細目が登録されていない行を合計から除きました（1 行目）\n"
+                                                         : std::string()) +
+                                      c.files[i].string() + " には合計できる行がありません");
 
     sink.messages.clear();
     const auto saved = dir / "saved.txt";
@@ -3341,6 +3344,7 @@ INSTANTIATE_TEST_SUITE_P(Bars, SummaryBarProgramEndTest,
                            return std::string(info.param.bar) + (info.param.floating ? "Floating" : "Docked");
                          });
 
+
 /// The lines of a file's text written with CR LF, and a line's fields
 /// (split at each comma; the bars' lines tested here hold no quotes).
 std::vector<std::string> CrLfLines(const std::string& text) {
@@ -3497,6 +3501,104 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
   EXPECT_EQ(read.totals[0][0], "ﾂｧ");
   EXPECT_EQ(read.totals[0][1], "ﾃｨ");
   EXPECT_EQ(read.totals[1][0], "ﾃｨ");
+}
+
+// Every number field of a summary file (the pen number of a length file,
+// the item number of a quantity file, the kind and size codes of a duct
+// file, the material's and the place's or work form's numbers of a wiring
+// file) is read as a hand edit or another program leaves it: with blanks,
+// tabs or full-width blanks around it, or in full-width digits, the file
+// loads as the untouched one, told nothing, and 保存 writes the same codes
+// (before, the code read 0 without a word, and the colour and the code
+// that 保存 writes were lost; the wiring file gave no row).  A line whose
+// number field is no number (2x, -1, past 32 bits) is left out and told
+// by its number; so is a wiring line whose material, place or work form
+// no catalogue holds (it was left out without a word, and a number past
+// 16 or 8 bits was taken as the catalogue entry of its low bits).
+TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  const std::map<std::string, std::vector<std::size_t>> numberFields = {
+      {"ss0", {3}}, {"ss2", {2}}, {"ss4", {2, 4}}, {"et2", {2, 4}}};
+  const auto fullWidth = [](const std::string& digits) {
+    std::string wide;
+    for (const char d : digits) wide += std::string("０１２３４５６７８９").substr(static_cast<std::size_t>(d - '0') * 3, 3);
+    return wide;
+  };
+  const std::pair<const char*, std::function<std::string(const std::string&)>> paddings[] = {
+      {"blanks", [](const std::string& n) { return " " + n + " "; }},
+      {"tabs", [](const std::string& n) { return "\t" + n + "  "; }},
+      {"full-width blanks", [](const std::string& n) { return "　" + n + "　"; }},
+      {"full-width digits", fullWidth},
+  };
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const std::vector<std::string> lines = CrLfLines(FileText(dir / name));
+    const LoadedAndSaved good = LoadAndSave(c, dir / name, std::string("good.saved.") + c.extension);
+    ASSERT_EQ(good.told, std::vector<std::string>{});
+    ASSERT_FALSE(good.totals.empty());
+    const std::string goodSaved = testsupport::ReadFileBytes(dir / (std::string("good.saved.") + c.extension));
+    const auto write = [&](const std::string& folder, const std::vector<std::string>& written) {
+      std::filesystem::create_directories(dir / folder);
+      std::string text;
+      for (const std::string& line : written) text += line + "\r\n";
+      std::ofstream(dir / folder / name, std::ios::binary) << Utf8ToCp932(text);
+      return dir / folder / name;
+    };
+    for (const std::size_t field : numberFields.at(c.extension)) {
+      for (const auto& [what, pad] : paddings) {
+        SCOPED_TRACE(std::string(what) + " around field " + std::to_string(field));
+        std::vector<std::string> padded;
+        for (const std::string& line : lines) {
+          std::vector<std::string> fields = CommaFields(line);
+          ASSERT_GT(fields.size(), field) << line;
+          if (!fields[field].empty()) fields[field] = pad(fields[field]);
+          padded.push_back(JoinedFields(fields));
+        }
+        const auto file = write(std::string(what) + std::to_string(field), padded);
+        const LoadedAndSaved read = LoadAndSave(c, file, std::string("padded.saved.") + c.extension);
+        EXPECT_EQ(read.told, std::vector<std::string>{});
+        EXPECT_EQ(read.totals, good.totals);
+        EXPECT_EQ(testsupport::ReadFileBytes(dir / (std::string("padded.saved.") + c.extension)), goodSaved);
+      }
+      // Copies of the last line whose number is none.
+      std::vector<std::string> bad = lines;
+      std::string told;
+      for (const char* number : {"2x", "-1", "4294967296", "1 2"}) {
+        std::vector<std::string> fields = CommaFields(lines.back());
+        fields[field] = number;
+        bad.push_back(JoinedFields(fields));
+        told += (told.empty() ? "" : ", ") + std::to_string(bad.size());
+      }
+      const auto file = write("bad" + std::to_string(field), bad);
+      const LoadedAndSaved read = LoadAndSave(c, file, std::string("bad.saved.") + c.extension);
+      EXPECT_EQ(read.told, std::vector<std::string>{FormatString("%s の番号が数値でない行を合計から除きました（%s 行目）",
+                                                                 file.string().c_str(), told.c_str())});
+      EXPECT_EQ(read.totals, good.totals);
+    }
+    if (c.extension != std::string("et2")) continue;
+    // Materials, places and work forms that no catalogue holds, among them
+    // numbers whose low bits name one that it holds.
+    std::vector<std::string> unknown = lines;
+    std::string told;
+    const std::vector<std::string> last = CommaFields(lines.back());
+    const auto number = [&](std::size_t field) { return std::stoul(last[field]); };
+    for (const auto& [field, value] : {std::pair{std::size_t{2}, 65000ul}, std::pair{std::size_t{2}, number(2) + 65536},
+                                       std::pair{std::size_t{4}, 250ul}, std::pair{std::size_t{4}, number(4) + 256}}) {
+      std::vector<std::string> fields = last;
+      fields[field] = std::to_string(value);
+      unknown.push_back(JoinedFields(fields));
+      told += (told.empty() ? "" : ", ") + std::to_string(unknown.size());
+    }
+    const auto file = write("unknown", unknown);
+    const LoadedAndSaved read = LoadAndSave(c, file, "unknown.saved.et2");
+    EXPECT_EQ(read.told,
+              std::vector<std::string>{FormatString("%s の名称か細目が登録されていない行を合計から除きました（%s 行目）",
+                                                    file.string().c_str(), told.c_str())});
+    EXPECT_EQ(read.totals, good.totals);
+  }
 }
 
 }  // namespace
