@@ -2,7 +2,8 @@
 // refused: once the refusal gives way to the current command's prompt (a
 // command chosen by its menu item or key, Ctrl+V, a placement, undo, redo,
 // Escape), the status bar shows the prompt of the step the command is at,
-// at every step; the saved drawing holds what the steps placed.
+// at every step; the saved drawing holds what the steps placed.  A hint of
+// what to do at a step gives way on Escape as a refusal does.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "model/TakeoffCodes.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
+#include "shell/CommandActivation.h"
 #include "shell/MainWindowFixture.h"
 #include "toolbars/CToolDialogbar.h"
 
@@ -156,6 +158,49 @@ TEST_F(StatusPromptMenuTest, TheStatusBarShowsThePromptOfEveryStepOnceARefusalGa
   EXPECT_EQ(texts, (std::vector<std::string>{"照明－A－1", "照明－A－1"}));
   EXPECT_EQ(Entities<CDataSen>(saved).size(), 4u);
   EXPECT_EQ(Entities<CDataEnko>(saved).size(), 1u);
+}
+
+// 範囲選択 by Ctrl+H after 線分: a window round two lines and a text, then
+// the add/remove step by a left click on a line or a right click on the
+// text, each telling its button's hint in the status bar.  Escape at each
+// step shows the prompt of step 0, as the prompt box does, where the hint
+// stayed; from then on the status bar follows the steps.
+TEST_F(StatusPromptMenuTest, EscapeInTheWindowSelectionGivesTheHintWayToThePrompt) {
+  ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  Doc().entities.push_back(std::make_unique<CDataSen>(10, 30, 90, 30));
+  Doc().entities.push_back(std::make_unique<CDataSen>(10, 50, 90, 50));
+  Doc().entities.push_back(std::make_unique<CDataMoji>("照明", 0, 40, 70, 5, 5, 0.0, 0.0, 0.0));
+  StartFromThisDrawing();
+  Choose("線分 (&L)");
+  ASSERT_NO_FATAL_FAILURE(ActivateView());
+  Key(Qt::Key_H, Qt::ControlModifier);
+  ASSERT_EQ(View().Activation().CurrentKind(), CommandKind::EditSelectArea);
+
+  struct Step {
+    GeoPoint2 at;
+    Qt::MouseButton button;
+  };
+  const Step corner1{{5, 20}, Qt::LeftButton}, corner2{{100, 80}, Qt::LeftButton};
+  const struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    const char* hint;  // the status text of the last step; else its prompt
+  } cases[] = {
+      {"a line added or removed", {corner1, corner2, {{50, 30}, Qt::LeftButton}}, "左ボタンで線分・円を選択・解除します"},
+      {"a text added or removed", {corner1, corner2, {{45, 72.5}, Qt::RightButton}}, "右ボタンで文字を選択・解除します"},
+      {"the second corner", {corner1}, nullptr},
+      {"the add/remove step", {corner1, corner2}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Step& s : c.steps) Click(Pixel(s.at), s.button);
+    ASSERT_EQ(View().CurrentCommand()->GetStep(), c.hint ? 2 : static_cast<int>(c.steps.size()));
+    ASSERT_FALSE(sink.status.empty());
+    EXPECT_EQ(sink.status.back(), c.hint ? std::string(c.hint) : View().PromptText());
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(View().CurrentCommand()->GetStep(), 0);
+    EXPECT_EQ(sink.status.back(), View().PromptText());
+  }
 }
 
 }  // namespace
