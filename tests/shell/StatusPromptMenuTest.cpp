@@ -3,10 +3,13 @@
 // command chosen by its menu item or key, Ctrl+V, a placement, undo, redo,
 // Escape), the status bar shows the prompt of the step the command is at,
 // at every step; the saved drawing holds what the steps placed.  A hint of
-// what to do at a step gives way on Escape as a refusal does.
+// the step a command is at (what to do there, what its pick took) gives way
+// on Escape as a refusal does.
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "model/CDataEnko.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
+#include "model/CDataSunpou.h"
 #include "model/CTORMELINDoc.h"
 #include "model/TakeoffCodes.h"
 #include "shell/CMainFrame.h"
@@ -24,6 +28,8 @@
 #include "toolbars/CToolDialogbar.h"
 
 namespace {
+
+constexpr double kPi = 3.1415926535898;
 
 class StatusPromptMenuTest : public shelltest::MainWindowTest {
  protected:
@@ -201,6 +207,92 @@ TEST_F(StatusPromptMenuTest, EscapeInTheWindowSelectionGivesTheHintWayToThePromp
     EXPECT_EQ(View().CurrentCommand()->GetStep(), 0);
     EXPECT_EQ(sink.status.back(), View().PromptText());
   }
+}
+
+
+// The commands that tell in the status bar what their first pick took: a
+// pick, Escape, then the pick again and the steps to the edit.  Escape
+// shows the prompt of step 0 where the pick's text stayed, though the
+// pick was dropped; the edit that follows gives the pick's text way too,
+// while a result the edit tells (円弧を伸縮しました) stays.  The saved
+// drawing holds the edits.
+TEST_F(StatusPromptMenuTest, EscapeAfterAPickGivesThePicksTextWayToThePrompt) {
+  ASSERT_TRUE(View().Canvas().SetWorldWindow(0, 0, 130, 130));
+  // Two corners to meet, and a quarter arc from 0° to 90°.
+  for (const double x : {10.0, 40.0}) {
+    Doc().entities.push_back(std::make_unique<CDataSen>(x, 100, x + 10, 100));
+    Doc().entities.push_back(std::make_unique<CDataSen>(x + 15, 95, x + 15, 120));
+  }
+  auto arc = std::make_unique<CDataEnko>(100, 100, 10);
+  arc->fullCircle = 0;
+  arc->arcAngle = kPi / 2;
+  Doc().entities.push_back(std::move(arc));
+  StartFromThisDrawing();
+  // Two pipe runs: one to stretch, one to cut.
+  for (const double y : {30.0, 60.0}) {
+    Trigger("配管 始点・終点指示 (&1)");
+    Click(Pixel({10, y}));
+    Click(Pixel({60, y}));
+  }
+  ASSERT_EQ(Entities<CDataSunpou>(Doc()).size(), 2u);
+
+  const struct Case {
+    const char* name;
+    const char* item;  // the menu item chosen, or else the command's number
+    int number;
+    GeoPoint2 pick;
+    const char* picked;  // the pick's text
+    std::vector<GeoPoint2> steps;
+    const char* result;  // the edit's text that stays; else the prompt
+  } cases[] = {
+      {"コーナー", nullptr, 33464, {12, 100}, "線分1を選択しました", {{25, 112}}, nullptr},
+      {"面取", nullptr, 33466, {42, 100}, "図形を選択しました", {{55, 112}}, nullptr},
+      {"円弧伸縮", nullptr, 33463, {100.5, 109.9}, "図形を選択しました", {{90, 110}}, "円弧を伸縮しました2"},
+      {"配管 線分 線伸縮", "配管 線分 線伸縮 (&T)", 0, {55, 30}, "図形を選択しました", {{80, 35}}, nullptr},
+      {"配管 線分 線消去", "配管 線分 線消去 (&D)", 0, {35, 60}, "配管線分図形を選択しました", {{25, 60}, {45, 60}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.item) {
+      Choose(c.item);
+    } else {
+      ASSERT_TRUE(View().RunViewCommand(c.number));
+    }
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+    Click(Pixel(c.pick));
+    ASSERT_EQ(View().CurrentCommand()->GetStep(), 1);
+    ASSERT_EQ(sink.status.back(), c.picked);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(View().CurrentCommand()->GetStep(), 0);
+    EXPECT_EQ(sink.status.back(), View().PromptText());
+
+    Click(Pixel(c.pick));
+    EXPECT_EQ(sink.status.back(), c.picked);
+    for (const GeoPoint2& at : c.steps) Click(Pixel(at));
+    EXPECT_EQ(View().CurrentCommand()->GetStep(), 0);
+    EXPECT_EQ(sink.status.back(), c.result ? std::string(c.result) : View().PromptText());
+  }
+
+  CTORMELINDoc saved;
+  ASSERT_NO_FATAL_FAILURE(SaveAndRead(saved));
+  const auto lines = Entities<CDataSen>(saved);
+  ASSERT_EQ(lines.size(), 4u);
+  // Each corner met where its lines cross.
+  for (const std::size_t k : {0u, 2u}) {
+    SCOPED_TRACE(k);
+    const CDataSen &a = *lines[k], &b = *lines[k + 1];
+    EXPECT_DOUBLE_EQ(a.endX, a.startX + 15);
+    EXPECT_DOUBLE_EQ(a.endY, 100);
+    EXPECT_DOUBLE_EQ(std::min(b.startY, b.endY), 100);
+  }
+  ASSERT_EQ(Entities<CDataEnko>(saved).size(), 1u);
+  const GeoPoint2 end = World(Pixel({90, 110}));
+  EXPECT_NEAR(Entities<CDataEnko>(saved)[0]->arcAngle, std::atan2(end.y - 100, end.x - 100), 1e-9);
+  const auto runs = Entities<CDataSunpou>(saved);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_NEAR(runs[0]->line.endX, World(Pixel({80, 35})).x, 1e-9) << "stretched";
+  EXPECT_NEAR(runs[1]->line.endX, World(Pixel({25, 60})).x, 1e-9) << "cut";
+  EXPECT_NEAR(runs[2]->line.startX, World(Pixel({45, 60})).x, 1e-9);
 }
 
 }  // namespace

@@ -291,11 +291,11 @@ class MouseListener {
   CTORMELINDoc* ActiveDocument() const;
   /// Shows "title prompt" when the step lies within the prompts.
   void ShowStepPrompt();
-  /// Shows a hint of what to do at the step the command is at in the
-  /// status bar.  It holds only while the command stays on that step, so
-  /// it gives way as a refusal does (`ShowPromptOverRefusal`: Escape, undo,
-  /// a placement, a command made current); it is no refusal
-  /// (`RefusalsNoted` stays).
+  /// Shows a hint of the step the command is at in the status bar: what to
+  /// do there, or what the command picked for the steps that follow.  It
+  /// holds only while the command stays on that course, so it gives way as
+  /// a refusal does (`ShowPromptOverRefusal`: Escape, undo, a placement, a
+  /// command made current); it is no refusal (`RefusalsNoted` stays).
   void ShowStepHint(const std::string& hint);
   /// Title and prompts from the catalogue; remembered for the family.
   void ApplyCatalogueEntry(const CommandCatalogueEntry& entry);
