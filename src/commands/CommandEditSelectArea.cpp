@@ -46,7 +46,7 @@ void CommandEditSelectArea::OnLButtonUp(unsigned flags, int x, int y) {
   if (ReleaseBelongsToDrag() || !Canvas || !Doc()) return;
   if (Step == 2) {
     PickIntoSelection(flags, x, y, 1);
-    StatusPrintf("%s", "左ボタンで線分・円を選択・解除します");
+    ShowStepHint("左ボタンで線分・円を選択・解除します");
     InvalidateView();
   } else {
     TakePoint(Step, WorldAt(x, y), flags);
@@ -88,7 +88,7 @@ void CommandEditSelectArea::OnRButtonUp(unsigned flags, int x, int y) {
     MoveOriginByDrag(flags, x, y, dragged);
     if (!dragged) {
       PickIntoSelection(flags, x, y, 2);
-      StatusPrintf("%s", "右ボタンで文字を選択・解除します");
+      ShowStepHint("右ボタンで文字を選択・解除します");
       InvalidateView();
     }
   } else if (Step == 0) {

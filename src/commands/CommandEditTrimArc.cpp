@@ -64,7 +64,7 @@ void CommandEditTrimArc::PickArc(unsigned flags, int x, int y) {
   Arc.Hold(*doc, *arc);
   Pick = WorldAt(x, y);
   SetStep(1);
-  StatusPrintf("図形を選択しました");
+  ShowStepHint("図形を選択しました");
 }
 
 void CommandEditTrimArc::TakePoint(int, GeoPoint2 point, unsigned) {

@@ -53,7 +53,7 @@ void LinePairCommand::Pick(bool right, unsigned flags, int x, int y) {
       FirstLine.Hold(*doc, *line);
       FirstPick = at;
       SetStep(1);
-      StatusPrintf("%s", FirstLinePicked());
+      ShowStepHint(FirstLinePicked());
     } else if (dynamic_cast<CDataEnko*>(picked)) {
       picked->SetSelected(0);
       StatusPrintf("<<図形は円です。円弧なら円弧トリムを使用してください。>>");

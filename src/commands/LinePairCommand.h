@@ -32,7 +32,8 @@ class LinePairCommand : public DrawingCommand {
 
   /// Whether the right button picks too.
   virtual bool RightButtonPicks() const { return true; }
-  /// "図形を選択しました" or the command's own text.
+  /// "図形を選択しました" or the command's own text: the status bar's hint
+  /// once the first line is picked (`ShowStepHint`).
   virtual const char* FirstLinePicked() const = 0;
   /// Changes the two lines (line 2 normalised: its first end has the
   /// smaller x); false when nothing changed.  The lines are copies: the

@@ -90,7 +90,7 @@ CDataSunpou* TakeoffLineEditCommand::PickDimension(unsigned flags, int x, int y,
       View->Tools()->Pages().SunpouHaisen.TakeCountOf(dim->text.text);
       break;
   }
-  StatusPrintf("%s", selectedText);
+  ShowStepHint(selectedText);
   dim->selected = 1;
   picked_.HoldDimension(*doc, *dim);
   return dim;

@@ -52,8 +52,8 @@ class TakeoffLineEditCommand : public CommandBaseEditer {
   /// attributes go into the family's tools (pipe page and general record,
   /// duct page and duct record, wiring page with the run's count and wiring
   /// record; the write layer becomes the dimension's), `selectedText` goes
-  /// to the status line, and the dimension is selected and held.  Null when
-  /// nothing was picked.
+  /// to the status line as a hint of the step (`ShowStepHint`), and the
+  /// dimension is selected and held.  Null when nothing was picked.
   CDataSunpou* PickDimension(unsigned flags, int x, int y, const char* selectedText);
   /// Nothing is held any more.
   void ForgetPicked() { picked_.Clear(); }

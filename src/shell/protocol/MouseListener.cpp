@@ -78,19 +78,25 @@ void MouseListener::ShowStepPrompt() {
 void MouseListener::ShowPrompt() { ShowStepPrompt(); }
 
 void MouseListener::NoteRefusalShown() {
-  refusalShown_ = StatusTextCount();
+  givingWayShown_ = StatusTextCount();
   ++refusalsNoted_;
 }
 
-// Only the refusal itself, or the prompt that took its place, gives way: a
-// text shown since (a summary bar's, the placement's own) is newer news.
-bool MouseListener::RefusalInView() { return refusalShown_ && *refusalShown_ == StatusTextCount(); }
+void MouseListener::ShowStepHint(const std::string& hint) {
+  StatusPrintf("%s", hint.c_str());
+  givingWayShown_ = StatusTextCount();
+}
+
+// Only the refusal or hint itself, or the prompt that took its place, gives
+// way: a text shown since (a summary bar's, the placement's own) is newer
+// news.
+bool MouseListener::GivingWayInView() { return givingWayShown_ && *givingWayShown_ == StatusTextCount(); }
 
 bool MouseListener::PromptInView() { return promptShown_ && *promptShown_ == StatusTextCount(); }
 
 void MouseListener::ShowPromptOverRefusal() {
-  if (!RefusalInView() && !PromptInView()) return;
-  refusalShown_.reset();
+  if (!GivingWayInView() && !PromptInView()) return;
+  givingWayShown_.reset();
   ShowPromptInStatusBar();
 }
 

@@ -93,7 +93,7 @@ class MouseListener {
   /// Goes to the step (0 when outside the prompt list) and shows "title
   /// prompt" in the view's prompt box over the cached picture, which drops
   /// every rubber band; in the status bar too while it shows the prompt
-  /// that took a refusal's place (`ShowPromptOverRefusal`).
+  /// that took a refusal's or a step hint's place (`ShowPromptOverRefusal`).
   virtual void SetStep(int step);
   virtual void ReservedNotify2();
 
@@ -121,11 +121,11 @@ class MouseListener {
   /// The refusal gives way, called on the current command when a command
   /// becomes current, a placement succeeded (an edit became an undo step),
   /// on undo, redo and Escape: when the status bar still shows the last
-  /// refusal noted, by this command or another, or the prompt that took a
-  /// refusal's place, it shows "title prompt" of the current step instead,
-  /// as the view's prompt box does.  From then on it follows the prompt
-  /// box at every step (`SetStep`), until another text is shown there.
-  /// Any other status text stays.
+  /// refusal noted or step hint shown, by this command or another, or the
+  /// prompt that took its place, it shows "title prompt" of the current
+  /// step instead, as the view's prompt box does.  From then on it follows
+  /// the prompt box at every step (`SetStep`), until another text is shown
+  /// there.  Any other status text (a result, a report) stays.
   void ShowPromptOverRefusal();
 
   // --- the option pages ---------------------------------------------------------------------
@@ -291,6 +291,12 @@ class MouseListener {
   CTORMELINDoc* ActiveDocument() const;
   /// Shows "title prompt" when the step lies within the prompts.
   void ShowStepPrompt();
+  /// Shows a hint of the step the command is at in the status bar: what to
+  /// do there, or what the command picked for the steps that follow.  It
+  /// holds only while the command stays on that course, so it gives way as
+  /// a refusal does (`ShowPromptOverRefusal`: Escape, undo, a placement, a
+  /// command made current); it is no refusal (`RefusalsNoted` stays).
+  void ShowStepHint(const std::string& hint);
   /// Title and prompts from the catalogue; remembered for the family.
   void ApplyCatalogueEntry(const CommandCatalogueEntry& entry);
   /// The searches' common frame: the tolerance in drawing units, or a
@@ -305,15 +311,17 @@ class MouseListener {
   /// The prompt just shown in the prompt box: in the status bar too, while
   /// the status bar still shows the prompt that took a refusal's place.
   void FollowPromptInStatusBar() const;
-  static bool RefusalInView();
+  /// The last refusal noted or step hint shown is the status text in view.
+  static bool GivingWayInView();
   static bool PromptInView();
 
   const CommandCatalogueEntry* catalogueEntry_ = nullptr;
-  /// `StatusTextCount` right after the last refusal noted, until a
-  /// placement succeeds or a command is chosen.
-  static inline std::optional<unsigned long long> refusalShown_;
-  /// `StatusTextCount` right after a prompt took a refusal's place in the
-  /// status bar (or followed one there), and that prompt.
+  /// `StatusTextCount` right after the last refusal noted or step hint
+  /// shown, until it gives way.
+  static inline std::optional<unsigned long long> givingWayShown_;
+  /// `StatusTextCount` right after a prompt took a refusal's or a step
+  /// hint's place in the status bar (or followed one there), and that
+  /// prompt.
   static inline std::optional<unsigned long long> promptShown_;
   static inline std::string promptShownText_;
   static inline unsigned long long refusalsNoted_ = 0;

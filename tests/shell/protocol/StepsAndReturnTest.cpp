@@ -22,6 +22,7 @@ class CatalogueCommand : public CommandBaseEditer {
  public:
   CatalogueCommand(ViewHost* view, TDPrnCanvas2d* canvas, CommandKind kind) : CommandBaseEditer(view, canvas, kind) {}
   using CommandBaseEditer::SetSharedPrompts;
+  using CommandBaseEditer::ShowStepHint;
 };
 
 class StepsTest : public ::testing::Test {
@@ -146,29 +147,37 @@ TEST_F(StepsTest, PromptBuildersKeepTitleAndStep) {
 }
 
 // A placement that succeeds shows "title prompt" of the current step in
-// the status bar, once, only while the refusal noted before it is the text
-// in view: a text shown since stays, and without a refusal nothing is shown.
-TEST_F(StepsTest, APlacementShowsThePromptOverTheRefusalStillInView) {
+// the status bar, once, only while the refusal noted before it, or a hint
+// of the step, is the text in view: a text shown since stays, and without
+// either nothing is shown.  A hint is no refusal noted.
+TEST_F(StepsTest, APlacementShowsThePromptOverTheRefusalOrHintStillInView) {
+  enum class Shown { Nothing, Refusal, Hint };
   struct Case {
     const char* name;
-    bool refused;
+    Shown shown;
     bool textSince;
     bool promptShown;
   };
   const Case cases[] = {
-      {"no refusal", false, false, false},
-      {"a refusal in view", true, false, true},
-      {"a refusal and a text after it", true, true, false},
+      {"no refusal", Shown::Nothing, false, false},
+      {"a refusal in view", Shown::Refusal, false, true},
+      {"a refusal and a text after it", Shown::Refusal, true, false},
+      {"a hint in view", Shown::Hint, false, true},
+      {"a hint and a text after it", Shown::Hint, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::RecordingSink sink;
     CatalogueCommand command(&host, &canvas, CommandKind::AddSunpou);
     command.SetStep(1);
-    if (c.refused) {
+    const unsigned long long refusals = MouseListener::RefusalsNoted();
+    if (c.shown == Shown::Refusal) {
       StatusPrintf("<<refused>>");
       command.NoteRefusalShown();
+    } else if (c.shown == Shown::Hint) {
+      command.ShowStepHint("hint");
     }
+    EXPECT_EQ(MouseListener::RefusalsNoted(), refusals + (c.shown == Shown::Refusal ? 1 : 0));
     if (c.textSince) StatusPrintf("since");
     const std::vector<std::string> before = sink.status;
     command.ShowPromptOverRefusal();
