@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "geometry/util/Expression.h"
+#include "toolbars/PageValues.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ QStringList Hex16() {
   return items;
 }
 
-/// The integer part of the list's text as an expression; `unchanged` for
-/// an empty text.
+/// The integer part of the list's text as an expression, saturated at the
+/// int range ("1e15" is the largest int); `unchanged` for an empty text.
 int IntegerOf(const QComboBox& list, int unchanged) {
   const std::string text = list.currentText().trimmed().toStdString();
-  return text.empty() ? unchanged : static_cast<int>(TypedNumber(text));
+  return text.empty() ? unchanged : TruncateToInt(TypedNumber(text));
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ class CJwsDoc {
   /// Moves every entity into one new definition named "<name>(<number>)"
   /// on layer `layer` of group `group` and places one insertion of it at
   /// the origin.  Each entity first takes the pen style, pen colour, layer,
-  /// layer group and pen width given, where the value is not negative; a
-  /// negative group or layer puts the definition and the insertion on 0.
+  /// layer group and pen width given, where the value is not negative (a
+  /// pen value past its field, a style above 255, a colour or width above
+  /// 65535, as the field's largest); a negative group or layer puts the
+  /// definition and the insertion on 0.
   /// The definition's number follows the numbers in use.  False, with the
   /// entity list emptied and nothing added, when there was no entity.
   bool WrapAllInBlock(int group, const std::string& name, int layer, int penColour, int penStyle, int penWidth);

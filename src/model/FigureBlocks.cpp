@@ -1,7 +1,10 @@
 // Block definitions of figure files: the purge and wrapping a whole figure
 // into one block.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "geometry/util/Messages.h"
 #include "model/BlockNumbers.h"
@@ -20,6 +23,14 @@ std::uint32_t TickCountMs() {
 
 std::uint16_t LayerWord(int value) { return value < 0 ? 0 : static_cast<std::uint16_t>(value); }
 
+/// A pen value (not negative) as a field of type T: past the field's range
+/// it is the field's largest, where a cast would wrap (a style of 300 to
+/// 44).
+template <typename T>
+T PenField(int value) {
+  return static_cast<T>(std::min(value, static_cast<int>(std::numeric_limits<T>::max())));
+}
+
 }  // namespace
 
 void CJwsDoc::PurgeUnusedBlocks() { ::PurgeUnusedBlocks(entities, blocks); }
@@ -30,11 +41,11 @@ bool CJwsDoc::WrapAllInBlock(int group, const std::string& name, int layer, int 
   definition->layerGroup = LayerWord(group);
   definition->layer = LayerWord(layer);
   for (auto& entity : entities) {
-    if (penStyle >= 0) entity->penStyle = static_cast<std::uint8_t>(penStyle);
-    if (penColour >= 0) entity->penColour = static_cast<std::uint16_t>(penColour);
+    if (penStyle >= 0) entity->penStyle = PenField<std::uint8_t>(penStyle);
+    if (penColour >= 0) entity->penColour = PenField<std::uint16_t>(penColour);
     if (layer >= 0) entity->layer = static_cast<std::uint16_t>(layer);
     if (group >= 0) entity->layerGroup = static_cast<std::uint16_t>(group);
-    if (penWidth >= 0) entity->penWidth = static_cast<std::uint16_t>(penWidth);
+    if (penWidth >= 0) entity->penWidth = PenField<std::uint16_t>(penWidth);
     definition->members.push_back(std::move(entity));
   }
   entities.clear();

@@ -1,11 +1,11 @@
 #include "toolbars/TextKinds.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "geometry/util/Expression.h"
 #include "model/CTORMELINDoc.h"
 #include "toolbars/MainFrameRecords.h"
+#include "toolbars/PageValues.h"
 #include "toolbars/TextSettings.h"
 #include "toolbars/ToolPage.h"
 
@@ -37,8 +37,7 @@ TextKindRow TextKindRowFromTexts(const std::string& width, const std::string& he
   row.width = TypedNumber(width);
   row.height = TypedNumber(height);
   row.spacing = TypedNumber(spacing);
-  const double colour = TypedNumber(colorNo);
-  row.colorNo = std::isfinite(colour) && std::fabs(colour) < 2e9 ? static_cast<int>(colour) : 0;
+  row.colorNo = TruncateToInt(TypedNumber(colorNo));
   return row;
 }
 

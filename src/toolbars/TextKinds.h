@@ -42,7 +42,7 @@ std::string TextKindRowLabel(int row, bool current);
 
 /// A row from the texts of its cells: width, height and spacing are
 /// expressions (an invalid one gives 0), the colour the integer part of its
-/// expression.
+/// expression, saturated at the int range (`TruncateToInt`).
 TextKindRow TextKindRowFromTexts(const std::string& width, const std::string& height, const std::string& spacing,
                                  const std::string& colorNo);
 

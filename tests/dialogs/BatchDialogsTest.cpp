@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "dialogs/CDelFolderDlg.h"
 #include "dialogs/CDialogZukeiDataFile.h"
@@ -63,6 +64,29 @@ TEST(FigureFileSettingsDialog, UntickedValuesAreMinusOneAndTickedOnesAreRead) {
   EXPECT_EQ(r.penWidth, 18);
   EXPECT_EQ(r.penStyle, -1);
   EXPECT_TRUE(r.keepTextsOutOfBlock);
+}
+
+TEST(FigureFileSettingsDialog, TypedPenValuesAreCutToWholeNumbersSaturatedAtTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* typed;
+    int colour, style, width;  // an empty text keeps each list's default
+  };
+  for (const Case c : {Case{"12.9", 12, 12, 12}, Case{"-3.7", -3, -3, -3}, Case{"2*3", 6, 6, 6},
+                       Case{"１５", 15, 15, 15}, Case{"1e15", kMax, kMax, kMax}, Case{"-1e15", kMin, kMin, kMin},
+                       Case{"1e300", kMax, kMax, kMax}, Case{"2147483647.9", kMax, kMax, kMax},
+                       Case{"-2147483648.9", kMin, kMin, kMin}, Case{"√(-1)", 0, 0, 0}, Case{"", 4, 1, 18},
+                       Case{"  ", 4, 1, 18}}) {
+    CDialogZukeiDataFile dialog(FigureFileSettings{});
+    for (QCheckBox* check : {dialog.ColourCheck, dialog.StyleCheck, dialog.WidthCheck}) check->setChecked(true);
+    for (QComboBox* list : {dialog.ColourList, dialog.StyleList, dialog.WidthList})
+      list->setEditText(QString::fromUtf8(c.typed));
+    dialog.accept();
+    const FigureFileSettings& r = dialog.Result();
+    EXPECT_EQ(r.penColour, c.colour) << c.typed;
+    EXPECT_EQ(r.penStyle, c.style) << c.typed;
+    EXPECT_EQ(r.penWidth, c.width) << c.typed;
+  }
 }
 
 TEST(DeleteFolderDialog, ListsEachFolderOnceAndDeletesTheTickedOnes) {

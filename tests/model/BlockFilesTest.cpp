@@ -185,6 +185,24 @@ TEST(FigureWrap, WrapsEveryEntityIntoOneNamedBlockAtTheOrigin) {
   EXPECT_TRUE(empty.entities.empty());
 }
 
+TEST(FigureWrap, PenValuesBeyondAnEntitysFieldsTakeTheirLargest) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int colour, style, width;
+    int wantColour, wantStyle, wantWidth;
+  };
+  for (const Case c : {Case{70000, 300, 65543, 65535, 255, 65535}, Case{kMax, kMax, kMax, 65535, 255, 65535},
+                       Case{65535, 255, 65535, 65535, 255, 65535}, Case{0, 0, 0, 0, 0, 0}}) {
+    CJwsDoc figure;
+    figure.entities.push_back(std::make_unique<CDataSen>(0, 0, 5, 5));
+    ASSERT_TRUE(figure.WrapAllInBlock(0, "f", 0, c.colour, c.style, c.width));
+    const CData& member = *figure.blocks.back()->members[0];
+    EXPECT_EQ(member.penColour, c.wantColour) << c.colour;
+    EXPECT_EQ(int{member.penStyle}, c.wantStyle) << c.style;
+    EXPECT_EQ(member.penWidth, c.wantWidth) << c.width;
+  }
+}
+
 TEST(FigureWrap, AFigureOfManyDefinitionsIsWrappedInLinearTime) {
   // Every insertion of the wrapped figure is measured; looking each one's
   // definition up in the whole list would take minutes here.

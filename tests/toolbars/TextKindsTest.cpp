@@ -2,6 +2,9 @@
 // what OK applies to the main frame's text style and the drawing.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "support/FakeToolHost.h"
 #include "toolbars/TextKinds.h"
 
@@ -42,6 +45,11 @@ TEST(TextKinds, LabelsCellsAndCodes) {
 
   EXPECT_EQ(TextKindRowFromTexts("2*2", "5", "0.5", "3.9"), (TextKindRow{4.0, 5.0, 0.5, 3}));
   EXPECT_EQ(TextKindRowFromTexts("abc", "", "(", "x"), (TextKindRow{}));  // invalid expressions give 0
+  // A colour beyond the int range is the nearest int.
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  for (const auto& [typed, colour] : {std::pair{"-2.5", -2}, std::pair{"3e9", kMax}, std::pair{"1e15", kMax},
+                                      std::pair{"-1e15", kMin}, std::pair{"1e300", kMax}})
+    EXPECT_EQ(TextKindRowFromTexts("1", "1", "1", typed).colorNo, colour) << typed;
 
   TextKindValues v;
   v.current = 3;
