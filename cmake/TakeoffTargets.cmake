@@ -14,7 +14,8 @@ endif()
 set(TAKEOFF_TEST_OPTIONS $<$<CONFIG:Debug>:-O0>)
 
 if(TAKEOFF_SANITIZE)
-  set(TAKEOFF_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  set(TAKEOFF_SAN_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
+      -fno-omit-frame-pointer)
   add_compile_options(${TAKEOFF_SAN_FLAGS})
   add_link_options(${TAKEOFF_SAN_FLAGS})
 endif()
