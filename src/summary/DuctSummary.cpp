@@ -232,9 +232,12 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   // its label alone.
   const SummaryLineFields layout{.whole = 7, .headings = true};
   return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
+    // A heading's codes mean nothing to the totals: a heading is taken
+    // whatever it holds there, so that its rows keep their keyword.
+    const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t kind = 0, size = 0;
-    if (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size) ||
+    if ((!heading && (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size))) ||
         !load_.TakeValue(line, fields[6], &value))
       return false;
     const int r = grid.AppendRow();
@@ -246,7 +249,7 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     if (value != 0.0) grid.SetText(r, 4, fields[6]);
     // The totals take the rows below a heading of a keyword, as far as the
     // next heading of a category.
-    if (!fields[1].starts_with("--")) return IsKeyword(loadedCategory_);
+    if (!heading) return IsKeyword(loadedCategory_);
     if (fields[1].find("小計[") != std::string::npos) loadedCategory_ = HeadingCategory(fields[1]);
     return false;
   });

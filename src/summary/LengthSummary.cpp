@@ -1,6 +1,8 @@
 #include "summary/LengthSummary.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "catalog/PenNameColorNoKikai.h"
 #include "catalog/PenNameWidthNoKikai.h"
@@ -249,16 +251,22 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   // label alone.
   const SummaryLineFields layout{.whole = 6, .headings = true};
   const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
+    // A heading's pen number means nothing to the totals: a heading is
+    // taken whatever it holds there, so that its rows keep their category.
+    // The totals order pens as signed 32-bit numbers.
+    const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t pen = 0;
-    if (!load_.TakeNumber(line, fields[3], &pen) || !load_.TakeValue(line, fields[5], &value)) return false;
+    if ((!heading && !load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max())) ||
+        !load_.TakeValue(line, fields[5], &value))
+      return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, pen);
     grid.SetText(r, 3, LabelledCalculation(label, fields[4], value));
     if (value != 0.0) grid.SetText(r, 4, fields[5]);
-    if (!fields[1].starts_with("--")) return belowHeading;
+    if (!heading) return belowHeading;
     belowHeading = MarkerOf(fields[1]) >= 0;
     return false;
   });

@@ -3511,13 +3511,25 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
 // loads as the untouched one, told nothing, and 保存 writes the same codes
 // (before, the code read 0 without a word, and the colour and the code
 // that 保存 writes were lost; the wiring file gave no row).  A line whose
-// number field is no number (2x, -1, past 32 bits) is left out and told
-// by its number; so is a wiring line whose material, place or work form
-// no catalogue holds (it was left out without a word, and a number past
-// 16 or 8 bits was taken as the catalogue entry of its low bits).
+// number field is no number (2x, -1, past 32 bits, a pen number past 31
+// bits, which the length bar's totals ordered above its heading) is left
+// out and told by its number; so is a wiring line whose material, place or
+// work form no catalogue holds (it was left out without a word, and a
+// number past 16 or 8 bits was taken as the catalogue entry of its low
+// bits).  A heading is taken whatever its numbers hold: they mean nothing
+// to the totals, and its rows keep their category.  The item number that
+// the quantity bar writes for a text without one, 4294967295, loads and
+// saves as written, the rows in the order of the collection (it read as
+// 2147483647, ordered last and saved so).
 TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
+  AddQuantityText("栓－13A－1", 0xFFFFFFFFu);
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
+  const auto quantities = [](std::vector<std::vector<std::string>> rows) {
+    for (auto& row : rows) row[2].clear();  // behind another file's label
+    return rows;
+  };
+  const auto collectedQuantities = quantities(DataRows(*cases[1].totals));
   const std::map<std::string, std::vector<std::size_t>> numberFields = {
       {"ss0", {3}}, {"ss2", {2}}, {"ss4", {2, 4}}, {"et2", {2, 4}}};
   const auto fullWidth = [](const std::string& digits) {
@@ -3540,6 +3552,10 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
     ASSERT_EQ(good.told, std::vector<std::string>{});
     ASSERT_FALSE(good.totals.empty());
     const std::string goodSaved = testsupport::ReadFileBytes(dir / (std::string("good.saved.") + c.extension));
+    if (c.extension == std::string("ss2")) {
+      EXPECT_NE(good.saved.find(",4294967295,"), std::string::npos) << good.saved;
+      EXPECT_EQ(quantities(good.totals), collectedQuantities);
+    }
     const auto write = [&](const std::string& folder, const std::vector<std::string>& written) {
       std::filesystem::create_directories(dir / folder);
       std::string text;
@@ -3566,7 +3582,9 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
       // Copies of the last line whose number is none.
       std::vector<std::string> bad = lines;
       std::string told;
-      for (const char* number : {"2x", "-1", "4294967296", "1 2"}) {
+      std::vector<const char*> numbers = {"2x", "-1", "4294967296", "1 2"};
+      if (c.extension == std::string("ss0")) numbers.push_back("2147483648");
+      for (const char* number : numbers) {
         std::vector<std::string> fields = CommaFields(lines.back());
         fields[field] = number;
         bad.push_back(JoinedFields(fields));
@@ -3577,6 +3595,18 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
       EXPECT_EQ(read.told, std::vector<std::string>{FormatString("%s の番号が数値でない行を合計から除きました（%s 行目）",
                                                                  file.string().c_str(), told.c_str())});
       EXPECT_EQ(read.totals, good.totals);
+      // Headings whose number is none.
+      std::vector<std::string> headings;
+      for (const std::string& line : lines) {
+        std::vector<std::string> fields = CommaFields(line);
+        if (fields[1].starts_with("--")) fields[field] = "x";
+        headings.push_back(JoinedFields(fields));
+      }
+      if (headings == lines) continue;
+      const LoadedAndSaved headed =
+          LoadAndSave(c, write("headings" + std::to_string(field), headings), std::string("headed.") + c.extension);
+      EXPECT_EQ(headed.told, std::vector<std::string>{});
+      EXPECT_EQ(headed.totals, good.totals);
     }
     if (c.extension != std::string("et2")) continue;
     // Materials, places and work forms that no catalogue holds, among them
