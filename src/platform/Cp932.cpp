@@ -176,8 +176,9 @@ char* PutUtf8(char* out, char32_t cp) {
 // Decodes the characters that begin before `limit` (the last may end one
 // byte after it) into `out`, which has room for 4 bytes per byte decoded (a
 // double-byte character and its tag take at most 8).  Returns the end of
-// the output; `*used` is the count of bytes decoded.
-char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::size_t* used) {
+// the output; `*used` is the count of bytes decoded, and `*invalid` grows
+// by the count of bytes that begin no character.
+char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::size_t* used, std::size_t* invalid) {
   const EncodeTables* tables = nullptr;
   std::size_t i = 0;
   while (i < limit) {
@@ -190,6 +191,7 @@ char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::siz
     int length = 0;
     char32_t cp = Cp932CharacterAt(bytes, i, &length);
     if (length == 0) {
+      ++*invalid;
       // A byte that is no character keeps a code point of its own.
       if (b == 0x80) cp = 0x80;
       else if (b == 0xA0) cp = 0xF8F0;
@@ -209,33 +211,39 @@ char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::siz
   return out;
 }
 
-}  // namespace
-
-std::string Cp932ToUtf8(std::string_view bytes) {
-  std::string out;
-  Cp932ToUtf8(bytes, out);
-  return out;
-}
-
-void Cp932ToUtf8(std::string_view bytes, std::string& out) {
+/// `Cp932ToUtf8` into `out`, giving the count of bytes that begin no
+/// character.
+std::size_t DecodeCountingInvalid(std::string_view bytes, std::string& out) {
   // Decoded on the stack a piece at a time: a short text (nearly all of a
   // drawing's) then takes only the memory it needs.
   constexpr std::size_t kPiece = 128;
   char buffer[4 * (kPiece + 1)];
   std::size_t used = 0;
+  std::size_t invalid = 0;
   if (bytes.size() <= kPiece) {
-    const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used);
+    const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used, &invalid);
     out.assign(buffer, static_cast<std::size_t>(end - buffer));
-    return;
+    return invalid;
   }
   out.clear();
   out.reserve(bytes.size() + bytes.size() / 2);
   for (std::size_t at = 0; at < bytes.size(); at += used) {
     const std::string_view rest = bytes.substr(at);
-    const char* end = DecodeCp932(rest, std::min(kPiece, rest.size()), buffer, &used);
+    const char* end = DecodeCp932(rest, std::min(kPiece, rest.size()), buffer, &used, &invalid);
     out.append(buffer, static_cast<std::size_t>(end - buffer));
   }
+  return invalid;
 }
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+  std::string out;
+  DecodeCountingInvalid(bytes, out);
+  return out;
+}
+
+void Cp932ToUtf8(std::string_view bytes, std::string& out) { DecodeCountingInvalid(bytes, out); }
 
 namespace {
 
@@ -433,13 +441,18 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
       bytes.find('\0') != std::string_view::npos)
     return TextFileCoding::Neither;
-  // The bytes that begin no character in each reading, and whether the
-  // UTF-8 reading holds a character of three bytes that the code page
-  // holds too, or a look-alike of one ("−" for "－"), and no private-use
-  // one: a kana, a kanji, a full-width form.
-  // Texts in the code page seldom read so; when they do, mostly as
-  // characters it lacks (a half-width katakana and a kanji: "ﾜ削" is
-  // DC 8D ED 8F, a Syriac letter and the first bytes of a Hangul one).
+  // The code page's reading, with the count of bytes that begin no
+  // character there; most files are in the code page, and are no UTF-8
+  // from their first character beyond ASCII on.
+  const std::size_t notCodePage = DecodeCountingInvalid(bytes, text);
+  if (notCodePage == 0 && !IsUtf8(bytes)) return TextFileCoding::CodePage;
+  // The bytes that begin no character in UTF-8, and whether the UTF-8
+  // reading holds a character of three bytes that the code page holds too,
+  // or a look-alike of one ("−" for "－"), and no private-use one: a kana,
+  // a kanji, a full-width form.  Texts in the code page seldom read so;
+  // when they do, mostly as characters it lacks (a half-width katakana and
+  // a kanji: "ﾜ削" is DC 8D ED 8F, a Syriac letter and the first bytes of a
+  // Hangul one).
   const EncodeTables& tables = Tables();
   std::size_t notUtf8 = 0;
   bool japanese = false;
@@ -450,19 +463,14 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text) {
     else if (pos - at == 3 && (cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0)
       japanese = true;
   }
-  std::size_t notCodePage = 0;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    if (NextCp932Character(bytes, pos) == kInvalid) {
-      ++notCodePage;
-      ++pos;
-    }
-  }
   if (notUtf8 == 0 && (japanese || notCodePage > 0)) {
     text.assign(bytes);
     return TextFileCoding::Utf8;
   }
-  if (notUtf8 > 0 && notUtf8 < notCodePage) return TextFileCoding::Neither;
-  Cp932ToUtf8(bytes, text);
+  if (notUtf8 > 0 && notUtf8 < notCodePage) {
+    text.clear();
+    return TextFileCoding::Neither;
+  }
   return TextFileCoding::CodePage;
 }
 

@@ -247,13 +247,14 @@ bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
 bool SummaryLoad::TakeNumber(int line, std::string_view text, std::uint32_t* number, std::uint32_t largest) {
   // As typed or as a spreadsheet writes it: full-width digits and blanks
   // read as half-width ones, blanks and tabs around the digits passed over.
-  const std::string half = ToHalfWidth(text);
-  const std::size_t first = half.find_first_not_of(" \t");
-  const std::size_t last = half.find_last_not_of(" \t");
+  std::string half;
+  if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) text = half = ToHalfWidth(text);
+  const std::size_t first = text.find_first_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(" \t");
   std::uint32_t read = 0;
-  if (first != std::string::npos) {
-    const char* end = half.data() + last + 1;
-    const auto [stop, error] = std::from_chars(half.data() + first, end, read);
+  if (first != std::string_view::npos) {
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, read);
     if (error != std::errc() || stop != end || read > largest) {
       LeaveOut(line, LeftOutLine::Number);
       return false;
