@@ -82,6 +82,37 @@
 
 namespace {
 
+/// The lines of a file's text written with CR LF, and a line's fields
+/// (split at each comma; the bars' lines tested here hold no quotes).
+std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+std::vector<std::string> CommaFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
+    fields.push_back(line.substr(from, at - from));
+  fields.push_back(line.substr(from));
+  return fields;
+}
+std::string JoinedFields(const std::vector<std::string>& fields) {
+  std::string line = fields.empty() ? std::string() : fields.front();
+  for (std::size_t i = 1; i < fields.size(); ++i) line += "," + fields[i];
+  return line;
+}
+/// Rows of a grid without their calculations (column 3), which name the
+/// file a row was loaded from.
+std::vector<std::vector<std::string>> WithoutCalculations(std::vector<std::vector<std::string>> rows) {
+  for (auto& row : rows) row[2].clear();
+  return rows;
+}
+
 class FilePrompts : public shelltest::ScriptedPrompts {
  public:
   std::vector<std::string> files;
@@ -1052,12 +1083,7 @@ TEST_F(SummaryBarTest, LoadedValuesThatAreNoFiniteNumberAreToldAndLeftOutOfTotal
     // double's range, "NaN" and "inf".
     const std::string name = std::string("1F-配管.") + c.extension;
     const std::string good = FileText(dir / name);
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < good.size();) {
-      const std::size_t end = good.find("\r\n", at);
-      lines.push_back(good.substr(at, end - at));
-      at = end + 2;
-    }
+    const std::vector<std::string> lines = CrLfLines(good);
     std::string valued;
     for (const std::string& line : lines)
       if (!line.ends_with(",") && !line.ends_with(",0")) valued = line;
@@ -2697,14 +2723,6 @@ TEST_F(SummaryBarTest, ASummaryFilesLinesAreReadByWhatTheyHold) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
   using Lines = std::vector<std::string>;
-  const auto fieldsOf = [](const std::string& line) {
-    Lines fields;
-    std::size_t from = 0;
-    for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
-      fields.push_back(line.substr(from, at - from));
-    fields.push_back(line.substr(from));
-    return fields;
-  };
   const auto firstFields = [](const Lines& fields, std::size_t count) {
     std::string line = fields[0];
     for (std::size_t i = 1; i < count; ++i) line += "," + fields[i];
@@ -2727,7 +2745,7 @@ TEST_F(SummaryBarTest, ASummaryFilesLinesAreReadByWhatTheyHold) {
        [&](const Lines& lines, const Lines&, std::vector<std::size_t>&) {
          Lines damaged;
          for (const std::string& line : lines) {
-           const Lines fields = fieldsOf(line);
+           const Lines fields = CommaFields(line);
            damaged.push_back(fields[1].starts_with("--") ? firstFields(fields, 2) : line);
          }
          return damaged;
@@ -2769,15 +2787,10 @@ TEST_F(SummaryBarTest, ASummaryFilesLinesAreReadByWhatTheyHold) {
     c.showTools();
     const std::string name = std::string("1F-配管.") + c.extension;
     const std::string good = FileText(dir / name);
-    Lines lines;
-    for (std::size_t at = 0; at < good.size();) {
-      const std::size_t end = good.find("\r\n", at);
-      lines.push_back(good.substr(at, end - at));
-      at = end + 2;
-    }
+    const Lines lines = CrLfLines(good);
     Lines data;
     for (const std::string& line : lines)
-      if (!fieldsOf(line)[1].starts_with("--")) data = fieldsOf(line);
+      if (!CommaFields(line)[1].starts_with("--")) data = CommaFields(line);
     ASSERT_GE(data.size(), 6u);
     const auto [goodTold, untouched, goodSaved] = LoadAndSave(c, dir / name, "good." + name);
     ASSERT_TRUE(goodTold.empty()) << goodTold.front();
@@ -2963,13 +2976,10 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
     c.showTools();
     const std::string name = std::string("1F-配管.") + c.extension;
     const std::string good = FileText(dir / name);
-    std::vector<std::string> lines, data;
-    for (std::size_t at = 0; at < good.size();) {
-      const std::size_t end = good.find("\r\n", at);
-      lines.push_back(good.substr(at, end - at));
-      if (lines.back().find(",--") == std::string::npos) data.push_back(lines.back());
-      at = end + 2;
-    }
+    const std::vector<std::string> lines = CrLfLines(good);
+    std::vector<std::string> data;
+    for (const std::string& line : lines)
+      if (line.find(",--") == std::string::npos) data.push_back(line);
     ASSERT_FALSE(data.empty());
     const auto [goodTold, goodTotals, goodSaved] = LoadAndSave(c, dir / name, "good." + name);
     ASSERT_TRUE(goodTold.empty());
@@ -2982,11 +2992,7 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
     EXPECT_EQ(cutTold, std::vector<std::string>{FormatString("%s の項目が足りない行を合計から除きました（%zu 行目）",
                                                              cut.string().c_str(), lines.size() + 1)});
     // The same totals, behind the other file's label.
-    auto quantities = [](std::vector<std::vector<std::string>> rows) {
-      for (auto& row : rows) row[2].clear();
-      return rows;
-    };
-    EXPECT_EQ(quantities(cutTotals), quantities(goodTotals));
+    EXPECT_EQ(WithoutCalculations(cutTotals), WithoutCalculations(goodTotals));
 
     if (c.extension != std::string("ss0") && c.extension != std::string("ss4")) continue;
     // Data lines only, a thousand of them; each heading with its first
@@ -3345,31 +3351,6 @@ INSTANTIATE_TEST_SUITE_P(Bars, SummaryBarProgramEndTest,
                          });
 
 
-/// The lines of a file's text written with CR LF, and a line's fields
-/// (split at each comma; the bars' lines tested here hold no quotes).
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end == std::string::npos ? text.size() : end + 2;
-  }
-  return lines;
-}
-std::vector<std::string> CommaFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t from = 0;
-  for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
-    fields.push_back(line.substr(from, at - from));
-  fields.push_back(line.substr(from));
-  return fields;
-}
-std::string JoinedFields(const std::vector<std::string>& fields) {
-  std::string line = fields.empty() ? std::string() : fields.front();
-  for (std::size_t i = 1; i < fields.size(); ++i) line += "," + fields[i];
-  return line;
-}
-
 // A summary file saved in UTF-8, with a byte order mark as spreadsheets
 // save "CSV UTF-8" or without one as online sheets download it, reads in
 // every bar as the file it was saved from in the code page: no message,
@@ -3482,11 +3463,7 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
     EXPECT_TRUE(testsupport::ReadFileBytes(savedWide).starts_with(bom));
     const LoadedAndSaved again = LoadAndSave(c, savedWide, std::string("wide.again.") + c.extension);
     EXPECT_EQ(again.told, std::vector<std::string>{});
-    const auto quantities = [](std::vector<std::vector<std::string>> rows) {
-      for (auto& r : rows) r[2].clear();  // behind another file's label
-      return rows;
-    };
-    EXPECT_EQ(quantities(again.totals), quantities(first.totals));
+    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
   }
 
   // A quantity file of short half-width katakana texts alone: its bytes
@@ -3525,11 +3502,7 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
   AddQuantityText("栓－13A－1", 0xFFFFFFFFu);
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
-  const auto quantities = [](std::vector<std::vector<std::string>> rows) {
-    for (auto& row : rows) row[2].clear();  // behind another file's label
-    return rows;
-  };
-  const auto collectedQuantities = quantities(DataRows(*cases[1].totals));
+  const auto collected = WithoutCalculations(DataRows(*cases[1].totals));
   const std::map<std::string, std::vector<std::size_t>> numberFields = {
       {"ss0", {3}}, {"ss2", {2}}, {"ss4", {2, 4}}, {"et2", {2, 4}}};
   const auto fullWidth = [](const std::string& digits) {
@@ -3554,7 +3527,7 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
     const std::string goodSaved = testsupport::ReadFileBytes(dir / (std::string("good.saved.") + c.extension));
     if (c.extension == std::string("ss2")) {
       EXPECT_NE(good.saved.find(",4294967295,"), std::string::npos) << good.saved;
-      EXPECT_EQ(quantities(good.totals), collectedQuantities);
+      EXPECT_EQ(WithoutCalculations(good.totals), collected);
     }
     const auto write = [&](const std::string& folder, const std::vector<std::string>& written) {
       std::filesystem::create_directories(dir / folder);
