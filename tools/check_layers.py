@@ -1,5 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the #include lines of src/ against the layers of its folders.
+"""usage: check_layers.py check SRC LAYERS [STAMP]  prints every include that
+                                                 runs up the layers and
+                                                 fails; touches STAMP when
+                                                 there is none
+       check_layers.py selftest                  runs the cases below
+
+Checks the #include lines of src/ against the layers of its folders.
 
 The layers are listed in src/CMakeLists.txt (takeoff_layer), lowest first;
 the build writes them into LAYERS, one layer a line, its folders (relative
@@ -7,11 +13,6 @@ to src/) separated by spaces.  A header or source file of a folder may
 include headers of its own layer and of the layers below it only, and every
 folder that holds sources must be in a layer.  Includes of folders outside
 src/ (Qt's, the standard library's) are not looked at.
-
-  check_layers.py check SRC LAYERS [STAMP]  prints every include that runs
-                                            up the layers and fails; touches
-                                            STAMP when there is none
-  check_layers.py selftest                  runs the cases below
 """
 import os
 import re
@@ -105,14 +106,22 @@ def selftest():
 
 
 def main(argv):
-    if argv[1:] in (["--help"], ["-h"]):
-        print(__doc__)
-        return 0
-    if len(argv) >= 4 and argv[1] == "check":
+    # --help prints the usage and writes nothing; an unknown option is
+    # refused (a file whose name starts with "-" is given as ./-x).
+    usage = __doc__.split("\n\n")[0] + "\n"
+    for arg in argv[1:]:
+        if arg in ("--help", "-h"):
+            print(__doc__, end="")
+            return 0
+        if len(arg) > 1 and arg.startswith("-"):
+            print(f"check_layers.py: unknown option {arg}", file=sys.stderr)
+            print(usage, end="", file=sys.stderr)
+            return 2
+    if len(argv) in (4, 5) and argv[1] == "check":
         return check(argv[2], argv[3], argv[4] if len(argv) > 4 else None)
     if len(argv) == 2 and argv[1] == "selftest":
         return selftest()
-    print(__doc__, file=sys.stderr)
+    print(usage, end="", file=sys.stderr)
     return 2
 
 

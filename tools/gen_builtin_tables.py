@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the program's built-in tables as C++ from the data files.
+"""usage: gen_builtin_tables.py catalogue|pens|saimoku|palette TABLES_DIR OUTPUT.cpp
 
-    gen_builtin_tables.py catalogue|pens|saimoku|palette TABLES_DIR OUTPUT.cpp
+Writes the program's built-in tables as C++ from the data files.
 
 The build runs it for each table set (see src/catalog/catalog.cmake); the
 data files are src/resources/tables/*.tsv: UTF-8, one row per entry, fields
@@ -182,8 +182,19 @@ def palette(folder):
 
 def main(argv):
     makers = {'catalogue': catalogue, 'pens': pens, 'saimoku': saimoku, 'palette': palette}
+    # --help prints the usage and writes nothing; an unknown option is
+    # refused (a file whose name starts with "-" is given as ./-x).
+    usage = __doc__.split('\n\n')[0] + '\n'
+    for arg in argv[1:]:
+        if arg in ('--help', '-h'):
+            print(__doc__, end='')
+            return 0
+        if len(arg) > 1 and arg.startswith('-'):
+            print(f'gen_builtin_tables.py: unknown option {arg}', file=sys.stderr)
+            print(usage, end='', file=sys.stderr)
+            return 2
     if len(argv) != 4 or argv[1] not in makers:
-        print(__doc__.strip().split('\n\n')[1], file=sys.stderr)
+        print(usage, end='', file=sys.stderr)
         return 2
     try:
         text = makers[argv[1]](argv[2])

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Generates src/platform/Cp932Table.inc from Python's cp932 codec.
+"""usage: gen_cp932_table.py [OUT]
+
+Writes the code page 932 tables to OUT (src/platform/Cp932Table.inc when
+none is given) from Python's cp932 codec.
 
 Decoding follows Microsoft's code page 932 (0x817C is U+FF0D, 0x8160 is
 U+FF5E, the NEC row 13 and the IBM extensions, the user-defined area
@@ -9,6 +12,7 @@ several codes, the lowest code outside the NEC-selected IBM rows
 """
 import sys
 
+DEFAULT_OUT = "src/platform/Cp932Table.inc"
 LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))
 
 
@@ -22,7 +26,7 @@ def decode(code):
     return ord(s)
 
 
-def main(out):
+def generate(out):
     table = {}
     for lead in LEADS:
         for trail in range(0x40, 0xFD):
@@ -56,5 +60,26 @@ def main(out):
     print("codes", len(table), "alternates", len(alts))
 
 
+def main(argv):
+    # As the other tools: --help prints the usage and writes nothing, an
+    # unknown option is refused (a file whose name starts with "-" is given
+    # as ./-x).
+    usage = __doc__.split("\n\n")[0] + "\n"
+    args = argv[1:]
+    for arg in args:
+        if arg in ("--help", "-h"):
+            print(__doc__, end="")
+            return 0
+        if len(arg) > 1 and arg.startswith("-"):
+            print(f"gen_cp932_table.py: unknown option {arg}", file=sys.stderr)
+            print(usage, end="", file=sys.stderr)
+            return 2
+    if len(args) > 1:
+        print(usage, end="", file=sys.stderr)
+        return 2
+    generate(args[0] if args else DEFAULT_OUT)
+    return 0
+
+
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "src/platform/Cp932Table.inc")
+    sys.exit(main(sys.argv))

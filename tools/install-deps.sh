@@ -5,6 +5,20 @@
 #
 #   tools/install-deps.sh [PACKAGE...]
 set -euo pipefail
+usage() {
+  cat <<'EOF'
+usage: tools/install-deps.sh [PACKAGE...]
+Installs the Debian packages listed in tools/packages.txt, and the PACKAGEs
+named, that are missing (with sudo when not run as root).
+EOF
+}
+# --help prints the usage and installs nothing; an option is no package.
+for arg in "$@"; do
+  case "$arg" in
+    -h | --help) usage; exit 0 ;;
+    -*) echo "install-deps.sh: unknown option $arg" >&2; usage >&2; exit 2 ;;
+  esac
+done
 here="$(cd "$(dirname "$0")" && pwd)"
 missing=()
 while read -r pkg; do

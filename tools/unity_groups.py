@@ -1,5 +1,12 @@
 #!/usr/bin/env python3
-"""Groups the sources of one target for a unity build, and checks the groups.
+"""usage: unity_groups.py plan SIZE REQUEST    REQUEST has "plan|source" lines;
+                                            writes each plan's
+                                            "group|source" lines
+       unity_groups.py check STAMP PLAN...  fails when a grouped file now
+                                            clashes; touches STAMP otherwise
+       unity_groups.py selftest             runs the cases below
+
+Groups the sources of one target for a unity build, and checks the groups.
 
 In a unity build several .cpp files are compiled as one, so a name a file
 keeps to itself becomes visible to the files after it: anything declared in
@@ -12,13 +19,6 @@ file with a using-directive at global scope or in an unnamed namespace there
 is compiled on its own.  A using-directive inside a named namespace reaches
 only code in that namespace, which a file can enter only by spelling its
 name: the names of the namespaces around it count as the file's own.
-
-  unity_groups.py plan SIZE REQUEST         REQUEST has "plan|source" lines;
-                                            writes each plan's "group|source"
-                                            lines
-  unity_groups.py check STAMP PLAN...       fails when a grouped file now
-                                            clashes; touches STAMP otherwise
-  unity_groups.py selftest                  runs the cases below
 """
 import os
 import re
@@ -470,12 +470,29 @@ def selftest():
     sys.exit(1 if failures else 0)
 
 
-if __name__ == "__main__":
-    if len(sys.argv) == 2 and sys.argv[1] == "selftest":
+def main(argv):
+    # --help prints the usage and writes nothing; an unknown option is
+    # refused (a file whose name starts with "-" is given as ./-x).
+    usage = __doc__.split("\n\n")[0] + "\n"
+    for arg in argv[1:]:
+        if arg in ("--help", "-h"):
+            print(__doc__, end="")
+            return 0
+        if len(arg) > 1 and arg.startswith("-"):
+            print(f"unity_groups.py: unknown option {arg}", file=sys.stderr)
+            print(usage, end="", file=sys.stderr)
+            return 2
+    if len(argv) == 2 and argv[1] == "selftest":
         selftest()
-    elif len(sys.argv) == 4 and sys.argv[1] == "plan":
-        plan_all(int(sys.argv[2]), sys.argv[3])
-    elif len(sys.argv) >= 3 and sys.argv[1] == "check":
-        check(sys.argv[2], sys.argv[3:])
+    elif len(argv) == 4 and argv[1] == "plan" and argv[2].isdigit():
+        plan_all(int(argv[2]), argv[3])
+    elif len(argv) >= 3 and argv[1] == "check":
+        check(argv[2], argv[3:])
     else:
-        sys.exit(__doc__)
+        print(usage, end="", file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

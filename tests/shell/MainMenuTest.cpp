@@ -1,18 +1,33 @@
 // The main menu and the three tool bars as the program builds them: every
-// item and button with its command number, text and position.
+// item and button with its command number, text and position; and every
+// key an item shows beside its text runs what the item runs.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "document/CopyBufferFile.h"
+#include "model/CDataBlock.h"
+#include "model/CDataList.h"
+#include "model/CDataSen.h"
 #include "shell/CMainFrame.h"
+#include "shell/CommandActions.h"
+#include "shell/MainWindowFixture.h"
+#include "shell/ModalAnswers.h"
 #include "shell/ShellTestSupport.h"
+#include "shell/ViewCommands.h"
 
 namespace {
 
@@ -116,7 +131,7 @@ constexpr const char* kMenu = R"(
     33113 寸法文字色を線幅を元にリンク色に変更
   -
   33033 属性取得(線色・線種・レイヤ) (&G)\tF3
-  33086 属性取得(寸法図形) (&H)\tF4
+  33086 属性取得(寸法図形) (&H)\tTab
   -
   配管線分 測定ツール (&M)
     33023 配管 始点・終点指示 (&1)
@@ -262,6 +277,170 @@ TEST_F(MainMenuTest, EveryButtonStandsAtItsPosition) {
   EXPECT_NE(measure[0], measure[21]);
   EXPECT_NE(measure[21], measure[28]);
   EXPECT_EQ(measure[9]->toolTip(), QStringLiteral("配管付属品選択"));
+}
+
+// The items that show a key beside their text, in the menu's order.
+void ItemsShowingAKey(const QList<QAction*>& actions, std::vector<QAction*>& items) {
+  for (QAction* action : actions) {
+    if (QMenu* sub = action->menu()) ItemsShowingAKey(sub->actions(), items);
+    else if (action->text().contains(QLatin1Char('\t'))) items.push_back(action);
+  }
+}
+
+/// What a command changed that the window shows or the drawing keeps.
+struct Outcome {
+  int current = -1;  // the view's current command, -1 for none
+  std::size_t entities = 0;
+  std::size_t selected = 0;
+  std::size_t undo = 0;
+  std::size_t redo = 0;
+  bool modified = false;
+  std::string path;
+  bool copyBuffer = false;
+  bool saved = false;
+  std::string dialog;  // the title of the modal dialog it opened
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  return out << "current " << o.current << ", " << o.entities << " entities, " << o.selected << " selected, undo "
+             << o.undo << ", redo " << o.redo << (o.modified ? ", modified" : "") << ", path \"" << o.path << "\""
+             << (o.copyBuffer ? ", copy buffer" : "") << (o.saved ? ", saved" : "") << ", dialog \"" << o.dialog
+             << "\"";
+}
+
+class MenuKeysTest : public shelltest::MainFrameTest {
+ protected:
+  void SetUp() override {
+    previousBuffer_ = SetCopyBufferFolderOverride(bufferDir_.path().string() + "/");
+    ASSERT_NO_FATAL_FAILURE(MainFrameTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(ShowActive(1000, 700));
+    std::filesystem::copy_file(testsupport::SourceDir() / "samples" / "floor-plan.jww", dir / "open.jww");
+  }
+  void TearDown() override {
+    MainFrameTest::TearDown();
+    SetCopyBufferFolderOverride(previousBuffer_);
+  }
+
+  /// A new drawing of three lines, the third drawn after the history began
+  /// (one edit to undo), no copy buffer and no saved file; the command
+  /// `start` chosen, then the first line alone selected and `more` done;
+  /// not modified.
+  void Prepare(int start, const std::function<void()>& more) {
+    Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame->Lifecycle().NewDocument());
+    Doc().AddEntity(std::make_unique<CDataSen>(0, 0, 10, 0), 0, 0, 0);
+    Doc().AddEntity(std::make_unique<CDataSen>(0, 5, 10, 5), 0, 0, 0);
+    Doc().ResetHistory();
+    Doc().AddEntity(std::make_unique<CDataSen>(0, 9, 10, 9), 0, 0, 0);
+    std::filesystem::remove(bufferDir_ / kCopyBufferFileName);
+    std::filesystem::remove(dir / "saved.jww");
+    prompts.saveAs = (dir / "saved.jww").string();
+    prompts.openFiles = {(dir / "open.jww").string()};
+    frame->UpdateCommandStates();
+    ASSERT_TRUE(frame->Actions().Trigger(start));
+    Doc().SelectAll(0);
+    Doc().entities.front()->selected = 1;
+    if (more) more();
+    Doc().SetModifiedFlag(false);
+    frame->UpdateCommandStates();
+    // The window active again after a dialog: its keys need it.
+    ASSERT_NO_FATAL_FAILURE(ActivateView());
+  }
+  Outcome Now(std::string dialog = {}) {
+    Outcome o;
+    const std::optional<CommandKind> kind = View().Activation().CurrentKind();
+    o.current = kind ? static_cast<int>(*kind) : -1;
+    o.entities = Doc().entities.size();
+    for (const auto& e : Doc().entities) o.selected += e->selected ? 1 : 0;
+    o.undo = Doc().History().UndoCount();
+    o.redo = Doc().History().RedoCount();
+    o.modified = Doc().IsModified();
+    o.path = frame->Lifecycle().PathName();
+    o.copyBuffer = std::filesystem::exists(bufferDir_ / kCopyBufferFileName);
+    o.saved = std::filesystem::exists(dir / "saved.jww");
+    o.dialog = std::move(dialog);
+    return o;
+  }
+
+  testsupport::TempDir bufferDir_;
+  std::string previousBuffer_;
+};
+
+// The keys are taken from the items' texts: a text that shows a key other
+// than the one that runs the item fails here, as F4 beside the attribute
+// pick did (F4 draws the psychrometric chart; the pick runs on Tab).
+TEST_F(MenuKeysTest, EveryKeyAnItemShowsRunsWhatTheItemRuns) {
+  constexpr int kRangeSelect = 118;
+  constexpr int kLine = 33343;
+  constexpr int kDuctTakeoff = 33076;
+  struct Case {
+    int command;
+    /// The command chosen before, and what the drawing needs for the item
+    /// to be enabled.
+    int start;
+    std::function<void()> more;
+    bool opensDialog = false;
+  };
+  const auto undo = [&] { Doc().Undo(); };
+  const auto copy = [&] { View().OnCommand(57634); };
+  const auto block = [&] {
+    auto definition = std::make_unique<CDataList>();
+    definition->name = "b0";
+    definition->members.push_back(std::make_unique<CDataSen>(0, 0, 10, 5));
+    Doc().blocks.push_back(std::move(definition));
+    Doc().AddEntity(std::make_unique<CDataBlock>(), 0, 0, 0);
+  };
+  const Case cases[] = {
+      {57600, kRangeSelect, {}},           // 新規作成
+      {57601, kRangeSelect, {}},           // 開く
+      {57603, kRangeSelect, {}},           // 上書き保存: a new drawing asks its name
+      {57643, kRangeSelect, {}},           // 元に戻す
+      {57644, kRangeSelect, undo},         // やり直す
+      {118, kLine, {}},                    // 範囲選択
+      {57638, kRangeSelect, {}},           // 基準点の設定
+      {57635, kRangeSelect, {}},           // 切り取り
+      {57634, kRangeSelect, {}},           // コピー
+      {57637, kRangeSelect, copy},         // 貼り付け
+      {57632, kRangeSelect, {}},           // 消去
+      {57642, kRangeSelect, {}},           // すべて選択
+      {123, kRangeSelect, block, true},    // ブロック図形選択
+      {33033, kRangeSelect, {}},           // 属性取得(線色・線種・レイヤ)
+      {33086, kDuctTakeoff, {}},           // 属性取得(寸法図形): the duct pick
+  };
+  std::vector<QAction*> items;
+  ItemsShowingAKey(frame->menuBar()->actions(), items);
+  ASSERT_FALSE(items.empty());
+  for (QAction* item : items) {
+    const int command = item->data().toInt();
+    const QString shown = item->text().section(QLatin1Char('\t'), 1);
+    SCOPED_TRACE(item->text().toStdString());
+    const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& x) { return x.command == command; });
+    ASSERT_NE(c, std::end(cases)) << "no case for this item";
+    const QKeySequence keys(shown, QKeySequence::PortableText);
+    ASSERT_EQ(keys.count(), 1) << shown.toStdString();
+    // Runs the command one way, answering the dialog it opens.
+    const auto run = [&](const std::function<void()>& way) {
+      std::string title;
+      if (c->opensDialog)
+        shelltest::WhenModal([&title](QDialog& dialog) {
+          title = dialog.windowTitle().toStdString();
+          dialog.reject();
+        });
+      way();
+      shelltest::HandlePostedEvents();
+      return Now(title);
+    };
+    ASSERT_NO_FATAL_FAILURE(Prepare(c->start, c->more));
+    const Outcome untouched = Now();
+    ASSERT_TRUE(item->isEnabled());
+    const Outcome chosen = run([&] { item->trigger(); });
+    EXPECT_NE(chosen, untouched) << "the item changes nothing here";
+    ASSERT_NO_FATAL_FAILURE(Prepare(c->start, c->more));
+    EXPECT_EQ(Now(), untouched);
+    const Outcome pressed = run([&] { QTest::keyClick(&View(), keys[0].key(), keys[0].keyboardModifiers()); });
+    EXPECT_EQ(pressed, chosen) << shown.toStdString();
+  }
 }
 
 }  // namespace

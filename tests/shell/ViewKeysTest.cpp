@@ -257,8 +257,7 @@ TEST_F(ViewKeysTest, KeysReachTheViewsCommandsInTheirOrder) {
   Key(Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(Current(), K::EditBasePoint);
   EXPECT_EQ(Command(K::EditBasePoint).ReturnCommand, &Command(K::EditSelectArea));
-  // F4 draws the psychrometric chart (the menu shows F4 beside the
-  // attribute pick, whose key is Tab).
+  // F4 draws the psychrometric chart.
   Key(Qt::Key_F4);
   EXPECT_GT(Doc().entities.size(), 2u);
   EXPECT_EQ(Current(), K::EditBasePoint);

@@ -1,7 +1,8 @@
-// Every tool answers --help with its usage (and writes nothing), and refuses
-// an option it does not know with a non-zero exit; jwwdump fails on a
-// damaged drawing, and make-sample writes the shipped sample drawing; a file
-// the tools cannot write, or must not replace, fails them with its name.
+// Every tool, the scripts under tools/ as the programs, answers --help with
+// its usage (and writes nothing), and refuses an option it does not know
+// with a non-zero exit; jwwdump fails on a damaged drawing, and make-sample
+// writes the shipped sample drawing; a file the tools cannot write, or must
+// not replace, fails them with its name.
 
 #include <gtest/gtest.h>
 
@@ -61,58 +62,106 @@ class ToolOptions : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    fs::remove_all(Stubs());
+  }
   bool FolderIsEmpty() const { return fs::is_empty(folder_); }
+  fs::path Stubs() const { return folder_.string() + "-stubs"; }
+  /// A shell command that puts commands named as the installer and the
+  /// build first in the PATH, each failing at once: a script that took an
+  /// option for a package or a build folder fails there, installing and
+  /// building nothing.
+  std::string WithoutInstallsOrBuilds() const {
+    fs::create_directories(Stubs());
+    for (const char* name : {"apt-get", "sudo", "dpkg-query", "cmake", "ninja"}) {
+      const fs::path stub = Stubs() / name;
+      std::ofstream(stub) << "#!/bin/sh\nexit 1\n";
+      fs::permissions(stub, fs::perms::owner_all);
+    }
+    return "export PATH='" + Stubs().string() + "':\"$PATH\"";
+  }
 
   fs::path folder_;
 };
 
-struct Tool {
-  const char* name;
-  const char* path;
-};
-
-const Tool kTools[] = {
-    {"jwwdump", JWWDUMP_PATH},
-    {"jwwrender", JWWRENDER_PATH},
-    {"make-sample", MAKE_SAMPLE_PATH},
-    {"cp932-text", CP932_TEXT_PATH},
-};
+/// A script under tools/, run by its interpreter, in quotes for the shell.
+std::string Script(const char* name) { return "'" + (testsupport::SourceDir() / "tools" / name).string() + "'"; }
+constexpr const char* kBash = "bash";
 
 TEST_F(ToolOptions, HelpPrintsTheUsageAndWritesNothing) {
-  for (const Tool& tool : kTools) {
-    for (const char* help : {"--help", "-h"}) {
-      SCOPED_TRACE(std::string(tool.name) + " " + help);
-      const ToolRun run = RunTool(folder_, tool.path, help);
-      EXPECT_EQ(run.exitCode, 0);
-      EXPECT_EQ(run.out.rfind(std::string("usage: ") + tool.name, 0), 0u) << run.out;
-      EXPECT_TRUE(FolderIsEmpty());
-    }
-  }
+  struct Tool {
+    const char* name;
+    const char* program;
+    /// The arguments before the option: a script's path first.
+    std::string args;
+  };
+  const Tool tools[] = {
+      {"jwwdump", JWWDUMP_PATH, ""},
+      {"jwwrender", JWWRENDER_PATH, ""},
+      {"make-sample", MAKE_SAMPLE_PATH, ""},
+      {"cp932-text", CP932_TEXT_PATH, ""},
+      {"gen_cp932_table.py", PYTHON3_PATH, Script("gen_cp932_table.py")},
+      {"gen_builtin_tables.py", PYTHON3_PATH, Script("gen_builtin_tables.py")},
+      {"check_layers.py", PYTHON3_PATH, Script("check_layers.py")},
+      {"unity_groups.py", PYTHON3_PATH, Script("unity_groups.py")},
+      {"tools/install-deps.sh", kBash, Script("install-deps.sh")},
+      {"tools/fuzz/build-fuzz.sh", kBash, Script("fuzz/build-fuzz.sh")},
+  };
+  // --help after arguments too: still the usage alone, where the scripts
+  // took it for a file to write, a package or a build folder.
+  const std::string tables = "'" + (testsupport::SourceDir() / "src" / "resources" / "tables").string() + "'";
+  const Tool late[] = {
+      {"gen_cp932_table.py", PYTHON3_PATH, Script("gen_cp932_table.py") + " out.inc"},
+      {"gen_builtin_tables.py", PYTHON3_PATH, Script("gen_builtin_tables.py") + " pens " + tables},
+      {"unity_groups.py", PYTHON3_PATH, Script("unity_groups.py") + " check"},
+      {"tools/install-deps.sh", kBash, Script("install-deps.sh") + " clang-14"},
+      {"tools/fuzz/build-fuzz.sh", kBash, Script("fuzz/build-fuzz.sh") + " out"},
+  };
+  const std::string noInstalls = WithoutInstallsOrBuilds();
+  const auto expectUsage = [&](const Tool& tool, const char* help) {
+    SCOPED_TRACE(std::string(tool.name) + " " + tool.args + " " + help);
+    const ToolRun run = RunTool(folder_, tool.program, tool.args + " " + help, noInstalls);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind(std::string("usage: ") + tool.name, 0), 0u) << run.out;
+    EXPECT_TRUE(FolderIsEmpty());
+  };
+  for (const Tool& tool : tools)
+    for (const char* help : {"--help", "-h"}) expectUsage(tool, help);
+  for (const Tool& tool : late) expectUsage(tool, "--help");
 }
 
 TEST_F(ToolOptions, WrongCommandLinesAreRefusedWithTheUsage) {
   struct Case {
     const char* tool;
-    const char* path;
-    const char* args;
+    std::string args;
     const char* message;
   };
+  const std::string tables = (testsupport::SourceDir() / "src" / "resources" / "tables").string();
+  const std::string src = (testsupport::SourceDir() / "src").string();
   const Case cases[] = {
-      {"make-sample", MAKE_SAMPLE_PATH, "--bogus", "unknown option --bogus"},
-      {"make-sample", MAKE_SAMPLE_PATH, "-x out.jww", "unknown option -x"},
-      {"make-sample", MAKE_SAMPLE_PATH, "a.jww b.jww", "usage:"},
-      {"make-sample", MAKE_SAMPLE_PATH, "", "usage:"},
-      {"jwwdump", JWWDUMP_PATH, "--summry a.jww", "unknown option --summry"},
-      {"jwwdump", JWWDUMP_PATH, "a.jww --save", "usage:"},
-      {"jwwrender", JWWRENDER_PATH, "a.jww out.png --black", "unknown option --black"},
-      {"jwwrender", JWWRENDER_PATH, "a.jww out.png 100", "usage:"},
-      {"cp932-text", CP932_TEXT_PATH, "in.txt", "usage:"},
-      {"cp932-text", CP932_TEXT_PATH, "--crlf in.txt out.txt", "unknown option --crlf"},
+      {MAKE_SAMPLE_PATH, "--bogus", "unknown option --bogus"},
+      {MAKE_SAMPLE_PATH, "-x out.jww", "unknown option -x"},
+      {MAKE_SAMPLE_PATH, "a.jww b.jww", "usage:"},
+      {MAKE_SAMPLE_PATH, "", "usage:"},
+      {JWWDUMP_PATH, "--summry a.jww", "unknown option --summry"},
+      {JWWDUMP_PATH, "a.jww --save", "usage:"},
+      {JWWRENDER_PATH, "a.jww out.png --black", "unknown option --black"},
+      {JWWRENDER_PATH, "a.jww out.png 100", "usage:"},
+      {CP932_TEXT_PATH, "in.txt", "usage:"},
+      {CP932_TEXT_PATH, "--crlf in.txt out.txt", "unknown option --crlf"},
+      {PYTHON3_PATH, Script("gen_cp932_table.py") + " --out", "unknown option --out"},
+      {PYTHON3_PATH, Script("gen_cp932_table.py") + " a.inc b.inc", "usage:"},
+      {PYTHON3_PATH, Script("gen_builtin_tables.py") + " pens '" + tables + "' --out", "unknown option --out"},
+      {PYTHON3_PATH, Script("check_layers.py") + " check '" + src + "' --layers layers.txt", "unknown option --layers"},
+      {PYTHON3_PATH, Script("unity_groups.py") + " check --stamp", "unknown option --stamp"},
+      {kBash, Script("install-deps.sh") + " --yes", "unknown option --yes"},
+      {kBash, Script("fuzz/build-fuzz.sh") + " --jobs 4", "unknown option --jobs"},
   };
+  const std::string noInstalls = WithoutInstallsOrBuilds();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + c.args);
-    const ToolRun run = RunTool(folder_, c.path, c.args);
+    const ToolRun run = RunTool(folder_, c.tool, c.args, noInstalls);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("usage: "), std::string::npos) << run.err;

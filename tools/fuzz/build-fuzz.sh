@@ -7,7 +7,7 @@ set -euo pipefail
 
 usage() {
   cat <<'EOF'
-Usage: tools/fuzz/build-fuzz.sh [BUILD_DIR] [run SECONDS [TARGET...]]
+usage: tools/fuzz/build-fuzz.sh [BUILD_DIR] [run SECONDS [TARGET...]]
 
 Builds the libFuzzer targets with clang into BUILD_DIR (default: build-fuzz;
 JOBS=N sets the build's parallelism, default every core) and, with
@@ -44,10 +44,14 @@ ss4 et2.  A crash replays with BUILD_DIR/tools/fuzz/T_fuzz CRASH_FILE.
 EOF
 }
 
-if [[ "${1:-}" == "-h" || "${1:-}" == "--help" ]]; then
-  usage
-  exit 0
-fi
+# --help anywhere prints the usage and builds nothing; any other option is
+# refused, where it was taken for the build folder or a target.
+for arg in "$@"; do
+  case "$arg" in
+    -h | --help) usage; exit 0 ;;
+    -*) echo "build-fuzz.sh: unknown option $arg" >&2; usage >&2; exit 2 ;;
+  esac
+done
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build-fuzz"
 if [[ $# -gt 0 && "$1" != "run" ]]; then build="$1"; shift; fi

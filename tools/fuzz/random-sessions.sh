@@ -5,7 +5,7 @@ set -euo pipefail
 
 usage() {
   cat <<'EOF'
-Usage: tools/fuzz/random-sessions.sh [options]
+usage: tools/fuzz/random-sessions.sh [options]
 
 Runs random sessions of the offscreen main window, one seed per run of the
 session test program, for a given time on several cores, and keeps each
