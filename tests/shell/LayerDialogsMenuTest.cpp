@@ -453,4 +453,26 @@ TEST_F(LayerDialogsMenuTest, AScaleTheDrawingsNumbersCannotCarryIsRefusedInEvery
   }
 }
 
+// A drawing read from a file keeps the scales it holds, whatever they are;
+// a new drawing takes the last drawing's scales but 1 for one that the
+// drawing's numbers cannot carry.
+TEST_F(LayerDialogsMenuTest, ANewDrawingStartsAtOneForAReadScaleTooSmallToCarry) {
+  Doc().GroupDrawScale[0] = 1e-320;
+  Doc().GroupDrawScale[1] = 0.5;
+  Doc().GroupDrawScale[2] = -3;
+  prompts.saveAs = (dir / "small.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  MenuItem("新規作成 (&N)\tCtrl+N")->trigger();
+  ASSERT_TRUE(frame->OpenDrawing(prompts.saveAs));
+  EXPECT_EQ(Doc().GroupDrawScale[0], 1e-320);
+  EXPECT_EQ(Doc().GroupDrawScale[2], -3);
+
+  MenuItem("新規作成 (&N)\tCtrl+N")->trigger();
+  CJwwDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.GroupDrawScale[0], 1.0);
+  EXPECT_EQ(saved.GroupDrawScale[1], 0.5);
+  EXPECT_EQ(saved.GroupDrawScale[2], 1.0);
+}
+
 }  // namespace
