@@ -15,6 +15,7 @@
 #include "geometry/util/Paths.h"
 #include "model/CJwsDoc.h"
 #include "model/CJwwDoc.h"
+#include "model/GroupScales.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
 
@@ -88,7 +89,8 @@ int ConvertFigureToBlockFile(const std::string& input, int group, const std::str
   figure.PurgeUnusedBlocks();
   // An empty figure is written without a block.
   figure.WrapAllInBlock(group, name, layer, penColour, penStyle, penWidth);
-  if (scale > 0) figure.FigureGroupDrawScale.fill(scale);
+  // A scale that is no usable scale leaves the figure's own, as 0 does.
+  if (IsUsableScale(scale)) figure.FigureGroupDrawScale.fill(scale);
   return figure.WriteJwsFile(output, error);
 }
 
@@ -191,7 +193,7 @@ void OnBatchConvertFigureFiles(DrawingLifecycle& life) {
   if (!prompts->EditFigureFileSettings(settings)) return;
   if (settings.layerGroup >= 0 && settings.layerGroup <= 15) remembered.layerGroup = settings.layerGroup;
   if (settings.layer >= 0 && settings.layer <= 15) remembered.layer = settings.layer;
-  if (settings.scale > 0) remembered.scale = settings.scale;
+  if (IsUsableScale(settings.scale)) remembered.scale = settings.scale;
   if (settings.prefix.empty() && settings.suffix.empty()) {
     MessagePrintf("ファイル名の前か後に追加する文字を指定してください。\n変換前のファイルには上書きしません。");
     return;

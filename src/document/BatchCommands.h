@@ -46,8 +46,8 @@ bool CompressFileToGz(const std::string& path);
 /// Reads the figure file, drops its unused block definitions, wraps all
 /// its entities into one block named `name` (`CJwsDoc::WrapAllInBlock`
 /// with the group, layer and pens given; -1 leaves a value alone), sets
-/// every group scale to `scale` when it is positive and writes the result
-/// to `output`.  1, or 0 with the reason in `error`.
+/// every group scale to `scale` when it is a usable scale (IsUsableScale)
+/// and writes the result to `output`.  1, or 0 with the reason in `error`.
 int ConvertFigureToBlockFile(const std::string& input, int group, const std::string& name, const std::string& output,
                              int layer, int penColour, int penStyle, int penWidth, double scale,
                              std::string* error = nullptr);

@@ -18,6 +18,7 @@
 #include "geometry/util/TimeStampId.h"
 #include "model/CDataList.h"
 #include "model/CTORMELINDoc.h"
+#include "model/GroupScales.h"
 #include "model/JwwFile.h"
 #include "model/JwwHeader.h"
 #include "model/PaperSize.h"
@@ -222,7 +223,11 @@ bool DrawingLifecycle::OnNewDocument() {
   if (frame) {
     if (CPenNameWidthNoKikai* table = frame->PenNumberTable()) *table = CPenNameWidthNoKikai();
     if (host_) host_->PenTableChanged(false);
+    // The scales of the drawing shown last, which a file may have held as
+    // anything: one that is no usable scale starts the new drawing at 1.
     doc_.GroupDrawScale = frame->GroupScales();
+    for (double& scale : doc_.GroupDrawScale)
+      if (!IsUsableScale(scale)) scale = 1.0;
     // The first drawing of a run leaves the views' starting scale alone.
     if (doc_.PrintScale != printScale) frame->PrintScaleReplaced();
   }

@@ -1,17 +1,45 @@
 #include "document/LayerPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/TextHelpers.h"
+#include "model/BlockNumbers.h"
 #include "model/CJwwDoc.h"
+#include "model/GroupScales.h"
+#include "model/PickIndex.h"
 
 namespace {
 
 std::size_t Cell(int k) { return static_cast<std::size_t>(k) & 0x0F; }
 
 bool ValidCell(int k) { return k >= 0 && k < LayerPanelModel::kCells; }
+
+/// The farthest from the origin that a drawing coordinate may be scaled:
+/// a distance squares the difference of two coordinates and adds two such
+/// squares, which stays a finite number below sqrt(DBL_MAX / 8), 4.7e153.
+constexpr double kMaxScaledCoordinate = 1e150;
+
+/// Whether every entity of group g, scaled about the origin by `factor`,
+/// keeps its coordinates within kMaxScaledCoordinate.  A factor of 1 or
+/// less moves nothing farther out; an entity that already has a coordinate
+/// that is no finite number gets no worse.
+bool GroupScalesBy(const CJwwDoc& doc, std::size_t g, double factor) {
+  if (!std::isnormal(factor)) return false;
+  if (factor <= 1.0) return true;
+  const double reach = kMaxScaledCoordinate / factor;
+  const BlockLookupScope lookup(doc.blocks);
+  for (const auto& e : doc.entities) {
+    if (e->layerGroup != g) continue;
+    const EntityReach where = ReachOf(*e, doc.blocks);
+    if (where.where != PickReach::InBox) continue;
+    const PickBox& box = where.geometry;
+    if (std::max({-box.minX, box.maxX, -box.minY, box.maxY}) > reach) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -124,16 +152,15 @@ ScaleChange ApplyScaleToGroup(CJwwDoc& doc, int group, double scale, bool keepPa
   const std::size_t g = Cell(group);
   const double old = doc.GroupDrawScale[g];
   if (scale == old) return ScaleChange::Unchanged;
-  if (!(scale > 0) || !std::isfinite(scale)) {
+  // A stored scale that is no usable scale (one that is not positive, as
+  // files may hold) counts as 1.
+  const double factor = (IsUsableScale(old) ? old : 1.0) / scale;
+  if (!IsUsableScale(scale) || (keepPaperSize && !GroupScalesBy(doc, g, factor))) {
     MessagePrintf("%s", "縮尺が不正です。元の縮尺に戻します");
     return ScaleChange::Refused;
   }
   doc.GroupDrawScale[g] = scale;
-  if (keepPaperSize) {
-    // A stored scale that is not positive counts as 1.
-    const double factor = (old > 0 && std::isfinite(old) ? old : 1.0) / scale;
-    doc.TransformGroupOf(static_cast<int>(g), 0.0, 0.0, 0.0, 0.0, factor, factor, 0.0);
-  }
+  if (keepPaperSize) doc.TransformGroupOf(static_cast<int>(g), 0.0, 0.0, 0.0, 0.0, factor, factor, 0.0);
   return ScaleChange::Changed;
 }
 

@@ -74,11 +74,15 @@ class LayerPanelModel {
 /// The result of a group scale change.
 enum class ScaleChange { Unchanged, Refused, Changed };
 
-/// Sets group g's scale (the n of 1/n).  An equal scale changes nothing;
-/// 0, a negative or a non-finite scale is refused with "縮尺が不正です。
-/// 元の縮尺に戻します".  With `keepPaperSize` the group's entities are
-/// scaled about the origin by old / new, so that their size on paper
-/// times the scale stays.
+/// Sets group g's scale (the n of 1/n).  An equal scale changes nothing.
+/// With `keepPaperSize` the group's entities are scaled about the origin
+/// by old / new, so that their size on paper times the scale stays (a
+/// stored scale that is no usable scale counts as 1).  Refused with "縮尺
+/// が不正です。元の縮尺に戻します": a scale that is no usable scale
+/// (IsUsableScale: 0, negative, not finite, or so small that its
+/// reciprocal is not), and with `keepPaperSize` a factor old / new that is
+/// no normal number or that would take a coordinate of the group past
+/// 1e150, where the distances measured from it are no finite number.
 ScaleChange ApplyScaleToGroup(CJwwDoc& doc, int group, double scale, bool keepPaperSize);
 
 /// "グループ名と縮尺" on OK: the name, and the scale text evaluated, unless

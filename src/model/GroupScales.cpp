@@ -18,12 +18,14 @@ std::string ScaleKey(int group) { return FormatString("Scale%02d", group); }
 
 }  // namespace
 
+bool IsUsableScale(double scale) { return scale > 0 && std::isnormal(scale); }
+
 void ReadScalesOfGroupsBytes(std::string_view bytes, GroupScaleTable& scales) {
   for (int i = 0; i < 16; ++i) {
     // Every new drawing takes these scales and divides by them: a value
-    // that is no positive finite number counts as missing.
+    // that is no usable scale counts as missing.
     const double scale = IniDoubleFromBytes(bytes, kSection, ScaleKey(i), 1.0);
-    scales[static_cast<std::size_t>(i)] = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    scales[static_cast<std::size_t>(i)] = IsUsableScale(scale) ? scale : 1.0;
   }
 }
 

@@ -10,10 +10,15 @@ using GroupScaleTable = std::array<double, 16>;
 
 inline constexpr const char* kScalesFileName = "JwwAttr.txt";
 
+/// True for a scale (the n of 1/n) that the drawing's numbers carry: a
+/// positive normal number (2.2e-308 at least), so that its reciprocal,
+/// which turns full sizes into drawing sizes, is finite too.
+bool IsUsableScale(double scale);
+
 /// Reads the 16 scales.  0 with the table unchanged when the file does not
 /// exist; -1 when it is there but cannot be read (reported; every scale
-/// 1.0); else 1, a missing key or a value that is no positive finite
-/// number giving 1.0 for its group.
+/// 1.0); else 1, a missing key or a value that is no usable scale
+/// (IsUsableScale) giving 1.0 for its group.
 int LoadScalesOfGroups(GroupScaleTable& scales);
 
 /// The 16 scales from the bytes of a "JwwAttr.txt" file, as LoadScalesOfGroups.

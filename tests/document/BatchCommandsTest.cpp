@@ -205,6 +205,24 @@ TEST(BatchFigureFiles, WrapsEachFigureIntoOneBlockBesideItAndDeletesOnlyOnReques
   EXPECT_EQ(s.prompts.settingsShown[1].layerGroup, 2) << "remembered";
 }
 
+// A scale whose reciprocal is no finite number leaves the figure's own
+// scales and the remembered one, as 0 does.
+TEST(BatchFigureFiles, AScaleTooSmallToCarryLeavesTheFiguresScales) {
+  TempDir dir;
+  WriteFigure(dir / "x.jws", "part");
+  RecordingSink sink;
+  Session s;
+  s.prompts.figureSettings = Settings("BK-", "");
+  s.prompts.figureSettings->scale = 1e-320;
+  s.prompts.openFiles.push_back({(dir / "x.jws").string()});
+  s.prompts.yesNo.push_back(false);
+  OnBatchConvertFigureFiles(s.life);
+  CJwsDoc converted;
+  ASSERT_EQ(converted.ReadJwsFile((dir / "BK-x.jws").string()), 1);
+  EXPECT_EQ(converted.FigureGroupDrawScale[7], 1.0);
+  EXPECT_EQ(s.life.figureConversion.scale, 1.0);
+}
+
 TEST(BatchFigureFiles, NeverWritesOverAChosenFigureNorRunsWithoutANameChange) {
   TempDir dir;
   WriteFigure(dir / "x.jws", "original");

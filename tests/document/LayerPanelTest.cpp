@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/LayerPanel.h"
 #include "model/CDataSen.h"
@@ -184,6 +187,52 @@ TEST_F(LayerPanelTest, AGroupScaleIsTakenAsTypedAndAnUntouchedOneIsKept) {
   EXPECT_EQ(ApplyScaleToGroup(doc, 3, 50, false), ScaleChange::Changed);
   EXPECT_DOUBLE_EQ(line.startX, 5);
   EXPECT_EQ(ApplyScaleToGroup(doc, 3, 50, true), ScaleChange::Unchanged);
+}
+
+// A scale is refused where the drawing's numbers could not carry it: one
+// whose reciprocal is infinite, and with the paper size kept a factor old /
+// new that is no normal number or takes a coordinate of the group past
+// 1e150, beyond which a distance (the root of a sum of squares) is
+// infinite.
+TEST_F(LayerPanelTest, AScaleIsRefusedWhereTheGroupsCoordinatesCouldNotCarryIt) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct Case {
+    const char* name;
+    std::vector<double> lines;  // the x of group 3's lines
+    double old, scale;
+    bool keep;
+    double factor;  // what the lines are scaled by; 0: refused
+  } cases[] = {
+      {"grown to 1e149", {1e99}, 1, 1e-50, true, 1e50},
+      {"grown past 1e150", {1e99}, 1, 1e-52, true, 0},
+      {"far lines drawn smaller", {1e200}, 1, 100, true, 0.01},
+      {"a line that is no number gets no worse", {kNaN, 10}, 1, 0.01, true, 100},
+      {"old / new past the doubles", {}, 1e300, 1e-10, true, 0},
+      {"old / new below the normal numbers", {10}, 1e-300, 1e10, true, 0},
+      {"a stored scale too small counts as 1", {10}, 1e-320, 0.5, true, 2},
+      {"the entities stay without the paper size kept", {1e200}, 1, 1e-300, false, 1},
+      {"a reciprocal that is infinite", {}, 1, 1e-320, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.entities.clear();
+    // A far line of another group does not count.
+    doc.entities.push_back(Line(4, 0, 1e200));
+    for (const double x : c.lines) doc.entities.push_back(Line(3, 0, x));
+    doc.GroupDrawScale[3] = c.old;
+    sink.messages.clear();
+    const bool taken = c.factor != 0;
+    EXPECT_EQ(ApplyScaleToGroup(doc, 3, c.scale, c.keep), taken ? ScaleChange::Changed : ScaleChange::Refused);
+    EXPECT_EQ(doc.GroupDrawScale[3], taken ? c.scale : c.old);
+    EXPECT_EQ(sink.messages.size(), taken ? 0u : 1u);
+    EXPECT_EQ(static_cast<const CDataSen&>(*doc.entities[0]).startX, 1e200);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      const double x = static_cast<const CDataSen&>(*doc.entities[i + 1]).startX;
+      if (!std::isnan(c.lines[i])) {
+        EXPECT_DOUBLE_EQ(x, c.lines[i] * (taken ? c.factor : 1.0));
+      }
+    }
+  }
 }
 
 TEST(LayerPanelCellsTest, CellsKeepTheirFullSizeWhereTheScreenHasRoomAndShrinkAlikeWhereNot) {

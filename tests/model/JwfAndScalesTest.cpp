@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/util/Messages.h"
 #include "geometry/util/Settings.h"
 #include "model/CJwfText.h"
 #include "model/GroupScales.h"
@@ -133,9 +134,11 @@ TEST_F(GroupScalesTest, MissingKeyGivesOneAndMissingFileLeavesTheTable) {
 TEST_F(GroupScalesTest, AScaleThatIsNoPositiveNumberReadsAsOne) {
   // Every new drawing takes these scales; an infinite one would send every
   // entity of the group to infinity when the scale is next changed.
-  const char* values[] = {"nan", "inf", "-inf", "1e999", "0", "-30", "abc", "", "99999999999999999999", "0.5"};
+  // Nor one so small that its reciprocal is infinite (1e-320).
+  const char* values[] = {"nan", "inf", "-inf", "1e999", "0", "-30", "abc", "", "99999999999999999999", "0.5",
+                          "1e-320", "1e-300"};
   std::string text = "[用紙]\r\n";
-  for (int i = 0; i < 10; ++i) text += "Scale0" + std::to_string(i) + "=" + values[i] + "\r\n";
+  for (int i = 0; i < 12; ++i) text += FormatString("Scale%02d=", i) + values[i] + "\r\n";
   std::filesystem::create_directories(std::filesystem::path(FilePath()).parent_path());
   testsupport::WriteFileBytes(FilePath(), Utf8ToCp932(text));
   GroupScaleTable scales{};
@@ -143,7 +146,9 @@ TEST_F(GroupScalesTest, AScaleThatIsNoPositiveNumberReadsAsOne) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(scales[i], 1.0) << values[i];
   EXPECT_EQ(scales[8], 1e20);
   EXPECT_EQ(scales[9], 0.5);
-  EXPECT_EQ(scales[10], 1.0) << "missing";
+  EXPECT_EQ(scales[10], 1.0) << values[10];
+  EXPECT_EQ(scales[11], 1e-300);
+  EXPECT_EQ(scales[12], 1.0) << "missing";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -17,7 +18,11 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "ModalAnswers.h"
@@ -358,6 +363,116 @@ TEST_F(LayerDialogsMenuTest, TheCustomScaleIsReadAsAnInputMethodTypesIt) {
     EXPECT_EQ(sink.messages, c.saved ? std::vector<std::string>{}
                                      : std::vector<std::string>{"縮尺が不正です。元の縮尺に戻します"});
   }
+}
+
+// A scale that the drawing's numbers cannot carry is refused in both
+// fields that set a group's scale, the panel's label and "カスタム", as 0
+// is: with 図寸固定 the group's entities are scaled by old / new, which for
+// 1e-320 is no number and for 1e-300 puts them past 1e303, where every
+// distance measured from them is infinite; without it the scale's
+// reciprocal is infinite.  The saved drawing keeps the scale and the
+// coordinates; an ordinary decimal scale is still taken.
+TEST_F(LayerDialogsMenuTest, AScaleTheDrawingsNumbersCannotCarryIsRefusedInEveryScaleField) {
+  using Coordinates = std::vector<std::array<double, 4>>;
+  const auto coordinates = [](const CJwwDoc& doc) {
+    Coordinates out;
+    for (const auto& e : doc.entities) {
+      const auto& line = static_cast<const CDataSen&>(*e);
+      out.push_back({line.startX, line.startY, line.endX, line.endY});
+    }
+    return out;
+  };
+  const auto answerScale = [](const char* typed, bool keepPaperSize) {
+    WhenModal([typed, keepPaperSize](QDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("グループ名と縮尺"));
+      QWidget* name = nullptr;
+      for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("名称")) name = label->buddy();
+      for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (edit != name) edit->setText(QString::fromUtf8(typed));
+      for (QCheckBox* keep : dialog.findChildren<QCheckBox*>()) {
+        EXPECT_TRUE(keep->isChecked()) << "図寸固定 starts ticked";
+        keep->setChecked(keepPaperSize);
+      }
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+  };
+  const struct Field {
+    const char* name;
+    std::function<void(const char*, bool)> set;
+  } fields[] = {
+      {"the panel's label",
+       [&](const char* typed, bool keep) {
+         WhenModal([&](QDialog& dialog) {
+           auto* panel = dynamic_cast<CShowLayerDlg*>(&dialog);
+           if (panel) {
+             answerScale(typed, keep);
+             QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, panel->LabelPoint(0));
+           }
+           QTest::keyClick(&dialog, Qt::Key_Escape);
+         });
+         Item(33324)->trigger();
+       }},
+      {"カスタム",
+       [&](const char* typed, bool keep) {
+         answerScale(typed, keep);
+         MenuItem("カスタム")->trigger();
+       }},
+  };
+  const struct Case {
+    const char* typed;
+    bool keepPaperSize;
+    bool taken;
+  } cases[] = {{"1e-320", true, false}, {"1e-300", true, false}, {"0", true, false},
+               {"abc", true, false},    {"1e-320", false, false}, {"0.5", true, true}};
+  const Coordinates original = coordinates(Doc());
+  for (const Field& field : fields) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(field.name) + ": " + c.typed + (c.keepPaperSize ? " 図寸固定" : ""));
+      // Each case starts from the lines as drawn at 1/50.
+      for (std::size_t i = 0; i < original.size(); ++i) {
+        auto& line = static_cast<CDataSen&>(*Doc().entities[i]);
+        std::tie(line.startX, line.startY, line.endX, line.endY) =
+            std::tuple(original[i][0], original[i][1], original[i][2], original[i][3]);
+      }
+      Doc().InvalidatePickIndex();
+      Doc().GroupDrawScale[0] = 50;
+      Coordinates expected = original;
+      if (c.taken)
+        for (std::size_t i = 0; i < 2; ++i)
+          for (double& v : expected[i]) v *= 50 / 0.5;
+      sink.messages.clear();
+      field.set(c.typed, c.keepPaperSize);
+      EXPECT_EQ(sink.messages, c.taken ? std::vector<std::string>{}
+                                       : std::vector<std::string>{"縮尺が不正です。元の縮尺に戻します"});
+      CJwwDoc saved;
+      ASSERT_NO_FATAL_FAILURE(SaveAndRead(saved));
+      EXPECT_EQ(saved.GroupDrawScale[0], c.taken ? 0.5 : 50);
+      EXPECT_EQ(coordinates(saved), expected);
+    }
+  }
+}
+
+// A drawing read from a file keeps the scales it holds, whatever they are;
+// a new drawing takes the last drawing's scales but 1 for one that the
+// drawing's numbers cannot carry.
+TEST_F(LayerDialogsMenuTest, ANewDrawingStartsAtOneForAReadScaleTooSmallToCarry) {
+  Doc().GroupDrawScale[0] = 1e-320;
+  Doc().GroupDrawScale[1] = 0.5;
+  Doc().GroupDrawScale[2] = -3;
+  prompts.saveAs = (dir / "small.jww").string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  MenuItem("新規作成 (&N)\tCtrl+N")->trigger();
+  ASSERT_TRUE(frame->OpenDrawing(prompts.saveAs));
+  EXPECT_EQ(Doc().GroupDrawScale[0], 1e-320);
+  EXPECT_EQ(Doc().GroupDrawScale[2], -3);
+
+  MenuItem("新規作成 (&N)\tCtrl+N")->trigger();
+  CJwwDoc saved;
+  SaveAndRead(saved);
+  EXPECT_EQ(saved.GroupDrawScale[0], 1.0);
+  EXPECT_EQ(saved.GroupDrawScale[1], 0.5);
+  EXPECT_EQ(saved.GroupDrawScale[2], 1.0);
 }
 
 }  // namespace
