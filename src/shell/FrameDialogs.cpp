@@ -22,8 +22,8 @@
 
 std::optional<std::string> QtFrameDialogs::InputText(const std::string& title, const std::string& prompt,
                                                      const std::vector<std::string>& presets,
-                                                     const std::string& text) {
-  return CInputBox::Ask(parent_, title, prompt, presets, text);
+                                                     const std::string& text, const TextCheck& takes) {
+  return CInputBox::Ask(parent_, title, prompt, presets, text, takes);
 }
 
 bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
