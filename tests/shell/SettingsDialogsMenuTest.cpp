@@ -1,7 +1,8 @@
 // The settings dialogs from their menu items in the offscreen main window:
-// the view's "目盛 (&M)...", "作図属性の設定 (&E)" and "初期設定 (&S)...", and
-// the takeoff records' factors and text size.  The test answers each window
-// as a user would; Cancel keeps every value.
+// the view's "目盛 (&M)...", "作図属性の設定 (&E)" and "初期設定 (&S)...", the
+// drawing's "文字種類 (&T)..." and the takeoff records' factors and text
+// size.  The test answers each window as a user would; Cancel keeps every
+// value.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
+#include <QTableWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "document/GridSettings.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "model/CSunpouZokusei.h"
+#include "model/CTORMELINDoc.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
@@ -275,6 +278,44 @@ TEST_F(SettingsDialogsMenuTest, TheFactorBoxesTellARefusedValueAndStayOpen) {
   });
   MenuItem("集計表の倍率 (&X)")->trigger();
   EXPECT_EQ(pipe.HyouBairitsu, 0.5);
+}
+
+// "文字種の設定" shows the sizes to one decimal; OK keeps the drawing's exact
+// size in every cell left as shown, and takes an edited one.
+TEST_F(SettingsDialogsMenuTest, TheTextKindsDialogKeepsTheSizesOfUntouchedCellsExactly) {
+  CTORMELINDoc& doc = frame->Document();
+  doc.TextWidth = 1.75;
+  doc.TextHeight = 1.25;
+  doc.TextSpacing = 0.25;
+  doc.TextKindWidth[3] = 2.25;
+  doc.TextKindHeight[3] = 3.75;
+  doc.TextKindSpacing[3] = 0.05;
+  doc.TextKind = static_cast<std::uint32_t>(frame->Records.TextKindNumber);  // the kind the dialog shows current
+  doc.ResetHistory();
+  doc.SetModifiedFlag(false);
+  const auto widths = doc.TextKindWidth;
+  const auto heights = doc.TextKindHeight;
+  const auto spacings = doc.TextKindSpacing;
+  WhenModal([](QDialog& dialog) { Press(dialog, QDialogButtonBox::Ok); });
+  MenuItem("文字種類 (&T)...")->trigger();
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.TextWidth, 1.75);
+  EXPECT_EQ(doc.TextHeight, 1.25);
+  EXPECT_EQ(doc.TextSpacing, 0.25);
+  EXPECT_EQ(doc.TextKindWidth, widths);
+  EXPECT_EQ(doc.TextKindHeight, heights);
+  EXPECT_EQ(doc.TextKindSpacing, spacings);
+
+  WhenModal([](QDialog& dialog) {
+    dialog.findChild<QTableWidget*>(QStringLiteral("textKinds"))->item(3, 1)->setText(QStringLiteral("2.5"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  MenuItem("文字種類 (&T)...")->trigger();
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.TextKindWidth[3], 2.5);
+  EXPECT_EQ(doc.TextKindHeight[3], 3.75);
+  EXPECT_EQ(doc.TextKindSpacing[3], 0.05);
+  EXPECT_EQ(doc.TextWidth, 1.75);
 }
 
 }  // namespace
