@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "catalog/ui/WholeTextEditors.h"
 #include "dialogs/DialogParts.h"
@@ -27,12 +28,14 @@ CInputBox::CInputBox(QWidget* parent) : QDialog(parent) {
 int CInputBox::DoModal() { return exec(); }
 
 std::optional<std::string> CInputBox::Ask(QWidget* parent, const std::string& title, const std::string& prompt,
-                                          const std::vector<std::string>& presets, const std::string& value) {
+                                          const std::vector<std::string>& presets, const std::string& value,
+                                          const TextCheck& takes) {
   CInputBox box(parent);
   box.title = title;
   box.prompt = prompt;
   box.presets = presets;
   box.value = value;
+  box.takes = takes;
   if (box.DoModal() != QDialog::Accepted) return std::nullopt;
   return box.value;
 }
@@ -52,6 +55,12 @@ void CInputBox::showEvent(QShowEvent* event) {
 }
 
 void CInputBox::accept() {
-  value = combo_->currentText().toStdString();
+  std::string text = combo_->currentText().toStdString();
+  if (takes && !takes(text)) {
+    combo_->setFocus();
+    combo_->lineEdit()->selectAll();
+    return;
+  }
+  value = std::move(text);
   QDialog::accept();
 }

@@ -3,7 +3,7 @@
 /// editable combo box whose drop-down list holds preset texts.  The owner
 /// sets the fields, runs `DoModal` and reads `value` after OK; Cancel leaves
 /// `value` as it was.  Whatever text is in the field is returned, an empty
-/// one included: owners validate.
+/// one included: owners validate, after OK or through `takes`.
 ///
 ///   CInputBox box(parent);
 ///   box.prompt = "文字間隔[mm]";
@@ -11,6 +11,7 @@
 ///   if (box.DoModal() == QDialog::Accepted) use(box.value);
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,15 +31,20 @@ class CInputBox : public QDialog {
   std::string title = "入力";
   /// The drop-down list, in this order, duplicates included.
   std::vector<std::string> presets;
+  /// Whether OK takes the field's text; one it refuses (having told why)
+  /// leaves the dialog open with the text selected.  Unset: every text.
+  using TextCheck = std::function<bool(const std::string& text)>;
+  TextCheck takes;
 
   /// Shows the dialog modally; QDialog::Accepted or Rejected.
   int DoModal();
 
   /// Runs a box with these fields: the typed text, or nothing on Cancel.
   static std::optional<std::string> Ask(QWidget* parent, const std::string& title, const std::string& prompt,
-                                        const std::vector<std::string>& presets, const std::string& value);
+                                        const std::vector<std::string>& presets, const std::string& value,
+                                        const TextCheck& takes = {});
 
-  /// OK: the field's text becomes `value`.
+  /// OK: the field's text becomes `value`, unless `takes` refuses it.
   void accept() override;
 
   QComboBox* Combo() const { return combo_; }

@@ -304,8 +304,12 @@ class CMainFrame : public QMainWindow,
   void AddRecentFile(const std::string& path);
   void ShowAbout();
   void DispatchPopup(QMenu& menu, int indicator);
-  bool FactorInput(const char* title, const char* prompt, const std::vector<std::string>& presets, double current,
-                   double low, double high, double* value);
+  /// The input box of a factor showing `current` to one decimal: true with
+  /// the value typed, false on Cancel or when OK confirmed the text as
+  /// shown (the value stays exactly as it is).  A value outside low to
+  /// high, or no number, is told with `range` and the box stays open.
+  bool FactorInput(const char* title, const char* prompt, const char* range, const std::vector<std::string>& presets,
+                   double current, double low, double high, double* value);
 
   /// The pipe page's colour button; null without the option bar.
   SwatchButton* PipeColourButton() const;

@@ -22,8 +22,8 @@
 
 std::optional<std::string> QtFrameDialogs::InputText(const std::string& title, const std::string& prompt,
                                                      const std::vector<std::string>& presets,
-                                                     const std::string& text) {
-  return CInputBox::Ask(parent_, title, prompt, presets, text);
+                                                     const std::string& text, const TextCheck& takes) {
+  return CInputBox::Ask(parent_, title, prompt, presets, text, takes);
 }
 
 bool QtFrameDialogs::EditGroupScale(GroupScaleDialogValues& values) {
@@ -126,8 +126,15 @@ bool QtFrameDialogs::EditTextKinds(TextKindValues& values, const TDPalette* pale
   dialog.resize(480, 420);
   if (dialog.exec() != QDialog::Accepted) return false;
   for (int r = 0; r < 11; ++r) {
-    const auto text = [&](int c) { return grid->item(r, c) ? grid->item(r, c)->text().toStdString() : std::string(); };
-    edited.rows[static_cast<std::size_t>(r)] = TextKindRowFromTexts(text(1), text(2), text(3), text(4));
+    const auto text = [&](int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
+    TextKindRow row = TextKindRowFromTexts(text(1).toStdString(), text(2).toStdString(), text(3).toStdString(),
+                                           text(4).toStdString());
+    // A size left as shown keeps the decimals its cell does not show.
+    const TextKindRow& shown = values.rows[static_cast<std::size_t>(r)];
+    if (text(1) == Fixed1(shown.width)) row.width = shown.width;
+    if (text(2) == Fixed1(shown.height)) row.height = shown.height;
+    if (text(3) == Fixed1(shown.spacing)) row.spacing = shown.spacing;
+    edited.rows[static_cast<std::size_t>(r)] = row;
   }
   edited.fontName = font->currentText().toStdString();
   edited.italic = italic->isChecked();

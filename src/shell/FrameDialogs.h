@@ -3,6 +3,7 @@
 /// preset texts (names, factors) and the group name and scale dialog.  The
 /// frame asks through this interface, so tests answer without windows.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +28,15 @@ struct GroupScaleDialogValues {
 class FrameDialogs {
  public:
   virtual ~FrameDialogs() = default;
+  /// Whether OK takes a text; one it refuses has been told why.
+  using TextCheck = std::function<bool(const std::string& text)>;
   /// An input box: title, prompt, an editable list of presets and the
-  /// starting text.  The text as typed, or nothing on Cancel.
+  /// starting text.  The text as typed, or nothing on Cancel.  While
+  /// `takes` (when set) refuses the text, OK leaves the box open for
+  /// another.
   virtual std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
-                                               const std::vector<std::string>& presets, const std::string& text) = 0;
+                                               const std::vector<std::string>& presets, const std::string& text,
+                                               const TextCheck& takes) = 0;
   /// The group name and scale dialog; false on Cancel.
   virtual bool EditGroupScale(GroupScaleDialogValues& values) = 0;
   /// "文字種の設定": the text kinds, the current kind, font and style; the
@@ -52,7 +58,8 @@ class QtFrameDialogs : public FrameDialogs {
  public:
   explicit QtFrameDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   std::optional<std::string> InputText(const std::string& title, const std::string& prompt,
-                                       const std::vector<std::string>& presets, const std::string& text) override;
+                                       const std::vector<std::string>& presets, const std::string& text,
+                                       const TextCheck& takes) override;
   bool EditGroupScale(GroupScaleDialogValues& values) override;
   bool EditTextKinds(TextKindValues& values, const TDPalette* palette) override;
   bool EditLayerList(LayerListModel& model) override;

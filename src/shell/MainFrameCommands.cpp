@@ -36,6 +36,11 @@
 
 namespace {
 
+/// The ranges of the factor and text size boxes, in their prompts and their
+/// refusals.
+constexpr const char* kFactorRange = "倍率は 0.2～2.0 を設定してください";
+constexpr const char* kTextSizeRange = "サイズは 1～10 を設定してください";
+
 std::vector<std::string> FactorPresets() {
   std::vector<std::string> presets;
   for (int tenths = 2; tenths <= 20; ++tenths) presets.push_back(FormatString("%.1f", tenths / 10.0));
@@ -394,7 +399,7 @@ void CMainFrame::OnGroupNamePane() {
   if (!documentReady_) return;
   CTORMELINDoc& doc = *document_;
   const auto g = static_cast<std::size_t>(doc.WriteLayerGroup());
-  const auto name = dialogs_->InputText(kGroupNameTitle, kGroupNamePrompt, GroupNamePresets(), doc.GroupName[g]);
+  const auto name = dialogs_->InputText(kGroupNameTitle, kGroupNamePrompt, GroupNamePresets(), doc.GroupName[g], {});
   if (!name) return;
   CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
   doc.GroupName[g] = *name;
@@ -406,7 +411,8 @@ void CMainFrame::OnLayerNamePane() {
   CTORMELINDoc& doc = *document_;
   const auto g = static_cast<std::size_t>(doc.WriteLayerGroup());
   const auto l = static_cast<std::size_t>(doc.WriteLayer());
-  const auto name = dialogs_->InputText(kLayerNameTitle, kLayerNamePrompt, LayerNamePresets(), doc.LayerName[g][l]);
+  const auto name =
+      dialogs_->InputText(kLayerNameTitle, kLayerNamePrompt, LayerNamePresets(), doc.LayerName[g][l], {});
   if (!name) return;
   CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
   doc.LayerName[g][l] = *name;
@@ -415,20 +421,30 @@ void CMainFrame::OnLayerNamePane() {
 
 // --- factors of the attribute records ----------------------------------------------------------------
 
-bool CMainFrame::FactorInput(const char* title, const char* prompt, const std::vector<std::string>& presets,
-                             double current, double low, double high, double* value) {
-  const auto text = dialogs_->InputText(title, prompt, presets, FormatString("%.1f", current));
-  if (!text) return false;
+bool CMainFrame::FactorInput(const char* title, const char* prompt, const char* range,
+                             const std::vector<std::string>& presets, double current, double low, double high,
+                             double* value) {
+  // The text as shown stands for the value itself, whose decimals the box
+  // does not show (1.75 is shown as 1.8).
+  const std::string shown = FormatString("%.1f", current);
+  // An invalid expression gives 0, outside every range.
+  const auto inRange = [low, high](double v) { return v >= low && v <= high; };
+  const auto takes = [&](const std::string& text) {
+    if (text == shown || inRange(TypedNumber(text))) return true;
+    MessagePrintf("%s", range);
+    return false;
+  };
+  const auto text = dialogs_->InputText(title, prompt, presets, shown, takes);
+  if (!text || *text == shown) return false;
   const double entered = TypedNumber(*text);
-  // Outside the range (an invalid expression gives 0) the value stays.
-  if (!(entered >= low && entered <= high)) return false;
+  if (!inRange(entered)) return false;
   *value = entered;
   return true;
 }
 
 void CMainFrame::OnTableFactor() {
   double value = 0;
-  if (FactorInput("集計表の倍率設定", "倍率は 0.2～2.0 を設定してください", FactorPresets(),
+  if (FactorInput("集計表の倍率設定", kFactorRange, kFactorRange, FactorPresets(),
                   Records.PipeAttributes.HyouBairitsu, 0.2, 2.0, &value))
     Records.PipeAttributes.HyouBairitsu = value;
 }
@@ -436,7 +452,7 @@ void CMainFrame::OnTableFactor() {
 void CMainFrame::OnWriteTextSize() {
   static const std::vector<std::string> presets = {"1.5", "2", "2.5", "3", "4", "5", "6", "7", "8", "9", "10"};
   double value = 0;
-  if (!FactorInput("書込文字のサイズ設定", "サイズは 1～10 を設定してください", presets,
+  if (!FactorInput("書込文字のサイズ設定", kTextSizeRange, kTextSizeRange, presets,
                    Records.PipeAttributes.SunpouMojitaka1, 1.0, 10.0, &value))
     return;
   for (CSunpouZokusei* record : {&Records.PipeAttributes, &Records.DuctAttributes, &Records.WiringAttributes}) {
@@ -450,7 +466,7 @@ void CMainFrame::OnWriteTextSize() {
 void CMainFrame::OnRiserFactor() {
   double value = 0;
   if (FactorInput("立ち上げ線の倍率設定", "倍率は 0.2～2.0 を設定してください。(基準サイズX=10.0,Y=17.3)",
-                  FactorPresets(), Records.PipeAttributes.TachiagariBairitsu, 0.2, 2.0, &value))
+                  kFactorRange, FactorPresets(), Records.PipeAttributes.TachiagariBairitsu, 0.2, 2.0, &value))
     Records.PipeAttributes.TachiagariBairitsu = value;
 }
 

@@ -59,10 +59,13 @@ class ScriptedDialogs : public FrameDialogs {
   std::string shownText;
   GroupScaleDialogValues shownScale;
 
+  /// The input box: the scripted text, or Cancel when it is refused (the
+  /// box that stays open is left with Cancel).
   std::optional<std::string> InputText(const std::string& title, const std::string&, const std::vector<std::string>&,
-                                       const std::string& current) override {
+                                       const std::string& current, const TextCheck& takes) override {
     titles.push_back(title);
     shownText = current;
+    if (text && takes && !takes(*text)) return std::nullopt;
     return text;
   }
   bool EditGroupScale(GroupScaleDialogValues& values) override {
