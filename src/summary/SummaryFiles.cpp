@@ -190,6 +190,7 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fields,
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
   for (std::vector<int>& lines : leftOut_) lines.clear();
+  renamed_.clear();
   // A file that is not there (or no file at all) reads as nothing, as a
   // file that could not be opened.
   std::error_code ec;
@@ -227,6 +228,9 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     if (!leftOut_[why].empty())
       tell(FormatString("%s の%s行を合計から除きました（%s）", shown.c_str(), kWhy[why],
                         LineList(leftOut_[why]).c_str()));
+  if (!renamed_.empty())
+    tell(FormatString("%s の名称か細目が番号の登録と異なる行を登録の名称で合計しました（%s）", shown.c_str(),
+                      LineList(renamed_).c_str()));
   // A file all of whose rows were left out gives no row to total either.
   if (rows == 0) tell(FormatString("%s には合計できる行がありません", shown.c_str()));
   if (!told.empty()) MessagePrintf("%s", told.c_str());
@@ -265,3 +269,5 @@ bool SummaryLoad::TakeNumber(int line, std::string_view text, std::uint32_t* num
 }
 
 void SummaryLoad::LeaveOut(int line, LeftOutLine why) { leftOut_[static_cast<std::size_t>(why)].push_back(line); }
+
+void SummaryLoad::TotalUnderRegisteredName(int line) { renamed_.push_back(line); }

@@ -123,7 +123,9 @@ enum class LeftOutLine {
 /// of all values taken since `Reset` stay within a double's range, so that
 /// no total of them overflows; the row of any other value is left out.
 /// Each file is told, by its name, when rows of it were left out (with
-/// their lines, and why) and when it was read but gave no row to total.
+/// their lines, and why), when rows of it were totalled under the names a
+/// catalogue gives their numbers rather than their own (with their lines)
+/// and when it was read but gave no row to total.
 class SummaryLoad {
  public:
   /// Forgets the values taken: the grid was emptied.
@@ -155,9 +157,15 @@ class SummaryLoad {
                   std::uint32_t largest = std::numeric_limits<std::uint32_t>::max());
   /// Tells line `line` of the file being read as left out, for `why`.
   void LeaveOut(int line, LeftOutLine why);
+  /// Tells line `line` of the file being read as totalled under the name
+  /// (or detail) a catalogue gives its number, where the line names that
+  /// number otherwise.
+  void TotalUnderRegisteredName(int line);
 
  private:
   double magnitude_ = 0.0;
   /// The lines of the file being read left out, by `LeftOutLine`.
   std::array<std::vector<int>, 4> leftOut_;
+  /// The lines of the file being read totalled under a catalogue's name.
+  std::vector<int> renamed_;
 };

@@ -18,6 +18,7 @@
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
+#include "geometry/util/TextHelpers.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
@@ -109,6 +110,12 @@ std::pair<const CIndexString*, const CIndexString*> LoadedMaterial(const Summary
     if (const CIndexString* conduit = sources.conduits->FindByNo(material))
       return {conduit, FindByGroup(*sources.workForms, detail)};
   return {nullptr, nullptr};
+}
+
+/// Whether a name of a loaded line is the catalogue's `registered` name,
+/// blanks around either passed over (as around a number field).
+bool SameName(std::string_view written, std::string_view registered) {
+  return TrimOuterBlanks(written) == TrimOuterBlanks(registered);
 }
 
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -452,6 +459,11 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
     }
     double value = 0.0;
     if (!load_.TakeValue(line, fields[7], &value)) return false;
+    // The totals name a row as the catalogues name its numbers: a line
+    // that names them otherwise (a catalogue edited since, another
+    // drawing's file) is told.
+    if (!SameName(fields[3], found->name) || !SameName(fields[5], place->name))
+      load_.TotalUnderRegisteredName(line);
     const int r = grid.AppendRow();
     grid.SetData(r, 1, material);
     grid.SetText(r, 1, fields[3]);

@@ -66,7 +66,9 @@ class WiringSummary {
   /// a line whose material the catalogues of `sources` hold and whose
   /// total `SummaryLoad` takes.  The row's calculation is that total as a
   /// term (`CalculationTerm`) behind the file's label, its quantity the
-  /// total as the file holds it.
+  /// total as the file holds it.  A line whose material or detail name is
+  /// not the catalogues' for its number (blanks around it passed over) is
+  /// taken, to be totalled under the catalogues' names, and told.
   int ReadEt2File(const std::string& path, const SummarySources& sources);
   /// Empties the grand total grid (before the files are read).
   void ResetTotalTable();

@@ -1219,6 +1219,58 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
   }
 }
 
+// 読込 of a wiring file whose lines name their material, place or work
+// form otherwise than the drawing's catalogues name their numbers: each
+// such line is told by its number and totalled, and saved, under the
+// catalogues' names, as before.
+TEST_F(SummaryBarTest, AWiringLineNamingItsNumberOtherwiseThanTheCatalogueIsToldAndTotalledUnderTheCataloguesName) {
+  prompts.answer = PromptAnswer::Yes;
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  // The drawing's catalogue names cable 20101 otherwise than the file
+  // (edited since, or the file is another drawing's).
+  ASSERT_TRUE(frame->Records.Cables.UpdateEntry(20101, 1, "IX1.2mm", 123, 15, {}));
+  const struct {
+    const char* line;
+    bool told;
+  } lines[] = {
+      {"1F,配管,20101,IE1.2mm,4,PF内,,4", true},          // the cable renamed
+      {"1F,配管,20102,IE1.6mm,4,PF内,,3", false},         // as the catalogue
+      {"1F,配管,20102, IE1.6mm\t,4,　PF内 ,,2", false},   // blanks around the names
+      {"1F,配管,20102,IE1.6mm,4,管内,,1", true},           // the place (group 4 is PF内)
+      {"1F,配管,10100,PF-16,1,隠ぺい,,5", true},           // the conduit
+      {"1F,配管,10100,PF16,1,露出,,6", true},              // the work form (group 1 is 隠ぺい)
+      {"1F,配管,20101,IE1.2mm,4,PF内,,NaN", false},       // left out: no total to rename
+  };
+  std::string text, told;
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    text += std::string(lines[i].line) + "\r\n";
+    if (lines[i].told) told += (told.empty() ? "" : ", ") + std::to_string(i + 1);
+  }
+  const auto file = dir / "other.et2";
+  std::ofstream(file, std::ios::binary) << Utf8ToCp932(text);
+
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const BarFile wiring{"et2", [this] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731,
+                       &bars.Wiring()->Summary().Grid(2)};
+  wiring.showTools();
+  const auto [loadTold, totals, saved] = LoadAndSave(wiring, file, "saved.et2");
+  EXPECT_EQ(loadTold, std::vector<std::string>{
+                          file.string() + " の値が数値でないか、合計が大きすぎる行を合計から除きました（7 行目）\n" +
+                          file.string() + " の名称か細目が番号の登録と異なる行を登録の名称で合計しました（" + told +
+                          " 行目）"});
+  // Totalled by the numbers, under the catalogue's names, and saved so.
+  EXPECT_EQ(totals, (std::vector<std::vector<std::string>>{
+                        {"PF16", "隠ぺい", "[other] 5 +[other] 6 ", "11"},
+                        {"IX1.2mm", "PF内", "[other] 4 ", "4"},
+                        {"IE1.6mm", "PF内", "[other] 3 +[other] 2 +[other] 1 ", "6"},
+                    }));
+  EXPECT_EQ(CrLfLines(saved), (std::vector<std::string>{
+                                  "1F,配管,10100,PF16,1,隠ぺい,[other] 5 +[other] 6 ,11",
+                                  "1F,配管,20101,IX1.2mm,4,PF内,[other] 4 ,4",
+                                  "1F,配管,20102,IE1.6mm,4,PF内,[other] 3 +[other] 2 +[other] 1 ,6",
+                              }));
+}
+
 }  // namespace
 
 namespace {
@@ -3383,6 +3435,15 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
     lines.push_back(JoinedFields(row));
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
+    // The wiring bar totals its rows under its catalogues' names, and tells
+    // the line that names its numbers otherwise: the row added.
+    const auto told = [&](const std::filesystem::path& file) {
+      return c.extension != std::string("et2")
+                 ? std::vector<std::string>{}
+                 : std::vector<std::string>{FormatString(
+                       "%s の名称か細目が番号の登録と異なる行を登録の名称で合計しました（%zu 行目）",
+                       file.string().c_str(), lines.size())};
+    };
 
     const std::map<std::string, std::string> codings = {
         {"cp", Utf8ToCp932(text)}, {"utf8", text}, {"bom", bom + text}};
@@ -3393,7 +3454,7 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
       loaded[coding] = LoadAndSave(c, dir / coding / name, coding + std::string(".saved.") + c.extension);
     }
     const LoadedAndSaved& codePage = loaded["cp"];
-    ASSERT_TRUE(codePage.told.empty()) << codePage.told.front();
+    ASSERT_EQ(codePage.told, told(dir / "cp" / name));
     const auto cells = [](const std::vector<std::vector<std::string>>& rows) {
       std::string all;
       for (const auto& r : rows)
@@ -3406,7 +3467,7 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
     }
     for (const char* coding : {"utf8", "bom"}) {
       SCOPED_TRACE(coding);
-      EXPECT_EQ(loaded[coding].told, std::vector<std::string>{});
+      EXPECT_EQ(loaded[coding].told, told(dir / coding / name));
       EXPECT_EQ(loaded[coding].totals, codePage.totals);
       EXPECT_EQ(testsupport::ReadFileBytes(dir / (std::string(coding) + std::string(".saved.") + c.extension)),
                 testsupport::ReadFileBytes(dir / (std::string("cp.saved.") + c.extension)));
@@ -3416,7 +3477,9 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
       sink.messages.clear();
       prompts.files = {(dir / first / name).string(), (dir / second / name).string()};
       QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
-      EXPECT_EQ(sink.messages, std::vector<std::string>{});
+      std::vector<std::string> both = told(dir / first / name);
+      for (std::string& message : told(dir / second / name)) both.push_back(std::move(message));
+      EXPECT_EQ(sink.messages, both);
       return DataRows(*c.totals);
     };
     const auto twice = loadBoth("cp", "cp");
