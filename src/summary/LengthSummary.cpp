@@ -251,14 +251,14 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   // label alone.
   const SummaryLineFields layout{.whole = 6, .headings = true};
   const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
-    // A heading's pen number means nothing to the totals: a heading is
-    // taken whatever it holds there, so that its rows keep their category.
-    // The totals order pens as signed 32-bit numbers.
+    // A heading's pen number and value mean nothing to the totals: a
+    // heading is taken whatever it holds there, so that its rows keep their
+    // category.  The totals order pens as signed 32-bit numbers.
     const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t pen = 0;
-    if ((!heading && !load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max())) ||
-        !load_.TakeValue(line, fields[5], &value))
+    if (!heading && (!load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max()) ||
+                     !load_.TakeValue(line, fields[5], &value)))
       return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
