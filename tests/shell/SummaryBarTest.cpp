@@ -1184,6 +1184,11 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
   // A material no catalogue holds.
   const auto unknown = dir / "unknown.et2";
   std::ofstream(unknown, std::ios::binary) << Utf8ToCp932("1F,配管,999,X,4,PF内,4,4\r\n");
+  // A heading without a row under it (the length bar's totals kept it,
+  // and 保存 wrote a file of it alone: ",--配管, ,0,,").
+  const auto lengthHeading = dir / "heading.ss0", ductHeading = dir / "heading.ss4";
+  std::ofstream(lengthHeading, std::ios::binary) << Utf8ToCp932(",--配管小計[plan]--,,0,,\r\n");
+  std::ofstream(ductHeading, std::ios::binary) << Utf8ToCp932(",--亜鉛鉄板ﾀﾞｸﾄ小計[plan]--,0,,0,,\r\n");
   FrameSummaryBars& bars = frame->SummaryBars();
   const struct {
     std::function<void()> showTools;
@@ -1193,8 +1198,10 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
   } cases[] = {
       {[&] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731, {empty, unknown}},
       {[&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, {empty}},
+      {[&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, {lengthHeading}},
       {[&] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722, {empty}},
       {[&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, {empty}},
+      {[&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, {ductHeading}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bar->windowTitle().toStdString());
@@ -1214,8 +1221,16 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
     const auto saved = dir / "saved.txt";
     prompts.saveAs = saved.string();
     QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"保存する行がないため、" + saved.string() + " は書き込みませんでした"});
+    const std::vector<std::string> refused{"保存する行がないため、" + saved.string() + " は書き込みませんでした"};
+    EXPECT_EQ(sink.messages, refused);
     EXPECT_FALSE(std::filesystem::exists(saved));
+    // A file of that name keeps what it held.
+    std::ofstream(saved, std::ios::binary) << "previous\r\n";
+    sink.messages.clear();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    EXPECT_EQ(sink.messages, refused);
+    EXPECT_EQ(testsupport::ReadFileBytes(saved), "previous\r\n");
+    std::filesystem::remove(saved);
   }
 }
 
