@@ -232,13 +232,13 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   // its label alone.
   const SummaryLineFields layout{.whole = 7, .headings = true};
   return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
-    // A heading's codes mean nothing to the totals: a heading is taken
-    // whatever it holds there, so that its rows keep their keyword.
+    // A heading's codes and value mean nothing to the totals: a heading is
+    // taken whatever it holds there, so that its rows keep their keyword.
     const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t kind = 0, size = 0;
-    if ((!heading && (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size))) ||
-        !load_.TakeValue(line, fields[6], &value))
+    if (!heading && (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size) ||
+                     !load_.TakeValue(line, fields[6], &value)))
       return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);

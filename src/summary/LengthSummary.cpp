@@ -251,14 +251,14 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   // label alone.
   const SummaryLineFields layout{.whole = 6, .headings = true};
   const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
-    // A heading's pen number means nothing to the totals: a heading is
-    // taken whatever it holds there, so that its rows keep their category.
-    // The totals order pens as signed 32-bit numbers.
+    // A heading's pen number and value mean nothing to the totals: a
+    // heading is taken whatever it holds there, so that its rows keep their
+    // category.  The totals order pens as signed 32-bit numbers.
     const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t pen = 0;
-    if ((!heading && !load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max())) ||
-        !load_.TakeValue(line, fields[5], &value))
+    if (!heading && (!load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max()) ||
+                     !load_.TakeValue(line, fields[5], &value)))
       return false;
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
@@ -280,7 +280,7 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
   for (auto& list : TotalLists) list.clear();
   for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
     std::vector<CStringTable2>& list = TotalLists[i];
-    bool inside = false;
+    bool inside = false, hasRows = false;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
       const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) inside = false;
@@ -288,10 +288,14 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
         inside = true;
         list.emplace_back(kMarkers[i], " ", " ", 0.0, 0);
       } else if (inside) {
+        hasRows = true;
         list.emplace_back(label, LoadedCellText(grid, r, 2), LoadedCellText(grid, r, 3),
                           EvaluateQuantityText(LoadedCellText(grid, r, 4)), static_cast<std::int32_t>(grid.Data(r, 2)));
       }
     }
+    // A category without a row has no heading either, so that 保存 of
+    // nothing to total writes nothing, as the other bars' do.
+    if (!hasRows) list.clear();
     std::stable_sort(list.begin(), list.end());
   }
 

@@ -119,7 +119,26 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
   return name;
 }
 
-bool IsBlankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+namespace {
+
+/// The text without the blanks around it: blanks, tabs, full-width blanks
+/// and no-break spaces, as spreadsheets, input methods and texts copied
+/// from a web page leave them.
+std::string_view WithoutBlanks(std::string_view text) {
+  static constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000", "\u00A0"};
+  for (std::size_t before = std::string_view::npos; text.size() != before;) {
+    before = text.size();
+    for (const std::string_view blank : kBlanks) {
+      if (text.starts_with(blank)) text.remove_prefix(blank.size());
+      if (text.ends_with(blank)) text.remove_suffix(blank.size());
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool IsBlankText(std::string_view text) { return WithoutBlanks(text).empty(); }
 
 std::string LabelledCalculation(const std::string& label, const std::string& text) {
   if (EvaluateJoinedCalculation(text) == 0.0) return {};
@@ -179,6 +198,46 @@ std::string LineList(const std::vector<int>& lines) {
   return text;
 }
 
+/// Most lines of a file that one line of a summary file spans: a
+/// spreadsheet keeps at most 253 line breaks in a cell.
+constexpr std::size_t kMaxSpannedLines = 254;
+
+/// Splits a line into its fields.  The writers end a line whose last cell
+/// is empty with the separator: that empty field is one of the line's.
+bool SplitFields(std::string_view text, std::vector<std::string>& fields) {
+  const bool closed = SplitCsvLine(text, fields);
+  if (closed && text.ends_with(',')) fields.emplace_back();
+  return closed;
+}
+
+/// Splits the line `at` of `lines` into its fields, as a spreadsheet writes
+/// a cell holding a line break: a quoted field that runs past the end of
+/// the line goes on in the lines after it, each break read as one blank, as
+/// the writers write a break; `at` then moves to the last line it spans.
+/// False, the line's fields alone in `fields` and `at` kept, when the line
+/// ends inside a quoted field that is closed neither within
+/// kMaxSpannedLines lines nor before the end of the file, or that a quote
+/// closes only so that the lines give other than the `whole` fields of a
+/// line (a stray quote, or a line cut short inside a cell): the line was
+/// cut short, and the lines after it are read, and told, by themselves.
+bool SplitRecord(const std::vector<std::string>& lines, std::size_t& at, std::size_t whole,
+                 std::vector<std::string>& fields) {
+  if (SplitFields(lines[at], fields)) return true;
+  std::string joined = lines[at];
+  std::vector<std::string> spanned;
+  for (std::size_t next = at + 1; next < lines.size() && next - at < kMaxSpannedLines; ++next) {
+    joined += ' ';
+    joined += lines[next];
+    // A line without a quote cannot close the field.
+    if (lines[next].find('"') == std::string::npos || !SplitFields(joined, spanned)) continue;
+    if (spanned.size() != whole) break;
+    fields = std::move(spanned);
+    at = next;
+    return true;
+  }
+  return false;
+}
+
 /// Whether a data line of `whole` fields lacks its value: a blank one
 /// beside a calculation that reads as a value.
 bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
@@ -203,12 +262,9 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   int rows = 0;
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool closed = SplitCsvLine(lines[i], line);
-    // The writers end a line whose last cell is empty with the separator:
-    // that empty field is one of the line's.
-    if (closed && lines[i].ends_with(',')) line.emplace_back();
-    if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     const int number = static_cast<int>(i + 1);
+    const bool closed = SplitRecord(lines, i, fields.whole, line);
+    if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     const bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
     if (heading) {
       if (line.size() < fields.whole) line.resize(fields.whole);
@@ -216,6 +272,9 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       LeaveOut(number, LeftOutLine::Cut);
       continue;
     }
+    // The value is read, shown and totalled without the blanks around it.
+    std::string& value = line[fields.whole - 1];
+    if (const std::string_view read = WithoutBlanks(value); read.size() != value.size()) value = std::string(read);
     if (row(line, number)) ++rows;
   }
   const std::string shown = PathForDisplay(path);
@@ -249,16 +308,15 @@ bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
 }
 
 bool SummaryLoad::TakeNumber(int line, std::string_view text, std::uint32_t* number, std::uint32_t largest) {
-  // As typed or as a spreadsheet writes it: full-width digits and blanks
-  // read as half-width ones, blanks and tabs around the digits passed over.
+  // As typed or as a spreadsheet writes it: the blanks around the digits
+  // passed over, full-width digits read as half-width ones.
+  text = WithoutBlanks(text);
   std::string half;
   if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) text = half = ToHalfWidth(text);
-  const std::size_t first = text.find_first_not_of(" \t");
-  const std::size_t last = text.find_last_not_of(" \t");
   std::uint32_t read = 0;
-  if (first != std::string_view::npos) {
-    const char* end = text.data() + last + 1;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, read);
+  if (!text.empty()) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, read);
     if (error != std::errc() || stop != end || read > largest) {
       LeaveOut(line, LeftOutLine::Number);
       return false;

@@ -74,7 +74,9 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
 /// "(" and "（", "]" and "］" ")" and "）" ("1F［東］" is "1F（東）").
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 
-/// Whether a field or cell text holds nothing but blanks (" "): no value.
+/// Whether a field or cell text holds nothing but blanks: no value.  A
+/// tab, a full-width blank and a no-break space are blanks too, as
+/// spreadsheets, input methods and texts copied from a web page leave them.
 bool IsBlankText(std::string_view text);
 
 /// The separator row's, heading's and label's calculation prefix:
@@ -134,10 +136,17 @@ class SummaryLoad {
   /// line's fields and its number (from 1); `row` tells whether the line
   /// gave a row to total (a bar's totals take only the rows below a
   /// heading of theirs).  A line that ends in a separator has an empty
-  /// last field (as a writer ends a line whose last cell is empty).
-  /// Blank lines (no field holds more than blanks) pass.  A data line that
-  /// lacks a field of `fields.whole`, or that ends inside a quoted field,
-  /// was cut short: it is left out and told; so is one whose value is blank
+  /// last field (as a writer ends a line whose last cell is empty).  A
+  /// quoted field that holds a line break (a spreadsheet's cell) goes on in
+  /// the lines after it, the break read as one blank, as the writers write
+  /// a break, where the lines it spans give the fields of a whole line
+  /// within a spreadsheet cell's 254 lines; the line is told by the number
+  /// of its first line.  The value (the last field) is handed without the
+  /// blanks around it (`IsBlankText`).  Blank lines (no field holds more
+  /// than blanks) pass.  A data line that lacks a field of `fields.whole`,
+  /// or that ends inside a quoted field that the lines after it do not
+  /// close so (a stray quote), was cut short: it is left out and told, the
+  /// lines after it read by themselves; so is one whose value is blank
   /// beside a calculation that reads as a value (the writers write a blank
   /// quantity only beside a calculation that reads 0, or none).
   /// 0 when there is no such file (without a message) and, with "Unable to
@@ -150,9 +159,9 @@ class SummaryLoad {
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
   /// Whether a number field (a code the bars write with "%u") of line
   /// `line` reads as a whole number of at most `largest`: decimal digits,
-  /// half- or full-width, with blanks around them passed over; a blank
-  /// field is 0.  Its number goes to `number`; else the line is told as
-  /// `LeftOutLine::Number`.
+  /// half- or full-width, with blanks around them passed over
+  /// (`IsBlankText`); a blank field is 0.  Its number goes to `number`;
+  /// else the line is told as `LeftOutLine::Number`.
   bool TakeNumber(int line, std::string_view text, std::uint32_t* number,
                   std::uint32_t largest = std::numeric_limits<std::uint32_t>::max());
   /// Tells line `line` of the file being read as left out, for `why`.

@@ -1184,6 +1184,11 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
   // A material no catalogue holds.
   const auto unknown = dir / "unknown.et2";
   std::ofstream(unknown, std::ios::binary) << Utf8ToCp932("1F,配管,999,X,4,PF内,4,4\r\n");
+  // A heading without a row under it (the length bar's totals kept it,
+  // and 保存 wrote a file of it alone: ",--配管, ,0,,").
+  const auto lengthHeading = dir / "heading.ss0", ductHeading = dir / "heading.ss4";
+  std::ofstream(lengthHeading, std::ios::binary) << Utf8ToCp932(",--配管小計[plan]--,,0,,\r\n");
+  std::ofstream(ductHeading, std::ios::binary) << Utf8ToCp932(",--亜鉛鉄板ﾀﾞｸﾄ小計[plan]--,0,,0,,\r\n");
   FrameSummaryBars& bars = frame->SummaryBars();
   const struct {
     std::function<void()> showTools;
@@ -1193,8 +1198,10 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
   } cases[] = {
       {[&] { frame->ShowWiringTools(); }, bars.Wiring(), 1732, 1731, {empty, unknown}},
       {[&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, {empty}},
+      {[&] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, {lengthHeading}},
       {[&] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722, {empty}},
       {[&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, {empty}},
+      {[&] { frame->ShowDuctTools(); }, bars.Duct(), 1764, 1763, {ductHeading}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bar->windowTitle().toStdString());
@@ -1214,8 +1221,16 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
     const auto saved = dir / "saved.txt";
     prompts.saveAs = saved.string();
     QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"保存する行がないため、" + saved.string() + " は書き込みませんでした"});
+    const std::vector<std::string> refused{"保存する行がないため、" + saved.string() + " は書き込みませんでした"};
+    EXPECT_EQ(sink.messages, refused);
     EXPECT_FALSE(std::filesystem::exists(saved));
+    // A file of that name keeps what it held.
+    std::ofstream(saved, std::ios::binary) << "previous\r\n";
+    sink.messages.clear();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    EXPECT_EQ(sink.messages, refused);
+    EXPECT_EQ(testsupport::ReadFileBytes(saved), "previous\r\n");
+    std::filesystem::remove(saved);
   }
 }
 
@@ -3664,6 +3679,129 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
               std::vector<std::string>{FormatString("%s の名称か細目が登録されていない行を合計から除きました（%s 行目）",
                                                     file.string().c_str(), told.c_str())});
     EXPECT_EQ(read.totals, good.totals);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Lines of a summary file as spreadsheets and editors write them load as
+// the lines the bars write that they stand for, told nothing, and 保存
+// writes the same: a heading whose value is no number is taken with its
+// rows (it was left out, and its rows with it); a quoted cell that holds
+// a line break, CR LF or a spreadsheet's LF, is one field, the break one
+// blank as 保存 writes it, and a line after it is told by its own line in
+// the file (the cell's lines were told as cut short); no-break spaces
+// around a number or a value are passed over as blanks are (told as no
+// number or value); a line of tabs, full-width blanks or no-break spaces
+// is passed over as a line of blanks is (told as cut short).  A stray
+// quote costs its own line alone: the lines after it load, and it stays
+// cut short even where a later line's quote would close it.
+TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBarsWrite) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  using Lines = std::vector<std::string>;
+  const std::map<std::string, std::vector<std::size_t>> numberFields = {
+      {"ss0", {3}}, {"ss2", {2}}, {"ss4", {2, 4}}, {"et2", {2, 4}}};
+  // An edit of a file's lines, given its number fields: the lines it
+  // gives (a line may hold the line breaks of a quoted cell), the lines
+  // the bars write that read as them, and the lines of the file it gives
+  // that were cut short.  Field 1 is a text in every bar's file, the
+  // wiring file's layer, which its totals do not show.
+  struct Edited {
+    Lines lines, twin;
+    std::vector<std::size_t> cut;
+  };
+  const std::pair<const char*, std::function<Edited(const Lines&, const std::vector<std::size_t>&)>> edits[] = {
+      {"headings whose value is no number",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           Lines fields = CommaFields(line);
+           if (fields[1].starts_with("--")) fields.back() = "x";
+           e.lines.push_back(JoinedFields(fields));
+         }
+         return e;
+       }},
+      {"cells holding a line break",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{lines, lines, {}};
+         Lines fields = CommaFields(lines.back());
+         for (const char* cell : {"\"洋風\r\n大便器\"", "\"洋風\n\n大便器\""}) {
+           fields[1] = cell;
+           e.lines.push_back(JoinedFields(fields));
+         }
+         for (const char* cell : {"洋風 大便器", "洋風  大便器"}) {
+           fields[1] = cell;
+           e.twin.push_back(JoinedFields(fields));
+         }
+         // The two lines span two and three lines of the file.
+         e.lines.push_back(JoinedFields({fields[0], fields[1]}));
+         e.cut.push_back(lines.size() + 6);
+         return e;
+       }},
+      {"stray quotes",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Lines stray = CommaFields(lines.back());
+         stray[1] = "\"洋風";
+         Edited e{lines, lines, {lines.size() + 1, lines.size() + 3}};
+         e.lines.insert(e.lines.end(), {JoinedFields(stray), lines.back(), JoinedFields(stray)});
+         e.twin.push_back(lines.back());
+         return e;
+       }},
+      {"no-break spaces around the numbers and values",
+       [](const Lines& lines, const std::vector<std::size_t>& numbers) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           Lines fields = CommaFields(line);
+           for (const std::size_t field : numbers)
+             if (!fields[field].empty()) fields[field] = "\u00A0" + fields[field] + "\u00A0";
+           if (!fields.back().empty()) fields.back() = "\u00A0 " + fields.back() + "\u00A0";
+           e.lines.push_back(JoinedFields(fields));
+         }
+         return e;
+       }},
+      {"lines of tabs, full-width blanks and no-break spaces",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{lines, lines, {}};
+         e.lines.insert(e.lines.begin() + 1, {"\t\t", "　　", "\u00A0", "\t,　,\u00A0 "});
+         return e;
+       }},
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string name = std::string("1F-配管.") + c.extension;
+    const Lines lines = CrLfLines(FileText(dir / name));
+    ASSERT_FALSE(CommaFields(lines.back())[1].starts_with("--")) << lines.back();
+    for (std::size_t k = 0; k < std::size(edits); ++k) {
+      SCOPED_TRACE(edits[k].first);
+      const Edited e = edits[k].second(lines, numberFields.at(c.extension));
+      // The quantity and wiring files have no headings.
+      if (e.lines == lines) continue;
+      // In UTF-8, which holds the no-break space; each file under the name
+      // its calculations are labelled with.
+      const auto write = [&](const std::string& folder, const Lines& written) {
+        std::filesystem::create_directories(dir / folder);
+        std::string text = bom;
+        for (const std::string& line : written) text += line + "\r\n";
+        std::ofstream(dir / folder / name, std::ios::binary) << text;
+        return dir / folder / name;
+      };
+      const LoadedAndSaved twin = LoadAndSave(c, write("twin" + std::to_string(k), e.twin), "twin.saved");
+      ASSERT_EQ(twin.told, Lines{});
+      const auto file = write("edited" + std::to_string(k), e.lines);
+      const LoadedAndSaved read = LoadAndSave(c, file, "edited.saved");
+      std::string cut;
+      for (const std::size_t line : e.cut) cut += (cut.empty() ? "" : ", ") + std::to_string(line);
+      EXPECT_EQ(read.told, e.cut.empty() ? Lines{}
+                                         : Lines{FormatString("%s の項目が足りない行を合計から除きました（%s 行目）",
+                                                              file.string().c_str(), cut.c_str())});
+      EXPECT_EQ(read.totals, twin.totals);
+      EXPECT_EQ(read.saved, twin.saved);
+    }
   }
 }
 

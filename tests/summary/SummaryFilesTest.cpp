@@ -329,6 +329,31 @@ TEST(SummaryLoadTest, ValuesThatAreNoFiniteNumberOrWouldOverflowATotalAreLeftOut
   EXPECT_EQ(taken.back(), (std::pair<std::string, double>{"i", 1e308}));
 }
 
+// A quoted field goes on in the lines after it only as far as a
+// spreadsheet's cell can (254 lines): a stray quote whose field a quote far
+// below would close costs its own line alone, where the lines up to that
+// quote read as one row of nothing, told nothing.
+TEST(SummaryLoadTest, AStrayQuoteIsNoCellOfTheRestOfALargeFile) {
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const auto path = dir / "stray.ss0";
+  std::string text = "\"a,1\r\n";
+  for (int i = 0; i < 300; ++i) text += "b,1\r\n";
+  WriteBytes(path, text + "c\",1\r\n");
+  SummaryLoad load;
+  int rows = 0;
+  ASSERT_EQ(load.ReadFile(path.string(), {.whole = 2},
+                          [&](const std::vector<std::string>& fields, int line) {
+                            if (!load.TakeValue(line, fields[1])) return false;
+                            ++rows;
+                            return true;
+                          }),
+            1);
+  EXPECT_EQ(rows, 301);
+  EXPECT_EQ(sink.messages,
+            std::vector<std::string>{path.string() + " の項目が足りない行を合計から除きました（1 行目）"});
+}
+
 TEST_F(Ss0FileTest, LoadedFilesTotalPerLabelAndSize) {
   d.AddPipe(1001, "A-a", "1000");
   d.AddPipe(1001, "B-a", "234.5");
