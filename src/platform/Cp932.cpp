@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -176,9 +179,8 @@ char* PutUtf8(char* out, char32_t cp) {
 // Decodes the characters that begin before `limit` (the last may end one
 // byte after it) into `out`, which has room for 4 bytes per byte decoded (a
 // double-byte character and its tag take at most 8).  Returns the end of
-// the output; `*used` is the count of bytes decoded, and `*invalid` grows
-// by the count of bytes that begin no character.
-char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::size_t* used, std::size_t* invalid) {
+// the output; `*used` is the count of bytes decoded.
+char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::size_t* used) {
   const EncodeTables* tables = nullptr;
   std::size_t i = 0;
   while (i < limit) {
@@ -191,7 +193,6 @@ char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::siz
     int length = 0;
     char32_t cp = Cp932CharacterAt(bytes, i, &length);
     if (length == 0) {
-      ++*invalid;
       // A byte that is no character keeps a code point of its own.
       if (b == 0x80) cp = 0x80;
       else if (b == 0xA0) cp = 0xF8F0;
@@ -211,39 +212,39 @@ char* DecodeCp932(std::string_view bytes, std::size_t limit, char* out, std::siz
   return out;
 }
 
-/// `Cp932ToUtf8` into `out`, giving the count of bytes that begin no
-/// character.
-std::size_t DecodeCountingInvalid(std::string_view bytes, std::string& out) {
-  // Decoded on the stack a piece at a time: a short text (nearly all of a
-  // drawing's) then takes only the memory it needs.
+/// Appends the code page bytes decoded, on the stack a piece at a time.
+void AppendCp932(std::string& out, std::string_view bytes) {
   constexpr std::size_t kPiece = 128;
   char buffer[4 * (kPiece + 1)];
   std::size_t used = 0;
-  std::size_t invalid = 0;
-  if (bytes.size() <= kPiece) {
-    const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used, &invalid);
-    out.assign(buffer, static_cast<std::size_t>(end - buffer));
-    return invalid;
-  }
-  out.clear();
-  out.reserve(bytes.size() + bytes.size() / 2);
   for (std::size_t at = 0; at < bytes.size(); at += used) {
     const std::string_view rest = bytes.substr(at);
-    const char* end = DecodeCp932(rest, std::min(kPiece, rest.size()), buffer, &used, &invalid);
+    const char* end = DecodeCp932(rest, std::min(kPiece, rest.size()), buffer, &used);
     out.append(buffer, static_cast<std::size_t>(end - buffer));
   }
-  return invalid;
 }
 
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view bytes) {
   std::string out;
-  DecodeCountingInvalid(bytes, out);
+  Cp932ToUtf8(bytes, out);
   return out;
 }
 
-void Cp932ToUtf8(std::string_view bytes, std::string& out) { DecodeCountingInvalid(bytes, out); }
+void Cp932ToUtf8(std::string_view bytes, std::string& out) {
+  // A short text (nearly all of a drawing's) takes only the memory it needs.
+  if (bytes.size() <= 128) {
+    char buffer[4 * 129];
+    std::size_t used = 0;
+    const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used);
+    out.assign(buffer, static_cast<std::size_t>(end - buffer));
+    return;
+  }
+  out.clear();
+  out.reserve(bytes.size() + bytes.size() / 2);
+  AppendCp932(out, bytes);
+}
 
 namespace {
 
@@ -427,51 +428,246 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text) {
-  text.clear();
-  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kUtf8Mark)) {
-    bytes.remove_prefix(kUtf8Mark.size());
-    if (!IsUtf8(bytes) || bytes.find('\0') != std::string_view::npos) return TextFileCoding::Neither;
-    text.assign(bytes);
-    return TextFileCoding::Utf8;
-  }
-  // The marks of UTF-16 and UTF-32 begin with these; their text holds NUL
-  // bytes, which no text of either code has.
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-      bytes.find('\0') != std::string_view::npos)
-    return TextFileCoding::Neither;
-  // The code page's reading, with the count of bytes that begin no
-  // character there; most files are in the code page, and are no UTF-8
-  // from their first character beyond ASCII on.
-  const std::size_t notCodePage = DecodeCountingInvalid(bytes, text);
-  if (notCodePage == 0 && !IsUtf8(bytes)) return TextFileCoding::CodePage;
-  // The bytes that begin no character in UTF-8, and whether the UTF-8
-  // reading holds a character of three bytes that the code page holds too,
-  // or a look-alike of one ("−" for "－"), and no private-use one: a kana,
-  // a kanji, a full-width form.  Texts in the code page seldom read so;
-  // when they do, mostly as characters it lacks (a half-width katakana and
-  // a kanji: "ﾜ削" is DC 8D ED 8F, a Syriac letter and the first bytes of a
-  // Hangul one).
-  const EncodeTables& tables = Tables();
-  std::size_t notUtf8 = 0;
-  bool japanese = false;
+namespace {
+
+/// How one line of a text file reads.
+enum class LineCode : unsigned char {
+  Ascii,     ///< the same in both codes
+  Both,      ///< UTF-8 throughout and characters of the code page throughout
+  Utf8,      ///< UTF-8, and no text in the code page or holding a kana, kanji or full-width form
+  CodePage,  ///< no UTF-8; the code page, keeping a byte that is no character
+  Neither,   ///< a NUL byte, or UTF-8 with a byte damaged
+};
+
+/// A line of the file: its bytes, where the next line begins, and how it
+/// reads.
+struct FileLine {
+  std::size_t begin;
+  std::uint32_t length;
+  unsigned char ending;  ///< the count of the bytes of its end: CR LF, LF or CR, none
+  LineCode code;
+  LineCode around;  ///< the code of the lines around it
+  bool lookAlikes;  ///< in UTF-8, it holds a look-alike of a code page character
+};
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+/// Whether a byte of the word is 0.
+constexpr bool HasZeroByte(std::uint64_t word) { return ((word - kEveryByte) & ~word & (kEveryByte * 0x80)) != 0; }
+
+/// Whether a code point is one that `CodePageFormOf` changes.
+constexpr bool IsLookAlike(char32_t cp) {
+  return cp == 0x301C || cp == 0x2212 || cp == 0x2016 || cp == 0x2014 || cp == 0x00A2 || cp == 0x00A3 ||
+         cp == 0x00AC || cp == 0x00A6;
+}
+
+/// Whether the bytes begin no character of the code page anywhere.
+bool IsCodePageText(std::string_view bytes) {
   for (std::size_t pos = 0; pos < bytes.size();) {
+    int length = 0;
+    Cp932CharacterAt(bytes, pos, &length);
+    if (length == 0) return false;
+    pos += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+/// How a line that holds a byte beyond ASCII and no NUL reads.
+///
+/// UTF-8 throughout, it is UTF-8 when it holds a character of three bytes
+/// that the code page holds too (or a look-alike of one) other than a
+/// private-use one: every kana, kanji and full-width form is one, and the
+/// code page's text seldom reads so (a rare kanji before another
+/// character).  It is UTF-8 as well when it is no text in the code page;
+/// otherwise both (half-width katakana: "ﾂｧ" is C2 A7, "§" in UTF-8).
+///
+/// A line that is no UTF-8 is UTF-8 damaged (a byte replaced, lost or
+/// added in a transfer or an edit) when its UTF-8 reading holds such
+/// characters and few bytes that begin none: each damage leaves one to
+/// three of them, where the code page's text has one for almost every
+/// character (its lead bytes 0x81-0x9F never begin a character of UTF-8)
+/// and hardly ever a character of three bytes.  Otherwise it reads in the
+/// code page, a byte that is no character kept (a drawing's text may hold
+/// one).
+LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* lookAlikes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t n = line.size();
+  const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
+  const auto japanese = [&](char32_t cp) {
+    return (cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0;
+  };
+  std::size_t notUtf8 = 0;
+  // Characters of three bytes: whether one of them is such a character is
+  // looked up until one is; their count bounds the count of them.
+  std::size_t threeBytes = 0;
+  bool anyJapanese = false;
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char b0 = b[i];
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+      if (i + 2 < n && continuation(i + 1) && continuation(i + 2)) {
+        const char32_t cp = static_cast<char32_t>((b0 & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
+        if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+          ++threeBytes;
+          if (!anyJapanese) anyJapanese = japanese(cp);
+          if (cp == 0x301C || cp == 0x2212 || cp == 0x2016 || cp == 0x2014) *lookAlikes = true;
+          i += 3;
+          continue;
+        }
+      }
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+      if (i + 1 < n && continuation(i + 1)) {
+        if (b0 == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xAC || b[i + 1] == 0xA6))
+          *lookAlikes = true;
+        i += 2;
+        continue;
+      }
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      if (i + 3 < n && continuation(i + 1) && continuation(i + 2) && continuation(i + 3)) {
+        const char32_t cp = static_cast<char32_t>((b0 & 0x07) << 18 | (b[i + 1] & 0x3F) << 12 |
+                                                  (b[i + 2] & 0x3F) << 6 | (b[i + 3] & 0x3F));
+        if (cp >= 0x10000 && cp <= 0x10FFFF) {
+          i += 4;
+          continue;
+        }
+      }
+    }
+    ++notUtf8;
+    ++i;
+    // No more characters of three bytes could make it damaged UTF-8.
+    if (notUtf8 > 2 * (threeBytes + (n - i) / 3) + 2) return LineCode::CodePage;
+  }
+  if (notUtf8 == 0) return anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
+  if (threeBytes == 0) return LineCode::CodePage;
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < n;) {
     const std::size_t at = pos;
-    const char32_t cp = NextUtf8CodePoint(bytes, pos);
-    if (cp == kInvalid) ++notUtf8;
-    else if (pos - at == 3 && (cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0)
-      japanese = true;
+    const char32_t cp = NextUtf8CodePoint(line, pos);
+    if (pos - at == 3 && japanese(cp)) ++count;
   }
-  if (notUtf8 == 0 && (japanese || notCodePage > 0)) {
-    text.assign(bytes);
-    return TextFileCoding::Utf8;
+  return count > 0 && notUtf8 <= 2 * count + 2 ? LineCode::Neither : LineCode::CodePage;
+}
+
+/// Appends a line read in UTF-8, its look-alikes as the code page's forms.
+void AppendUtf8Line(std::string& text, std::string_view line, bool lookAlikes) {
+  if (!lookAlikes) {
+    text.append(line);
+    return;
   }
-  if (notUtf8 > 0 && notUtf8 < notCodePage) {
-    text.clear();
+  for (std::size_t pos = 0; pos < line.size();) {
+    const std::size_t at = pos;
+    const char32_t cp = NextUtf8CodePoint(line, pos);
+    if (IsLookAlike(cp)) AppendUtf8(text, CodePageFormOf(cp));
+    else text.append(line.substr(at, pos - at));
+  }
+}
+
+}  // namespace
+
+std::string WithCodePageForms(std::string_view utf8) {
+  std::string text;
+  text.reserve(utf8.size());
+  AppendUtf8Line(text, utf8, true);
+  return text;
+}
+
+TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::vector<std::size_t>* unreadable) {
+  text.clear();
+  if (unreadable) unreadable->clear();
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  const bool marked = bytes.starts_with(kUtf8Mark);
+  if (marked) bytes.remove_prefix(kUtf8Mark.size());
+  // The marks of UTF-16 and UTF-32 (FF FE 00 00 is UTF-32's).
+  else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+           bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
     return TextFileCoding::Neither;
+  // Each line on its own: a file joined from two, or damaged in a line,
+  // loses no more than the lines that read in neither code.  A line ends
+  // at CR LF, LF or a CR alone, bytes that neither code uses inside a
+  // character.
+  const EncodeTables& tables = Tables();
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  // A line as long as 4 GiB would be cut: no file read here is as large.
+  if (n > std::numeric_limits<std::uint32_t>::max()) return TextFileCoding::Neither;
+  std::vector<FileLine> lines;
+  lines.reserve(n / 32 + 1);
+  for (std::size_t begin = 0; begin < n;) {
+    // Eight bytes at a time up to the word that holds the line's end.
+    std::size_t i = begin;
+    std::uint64_t all = 0;
+    bool nul = false;
+    for (std::uint64_t word; i + 8 <= n; i += 8) {
+      std::memcpy(&word, b + i, 8);
+      if (HasZeroByte(word ^ (kEveryByte * '\n')) || HasZeroByte(word ^ (kEveryByte * '\r'))) break;
+      all |= word;
+      nul |= HasZeroByte(word);
+    }
+    for (; i < n && b[i] != '\n' && b[i] != '\r'; ++i) {
+      all |= b[i];
+      nul |= b[i] == 0;
+    }
+    const unsigned char ending = i == n ? 0 : b[i] == '\r' && i + 1 < n && b[i + 1] == '\n' ? 2 : 1;
+    FileLine line{begin, static_cast<std::uint32_t>(i - begin), ending, LineCode::Ascii, LineCode::Both, false};
+    if (nul) line.code = LineCode::Neither;
+    else if (all & (kEveryByte * 0x80)) line.code = ReadingOfLine(bytes.substr(begin, i - begin), tables, &line.lookAlikes);
+    lines.push_back(line);
+    begin = i + ending;
   }
-  return TextFileCoding::CodePage;
+  // The code of the lines around each: of the nearest line before it that
+  // reads in one code, else of the nearest after it.  A line that reads as
+  // both takes it, so that each part of a file joined from two reads in
+  // its own, and a line of the code page that holds a byte that is no
+  // character there (UTF-8 damaged where its characters are of two bytes,
+  // "×" or "φ") reads in neither among lines of UTF-8; the mark makes the
+  // whole file's code UTF-8.
+  const auto oneCode = [](LineCode code) { return code == LineCode::CodePage || code == LineCode::Utf8; };
+  for (LineCode last = LineCode::Both; FileLine& line : lines) {
+    line.around = marked ? LineCode::Utf8 : last;
+    if (oneCode(line.code)) last = line.code;
+  }
+  LineCode next = LineCode::Both;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (line->around == LineCode::Both) line->around = next;
+    if (oneCode(line->code)) next = line->code;
+  }
+  bool readable = false;
+  bool unread = false;
+  for (FileLine& line : lines) {
+    if (line.code == LineCode::Both && line.around == LineCode::Utf8) line.code = LineCode::Utf8;
+    else if (line.code == LineCode::Both) line.code = LineCode::CodePage;
+    else if (line.code == LineCode::CodePage && line.around == LineCode::Utf8 &&
+             !IsCodePageText(bytes.substr(line.begin, line.length)))
+      line.code = LineCode::Neither;
+    readable |= line.code != LineCode::Neither && line.length > 0;
+    unread |= line.code == LineCode::Neither;
+  }
+  if (unread && !readable) return TextFileCoding::Neither;
+  text.reserve(n + n / 2);
+  bool codePage = false;
+  bool utf8 = false;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const FileLine& line = lines[k];
+    const std::string_view content = bytes.substr(line.begin, line.length);
+    switch (line.code) {
+      case LineCode::Ascii: text.append(content); break;
+      case LineCode::Utf8: AppendUtf8Line(text, content, line.lookAlikes); break;
+      case LineCode::Both:  // resolved above
+      case LineCode::CodePage: AppendCp932(text, content); break;
+      case LineCode::Neither:
+        if (unreadable) unreadable->push_back(k);
+        break;
+    }
+    text.append(bytes.substr(line.begin + line.length, line.ending));
+    codePage |= line.code == LineCode::CodePage;
+    utf8 |= line.code == LineCode::Utf8;
+  }
+  if (codePage) return utf8 ? TextFileCoding::Mixed : TextFileCoding::CodePage;
+  return utf8 || marked ? TextFileCoding::Utf8 : TextFileCoding::CodePage;
 }
 
 std::string PathForDisplay(std::string_view path) {

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Decodes code page 932 bytes into UTF-8.
 std::string Cp932ToUtf8(std::string_view bytes);
@@ -37,25 +38,44 @@ bool IsUtf8(std::string_view text);
 enum class TextFileCoding {
   CodePage,  ///< code page 932, as this program writes its text files
   Utf8,      ///< UTF-8, with or without a byte order mark
-  Neither,   ///< no text of either (UTF-16, a NUL byte, damaged UTF-8)
+  Mixed,     ///< lines of each: a file joined from two
+  Neither,   ///< no line of either (UTF-16, NUL bytes)
 };
 
 /// Decodes a text file saved in code page 932 or in UTF-8 (spreadsheets
 /// save "CSV UTF-8" with a byte order mark, online sheets without one) into
-/// `text`, UTF-8 without the mark; `text` is empty for `Neither`.
-/// - A byte order mark of UTF-8 makes the file UTF-8; the rest must be
-///   UTF-8 throughout.  One of UTF-16 or UTF-32, or a NUL byte, is neither.
-/// - Bytes that are UTF-8 throughout read as UTF-8 when they hold a
-///   character of three bytes that the code page holds, other than a
-///   private-use one (every kana, kanji and full-width or half-width form
-///   is one), or when they are no text in the code page.  Other bytes can
-///   be both: short texts of half-width katakana ("ﾂｧ" is C2 A7, "§" in
-///   UTF-8), a half-width katakana before a kanji ("ﾜ削" reads as a Syriac
-///   and a Hangul letter); they read in the code page.
-/// - Other bytes read in the code page as `Cp932ToUtf8` reads them (a byte
-///   that is no character kept as it is), unless fewer of them are no
-///   character in UTF-8 than in the code page: UTF-8 damaged, neither.
-TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text);
+/// `text`, UTF-8 without the mark, each line on its own (ended by CR LF, LF
+/// or a CR alone, which `text` keeps), so that a file joined from two codes
+/// reads whole and a damaged line costs itself alone.
+/// - A line of UTF-8 throughout reads as UTF-8 when it holds a character of
+///   three bytes that the code page holds, other than a private-use one
+///   (every kana, kanji and full-width or half-width form is one), or when
+///   it is no text in the code page.  Others can be both: short texts of
+///   half-width katakana ("ﾂｧ" is C2 A7, "§" in UTF-8), a half-width
+///   katakana before a kanji ("ﾜ削" reads as a Syriac and a Hangul letter).
+///   They read as UTF-8 in a file with the mark; else in the code of the
+///   nearest line before them that reads in one code (after them at the
+///   file's start), so that each part of a file joined from two reads in
+///   its own; in a file of no such line, in the code page.
+/// - A line that is no UTF-8 reads in the code page as `Cp932ToUtf8` reads
+///   it (a byte that is no character kept as it is), unless it is UTF-8
+///   with a byte damaged: its UTF-8 reading holds such characters, and few
+///   bytes (at most two per character and two more) that begin none; or
+///   it holds a byte that is no character of the code page either, in a
+///   file with the mark or among lines of UTF-8 (as above).
+/// - Look-alikes that the code page has a form of ("〜" U+301C, "−"
+///   U+2212: see `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"),
+///   as they read from the code page.
+/// A line with a NUL byte, or UTF-8 damaged, reads in neither: it is empty
+/// in `text` and its number (from 0) goes to `unreadable`.  A file that
+/// has the mark of UTF-16 or UTF-32, or holds no line of either but such
+/// lines, is `Neither`: `text` and `unreadable` are empty.
+TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text,
+                              std::vector<std::size_t>* unreadable = nullptr);
+
+/// The text with the look-alikes that the code page has a form of as that
+/// form, as `DecodeTextFile` reads them.
+std::string WithCodePageForms(std::string_view utf8);
 
 /// A file's path (its bytes) as text to show the user.  A path in UTF-8
 /// is shown as it is.  Otherwise each part between "/" that is no UTF-8 is

@@ -83,23 +83,33 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
     }
     text += "\r\n";
   }
-  // In the code page, unless a text would not read back from it (a
-  // character it lacks, loaded from a file in UTF-8): then in UTF-8 with
-  // its byte order mark, so that nothing becomes "?".
+  // In the code page, where a read gives back every text (a look-alike
+  // such as "〜" as the code page's own form "～"); else in UTF-8 with its
+  // byte order mark, so that nothing becomes "?" or reads otherwise: a
+  // character the code page lacks (loaded from a file in UTF-8), a text
+  // whose bytes in the code page read as UTF-8 ("繧｢繧ｯ" is アク), or bytes
+  // that are no character of it and read as damaged UTF-8 (a drawing's
+  // text written in UTF-8 by another program).
   bool lossy = false;
   std::string bytes = Utf8ToCp932(text, &lossy);
-  if (lossy || Cp932ToUtf8(bytes) != text) bytes = "\xEF\xBB\xBF" + text;
+  if (!lossy) {
+    std::string back;
+    DecodeTextFile(bytes, back);
+    lossy = back != WithCodePageForms(text);
+  }
+  if (lossy) bytes = "\xEF\xBB\xBF" + text;
   std::string error;
   if (WriteFileAtomic(path, bytes, &error)) return true;
   MessagePrintf("Unable to save data\n%s", error.c_str());
   return false;
 }
 
-bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                      std::vector<std::size_t>* unreadable) {
   std::string bytes;
   if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
   std::string text;
-  if (DecodeTextFile(bytes, text) == TextFileCoding::Neither) {
+  if (DecodeTextFile(bytes, text, unreadable) == TextFileCoding::Neither) {
     if (error) *error = FileReason(FileAction::Read, path, "文字コードがシフトJIS でも UTF-8 でもありません");
     return false;
   }
@@ -218,14 +228,17 @@ bool SplitFields(std::string_view text, std::vector<std::string>& fields) {
 /// ends inside a quoted field that is closed neither within
 /// kMaxSpannedLines lines nor before the end of the file, or that a quote
 /// closes only so that the lines give other than the `whole` fields of a
-/// line (a stray quote, or a line cut short inside a cell): the line was
+/// line (a stray quote, or a line cut short inside a cell), or whose cell
+/// runs into a line read in neither code (`unreadable`): the line was
 /// cut short, and the lines after it are read, and told, by themselves.
-bool SplitRecord(const std::vector<std::string>& lines, std::size_t& at, std::size_t whole,
-                 std::vector<std::string>& fields) {
+bool SplitRecord(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable, std::size_t& at,
+                 std::size_t whole, std::vector<std::string>& fields) {
   if (SplitFields(lines[at], fields)) return true;
   std::string joined = lines[at];
   std::vector<std::string> spanned;
   for (std::size_t next = at + 1; next < lines.size() && next - at < kMaxSpannedLines; ++next) {
+    // A line read in neither code ends the cell unclosed.
+    if (std::binary_search(unreadable.begin(), unreadable.end(), next)) break;
     joined += ' ';
     joined += lines[next];
     // A line without a quote cannot close the field.
@@ -255,15 +268,18 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return 0;
   std::vector<std::string> lines;
-  if (std::string why; !ReadSummaryLines(path, lines, &why)) {
+  std::vector<std::size_t> unreadable;
+  if (std::string why; !ReadSummaryLines(path, lines, &why, &unreadable)) {
     MessagePrintf("Unable to load data\n%s", why.c_str());
     return 0;
   }
+  for (const std::size_t i : unreadable) LeaveOut(static_cast<int>(i + 1), LeftOutLine::Code);
   int rows = 0;
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::binary_search(unreadable.begin(), unreadable.end(), i)) continue;
     const int number = static_cast<int>(i + 1);
-    const bool closed = SplitRecord(lines, i, fields.whole, line);
+    const bool closed = SplitRecord(lines, unreadable, i, fields.whole, line);
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     const bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
     if (heading) {
@@ -281,7 +297,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   std::string told;
   const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
   static constexpr const char* kWhy[] = {"項目が足りない", "値が数値でないか、合計が大きすぎる", "番号が数値でない",
-                                         "名称か細目が登録されていない"};
+                                         "名称か細目が登録されていない", "シフトJIS でも UTF-8 でも読めない"};
   static_assert(std::size(kWhy) == std::tuple_size_v<decltype(leftOut_)>);
   for (std::size_t why = 0; why < leftOut_.size(); ++why)
     if (!leftOut_[why].empty())

@@ -5,8 +5,8 @@
 ///
 /// Files are code page 932 text, written with CR LF line ends and read
 /// with CR LF, LF or a CR alone, and read in UTF-8 as well (as spreadsheets
-/// save them).  A write goes through a temporary file, so a failed save
-/// never destroys the previous file.
+/// save them), each line in its own code.  A write goes through a temporary
+/// file, so a failed save never destroys the previous file.
 
 #include <array>
 #include <cstddef>
@@ -49,8 +49,9 @@ std::string AutoSaveFileName(const std::string& name, int* check);
 std::string SummaryNameMessage(int check, const std::string& name);
 
 /// Writes the lines, each ended by CR LF, in code page 932 (in UTF-8 with
-/// a byte order mark when a text would not read back from the code page:
-/// it lacks a character); a line break inside a line (CR LF, LF or a CR
+/// a byte order mark when a text would not read back from the code page as
+/// `ReadSummaryLines` reads it, a look-alike as the code page's form: it
+/// lacks a character, or its bytes there read as UTF-8); a line break inside a line (CR LF, LF or a CR
 /// alone in a field's text) is written as one blank.  False when the file
 /// could not be written: the previous file then stays, and "Unable to save
 /// data" says why, naming the file.
@@ -62,10 +63,12 @@ inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 
 /// Reads the lines of a file (ended by CR LF, LF or a CR alone, see
 /// `SplitTextLines`) in code page 932 or in UTF-8, with or without a byte
-/// order mark, as `DecodeTextFile` tells them apart.  False, with the
-/// reason in `error`, when it cannot be read, is larger than
-/// kMaxSummaryFileBytes or is a text of neither.
-bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+/// order mark, each as `DecodeTextFile` tells them apart; a line of neither
+/// is empty, its number (from 0) in `unreadable`.  False, with the reason
+/// in `error`, when it cannot be read, is larger than kMaxSummaryFileBytes
+/// or is a text of neither.
+bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr,
+                      std::vector<std::size_t>* unreadable = nullptr);
 
 /// The label of a loaded file's rows: its name without folder and
 /// extension (a name in the code page as the text it decodes to), cut to
@@ -118,6 +121,7 @@ enum class LeftOutLine {
   Value,         ///< "値が数値でないか、合計が大きすぎる"
   Number,        ///< "番号が数値でない": a code or number field
   Unregistered,  ///< "名称か細目が登録されていない": in no catalogue
+  Code,          ///< "シフトJIS でも UTF-8 でも読めない": a NUL byte, damaged UTF-8
 };
 
 /// The rows that the loads of summary files bring into one grid.  A row's
@@ -174,7 +178,7 @@ class SummaryLoad {
  private:
   double magnitude_ = 0.0;
   /// The lines of the file being read left out, by `LeftOutLine`.
-  std::array<std::vector<int>, 4> leftOut_;
+  std::array<std::vector<int>, 5> leftOut_;
   /// The lines of the file being read totalled under a catalogue's name.
   std::vector<int> renamed_;
 };

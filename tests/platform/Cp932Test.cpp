@@ -173,51 +173,138 @@ TEST(Cp932, CompareUsesCodePageByteOrder) {
 
 }  // namespace
 
-// Text files in the code page or in UTF-8 are told apart by what holds up:
-// a byte order mark, bytes that begin no character in one of the codes, and
-// characters of three bytes that the code page holds.  Texts that can be
-// both read in the code page.
+// Text files in the code page or in UTF-8 are told apart line by line by
+// what holds up: a byte order mark, bytes that begin no character in one of
+// the codes, and characters of three bytes that the code page holds.  Lines
+// that can be both read in the code of the file around them.
 TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
   const std::string kana = "配管 ｻｲｽﾞ 20A×2";
+  const std::string cp = Utf8ToCp932(kana);
+  const std::string damaged = "配管,弁,洋風大便器,\xE9\x85,長方形ダクト";
   const struct {
     const char* what;
     std::string bytes;
     TextFileCoding coding;
     std::string text;
+    std::vector<std::size_t> unreadable;
   } cases[] = {
-      {"code page", Utf8ToCp932(kana), TextFileCoding::CodePage, kana},
-      {"UTF-8", kana, TextFileCoding::Utf8, kana},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" + kana, TextFileCoding::Utf8, kana},
-      {"ASCII", "a,1\r\n", TextFileCoding::CodePage, "a,1\r\n"},
-      {"ASCII with a mark", "\xEF\xBB\xBF" "a,1", TextFileCoding::Utf8, "a,1"},
-      {"empty", "", TextFileCoding::CodePage, ""},
+      {"code page", cp, TextFileCoding::CodePage, kana, {}},
+      {"UTF-8", kana, TextFileCoding::Utf8, kana, {}},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + kana, TextFileCoding::Utf8, kana, {}},
+      {"ASCII", "a,1\r\n", TextFileCoding::CodePage, "a,1\r\n", {}},
+      {"ASCII with a mark", "\xEF\xBB\xBF" "a,1", TextFileCoding::Utf8, "a,1", {}},
+      {"empty", "", TextFileCoding::CodePage, "", {}},
       // Both: half-width katakana (C2 A7 is "§", C3 A8 "è").
-      {"ﾂｧ", Utf8ToCp932("ﾂｧ,ﾃｨ"), TextFileCoding::CodePage, "ﾂｧ,ﾃｨ"},
+      {"ﾂｧ", Utf8ToCp932("ﾂｧ,ﾃｨ"), TextFileCoding::CodePage, "ﾂｧ,ﾃｨ", {}},
       // Both: a Syriac letter and a Hangul one in UTF-8.
-      {"ﾜ削除", Utf8ToCp932("ﾜ削除"), TextFileCoding::CodePage, "ﾜ削除"},
-      // A minus sign as a Mac or a spreadsheet types it reads as the code
-      // page's look-alike, which it holds.
-      {"minus sign", "\xE2\x88\x92" "Ab", TextFileCoding::Utf8, "\xE2\x88\x92" "Ab"},
+      {"ﾜ削除", Utf8ToCp932("ﾜ削除"), TextFileCoding::CodePage, "ﾜ削除", {}},
+      // A line that can be both takes the code of the lines around it.
+      {"both in a UTF-8 file", kana + "\r\nCaf\xC3\xA9\r\n", TextFileCoding::Utf8, kana + "\r\nCafé\r\n", {}},
+      {"both in a file with the mark", "\xEF\xBB\xBF" "Caf\xC3\xA9", TextFileCoding::Utf8, "Café", {}},
+      {"both in a code page file", cp + "\r\nCaf\xC3\xA9\r\n", TextFileCoding::CodePage, kana + "\r\nCafﾃｩ\r\n", {}},
+      {"both at the start", "Caf\xC3\xA9\r\n" + kana, TextFileCoding::Utf8, "Café\r\n" + kana, {}},
+      {"both in each part of a joined file",
+       cp + "\r\nCaf\xC3\xA9\r\n" + kana + "\r\nCaf\xC3\xA9\r\n" + cp + "\r\nCaf\xC3\xA9", TextFileCoding::Mixed,
+       kana + "\r\nCafﾃｩ\r\n" + kana + "\r\nCafé\r\n" + kana + "\r\nCafﾃｩ", {}},
+      // Look-alikes as Linux and Mac input methods and converters write
+      // them read as the code page's forms, which it holds.
+      {"minus sign", "\xE2\x88\x92" "Ab", TextFileCoding::Utf8, "－Ab", {}},
+      {"look-alikes", "\xE3\x80\x9C\xE2\x88\x92\xE2\x80\x96\xE2\x80\x94\xC2\xA2\xC2\xA3\xC2\xAC\xC2\xA6",
+       TextFileCoding::Utf8, "～－∥―￠￡￢￤", {}},
       // Two-byte characters alone that are no text in the code page.
-      {"φ100×2", "φ100×2", TextFileCoding::Utf8, "φ100×2"},
+      {"φ100×2", "φ100×2", TextFileCoding::Utf8, "φ100×2", {}},
       // A byte that is no character in the code page, as a drawing's text
       // may hold and a summary file then keeps: the code page as before.
       {"stray byte", Utf8ToCp932("配管") + "\x81," + Utf8ToCp932("弁"), TextFileCoding::CodePage,
-       Cp932ToUtf8(Utf8ToCp932("配管") + "\x81," + Utf8ToCp932("弁"))},
-      {"stray byte in ASCII", "a\xFF,1", TextFileCoding::CodePage, Cp932ToUtf8("a\xFF,1")},
+       Cp932ToUtf8(Utf8ToCp932("配管") + "\x81," + Utf8ToCp932("弁")), {}},
+      {"stray byte in ASCII", "a\xFF,1", TextFileCoding::CodePage, Cp932ToUtf8("a\xFF,1"), {}},
+      // Among lines of UTF-8 such a line is UTF-8 damaged ("×" without its
+      // first byte).
+      {"stray byte among UTF-8 lines", kana + "\r\nIV8sq\x97" "3", TextFileCoding::Utf8, kana + "\r\n", {1}},
+      {"stray byte after the mark", "\xEF\xBB\xBF" "IV8sq\x97" "3\r\na", TextFileCoding::Utf8, "\r\na", {0}},
+      {"stray byte among code page lines", cp + "\r\nIV8sq\x97" "3", TextFileCoding::CodePage,
+       kana + "\r\n" + Cp932ToUtf8("IV8sq\x97" "3"), {}},
+      // A file joined from two codes reads each line in its own.
+      {"joined", cp + "\r\n" + kana + "\n" + cp, TextFileCoding::Mixed, kana + "\r\n" + kana + "\n" + kana, {}},
+      {"joined after the mark", "\xEF\xBB\xBF" + kana + "\r\n" + cp, TextFileCoding::Mixed, kana + "\r\n" + kana, {}},
+      // A damaged line or a NUL byte costs its own line.
+      {"UTF-8 with a byte lost", kana + "\r\n" + damaged + "\r\n" + kana, TextFileCoding::Utf8,
+       kana + "\r\n\r\n" + kana, {1}},
+      {"UTF-8 with a byte replaced", "図,洋\x78\x8B風大便器,0,,2,2\r\na", TextFileCoding::CodePage, "\r\na", {0}},
+      {"UTF-8 cut short after its mark", "\xEF\xBB\xBF" + kana + "\r\n" + kana + "\xE9\x85", TextFileCoding::Utf8,
+       kana + "\r\n", {1}},
+      {"a NUL byte", cp + "\r\n" + cp + std::string("\r\n\0", 3), TextFileCoding::CodePage, kana + "\r\n" + kana + "\r\n",
+       {2}},
       // Neither.
-      {"UTF-8 cut short after its mark", "\xEF\xBB\xBF" + kana + "\xE9\x85", TextFileCoding::Neither, ""},
-      {"UTF-8 with a byte lost", "配管,弁,洋風大便器,\xE9\x85,長方形ダクト", TextFileCoding::Neither, ""},
-      {"UTF-16", std::string("\xFF\xFE" "a\0,\0", 6), TextFileCoding::Neither, ""},
-      {"UTF-16 big-endian", std::string("\xFE\xFF\0a", 4), TextFileCoding::Neither, ""},
-      {"a NUL byte", std::string("a\0b", 3), TextFileCoding::Neither, ""},
+      {"damaged alone", damaged, TextFileCoding::Neither, "", {}},
+      {"NUL bytes alone", std::string("a\0b\n\0", 5), TextFileCoding::Neither, "", {}},
+      {"UTF-16", std::string("\xFF\xFE" "a\0,\0", 6), TextFileCoding::Neither, "", {}},
+      {"UTF-16 big-endian", std::string("\xFE\xFF\0a", 4), TextFileCoding::Neither, "", {}},
+      {"UTF-16 without a mark", std::string("a\0,\0\n\0b\0", 8), TextFileCoding::Neither, "", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string text = "left over";
-    EXPECT_EQ(DecodeTextFile(c.bytes, text), c.coding);
+    std::vector<std::size_t> unreadable = {99};
+    EXPECT_EQ(DecodeTextFile(c.bytes, text, &unreadable), c.coding);
     EXPECT_EQ(text, c.text);
+    EXPECT_EQ(unreadable, c.unreadable);
   }
+}
+
+// Every text a user brings, written in the code page and in UTF-8 and
+// damaged in one byte (replaced, lost or added), as the lines a summary
+// file holds: in the code page it reads as written, however it is joined;
+// in UTF-8 it reads as written or, damaged, not at all, and never garbled.
+TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
+  std::vector<std::string> texts;
+  for (const char* folder : {"src/resources/tables", "src/resources/TextData"})
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::SourceDir() / folder)) {
+      const std::string file = testsupport::ReadFileBytes(entry.path());
+      std::string field;
+      for (const char c : file + "\n") {
+        if (c != '\t' && c != ',' && c != '\n' && c != '\r' && c != '"') {
+          field += c;
+          continue;
+        }
+        bool lossy = false;
+        Utf8ToCp932(field, &lossy);
+        if (!lossy && std::any_of(field.begin(), field.end(), [](char b) { return b & 0x80; }))
+          texts.push_back(field);
+        field.clear();
+      }
+    }
+  ASSERT_GT(texts.size(), 1000u);
+  std::mt19937 random(11);
+  std::string read;
+  std::vector<std::size_t> unreadable;
+  std::size_t told = 0;
+  std::size_t damages = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string& a = texts[random() % texts.size()];
+    const std::string& b = texts[random() % texts.size()];
+    const std::string line = i % 2 ? "－1F－配管," + a + "," + std::to_string(i) + "," + b + ",13.5,13.5"
+                                   : a + "," + b + ",20101,IE1.2mm,0,1.5";
+    // A line of the code page, and one in UTF-8 after a line of UTF-8.
+    const std::string joined = Utf8ToCp932(line) + "\r\n－\r\n";
+    ASSERT_NE(DecodeTextFile(joined + line, read, &unreadable), TextFileCoding::Neither);
+    ASSERT_EQ(read, line + "\r\n－\r\n" + line) << line;
+    std::string bytes = line;
+    const std::size_t at = random() % bytes.size();
+    const char byte = static_cast<char>(random() % 256);
+    switch (i % 3) {
+      case 0: bytes[at] = byte; break;
+      case 1: bytes.erase(at, 1); break;
+      default: bytes.insert(at, 1, byte); break;
+    }
+    if (IsUtf8(bytes) || bytes.find('\n') != std::string::npos || bytes.find('\r') != std::string::npos) continue;
+    ++damages;
+    DecodeTextFile(joined + bytes, read, &unreadable);
+    if (unreadable == std::vector<std::size_t>{2}) ++told;
+    // Read at all, it reads in the code page, and the other lines as ever.
+    else ASSERT_EQ(read, line + "\r\n－\r\n" + Cp932ToUtf8(bytes));
+  }
+  EXPECT_GT(told, damages * 99 / 100) << told << " of " << damages;
 }
 
 // Every text of the catalogues and equipment texts the program ships, and

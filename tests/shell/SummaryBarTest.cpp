@@ -3501,19 +3501,16 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
     EXPECT_EQ(loadBoth("cp", "utf8"), twice);
     EXPECT_EQ(loadBoth("bom", "cp"), twice);
 
-    // Neither: UTF-8 with its mark but a character cut short, and UTF-16
-    // with its mark, as a spreadsheet saves "Unicode text".
+    // Neither: UTF-16 with its mark, as a spreadsheet saves "Unicode text".
     std::string utf16 = "\xFF\xFE";
     for (const char16_t unit : QString::fromStdString(text).toStdU16String()) {
       utf16 += static_cast<char>(unit & 0xFF);
       utf16 += static_cast<char>(unit >> 8);
     }
-    const std::map<std::string, std::string> neither = {{"cut", bom + text + "\xE9\x85"}, {"utf16", utf16}};
-    for (const auto& [what, bytes] : neither) {
-      SCOPED_TRACE(what);
-      std::filesystem::create_directories(dir / what);
-      const auto file = dir / what / name;
-      std::ofstream(file, std::ios::binary) << bytes;
+    {
+      std::filesystem::create_directories(dir / "utf16");
+      const auto file = dir / "utf16" / name;
+      std::ofstream(file, std::ios::binary) << utf16;
       sink.messages.clear();
       prompts.files = {file.string()};
       QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
@@ -3679,6 +3676,220 @@ TEST_F(SummaryBarTest, EveryNumberFieldOfASummaryFileIsReadWithBlanksAroundIt) {
               std::vector<std::string>{FormatString("%s の名称か細目が登録されていない行を合計から除きました（%s 行目）",
                                                     file.string().c_str(), told.c_str())});
     EXPECT_EQ(read.totals, good.totals);
+  }
+}
+
+// What a bar writes reads back as the same text.  A name holding a
+// look-alike as input methods and converters outside Windows give it
+// ("〜" U+301C for "～", "−" U+2212 for "－", and "‖", "—", "¢", "£", "¬",
+// "¦"), loaded from UTF-8, reads as the code page's own form: loaded beside
+// its twin in the code page it makes one row of twice the value (before,
+// a row of its own), and 保存 writes the code page, the bytes the twin
+// saves (before, the whole file in UTF-8).  A drawing's texts holding bytes
+// that are no character of the code page (a group named in UTF-8 by
+// another program, a count's name) are written so that they load back as
+// they were (before, the file was refused as neither code).
+TEST_F(SummaryBarTest, WhatABarWritesReadsBackAsTheSameText) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  const std::pair<const char*, const char*> lookAlikes[] = {{"〜", "～"}, {"−", "－"}, {"‖", "∥"}, {"—", "―"},
+                                                            {"¢", "￠"}, {"£", "￡"}, {"¬", "￢"}, {"¦", "￤"}};
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string extension = c.extension;
+    const std::string name = "1F-配管." + extension;
+    const std::vector<std::string> lines = CrLfLines(FileText(dir / name));
+    ASSERT_FALSE(CommaFields(lines.back())[1].starts_with("--")) << lines.back();
+    // The file with its last row's second field (the name; the layer of a
+    // wiring file, whose names are its catalogues') ending in `text`.
+    const auto withName = [&](const std::string& text) {
+      std::string all;
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::vector<std::string> fields = CommaFields(lines[k]);
+        if (k + 1 == lines.size()) fields[1] += text;
+        all += JoinedFields(fields) + "\r\n";
+      }
+      return all;
+    };
+    const auto write = [&](const std::string& folder, const std::string& bytes) {
+      std::filesystem::create_directories(dir / folder);
+      std::ofstream(dir / folder / name, std::ios::binary) << bytes;
+      return dir / folder / name;
+    };
+    const auto saved = [&](const std::string& savedName) { return testsupport::ReadFileBytes(dir / savedName); };
+    const auto load = [&](const std::vector<std::filesystem::path>& files) {
+      sink.messages.clear();
+      prompts.files.clear();
+      for (const auto& file : files) prompts.files.push_back(file.string());
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      EXPECT_EQ(sink.messages, std::vector<std::string>{});
+      return DataRows(*c.totals);
+    };
+    for (const auto& [look, own] : lookAlikes) {
+      SCOPED_TRACE(own);
+      const auto codePage = write("cp", Utf8ToCp932(withName(own)));
+      const auto utf8 = write("utf8", withName(look));
+      const LoadedAndSaved twin = LoadAndSave(c, codePage, "twin." + extension);
+      const LoadedAndSaved read = LoadAndSave(c, utf8, "read." + extension);
+      EXPECT_EQ(twin.told, std::vector<std::string>{});
+      EXPECT_EQ(read.told, std::vector<std::string>{});
+      EXPECT_EQ(read.totals, twin.totals);
+      EXPECT_EQ(saved("read." + extension), saved("twin." + extension));
+      if (extension != "et2") {
+        EXPECT_NE(saved("read." + extension).find(Utf8ToCp932(own)), std::string::npos);
+      }
+      EXPECT_EQ(load({codePage, utf8}), load({codePage, codePage}));
+    }
+  }
+
+  // The drawing's group named in UTF-8 by another program, in the first
+  // field of every bar's lines, and a count named so: each bar's file as
+  // its collection saves it loads as it was, and so does its save.
+  const std::string stray = Cp932ToUtf8("\xE3\x83\x80\xE3\x82\xAF\xE3\x83\x88");  // ダクト in UTF-8
+  AddQuantityText((stray + "－25A－3").c_str());
+  frame->Document().GroupName[0] = stray;
+  frame->ShowPipeTools();
+  const std::vector<BarFile> strayCases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : strayCases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string extension = c.extension;
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().ends_with("-配管." + extension) &&
+          !entry.path().filename().string().starts_with("1F"))
+        file = entry.path();
+    ASSERT_FALSE(file.empty());
+    const LoadedAndSaved first = LoadAndSave(c, file, "stray." + extension);
+    EXPECT_EQ(first.told, std::vector<std::string>{});
+    ASSERT_FALSE(first.totals.empty());
+    if (extension == "ss2") {
+      bool named = false;
+      for (const auto& row : first.totals) named |= row[0] == stray;
+      EXPECT_TRUE(named);
+    }
+    // The duct bar's saved totals are headed by their keywords alone,
+    // which its load does not total.
+    if (extension == "ss4") continue;
+    const LoadedAndSaved again = LoadAndSave(c, dir / ("stray." + extension), "stray.again." + extension);
+    EXPECT_EQ(again.told, std::vector<std::string>{});
+    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+  }
+}
+
+// A name whose bytes in the code page are UTF-8 of kana ("繧｢繧ｯ" is E3 82
+// A2 E3 82 AF, "アク"), loaded from UTF-8 into a bar that has collected
+// nothing, so that its lines' first field is empty, is saved so that it
+// loads back as itself (before, the code page's bytes read back as "アク").
+TEST_F(SummaryBarTest, ANameWhoseCodePageBytesAreUtf8OfKanaLoadsBackAsItself) {
+  prompts.answer = PromptAnswer::Yes;
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const std::pair<BarFile, const char*> kanaFiles[] = {
+      {{"ss0", [this] { frame->ShowPipeTools(); }, bars.Length(), 1713, 1712, &bars.Length()->Summary().Grid(1)},
+       ",--配管, ,0,,\r\n,繧｢繧ｯ,15A,1001,3.5,3.5\r\n"},
+      {{"ss2", [this] { frame->ShowQuantityTools(); }, bars.Quantity(), 1723, 1722,
+        &bars.Quantity()->Summary().Grid(1)},
+       ",繧｢繧ｯ,7,20A,2,2\r\n"},
+  };
+  for (const auto& [c, text] : kanaFiles) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const auto kana = dir / (std::string("kana.") + c.extension);
+    std::ofstream(kana, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    const LoadedAndSaved first = LoadAndSave(c, kana, std::string("kana.saved.") + c.extension);
+    EXPECT_EQ(first.told, std::vector<std::string>{});
+    ASSERT_FALSE(first.totals.empty());
+    EXPECT_EQ(first.totals.back()[0], "繧｢繧ｯ");
+    const LoadedAndSaved again =
+        LoadAndSave(c, dir / (std::string("kana.saved.") + c.extension), std::string("kana.again.") + c.extension);
+    EXPECT_EQ(again.told, std::vector<std::string>{});
+    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+  }
+}
+
+// A file is read line by line: a line damaged in a byte, or holding a NUL
+// byte, is left out and told by its number, and the others load; a file
+// joined from one in the code page and one in UTF-8 reads both parts as
+// written.  Before, a short UTF-8 file damaged in a byte read garbled
+// without a word (its bytes were characters of the code page too), a
+// joined file read its UTF-8 lines garbled, and one NUL byte, or one
+// damaged byte among thousands of rows, refused the whole file.
+TEST_F(SummaryBarTest, ADamagedOrJoinedFileCostsItsBadLinesAloneAndReadsTheRestAsWritten) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const std::string extension = c.extension;
+    const std::string name = "1F-配管." + extension;
+    // The file with its last line twice, so that a line left out leaves
+    // another to total.
+    std::string text = FileText(dir / name);
+    const auto lastLine = [](const std::string& t) {
+      const std::size_t end = t.rfind("\r\n", t.size() - 3);
+      return end == std::string::npos ? 0 : end + 2;
+    };
+    text += text.substr(lastLine(text));
+    const std::size_t lines = CrLfLines(text).size();
+    const std::string codePage = Utf8ToCp932(text);
+    // The UTF-8 text with the second byte of the last line's first
+    // character of three bytes replaced by "x", as in "洋" E6 78 8B.
+    std::string damaged = text;
+    std::size_t at = lastLine(damaged);
+    while (static_cast<unsigned char>(damaged[at]) < 0xE0) ++at;
+    damaged[at + 1] = 'x';
+    const auto write = [&](const std::string& folder, const std::string& bytes) {
+      std::filesystem::create_directories(dir / folder);
+      std::ofstream(dir / folder / name, std::ios::binary) << bytes;
+      return dir / folder / name;
+    };
+    const auto load = [&](const std::filesystem::path& file) {
+      sink.messages.clear();
+      prompts.files = {file.string()};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      return DataRows(*c.totals);
+    };
+    const auto told = [&](const std::filesystem::path& file, std::size_t line) {
+      return std::vector<std::string>{FormatString("%s のシフトJIS でも UTF-8 でも読めない行を合計から除きました（%zu 行目）",
+                                                   file.string().c_str(), line)};
+    };
+    const auto whole = load(write("cp", codePage));
+    ASSERT_EQ(sink.messages, std::vector<std::string>{});
+    const std::string withoutLast = text.substr(0, lastLine(text));
+    const auto shorter = load(write("shorter", Utf8ToCp932(withoutLast)));
+
+    const struct {
+      const char* what;
+      std::string bytes;
+      std::vector<std::vector<std::string>> rows;
+      std::size_t toldLine;  // 0: nothing told
+    } files[] = {
+        {"joined", codePage + text, {}, 0},
+        {"joined the other way", text + codePage, {}, 0},
+        {"UTF-8 damaged in a byte", damaged, shorter, lines},
+        {"the code page and UTF-8 damaged in a byte", codePage + damaged, {}, 2 * lines},
+        {"a NUL byte appended", codePage + std::string(1, '\0'), whole, lines + 1},
+        {"a NUL byte in the last line", codePage.substr(0, codePage.size() - 4) + std::string(1, '\0') +
+                                            codePage.substr(codePage.size() - 4), shorter, lines},
+    };
+    for (const auto& f : files) {
+      SCOPED_TRACE(f.what);
+      const auto file = write(f.what, f.bytes);
+      const auto rows = load(file);
+      EXPECT_EQ(sink.messages, f.toldLine ? told(file, f.toldLine) : std::vector<std::string>{});
+      if (!f.rows.empty()) {
+        EXPECT_EQ(WithoutCalculations(rows), WithoutCalculations(f.rows));
+      }
+    }
+    // A joined file reads as its two files loaded together.
+    prompts.files = {(dir / "cp" / name).string(), (dir / "cp" / name).string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    const auto twice = DataRows(*c.totals);
+    EXPECT_EQ(WithoutCalculations(load(dir / "joined" / name)), WithoutCalculations(twice));
+    EXPECT_EQ(WithoutCalculations(load(dir / "joined the other way" / name)), WithoutCalculations(twice));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "model/CDataBlock.h"
 #include "model/CDataList.h"
@@ -181,6 +182,48 @@ TEST_F(Ss0FileTest, ReaderSkipsShortLinesAndCutsLongLabelsByCharacters) {
 // whatever the file's name: its comment marks, half- and full-width,
 // become parentheses, a name in the code page is labelled as the text it
 // decodes to, and a long name is cut by characters.
+// Whatever texts a bar writes, its file reads back as them, a look-alike
+// as the code page's own form: random lines of catalogue texts, kana,
+// half-width katakana, look-alikes, characters the code page lacks, bytes
+// of a drawing's text that are no character of it (as read from the code
+// page), and the bytes of UTF-8 read as the code page.  In the code page
+// wherever it holds every text and reads back so.
+TEST(SummaryLinesTest, WhatIsWrittenReadsBackAsTheSameText) {
+  const std::vector<std::string> pieces = {
+      "－1F－配管", "洋風大便器", "弁", "ﾂｧ", "ﾃｨ", "ｻｲｽﾞ", "20A", "1.5", "繧｢繧ｯ", "縺ゅ", "窶", "L12.7×G22.2", "φ100",
+      "〜", "−", "‖", "—", "¢", "£", "¬", "¦", "～", "－", "⌀", "é", "Café",
+      Cp932ToUtf8("\xE3\x83\x80\xE3\x82\xAF\xE3\x83\x88"), Cp932ToUtf8("\x81"), Cp932ToUtf8("\xFF\xA0\x80"),
+      Cp932ToUtf8("\x87\x90")};
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const std::string path = (dir / "lines.ss2").string();
+  std::mt19937 random(5);
+  int utf8 = 0;
+  for (int file = 0; file < 1500; ++file) {
+    std::vector<std::string> lines(1 + random() % 4);
+    for (std::string& line : lines)
+      for (std::size_t fields = 1 + random() % 6; fields > 0; --fields)
+        line += (line.empty() ? "" : ",") + pieces[random() % pieces.size()] + pieces[random() % pieces.size()];
+    ASSERT_TRUE(WriteSummaryLines(path, lines));
+    std::vector<std::string> read;
+    std::vector<std::size_t> unreadable;
+    ASSERT_TRUE(ReadSummaryLines(path, read, nullptr, &unreadable));
+    ASSERT_EQ(unreadable, std::vector<std::size_t>{});
+    ASSERT_EQ(read.size(), lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(read[k], WithCodePageForms(lines[k])) << lines[k];
+    bool lossy = false;
+    std::string all;
+    for (const std::string& line : lines) all += line;
+    Utf8ToCp932(all, &lossy);
+    const bool marked = ReadBytes(path).starts_with("\xEF\xBB\xBF");
+    if (!lossy && !marked) continue;
+    ++utf8;
+    EXPECT_TRUE(marked) << all;
+  }
+  EXPECT_GT(utf8, 0);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{});
+}
+
 TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
   const struct {
     std::string path;
