@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ranges>
 #include <memory>
 
 namespace {
@@ -439,15 +441,22 @@ enum class LineCode : unsigned char {
   Neither,   ///< a NUL byte, or UTF-8 with a byte damaged
 };
 
-/// A line of the file: its bytes, where the next line begins, and how it
-/// reads.
+/// A line of the file: the count of its bytes and of the bytes of its end
+/// (each line begins where the one before ended), and how it reads.
 struct FileLine {
-  std::size_t begin;
   std::uint32_t length;
-  unsigned char ending;  ///< the count of the bytes of its end: CR LF, LF or CR, none
+  std::uint8_t ending : 2;  ///< CR LF, LF or CR, none
+  bool lookAlikes : 1;      ///< in UTF-8, it holds a look-alike of a code page character
+  /// In the code page, whether it has more bytes that begin no character of
+  /// UTF-8 than a damage leaves (kDamagedBytes): no UTF-8 damaged.
+  bool surelyCodePage : 1;
+  /// In the code page, whether its bytes hold a character of UTF-8 of three
+  /// bytes (of a damaged line, those it kept).
+  bool threeBytes : 1;
+  bool tells : 1;  ///< it tells the file's code by itself
   LineCode code;
-  LineCode around;  ///< the code of the lines around it
-  bool lookAlikes;  ///< in UTF-8, it holds a look-alike of a code page character
+  LineCode before;  ///< the code of the nearest line before it that tells the file's code
+  LineCode after;   ///< and after it (Both: none)
 };
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
@@ -472,7 +481,33 @@ bool IsCodePageText(std::string_view bytes) {
   return true;
 }
 
-/// How a line that holds a byte beyond ASCII and no NUL reads.
+/// The count of the places in a text where a character of three bytes of
+/// UTF-8 could begin: a byte 0xE0-0xEF before two continuation bytes.
+std::size_t ThreeByteStarts(std::string_view text) {
+  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  const auto starts = [&](std::size_t at) { return at + 2 < n && (b[at + 1] & 0xC0) == 0x80 && (b[at + 2] & 0xC0) == 0x80; };
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= n; i += 8) {
+    std::memcpy(&word, b + i, 8);
+    // A byte of 0xE0-0xEF is 0 here, and only such a byte; its top bit
+    // marks it in `leads`.
+    const std::uint64_t high = (word ^ (kEveryByte * 0xE0)) & (kEveryByte * 0xF0);
+    for (std::uint64_t leads = ~(((high & (kEveryByte * 0x7F)) + kEveryByte * 0x7F) | high) & (kEveryByte * 0x80);
+         leads != 0; leads &= leads - 1)
+      count += starts(i + static_cast<std::size_t>(std::countr_zero(leads)) / 8);
+  }
+  for (; i < n; ++i) count += (b[i] & 0xF0) == 0xE0 && starts(i);
+  return count;
+}
+
+/// The most bytes that begin no character of UTF-8 that a damage of one
+/// byte of a line of UTF-8 leaves: one to three, four where it ends a
+/// character of four bytes.
+constexpr std::size_t kDamagedBytes = 4;
+
+/// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
 /// UTF-8 throughout, it is UTF-8 when it holds a character of three bytes
 /// that the code page holds too (or a look-alike of one) other than a
@@ -482,14 +517,17 @@ bool IsCodePageText(std::string_view bytes) {
 /// otherwise both (half-width katakana: "ﾂｧ" is C2 A7, "§" in UTF-8).
 ///
 /// A line that is no UTF-8 is UTF-8 damaged (a byte replaced, lost or
-/// added in a transfer or an edit) when its UTF-8 reading holds such
-/// characters and few bytes that begin none: each damage leaves one to
-/// three of them, where the code page's text has one for almost every
-/// character (its lead bytes 0x81-0x9F never begin a character of UTF-8)
-/// and hardly ever a character of three bytes.  Otherwise it reads in the
-/// code page, a byte that is no character kept (a drawing's text may hold
-/// one).
-LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* lookAlikes) {
+/// added in a transfer or an edit) when its UTF-8 reading holds at least
+/// three such characters and no more bytes that begin none: a damage
+/// leaves one to three of them, where the code page's text has one for
+/// almost every character (its lead bytes 0x81-0x9F never begin a
+/// character of UTF-8) and seldom a character of three bytes ("手動弁" is 8E
+/// E8 93 AE 95 D9, "蓮" and three bytes that begin none).  Otherwise it is
+/// of the code page, surely so (`surelyCodePage`) when it has more bytes that
+/// begin no character of UTF-8 than a damage leaves; else the lines around
+/// it tell.
+LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* lookAlikes, bool* surelyCodePage,
+                       bool* threeBytesHeld) {
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
@@ -498,8 +536,10 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
   };
   std::size_t notUtf8 = 0;
   // Characters of three bytes: whether one of them is such a character is
-  // looked up until one is; their count bounds the count of them.
+  // looked up until one is; their count bounds the count of them, and with
+  // the places ahead that could begin one, the count there can be.
   std::size_t threeBytes = 0;
+  std::size_t startsAhead = 0;  // counted from the first byte that begins none
   bool anyJapanese = false;
   std::size_t i = 0;
   while (i < n) {
@@ -510,6 +550,7 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
     }
     if (b0 >= 0xE0 && b0 <= 0xEF) {
       if (i + 2 < n && continuation(i + 1) && continuation(i + 2)) {
+        if (notUtf8 > 0) --startsAhead;
         const char32_t cp = static_cast<char32_t>((b0 & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
         if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
           ++threeBytes;
@@ -536,20 +577,27 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
         }
       }
     }
-    ++notUtf8;
+    if (notUtf8++ == 0) startsAhead = ThreeByteStarts(line.substr(i + 1));
     ++i;
-    // No more characters of three bytes could make it damaged UTF-8.
-    if (notUtf8 > 2 * (threeBytes + (n - i) / 3) + 2) return LineCode::CodePage;
+    // Too few characters of three bytes ahead to make it damaged UTF-8, and
+    // more bytes that begin none than a damage leaves.
+    const std::size_t most = threeBytes + startsAhead;
+    if ((most < 3 || notUtf8 > most) && notUtf8 > kDamagedBytes) {
+      *surelyCodePage = true;
+      *threeBytesHeld = most > 0;
+      return LineCode::CodePage;
+    }
   }
   if (notUtf8 == 0) return anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
-  if (threeBytes == 0) return LineCode::CodePage;
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < n;) {
     const std::size_t at = pos;
     const char32_t cp = NextUtf8CodePoint(line, pos);
     if (pos - at == 3 && japanese(cp)) ++count;
   }
-  return count > 0 && notUtf8 <= 2 * count + 2 ? LineCode::Neither : LineCode::CodePage;
+  *surelyCodePage = notUtf8 > kDamagedBytes;
+  *threeBytesHeld = threeBytes > 0;
+  return count >= 3 && notUtf8 <= count ? LineCode::Neither : LineCode::CodePage;
 }
 
 /// Appends a line read in UTF-8, its look-alikes as the code page's forms.
@@ -612,37 +660,67 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       nul |= b[i] == 0;
     }
     const unsigned char ending = i == n ? 0 : b[i] == '\r' && i + 1 < n && b[i + 1] == '\n' ? 2 : 1;
-    FileLine line{begin, static_cast<std::uint32_t>(i - begin), ending, LineCode::Ascii, LineCode::Both, false};
-    if (nul) line.code = LineCode::Neither;
-    else if (all & (kEveryByte * 0x80)) line.code = ReadingOfLine(bytes.substr(begin, i - begin), tables, &line.lookAlikes);
+    FileLine line{};
+    line.length = static_cast<std::uint32_t>(i - begin);
+    line.ending = ending;
+    line.code = LineCode::Ascii;
+    if (nul) {
+      line.code = LineCode::Neither;
+    } else if (all & (kEveryByte * 0x80)) {
+      bool lookAlikes = false, surely = false, threeBytes = false;
+      line.code = ReadingOfLine(bytes.substr(begin, i - begin), tables, &lookAlikes, &surely, &threeBytes);
+      line.lookAlikes = lookAlikes;
+      line.surelyCodePage = surely;
+      line.threeBytes = threeBytes;
+    }
     lines.push_back(line);
     begin = i + ending;
   }
-  // The code of the lines around each: of the nearest line before it that
-  // reads in one code, else of the nearest after it.  A line that reads as
-  // both takes it, so that each part of a file joined from two reads in
-  // its own, and a line of the code page that holds a byte that is no
-  // character there (UTF-8 damaged where its characters are of two bytes,
-  // "×" or "φ") reads in neither among lines of UTF-8; the mark makes the
-  // whole file's code UTF-8.
-  const auto oneCode = [](LineCode code) { return code == LineCode::CodePage || code == LineCode::Utf8; };
-  for (LineCode last = LineCode::Both; FileLine& line : lines) {
-    line.around = marked ? LineCode::Utf8 : last;
-    if (oneCode(line.code)) last = line.code;
+  // The code of the lines around each line: that of the nearest line before
+  // it, and after it, that tells the file's code by itself: a line of UTF-8,
+  // or one of the code page surely, or whose bytes hold no character of
+  // UTF-8 of three bytes and no byte that is no character of the code page
+  // (a short one: "弁,15A").  The mark stands for a line of UTF-8 before the
+  // first.
+  LineCode last = marked ? LineCode::Utf8 : LineCode::Both;
+  for (std::size_t begin = 0; FileLine& line : lines) {
+    line.tells = line.code == LineCode::Utf8 ||
+                 (line.code == LineCode::CodePage &&
+                  (line.surelyCodePage || (!line.threeBytes && IsCodePageText(bytes.substr(begin, line.length)))));
+    line.before = last;
+    if (line.tells) last = line.code;
+    begin += line.length + line.ending;
   }
-  LineCode next = LineCode::Both;
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (line->around == LineCode::Both) line->around = next;
-    if (oneCode(line->code)) next = line->code;
+  for (LineCode next = LineCode::Both; FileLine& line : std::views::reverse(lines)) {
+    line.after = next;
+    if (line.tells) next = line.code;
   }
   bool readable = false;
   bool unread = false;
-  for (FileLine& line : lines) {
-    if (line.code == LineCode::Both && line.around == LineCode::Utf8) line.code = LineCode::Utf8;
-    else if (line.code == LineCode::Both) line.code = LineCode::CodePage;
-    else if (line.code == LineCode::CodePage && line.around == LineCode::Utf8 &&
-             !IsCodePageText(bytes.substr(line.begin, line.length)))
-      line.code = LineCode::Neither;
+  for (std::size_t begin = 0; FileLine& line : lines) {
+    const std::string_view content = bytes.substr(begin, line.length);
+    begin += line.length + line.ending;
+    if (line.code == LineCode::Both) {
+      // Both: the code before it, else after it, so that each part of a
+      // file joined from two reads in its own; the code page without
+      // either.
+      line.code = line.before != LineCode::Both ? line.before
+                  : line.after != LineCode::Both ? line.after
+                                                 : LineCode::CodePage;
+    } else if (line.code == LineCode::CodePage) {
+      // Among lines of UTF-8, a line that is no UTF-8 is UTF-8 damaged when
+      // it has as few bytes that begin no character as a damage leaves, or
+      // holds a byte that is no character of the code page either ("×"
+      // without its first byte).  Lines of UTF-8 on one side and the file's
+      // start or end on the other will do, but for a line that tells the
+      // code page by itself, which a part of a file joined from two may
+      // hold alone.
+      const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
+                           line.before != LineCode::CodePage && line.after != LineCode::CodePage;
+      const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
+      if ((line.tells ? bothSides : oneSide) && (!line.surelyCodePage || !IsCodePageText(content)))
+        line.code = LineCode::Neither;
+    }
     readable |= line.code != LineCode::Neither && line.length > 0;
     unread |= line.code == LineCode::Neither;
   }
@@ -650,9 +728,10 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   text.reserve(n + n / 2);
   bool codePage = false;
   bool utf8 = false;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
+  for (std::size_t k = 0, begin = 0; k < lines.size(); ++k) {
     const FileLine& line = lines[k];
-    const std::string_view content = bytes.substr(line.begin, line.length);
+    const std::string_view content = bytes.substr(begin, line.length);
+    begin += line.length + line.ending;
     switch (line.code) {
       case LineCode::Ascii: text.append(content); break;
       case LineCode::Utf8: AppendUtf8Line(text, content, line.lookAlikes); break;
@@ -662,7 +741,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
         if (unreadable) unreadable->push_back(k);
         break;
     }
-    text.append(bytes.substr(line.begin + line.length, line.ending));
+    if (line.ending > 0) text.push_back('\n');
     codePage |= line.code == LineCode::CodePage;
     utf8 |= line.code == LineCode::Utf8;
   }

@@ -71,7 +71,9 @@ std::string SummaryNameMessage(int check, const std::string& name) {
 }
 
 bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string text;
+  // The lines as they are read back (each ended by LF), and as they are
+  // written (by CR LF).
+  std::string read;
   for (const std::string& line : lines) {
     // A field's text may hold a line break (a drawing's text can): it is
     // written as one blank, as no reader of a line, this program's or a
@@ -79,10 +81,12 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
     for (std::size_t i = 0; i < line.size(); ++i) {
       const char c = line[i];
       if (c == '\r' && i + 1 < line.size() && line[i + 1] == '\n') continue;  // CR LF is one break
-      text += c == '\r' || c == '\n' ? ' ' : c;
+      read += c == '\r' || c == '\n' ? ' ' : c;
     }
-    text += "\r\n";
+    read += '\n';
   }
+  std::string text = read;
+  ReplaceAll(text, "\n", "\r\n");
   // In the code page, where a read gives back every text (a look-alike
   // such as "〜" as the code page's own form "～"); else in UTF-8 with its
   // byte order mark, so that nothing becomes "?" or reads otherwise: a
@@ -95,7 +99,7 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
   if (!lossy) {
     std::string back;
     DecodeTextFile(bytes, back);
-    lossy = back != WithCodePageForms(text);
+    lossy = back != WithCodePageForms(read);
   }
   if (lossy) bytes = "\xEF\xBB\xBF" + text;
   std::string error;

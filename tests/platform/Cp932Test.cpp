@@ -235,6 +235,12 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
        kana + "\r\n", {1}},
       {"a NUL byte", cp + "\r\n" + cp + std::string("\r\n\0", 3), TextFileCoding::CodePage, kana + "\r\n" + kana + "\r\n",
        {2}},
+      {"a NUL byte between a CR and an LF", cp + std::string("\r\0\n", 3) + cp, TextFileCoding::CodePage,
+       kana + "\r\n\r\n" + kana, {1}},
+      // A line of the code page whose bytes hold UTF-8 of a kanji ("手動弁"
+      // is 8E E8 93 AE 95 D9, "蓮" in the middle) is no damaged UTF-8.
+      {"UTF-8 of a kanji in the code page", Utf8ToCp932(",手動弁,15A,1001,1,1"), TextFileCoding::CodePage,
+       ",手動弁,15A,1001,1,1", {}},
       // Neither.
       {"damaged alone", damaged, TextFileCoding::Neither, "", {}},
       {"NUL bytes alone", std::string("a\0b\n\0", 5), TextFileCoding::Neither, "", {}},
@@ -247,15 +253,23 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
     std::string text = "left over";
     std::vector<std::size_t> unreadable = {99};
     EXPECT_EQ(DecodeTextFile(c.bytes, text, &unreadable), c.coding);
-    EXPECT_EQ(text, c.text);
+    // Each line's end reads as an LF.
+    std::string lines;
+    for (std::size_t at = 0; at < c.text.size(); ++at)
+      if (!c.text.compare(at, 2, "\r\n")) lines += '\n', ++at;
+      else lines += c.text[at];
+    EXPECT_EQ(text, lines);
     EXPECT_EQ(unreadable, c.unreadable);
   }
 }
 
 // Every text a user brings, written in the code page and in UTF-8 and
 // damaged in one byte (replaced, lost or added), as the lines a summary
-// file holds: in the code page it reads as written, however it is joined;
-// in UTF-8 it reads as written or, damaged, not at all, and never garbled.
+// file holds: in the code page it reads as written, however it is joined,
+// and so do names of kanji and kana at random (some of whose bytes are
+// UTF-8 of a kanji: "手動弁" is 8E E8 93 AE 95 D9, "蓮" in the middle); in
+// UTF-8 among lines of UTF-8 it reads as written or, damaged, not at all,
+// and never garbled.
 TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
   std::vector<std::string> texts;
   for (const char* folder : {"src/resources/tables", "src/resources/TextData"})
@@ -275,20 +289,42 @@ TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
       }
     }
   ASSERT_GT(texts.size(), 1000u);
+  // Every kana and kanji of the code page (rows 0x82-0x83 and 0x88-0xEA).
+  std::vector<std::string> characters;
+  for (int lead = 0x82; lead <= 0xEA; ++lead)
+    for (int trail = 0x40; trail <= 0xFC && (lead <= 0x83 || lead >= 0x88) && (lead <= 0x9F || lead >= 0xE0); ++trail)
+      if (const std::string c = Cp932ToUtf8(Bytes({lead, trail})); !c.empty()) {
+        // One character: no byte that is none, no duplicate code.
+        std::size_t end = 0;
+        const char32_t cp = NextUtf8CodePoint(c, end);
+        if (end == c.size() && (cp < 0xE000 || cp > 0xF8FF)) characters.push_back(c);
+      }
+  ASSERT_GT(characters.size(), 6000u);
   std::mt19937 random(11);
+  const auto name = [&] {
+    std::string text;
+    for (std::size_t n = 1 + random() % 6; n > 0; --n) text += characters[random() % characters.size()];
+    return text;
+  };
   std::string read;
   std::vector<std::size_t> unreadable;
   std::size_t told = 0;
   std::size_t damages = 0;
   for (int i = 0; i < 40000; ++i) {
-    const std::string& a = texts[random() % texts.size()];
+    const std::string a = i % 4 == 3 ? name() : texts[random() % texts.size()];
     const std::string& b = texts[random() % texts.size()];
     const std::string line = i % 2 ? "－1F－配管," + a + "," + std::to_string(i) + "," + b + ",13.5,13.5"
-                                   : a + "," + b + ",20101,IE1.2mm,0,1.5";
-    // A line of the code page, and one in UTF-8 after a line of UTF-8.
-    const std::string joined = Utf8ToCp932(line) + "\r\n－\r\n";
+                                   : i % 4 == 0 ? a + "," + b + ",20101,IE1.2mm,0,1.5" : "," + a + ",15A,1001,1,1";
+    // A line of the code page alone, and after a line of the code page.
+    ASSERT_EQ(DecodeTextFile(Utf8ToCp932(line), read, &unreadable), TextFileCoding::CodePage) << line;
+    ASSERT_EQ(read, line);
+    ASSERT_NE(DecodeTextFile(Utf8ToCp932("－\r\n" + line), read, &unreadable), TextFileCoding::Neither);
+    ASSERT_EQ(read, "－\n" + line) << line;
+    // A line of the code page after one, and one in UTF-8 after a line of
+    // UTF-8.
+    const std::string joined = Utf8ToCp932("－\r\n" + line) + "\r\n－\r\n";
     ASSERT_NE(DecodeTextFile(joined + line, read, &unreadable), TextFileCoding::Neither);
-    ASSERT_EQ(read, line + "\r\n－\r\n" + line) << line;
+    ASSERT_EQ(read, "－\n" + line + "\n－\n" + line) << line;
     std::string bytes = line;
     const std::size_t at = random() % bytes.size();
     const char byte = static_cast<char>(random() % 256);
@@ -297,14 +333,14 @@ TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
       case 1: bytes.erase(at, 1); break;
       default: bytes.insert(at, 1, byte); break;
     }
-    if (IsUtf8(bytes) || bytes.find('\n') != std::string::npos || bytes.find('\r') != std::string::npos) continue;
+    if (IsUtf8(bytes) || bytes.find_first_of(std::string("\n\r\0", 3)) != std::string::npos) continue;
     ++damages;
-    DecodeTextFile(joined + bytes, read, &unreadable);
-    if (unreadable == std::vector<std::size_t>{2}) ++told;
+    DecodeTextFile(joined + bytes + "\r\n－", read, &unreadable);
+    if (unreadable == std::vector<std::size_t>{3}) ++told;
     // Read at all, it reads in the code page, and the other lines as ever.
-    else ASSERT_EQ(read, line + "\r\n－\r\n" + Cp932ToUtf8(bytes));
+    else ASSERT_EQ(read, "－\n" + line + "\n－\n" + Cp932ToUtf8(bytes) + "\n－");
   }
-  EXPECT_GT(told, damages * 99 / 100) << told << " of " << damages;
+  EXPECT_GT(told, damages * 999 / 1000) << told << " of " << damages;
 }
 
 // Every text of the catalogues and equipment texts the program ships, and
