@@ -280,7 +280,7 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
   for (auto& list : TotalLists) list.clear();
   for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
     std::vector<CStringTable2>& list = TotalLists[i];
-    bool inside = false, hasRows = false;
+    bool inside = false;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
       const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) inside = false;
@@ -288,14 +288,10 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
         inside = true;
         list.emplace_back(kMarkers[i], " ", " ", 0.0, 0);
       } else if (inside) {
-        hasRows = true;
         list.emplace_back(label, LoadedCellText(grid, r, 2), LoadedCellText(grid, r, 3),
                           EvaluateQuantityText(LoadedCellText(grid, r, 4)), static_cast<std::int32_t>(grid.Data(r, 2)));
       }
     }
-    // A category without a row has no heading either, so that 保存 of
-    // nothing to total writes nothing, as the other bars' do.
-    if (!hasRows) list.clear();
     std::stable_sort(list.begin(), list.end());
   }
 

@@ -70,8 +70,7 @@ class LengthSummary {
   /// could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// The loaded rows of the subtotal grid become one total row per label
-  /// and size of each category, below its heading (none for a category
-  /// without a row); shows the subtotal view.
+  /// and size of each category; shows the subtotal view.
   void TotalLoadedRows(const SummarySources& sources);
 
   /// Pen number and sub-item colour number of a pick-up row, as the

@@ -1232,6 +1232,17 @@ TEST_F(SummaryBarTest, AFileWithoutARowToTotalIsToldAndSoIsASaveOfNothing) {
     EXPECT_EQ(testsupport::ReadFileBytes(saved), "previous\r\n");
     std::filesystem::remove(saved);
   }
+  // A heading without a row beside one with rows is saved as it was.
+  frame->ShowPipeTools();
+  const auto categories = dir / "categories.ss0";
+  std::ofstream(categories, std::ios::binary)
+      << Utf8ToCp932(",--配管, ,0,,\r\n,--付属品, ,0,,\r\n,仕切弁,GV-15A,21004,1,1\r\n");
+  prompts.files = {categories.string()};
+  QTest::mouseClick(bars.Length()->Button(1713), Qt::LeftButton);
+  prompts.saveAs = (dir / "categories.saved.ss0").string();
+  QTest::mouseClick(bars.Length()->Button(1712), Qt::LeftButton);
+  EXPECT_TRUE(FileText(dir / "categories.saved.ss0").starts_with(",--配管, ,0,,\r\n,--付属品, ,0,,\r\n"))
+      << FileText(dir / "categories.saved.ss0");
 }
 
 // 読込 of a wiring file whose lines name their material, place or work

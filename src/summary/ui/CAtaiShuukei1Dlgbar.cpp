@@ -96,7 +96,7 @@ void CAtaiShuukei1Dlgbar::OnSave() {
   const SummarySources sources = host_.Sources();
   if (!sources.Complete()) return;
   const std::string path = ChooseSummaryFileToSave(sources.CornerText(), "ss0");
-  SaveToChosenFile(path, summary_.Grid(LengthSummary::kSubtotalView),
+  SaveToChosenFile(path, summary_.Grid(LengthSummary::kSubtotalView), true,
                    [&] { summary_.WriteSummaryFile(path, LengthSummary::kSubtotalView); });
 }
 

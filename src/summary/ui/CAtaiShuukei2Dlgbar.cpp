@@ -90,7 +90,7 @@ void CAtaiShuukei2Dlgbar::OnSave() {
   if (!sources.doc) return;
   const std::string name = sources.drawingFileStem.empty() ? sources.FileBaseName() : sources.drawingFileStem;
   const std::string path = ChooseSummaryFileToSave(name, "ss2");
-  SaveToChosenFile(path, summary_.Grid(QuantitySummary::kTotalView),
+  SaveToChosenFile(path, summary_.Grid(QuantitySummary::kTotalView), false,
                    [&] { summary_.WriteSummaryFile(path, QuantitySummary::kTotalView); });
 }
 

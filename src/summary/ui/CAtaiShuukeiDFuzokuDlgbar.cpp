@@ -94,7 +94,7 @@ void CAtaiShuukeiDFuzokuDlgbar::OnSave() {
   const SummarySources sources = host_.Sources();
   if (!sources.doc) return;
   const std::string path = ChooseSummaryFileToSave(sources.CornerText(), "ss4");
-  SaveToChosenFile(path, summary_.Grid(DuctSummary::kSubtotalView),
+  SaveToChosenFile(path, summary_.Grid(DuctSummary::kSubtotalView), true,
                    [&] { summary_.WriteSummaryFile(path, DuctSummary::kSubtotalView); });
 }
 

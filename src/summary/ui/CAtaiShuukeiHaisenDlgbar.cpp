@@ -92,7 +92,7 @@ void CAtaiShuukeiHaisenDlgbar::OnSave() {
   const std::string name = sources.FileBaseName();
   summary_.Grid(WiringSummary::kGrandTotalView).SetText(0, 0, name);
   const std::string path = ChooseSummaryFileToSave(name, "et2");
-  SaveToChosenFile(path, summary_.Grid(WiringSummary::kGrandTotalView),
+  SaveToChosenFile(path, summary_.Grid(WiringSummary::kGrandTotalView), false,
                    [&] { summary_.WriteEt2File(path, sources); });
 }
 

@@ -302,10 +302,15 @@ std::string SummaryBar::ChooseSummaryFileToSave(const std::string& name, const c
   return host_.Prompts().ChooseFileToSave(request);
 }
 
-void SummaryBar::SaveToChosenFile(const std::string& path, const SummaryGrid& grid,
+void SummaryBar::SaveToChosenFile(const std::string& path, const SummaryGrid& grid, bool headings,
                                   const std::function<void()>& write) {
   if (path.empty()) return;
-  if (grid.DataRowCount() < 1) {
+  // The headings of the length and duct bars' categories ("--" before their
+  // name) are no rows to save.
+  bool rows = false;
+  for (int r = grid.FixedRows(); r < grid.RowCount() && !rows; ++r)
+    rows = !headings || !grid.Text(r, 1).starts_with("--");
+  if (!rows) {
     MessagePrintf("保存する行がないため、%s は書き込みませんでした", PathForDisplay(path).c_str());
     return;
   }

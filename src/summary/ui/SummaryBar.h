@@ -103,9 +103,11 @@ class SummaryBar : public QDockWidget {
   /// the message when refused); "" when refused or cancelled.
   std::string ChooseSummaryFileToSave(const std::string& name, const char* extension);
   /// The save button's write of `grid` into the chosen file (none when
-  /// `path` is ""): a grid without a row to save writes nothing, and says
-  /// so, naming the file.
-  void SaveToChosenFile(const std::string& path, const SummaryGrid& grid, const std::function<void()>& write);
+  /// `path` is ""): a grid without a row to save (with `headings`, a row
+  /// other than the headings of categories) writes nothing, and says so,
+  /// naming the file.
+  void SaveToChosenFile(const std::string& path, const SummaryGrid& grid, bool headings,
+                        const std::function<void()>& write);
   /// True when the tables may be reset: not edited, or Yes to the question.
   bool ConfirmReset(int edited);
 
