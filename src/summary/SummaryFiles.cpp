@@ -133,24 +133,15 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
   return name;
 }
 
-namespace {
-
-/// The text without the blanks around it: blanks, tabs, full-width blanks
-/// and no-break spaces, as spreadsheets, input methods and texts copied
-/// from a web page leave them.
 std::string_view WithoutBlanks(std::string_view text) {
-  static constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000", "\u00A0"};
-  for (std::size_t before = std::string_view::npos; text.size() != before;) {
-    before = text.size();
-    for (const std::string_view blank : kBlanks) {
-      if (text.starts_with(blank)) text.remove_prefix(blank.size());
-      if (text.ends_with(blank)) text.remove_suffix(blank.size());
-    }
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  for (;;) {
+    text = TrimOuterBlanks(text);
+    if (text.starts_with(kNoBreakSpace)) text.remove_prefix(kNoBreakSpace.size());
+    else if (text.ends_with(kNoBreakSpace)) text.remove_suffix(kNoBreakSpace.size());
+    else return text;
   }
-  return text;
 }
-
-}  // namespace
 
 bool IsBlankText(std::string_view text) { return WithoutBlanks(text).empty(); }
 

@@ -77,6 +77,11 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
 /// "(" and "（", "]" and "］" ")" and "）" ("1F［東］" is "1F（東）").
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars);
 
+/// A field's text without the blanks around it: blanks, tabs, full-width
+/// blanks and no-break spaces, as spreadsheets, input methods and texts
+/// copied from a web page leave them.
+std::string_view WithoutBlanks(std::string_view text);
+
 /// Whether a field or cell text holds nothing but blanks: no value.  A
 /// tab, a full-width blank and a no-break space are blanks too, as
 /// spreadsheets, input methods and texts copied from a web page leave them.

@@ -18,7 +18,6 @@
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/NumberFormat.h"
-#include "geometry/util/TextHelpers.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwwDoc.h"
 #include "model/CSunpouZokusei.h"
@@ -115,7 +114,7 @@ std::pair<const CIndexString*, const CIndexString*> LoadedMaterial(const Summary
 /// Whether a name of a loaded line is the catalogue's `registered` name,
 /// blanks around either passed over (as around a number field).
 bool SameName(std::string_view written, std::string_view registered) {
-  return TrimOuterBlanks(written) == TrimOuterBlanks(registered);
+  return WithoutBlanks(written) == WithoutBlanks(registered);
 }
 
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
