@@ -6,7 +6,8 @@
 // 3,000 and 10,000 quantity texts of distinct names.  Each must stay well
 // under a tenth of a second, and grow with the rows near linearly: the
 // totals group the rows by their keys, where looping over every label,
-// size and row made minutes of 3,000 rows.
+// size and row made minutes of 3,000 rows.  Deciding the code of each line
+// of a file costs no more in UTF-8 or ASCII than in the code page.
 
 #include <benchmark/benchmark.h>
 
@@ -162,6 +163,27 @@ void BM_CollectQuantityTexts(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_CollectQuantityTexts)->Arg(3000)->Arg(10000)->ArgName("texts")->Unit(benchmark::kMillisecond);
+
+/// Deciding the code of each line of about 4 MiB of a length file's rows
+/// and decoding them: written in the code page, in UTF-8 without its mark,
+/// and in ASCII alone (the names in letters).  Neither of the last two may
+/// take longer than the code page.
+void BM_DecodeSummaryText(benchmark::State& state, const std::string& names, bool codePage) {
+  std::string text;
+  for (int k = 0; text.size() < (std::size_t{4} << 20); ++k)
+    text += names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5\r\n";
+  const std::string bytes = codePage ? Utf8ToCp932(text) : text;
+  std::string read;
+  std::vector<std::size_t> unreadable;
+  for (auto _ : state) {
+    DecodeTextFile(bytes, read, &unreadable);
+    benchmark::DoNotOptimize(read.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, codepage, std::string("－1F－配管,洋風大便器"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, utf8, std::string("－1F－配管,洋風大便器"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii, std::string("-1F-Piping,Toilet"), false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
