@@ -20,6 +20,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+import tool_options
+
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 SOURCE_SUFFIXES = (".h", ".cpp")
 
@@ -106,23 +108,14 @@ def selftest():
 
 
 def main(argv):
-    # --help prints the usage and writes nothing; an unknown option is
-    # refused (a file whose name starts with "-" is given as ./-x).
-    usage = __doc__.split("\n\n")[0] + "\n"
-    for arg in argv[1:]:
-        if arg in ("--help", "-h"):
-            print(__doc__, end="")
-            return 0
-        if len(arg) > 1 and arg.startswith("-"):
-            print(f"check_layers.py: unknown option {arg}", file=sys.stderr)
-            print(usage, end="", file=sys.stderr)
-            return 2
+    status = tool_options.handled(argv, __doc__)
+    if status is not None:
+        return status
     if len(argv) in (4, 5) and argv[1] == "check":
         return check(argv[2], argv[3], argv[4] if len(argv) > 4 else None)
     if len(argv) == 2 and argv[1] == "selftest":
         return selftest()
-    print(usage, end="", file=sys.stderr)
-    return 2
+    return tool_options.refuse(__doc__)
 
 
 if __name__ == "__main__":

@@ -21,6 +21,8 @@ ranges, link counts); a bad file stops the build with its name and line.
 import sys
 from pathlib import Path
 
+import tool_options
+
 HEADER = '// Generated at build time by tools/gen_builtin_tables.py from {sources}.\n// Edit the data files, not this file.\n\n'
 
 CATALOGUES = [
@@ -182,20 +184,11 @@ def palette(folder):
 
 def main(argv):
     makers = {'catalogue': catalogue, 'pens': pens, 'saimoku': saimoku, 'palette': palette}
-    # --help prints the usage and writes nothing; an unknown option is
-    # refused (a file whose name starts with "-" is given as ./-x).
-    usage = __doc__.split('\n\n')[0] + '\n'
-    for arg in argv[1:]:
-        if arg in ('--help', '-h'):
-            print(__doc__, end='')
-            return 0
-        if len(arg) > 1 and arg.startswith('-'):
-            print(f'gen_builtin_tables.py: unknown option {arg}', file=sys.stderr)
-            print(usage, end='', file=sys.stderr)
-            return 2
+    status = tool_options.handled(argv, __doc__)
+    if status is not None:
+        return status
     if len(argv) != 4 or argv[1] not in makers:
-        print(usage, end='', file=sys.stderr)
-        return 2
+        return tool_options.refuse(__doc__)
     try:
         text = makers[argv[1]](argv[2])
     except Fail as e:

@@ -12,6 +12,8 @@ several codes, the lowest code outside the NEC-selected IBM rows
 """
 import sys
 
+import tool_options
+
 DEFAULT_OUT = "src/platform/Cp932Table.inc"
 LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))
 
@@ -61,22 +63,12 @@ def generate(out):
 
 
 def main(argv):
-    # As the other tools: --help prints the usage and writes nothing, an
-    # unknown option is refused (a file whose name starts with "-" is given
-    # as ./-x).
-    usage = __doc__.split("\n\n")[0] + "\n"
+    status = tool_options.handled(argv, __doc__)
+    if status is not None:
+        return status
     args = argv[1:]
-    for arg in args:
-        if arg in ("--help", "-h"):
-            print(__doc__, end="")
-            return 0
-        if len(arg) > 1 and arg.startswith("-"):
-            print(f"gen_cp932_table.py: unknown option {arg}", file=sys.stderr)
-            print(usage, end="", file=sys.stderr)
-            return 2
     if len(args) > 1:
-        print(usage, end="", file=sys.stderr)
-        return 2
+        return tool_options.refuse(__doc__)
     generate(args[0] if args else DEFAULT_OUT)
     return 0
 

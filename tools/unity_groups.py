@@ -25,6 +25,8 @@ import re
 import sys
 from pathlib import Path
 
+import tool_options
+
 KEYWORDS = set("""
 alignas alignof and asm auto bool break case catch char char8_t char16_t char32_t class
 const consteval constexpr constinit const_cast continue co_await co_return co_yield
@@ -471,17 +473,9 @@ def selftest():
 
 
 def main(argv):
-    # --help prints the usage and writes nothing; an unknown option is
-    # refused (a file whose name starts with "-" is given as ./-x).
-    usage = __doc__.split("\n\n")[0] + "\n"
-    for arg in argv[1:]:
-        if arg in ("--help", "-h"):
-            print(__doc__, end="")
-            return 0
-        if len(arg) > 1 and arg.startswith("-"):
-            print(f"unity_groups.py: unknown option {arg}", file=sys.stderr)
-            print(usage, end="", file=sys.stderr)
-            return 2
+    status = tool_options.handled(argv, __doc__)
+    if status is not None:
+        return status
     if len(argv) == 2 and argv[1] == "selftest":
         selftest()
     elif len(argv) == 4 and argv[1] == "plan" and argv[2].isdigit():
@@ -489,8 +483,7 @@ def main(argv):
     elif len(argv) >= 3 and argv[1] == "check":
         check(argv[2], argv[3:])
     else:
-        print(usage, end="", file=sys.stderr)
-        return 2
+        return tool_options.refuse(__doc__)
     return 0
 
 
