@@ -173,6 +173,33 @@ TEST(Cp932, CompareUsesCodePageByteOrder) {
 
 }  // namespace
 
+namespace {
+
+/// Every text beyond ASCII of the catalogues and equipment texts the
+/// program ships that the code page holds.
+std::vector<std::string> CatalogueTexts() {
+  std::vector<std::string> texts;
+  for (const char* folder : {"src/resources/tables", "src/resources/TextData"})
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::SourceDir() / folder)) {
+      const std::string file = testsupport::ReadFileBytes(entry.path());
+      std::string field;
+      for (const char c : file + "\n") {
+        if (c != '\t' && c != ',' && c != '\n' && c != '\r' && c != '"') {
+          field += c;
+          continue;
+        }
+        bool lossy = false;
+        Utf8ToCp932(field, &lossy);
+        if (!lossy && std::any_of(field.begin(), field.end(), [](char b) { return b & 0x80; }))
+          texts.push_back(field);
+        field.clear();
+      }
+    }
+  return texts;
+}
+
+}  // namespace
+
 // Text files in the code page or in UTF-8 are told apart line by line by
 // what holds up: a byte order mark, bytes that begin no character in one of
 // the codes, and characters of three bytes that the code page holds.  Lines
@@ -271,23 +298,7 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
 // UTF-8 among lines of UTF-8 it reads as written or, damaged, not at all,
 // and never garbled.
 TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
-  std::vector<std::string> texts;
-  for (const char* folder : {"src/resources/tables", "src/resources/TextData"})
-    for (const auto& entry : std::filesystem::directory_iterator(testsupport::SourceDir() / folder)) {
-      const std::string file = testsupport::ReadFileBytes(entry.path());
-      std::string field;
-      for (const char c : file + "\n") {
-        if (c != '\t' && c != ',' && c != '\n' && c != '\r' && c != '"') {
-          field += c;
-          continue;
-        }
-        bool lossy = false;
-        Utf8ToCp932(field, &lossy);
-        if (!lossy && std::any_of(field.begin(), field.end(), [](char b) { return b & 0x80; }))
-          texts.push_back(field);
-        field.clear();
-      }
-    }
+  const std::vector<std::string> texts = CatalogueTexts();
   ASSERT_GT(texts.size(), 1000u);
   // Every kana and kanji of the code page (rows 0x82-0x83 and 0x88-0xEA).
   std::vector<std::string> characters;
@@ -349,23 +360,7 @@ TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
 // two-byte characters); every text of up to three half-width katakana and
 // ASCII letters reads in the code page.
 TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
-  std::vector<std::string> texts;
-  for (const char* folder : {"src/resources/tables", "src/resources/TextData"})
-    for (const auto& entry : std::filesystem::directory_iterator(testsupport::SourceDir() / folder)) {
-      const std::string file = testsupport::ReadFileBytes(entry.path());
-      std::string field;
-      for (const char c : file + "\n") {
-        if (c != '\t' && c != ',' && c != '\n' && c != '\r' && c != '"') {
-          field += c;
-          continue;
-        }
-        bool lossy = false;
-        Utf8ToCp932(field, &lossy);
-        if (!lossy && std::any_of(field.begin(), field.end(), [](char b) { return b & 0x80; }))
-          texts.push_back(field);
-        field.clear();
-      }
-    }
+  const std::vector<std::string> texts = CatalogueTexts();
   ASSERT_GT(texts.size(), 1000u);
   const auto threeBytes = [](const std::string& text) {
     for (std::size_t pos = 0; pos < text.size();) {
