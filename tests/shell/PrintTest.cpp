@@ -14,21 +14,26 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTransform>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <zlib.h>
 
 #include "document/DrawingLifecycle.h"
 #include "document/PrintDialogModels.h"
@@ -78,6 +83,98 @@ std::vector<std::string> PdfStreams(const fs::path& path) {
   }
   return streams;
 }
+
+/// The page's drawing in a PDF file: the box of every path painted and of
+/// every clip, in points from the page's lower left corner.
+struct PdfDrawing {
+  std::vector<QRectF> painted;
+  std::vector<QRectF> clips;
+};
+
+/// Reads the page streams of a PDF file that Qt wrote (paths, clips and
+/// transformations; Flate-compressed streams are inflated).
+PdfDrawing ReadPdfDrawing(const fs::path& path) {
+  PdfDrawing drawing;
+  for (const std::string& stream : PdfStreams(path)) {
+    std::string content(std::max<std::size_t>(stream.size() * 8, 1 << 16), '\0');
+    for (int round = 0;; ++round) {
+      uLongf size = content.size();
+      const int status = uncompress(reinterpret_cast<Bytef*>(content.data()), &size,
+                                    reinterpret_cast<const Bytef*>(stream.data()), stream.size());
+      if (status == Z_BUF_ERROR && round < 6) {
+        content.resize(content.size() * 4);
+        continue;
+      }
+      content.resize(status == Z_OK ? size : 0);
+      break;
+    }
+    // Pictures and fonts are no drawing.
+    if (content.find('\0') != std::string::npos) continue;
+    std::vector<QTransform> saved;
+    QTransform ctm;
+    std::vector<double> operands;
+    std::vector<QPointF> points;
+    bool clipping = false;
+    std::istringstream tokens(content);
+    std::string token;
+    auto take = [&](std::size_t pairs) {
+      for (std::size_t i = operands.size() - std::min(operands.size(), pairs * 2); i + 1 < operands.size(); i += 2)
+        points.push_back(ctm.map(QPointF(operands[i], operands[i + 1])));
+    };
+    auto box = [&] {
+      QRectF r;
+      if (!points.empty()) {
+        const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
+                                                      [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
+                                                      [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        r = QRectF(QPointF(minX->x(), minY->y()), QPointF(maxX->x(), maxY->y()));
+      }
+      return r;
+    };
+    while (tokens >> token) {
+      std::erase_if(token, [](char c) { return c == '[' || c == ']'; });
+      char* end = nullptr;
+      const double number = std::strtod(token.c_str(), &end);
+      if (!token.empty() && end == token.c_str() + token.size()) {
+        operands.push_back(number);
+        continue;
+      }
+      if (token == "m" || token == "l") {
+        take(1);
+      } else if (token == "c") {
+        take(3);
+      } else if (token == "v" || token == "y") {
+        take(2);
+      } else if (token == "re" && operands.size() >= 4) {
+        const double* r = &operands[operands.size() - 4];
+        for (const QPointF& corner : {QPointF(r[0], r[1]), QPointF(r[0] + r[2], r[1] + r[3])})
+          points.push_back(ctm.map(corner));
+      } else if (token == "cm" && operands.size() >= 6) {
+        const double* m = &operands[operands.size() - 6];
+        ctm = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * ctm;
+      } else if (token == "q") {
+        saved.push_back(ctm);
+      } else if (token == "Q" && !saved.empty()) {
+        ctm = saved.back();
+        saved.pop_back();
+      } else if (token == "W" || token == "W*") {
+        clipping = true;
+      } else if (token == "S" || token == "s" || token == "f" || token == "F" || token == "f*" || token == "B" ||
+                 token == "B*" || token == "b" || token == "b*" || token == "n") {
+        if (token != "n") drawing.painted.push_back(box());
+        if (clipping) drawing.clips.push_back(box());
+        clipping = false;
+        points.clear();
+      }
+      operands.clear();
+    }
+  }
+  return drawing;
+}
+
+/// Millimetres of points.
+double Mm(double points) { return points * 25.4 / 72.0; }
 
 /// The picture on the clipboard as PNG bytes; empty when there is none.
 std::string ClipboardPng() {
@@ -470,6 +567,62 @@ TEST_F(PrintTest, TheFirstPrintIsAtHalfScaleAndThePrintPageShowsTheScaleItPrints
   scales->activated(4);
   EXPECT_EQ(Doc().PrintScale, 0.5);
   EXPECT_NEAR(InkedLength("chosen.jpg"), 50.0, 1.0);
+}
+
+TEST_F(PrintTest, ATypedPrintScaleIsPrintedWithin25To200PercentAndRefusedOutside) {
+  // The drawing's 100 mm line runs right from the print origin; its length
+  // in the PDF is the scale printed.
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  OpenPrintPage();
+  QComboBox* scales = frame->ToolPagesWidget()->Page(ToolPageId::Print)->findChild<QComboBox*>();
+  ASSERT_NE(scales, nullptr);
+  const auto printedLineMm = [&](const std::string& name) {
+    prompts.saveAs = (dir / name).string();
+    // The input box has closed: the window takes the keys again.
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CtrlP();
+    double widest = 0.0;
+    for (const QRectF& path : ReadPdfDrawing(dir / name).painted)
+      if (path.height() < path.width()) widest = std::max(widest, path.width());
+    return Mm(widest);
+  };
+  struct Case {
+    const char* typed;
+    double scale;  // 0: refused
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"25", 0.25, "任意倍率 (25.00%)"},
+      {"200", 2.0, "任意倍率 (200.00%)"},
+      {"10", 0.0, nullptr},
+      {"300", 0.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    scales->setCurrentIndex(4);
+    emit scales->activated(4);
+    ASSERT_EQ(Doc().PrintScale, 0.5);
+    sink.messages.clear();
+    shelltest::WhenModal([&](QDialog& dialog) {
+      auto& box = static_cast<QInputDialog&>(dialog);
+      box.setTextValue(QString::fromUtf8(c.typed));
+      box.accept();
+    });
+    scales->setCurrentIndex(7);
+    emit scales->activated(7);
+    const double printed = c.scale > 0 ? c.scale : 0.5;
+    if (c.scale > 0) {
+      EXPECT_TRUE(sink.messages.empty());
+      EXPECT_EQ(ShownScale(), QString::fromUtf8(c.shown));
+    } else {
+      EXPECT_EQ(sink.messages, std::vector<std::string>{"倍率は、25%～200% の範囲で指定してください"});
+      EXPECT_EQ(ShownScale(), QStringLiteral("50% (A2→A4,A1→A3)")) << "the list shows the scale kept";
+    }
+    EXPECT_EQ(Doc().PrintScale, printed);
+    EXPECT_NEAR(View().PrintFrameWidth, 277.0 / printed, 1e-6);
+    EXPECT_NEAR(printedLineMm(std::string(c.typed) + ".pdf"), 100.0 * printed, 0.5);
+  }
 }
 
 TEST_F(PrintTest, AnUndoOrRedoOfThePrintScaleIsWhatThePagePrintsAndFrames) {
