@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
 #include <QToolBar>
@@ -24,6 +25,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -175,6 +177,12 @@ PdfDrawing ReadPdfDrawing(const fs::path& path) {
 
 /// Millimetres of points.
 double Mm(double points) { return points * 25.4 / 72.0; }
+
+/// Whether two boxes meet (edges and boxes of lines, which have no area,
+/// included).
+bool Meets(const QRectF& a, const QRectF& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 /// The picture on the clipboard as PNG bytes; empty when there is none.
 std::string ClipboardPng() {
@@ -623,6 +631,57 @@ TEST_F(PrintTest, ATypedPrintScaleIsPrintedWithin25To200PercentAndRefusedOutside
     EXPECT_NEAR(View().PrintFrameWidth, 277.0 / printed, 1e-6);
     EXPECT_NEAR(printedLineMm(std::string(c.typed) + ".pdf"), 100.0 * printed, 0.5);
   }
+}
+
+TEST_F(PrintTest, APdfHoldsWhatThePrintFrameHolds) {
+  // A4 landscape with margins of 10 mm: the frame is the printable area,
+  // 277 × 190 mm about the print origin.  Lines beyond it, in the margins
+  // and off the sheet, are left out; lines across its edges are cut there.
+  // A date variable left of the frame is printed as the date, which
+  // reaches into it.
+  Doc().AddEntity(std::make_unique<CDataSen>(200, 0, 300, 0), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(-400, -300, -500, -300), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(0, 80, 0, 120), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(100, 50, 200, 50), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataMoji>("%J", 0, -165, -50, 5, 5, 0, 0, 0), 0, 0, 0);
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  OpenPrintPage();
+  ASSERT_EQ(Doc().PrintScale, 1.0);
+  prompts.saveAs = (dir / "frame.pdf").string();
+  CtrlP();
+  const PdfDrawing drawing = ReadPdfDrawing(dir / "frame.pdf");
+  // The printable area in points from the sheet's lower left corner (Qt
+  // places it to a point).
+  const QPageLayout layout = frame->Printer()->pageLayout();
+  const QRectF area = layout.paintRect(QPageLayout::Point);
+  const double sheetHeight = layout.fullRect(QPageLayout::Point).height();
+  const QRectF printable(area.left(), sheetHeight - area.bottom(), area.width(), area.height());
+  ASSERT_NEAR(Mm(printable.width()), 277.0, 0.5);
+  // The pens' widths aside.
+  const QRectF near = printable.adjusted(-3, -3, 3, 3);
+  int outside = 0, lines = 0, date = 0;
+  for (const QRectF& path : drawing.painted) {
+    // The date's glyphs lie 50 mm below the origin within 100 mm of the
+    // frame's left side (those before the frame are printed with the date,
+    // and cut).
+    constexpr double kMm = 72 / 25.4;
+    if (path.right() < printable.left() + 100 * kMm &&
+        std::fabs(path.center().y() - (printable.center().y() - 50 * kMm)) < 10 * kMm) {
+      date += Meets(path, printable);
+    } else {
+      outside += !Meets(path, near);
+      ++lines;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(lines, 4) << "the lines that reach into the frame";
+  EXPECT_GT(date, 0) << "the date in the frame";
+  ASSERT_FALSE(drawing.clips.empty()) << "the page is cut to the frame";
+  const QRectF clip = drawing.clips.front();
+  EXPECT_NEAR(Mm(clip.width()), 277.0, 0.1);
+  EXPECT_NEAR(Mm(clip.height()), 190.0, 0.1);
+  EXPECT_NEAR(clip.center().x(), printable.center().x(), 1.0);
+  EXPECT_NEAR(clip.center().y(), printable.center().y(), 1.0);
 }
 
 TEST_F(PrintTest, AnUndoOrRedoOfThePrintScaleIsWhatThePagePrintsAndFrames) {
