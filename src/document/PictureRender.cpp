@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRectF>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cfloat>
@@ -57,10 +58,28 @@ bool Failed(PageFailure* failure, PageFailure why) {
   return false;
 }
 
-/// The whole drawing onto `painter` through `canvas`, mapped for the page;
-/// false when memory ran out while it was drawn (`failure`).
+/// Cuts the painter to the page while it lives: the page holds what the
+/// print frame holds, and nothing reaches its margins or beyond.
+class PageClip {
+ public:
+  PageClip(QPainter& painter, const QRectF& page) : painter_(painter) {
+    painter.save();
+    painter.setClipRect(page, Qt::IntersectClip);
+  }
+  ~PageClip() { painter_.restore(); }
+  PageClip(const PageClip&) = delete;
+  PageClip& operator=(const PageClip&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
+/// The whole drawing onto `painter` through `canvas`, mapped for the page
+/// and cut to it; false when memory ran out while it was drawn (`failure`).
 bool DrawMappedPage(QPainter& painter, CJwwDoc& doc, TDPrnCanvas2d& canvas, const ExportPage& page,
                     PageFailure* failure) {
+  const double zoom = canvas.outputZoom;
+  const PageClip clip(painter, QRectF(0, 0, page.widthMm * zoom, page.heightMm * zoom));
   try {
     doc.DrawAll(painter, canvas, 1, page.blockFrames, page.colourMode);
   } catch (const std::bad_alloc&) {

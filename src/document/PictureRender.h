@@ -50,14 +50,15 @@ enum class PageFailure {
 /// for a file (an export, a PDF print).
 inline constexpr const char* kPageOutOfMemoryText = "メモリが足りないため、図面を出力できませんでした。";
 
-/// The whole drawing onto `painter`, whose origin is the page's top left
-/// corner and whose unit is a pixel at the page's resolution (a printer's
-/// painter, or an image of the page's size).  False when the page cannot be
-/// mapped or memory ran out while it was drawn, and `failure` (if given)
-/// says which.
+/// The drawing onto `painter`, whose origin is the page's top left corner
+/// and whose unit is a pixel at the page's resolution (a printer's painter,
+/// or an image of the page's size): what the print frame holds, cut to the
+/// page, without the entities that cannot reach it.  False when the page
+/// cannot be mapped or memory ran out while it was drawn, and `failure`
+/// (if given) says which.
 bool DrawDrawingPage(QPainter& painter, CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,
                      PageFailure* failure = nullptr);
-/// The whole drawing as the printer would print it, on a white page of the
+/// The drawing as the printer would print it, on a white page of the
 /// page's size (millimetres in the SVG's units at the page's resolution).
 /// Empty when the page cannot be mapped or memory runs out (`failure`).
 QByteArray RenderDrawingSvg(CJwwDoc& doc, const ExportPage& page, const TDPalette* palette,

@@ -356,7 +356,9 @@ class CJwwDoc : public CJwwHeader {
   /// palette colours below 10) may find another pen when that entity lies
   /// outside the clip.  Such a partial redraw keeps the drawn flags of the
   /// block definitions as the earlier passes left them and adds those it
-  /// draws.
+  /// draws.  A printing canvas likewise visits only the entities whose
+  /// drawing can reach its window (the page), the pens taken over as
+  /// above; the drawn flags name the definitions drawn on the page.
   ///
   /// Drawing writes nothing into the document while it runs; the drawn
   /// flags and draw counters of the block definitions are set when it ends
@@ -374,8 +376,8 @@ class CJwwDoc : public CJwwHeader {
   /// of the window out).
   bool DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                      const DrawColourMode* colourMode, BlockDrawTally& tally, const PickIndex* index = nullptr);
-  /// False makes the screen drawing of `DrawAll` visit every entity (for
-  /// comparisons).
+  /// False makes the drawing of `DrawAll`, on screen and on paper, visit
+  /// every entity (for comparisons).
   bool drawThroughIndex = true;
   /// Where, within the device rectangle `within`, the screen drawings of
   /// the entities near both the device rectangle `edge` (a line) and one of

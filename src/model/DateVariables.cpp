@@ -186,6 +186,13 @@ LocalDateTime CurrentLocalDateTime() {
   return t;
 }
 
+bool IsDateVariableText(std::string_view text) {
+  if (text.size() < 2 || text.size() > 3) return false;
+  for (const CodeEntry& entry : kCodes)
+    if (entry.code == text) return true;
+  return false;
+}
+
 std::string ExpandTextDateVariables(std::string_view text, const LocalClock& clock) {
   // Every code is two or three bytes long; longer texts never match.
   if (text.size() < 2 || text.size() > 3) return std::string(text);

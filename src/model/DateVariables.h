@@ -29,3 +29,10 @@ LocalDateTime CurrentLocalDateTime();
 /// counted in the era of the date (令和 from 2019-05-01, 平成 from
 /// 1989-01-08, 昭和 from 1926-12-25, 大正 from 1912-07-30, 明治 before).
 std::string ExpandTextDateVariables(std::string_view text, const LocalClock& clock);
+
+/// Whether `text` is a date-variable code, which `ExpandTextDateVariables`
+/// replaces.
+bool IsDateVariableText(std::string_view text);
+/// A text at least as wide as any expansion of a date variable, in cells
+/// and in characters (an era date of a four-digit year is the widest).
+inline constexpr std::string_view kWidestDateText = "令和8888年88月88日";

@@ -122,16 +122,30 @@ constexpr std::size_t kFetchAhead = 8;
 /// that much more.
 constexpr double kMergeSlackPx2 = 16384.0;
 
-/// How far, in millimetres, a screen drawing may reach beyond its entity's
-/// box by the document's settings: pens from the width table (w / 96
-/// millimetres, twice the half width at a mitred join) and the waves of
-/// the wave line types the drawing uses (one pitch across).
-double SettingsReachMm(const CJwwDoc& doc, const PickIndex& index) {
-  const std::uint32_t widest = *std::max_element(doc.ScreenPenWidth.begin(), doc.ScreenPenWidth.end());
+/// How far, in millimetres, the waves of the wave line types the drawing
+/// uses reach beyond their line (one pitch across).
+double WaveReachMm(const CJwwDoc& doc, const PickIndex& index) {
   std::uint32_t pitch = 0;
   for (int type = 10; type <= 15; ++type)
     if ((index.WaveLineTypes() >> type) & 1u) pitch = std::max(pitch, doc.RandomLinePrintAmplitude[type]);
-  return widest / 96.0 + pitch;
+  return pitch;
+}
+
+/// How far, in millimetres, a screen drawing may reach beyond its entity's
+/// box by the document's settings: pens from the width table (w / 96
+/// millimetres, twice the half width at a mitred join) and the waves.
+double SettingsReachMm(const CJwwDoc& doc, const PickIndex& index) {
+  const std::uint32_t widest = *std::max_element(doc.ScreenPenWidth.begin(), doc.ScreenPenWidth.end());
+  return widest / 96.0 + WaveReachMm(doc, index);
+}
+
+/// How far, in millimetres, a drawing on paper may reach beyond its
+/// entity's box: the widest pen the canvas prints, whatever the tables and
+/// the entities ask for (twice its half width, at a mitred join of the flat
+/// angles that arcs and waves make; the dots of points are no wider), and
+/// the waves.
+double PrintReachMm(const CJwwDoc& doc, const PickIndex& index, const TDPrnCanvas2d& canvas) {
+  return kWidestPrintPenOut / canvas.outputZoom / std::fabs(canvas.ScaleY()) + WaveReachMm(doc, index);
 }
 
 PickBox Grown(const PickBox& b, double by) { return PickBox{b.minX - by, b.minY - by, b.maxX + by, b.maxY + by}; }
@@ -179,14 +193,15 @@ PaintedPart PaintedPartOf(const QPainter& painter, const TDPrnCanvas2d& canvas) 
   return part;
 }
 
-/// Positions, ascending, of the entities that a screen drawing of the
-/// device rectangle `device` must visit: those whose box meets it (grown by
-/// what the boxes leave out), and the solids that are never culled; none
-/// when every entity must be visited.
-std::optional<std::vector<std::uint32_t>> ScreenCandidates(const CJwwDoc& doc, const PickIndex& index,
-                                                           const TDPrnCanvas2d& canvas, const QRectF& device) {
-  const PickBox region = Grown(WorldBoxOf(canvas, device.left(), device.top(), device.right(), device.bottom()),
-                               SettingsReachMm(doc, index) + kDrawReachPx / std::fabs(canvas.ScaleY()));
+/// Positions, ascending, of the entities that a drawing of the device
+/// rectangle `device` must visit: those whose box meets it, grown by what
+/// the boxes leave out (`reach` millimetres), and the solids that are never
+/// culled; none when every entity must be visited.
+std::optional<std::vector<std::uint32_t>> Candidates(const PickIndex& index, const TDPrnCanvas2d& canvas,
+                                                     const QRectF& device, double reach) {
+  if (!std::isfinite(reach)) return std::nullopt;
+  const PickBox region =
+      Grown(WorldBoxOf(canvas, device.left(), device.top(), device.right(), device.bottom()), reach);
   if (index.Covers(region)) return std::nullopt;
   std::vector<std::uint32_t> found;
   index.QueryBox(region, found);
@@ -271,18 +286,28 @@ void CJwwDoc::DrawAll(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, 
 bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int outputFlag, int blockFrames,
                             const DrawColourMode* colourMode, BlockDrawTally& tally, const PickIndex* index) {
   if (entities.empty()) return false;
+  // On screen every entity culls itself against the window, so only those
+  // whose box meets the painted part of the window can paint: the index
+  // names them in list order.  On paper the page shows the window, and
+  // the entities whose drawing cannot reach it are left out likewise.  The
+  // index measures the insertions with walks of its own, before the pass's
+  // budget for expanding blocks opens.
+  const double scale = std::fabs(canvas.ScaleY());
+  const bool mapped = std::isfinite(scale) && scale > 0.0;
+  const bool onScreen = !canvas.printing && mapped;
+  const PickIndex* within = mapped && drawThroughIndex ? (index ? index : &CurrentPickIndex()) : nullptr;
   const DrawPassScopes scopes(painter, canvas, blocks);
   const BlockDrawTallyScope noting(tally);
 
-  // On screen every entity culls itself against the window, so only those
-  // whose box meets the painted part of the window can paint: the index
-  // names them in list order.
-  const double scale = std::fabs(canvas.ScaleY());
-  const bool onScreen = !canvas.printing && std::isfinite(scale) && scale > 0.0;
   const PaintedPart part = onScreen ? PaintedPartOf(painter, canvas) : PaintedPart{};
   std::optional<std::vector<std::uint32_t>> candidates;
-  if (onScreen && drawThroughIndex)
-    candidates = ScreenCandidates(*this, index ? *index : CurrentPickIndex(), canvas, part.device);
+  if (within && onScreen) {
+    candidates = Candidates(*within, canvas, part.device, SettingsReachMm(*this, *within) + kDrawReachPx / scale);
+  } else if (within) {
+    // The page's millimetres reach past the device's, which are rounded.
+    const QRectF page(-1.0, -1.0, canvas.DeviceWidth() + 2.0, canvas.DeviceHeight() + 2.0);
+    candidates = Candidates(*within, canvas, page, PrintReachMm(*this, *within, canvas));
+  }
 
   // One look at each entity sorts the shown ones into the passes:
   // pictures lie under solids, solids under lines and texts, dimensions on

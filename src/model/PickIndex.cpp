@@ -19,6 +19,7 @@
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
+#include "model/DateVariables.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ void AddEntity(Reach& reach, const CData& e, const BlockList& blocks);
 /// would give it, so that the box stays valid when the end point moves.
 /// The glyphs may stand out of their cells (descenders, slant, a glyph
 /// turned in its cell: a glyph angle other than the text's, writing top to
-/// bottom).  A picture text adds the picture's rectangle.
+/// bottom).  A picture text adds the picture's rectangle, a date variable
+/// the box of the widest date it prints as.
 void AddText(Reach& reach, const CDataMoji& t) {
   const double length = PointDistance(t.startX, t.startY, t.endX, t.endY);
   const double direction = DirectionAngleRad(t.startX, t.startY, t.endX, t.endY);
@@ -146,6 +148,12 @@ void AddText(Reach& reach, const CDataMoji& t) {
   const double width = MeasureText(t.sizeX, t.text, t.spacing, 0.0);
   RectCornersByBasePoint(box, 0, t.startX, t.startY, width, t.sizeY, angle, 0.0, 0.0);
   for (const GeoPoint2& c : box) reach.Add(c.x, c.y, around);
+  if (IsDateVariableText(t.text)) {
+    // On paper a date variable is laid out as the date.
+    const double dateWidth = MeasureText(t.sizeX, kWidestDateText, t.spacing, 0.0);
+    RectCornersByBasePoint(box, 0, t.startX, t.startY, dateWidth, t.sizeY, angle, 0.0, 0.0);
+    for (const GeoPoint2& c : box) reach.Add(c.x, c.y, around);
+  }
   if (t.isImageText == 1) {
     // The picture's rectangle, turned with the text; a missing picture
     // shows as the rectangle's frame unturned.

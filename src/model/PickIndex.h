@@ -1,14 +1,14 @@
 #pragma once
 /// A spatial index over the document's entity list for the point
 /// operations (picking, hit collection, snapping) and for drawing on
-/// screen, so that a search near the cursor, or the drawing of part of the
-/// window, visits the few entities that can answer or paint there instead
-/// of every entity.
+/// screen and on paper, so that a search near the cursor, or the drawing
+/// of part of the window or of a page, visits the few entities that can
+/// answer or paint there instead of every entity.
 ///
 /// Each entity gets a box (`PickBounds`) that holds every place where one
-/// of its point tests can succeed and every place its drawing on screen can
-/// paint, apart from what is measured in pixels or set by the document
-/// (dots, the thinnest pens, pen-width tables, wave lines; see
+/// of its point tests can succeed and every place its drawing on screen or
+/// on paper can paint, apart from what is measured in pixels or set by the
+/// document (dots, the thinnest pens, pen-width tables, wave lines; see
 /// `CJwwDoc::DrawAll`) and the width of a pen that the entity drawn before
 /// it left (point marks and frames draw with it).  Block insertions are
 /// boxed through a placed copy of their definitions.  A query returns, in

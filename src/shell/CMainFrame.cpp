@@ -29,6 +29,7 @@
 #include "document/DrawingLifecycle.h"
 #include "document/LeftoverFolders.h"
 #include "geometry/palette/TDPalette.h"
+#include "geometry/util/PrintScales.h"
 #include "geometry/util/Settings.h"
 #include "model/CTORMELINDoc.h"
 #include "platform/Cp932.h"
@@ -229,10 +230,11 @@ void CMainFrame::PrintScaleReplaced() {
   if (!view_ || !document_) return;
   // A print frame on the drawing takes the new size; a hidden one stays
   // hidden.
+  const double scale = PrintedScale(document_->PrintScale);
   if (view_->PrintFrameShown == 1)
-    tools_->SetViewPrintScale(document_->PrintScale, ToolHost::PrintSize::Keep);
+    tools_->SetViewPrintScale(scale, ToolHost::PrintSize::Keep);
   else
-    view_->PrintScale = document_->PrintScale;
+    view_->PrintScale = scale;
   tools_->Pages().Print.SelectDrawingScale();
 }
 

@@ -221,9 +221,8 @@ std::optional<ExportPage> CTORMELINView::PrinterPage(bool vector) {
   page.originX = document_->PrintOriginX;
   page.originY = document_->PrintOriginY;
   // The view's scale: 50 % until the print page or the print area dialog
-  // gives it the drawing's.  A scale typed on the print page may be any
-  // number; outside 25 % to 200 % the page is printed at 100 %.
-  page.scale = PrintScaleInRange(PrintScale) ? PrintScale : 1.0;
+  // gives it the drawing's (`PrintedScale`).
+  page.scale = PrintedScale(PrintScale);
   PrintColourSettings settings;
   settings.colorOutput = ColorOutput;
   settings.dimensionColourMode = DimensionColourMode;
@@ -347,7 +346,7 @@ void CTORMELINView::OnPrintArea() {
   PrintDialogs* boxes = frame_ ? frame_->PrintDialogBoxes() : nullptr;
   if (!document_ || !boxes) return;
   CTORMELINDoc& doc = *document_;
-  PrintScale = doc.PrintScale;
+  PrintScale = PrintedScale(doc.PrintScale);
   CSetPrintAreaDlg dialog(PrintScalePresetIndex(PrintScale), doc.PrintOriginX, doc.PrintOriginY, HeaderFooterTexts,
                           PrintScale);
   dialog.OnInitDialog();
@@ -365,7 +364,7 @@ void CTORMELINView::OnPrintArea() {
     CTORMELINDoc::EditScope edit(doc, ViewUpdate::ShowCached);
     edit.MarkChanged();
   }
-  PrintScale = doc.PrintScale;
+  PrintScale = PrintedScale(doc.PrintScale);
   if (ToolHost* tools = Tools()) tools->SetViewPrintScale(PrintScale, ToolHost::PrintSize::AfterDialog);
   OnUpdate(21);
   if (result == CSetPrintAreaDlg::kOriginChange) OnPrintBasePoint();

@@ -1,7 +1,5 @@
 #include "toolbars/CToolDlgPrint.h"
 
-#include <cmath>
-
 #include "geometry/util/Expression.h"
 #include "geometry/util/Messages.h"
 #include "geometry/util/PrintScales.h"
@@ -38,14 +36,24 @@ void CToolDlgPrint::FillList() {
 void CToolDlgPrint::OnShow() {
   CTORMELINDoc* doc = Document();
   if (!doc) return;
-  Host().SetViewPrintScale(doc->PrintScale, ToolHost::PrintSize::Keep);
+  Host().SetViewPrintScale(PrintedScale(doc->PrintScale), ToolHost::PrintSize::Keep);
   SelectDrawingScale();
 }
 
 void CToolDlgPrint::SelectDrawingScale() {
   CTORMELINDoc* doc = Document();
   if (!doc) return;
-  ScaleList.Select(EntryOf(doc->PrintScale));
+  ShowScale(PrintedScale(doc->PrintScale));
+}
+
+void CToolDlgPrint::ShowScale(double scale) {
+  const int entry = EntryOf(scale);
+  // The arbitrary entry shows the scale that is printed.
+  if (entry == kArbitrary) {
+    LastScale = scale;
+    FillList();
+  }
+  ScaleList.Select(entry);
   Refresh();
 }
 
@@ -70,13 +78,17 @@ void CToolDlgPrint::OnScaleSelected() {
 void CToolDlgPrint::ApplyArbitraryScale(const std::optional<std::string>& percent) {
   if (!percent) {
     TakeScale(1.0);
+    // The entry stays chosen and reads the 100 % that is printed.
+    FillList();
     Refresh();
     return;
   }
   const double scale = TypedNumber(*percent) / 100.0;
-  // A scale of 0 or below would divide the output size by nothing.
-  if (!std::isfinite(scale) || scale <= 0.0) {
+  if (!PrintScaleInRange(scale)) {
     MessagePrintf("倍率は、25%%～200%% の範囲で指定してください");
+    // The list shows again the scale that stays.
+    CTORMELINDoc* doc = Document();
+    ShowScale(doc ? PrintedScale(doc->PrintScale) : LastScale);
     return;
   }
   LastScale = scale;

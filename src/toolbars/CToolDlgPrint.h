@@ -21,7 +21,8 @@ class CToolDlgPrint : public ToolPage {
 
   /// Scale list 1489: the seven presets and "任意倍率 (%.2f%%)".
   ComboList ScaleList;
-  /// The last scale chosen (1.0 is 100 %).
+  /// The scale the arbitrary entry reads (1.0 is 100 %): the last one
+  /// chosen, or the drawing's when no preset shows it.
   double LastScale = 1.0;
   std::string PrintCaption = "編集ファイル印刷";
   std::string PrintTooltip = "編集中のデータを印刷";
@@ -33,18 +34,21 @@ class CToolDlgPrint : public ToolPage {
   /// whole hundredths, else the arbitrary entry.
   static int EntryOf(double scale);
 
-  /// The page became visible: the view takes the document's scale and the
-  /// list shows its entry.
+  /// The page became visible: the view takes the scale the document's
+  /// scale is printed at (`PrintedScale`) and the list shows its entry.
   void OnShow();
-  /// The list shows the entry of the document's scale (the drawing's scale
-  /// came from elsewhere: an open, an undo or a redo).
+  /// The list shows the entry of the scale the document's scale is printed
+  /// at (the drawing's scale came from elsewhere: an open, an undo or a
+  /// redo, the print area dialog); a scale of no preset shows in the
+  /// arbitrary entry.
   void SelectDrawingScale();
   /// A preset was chosen (the arbitrary entry goes to
   /// `ApplyArbitraryScale` through the widget's input box).
   void OnScaleSelected();
   /// The answer of the box "任意倍率を入力してください(25%～200%)" (nothing for
-  /// Cancel, which sets 100 %).  A value that gives no positive scale is
-  /// refused with a message and the scale stays.
+  /// Cancel, which sets 100 % and shows it in the arbitrary entry).  A
+  /// value outside 25 % to 200 % is refused with a message: the scale
+  /// stays and the list shows it again.
   void ApplyArbitraryScale(const std::optional<std::string>& percent);
   /// Captions after the batch list changed to `count` files.
   void SetBatchFileCount(int count);
@@ -54,4 +58,6 @@ class CToolDlgPrint : public ToolPage {
  private:
   void FillList();
   void TakeScale(double scale);
+  /// Selects the entry of `scale`, the arbitrary one reading it.
+  void ShowScale(double scale);
 };

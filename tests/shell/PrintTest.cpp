@@ -14,21 +14,28 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTransform>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <zlib.h>
 
 #include "document/DrawingLifecycle.h"
 #include "document/PrintDialogModels.h"
@@ -77,6 +84,104 @@ std::vector<std::string> PdfStreams(const fs::path& path) {
     streams.push_back(bytes.substr(at, end - at));
   }
   return streams;
+}
+
+/// The page's drawing in a PDF file: the box of every path painted and of
+/// every clip, in points from the page's lower left corner.
+struct PdfDrawing {
+  std::vector<QRectF> painted;
+  std::vector<QRectF> clips;
+};
+
+/// Reads the page streams of a PDF file that Qt wrote (paths, clips and
+/// transformations; Flate-compressed streams are inflated).
+PdfDrawing ReadPdfDrawing(const fs::path& path) {
+  PdfDrawing drawing;
+  for (const std::string& stream : PdfStreams(path)) {
+    std::string content(std::max<std::size_t>(stream.size() * 8, 1 << 16), '\0');
+    for (int round = 0;; ++round) {
+      uLongf size = content.size();
+      const int status = uncompress(reinterpret_cast<Bytef*>(content.data()), &size,
+                                    reinterpret_cast<const Bytef*>(stream.data()), stream.size());
+      if (status == Z_BUF_ERROR && round < 6) {
+        content.resize(content.size() * 4);
+        continue;
+      }
+      content.resize(status == Z_OK ? size : 0);
+      break;
+    }
+    // Pictures and fonts are no drawing.
+    if (content.find('\0') != std::string::npos) continue;
+    std::vector<QTransform> saved;
+    QTransform ctm;
+    std::vector<double> operands;
+    std::vector<QPointF> points;
+    bool clipping = false;
+    std::istringstream tokens(content);
+    std::string token;
+    auto take = [&](std::size_t pairs) {
+      for (std::size_t i = operands.size() - std::min(operands.size(), pairs * 2); i + 1 < operands.size(); i += 2)
+        points.push_back(ctm.map(QPointF(operands[i], operands[i + 1])));
+    };
+    auto box = [&] {
+      QRectF r;
+      if (!points.empty()) {
+        const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
+                                                      [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
+                                                      [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        r = QRectF(QPointF(minX->x(), minY->y()), QPointF(maxX->x(), maxY->y()));
+      }
+      return r;
+    };
+    while (tokens >> token) {
+      std::erase_if(token, [](char c) { return c == '[' || c == ']'; });
+      char* end = nullptr;
+      const double number = std::strtod(token.c_str(), &end);
+      if (!token.empty() && end == token.c_str() + token.size()) {
+        operands.push_back(number);
+        continue;
+      }
+      if (token == "m" || token == "l") {
+        take(1);
+      } else if (token == "c") {
+        take(3);
+      } else if (token == "v" || token == "y") {
+        take(2);
+      } else if (token == "re" && operands.size() >= 4) {
+        const double* r = &operands[operands.size() - 4];
+        for (const QPointF& corner : {QPointF(r[0], r[1]), QPointF(r[0] + r[2], r[1] + r[3])})
+          points.push_back(ctm.map(corner));
+      } else if (token == "cm" && operands.size() >= 6) {
+        const double* m = &operands[operands.size() - 6];
+        ctm = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * ctm;
+      } else if (token == "q") {
+        saved.push_back(ctm);
+      } else if (token == "Q" && !saved.empty()) {
+        ctm = saved.back();
+        saved.pop_back();
+      } else if (token == "W" || token == "W*") {
+        clipping = true;
+      } else if (token == "S" || token == "s" || token == "f" || token == "F" || token == "f*" || token == "B" ||
+                 token == "B*" || token == "b" || token == "b*" || token == "n") {
+        if (token != "n") drawing.painted.push_back(box());
+        if (clipping) drawing.clips.push_back(box());
+        clipping = false;
+        points.clear();
+      }
+      operands.clear();
+    }
+  }
+  return drawing;
+}
+
+/// Millimetres of points.
+double Mm(double points) { return points * 25.4 / 72.0; }
+
+/// Whether two boxes meet (edges and boxes of lines, which have no area,
+/// included).
+bool Meets(const QRectF& a, const QRectF& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
 /// The picture on the clipboard as PNG bytes; empty when there is none.
@@ -470,6 +575,113 @@ TEST_F(PrintTest, TheFirstPrintIsAtHalfScaleAndThePrintPageShowsTheScaleItPrints
   scales->activated(4);
   EXPECT_EQ(Doc().PrintScale, 0.5);
   EXPECT_NEAR(InkedLength("chosen.jpg"), 50.0, 1.0);
+}
+
+TEST_F(PrintTest, ATypedPrintScaleIsPrintedWithin25To200PercentAndRefusedOutside) {
+  // The drawing's 100 mm line runs right from the print origin; its length
+  // in the PDF is the scale printed.
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  OpenPrintPage();
+  QComboBox* scales = frame->ToolPagesWidget()->Page(ToolPageId::Print)->findChild<QComboBox*>();
+  ASSERT_NE(scales, nullptr);
+  const auto printedLineMm = [&](const std::string& name) {
+    prompts.saveAs = (dir / name).string();
+    // The input box has closed: the window takes the keys again.
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CtrlP();
+    double widest = 0.0;
+    for (const QRectF& path : ReadPdfDrawing(dir / name).painted)
+      if (path.height() < path.width()) widest = std::max(widest, path.width());
+    return Mm(widest);
+  };
+  struct Case {
+    const char* typed;
+    double scale;  // 0: refused
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"25", 0.25, "任意倍率 (25.00%)"},
+      {"200", 2.0, "任意倍率 (200.00%)"},
+      {"10", 0.0, nullptr},
+      {"300", 0.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    scales->setCurrentIndex(4);
+    emit scales->activated(4);
+    ASSERT_EQ(Doc().PrintScale, 0.5);
+    sink.messages.clear();
+    shelltest::WhenModal([&](QDialog& dialog) {
+      auto& box = static_cast<QInputDialog&>(dialog);
+      box.setTextValue(QString::fromUtf8(c.typed));
+      box.accept();
+    });
+    scales->setCurrentIndex(7);
+    emit scales->activated(7);
+    const double printed = c.scale > 0 ? c.scale : 0.5;
+    if (c.scale > 0) {
+      EXPECT_TRUE(sink.messages.empty());
+      EXPECT_EQ(ShownScale(), QString::fromUtf8(c.shown));
+    } else {
+      EXPECT_EQ(sink.messages, std::vector<std::string>{"倍率は、25%～200% の範囲で指定してください"});
+      EXPECT_EQ(ShownScale(), QStringLiteral("50% (A2→A4,A1→A3)")) << "the list shows the scale kept";
+    }
+    EXPECT_EQ(Doc().PrintScale, printed);
+    EXPECT_NEAR(View().PrintFrameWidth, 277.0 / printed, 1e-6);
+    EXPECT_NEAR(printedLineMm(std::string(c.typed) + ".pdf"), 100.0 * printed, 0.5);
+  }
+}
+
+TEST_F(PrintTest, APdfHoldsWhatThePrintFrameHolds) {
+  // A4 landscape with margins of 10 mm: the frame is the printable area,
+  // 277 × 190 mm about the print origin.  Lines beyond it, in the margins
+  // and off the sheet, are left out; lines across its edges are cut there.
+  // A date variable left of the frame is printed as the date, which
+  // reaches into it.
+  Doc().AddEntity(std::make_unique<CDataSen>(200, 0, 300, 0), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(-400, -300, -500, -300), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(0, 80, 0, 120), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataSen>(100, 50, 200, 50), 0, 0, 0);
+  Doc().AddEntity(std::make_unique<CDataMoji>("%J", 0, -165, -50, 5, 5, 0, 0, 0), 0, 0, 0);
+  dialogs.outputForm = CSetPrnBefore::kVector;
+  OpenPrintPage();
+  ASSERT_EQ(Doc().PrintScale, 1.0);
+  prompts.saveAs = (dir / "frame.pdf").string();
+  CtrlP();
+  const PdfDrawing drawing = ReadPdfDrawing(dir / "frame.pdf");
+  // The printable area in points from the sheet's lower left corner (Qt
+  // places it to a point).
+  const QPageLayout layout = frame->Printer()->pageLayout();
+  const QRectF area = layout.paintRect(QPageLayout::Point);
+  const double sheetHeight = layout.fullRect(QPageLayout::Point).height();
+  const QRectF printable(area.left(), sheetHeight - area.bottom(), area.width(), area.height());
+  ASSERT_NEAR(Mm(printable.width()), 277.0, 0.5);
+  // The pens' widths aside.
+  const QRectF near = printable.adjusted(-3, -3, 3, 3);
+  int outside = 0, lines = 0, date = 0;
+  for (const QRectF& path : drawing.painted) {
+    // The date's glyphs lie 50 mm below the origin within 100 mm of the
+    // frame's left side (those before the frame are printed with the date,
+    // and cut).
+    constexpr double kMm = 72 / 25.4;
+    if (path.right() < printable.left() + 100 * kMm &&
+        std::fabs(path.center().y() - (printable.center().y() - 50 * kMm)) < 10 * kMm) {
+      date += Meets(path, printable);
+    } else {
+      outside += !Meets(path, near);
+      ++lines;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(lines, 4) << "the lines that reach into the frame";
+  EXPECT_GT(date, 0) << "the date in the frame";
+  ASSERT_FALSE(drawing.clips.empty()) << "the page is cut to the frame";
+  const QRectF clip = drawing.clips.front();
+  EXPECT_NEAR(Mm(clip.width()), 277.0, 0.1);
+  EXPECT_NEAR(Mm(clip.height()), 190.0, 0.1);
+  EXPECT_NEAR(clip.center().x(), printable.center().x(), 1.0);
+  EXPECT_NEAR(clip.center().y(), printable.center().y(), 1.0);
 }
 
 TEST_F(PrintTest, AnUndoOrRedoOfThePrintScaleIsWhatThePagePrintsAndFrames) {

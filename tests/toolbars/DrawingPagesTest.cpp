@@ -285,14 +285,29 @@ TEST_F(DrawingPages, PrintScalePresetsAndTheArbitraryScale) {
   pages.ShowPrint();
   EXPECT_EQ(print.ScaleList.Selected(), 7);
 
-  // A scale of nothing would divide by zero: refused, the scale stays.
+  // A scale outside 25 % to 200 % is refused and the scale stays.
   print.ApplyArbitraryScale(std::string("0"));
   EXPECT_DOUBLE_EQ(tools.document.PrintScale, 0.8);
   ASSERT_EQ(sink.messages.size(), 1u);
-  // Cancel sets 100 % and keeps the entry's text.
+  // Cancel sets 100 %, which the chosen entry reads.
   print.ApplyArbitraryScale(std::nullopt);
   EXPECT_EQ(tools.document.PrintScale, 1.0);
-  EXPECT_EQ(print.ScaleList.ItemText(7), "任意倍率 (80.00%)");
+  EXPECT_EQ(print.ScaleList.Selected(), 7);
+  EXPECT_EQ(print.ScaleList.ItemText(7), "任意倍率 (100.00%)");
+
+  // A drawing's scale from a file: one of no preset reads in the arbitrary
+  // entry; one outside 25 % to 200 % is framed and listed as the 100 % it
+  // is printed at, and the drawing keeps it.
+  tools.document.PrintScale = 1.2;
+  pages.ShowPrint();
+  EXPECT_EQ(print.ScaleList.Selected(), 7);
+  EXPECT_EQ(print.ScaleList.ItemText(7), "任意倍率 (120.00%)");
+  EXPECT_EQ(tools.printScales.back().first, 1.2);
+  tools.document.PrintScale = 3.0;
+  pages.ShowPrint();
+  EXPECT_EQ(print.ScaleList.Selected(), 2);
+  EXPECT_EQ(tools.printScales.back().first, 1.0);
+  EXPECT_EQ(tools.document.PrintScale, 3.0);
 
   print.SetBatchFileCount(3);
   EXPECT_EQ(print.PrintCaption, "一括印刷実行");

@@ -110,7 +110,7 @@ void TDPrnCanvas2d::SetPenWidth(double widthMm) {
   if (printing) {
     p = std::fabs(static_cast<float>(widthMm) * static_cast<float>(printResolutionFactor) *
                   static_cast<float>(printWidthFactor));
-    if (!(p > 0) || p > 100) p = 0.18f;
+    if (!(p > 0) || p > kWidestPrintPenOut) p = 0.18f;
   } else {
     p = std::max(1.0f, std::fabs(static_cast<float>(widthMm) * static_cast<float>(scaleY_)));
   }

@@ -46,6 +46,9 @@ class QTransform;
 class CanvasGlyphCache;
 struct GlyphFamily;
 
+/// The widest pen while printing, in output units (`SetPenWidth`).
+inline constexpr float kWidestPrintPenOut = 100.0f;
+
 /// The settings the owners of a canvas assign directly.
 struct CanvasSettings {
   double outputZoom = 1.0;       ///< output units per device unit

@@ -34,3 +34,8 @@ inline int PrintScalePresetIndex(double scale) {
 inline bool PrintScaleInRange(double scale) {
   return std::isfinite(scale) && scale >= kMinPrintScale - 1e-9 && scale <= kMaxPrintScale + 1e-9;
 }
+
+/// The scale a drawing's print scale is printed, framed and listed at:
+/// itself within 25 % to 200 %, else 100 % (a scale that a drawing file
+/// brought; the drawing keeps it).
+inline double PrintedScale(double scale) { return PrintScaleInRange(scale) ? scale : 1.0; }

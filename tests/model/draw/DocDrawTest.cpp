@@ -199,6 +199,9 @@ TEST(BlockDraw, DefinitionsThatMultiplyDrawWithinTheBudget) {
   }
   r.doc.entities.push_back(Insertion(1, 0, 0));
   r.Print();
+  // Every entity visited: the spatial index, which would measure the
+  // insertion first, spends nothing of the scope's budget.
+  r.doc.drawThroughIndex = false;
   BlockExpansionScope scope(kBudget);
   const auto ops = r.Record([&](QPainter& painter) { r.doc.DrawAll(painter, r.canvas, 0, 0, nullptr); });
   EXPECT_GT(ops.size(), 0u);
