@@ -434,11 +434,12 @@ namespace {
 
 /// How one line of a text file reads.
 enum class LineCode : unsigned char {
-  Ascii,     ///< the same in both codes
-  Both,      ///< UTF-8 throughout and characters of the code page throughout
-  Utf8,      ///< UTF-8, and no text in the code page or holding a kana, kanji or full-width form
-  CodePage,  ///< no UTF-8; the code page, keeping a byte that is no character
-  Neither,   ///< a NUL byte, or UTF-8 with a byte damaged
+  Ascii,       ///< the same in both codes
+  Both,        ///< UTF-8 throughout and characters of the code page throughout
+  LikelyUtf8,  ///< both, holding one or two kana, kanji or full-width forms of UTF-8
+  Utf8,        ///< UTF-8, and no text in the code page or holding more of those
+  CodePage,    ///< no UTF-8; the code page, keeping a byte that is no character
+  Neither,     ///< a NUL byte, or UTF-8 with a byte damaged
 };
 
 /// A line of the file: the count of its bytes and of the bytes of its end
@@ -509,12 +510,14 @@ constexpr std::size_t kDamagedBytes = 4;
 
 /// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
-/// UTF-8 throughout, it is UTF-8 when it holds a character of three bytes
+/// UTF-8 throughout, it is UTF-8 when it holds characters of three bytes
 /// that the code page holds too (or a look-alike of one) other than a
-/// private-use one: every kana, kanji and full-width form is one, and the
-/// code page's text seldom reads so (a rare kanji before another
-/// character).  It is UTF-8 as well when it is no text in the code page;
-/// otherwise both (half-width katakana: "ﾂｧ" is C2 A7, "§" in UTF-8).
+/// private-use one: every kana, kanji and full-width or half-width form is
+/// one, and the code page's text seldom reads so (a rare kanji before
+/// another character: "隍徑" is E8 A4 9C 6C, "褜l").  It is UTF-8 when it is
+/// no text in the code page, or holds three such characters or more; likely
+/// UTF-8 when it holds one or two; otherwise both (half-width katakana: "ﾂｧ"
+/// is C2 A7, "§" in UTF-8).
 ///
 /// A line that is no UTF-8 is UTF-8 damaged (a byte replaced, lost or
 /// added in a transfer or an edit) when its UTF-8 reading holds at least
@@ -532,7 +535,7 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
   const auto japanese = [&](char32_t cp) {
-    return (cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0;
+    return (cp >= 0xFF61 && cp <= 0xFF9F) || ((cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0);
   };
   std::size_t notUtf8 = 0;
   // Characters of three bytes: whether one of them is such a character is
@@ -588,7 +591,11 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
       return LineCode::CodePage;
     }
   }
-  if (notUtf8 == 0) return anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
+  if (notUtf8 == 0) {
+    if (anyJapanese && threeBytes > 2) return LineCode::Utf8;
+    if (!IsCodePageText(line)) return LineCode::Utf8;
+    return anyJapanese ? LineCode::LikelyUtf8 : LineCode::Both;
+  }
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < n;) {
     const std::size_t at = pos;
@@ -707,6 +714,13 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.code = line.before != LineCode::Both ? line.before
                   : line.after != LineCode::Both ? line.after
                                                  : LineCode::CodePage;
+    } else if (line.code == LineCode::LikelyUtf8) {
+      // UTF-8, but among lines of the code page (on both sides, or on one at
+      // the file's start or end), where a file read right in the code page
+      // keeps reading so.
+      const bool amongCodePage = (line.before == LineCode::CodePage || line.after == LineCode::CodePage) &&
+                                 line.before != LineCode::Utf8 && line.after != LineCode::Utf8;
+      line.code = amongCodePage ? LineCode::CodePage : LineCode::Utf8;
     } else if (line.code == LineCode::CodePage) {
       // Among lines of UTF-8, a line that is no UTF-8 is UTF-8 damaged when
       // it has as few bytes that begin no character as a damage leaves, or
@@ -736,6 +750,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       case LineCode::Ascii: text.append(content); break;
       case LineCode::Utf8: AppendUtf8Line(text, content, line.lookAlikes); break;
       case LineCode::Both:  // resolved above
+      case LineCode::LikelyUtf8:
       case LineCode::CodePage: AppendCp932(text, content); break;
       case LineCode::Neither:
         if (unreadable) unreadable->push_back(k);

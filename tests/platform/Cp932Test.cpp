@@ -268,6 +268,21 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
       // is 8E E8 93 AE 95 D9, "蓮" in the middle) is no damaged UTF-8.
       {"UTF-8 of a kanji in the code page", Utf8ToCp932(",手動弁,15A,1001,1,1"), TextFileCoding::CodePage,
        ",手動弁,15A,1001,1,1", {}},
+      // A line of the code page that is UTF-8 throughout ("隍徑" is E8 A4 9C
+      // 6C, "褜l"; "繧｢繧ｯ" is "アク") reads so among lines of the code page,
+      // and a line of the code page between such lines reads too.
+      {"UTF-8 throughout among the code page", Utf8ToCp932(",--配管, ,0,,\r\n,隍徑,15A,1001,1,1"),
+       TextFileCoding::CodePage, ",--配管, ,0,,\r\n,隍徑,15A,1001,1,1", {}},
+      {"lines of the code page between such lines",
+       Utf8ToCp932(",--配管, ,0,,\r\n,繧｢繧ｯ,SRV-32A,23604,7,7\r\n,--付属品, ,0,,\r\n,繧｢繧ｯ,ECPJ-40A,21505,1,1"),
+       TextFileCoding::CodePage,
+       ",--配管, ,0,,\r\n,繧｢繧ｯ,SRV-32A,23604,7,7\r\n,--付属品, ,0,,\r\n,繧｢繧ｯ,ECPJ-40A,21505,1,1", {}},
+      {"such a line among UTF-8", "－1F－\r\n" + Utf8ToCp932(",隍徑,15A,1001,1,1"), TextFileCoding::Utf8,
+       "－1F－\r\n,褜l,15A,1001,1,1", {}},
+      // Half-width katakana of UTF-8 count as characters of three bytes:
+      // "・" without its first byte among them is a damage.
+      {"UTF-8 of half-width katakana damaged", std::string(",天井\x83\xBBﾋﾟｯﾄ,7,20A,1,1\r\na"),
+       TextFileCoding::CodePage, "\r\na", {0}},
       // Neither.
       {"damaged alone", damaged, TextFileCoding::Neither, "", {}},
       {"NUL bytes alone", std::string("a\0b\n\0", 5), TextFileCoding::Neither, "", {}},
