@@ -434,12 +434,11 @@ namespace {
 
 /// How one line of a text file reads.
 enum class LineCode : unsigned char {
-  Ascii,       ///< the same in both codes
-  Both,        ///< UTF-8 throughout and characters of the code page throughout
-  LikelyUtf8,  ///< both, holding one or two kana, kanji or full-width forms of UTF-8
-  Utf8,        ///< UTF-8, and no text in the code page or holding more of those
-  CodePage,    ///< no UTF-8; the code page, keeping a byte that is no character
-  Neither,     ///< a NUL byte, or UTF-8 with a byte damaged
+  Ascii,     ///< the same in both codes
+  Both,      ///< UTF-8 throughout and characters of the code page throughout
+  Utf8,      ///< UTF-8, and no text in the code page or holding a kana, kanji or full-width form
+  CodePage,  ///< no UTF-8; the code page, keeping a byte that is no character
+  Neither,   ///< a NUL byte, or UTF-8 with a byte damaged
 };
 
 /// A line of the file: the count of its bytes and of the bytes of its end
@@ -455,6 +454,9 @@ struct FileLine {
   /// bytes (of a damaged line, those it kept).
   bool threeBytes : 1;
   bool tells : 1;  ///< it tells the file's code by itself
+  /// In the code page and not surely so, the count of its bytes that begin
+  /// no character of UTF-8.
+  std::uint8_t notUtf8 : 3;
   LineCode code;
   LineCode before;  ///< the code of the nearest line before it that tells the file's code
   LineCode after;   ///< and after it (Both: none)
@@ -510,14 +512,13 @@ constexpr std::size_t kDamagedBytes = 4;
 
 /// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
-/// UTF-8 throughout, it is UTF-8 when it holds characters of three bytes
+/// UTF-8 throughout, it is UTF-8 when it holds a character of three bytes
 /// that the code page holds too (or a look-alike of one) other than a
 /// private-use one: every kana, kanji and full-width or half-width form is
 /// one, and the code page's text seldom reads so (a rare kanji before
-/// another character: "隍徑" is E8 A4 9C 6C, "褜l").  It is UTF-8 when it is
-/// no text in the code page, or holds three such characters or more; likely
-/// UTF-8 when it holds one or two; otherwise both (half-width katakana: "ﾂｧ"
-/// is C2 A7, "§" in UTF-8).
+/// another character: "隍徑" is E8 A4 9C 6C, "褜l").  It is UTF-8 as well
+/// when it is no text in the code page; otherwise both (half-width
+/// katakana: "ﾂｧ" is C2 A7, "§" in UTF-8).
 ///
 /// A line that is no UTF-8 is UTF-8 damaged (a byte replaced, lost or
 /// added in a transfer or an edit) when its UTF-8 reading holds at least
@@ -530,7 +531,7 @@ constexpr std::size_t kDamagedBytes = 4;
 /// begin no character of UTF-8 than a damage leaves; else the lines around
 /// it tell.
 LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* lookAlikes, bool* surelyCodePage,
-                       bool* threeBytesHeld) {
+                       bool* threeBytesHeld, std::size_t* notUtf8Bytes) {
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
@@ -588,14 +589,11 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
     if ((most < 3 || notUtf8 > most) && notUtf8 > kDamagedBytes) {
       *surelyCodePage = true;
       *threeBytesHeld = most > 0;
+      *notUtf8Bytes = notUtf8;
       return LineCode::CodePage;
     }
   }
-  if (notUtf8 == 0) {
-    if (anyJapanese && threeBytes > 2) return LineCode::Utf8;
-    if (!IsCodePageText(line)) return LineCode::Utf8;
-    return anyJapanese ? LineCode::LikelyUtf8 : LineCode::Both;
-  }
+  if (notUtf8 == 0) return anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < n;) {
     const std::size_t at = pos;
@@ -604,6 +602,7 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
   }
   *surelyCodePage = notUtf8 > kDamagedBytes;
   *threeBytesHeld = threeBytes > 0;
+  *notUtf8Bytes = notUtf8;
   return count >= 3 && notUtf8 <= count ? LineCode::Neither : LineCode::CodePage;
 }
 
@@ -675,10 +674,12 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.code = LineCode::Neither;
     } else if (all & (kEveryByte * 0x80)) {
       bool lookAlikes = false, surely = false, threeBytes = false;
-      line.code = ReadingOfLine(bytes.substr(begin, i - begin), tables, &lookAlikes, &surely, &threeBytes);
+      std::size_t notUtf8 = 0;
+      line.code = ReadingOfLine(bytes.substr(begin, i - begin), tables, &lookAlikes, &surely, &threeBytes, &notUtf8);
       line.lookAlikes = lookAlikes;
       line.surelyCodePage = surely;
       line.threeBytes = threeBytes;
+      line.notUtf8 = static_cast<std::uint8_t>(std::min(notUtf8, kDamagedBytes + 1));
     }
     lines.push_back(line);
     begin = i + ending;
@@ -714,13 +715,6 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.code = line.before != LineCode::Both ? line.before
                   : line.after != LineCode::Both ? line.after
                                                  : LineCode::CodePage;
-    } else if (line.code == LineCode::LikelyUtf8) {
-      // UTF-8, but among lines of the code page (on both sides, or on one at
-      // the file's start or end), where a file read right in the code page
-      // keeps reading so.
-      const bool amongCodePage = (line.before == LineCode::CodePage || line.after == LineCode::CodePage) &&
-                                 line.before != LineCode::Utf8 && line.after != LineCode::Utf8;
-      line.code = amongCodePage ? LineCode::CodePage : LineCode::Utf8;
     } else if (line.code == LineCode::CodePage) {
       // Among lines of UTF-8, a line that is no UTF-8 is UTF-8 damaged when
       // it has as few bytes that begin no character as a damage leaves, or
@@ -728,12 +722,15 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       // without its first byte).  Lines of UTF-8 on one side and the file's
       // start or end on the other will do, but for a line that tells the
       // code page by itself, which a part of a file joined from two may
-      // hold alone.
+      // hold alone: of a damaged line it is one of a single character of
+      // three bytes, with one or two bytes that begin none ("弁" of UTF-8
+      // with a byte lost), where the code page's "--付属品" has four.
       const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
                            line.before != LineCode::CodePage && line.after != LineCode::CodePage;
       const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
-      if ((line.tells ? bothSides : oneSide) && (!line.surelyCodePage || !IsCodePageText(content)))
-        line.code = LineCode::Neither;
+      const bool damaged = line.tells ? bothSides && !line.surelyCodePage && line.notUtf8 <= 2
+                                      : oneSide && (!line.surelyCodePage || !IsCodePageText(content));
+      if (damaged) line.code = LineCode::Neither;
     }
     readable |= line.code != LineCode::Neither && line.length > 0;
     unread |= line.code == LineCode::Neither;
@@ -750,7 +747,6 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       case LineCode::Ascii: text.append(content); break;
       case LineCode::Utf8: AppendUtf8Line(text, content, line.lookAlikes); break;
       case LineCode::Both:  // resolved above
-      case LineCode::LikelyUtf8:
       case LineCode::CodePage: AppendCp932(text, content); break;
       case LineCode::Neither:
         if (unreadable) unreadable->push_back(k);

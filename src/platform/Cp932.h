@@ -47,33 +47,28 @@ enum class TextFileCoding {
 /// `text`, UTF-8 without the mark, each line on its own (ended by CR LF, LF
 /// or a CR alone, each end an LF in `text`), so that a file joined from two
 /// codes reads whole and a damaged line costs itself alone.
-/// - A line of UTF-8 throughout reads as UTF-8 when it holds characters of
-///   three bytes that the code page holds, other than private-use ones
+/// - A line of UTF-8 throughout reads as UTF-8 when it holds a character of
+///   three bytes that the code page holds, other than a private-use one
 ///   (every kana, kanji and full-width or half-width form is one), or when
-///   it is no text in the code page.  Holding one or two, it may be the
-///   code page's too ("隍徑" is E8 A4 9C 6C, "褜l" in UTF-8): among lines of
-///   the code page (the nearest lines before and after it that tell the
-///   file's code, or one of them at the file's start or end) it reads in
-///   the code page.  Holding none, it can be both: short texts of
+///   it is no text in the code page.  Others can be both: short texts of
 ///   half-width katakana ("ﾂｧ" is C2 A7, "§" in UTF-8), a half-width
-///   katakana before a kanji ("ﾜ削" reads as a Syriac and a Hangul letter);
-///   it reads in the code of the nearest line before it that tells the
-///   file's code (else after it; the code page in a file of none), so that
-///   each part of a file joined from two reads in its own.  A line tells
-///   the file's code when it is UTF-8 holding three such characters or more
-///   or no text in the code page, or of the code page (below) with more
-///   bytes that begin no character of UTF-8 than a damage leaves, or with
-///   no character of three bytes of UTF-8 and no byte that is no character
-///   of the code page.  The mark stands for a line of UTF-8 before the
-///   first.
+///   katakana before a kanji ("ﾜ削" reads as a Syriac and a Hangul letter).
+///   They read in the code of the nearest line before them that tells the
+///   file's code (else after them; the code page in a file of none), so
+///   that each part of a file joined from two reads in its own: a line of
+///   UTF-8 as above, or of the code page (below) with more bytes that begin
+///   no character of UTF-8 than a damage leaves, or with no character of
+///   three bytes of UTF-8 and no byte that is no character of the code
+///   page.  The mark stands for a line of UTF-8 before the first.
 /// - A line that is no UTF-8 reads in the code page as `Cp932ToUtf8` reads
 ///   it (a byte that is no character kept as it is), unless it is UTF-8
 ///   with a byte damaged: its UTF-8 reading holds at least three such
 ///   characters, and no more bytes that begin none; or, among lines of
 ///   UTF-8 (the nearest lines before and after it that tell the file's code,
-///   or one of them at the file's end), it has at most four bytes that begin
-///   no character of UTF-8, or a byte that is no character of the code page
-///   either.
+///   or one of them at the file's start or end), it has at most four bytes
+///   that begin no character of UTF-8, or a byte that is no character of
+///   the code page either.  A line that tells the code page by itself is
+///   damaged only between lines of UTF-8, with one or two such bytes.
 /// - Look-alikes that the code page has a form of ("〜" U+301C, "−"
 ///   U+2212: see `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"),
 ///   as they read from the code page.
