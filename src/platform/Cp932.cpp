@@ -594,8 +594,10 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
     }
   }
   if (notUtf8 == 0) return anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
+  // The characters of three bytes that the code page holds, where they can
+  // be enough to make it damaged UTF-8.
   std::size_t count = 0;
-  for (std::size_t pos = 0; pos < n;) {
+  for (std::size_t pos = 0; threeBytes >= 3 && notUtf8 <= threeBytes && pos < n;) {
     const std::size_t at = pos;
     const char32_t cp = NextUtf8CodePoint(line, pos);
     if (pos - at == 3 && japanese(cp)) ++count;
