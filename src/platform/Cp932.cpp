@@ -235,16 +235,9 @@ std::string Cp932ToUtf8(std::string_view bytes) {
 }
 
 void Cp932ToUtf8(std::string_view bytes, std::string& out) {
-  // A short text (nearly all of a drawing's) takes only the memory it needs.
-  if (bytes.size() <= 128) {
-    char buffer[4 * 129];
-    std::size_t used = 0;
-    const char* end = DecodeCp932(bytes, bytes.size(), buffer, &used);
-    out.assign(buffer, static_cast<std::size_t>(end - buffer));
-    return;
-  }
   out.clear();
-  out.reserve(bytes.size() + bytes.size() / 2);
+  // A short text (nearly all of a drawing's) takes only the memory it needs.
+  if (bytes.size() > 128) out.reserve(bytes.size() + bytes.size() / 2);
   AppendCp932(out, bytes);
 }
 
@@ -447,15 +440,12 @@ struct FileLine {
   std::uint32_t length;
   std::uint8_t ending : 2;  ///< CR LF, LF or CR, none
   bool lookAlikes : 1;      ///< in UTF-8, it holds a look-alike of a code page character
-  /// In the code page, whether it has more bytes that begin no character of
-  /// UTF-8 than a damage leaves (kDamagedBytes): no UTF-8 damaged.
-  bool surelyCodePage : 1;
   /// In the code page, whether its bytes hold a character of UTF-8 of three
   /// bytes (of a damaged line, those it kept).
   bool threeBytes : 1;
   bool tells : 1;  ///< it tells the file's code by itself
-  /// In the code page and not surely so, the count of its bytes that begin
-  /// no character of UTF-8.
+  /// In the code page, the count of its bytes that begin no character of
+  /// UTF-8, up to one more than a damage leaves (kDamagedBytes).
   std::uint8_t notUtf8 : 3;
   LineCode code;
   LineCode before;  ///< the code of the nearest line before it that tells the file's code
@@ -510,6 +500,19 @@ std::size_t ThreeByteStarts(std::string_view text) {
 /// character of four bytes.
 constexpr std::size_t kDamagedBytes = 4;
 
+/// Whether a line of the code page has more bytes that begin no character
+/// of UTF-8 than a damage leaves: it is no UTF-8 damaged.
+bool SurelyCodePage(const FileLine& line) { return line.notUtf8 > kDamagedBytes; }
+
+/// How a line that holds a byte beyond ASCII reads by itself, and what the
+/// lines around it need of it.
+struct LineReading {
+  LineCode code;
+  bool lookAlikes = false;  ///< as `FileLine`
+  bool threeBytes = false;
+  std::size_t notUtf8 = 0;  ///< exact up to kDamagedBytes + 1
+};
+
 /// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
 /// UTF-8 throughout, it is UTF-8 when it holds a character of three bytes
@@ -527,18 +530,17 @@ constexpr std::size_t kDamagedBytes = 4;
 /// almost every character (its lead bytes 0x81-0x9F never begin a
 /// character of UTF-8) and seldom a character of three bytes ("手動弁" is 8E
 /// E8 93 AE 95 D9, "蓮" and three bytes that begin none).  Otherwise it is
-/// of the code page, surely so (`surelyCodePage`) when it has more bytes that
-/// begin no character of UTF-8 than a damage leaves; else the lines around
-/// it tell.
-LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* lookAlikes, bool* surelyCodePage,
-                       bool* threeBytesHeld, std::size_t* notUtf8Bytes) {
+/// of the code page, surely so when it has more bytes that begin no
+/// character of UTF-8 than a damage leaves; else the lines around it tell.
+LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
   const auto japanese = [&](char32_t cp) {
     return (cp >= 0xFF61 && cp <= 0xFF9F) || ((cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0);
   };
-  std::size_t notUtf8 = 0;
+  LineReading reading{LineCode::CodePage};
+  std::size_t& notUtf8 = reading.notUtf8;
   // Characters of three bytes: whether one of them is such a character is
   // looked up until one is; their count bounds the count of them, and with
   // the places ahead that could begin one, the count there can be.
@@ -559,15 +561,14 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
         if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
           ++threeBytes;
           if (!anyJapanese) anyJapanese = japanese(cp);
-          if (cp == 0x301C || cp == 0x2212 || cp == 0x2016 || cp == 0x2014) *lookAlikes = true;
+          reading.lookAlikes |= IsLookAlike(cp);
           i += 3;
           continue;
         }
       }
     } else if (b0 >= 0xC2 && b0 <= 0xDF) {
       if (i + 1 < n && continuation(i + 1)) {
-        if (b0 == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xAC || b[i + 1] == 0xA6))
-          *lookAlikes = true;
+        reading.lookAlikes |= IsLookAlike(static_cast<char32_t>((b0 & 0x1F) << 6 | (b[i + 1] & 0x3F)));
         i += 2;
         continue;
       }
@@ -587,13 +588,14 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
     // more bytes that begin none than a damage leaves.
     const std::size_t most = threeBytes + startsAhead;
     if ((most < 3 || notUtf8 > most) && notUtf8 > kDamagedBytes) {
-      *surelyCodePage = true;
-      *threeBytesHeld = most > 0;
-      *notUtf8Bytes = notUtf8;
-      return LineCode::CodePage;
+      reading.threeBytes = most > 0;
+      return reading;
     }
   }
-  if (notUtf8 == 0) return anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
+  if (notUtf8 == 0) {
+    reading.code = anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
+    return reading;
+  }
   // The characters of three bytes that the code page holds, where they can
   // be enough to make it damaged UTF-8.
   std::size_t count = 0;
@@ -602,10 +604,9 @@ LineCode ReadingOfLine(std::string_view line, const EncodeTables& tables, bool* 
     const char32_t cp = NextUtf8CodePoint(line, pos);
     if (pos - at == 3 && japanese(cp)) ++count;
   }
-  *surelyCodePage = notUtf8 > kDamagedBytes;
-  *threeBytesHeld = threeBytes > 0;
-  *notUtf8Bytes = notUtf8;
-  return count >= 3 && notUtf8 <= count ? LineCode::Neither : LineCode::CodePage;
+  reading.threeBytes = threeBytes > 0;
+  if (count >= 3 && notUtf8 <= count) reading.code = LineCode::Neither;
+  return reading;
 }
 
 /// Appends a line read in UTF-8, its look-alikes as the code page's forms.
@@ -675,13 +676,11 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
     if (nul) {
       line.code = LineCode::Neither;
     } else if (all & (kEveryByte * 0x80)) {
-      bool lookAlikes = false, surely = false, threeBytes = false;
-      std::size_t notUtf8 = 0;
-      line.code = ReadingOfLine(bytes.substr(begin, i - begin), tables, &lookAlikes, &surely, &threeBytes, &notUtf8);
-      line.lookAlikes = lookAlikes;
-      line.surelyCodePage = surely;
-      line.threeBytes = threeBytes;
-      line.notUtf8 = static_cast<std::uint8_t>(std::min(notUtf8, kDamagedBytes + 1));
+      const LineReading reading = ReadingOfLine(bytes.substr(begin, i - begin), tables);
+      line.code = reading.code;
+      line.lookAlikes = reading.lookAlikes;
+      line.threeBytes = reading.threeBytes;
+      line.notUtf8 = static_cast<std::uint8_t>(std::min(reading.notUtf8, kDamagedBytes + 1));
     }
     lines.push_back(line);
     begin = i + ending;
@@ -696,7 +695,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   for (std::size_t begin = 0; FileLine& line : lines) {
     line.tells = line.code == LineCode::Utf8 ||
                  (line.code == LineCode::CodePage &&
-                  (line.surelyCodePage || (!line.threeBytes && IsCodePageText(bytes.substr(begin, line.length)))));
+                  (SurelyCodePage(line) || (!line.threeBytes && IsCodePageText(bytes.substr(begin, line.length)))));
     line.before = last;
     if (line.tells) last = line.code;
     begin += line.length + line.ending;
@@ -730,8 +729,8 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
                            line.before != LineCode::CodePage && line.after != LineCode::CodePage;
       const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
-      const bool damaged = line.tells ? bothSides && !line.surelyCodePage && line.notUtf8 <= 2
-                                      : oneSide && (!line.surelyCodePage || !IsCodePageText(content));
+      const bool damaged = line.tells ? bothSides && line.notUtf8 <= 2
+                                      : oneSide && (!SurelyCodePage(line) || !IsCodePageText(content));
       if (damaged) line.code = LineCode::Neither;
     }
     readable |= line.code != LineCode::Neither && line.length > 0;
