@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <ranges>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -700,9 +700,9 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
     if (line.tells) last = line.code;
     begin += line.length + line.ending;
   }
-  for (LineCode next = LineCode::Both; FileLine& line : std::views::reverse(lines)) {
-    line.after = next;
-    if (line.tells) next = line.code;
+  for (auto [line, next] = std::pair{lines.rbegin(), LineCode::Both}; line != lines.rend(); ++line) {
+    line->after = next;
+    if (line->tells) next = line->code;
   }
   bool readable = false;
   bool unread = false;
