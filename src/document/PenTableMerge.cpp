@@ -33,7 +33,8 @@ bool Restyle(CDataSunpou& dimension, const RenumberMap& map) {
 int RestyleList(EntityList& list, const RenumberMap& map) {
   int changed = 0;
   for (const auto& entity : list) {
-    const std::type_info& type = typeid(*entity);
+    const CData& shown = *entity;
+    const std::type_info& type = typeid(shown);
     if (type == typeid(CDataSunpou)) {
       changed += Restyle(static_cast<CDataSunpou&>(*entity), map) ? 1 : 0;
     } else if (type == typeid(CDataList)) {

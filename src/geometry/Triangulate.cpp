@@ -216,7 +216,7 @@ class Walk {
   static bool Interleave(double a1, double a2, double b1, double b2) {
     constexpr double kTurn = 2.0 * std::numbers::pi;
     // The turn from a1 counter-clockwise, in [0, 2π).
-    const auto turn = [a1, kTurn](double x) { return std::fmod(x - a1 + 2.0 * kTurn, kTurn); };
+    const auto turn = [a1](double x) { return std::fmod(x - a1 + 2.0 * kTurn, kTurn); };
     return (turn(b1) < turn(a2)) != (turn(b2) < turn(a2));
   }
 

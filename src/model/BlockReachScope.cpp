@@ -43,7 +43,8 @@ std::vector<BlockReachScope*>& ReachScopes() {
 /// definition's own extent.
 bool HasPlainMembers(const CDataList& definition) {
   for (const auto& member : definition.members) {
-    const std::type_info& type = typeid(*member);
+    const CData& plain = *member;
+    const std::type_info& type = typeid(plain);
     if (type == typeid(CDataSen) || type == typeid(CDataEnko) || type == typeid(CDataTen) ||
         type == typeid(CDataSolid) || type == typeid(CDataSunpou))
       continue;

@@ -35,7 +35,7 @@ constexpr std::string_view kEmbeddedImagePrefix = "%temp%";
 /// to the same place and item of the current one.
 void RespreadSubItemCodes(EntityList& entities, std::uint32_t oldItems) {
   for (const auto& entity : entities) {
-    if (typeid(*entity) != typeid(CDataSunpou)) continue;
+    if (const CData& e = *entity; typeid(e) != typeid(CDataSunpou)) continue;
     std::uint32_t& code = static_cast<CDataSunpou&>(*entity).text.curveNumber;
     // Codes below the table or beyond the old layout (the packed wiring
     // codes) are not sub-items and keep their value.
@@ -70,7 +70,7 @@ int CJwwDoc::ConvertAttributeTags(int subItemRows) {
 int CJwwDoc::StripImageTextFolders() {
   int changed = 0;
   for (const auto& entity : entities) {
-    if (typeid(*entity) != typeid(CDataMoji)) continue;
+    if (const CData& e = *entity; typeid(e) != typeid(CDataMoji)) continue;
     auto& text = static_cast<CDataMoji&>(*entity);
     std::string folder, path;
     std::array<double, 8> values{};

@@ -12,7 +12,7 @@ int CTORMELINDoc::LengthenSelectedLines() {
   EditScope edit(*this, ViewUpdate::FitPaper);
   int changed = 0;
   for (const auto& entity : entities) {
-    if (entity->selected == 0 || typeid(*entity) != typeid(CDataSen)) continue;
+    if (const CData& e = *entity; e.selected == 0 || typeid(e) != typeid(CDataSen)) continue;
     auto& line = static_cast<CDataSen&>(*entity);
     const double ax = line.endX - line.startX, ay = line.endY - line.startY;
     const double squared = ax * ax + ay * ay;

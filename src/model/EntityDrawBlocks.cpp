@@ -155,7 +155,8 @@ void CDataBlock::Draw(TDPrnCanvas2d& canvas, BlockList& blocks, const CJwwDoc& d
     // Measuring lays texts out again, which their drawing sees; the other
     // members keep nothing from it but their unused extents.
     for (const auto& member : placed.members) {
-      const std::type_info& type = typeid(*member);
+      const CData& laid = *member;
+      const std::type_info& type = typeid(laid);
       if (type == typeid(CDataMoji) || type == typeid(CDataSunpou)) member->ComputeExtent(blocks, &members);
     }
   }
