@@ -20,7 +20,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-import tool_options
+# The helpers the scripts share live in tools/common.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+import tool_options  # noqa: E402
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 SOURCE_SUFFIXES = (".h", ".cpp")

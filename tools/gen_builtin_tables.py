@@ -18,10 +18,13 @@ Rows stay in file order, which is the order the lists append them and the
 option pages show them.  Every field is checked (column count, number
 ranges, link counts); a bad file stops the build with its name and line.
 """
+import os
 import sys
 from pathlib import Path
 
-import tool_options
+# The helpers the scripts share live in tools/common.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+import tool_options  # noqa: E402
 
 HEADER = '// Generated at build time by tools/gen_builtin_tables.py from {sources}.\n// Edit the data files, not this file.\n\n'
 

@@ -10,9 +10,12 @@ U+FF5E, the NEC row 13 and the IBM extensions, the user-defined area
 several codes, the lowest code outside the NEC-selected IBM rows
 0xED40-0xEEFC, which is what Windows writes.
 """
+import os
 import sys
 
-import tool_options
+# The helpers the scripts share live in tools/common.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+import tool_options  # noqa: E402
 
 DEFAULT_OUT = "src/platform/Cp932Table.inc"
 LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))

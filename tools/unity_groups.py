@@ -25,7 +25,9 @@ import re
 import sys
 from pathlib import Path
 
-import tool_options
+# The helpers the scripts share live in tools/common.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+import tool_options  # noqa: E402
 
 KEYWORDS = set("""
 alignas alignof and asm auto bool break case catch char char8_t char16_t char32_t class

@@ -105,9 +105,24 @@ TEST_F(ToolOptions, HelpPrintsTheUsageAndWritesNothing) {
       {"gen_builtin_tables.py", PYTHON3_PATH, Script("gen_builtin_tables.py")},
       {"check_layers.py", PYTHON3_PATH, Script("check_layers.py")},
       {"unity_groups.py", PYTHON3_PATH, Script("unity_groups.py")},
+      {"clang_check.py", PYTHON3_PATH, Script("clang_check.py")},
       {"tools/install-deps.sh", kBash, Script("install-deps.sh")},
       {"tools/fuzz/build-fuzz.sh", kBash, Script("fuzz/build-fuzz.sh")},
+      {"tools/fuzz/random-sessions.sh", kBash, Script("fuzz/random-sessions.sh")},
   };
+  // Every script under tools/ is a tool that answers so; the modules the
+  // scripts share stand apart in tools/common.
+  const fs::path toolsDir = testsupport::SourceDir() / "tools";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(toolsDir)) {
+    const fs::path relative = entry.path().lexically_relative(toolsDir);
+    if (!entry.is_regular_file() || *relative.begin() == "common") continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".py" && ext != ".sh") continue;
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(std::any_of(std::begin(tools), std::end(tools),
+                            [&](const Tool& tool) { return fs::path(tool.name).filename() == name; }))
+        << relative << " is under tools/ but not among the tools answering --help";
+  }
   // --help after arguments too: still the usage alone, where the scripts
   // took it for a file to write, a package or a build folder.
   const std::string tables = "'" + (testsupport::SourceDir() / "src" / "resources" / "tables").string() + "'";
@@ -155,6 +170,8 @@ TEST_F(ToolOptions, WrongCommandLinesAreRefusedWithTheUsage) {
       {PYTHON3_PATH, Script("gen_builtin_tables.py") + " pens '" + tables + "' --out", "unknown option --out"},
       {PYTHON3_PATH, Script("check_layers.py") + " check '" + src + "' --layers layers.txt", "unknown option --layers"},
       {PYTHON3_PATH, Script("unity_groups.py") + " check --stamp", "unknown option --stamp"},
+      {PYTHON3_PATH, Script("clang_check.py") + " compile_commands.json --jobs 4", "unknown option --jobs"},
+      {PYTHON3_PATH, Script("clang_check.py") + " compile_commands.json", "usage:"},
       {kBash, Script("install-deps.sh") + " --yes", "unknown option --yes"},
       {kBash, Script("fuzz/build-fuzz.sh") + " --jobs 4", "unknown option --jobs"},
   };

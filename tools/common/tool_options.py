@@ -1,4 +1,5 @@
-"""The options every script of tools/ takes before its own arguments.
+"""The options every script of tools/ takes before its own arguments: a
+module the scripts import, not a tool of its own.
 
 --help (or -h) anywhere prints the script's whole docstring and writes
 nothing; any other option is refused with the usage (the docstring's first
