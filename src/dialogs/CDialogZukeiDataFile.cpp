@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "dialogs/DialogParts.h"
 #include "geometry/util/Expression.h"
 #include "toolbars/PageValues.h"
 
@@ -49,7 +50,7 @@ CDialogZukeiDataFile::CDialogZukeiDataFile(const FigureFileSettings& initial, QW
     const int r = grid->rowCount();
     check = new QCheckBox(QString::fromUtf8(label), this);
     list = new QComboBox(this);
-    list->setEditable(editable);
+    if (editable) dialogparts::EditableAsTyped(*list);
     list->addItems(items);
     list->setCurrentIndex(current);
     list->setEnabled(false);

@@ -16,8 +16,7 @@ CInputBox::CInputBox(QWidget* parent) : QDialog(parent) {
   label_->setTextFormat(Qt::PlainText);
   layout->addWidget(label_);
   combo_ = new QComboBox(this);
-  combo_->setEditable(true);
-  combo_->setInsertPolicy(QComboBox::NoInsert);
+  dialogparts::EditableAsTyped(*combo_);
   combo_->setMaxVisibleItems(20);
   combo_->setMinimumContentsLength(30);
   catalogui::KeepWholeText(*combo_->lineEdit());

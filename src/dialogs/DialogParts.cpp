@@ -1,5 +1,6 @@
 #include "dialogs/DialogParts.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -14,6 +15,12 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog, const char* okText) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
+}
+
+void EditableAsTyped(QComboBox& list) {
+  list.setEditable(true);
+  list.setInsertPolicy(QComboBox::NoInsert);
+  list.setCompleter(nullptr);
 }
 
 void FillCheckList(QListWidget& list, const std::vector<std::string>& items) {

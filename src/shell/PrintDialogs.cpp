@@ -22,6 +22,7 @@
 #include "catalog/ui/FileDialogs.h"
 #include "catalog/ui/MessageBoxes.h"
 #include "dialogs/CInputBox.h"
+#include "dialogs/DialogParts.h"
 #include "document/PrintDialogModels.h"
 
 namespace {
@@ -91,7 +92,7 @@ int QtPrintDialogs::EditPrintArea(CSetPrintAreaDlg& model) {
   for (int i = 0; i < 6; ++i) {
     if (i % 3 == 0) grid->addWidget(new QLabel(i == 0 ? QStringLiteral("ヘッダー") : QStringLiteral("フッター")), 3 + i / 3, 0);
     texts[i] = new QComboBox;
-    texts[i]->setEditable(true);
+    dialogparts::EditableAsTyped(*texts[i]);
     QStringList items;
     for (const std::string& token : CSetPrintAreaDlg::TokenItems()) items << Q(token);
     items.sort();

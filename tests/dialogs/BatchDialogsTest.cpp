@@ -22,6 +22,7 @@
 #include "dialogs/CProgressDlg.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "support/TypingSupport.h"
 
 namespace {
 
@@ -86,6 +87,37 @@ TEST(FigureFileSettingsDialog, TypedPenValuesAreCutToWholeNumbersSaturatedAtTheI
     EXPECT_EQ(r.penColour, c.colour) << c.typed;
     EXPECT_EQ(r.penStyle, c.style) << c.typed;
     EXPECT_EQ(r.penWidth, c.width) << c.typed;
+  }
+}
+
+// The editable lists keep the number typed short of an item (3 of 30, 80 of
+// 800); an item chosen from the list is taken.
+TEST(FigureFileSettingsDialog, TheEditableListsTakeTheNumberTyped) {
+  struct Case {
+    const char* typed;  // nothing: chosen from the lists
+    const char* chosen;
+    double scale;
+    int colour, style, width;
+  };
+  for (const Case c : {Case{"3", nullptr, 3, 3, 3, 3}, Case{"80", nullptr, 80, 80, 80, 80},
+                       Case{"1", nullptr, 1, 1, 1, 1}, Case{nullptr, "10", 10, 10, 10, 10}}) {
+    SCOPED_TRACE(c.typed ? c.typed : c.chosen);
+    CDialogZukeiDataFile dialog(FigureFileSettings{});
+    dialog.show();
+    for (QCheckBox* check : {dialog.ScaleCheck, dialog.ColourCheck, dialog.StyleCheck, dialog.WidthCheck})
+      check->setChecked(true);
+    for (QComboBox* list : {dialog.ScaleList, dialog.ColourList, dialog.StyleList, dialog.WidthList}) {
+      if (c.typed)
+        testsupport::TypeInto(list->lineEdit(), QString::fromUtf8(c.typed));
+      else
+        testsupport::ChooseFromList(*list, QString::fromUtf8(c.chosen));
+    }
+    dialog.accept();
+    const FigureFileSettings& r = dialog.Result();
+    EXPECT_EQ(r.scale, c.scale);
+    EXPECT_EQ(r.penColour, c.colour);
+    EXPECT_EQ(r.penStyle, c.style);
+    EXPECT_EQ(r.penWidth, c.width);
   }
 }
 

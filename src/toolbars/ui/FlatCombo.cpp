@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
+#include "dialogs/DialogParts.h"
 #include "toolbars/ComboList.h"
 
 namespace {
@@ -33,8 +34,7 @@ int FitComboDropDownWidth(QComboBox& box) {
 }
 
 FlatCombo::FlatCombo(ComboList& list, QWidget* parent) : QComboBox(parent), list_(list) {
-  setEditable(list.Editable());
-  setInsertPolicy(QComboBox::NoInsert);
+  if (list.Editable()) dialogparts::EditableAsTyped(*this);
   setMaxVisibleItems(20);
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   connect(this, &QComboBox::activated, this, [this](int index) {
