@@ -44,6 +44,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Messages.h"
@@ -79,6 +80,8 @@
 #include "toolbars/CToolDlgKosuu2.h"
 #include "toolbars/SunpouAttributeFiles.h"
 #include "toolbars/ToolHost.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -1318,6 +1321,128 @@ TEST_F(SummaryBarTest, ANameThatWouldLeaveTheFolderIsRefusedWithItsMessage) {
 }  // namespace
 
 namespace {
+
+// The wiring page's "編" renames cables 20101 and 20102, adds a cable of
+// its own (a conduit's number is refused) and links composite 20221 to it
+// and to 20101.  "集計" names every material as the drawing's catalogue
+// does, a composite's components too, and totals the added component;
+// "保存" writes them so, and in a fresh session of the drawing "読込" of
+// that file takes every line without a word, to the same totals.
+TEST_F(SummaryBarTest, TheWiringBarsOwnFileOfRenamedAndAddedCablesReadsBackWithoutAWord) {
+  frame->Document().entities.clear();
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  QToolButton* edit = nullptr;
+  for (QToolButton* button : frame->ToolPagesWidget()->Page(ToolPageId::SunpouHaisen)->findChildren<QToolButton*>())
+    if (button->toolTip() == QStringLiteral("配線の編集")) edit = button;
+  ASSERT_NE(edit, nullptr);
+  // One session of the editor: `act` on it, then OK.
+  const auto editCables = [&](std::function<void(CSetCBMPenWidthLinksColorNo&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* editor = dynamic_cast<CSetCBMPenWidthLinksColorNo*>(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      act(*editor);
+      editor->accept();
+    });
+    edit->click();
+  };
+  // A double click on the row of this number, the name dialog answered by
+  // `answer`.
+  const auto editRow = [](CSetCBMPenWidthLinksColorNo& editor, int number,
+                          std::function<void(CableNameValues&)> answer) {
+    QAbstractItemModel& model = *editor.grid->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QModelIndex cell = model.index(row, 0);
+      if (model.data(cell).toInt() != number) continue;
+      editor.nameDialog = [answer](QWidget*, const CableNameValues& values, const std::vector<CableComponentChoice>&) {
+        CableNameValues changed = values;
+        answer(changed);
+        return std::optional<CableNameValues>(changed);
+      };
+      editor.grid->scrollTo(cell);
+      const QPoint at = editor.grid->visualRect(cell).center();
+      QTest::mouseClick(editor.grid->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(editor.grid->viewport(), Qt::LeftButton, {}, at);
+      return;
+    }
+    ADD_FAILURE() << "no row " << number;
+  };
+  const auto add = [](CSetCBMPenWidthLinksColorNo& editor, int number, const char* name) {
+    editor.nameDialog = [=](QWidget*, const CableNameValues& values, const std::vector<CableComponentChoice>&) {
+      CableNameValues added = values;
+      added.number = number;
+      added.name = name;
+      return std::optional<CableNameValues>(added);
+    };
+    editor.addButton->click();
+  };
+  sink.messages.clear();
+  editCables([&](CSetCBMPenWidthLinksColorNo& editor) {
+    editRow(editor, 20101, [](CableNameValues& v) { v.name = "IE1.2mm-改"; });
+    editRow(editor, 20102, [](CableNameValues& v) { v.name = "IE1.6mm-改"; });
+    add(editor, 10100, "PF線");  // conduit PF16's number
+    add(editor, 30627, "ZZ線");
+  });
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"エラーが発生しました。\n番号の重複で登録できません 10100"});
+  // The component lists offer the cables of the catalogue as it was
+  // opened: the link to the new cable is made in a second session.
+  editCables([&](CSetCBMPenWidthLinksColorNo& editor) {
+    editRow(editor, 20221, [](CableNameValues& v) { v.components = {30627, 20101}; });
+  });
+  const CCableList& cables = frame->Records.Cables;
+  ASSERT_NE(cables.FindByNo(20221), nullptr);
+  EXPECT_EQ(cables.FindByNo(20221)->links, (std::vector<std::uint16_t>{30627, 20101}));
+  ASSERT_NE(cables.FindByNo(20102), nullptr);
+  EXPECT_EQ(cables.FindByNo(20102)->name, "IE1.6mm-改");
+  EXPECT_EQ(cables.FindByNo(10100), nullptr);
+
+  // Runs of plain 20101, of composite 20222 (20102 three times) and of the
+  // relinked 20221, in conduit PF16.
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  const struct {
+    const char* cable;
+    double metres;
+  } runs[] = {{"IE1.2mm-改", 3.0}, {"IE1.6mm×3", 2.0}, {"IE1.6mm×2", 10.0}};
+  double y = 0.0;
+  for (const auto& run : runs) {
+    ASSERT_GE(page.Cable.FindExact(run.cable), 0) << run.cable;
+    page.Cable.Select(page.Cable.FindExact(run.cable));
+    page.OnCbnSelchangeList();
+    ASSERT_NE(AddWiringRun(run.metres, y), nullptr);
+    y += 10.0;
+  }
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  const std::map<std::string, std::string> want = {
+      {"PF16", "15"}, {"IE1.2mm-改", "13"}, {"IE1.6mm-改", "6"}, {"ZZ線", "10"}};
+  const auto totals = [this] {
+    std::map<std::string, std::string> shown;
+    for (const auto& [name, row] : WiringGrandTotals()) shown[name] = row.second;
+    return shown;
+  };
+  EXPECT_EQ(totals(), want);
+  CAtaiShuukeiHaisenDlgbar* wiring = frame->SummaryBars().Wiring();
+  prompts.saveAs = (dir / "wiring.et2").string();
+  QTest::mouseClick(wiring->Button(1731), Qt::LeftButton);
+  std::vector<std::string> written;
+  for (const std::string& line : CrLfLines(FileText(dir / "wiring.et2")))
+    if (!line.empty()) written.push_back(CommaFields(line)[2] + "," + CommaFields(line)[3]);
+  EXPECT_EQ(written, (std::vector<std::string>{"10100,PF16", "20101,IE1.2mm-改", "20102,IE1.6mm-改", "30627,ZZ線"}));
+  ASSERT_TRUE(frame->Lifecycle().Save());
+
+  // A fresh session of the drawing reads the file back.
+  frame.reset();
+  frame = std::make_unique<CMainFrame>();
+  frame->SetDocumentPrompts(&prompts);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  ASSERT_TRUE(frame->Lifecycle().OpenDocument((dir / "plan.jww").string()));
+  ASSERT_NE(frame->Records.Cables.FindByNo(30627), nullptr);
+  sink.messages.clear();
+  frame->ShowWiringTools();
+  prompts.files = {(dir / "wiring.et2").string()};
+  QTest::mouseClick(frame->SummaryBars().Wiring()->Button(1732), Qt::LeftButton);
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(totals(), want);
+}
 
 TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   CTORMELINDoc& doc = frame->Document();
