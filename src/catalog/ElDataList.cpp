@@ -9,9 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "catalog/CableList.h"
-#include "catalog/ProtectionList.h"
-#include "catalog/WorkFormList.h"
+#include "catalog/MaterialList.h"
 #include "geometry/util/CompensatedSum.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
@@ -348,21 +346,6 @@ const CIndexString* FindByGroup(const CMaterialList& list, std::uint8_t group) {
   return nullptr;
 }
 
-// The expansion looks material up in the built-in tables, not in the
-// drawing's catalogues.
-const CCableList& BuiltinCables() {
-  static const CCableList cables;
-  return cables;
-}
-const CProtectionList& BuiltinPlaces() {
-  static const CProtectionList places;
-  return places;
-}
-const CWorkFormList& BuiltinWorkForms() {
-  static const CWorkFormList forms;
-  return forms;
-}
-
 // A material of a merged record, with the record's calculations and their
 // values.
 CElData Part(const CElData& h, const CIndexString& material, const CIndexString& placeOrForm) {
@@ -619,10 +602,8 @@ void CElDataList::CollectNamePairs(CMaterialList& names, CElDataList& pairs) con
   }
 }
 
-void CElDataList::ExpandCompositeCables() {
-  const CMaterialList& cables = BuiltinCables();
-  const CMaterialList& places = BuiltinPlaces();
-  const CMaterialList& forms = BuiltinWorkForms();
+void CElDataList::ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places,
+                                        const CMaterialList& forms) {
   std::vector<CElData> made;
   // Wires: the components of a composite cable, or the cable itself, at the
   // installation place of the conduit's group code.

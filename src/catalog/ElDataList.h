@@ -92,10 +92,14 @@ class CElDataList {
   /// that pair to the raw list of `pairs`.  Neither target is emptied.
   void CollectNamePairs(CMaterialList& names, CElDataList& pairs) const;
   /// List 5 from list 4: each composite cable split into its component wires
-  /// (looked up in the built-in cables) at the installation place of its
-  /// conduit's group code, each plain cable at that place (none for group
-  /// 0), and each conduit numbered 10100 or more with the work form of entry
-  /// 5's group code; one record per material and place or work form, its
+  /// (looked up in `cables`, the catalogue the records' cables come from,
+  /// so that a component is named and found as that catalogue has it) at
+  /// the installation place of its conduit's group code (the first entry of
+  /// `places` with that group code), each plain cable at that place (none
+  /// for group 0), and each conduit numbered 10100 or more with the work
+  /// form of entry 5's group code (in `forms`); a component, place or work
+  /// form the lists lack gives no record.  One record per material and
+  /// place or work form, its
   /// texts the values of its parts (each part's first, second and third
   /// value, the second and third where the part has a text), each as
   /// `FormatValue` writes it where that reads back as it, else as the
@@ -104,7 +108,7 @@ class CElDataList {
   /// cable of two wires total 10/3, 3.33333333333333, where their 15-digit
   /// texts 1.66666666666667 add up to 3.33333333333334), which the texts
   /// read back as.
-  void ExpandCompositeCables();
+  void ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places, const CMaterialList& forms);
 
   /// The text of a value of the wiring sums, wherever one is shown,
   /// written or joined: its decimal value, trailing zeros dropped, never an

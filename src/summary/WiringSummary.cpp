@@ -37,16 +37,6 @@ const CIndexString* FindByGroup(const CMaterialList& list, std::uint8_t group) {
   return nullptr;
 }
 
-const CProtectionList& BuiltinPlaces() {
-  static const CProtectionList places;
-  return places;
-}
-
-const CCableList& BuiltinCables() {
-  static const CCableList cables;
-  return cables;
-}
-
 /// The value as every view and file of the bar shows it, and "" for a
 /// text "0" where `blankZero`.
 std::string ValueText(double value, bool blankZero = false) {
@@ -97,24 +87,46 @@ std::string FieldLine(const std::vector<std::string>& fields, char separator) {
   return line;
 }
 
-/// The material a loaded grand-total row names and the place or work form
-/// of its detail: a cable at its conduit's place, else a conduit by its
-/// work form; nulls when the catalogues hold neither.
-std::pair<const CIndexString*, const CIndexString*> LoadedMaterial(const SummarySources& sources,
-                                                                   std::uint16_t material, std::uint8_t detail) {
-  if (sources.cables && sources.conduits)
-    if (const CIndexString* cable = sources.cables->FindByNo(material))
-      return {cable, FindByGroup(*sources.conduits, detail)};
-  if (sources.conduits && sources.workForms)
-    if (const CIndexString* conduit = sources.conduits->FindByNo(material))
-      return {conduit, FindByGroup(*sources.workForms, detail)};
-  return {nullptr, nullptr};
-}
-
 /// Whether a name of a loaded line is the catalogue's `registered` name,
 /// blanks around either passed over (as around a number field).
 bool SameName(std::string_view written, std::string_view registered) {
   return WithoutBlanks(written) == WithoutBlanks(registered);
+}
+
+/// The material of a loaded grand-total row and the place or work form of
+/// its detail: a cable at its conduit's place, or a conduit by its work
+/// form; nulls when the catalogues hold neither.
+struct LoadedMaterial {
+  const CIndexString* material = nullptr;
+  const CIndexString* detail = nullptr;
+  bool conduit = false;
+  explicit operator bool() const { return material && detail; }
+};
+
+/// The cable, or with `conduit` the conduit, of these numbers.
+LoadedMaterial MaterialOf(const SummarySources& sources, std::uint32_t material, std::uint32_t detail, bool conduit) {
+  if (material > std::numeric_limits<std::uint16_t>::max() || detail > std::numeric_limits<std::uint8_t>::max() ||
+      !sources.conduits || (conduit ? !sources.workForms : !sources.cables))
+    return {};
+  const auto number = static_cast<std::uint16_t>(material);
+  const auto group = static_cast<std::uint8_t>(detail);
+  if (conduit) return {sources.conduits->FindByNo(number), FindByGroup(*sources.workForms, group), true};
+  return {sources.cables->FindByNo(number), FindByGroup(*sources.conduits, group), false};
+}
+
+/// The material a line of these numbers and names names.  A number that a
+/// cable and a conduit share (a catalogue stored so) names the one whose
+/// names the line bears, the material's name first; where the names tell
+/// neither, the conduit.
+LoadedMaterial MaterialOfLine(const SummarySources& sources, std::uint32_t material, std::uint32_t detail,
+                              std::string_view materialName, std::string_view detailName) {
+  const LoadedMaterial cable = MaterialOf(sources, material, detail, false);
+  const LoadedMaterial conduit = MaterialOf(sources, material, detail, true);
+  if (!cable || !conduit) return cable ? cable : conduit;
+  const auto named = [&](const LoadedMaterial& m) {
+    return 2 * SameName(materialName, m.material->name) + SameName(detailName, m.detail->name);
+  };
+  return named(cable) > named(conduit) ? cable : conduit;
 }
 
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -338,7 +350,7 @@ void WiringSummary::BuildCircuitCross(const SummarySources& sources, const Cross
 void WiringSummary::BuildGrandTotal(const SummarySources& sources) {
   SummaryGrid& grid = grids_[kGrandTotalView];
   grid.DeleteDataRows();
-  Collection.ExpandCompositeCables();
+  Collection.ExpandCompositeCables(*sources.cables, *sources.conduits, *sources.workForms);
   for (const CElData& material : Collection.Expanded()) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, material.GetIndex3(), material.GetIndex3().number, &sources);
@@ -369,10 +381,10 @@ void WiringSummary::BuildComponentCross(const SummarySources& sources, const Cro
       grid.SetBackground(firstRow, 2, sources.Colour(total.GetIndex3().colorNo));
     } else {
       if (grid.ColumnCount() > 2) grid.ColumnWidths()[2] = 90;
-      const CIndexString* place = FindByGroup(BuiltinPlaces(), protection.groupCode);
+      const CIndexString* place = FindByGroup(*sources.conduits, protection.groupCode);
       for (std::size_t i = 0; i < links.size(); ++i) {
         const int r = i == 0 ? firstRow : grid.AppendRow();
-        if (const CIndexString* component = BuiltinCables().FindByNo(links[i]))
+        if (const CIndexString* component = sources.cables->FindByNo(links[i]))
           SetEntry(grid, r, 2, *component, component->number, &sources);
         if (i > 0 && place) {
           grid.SetData(r, 0, place->groupCode);
@@ -448,11 +460,8 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
     std::uint32_t material = 0, detail = 0;
     if (!load_.TakeNumber(line, fields[2], &material) || !load_.TakeNumber(line, fields[4], &detail)) return false;
-    const auto [found, place] =
-        material <= std::numeric_limits<std::uint16_t>::max() && detail <= std::numeric_limits<std::uint8_t>::max()
-            ? LoadedMaterial(sources, static_cast<std::uint16_t>(material), static_cast<std::uint8_t>(detail))
-            : std::pair<const CIndexString*, const CIndexString*>{};
-    if (!found || !place) {
+    const LoadedMaterial found = MaterialOfLine(sources, material, detail, fields[3], fields[5]);
+    if (!found) {
       load_.LeaveOut(line, LeftOutLine::Unregistered);
       return false;
     }
@@ -461,13 +470,15 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
     // The totals name a row as the catalogues name its numbers: a line
     // that names them otherwise (a catalogue edited since, another
     // drawing's file) is told.
-    if (!SameName(fields[3], found->name) || !SameName(fields[5], place->name))
+    if (!SameName(fields[3], found.material->name) || !SameName(fields[5], found.detail->name))
       load_.TotalUnderRegisteredName(line);
     const int r = grid.AppendRow();
     grid.SetData(r, 1, material);
     grid.SetText(r, 1, fields[3]);
     grid.SetData(r, 2, detail);
     grid.SetText(r, 2, fields[5]);
+    // Which of the two a shared number names.
+    grid.SetData(r, 3, found.conduit ? 1 : 0);
     // The row's total as its term of the totals' calculation, behind the
     // file's label, and as the file holds it.
     grid.SetText(r, 3, LabelledCalculation(label, CalculationTerm(fields[7], value)));
@@ -490,9 +501,8 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   };
   std::vector<Loaded> loaded;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    const auto [found, place] = LoadedMaterial(sources, static_cast<std::uint16_t>(grid.Data(r, 1)),
-                                               static_cast<std::uint8_t>(grid.Data(r, 2)));
-    if (found && place) loaded.push_back({found, place, r});
+    const LoadedMaterial found = MaterialOf(sources, grid.Data(r, 1), grid.Data(r, 2), grid.Data(r, 3) != 0);
+    if (found) loaded.push_back({found.material, found.detail, r});
   }
   const auto numbers = [](const Loaded& l) { return std::pair(l.material->number, l.place->number); };
   std::stable_sort(loaded.begin(), loaded.end(),

@@ -68,7 +68,9 @@ class WiringSummary {
   /// term (`CalculationTerm`) behind the file's label, its quantity the
   /// total as the file holds it.  A line whose material or detail name is
   /// not the catalogues' for its number (blanks around it passed over) is
-  /// taken, to be totalled under the catalogues' names, and told.
+  /// taken, to be totalled under the catalogues' names, and told.  A
+  /// number that a cable and a conduit share (a catalogue stored so) names
+  /// the one whose names the line bears.
   int ReadEt2File(const std::string& path, const SummarySources& sources);
   /// Empties the grand total grid (before the files are read).
   void ResetTotalTable();

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "catalog/CableList.h"
 #include "catalog/ElDataList.h"
 #include "catalog/KNoList.h"
+#include "catalog/PipeList.h"
+#include "catalog/WorkFormList.h"
 #include "geometry/util/CompensatedSum.h"
 #include "geometry/util/Expression.h"
 #include "platform/Archive.h"
@@ -83,7 +86,7 @@ TEST(QuantityRecordList, EmptyAndUnusableRecords) {
   list.SortByKey3();
   list.MergeByKey2();
   list.MergeByKey3();
-  list.ExpandCompositeCables();
+  list.ExpandCompositeCables(CCableList(), CPipeList(), CWorkFormList());
   CMaterialList names;
   CElDataList pairs;
   list.CollectNamePairs(names, pairs);
@@ -247,9 +250,15 @@ TEST(QuantityRecordList, MergeJoinsQuantityTexts) {
 }
 
 TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
+  // The cables' catalogue names 20102 otherwise than the built-in list and
+  // holds a cable of its own, 30627.
+  CCableList cables;
+  ASSERT_TRUE(cables.UpdateEntry(20102, 1, "IE1.6mm-改", 123, 15, {}));
+  cables.AddEntry(30627, 3, "ZZ線", 200, 15, {});
   CElDataList list;
-  // Composite 20221 (two IE1.6mm) in a PF conduit, 15 long.
-  Add(list, {"", "", E(1), E(2), CIndexString(20221, 1, "IE1.6mm×2", 123, 15, {20102, 20102}),
+  // Composite 20221 (two IE1.6mm and the catalogue's own ZZ線) in a PF
+  // conduit, 15 long.
+  Add(list, {"", "", E(1), E(2), CIndexString(20221, 3, "IE1.6mm×2+ZZ", 123, 15, {20102, 20102, 30627}),
              E(10100, "PF16", 4), E(30100, "", 1), "15", "", ""});
   // A plain cable in a bare place of group 0 gives no wire record.
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10000, "", 0), E(30100, "", 1), "9", "", ""});
@@ -259,9 +268,9 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   Add(list, {"", "", E(1), E(2), E(20101, "renamed"), E(10006, "管内", 6), E(30300, "", 3), "12.3456789", "", ""});
   list.SortByKey3();
   list.MergeByKey3();
-  list.ExpandCompositeCables();
+  list.ExpandCompositeCables(cables, CPipeList(), CWorkFormList());
   const auto& x = list.Expanded();
-  ASSERT_EQ(x.size(), 3u);
+  ASSERT_EQ(x.size(), 4u);
   // In key-3 order: the conduit 10100 with the work form of group 1.
   EXPECT_EQ(x[0].GetIndex3().number, 10100);
   EXPECT_EQ(x[0].GetIndex5().name, "隠ぺい");
@@ -271,12 +280,17 @@ TEST(QuantityRecordList, ExpansionIntoWiresAndConduits) {
   EXPECT_EQ(x[1].GetIndex5().name, "管内");
   EXPECT_EQ(x[1].GetSizeText1(), "1234567.5+12.3456789");
   EXPECT_DOUBLE_EQ(x[1].GetValue1(), 1234567.5 + 12.3456789);
-  // Wire 20102 at "PF内", from the built-in cables, once per link.
+  // Wire 20102 at "PF内", as the catalogue names it, once per link.
   EXPECT_EQ(x[2].GetIndex3().number, 20102);
-  EXPECT_EQ(x[2].GetIndex3().name, "IE1.6mm");
+  EXPECT_EQ(x[2].GetIndex3().name, "IE1.6mm-改");
   EXPECT_EQ(x[2].GetIndex5().name, "PF内");
   EXPECT_EQ(x[2].GetSizeText1(), "15+15");
   EXPECT_DOUBLE_EQ(x[2].GetValue1(), 30);
+  // The component the built-in list lacks is totalled too.
+  EXPECT_EQ(x[3].GetIndex3().number, 30627);
+  EXPECT_EQ(x[3].GetIndex3().name, "ZZ線");
+  EXPECT_EQ(x[3].GetIndex5().name, "PF内");
+  EXPECT_EQ(x[3].GetSizeText1(), "15");
 }
 
 TEST(QuantityRecordList, ExpandedTextsReadBackAsTheirValues) {
@@ -296,7 +310,7 @@ TEST(QuantityRecordList, ExpandedTextsReadBackAsTheirValues) {
                E(10100, "PF16", 4), E(30100, "", 1), c.text, "", ""});
     list.SortByKey3();
     list.MergeByKey3();
-    list.ExpandCompositeCables();
+    list.ExpandCompositeCables(CCableList(), CPipeList(), CWorkFormList());
     const auto wire = std::find_if(list.Expanded().begin(), list.Expanded().end(),
                                    [](const CElData& r) { return r.GetIndex3().number == 20102; });
     ASSERT_NE(wire, list.Expanded().end()) << c.text;

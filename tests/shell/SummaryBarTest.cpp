@@ -44,6 +44,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
 #include "geometry/util/Messages.h"
@@ -79,6 +80,8 @@
 #include "toolbars/CToolDlgKosuu2.h"
 #include "toolbars/SunpouAttributeFiles.h"
 #include "toolbars/ToolHost.h"
+#include "toolbars/ui/PageWidget.h"
+#include "toolbars/ui/ToolDialogbarWidget.h"
 
 namespace {
 
@@ -235,6 +238,105 @@ class SummaryBarTest : public ::testing::Test {
     for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
       shown[grand.Text(r, 1)] = {grand.Text(r, 3), grand.Text(r, 4)};
     return shown;
+  }
+
+  /// The wiring page's "編" with its editor: `act` on it, then OK.
+  void EditCables(const std::function<void(CSetCBMPenWidthLinksColorNo&)>& act) {
+    QToolButton* edit = nullptr;
+    for (QToolButton* button :
+         frame->ToolPagesWidget()->Page(ToolPageId::SunpouHaisen)->findChildren<QToolButton*>())
+      if (button->toolTip() == QStringLiteral("配線の編集")) edit = button;
+    ASSERT_NE(edit, nullptr);
+    QTimer::singleShot(0, [act] {
+      auto* editor = dynamic_cast<CSetCBMPenWidthLinksColorNo*>(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      act(*editor);
+      editor->accept();
+    });
+    edit->click();
+  }
+  /// A double click on the editor's row of this number, its name dialog
+  /// answered as `answer` changes the row's values.
+  static void EditCableRow(CSetCBMPenWidthLinksColorNo& editor, int number,
+                           const std::function<void(CableNameValues&)>& answer) {
+    QAbstractItemModel& model = *editor.grid->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QModelIndex cell = model.index(row, 0);
+      if (model.data(cell).toInt() != number) continue;
+      editor.nameDialog = [answer](QWidget*, const CableNameValues& values, const std::vector<CableComponentChoice>&) {
+        CableNameValues changed = values;
+        answer(changed);
+        return std::optional<CableNameValues>(changed);
+      };
+      editor.grid->scrollTo(cell);
+      const QPoint at = editor.grid->visualRect(cell).center();
+      QTest::mouseClick(editor.grid->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(editor.grid->viewport(), Qt::LeftButton, {}, at);
+      return;
+    }
+    ADD_FAILURE() << "no row " << number;
+  }
+  /// The editor's "追加" of a cable of this number and name.
+  static void AddCable(CSetCBMPenWidthLinksColorNo& editor, int number, const char* name) {
+    editor.nameDialog = [=](QWidget*, const CableNameValues& values, const std::vector<CableComponentChoice>&) {
+      CableNameValues added = values;
+      added.number = number;
+      added.name = name;
+      return std::optional<CableNameValues>(added);
+    };
+    editor.addButton->click();
+  }
+  /// Through "編": cables 20101 and 20102 renamed "…-改", cable 30627 ZZ線
+  /// added (after an add of conduit PF16's number 10100, where
+  /// `conduitsNumber`), and composite 20221 linked to 30627 and 20101 in a
+  /// second session (the component lists offer the catalogue as the editor
+  /// opened it).
+  void RenameAndAddCables(bool conduitsNumber) {
+    ASSERT_NO_FATAL_FAILURE(EditCables([&](CSetCBMPenWidthLinksColorNo& editor) {
+      EditCableRow(editor, 20101, [](CableNameValues& v) { v.name = "IE1.2mm-改"; });
+      EditCableRow(editor, 20102, [](CableNameValues& v) { v.name = "IE1.6mm-改"; });
+      if (conduitsNumber) AddCable(editor, 10100, "PF線");
+      AddCable(editor, 30627, "ZZ線");
+    }));
+    ASSERT_NO_FATAL_FAILURE(EditCables([&](CSetCBMPenWidthLinksColorNo& editor) {
+      EditCableRow(editor, 20221, [](CableNameValues& v) { v.components = {30627, 20101}; });
+    }));
+    const CCableList& cables = frame->Records.Cables;
+    ASSERT_NE(cables.FindByNo(20221), nullptr);
+    EXPECT_EQ(cables.FindByNo(20221)->links, (std::vector<std::uint16_t>{30627, 20101}));
+    ASSERT_NE(cables.FindByNo(20102), nullptr);
+    EXPECT_EQ(cables.FindByNo(20102)->name, "IE1.6mm-改");
+  }
+  /// The wiring bar's grand total: each material's total by its name.
+  std::map<std::string, std::string> WiringTotalsByName() {
+    std::map<std::string, std::string> shown;
+    for (const auto& [name, row] : WiringGrandTotals()) shown[name] = row.second;
+    return shown;
+  }
+  /// The wiring bar's "保存" into this file, then the drawing saved (its
+  /// wiring file with it): the number and name of each line written.
+  std::vector<std::string> SaveWiringFile(const std::filesystem::path& et2) {
+    prompts.saveAs = et2.string();
+    QTest::mouseClick(frame->SummaryBars().Wiring()->Button(1731), Qt::LeftButton);
+    std::vector<std::string> written;
+    for (const std::string& line : CrLfLines(FileText(et2)))
+      if (!line.empty()) written.push_back(CommaFields(line)[2] + "," + CommaFields(line)[3]);
+    EXPECT_TRUE(frame->Lifecycle().Save());
+    return written;
+  }
+  /// A fresh session of the drawing, the wiring bar's "読込" of `et2`;
+  /// only what that told is left in the sink.
+  void ReopenAndLoadWiringFile(const std::filesystem::path& drawing, const std::filesystem::path& et2) {
+    frame.reset();
+    frame = std::make_unique<CMainFrame>();
+    frame->SetDocumentPrompts(&prompts);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    ASSERT_TRUE(frame->Lifecycle().OpenDocument(drawing.string()));
+    frame->ShowWiringTools();
+    sink.messages.clear();
+    prompts.files = {et2.string()};
+    QTest::mouseClick(frame->SummaryBars().Wiring()->Button(1732), Qt::LeftButton);
   }
 
   /// The shown view of a bar drawn as a table by its "作図" button and a
@@ -1318,6 +1420,79 @@ TEST_F(SummaryBarTest, ANameThatWouldLeaveTheFolderIsRefusedWithItsMessage) {
 }  // namespace
 
 namespace {
+
+// The wiring page's "編" renames cables 20101 and 20102, adds a cable of
+// its own (a conduit's number is refused) and links composite 20221 to it
+// and to 20101.  "集計" names every material as the drawing's catalogue
+// does, a composite's components too, and totals the added component;
+// "保存" writes them so, and in a fresh session of the drawing "読込" of
+// that file takes every line without a word, to the same totals.
+TEST_F(SummaryBarTest, TheWiringBarsOwnFileOfRenamedAndAddedCablesReadsBackWithoutAWord) {
+  frame->Document().entities.clear();
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  sink.messages.clear();
+  ASSERT_NO_FATAL_FAILURE(RenameAndAddCables(true));
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"エラーが発生しました。\n番号の重複で登録できません 10100"});
+  EXPECT_EQ(frame->Records.Cables.FindByNo(10100), nullptr);
+
+  // Runs of plain 20101, of composite 20222 (20102 three times) and of the
+  // relinked 20221, in conduit PF16.
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  const struct {
+    const char* cable;
+    double metres;
+  } runs[] = {{"IE1.2mm-改", 3.0}, {"IE1.6mm×3", 2.0}, {"IE1.6mm×2", 10.0}};
+  double y = 0.0;
+  for (const auto& run : runs) {
+    ASSERT_GE(page.Cable.FindExact(run.cable), 0) << run.cable;
+    page.Cable.Select(page.Cable.FindExact(run.cable));
+    page.OnCbnSelchangeList();
+    ASSERT_NE(AddWiringRun(run.metres, y), nullptr);
+    y += 10.0;
+  }
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  const std::map<std::string, std::string> want = {
+      {"PF16", "15"}, {"IE1.2mm-改", "13"}, {"IE1.6mm-改", "6"}, {"ZZ線", "10"}};
+  EXPECT_EQ(WiringTotalsByName(), want);
+  const auto et2 = dir / "wiring.et2";
+  EXPECT_EQ(SaveWiringFile(et2),
+            (std::vector<std::string>{"10100,PF16", "20101,IE1.2mm-改", "20102,IE1.6mm-改", "30627,ZZ線"}));
+  ASSERT_NO_FATAL_FAILURE(ReopenAndLoadWiringFile(dir / "plan.jww", et2));
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(WiringTotalsByName(), want);
+}
+
+// The same on a real drawing of long wiring runs with its wiring file.
+TEST_F(SummaryBarTest, ARealDrawingsWiringFileOfRenamedAndAddedCablesReadsBackWithoutAWord) {
+  TAKEOFF_REQUIRE_FIXTURES();
+  const auto fixture = testsupport::FixtureDir() / "long-wiring.jww";
+  if (!std::filesystem::exists(fixture)) GTEST_SKIP() << "long-wiring.jww absent";
+  // A copy, so that the files written beside it stay in the test's folder.
+  const auto drawing = dir / "long-wiring.jww";
+  std::filesystem::copy_file(fixture, drawing);
+  if (std::filesystem::exists(testsupport::FixtureDir() / "long-wiring.es1"))
+    std::filesystem::copy_file(testsupport::FixtureDir() / "long-wiring.es1", dir / "long-wiring.es1");
+  ASSERT_TRUE(frame->Lifecycle().OpenDocument(drawing.string()));
+  frame->ShowWiringTools();
+  ASSERT_NO_FATAL_FAILURE(RenameAndAddCables(false));
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  const std::map<std::string, std::string> collected = WiringTotalsByName();
+  ASSERT_FALSE(collected.empty());
+  for (const char* old : {"IE1.2mm", "IE1.6mm"}) EXPECT_EQ(collected.count(old), 0u) << old;
+  const auto et2 = dir / "long-wiring-saved.et2";
+  const std::vector<std::string> written = SaveWiringFile(et2);
+  const CCableList& cables = frame->Records.Cables;
+  for (const std::string& line : written) {
+    const std::size_t comma = line.find(',');
+    const auto number = static_cast<std::uint16_t>(std::stoi(line.substr(0, comma)));
+    if (const CIndexString* cable = cables.FindByNo(number)) {
+      EXPECT_EQ(line.substr(comma + 1), cable->name);
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(ReopenAndLoadWiringFile(drawing, et2));
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(WiringTotalsByName(), collected);
+}
 
 TEST_F(SummaryBarTest, WiringIsCollectedSavedReloadedAndDeletedInOneUndoStep) {
   CTORMELINDoc& doc = frame->Document();

@@ -17,6 +17,7 @@
 #include "summary/SummaryFiles.h"
 #include "summary/WiringSummary.h"
 #include "summary/SummaryTestSupport.h"
+#include "support/RecordingSink.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -286,6 +287,53 @@ TEST_F(WiringSummaryTest, EachTextCountsByItselfInEveryViewAndFile) {
     summary.TotalLoadedRows(Sources());
     checkGrand(gridRows(), "loaded");
   }
+}
+
+// The grand total names every material as the drawing's catalogue does,
+// a composite cable's components too, and totals each component the
+// catalogue holds; its file reads back without a word to the same totals,
+// a number that a stored catalogue gives a cable and a conduit alike
+// naming each by the line's names.
+TEST_F(WiringSummaryTest, TheGrandTotalNamesMaterialsAsTheCatalogueAndReadsBackWithoutAWord) {
+  CCableList& cables = d.cables;
+  ASSERT_TRUE(cables.UpdateEntry(20101, 3, "IE1.2mm-改", 123, 15, {}));
+  ASSERT_TRUE(cables.UpdateEntry(kIE16, 3, "IE1.6mm-改", 123, 15, {}));
+  cables.AddEntry(30627, 3, "ZZ線", 200, 15, {});
+  ASSERT_TRUE(cables.UpdateEntry(20221, 3, "IE1.2mm+ZZ", 123, 15, {30627, 20101}));
+  cables.AddEntry(kPF16, 3, "自作", 200, 15, {});
+  AddWiring(Code1(20221, 4, 1, 1), Code2(kPF16, 1), "10");
+  AddWiring(Code1(kIE16, 4, 1, 1), Code2(kPF16, 1), "4");
+  AddWiring(Code1(kPF16, 4, 1, 1), Code2(kPF16, 1), "2.5");
+  EXPECT_EQ(Collect(), 0);
+  const auto grandRows = [&] {
+    std::vector<std::string> rows;
+    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      rows.push_back(grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" + grand.Text(r, 4));
+    return rows;
+  };
+  const std::vector<std::string> want = {"自作|PF内|2.5",       "PF16|隠ぺい|16.5", "IE1.2mm-改|PF内|10",
+                                         "IE1.6mm-改|PF内|4", "ZZ線|PF内|10"};
+  EXPECT_EQ(grandRows(), want);
+  // The component cross view names the components so too.
+  const SummaryGrid& component = summary.Grid(WiringSummary::kComponentCrossView);
+  std::vector<std::string> components;
+  for (int r = 3; r < component.RowCount(); ++r) components.push_back(component.Text(r, 2));
+  EXPECT_EQ(components, (std::vector<std::string>{"", "", "ZZ線", "IE1.2mm-改"}));
+
+  testsupport::TempDir dir;
+  const auto et2 = dir / "x.et2";
+  ASSERT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
+  std::vector<std::string> written;
+  for (const auto& fields : FileFields(et2, ',')) written.push_back(fields[2] + "|" + fields[3] + "|" + fields[5]);
+  EXPECT_EQ(written, (std::vector<std::string>{"10100|自作|PF内", "10100|PF16|隠ぺい", "20101|IE1.2mm-改|PF内",
+                                               "20102|IE1.6mm-改|PF内", "30627|ZZ線|PF内"}));
+  testsupport::RecordingSink sink;
+  summary.ResetTotalTable();
+  ASSERT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
+  summary.TotalLoadedRows(Sources());
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(grandRows(), want);
 }
 
 // Texts that read alike alone and joined keep the calculation and totals

@@ -35,8 +35,9 @@ bool CableEditor::Add(const CableNameValues& values) {
     ErrorPrintf("%s", kEmptyCableName);
     return false;
   }
-  if (values.number < 1 || values.number > CableNameRanges::kMaxNumber ||
-      edited_.FindByNo(static_cast<std::uint16_t>(values.number))) {
+  const auto number = static_cast<std::uint16_t>(values.number);
+  if (values.number < 1 || values.number > CableNameRanges::kMaxNumber || edited_.FindByNo(number) ||
+      (conduits_ && conduits_->FindByNo(number))) {
     ErrorPrintf("番号の重複で登録できません %d", values.number);
     return false;
   }

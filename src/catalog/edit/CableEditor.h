@@ -50,8 +50,11 @@ class CableEditor {
   static constexpr std::uint16_t kMaxAddableNo = 32000;
 
   /// `edited` is the copy being edited (owned by the caller); `frameCables`
-  /// the main frame's catalogue, which lists the components.
-  CableEditor(CMaterialList& edited, const CMaterialList& frameCables) : edited_(edited), frame_(frameCables) {}
+  /// the main frame's catalogue, which lists the components; `conduits`
+  /// (may be null) the conduits and places, whose numbers no cable takes:
+  /// the grand total and its file name a material by its number alone.
+  CableEditor(CMaterialList& edited, const CMaterialList& frameCables, const CMaterialList* conduits = nullptr)
+      : edited_(edited), frame_(frameCables), conduits_(conduits) {}
 
   /// One grid row per entry, in order.
   int RowCount() const { return static_cast<int>(edited_.GetCount()); }
@@ -63,7 +66,7 @@ class CableEditor {
   std::optional<CableNameValues> ProposeAdd();
   /// Adds the dialog's entry with group code 3 and the components that name
   /// entries of the frame's catalogue.  False, with the box, for an empty
-  /// name or a number the copy has.
+  /// name or a number the copy or the conduits have.
   bool Add(const CableNameValues& values);
 
   /// A double click on row `row` (0 for the first entry): the entry's
@@ -95,4 +98,5 @@ class CableEditor {
  private:
   CMaterialList& edited_;
   const CMaterialList& frame_;
+  const CMaterialList* conduits_;
 };

@@ -77,8 +77,9 @@ void CCbxHaisenAddNameDlg::accept() {
 }
 
 CSetCBMPenWidthLinksColorNo::CSetCBMPenWidthLinksColorNo(CMaterialList& edited, const CMaterialList& frameCables,
-                                                         const TDPalette* palette, QWidget* parent)
-    : QDialog(parent), editor_(edited, frameCables) {
+                                                         const CMaterialList* conduits, const TDPalette* palette,
+                                                         QWidget* parent)
+    : QDialog(parent), editor_(edited, frameCables, conduits) {
   setWindowTitle(QStringLiteral("配線寸法文字の追加と設定"));
   resize(480, 400);
   auto* layout = new QVBoxLayout(this);

@@ -43,9 +43,11 @@ class CSetCBMPenWidthLinksColorNo : public QDialog {
       QWidget* parent, const CableNameValues& values, const std::vector<CableComponentChoice>& choices)>;
 
   /// `edited` is the copy the caller assigns back after OK; `frameCables`
-  /// lists the components; `palette` colours the swatches (may be null).
-  CSetCBMPenWidthLinksColorNo(CMaterialList& edited, const CMaterialList& frameCables, const TDPalette* palette,
-                              QWidget* parent = nullptr);
+  /// lists the components; `conduits` (may be null) holds the numbers an
+  /// added cable cannot take besides the copy's (`CableEditor`); `palette`
+  /// colours the swatches (may be null).
+  CSetCBMPenWidthLinksColorNo(CMaterialList& edited, const CMaterialList& frameCables, const CMaterialList* conduits,
+                              const TDPalette* palette, QWidget* parent = nullptr);
 
   void OnAdd();
   void EditRow(int row);

@@ -48,7 +48,7 @@ bool QtPageDialogs::SelectCircuits(int& circuitClass, std::array<std::uint16_t, 
 }
 
 bool QtPageDialogs::EditCables(CCableList& cables) {
-  CSetCBMPenWidthLinksColorNo dialog(cables, host_.Records().Cables, Palette(), parent_);
+  CSetCBMPenWidthLinksColorNo dialog(cables, host_.Records().Cables, &host_.Records().Conduits, Palette(), parent_);
   return dialog.exec() == QDialog::Accepted;
 }
 

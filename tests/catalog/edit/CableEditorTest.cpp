@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/CableList.h"
+#include "catalog/PipeList.h"
 #include "catalog/edit/CableEditor.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -14,8 +15,9 @@ const std::string kError = "エラーが発生しました。\n";
 class CableEditorTest : public ::testing::Test {
  protected:
   CCableList frame;
+  CPipeList conduits;
   CMaterialList edited{frame};
-  CableEditor editor{edited, frame};
+  CableEditor editor{edited, frame, &conduits};
   testsupport::RecordingSink sink;
 };
 
@@ -53,7 +55,11 @@ TEST_F(CableEditorTest, RefusalsLeaveTheCopyAsItWas) {
     const char* text;
     const char* message;
   };
+  // A conduit's or a place's number would name two materials in the grand
+  // total and its file.
   for (const Case& c : {Case{"duplicate", 20100, "x", "番号の重複で登録できません 20100"},
+                        Case{"a conduit's number", 10100, "x", "番号の重複で登録できません 10100"},
+                        Case{"a place's number", 10004, "x", "番号の重複で登録できません 10004"},
                         Case{"empty name", 40000, "", "名前が空白は登録できません"}}) {
     SCOPED_TRACE(c.name);
     CableNameValues values;

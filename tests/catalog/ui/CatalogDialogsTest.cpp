@@ -36,7 +36,7 @@ TEST(CableEditorDialog, ShowsEveryEntryAndAddsThroughTheNameDialog) {
   const TDPalette palette(false);
   CCableList frame;
   CMaterialList copy(frame);
-  CSetCBMPenWidthLinksColorNo dialog(copy, frame, &palette);
+  CSetCBMPenWidthLinksColorNo dialog(copy, frame, nullptr, &palette);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("配線寸法文字の追加と設定"));
   ASSERT_EQ(dialog.grid->model()->rowCount(), 850);
   EXPECT_EQ(dialog.grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("ペン番号"));
@@ -73,7 +73,7 @@ TEST(CableEditorDialog, ImportAsksAppendOrReplace) {
   testsupport::RecordingSink sink;
   CCableList frame;
   CMaterialList copy(frame);
-  CSetCBMPenWidthLinksColorNo dialog(copy, frame, nullptr);
+  CSetCBMPenWidthLinksColorNo dialog(copy, frame, nullptr, nullptr);
   CMaterialList other;
   other.AddEntry(40001, 3, "他の図面", 1, 1, {});
   const std::string path = QDir::temp().filePath(QStringLiteral("cable-import-%1.es1").arg(QCoreApplication::applicationPid())).toStdString();
@@ -190,7 +190,7 @@ TEST(LongNames, TheCableTablesNameCellAndThePalettesNameBoxGiveANameBackWhole) {
   CCableList frame;
   CMaterialList copy;
   copy.AddEntry(40001, 3, name, 1, 1, {});
-  CSetCBMPenWidthLinksColorNo cables(copy, frame, &palette);
+  CSetCBMPenWidthLinksColorNo cables(copy, frame, nullptr, &palette);
   cables.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&cables));
   cables.grid->setFocus();
