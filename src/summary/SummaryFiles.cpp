@@ -113,12 +113,17 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
   std::string bytes;
   if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
   std::string text;
+  std::vector<std::size_t> unread;
+  if (!unreadable) unreadable = &unread;
   if (DecodeTextFile(bytes, text, unreadable) == TextFileCoding::Neither) {
     if (error) *error = FileReason(FileAction::Read, path, "文字コードがシフトJIS でも UTF-8 でもありません");
     return false;
   }
   lines.clear();
   for (std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
+  // A last line read in neither code leaves nothing in the text, without
+  // its end: its slot is empty as every such line's.
+  if (!unreadable->empty() && unreadable->back() >= lines.size()) lines.resize(unreadable->back() + 1);
   return true;
 }
 

@@ -64,7 +64,8 @@ inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 /// Reads the lines of a file (ended by CR LF, LF or a CR alone, see
 /// `SplitTextLines`) in code page 932 or in UTF-8, with or without a byte
 /// order mark, each as `DecodeTextFile` tells them apart; a line of neither
-/// is empty, its number (from 0) in `unreadable`.  False, with the reason
+/// is empty, its number (from 0) in `unreadable` (a last line without its
+/// end too: every line has its slot in `lines`).  False, with the reason
 /// in `error`, when it cannot be read, is larger than kMaxSummaryFileBytes
 /// or is a text of neither.
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr,

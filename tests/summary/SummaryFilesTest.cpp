@@ -224,6 +224,34 @@ TEST(SummaryLinesTest, WhatIsWrittenReadsBackAsTheSameText) {
   EXPECT_EQ(sink.messages, std::vector<std::string>{});
 }
 
+// Every line has its slot, a line read in neither code an empty one: the
+// last line without its end too.
+TEST(SummaryLinesTest, ALineReadInNeitherCodeHasAnEmptySlot) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+    std::vector<std::size_t> unreadable;
+  } cases[] = {
+      {std::string("abc\r\n\0", 6), {"abc", ""}, {1}},
+      {std::string("abc\r\n\0\r\n", 8), {"abc", ""}, {1}},
+      {std::string("\0\nabc\n\0", 8), {"", "abc", ""}, {0, 2}},
+      {"abc\r\n", {"abc"}, {}},
+  };
+  testsupport::TempDir dir;
+  const auto path = dir / "x.ss0";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    WriteBytes(path, c.bytes);
+    std::vector<std::string> lines, alone;
+    std::vector<std::size_t> unreadable;
+    ASSERT_TRUE(ReadSummaryLines(path.string(), lines, nullptr, &unreadable));
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(unreadable, c.unreadable);
+    ASSERT_TRUE(ReadSummaryLines(path.string(), alone));
+    EXPECT_EQ(alone, c.lines);
+  }
+}
+
 TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
   const struct {
     std::string path;
