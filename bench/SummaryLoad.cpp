@@ -26,6 +26,7 @@
 #include "summary/DuctSummary.h"
 #include "summary/LengthSummary.h"
 #include "summary/QuantitySummary.h"
+#include "summary/SummaryFiles.h"
 #include "summary/WiringSummary.h"
 
 namespace {
@@ -135,6 +136,19 @@ void BM_LoadWiringFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWiringFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->Unit(benchmark::kMillisecond);
 
+/// The bytes of as many of the lines (each ended by CR LF, the heading's
+/// first) as the largest summary file that 読込 reads holds: in the code
+/// page, or as they are.
+std::string LargestFile(bool codePage, const std::function<std::string(int k)>& line, const std::string& heading = "") {
+  const auto written = [&](const std::string& text) { return codePage ? Utf8ToCp932(text + "\r\n") : text + "\r\n"; };
+  std::string bytes = heading.empty() ? std::string() : written(heading);
+  for (int k = 0;; ++k) {
+    const std::string next = written(line(k));
+    if (bytes.size() + next.size() > kMaxSummaryFileBytes) return bytes;
+    bytes += next;
+  }
+}
+
 /// A quantity text of a name of its own.
 std::string QuantityText(int k) {
   std::string text = "N";
@@ -164,15 +178,14 @@ void BM_CollectQuantityTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectQuantityTexts)->Arg(3000)->Arg(10000)->ArgName("texts")->Unit(benchmark::kMillisecond);
 
-/// Deciding the code of each line of about 4 MiB of a length file's rows
-/// and decoding them: written in the code page, in UTF-8 without its mark,
-/// and in ASCII alone (the names in letters).  Neither of the last two may
-/// take longer than the code page.
+/// Deciding the code of each line of a length file's rows, as many as
+/// kMaxSummaryFileBytes holds, and decoding them: written in the code page,
+/// in UTF-8 without its mark, and in ASCII alone (the names in letters).
+/// Neither of the last two may take longer than the code page.
 void BM_DecodeSummaryText(benchmark::State& state, const std::string& names, bool codePage) {
-  std::string text;
-  for (int k = 0; text.size() < (std::size_t{4} << 20); ++k)
-    text += names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5\r\n";
-  const std::string bytes = codePage ? Utf8ToCp932(text) : text;
+  const std::string bytes = LargestFile(codePage, [&](int k) {
+    return names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
+  });
   std::string read;
   std::vector<std::size_t> unreadable;
   for (auto _ : state) {
