@@ -7,7 +7,11 @@
 // under a tenth of a second, and grow with the rows near linearly: the
 // totals group the rows by their keys, where looping over every label,
 // size and row made minutes of 3,000 rows.  Deciding the code of each line
-// of a file costs no more in UTF-8 or ASCII than in the code page.
+// of a file costs no more in UTF-8 or ASCII than in the code page.  A
+// file of about 4 MiB whose every line ends in a quote that opens a field
+// and never closes it (a stray quote of a hand edit or a broken export)
+// loads in no more than a few times the same lines without their quotes:
+// a line whose quote no line after it closes costs its own line alone.
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +152,29 @@ std::string LargestFile(bool codePage, const std::function<std::string(int k)>& 
     bytes += next;
   }
 }
+
+/// A length file of the largest size whose lines each end in a field that
+/// a quote opens, with a quote in an earlier field ("S\"0"), or of the same
+/// lines without their quotes.
+std::string WriteStrayQuoteFile(bool quotes) {
+  const std::string quote = quotes ? "\"" : "";
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / (quotes ? "takeoff-bench-stray.ss0" : "takeoff-bench-plain.ss0");
+  std::ofstream(path, std::ios::binary) << LargestFile(
+      true,
+      [&](int k) {
+        const std::string n = std::to_string(k);
+        return "－1F－配管,洋風大便器" + n + ",S" + quote + n + ",1001,13.5," + quote;
+      },
+      "－1F－配管,--配管小計[plan]--,,0,,");
+  return path.string();
+}
+
+void BM_LoadStrayQuotes(benchmark::State& state, bool quotes) {
+  LoadIntoSubtotals<LengthSummary>(state, WriteStrayQuoteFile(quotes));
+}
+BENCHMARK_CAPTURE(BM_LoadStrayQuotes, plain, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadStrayQuotes, stray, true)->Unit(benchmark::kMillisecond);
 
 /// A quantity text of a name of its own.
 std::string QuantityText(int k) {

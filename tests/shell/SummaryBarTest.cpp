@@ -3919,7 +3919,9 @@ namespace {
 // number or value); a line of tabs, full-width blanks or no-break spaces
 // is passed over as a line of blanks is (told as cut short).  A stray
 // quote costs its own line alone: the lines after it load, and it stays
-// cut short even where a later line's quote would close it.
+// cut short even where a later line's quote would close it.  So does a
+// line of quoted fields whose label lost its closing quote (its fields
+// shifted, the length bar took it with the size's text cut).
 TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBarsWrite) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
@@ -3970,6 +3972,24 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
          Edited e{lines, lines, {lines.size() + 1, lines.size() + 3}};
          e.lines.insert(e.lines.end(), {JoinedFields(stray), lines.back(), JoinedFields(stray)});
          e.twin.push_back(lines.back());
+         return e;
+       }},
+      {"every field quoted, a quote lost after a data line's field 1",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           std::string quoted;
+           for (const std::string& field : CommaFields(line)) quoted += (quoted.empty() ? "\"" : ",\"") + field + "\"";
+           if (e.cut.empty() && !CommaFields(line)[1].starts_with("--")) {
+             // A copy of the first data line before it: "ABC 計,"15A" reads
+             // as the label "ABC 計," and the size "5A\"".
+             std::string lost = quoted;
+             lost.erase(lost.find("\",", lost.find("\",\"") + 3), 1);
+             e.lines.push_back(lost);
+             e.cut.push_back(e.lines.size());
+           }
+           e.lines.push_back(quoted);
+         }
          return e;
        }},
       {"no-break spaces around the numbers and values",

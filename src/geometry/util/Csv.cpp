@@ -2,8 +2,9 @@
 
 #include "platform/Cp932.h"
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool* loose) {
   fields.clear();
+  if (loose) *loose = false;
   bool complete = true;
   const std::size_t n = line.size();
   std::size_t i = 0;
@@ -30,6 +31,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
       if (!closed) {
         complete = false;
       } else if (i < n) {
+        if (loose && line[i] != ',') *loose = true;
         NextUtf8CodePoint(line, i);  // the character after the closing quote
         // with the duplicate tag that belongs to it, which alone would start
         // the next field with a mark that no file can hold
