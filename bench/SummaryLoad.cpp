@@ -7,7 +7,11 @@
 // under a tenth of a second, and grow with the rows near linearly: the
 // totals group the rows by their keys, where looping over every label,
 // size and row made minutes of 3,000 rows.  Deciding the code of each line
-// of a file costs no more in UTF-8 or ASCII than in the code page.
+// of a file costs no more in UTF-8 or ASCII than in the code page.  A
+// file of about 4 MiB whose every line ends in a quote that opens a field
+// and never closes it (a stray quote of a hand edit or a broken export)
+// loads in no more than a few times the same lines without their quotes:
+// a line whose quote no line after it closes costs its own line alone.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,7 @@
 #include "summary/DuctSummary.h"
 #include "summary/LengthSummary.h"
 #include "summary/QuantitySummary.h"
+#include "summary/SummaryFiles.h"
 #include "summary/WiringSummary.h"
 
 namespace {
@@ -135,6 +140,42 @@ void BM_LoadWiringFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWiringFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->Unit(benchmark::kMillisecond);
 
+/// The bytes of as many of the lines (each ended by CR LF, the heading's
+/// first) as the largest summary file that 読込 reads holds: in the code
+/// page, or as they are.
+std::string LargestFile(bool codePage, const std::function<std::string(int k)>& line, const std::string& heading = "") {
+  const auto written = [&](const std::string& text) { return codePage ? Utf8ToCp932(text + "\r\n") : text + "\r\n"; };
+  std::string bytes = heading.empty() ? std::string() : written(heading);
+  for (int k = 0;; ++k) {
+    const std::string next = written(line(k));
+    if (bytes.size() + next.size() > kMaxSummaryFileBytes) return bytes;
+    bytes += next;
+  }
+}
+
+/// A length file of the largest size whose lines each end in a field that
+/// a quote opens, with a quote in an earlier field ("S\"0"), or of the same
+/// lines without their quotes.
+std::string WriteStrayQuoteFile(bool quotes) {
+  const std::string quote = quotes ? "\"" : "";
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / (quotes ? "takeoff-bench-stray.ss0" : "takeoff-bench-plain.ss0");
+  std::ofstream(path, std::ios::binary) << LargestFile(
+      true,
+      [&](int k) {
+        const std::string n = std::to_string(k);
+        return "－1F－配管,洋風大便器" + n + ",S" + quote + n + ",1001,13.5," + quote;
+      },
+      "－1F－配管,--配管小計[plan]--,,0,,");
+  return path.string();
+}
+
+void BM_LoadStrayQuotes(benchmark::State& state, bool quotes) {
+  LoadIntoSubtotals<LengthSummary>(state, WriteStrayQuoteFile(quotes));
+}
+BENCHMARK_CAPTURE(BM_LoadStrayQuotes, plain, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadStrayQuotes, stray, true)->Unit(benchmark::kMillisecond);
+
 /// A quantity text of a name of its own.
 std::string QuantityText(int k) {
   std::string text = "N";
@@ -164,15 +205,14 @@ void BM_CollectQuantityTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectQuantityTexts)->Arg(3000)->Arg(10000)->ArgName("texts")->Unit(benchmark::kMillisecond);
 
-/// Deciding the code of each line of about 4 MiB of a length file's rows
-/// and decoding them: written in the code page, in UTF-8 without its mark,
-/// and in ASCII alone (the names in letters).  Neither of the last two may
-/// take longer than the code page.
+/// Deciding the code of each line of a length file's rows, as many as
+/// kMaxSummaryFileBytes holds, and decoding them: written in the code page,
+/// in UTF-8 without its mark, and in ASCII alone (the names in letters).
+/// Neither of the last two may take longer than the code page.
 void BM_DecodeSummaryText(benchmark::State& state, const std::string& names, bool codePage) {
-  std::string text;
-  for (int k = 0; text.size() < (std::size_t{4} << 20); ++k)
-    text += names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5\r\n";
-  const std::string bytes = codePage ? Utf8ToCp932(text) : text;
+  const std::string bytes = LargestFile(codePage, [&](int k) {
+    return names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
+  });
   std::string read;
   std::vector<std::size_t> unreadable;
   for (auto _ : state) {

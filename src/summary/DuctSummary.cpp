@@ -301,11 +301,12 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
     const std::vector<CStringTable5>& list = KeywordLists[j];
     if (list.empty()) continue;
     grid.SetText(grid.AppendRow(), 1, "--" + keywords[j]);
-    // Rows of another kind bring their label and size in but add nothing.
+    // A row counts under the heading it stands below, whatever its kind
+    // (as the length bar counts its rows): a row moved below another
+    // heading by hand, or of a kind this pen table names otherwise.
     std::vector<LoadedTotalRow> rows;
     for (const CStringTable5& row : list)
-      rows.push_back({row.Texts[1], row.Texts[2], row.Texts[3], row.Value, row.Texts[0] == keywords[j], row.FirstCode,
-                      row.SecondCode, row.FirstCode});
+      rows.push_back({row.Texts[1], row.Texts[2], row.Texts[3], row.Value, row.FirstCode, row.SecondCode, row.FirstCode});
     AppendLoadedTotals(grid, rows, sources, kDataRowHeight);
   }
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetFormat(r, 3, kCellWordBreak);

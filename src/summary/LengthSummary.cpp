@@ -302,7 +302,7 @@ void LengthSummary::TotalLoadedRows(const SummarySources& sources) {
       // The pen number travels on beside the size, so that a saved total
       // loads again.
       const auto pen = static_cast<std::uint32_t>(row.Code);
-      rows.push_back({row.Name, row.Spec, row.Calculation, row.Value, true, 0, pen, pen});
+      rows.push_back({row.Name, row.Spec, row.Calculation, row.Value, 0, pen, pen});
     }
     AppendLoadedTotals(grid, rows, sources, kDataRowHeight);
   }

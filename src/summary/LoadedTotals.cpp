@@ -31,18 +31,14 @@ void AppendLoadedTotals(SummaryGrid& grid, const std::vector<LoadedTotalRow>& ro
   for (const std::vector<std::size_t>& group : GroupByTwoKeys(keys)) {
     std::string joined;
     CompensatedSum sum;
-    bool counts = false;
     for (const std::size_t i : group) {
       const LoadedTotalRow& row = rows[i];
-      if (!row.counts) continue;
-      counts = true;
       sum.Add(row.value);
       // A row of 0, loaded without a calculation, adds no term.
       if (IsBlankText(row.calculation)) continue;
       if (!joined.empty()) joined += "+";
       joined += row.calculation;
     }
-    if (!counts) continue;
     const std::string& label = rows[group.front()].label;
     const LoadedTotalRow* size = sizes.at(rows[group.front()].size);
     const int r = grid.AppendRow();

@@ -16,9 +16,6 @@ struct LoadedTotalRow {
   std::string size;
   std::string calculation;
   double value = 0.0;
-  /// Whether its calculation joins the totals; a row that does not still
-  /// brings its label and size in.
-  bool counts = true;
   /// Written beside the label and the size of a total row whose size this
   /// row brought in first, and the pen number whose colour the size takes.
   std::uint32_t labelCode = 0;
@@ -30,10 +27,10 @@ struct LoadedTotalRow {
 std::string LoadedCellText(const SummaryGrid& grid, int row, int column);
 
 /// Appends a total row for each label and size of `rows` (both in the
-/// order they first stand) that has counting rows: label, size, their
-/// calculations joined by "+" (a blank one, of a row of 0, adds no term)
-/// and the plain sum, the calculation and sum left empty (and the row
-/// `rowHeight` high otherwise) when the sum is 0.
+/// order they first stand): label, size, their calculations joined by "+"
+/// (a blank one, of a row of 0, adds no term) and the plain sum, the
+/// calculation and sum left empty (and the row `rowHeight` high otherwise)
+/// when the sum is 0.
 /// The size cell takes the colour of its pen number.
 void AppendLoadedTotals(SummaryGrid& grid, const std::vector<LoadedTotalRow>& rows, const SummarySources& sources,
                         int rowHeight);

@@ -113,12 +113,17 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
   std::string bytes;
   if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
   std::string text;
+  std::vector<std::size_t> unread;
+  if (!unreadable) unreadable = &unread;
   if (DecodeTextFile(bytes, text, unreadable) == TextFileCoding::Neither) {
     if (error) *error = FileReason(FileAction::Read, path, "文字コードがシフトJIS でも UTF-8 でもありません");
     return false;
   }
   lines.clear();
   for (std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
+  // A last line read in neither code leaves nothing in the text, without
+  // its end: its slot is empty as every such line's.
+  if (!unreadable->empty() && unreadable->back() >= lines.size()) lines.resize(unreadable->back() + 1);
   return true;
 }
 
@@ -203,47 +208,12 @@ std::string LineList(const std::vector<int>& lines) {
   return text;
 }
 
-/// Most lines of a file that one line of a summary file spans: a
-/// spreadsheet keeps at most 253 line breaks in a cell.
-constexpr std::size_t kMaxSpannedLines = 254;
-
 /// Splits a line into its fields.  The writers end a line whose last cell
 /// is empty with the separator: that empty field is one of the line's.
-bool SplitFields(std::string_view text, std::vector<std::string>& fields) {
-  const bool closed = SplitCsvLine(text, fields);
+bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr) {
+  const bool closed = SplitCsvLine(text, fields, loose);
   if (closed && text.ends_with(',')) fields.emplace_back();
   return closed;
-}
-
-/// Splits the line `at` of `lines` into its fields, as a spreadsheet writes
-/// a cell holding a line break: a quoted field that runs past the end of
-/// the line goes on in the lines after it, each break read as one blank, as
-/// the writers write a break; `at` then moves to the last line it spans.
-/// False, the line's fields alone in `fields` and `at` kept, when the line
-/// ends inside a quoted field that is closed neither within
-/// kMaxSpannedLines lines nor before the end of the file, or that a quote
-/// closes only so that the lines give other than the `whole` fields of a
-/// line (a stray quote, or a line cut short inside a cell), or whose cell
-/// runs into a line read in neither code (`unreadable`): the line was
-/// cut short, and the lines after it are read, and told, by themselves.
-bool SplitRecord(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable, std::size_t& at,
-                 std::size_t whole, std::vector<std::string>& fields) {
-  if (SplitFields(lines[at], fields)) return true;
-  std::string joined = lines[at];
-  std::vector<std::string> spanned;
-  for (std::size_t next = at + 1; next < lines.size() && next - at < kMaxSpannedLines; ++next) {
-    // A line read in neither code ends the cell unclosed.
-    if (std::binary_search(unreadable.begin(), unreadable.end(), next)) break;
-    joined += ' ';
-    joined += lines[next];
-    // A line without a quote cannot close the field.
-    if (lines[next].find('"') == std::string::npos || !SplitFields(joined, spanned)) continue;
-    if (spanned.size() != whole) break;
-    fields = std::move(spanned);
-    at = next;
-    return true;
-  }
-  return false;
 }
 
 /// Whether a data line of `whole` fields lacks its value: a blank one
@@ -253,6 +223,57 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 }
 
 }  // namespace
+
+SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable)
+    : lines_(lines),
+      unreadable_(lines.size()),
+      cellEnd_(lines.size() + 1, lines.size()),
+      begun_(lines.size() + 1),
+      looseBefore_(lines.size() + 1) {
+  for (const std::size_t k : unreadable)
+    if (k < lines.size()) unreadable_[k] = true;
+  // A line entered inside a quoted field reads as it would after an opening
+  // quote: the break before it is a blank inside that field, and the field
+  // is closed at the line's end or goes on into the next line, by the line
+  // alone.  A line without a quote neither closes the field nor begins one.
+  std::vector<std::string> fields;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    std::size_t begun = 0;
+    bool loose = false;
+    if (lines[k].find('"') != std::string::npos) {
+      if (SplitFields("\"" + lines[k], fields, &loose)) cellEnd_[k] = k;
+      begun = fields.size() - 1;
+    }
+    if (unreadable_[k]) cellEnd_[k] = k;
+    begun_[k + 1] = begun_[k] + begun;
+    looseBefore_[k + 1] = looseBefore_[k] + (loose ? 1 : 0);
+  }
+  for (std::size_t k = lines.size(); k-- > 0;)
+    if (cellEnd_[k] != k) cellEnd_[k] = cellEnd_[k + 1];
+}
+
+bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) const {
+  bool lineLoose = false;
+  const bool closed = SplitFields(lines_[at], fields, &lineLoose);
+  if (loose) *loose = lineLoose;
+  if (closed) return true;
+  // The field goes on to the first line that ends it; the record holds the
+  // line's fields, the open one among them, and those that the lines after
+  // it begin.  A quote that no separator follows in them is none of a cell.
+  const std::size_t last = at + 1 < lines_.size() ? cellEnd_[at + 1] : lines_.size();
+  if (last == lines_.size() || unreadable_[last] || last - at >= kMaxSpannedLines ||
+      fields.size() + begun_[last + 1] - begun_[at + 1] != whole || lineLoose ||
+      looseBefore_[last + 1] != looseBefore_[at + 1])
+    return false;
+  std::string joined = lines_[at];
+  for (std::size_t k = at + 1; k <= last; ++k) {
+    joined += ' ';
+    joined += lines_[k];
+  }
+  SplitFields(joined, fields);
+  at = last;
+  return true;
+}
 
 int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fields,
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
@@ -270,16 +291,21 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   }
   for (const std::size_t i : unreadable) LeaveOut(static_cast<int>(i + 1), LeftOutLine::Code);
   int rows = 0;
+  const SummaryRecords records(lines, unreadable);
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (std::binary_search(unreadable.begin(), unreadable.end(), i)) continue;
     const int number = static_cast<int>(i + 1);
-    const bool closed = SplitRecord(lines, unreadable, i, fields.whole, line);
+    bool loose = false;
+    const bool closed = records.Split(i, fields.whole, line, &loose);
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     const bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
+    // A quote lost after a quoted field's text shifts the fields after it
+    // ("ABC 計,"15A" reads as a label "ABC 計," and a size "5A\""): the
+    // data line is cut short, as one whose quote is never closed.
     if (heading) {
       if (line.size() < fields.whole) line.resize(fields.whole);
-    } else if (!closed || line.size() < fields.whole || LacksValue(line, fields.whole)) {
+    } else if (!closed || loose || line.size() < fields.whole || LacksValue(line, fields.whole)) {
       LeaveOut(number, LeftOutLine::Cut);
       continue;
     }

@@ -64,7 +64,8 @@ inline constexpr std::size_t kMaxSummaryFileBytes = std::size_t{4} << 20;
 /// Reads the lines of a file (ended by CR LF, LF or a CR alone, see
 /// `SplitTextLines`) in code page 932 or in UTF-8, with or without a byte
 /// order mark, each as `DecodeTextFile` tells them apart; a line of neither
-/// is empty, its number (from 0) in `unreadable`.  False, with the reason
+/// is empty, its number (from 0) in `unreadable` (a last line without its
+/// end too: every line has its slot in `lines`).  False, with the reason
 /// in `error`, when it cannot be read, is larger than kMaxSummaryFileBytes
 /// or is a text of neither.
 bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr,
@@ -120,6 +121,49 @@ struct SummaryLineFields {
   bool headings = false;
 };
 
+/// The records of a summary file's lines, as a load splits them into
+/// fields: a line, or, as a spreadsheet writes a cell holding a line break,
+/// a line whose quoted field runs past its end and goes on in the lines
+/// after it, each break read as one blank (as the writers write a break).
+/// Each record costs the lines it spans, whatever quotes the file holds.
+class SummaryRecords {
+ public:
+  /// The lines of a file and the numbers (from 0, ascending) of those read
+  /// in neither code; both must outlive the records.
+  SummaryRecords(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable);
+  /// Splits the record that begins at line `at` into `fields`; `at` moves
+  /// to the last line it spans.  A line that ends in the separator has an
+  /// empty last field (the writers end a line whose last cell is empty so).
+  /// False, the line's fields alone in `fields` and `at` kept, when the line
+  /// ends inside a quoted field that is closed neither within
+  /// kMaxSpannedLines lines nor before the end of the file, or that a quote
+  /// closes only so that the lines give other than `whole` fields (a stray
+  /// quote, or a line cut short inside a cell), or whose cell runs into a
+  /// line read in neither code, or where a quote that no separator follows
+  /// closes a quoted field: the line was cut short.  `loose`, when given,
+  /// tells whether a quoted field of a record of one line was closed by a
+  /// quote that no separator follows (see `SplitCsvLine`).
+  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr) const;
+
+  /// Most lines that one record spans: a spreadsheet keeps at most 253 line
+  /// breaks in a cell.
+  static constexpr std::size_t kMaxSpannedLines = 254;
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::vector<bool> unreadable_;
+  /// For each line, the first line from it on that ends a quoted field
+  /// going on into it: one that a quote closes it in, or one read in
+  /// neither code; the number of lines for none.
+  std::vector<std::size_t> cellEnd_;
+  /// For each line, the fields that the lines before it begin when each is
+  /// entered inside a quoted field, beside the one going on into it.
+  std::vector<std::size_t> begun_;
+  /// For each line, the lines before it that close a quoted field entered
+  /// in with a quote that no separator follows.
+  std::vector<std::size_t> looseBefore_;
+};
+
 /// Why a line of a summary file was left out of the totals.
 enum class LeftOutLine {
   Cut,           ///< "項目が足りない": it lacks a field
@@ -157,7 +201,10 @@ class SummaryLoad {
   /// close so (a stray quote), was cut short: it is left out and told, the
   /// lines after it read by themselves; so is one whose value is blank
   /// beside a calculation that reads as a value (the writers write a blank
-  /// quantity only beside a calculation that reads 0, or none).
+  /// quantity only beside a calculation that reads 0, or none), and one
+  /// where a quote that closes a quoted field is followed by other than the
+  /// separator (a quote lost after the field's text shifts the fields after
+  /// it); a heading is taken whatever it holds.
   /// 0 when there is no such file (without a message) and, with "Unable to
   /// load data" and the reason, when it could not be read; else 1.  A
   /// file that gave no row to total is told so, beside its lines left out.

@@ -2111,6 +2111,50 @@ TEST_F(SummaryBarTest, DuctRunsOfASizeTheTableLacksAreSavedAndTotalled) {
   EXPECT_EQ(sums, (std::map<std::string, double>{{"--亜鉛鉄板ﾀﾞｸﾄ", 16.5}, {"--保温", 16.5}}));
 }
 
+// Rows that a hand edit put below the heading of another category count
+// under that heading, as the length bar counts them, in what 読込 shows
+// and what 保存 writes: a heading of 保温 inserted after a duct file's
+// first heading takes the duct runs below it (they were left out of every
+// total, told nothing).
+TEST_F(SummaryBarTest, DuctRowsBelowAnotherCategorysHeadingCountUnderIt) {
+  frame->Records.PenNumberTable.Insert(1'025'020'000u, "250×200", 1, 0, {});
+  AddDuctRun(1'025'020'000u, "10.0");
+  AddDuctRun(1'040'030'000u, "15.5");
+  frame->ShowDuctTools();
+  CAtaiShuukeiDFuzokuDlgbar* duct = frame->SummaryBars().Duct();
+  QTest::mouseClick(duct->Button(1761), Qt::LeftButton);  // 集計+, saved
+  std::vector<std::string> lines = CrLfLines(FileText(dir / "1F-配管.ss4"));
+  ASSERT_TRUE(CommaFields(lines.at(0))[1].starts_with("--亜鉛鉄板ﾀﾞｸﾄ小計[")) << lines[0];
+  lines.insert(lines.begin() + 1, ",--保温小計[x]--,0,,0,,");
+  const auto edited = dir / "edited" / "1F-配管.ss4";
+  std::filesystem::create_directories(edited.parent_path());
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  std::ofstream(edited, std::ios::binary) << Utf8ToCp932(text);
+
+  sink.messages.clear();
+  prompts.files = {edited.string()};
+  QTest::mouseClick(duct->Button(1764), Qt::LeftButton);  // 読込
+  EXPECT_EQ(sink.messages, std::vector<std::string>{});
+  const std::vector<std::vector<std::string>> totals = {
+      {"--保温", "", "", ""},
+      {"a.屋内露出(一般室)(衛生) 計", "250×200", "[1F-配管] 10.0 ", "10"},
+      {"a.屋内露出(一般室)(衛生) 計", "400×300", "[1F-配管] 15.5 ", "15.5"},
+      {"ABC.機械室･便所 計", "250×200", "[1F-配管] 10.0 ", "10"},
+      {"ABC.機械室･便所 計", "400×300", "[1F-配管] 15.5 ", "15.5"},
+  };
+  EXPECT_EQ(DataRows(duct->Summary().Grid(1)), totals);
+  prompts.saveAs = (dir / "saved.ss4").string();
+  QTest::mouseClick(duct->Button(1763), Qt::LeftButton);  // 保存
+  EXPECT_EQ(CrLfLines(FileText(dir / "saved.ss4")), (std::vector<std::string>{
+                                                        ",--保温,0,,0,,",
+                                                        ",a.屋内露出(一般室)(衛生) 計,0,250×200,1025020000,[1F-配管] 10.0 ,10",
+                                                        ",a.屋内露出(一般室)(衛生) 計,0,400×300,1040030000,[1F-配管] 15.5 ,15.5",
+                                                        ",ABC.機械室･便所 計,0,250×200,1025020000,[1F-配管] 10.0 ,10",
+                                                        ",ABC.機械室･便所 計,0,400×300,1040030000,[1F-配管] 15.5 ,15.5",
+                                                    }));
+}
+
 TEST_F(SummaryBarTest, CollectingWithoutAPipeToolSaysWhyNothingIsListed) {
   frame->ShowQuantityTools();
   ASSERT_TRUE(ChooseMenuItem("長さ集計 バー (&L)"));
@@ -4094,7 +4138,9 @@ namespace {
 // number or value); a line of tabs, full-width blanks or no-break spaces
 // is passed over as a line of blanks is (told as cut short).  A stray
 // quote costs its own line alone: the lines after it load, and it stays
-// cut short even where a later line's quote would close it.
+// cut short even where a later line's quote would close it.  So does a
+// line of quoted fields whose label lost its closing quote (its fields
+// shifted, the length bar took it with the size's text cut).
 TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBarsWrite) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
@@ -4145,6 +4191,24 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
          Edited e{lines, lines, {lines.size() + 1, lines.size() + 3}};
          e.lines.insert(e.lines.end(), {JoinedFields(stray), lines.back(), JoinedFields(stray)});
          e.twin.push_back(lines.back());
+         return e;
+       }},
+      {"every field quoted, a quote lost after a data line's field 1",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           std::string quoted;
+           for (const std::string& field : CommaFields(line)) quoted += (quoted.empty() ? "\"" : ",\"") + field + "\"";
+           if (e.cut.empty() && !CommaFields(line)[1].starts_with("--")) {
+             // A copy of the first data line before it: "ABC 計,"15A" reads
+             // as the label "ABC 計," and the size "5A\"".
+             std::string lost = quoted;
+             lost.erase(lost.find("\",", lost.find("\",\"") + 3), 1);
+             e.lines.push_back(lost);
+             e.cut.push_back(e.lines.size());
+           }
+           e.lines.push_back(quoted);
+         }
          return e;
        }},
       {"no-break spaces around the numbers and values",

@@ -13,6 +13,7 @@
 #include "model/CDataSen.h"
 #include "model/CDataSolid.h"
 #include "model/CDataTen.h"
+#include "geometry/util/Csv.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
 #include "summary/LengthSummary.h"
@@ -224,6 +225,34 @@ TEST(SummaryLinesTest, WhatIsWrittenReadsBackAsTheSameText) {
   EXPECT_EQ(sink.messages, std::vector<std::string>{});
 }
 
+// Every line has its slot, a line read in neither code an empty one: the
+// last line without its end too.
+TEST(SummaryLinesTest, ALineReadInNeitherCodeHasAnEmptySlot) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+    std::vector<std::size_t> unreadable;
+  } cases[] = {
+      {std::string("abc\r\n\0", 6), {"abc", ""}, {1}},
+      {std::string("abc\r\n\0\r\n", 8), {"abc", ""}, {1}},
+      {std::string("\0\nabc\n\0", 8), {"", "abc", ""}, {0, 2}},
+      {"abc\r\n", {"abc"}, {}},
+  };
+  testsupport::TempDir dir;
+  const auto path = dir / "x.ss0";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    WriteBytes(path, c.bytes);
+    std::vector<std::string> lines, alone;
+    std::vector<std::size_t> unreadable;
+    ASSERT_TRUE(ReadSummaryLines(path.string(), lines, nullptr, &unreadable));
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(unreadable, c.unreadable);
+    ASSERT_TRUE(ReadSummaryLines(path.string(), alone));
+    EXPECT_EQ(alone, c.lines);
+  }
+}
+
 TEST(SummaryFileLabelTest, ALabelReadsAsOneCommentWhateverTheFileName) {
   const struct {
     std::string path;
@@ -395,6 +424,88 @@ TEST(SummaryLoadTest, AStrayQuoteIsNoCellOfTheRestOfALargeFile) {
   EXPECT_EQ(rows, 301);
   EXPECT_EQ(sink.messages,
             std::vector<std::string>{path.string() + " の項目が足りない行を合計から除きました（1 行目）"});
+}
+
+// The records of a file's lines are those that joining each line with
+// the lines after it and splitting the joined text again gives, line by
+// line: random lines of quotes, doubled quotes, separators, characters of
+// several bytes and duplicate tags, some read in neither code, some files
+// longer than a cell's lines.
+TEST(SummaryLoadTest, ARecordIsWhatTheJoinedLinesSplitAgainGive) {
+  const auto splitFields = [](std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr) {
+    const bool closed = SplitCsvLine(text, fields, loose);
+    if (closed && text.ends_with(',')) fields.emplace_back();
+    return closed;
+  };
+  // Each line after the first joined on in turn, the joined text split at
+  // every line with a quote, up to the first split that closes its field:
+  // the record where that gives the whole fields, each quote that closes a
+  // field followed by a separator.
+  const auto joinedSplit = [&](const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable,
+                               std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) {
+    if (splitFields(lines[at], fields, loose)) return true;
+    std::string joined = lines[at];
+    std::vector<std::string> spanned;
+    bool spannedLoose = false;
+    for (std::size_t next = at + 1; next < lines.size() && next - at < SummaryRecords::kMaxSpannedLines; ++next) {
+      if (std::binary_search(unreadable.begin(), unreadable.end(), next)) break;
+      joined += ' ';
+      joined += lines[next];
+      if (lines[next].find('"') == std::string::npos || !splitFields(joined, spanned, &spannedLoose)) continue;
+      if (spanned.size() != whole || spannedLoose) break;
+      fields = std::move(spanned);
+      at = next;
+      return true;
+    }
+    return false;
+  };
+  const std::vector<std::string> pieces = {"\"", "\"", "\"\"", ",", ",", ",\"", "\",", "a", "1.5", " ", "配管", "ｱ",
+                                           "\U000E0030", "\"\U000E0030", "\"ｱ\U000E0030,"};
+  std::mt19937 random(11);
+  int spans = 0, cut = 0, looseLines = 0;
+  for (int file = 0; file < 3000; ++file) {
+    const bool tall = file % 50 == 0;  // lines past a cell's lines
+    std::vector<std::string> lines(1 + random() % (tall ? 600 : 12));
+    std::vector<std::size_t> unreadable;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (random() % 20 == 0) {
+        unreadable.push_back(k);
+        continue;
+      }
+      if (tall && random() % 100 != 0) {
+        lines[k] = "b,1";
+        continue;
+      }
+      for (std::size_t n = random() % 7; n > 0; --n) lines[k] += pieces[random() % pieces.size()];
+    }
+    if (tall) {  // a cell that closes near the most lines it may span
+      const std::size_t open = random() % 200, close = open + 250 + random() % 8;
+      lines.resize(std::max(lines.size(), close + 1), "b,1");
+      lines[open] = "\"a,1";
+      lines[close] = "c\",1";
+      std::erase_if(unreadable, [&](std::size_t k) { return k == open || k == close; });
+    }
+    const SummaryRecords records(lines, unreadable);
+    for (std::size_t whole = 1; whole <= 6; ++whole)
+      for (std::size_t start = 0; start < lines.size(); ++start) {
+        std::size_t at = start, expectedAt = start;
+        std::vector<std::string> fields, expected;
+        bool loose = false, expectedLoose = false;
+        const bool closed = records.Split(at, whole, fields, &loose);
+        const bool expectedClosed = joinedSplit(lines, unreadable, expectedAt, whole, expected, &expectedLoose);
+        ASSERT_EQ(closed, expectedClosed) << file << " " << start << " " << whole << " " << lines[start];
+        ASSERT_EQ(at, expectedAt) << file << " " << start << " " << whole;
+        ASSERT_EQ(fields, expected) << file << " " << start << " " << whole;
+        ASSERT_EQ(loose, expectedLoose) << file << " " << start << " " << whole << " " << lines[start];
+        spans += at > start;
+        cut += !closed;
+        looseLines += loose;
+      }
+  }
+  // Every way is taken often.
+  EXPECT_GT(spans, 1000);
+  EXPECT_GT(cut, 1000);
+  EXPECT_GT(looseLines, 1000);
 }
 
 TEST_F(Ss0FileTest, LoadedFilesTotalPerLabelAndSize) {

@@ -2,8 +2,9 @@
 
 #include "platform/Cp932.h"
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool* loose) {
   fields.clear();
+  if (loose) *loose = false;
   bool complete = true;
   const std::size_t n = line.size();
   std::size_t i = 0;
@@ -30,9 +31,12 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
       if (!closed) {
         complete = false;
       } else if (i < n) {
-        NextUtf8CodePoint(line, i);  // the character after the closing quote
-        // with the duplicate tag that belongs to it, which alone would start
-        // the next field with a mark that no file can hold
+        // The character after the closing quote (normally the comma) is
+        // skipped with the duplicate tag that belongs to it, which alone
+        // would start the next field with a mark that no file can hold.
+        const char32_t after = NextUtf8CodePoint(line, i);
+        if (loose && after != U',' && after != U' ' && after != U'\t' && after != U'\u3000' && after != U'\u00A0')
+          *loose = true;
         std::size_t next = i;
         if (i < n && IsCp932DuplicateTag(NextUtf8CodePoint(line, next))) i = next;
       }

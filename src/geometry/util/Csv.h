@@ -15,8 +15,11 @@
 /// none; ",," gives two empty fields.
 ///
 /// Returns false when the line ended inside a quoted field (the field then
-/// holds the rest of the line); true otherwise.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+/// holds the rest of the line); true otherwise.  `loose`, when given, tells
+/// whether a quoted field's closing quote was followed by other than a
+/// comma or a blank (a space, a tab, a full-width blank or a no-break
+/// space): a quote lost or misplaced, as a hand edit leaves it.
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool* loose = nullptr);
 
 /// The lines of a text, without their ends.  A line ends at CR LF, at LF or
 /// at a CR alone (as older spreadsheet programs end lines), so "a\r\r\nb"

@@ -55,6 +55,7 @@ TEST(TextHelpers, SplitCsvLine) {
     std::string line;
     Parts expected;
     bool complete;
+    bool loose = false;  // a closing quote followed by other than a comma or a blank
   };
   const Case cases[] = {
       {"plain", "a,b,c", {"a", "b", "c"}, true},
@@ -69,13 +70,21 @@ TEST(TextHelpers, SplitCsvLine) {
       {"lone lead byte at end", Cp932ToUtf8("a,b\x82"), {"a", Cp932ToUtf8("b\x82")}, true},
       // A duplicate code after the closing quote is skipped whole: its tag
       // left over would start the next field and vanish when saved.
-      {"duplicate code after closing quote", Cp932ToUtf8("\"a\"\xED\xED" "b,c"), {"a", "b", "c"}, true},
+      {"duplicate code after closing quote", Cp932ToUtf8("\"a\"\xED\xED" "b,c"), {"a", "b", "c"}, true, true},
+      // The quote after a label lost: its field takes the next field's
+      // quote as its close.
+      {"quote lost after a label", "\"a,\"15A\",1", {"a,", "5A\"", "1"}, true, true},
+      {"blank after closing quote", "\"a\" ,b", {"a", "", "b"}, true},
+      {"full-width blank after the last closing quote", "a,\"1.5\"　", {"a", "1.5"}, true},
+      {"quote closed at the end", "a,\"b\"", {"a", "b"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Parts fields{"cleared"};
-    EXPECT_EQ(SplitCsvLine(c.line, fields), c.complete);
+    bool loose = !c.loose;
+    EXPECT_EQ(SplitCsvLine(c.line, fields, &loose), c.complete);
     EXPECT_EQ(fields, c.expected);
+    EXPECT_EQ(loose, c.loose);
   }
   std::string binary;
   for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
