@@ -445,6 +445,9 @@ enum class DamagedBeside : unsigned char {
   Never,
   OneSide,    ///< lines of UTF-8 on one side, and none of the code page on the other
   BothSides,  ///< lines of UTF-8 on both sides
+  /// As `OneSide` where it holds a byte that is no character of the code
+  /// page (looked at only there).
+  OneSideUnlessText,
 };
 
 /// A line of the file: the count of its bytes and of the bytes of its end
@@ -521,26 +524,38 @@ constexpr std::size_t kDamagedBytes = 4;
 /// Latin letters right after a kanji ("莉子" reads "从q").
 class Unlikeliness {
  public:
-  /// A code standing for a character that the code page lacks: a kanji,
-  /// or any other.
-  static constexpr unsigned kForeignKanji = 0xEAFF;
-  static constexpr unsigned kForeign = 0x8100;
+  /// What a character is, as far as its likeliness goes: how seldom it is
+  /// (`Rarity`), whether a kanji, a double-byte character or half-width
+  /// katakana; 0 for ASCII (and, of UTF-8, for a character that the code
+  /// page lacks).
+  static constexpr std::uint8_t kRarity = 7;
+  static constexpr std::uint8_t kKanji = 8;
+  static constexpr std::uint8_t kWide = 16;
+  static constexpr std::uint8_t kHalfWidth = 32;
 
-  /// A character by its code in the code page (a byte, or two for a
-  /// double-byte character) that is `rarity` seldom, and `odd` unlike a
-  /// text (a character that the code page lacks, a byte that begins none).
-  void Add(unsigned code, int rarity, int odd = 0) {
-    rare_ += rarity;
-    // Half-width katakana after a double-byte character.
-    if (code >= 0xA1 && code <= 0xDF) odd += previous_ >= 0x100 ? 2 : 0;
-    // A letter or a mark of ASCII that a kanji's second byte can be (@, A
-    // to Z, [, ... ~) right after a kanji.
-    else if (code >= 0x40 && code <= 0x7E && IsKanji(previous_)) odd += 1;
-    odd_ += odd;
-    previous_ = code;
+  /// Of a character of the code page by its code (a byte, or two for a
+  /// double-byte character).
+  static constexpr std::uint8_t Class(unsigned code) {
+    if (code < 0x80) return 0;
+    if (code >= 0xA1 && code <= 0xDF) return kHalfWidth;
+    return static_cast<std::uint8_t>(Rarity(code) | (IsKanji(code) ? kKanji : 0) | kWide);
   }
-  /// A character of the code page.
-  void Add(unsigned code) { Add(code, Rarity(code)); }
+
+  /// An ASCII character: a letter or a mark that a kanji's second byte can
+  /// be (@, A to Z, [, ... ~) right after a kanji is odd.
+  void AddAscii(unsigned char b) {
+    odd_ += b >= 0x40 && b <= 0x7E && (previous_ & kKanji);
+    previous_ = 0;
+  }
+  /// A character of its class, `odd` unlike a text by itself (a character
+  /// that the code page lacks, a byte that begins none), and so much more
+  /// as half-width katakana after a double-byte character.
+  void Add(std::uint8_t what, int odd = 0) {
+    rare_ += what & kRarity;
+    if ((what & kHalfWidth) && (previous_ & kWide)) odd += 2;
+    odd_ += odd;
+    previous_ = what;
+  }
   int Odd() const { return odd_; }
   int Cost() const { return rare_ + odd_; }
 
@@ -569,8 +584,23 @@ class Unlikeliness {
 
   int rare_ = 0;
   int odd_ = 0;
-  unsigned previous_ = 0;
+  std::uint8_t previous_ = 0;
 };
+
+/// The `Unlikeliness::Class` of each character of the Basic Multilingual
+/// Plane in the code page (a look-alike as its form there); 0 where the
+/// code page lacks it, and for a private-use one.
+const std::array<std::uint8_t, 0x10000>& Utf8Classes(const EncodeTables& tables) {
+  static const auto classes = [&tables] {
+    auto table = std::make_unique<std::array<std::uint8_t, 0x10000>>();
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp)
+      if (cp >= 0xFF61 && cp <= 0xFF9F) (*table)[cp] = Unlikeliness::kHalfWidth;
+      else if (const unsigned code = tables.preferred[CodePageFormOf(cp)]; code && (cp < 0xE000 || cp > 0xF8FF))
+        (*table)[cp] = Unlikeliness::Class(code);
+    return table;
+  }();
+  return *classes;
+}
 
 /// How unlikely a line's reading in the code page is (`Unlikeliness`),
 /// counted until it reaches `enough`; a byte that is no character costs
@@ -585,13 +615,19 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
     Cp932CharacterAt(line, pos, &length);
     if (length == 0) {
       *text = false;
-      reading.Add(Unlikeliness::kForeign, 0, 5);
+      reading.Add(Unlikeliness::kWide, 5);
       ++pos;
       continue;
     }
-    const unsigned code = length == 1 ? b[pos] : (b[pos] << 8 | b[pos + 1]);
-    reading.Add(code, Unlikeliness::Rarity(code), length == 2 && tables.tagOfCode[code] ? 2 : 0);
-    pos += static_cast<std::size_t>(length);
+    if (length == 1) {
+      if (b[pos] < 0x80) reading.AddAscii(b[pos]);
+      else reading.Add(Unlikeliness::kHalfWidth);
+      ++pos;
+      continue;
+    }
+    const unsigned code = b[pos] << 8 | b[pos + 1];
+    reading.Add(Unlikeliness::Class(code), tables.tagOfCode[code] ? 2 : 0);
+    pos += 2;
   }
   return reading.Cost();
 }
@@ -648,11 +684,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
-  // The code of a character in the code page; 0 where it has none.
-  const auto codeOf = [&](char32_t cp) -> unsigned {
-    if (cp >= 0xFF61 && cp <= 0xFF9F) return cp - 0xFF61 + 0xA1;
-    return cp >= 0xE000 && cp <= 0xF8FF ? 0 : tables.preferred[CodePageFormOf(cp)];
-  };
+  const std::array<std::uint8_t, 0x10000>& classes = Utf8Classes(tables);
   LineReading reading{LineCode::CodePage};
   Unlikeliness utf8;
   // Of a character that the code page lacks: a kanji, a control character,
@@ -661,7 +693,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     const bool kanji = (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF);
     if (cp < 0xA0) odd = 6;
     else if (cp >= 0xC0 && cp < 0x250) odd = 1;
-    utf8.Add(kanji ? Unlikeliness::kForeignKanji : Unlikeliness::kForeign, 0, odd);
+    utf8.Add(Unlikeliness::kWide | (kanji ? Unlikeliness::kKanji : 0), odd);
   };
   std::size_t notUtf8 = 0;
   // Characters of three bytes: whether one of them is such a character is
@@ -676,7 +708,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   while (i < n) {
     const unsigned char b0 = b[i];
     if (b0 < 0x80) {
-      utf8.Add(b0, 0);
+      utf8.AddAscii(b0);
       ++i;
       continue;
     }
@@ -686,9 +718,9 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
         const char32_t cp = static_cast<char32_t>((b0 & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
         if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
           ++threeBytes;
-          if (const unsigned code = codeOf(cp)) {
+          if (const std::uint8_t what = classes[cp]) {
             anyJapanese = true;
-            utf8.Add(code);
+            utf8.Add(what);
           } else {
             addForeign(cp, 4);
           }
@@ -700,7 +732,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     } else if (b0 >= 0xC2 && b0 <= 0xDF) {
       if (i + 1 < n && continuation(i + 1)) {
         const char32_t cp = static_cast<char32_t>((b0 & 0x1F) << 6 | (b[i + 1] & 0x3F));
-        if (const unsigned code = codeOf(cp)) utf8.Add(code);
+        if (const std::uint8_t what = classes[cp]) utf8.Add(what);
         else addForeign(cp, 3);
         reading.lookAlikes |= IsLookAlike(cp);
         i += 2;
@@ -724,14 +756,14 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     lastNotUtf8 = i;
     // A lead byte of the code page before a second byte of ASCII reads as
     // a kanji before a letter.
-    utf8.Add(IsCp932LeadByte(b0) ? Unlikeliness::kForeignKanji : Unlikeliness::kForeign, 0);
+    utf8.Add(Unlikeliness::kWide | (IsCp932LeadByte(b0) ? Unlikeliness::kKanji : 0));
     ++i;
     // Too few characters of three bytes ahead to make it damaged UTF-8, and
     // more bytes that begin none than a damage leaves.
     const std::size_t most = threeBytes + startsAhead;
     if ((most < 3 || notUtf8 > most) && notUtf8 > kDamagedBytes) {
       reading.tells = true;
-      reading.damaged = IsCodePageText(line) ? DamagedBeside::Never : DamagedBeside::OneSide;
+      reading.damaged = DamagedBeside::OneSideUnlessText;
       return reading;
     }
   }
@@ -757,7 +789,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   for (std::size_t pos = 0; pos < n;) {
     const std::size_t at = pos;
     const char32_t cp = NextUtf8CodePoint(line, pos);
-    if (pos - at == 3 && codeOf(cp)) ++count;
+    if (pos - at == 3 && classes[cp]) ++count;
   }
   const int japanese = static_cast<int>(count);
   if (count >= 3 && notUtf8 <= count && codePage > utf8.Cost()) {
@@ -899,7 +931,9 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   findAround();
   bool readable = false;
   bool unread = false;
-  for (FileLine& line : lines) {
+  for (std::size_t begin = 0; FileLine& line : lines) {
+    const std::string_view content = bytes.substr(begin, line.length);
+    begin += line.length + line.ending;
     switch (line.code) {
       case LineCode::Both:
         // The code before it, else after it, so that each part of a file
@@ -923,7 +957,8 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
         const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
                              line.before != LineCode::CodePage && line.after != LineCode::CodePage;
         const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
-        if ((line.damaged == DamagedBeside::OneSide && oneSide) || (line.damaged == DamagedBeside::BothSides && bothSides))
+        if ((line.damaged == DamagedBeside::OneSide && oneSide) || (line.damaged == DamagedBeside::BothSides && bothSides) ||
+            (line.damaged == DamagedBeside::OneSideUnlessText && oneSide && !IsCodePageText(content)))
           line.code = LineCode::Neither;
         break;
       }
