@@ -632,6 +632,33 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
   return reading.Cost();
 }
 
+/// Whether one byte replaced, lost or added between `first` and `last`
+/// (the first and the last byte of the line that begin no character of
+/// UTF-8) makes the line UTF-8 throughout, as a damage of one byte leaves
+/// a line of UTF-8: its bytes that begin none a character cut or split.
+bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last) {
+  // A byte of each kind that can stand in a character of UTF-8.
+  static constexpr unsigned char kBytes[] = {0x41, 0x80, 0x9F, 0xA0, 0xBF, 0xC3, 0xE3, 0xE5, 0xED, 0xEF, 0xF0};
+  const std::size_t from = first < 3 ? 0 : first - 3;
+  const std::size_t to = std::min(line.size(), last + 4);
+  std::string changed;
+  for (std::size_t at = from; at <= to; ++at) {
+    if (at < to) {
+      changed.assign(line).erase(at, 1);
+      if (IsUtf8(changed)) return true;
+    }
+    for (const unsigned char b : kBytes) {
+      changed.assign(line).insert(at, 1, static_cast<char>(b));
+      if (IsUtf8(changed)) return true;
+      if (at == to) continue;
+      changed[at + 1] = changed[at];
+      changed.erase(at, 1);
+      if (IsUtf8(changed)) return true;
+    }
+  }
+  return false;
+}
+
 /// How much more unlikely its reading in the code page must be than its
 /// reading in UTF-8 for a line of UTF-8 throughout to tell UTF-8 by itself:
 /// more than one rarely used kanji before half-width katakana ("タ" reads
@@ -804,9 +831,11 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     // byte lost.
     reading.tells = true;
     reading.damaged = notUtf8 <= 2 ? DamagedBeside::BothSides : DamagedBeside::Never;
-  } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage) {
+  } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage ||
+             !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8)) {
     // Bytes that begin no character of UTF-8 further apart than a damage
-    // of one byte leaves them, or a reading in UTF-8 clearly less likely.
+    // of one byte leaves them, or that no damage of one byte leaves, or a
+    // reading in UTF-8 clearly less likely.
     reading.tells = true;
   } else {
     reading.code = LineCode::CodePageOrDamaged;
