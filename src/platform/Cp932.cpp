@@ -637,6 +637,14 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
 /// UTF-8) makes the line UTF-8 throughout, as a damage of one byte leaves
 /// a line of UTF-8: its bytes that begin none a character cut or split.
 bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last) {
+  // A lone byte that begins a character of three or four bytes between a
+  // character of UTF-8 beyond ASCII and ASCII is none that a byte lost or
+  // replaced in such characters leaves, but the code page's second byte of
+  // a kanji whose first byte ended one ("闌れ" is E8 8C 82 EA, "茂" and EA).
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  if (first == last && b[first] >= 0xE0 && first > 0 && b[first - 1] >= 0x80 &&
+      (first + 1 == line.size() || b[first + 1] < 0x80))
+    return false;
   // A byte of each kind that can stand in a character of UTF-8.
   static constexpr unsigned char kBytes[] = {0x41, 0x80, 0x9F, 0xA0, 0xBF, 0xC3, 0xE3, 0xE5, 0xED, 0xEF, 0xF0};
   const std::size_t from = first < 3 ? 0 : first - 3;
