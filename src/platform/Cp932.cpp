@@ -436,7 +436,7 @@ enum class LineCode : unsigned char {
   /// code page: the lines around it tell.
   Utf8OrCodePage,
   /// No UTF-8, and as likely UTF-8 with a byte damaged: the lines around
-  /// it tell.
+  /// it tell, the code page where they disagree or none tells.
   CodePageOrDamaged,
 };
 
@@ -457,9 +457,9 @@ struct FileLine {
   std::uint8_t ending : 2;  ///< CR LF, LF or CR, none
   bool lookAlikes : 1;      ///< in UTF-8, it holds a look-alike of a code page character
   bool tells : 1;           ///< it tells the file's code by itself
-  /// Of a line that the lines around leave undecided (they disagree, or
-  /// none tells), whether it reads rather as UTF-8 (of a damaged line, is
-  /// left out) than in the code page.
+  /// Of a line of UTF-8 throughout that the lines around leave undecided
+  /// (they disagree, or none tells), whether it reads rather as UTF-8 than
+  /// in the code page.
   bool leansUtf8 : 1;
   DamagedBeside damaged;  ///< of a line of the code page
   LineCode code;
@@ -847,7 +847,6 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     reading.tells = true;
   } else {
     reading.code = LineCode::CodePageOrDamaged;
-    reading.leansUtf8 = codePage > utf8.Cost() + japanese;
   }
   return reading;
 }
@@ -946,7 +945,8 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   // Whether a line that is as likely either reads as UTF-8: the code of the
   // lines around it where they agree, or one side alone tells (of a line
   // of UTF-8 throughout, `valid`, UTF-8 only: the code page it takes from
-  // lines of it on both sides); else its own leaning.
+  // lines of it on both sides); else its own leaning (of a line that is no
+  // UTF-8, the code page).
   const auto utf8Around = [](const FileLine& line, bool valid) {
     const LineCode around = line.after == line.before         ? line.before
                             : line.before == LineCode::Both ? line.after

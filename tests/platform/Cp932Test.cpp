@@ -280,6 +280,11 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
       // "・" without its first byte among them is a damage.
       {"UTF-8 of half-width katakana damaged", std::string(",天井\x83\xBBﾋﾟｯﾄ,7,20A,1,1\r\na"),
        TextFileCoding::CodePage, "\r\na", {0}},
+      // A line of the code page that could be UTF-8 damaged in a byte
+      // ("忙h" and two bytes that begin no character) reads in the code
+      // page alone in its file.
+      {"the code page or damaged UTF-8 alone", Utf8ToCp932("蠢冑渊,1F,20101,IE1.2mm,0,1.5"), TextFileCoding::CodePage,
+       "蠢冑渊,1F,20101,IE1.2mm,0,1.5", {}},
       // Neither.
       {"damaged alone", damaged, TextFileCoding::Neither, "", {}},
       {"NUL bytes alone", std::string("a\0b\n\0", 5), TextFileCoding::Neither, "", {}},
@@ -408,7 +413,7 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 
 // A line is told by what tells the two codes apart, not by whether its
 // bytes happen to be UTF-8: names of the code page whose bytes are UTF-8
-// ("莉子" is E6 9D 8E 71, "从q" in UTF-8) read in the code page among lines
+// ("莉子" is E4 BB 8E 71, "从q" in UTF-8) read in the code page alone and among lines
 // of it and at the seam of a joined file, and names whose bytes begin no
 // character of UTF-8 but one ("低圧" is 92 E1 88 B3, an Ethiopic syllable
 // after it), or whose bytes that begin none no damage of one byte leaves
@@ -427,7 +432,9 @@ TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
       SCOPED_TRACE(line);
       const std::string cp = Utf8ToCp932(line);
       const std::string other = Utf8ToCp932("zu,弁,0,,1,1\r\n");
-      // Among lines of the code page.
+      // Alone in its file, and among lines of the code page.
+      DecodeTextFile(cp, read);
+      ASSERT_EQ(read, line);
       DecodeTextFile(other + cp + "\r\n" + other, read);
       ASSERT_EQ(read, "zu,弁,0,,1,1\n" + line + "\nzu,弁,0,,1,1\n");
       // Alone beside lines of UTF-8, before them and after them, unless
