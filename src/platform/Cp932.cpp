@@ -767,7 +767,10 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     } else if (b0 >= 0xC2 && b0 <= 0xDF) {
       if (i + 1 < n && continuation(i + 1)) {
         const char32_t cp = static_cast<char32_t>((b0 & 0x1F) << 6 | (b[i + 1] & 0x3F));
+        // One before a byte that continues a character is rather a
+        // character of three bytes whose first byte a damage replaced.
         if (const std::uint8_t what = classes[cp]) utf8.Add(what);
+        else if (i + 2 < n && continuation(i + 2)) utf8.Add(Unlikeliness::kWide);
         else addForeign(cp, 3);
         reading.lookAlikes |= IsLookAlike(cp);
         i += 2;
