@@ -429,9 +429,25 @@ namespace {
 enum class LineCode : unsigned char {
   Ascii,     ///< the same in both codes
   Both,      ///< UTF-8 throughout and characters of the code page throughout
-  Utf8,      ///< UTF-8, and no text in the code page or holding a kana, kanji or full-width form
-  CodePage,  ///< no UTF-8; the code page, keeping a byte that is no character
+  Utf8,      ///< UTF-8, and no text in the code page or unlike any in it
+  CodePage,  ///< the code page, keeping a byte that is no character
   Neither,   ///< a NUL byte, or UTF-8 with a byte damaged
+  /// UTF-8 throughout with a kana or kanji, and as likely a text of the
+  /// code page: the lines around it tell.
+  Utf8OrCodePage,
+  /// No UTF-8, and as likely UTF-8 with a byte damaged: the lines around
+  /// it tell, the code page where they disagree or none tells.
+  CodePageOrDamaged,
+};
+
+/// Where a line that reads in the code page is rather UTF-8 damaged.
+enum class DamagedBeside : unsigned char {
+  Never,
+  OneSide,    ///< lines of UTF-8 on one side, and none of the code page on the other
+  BothSides,  ///< lines of UTF-8 on both sides
+  /// As `OneSide` where it holds a byte that is no character of the code
+  /// page (looked at only there).
+  OneSideUnlessText,
 };
 
 /// A line of the file: the count of its bytes and of the bytes of its end
@@ -440,13 +456,12 @@ struct FileLine {
   std::uint32_t length;
   std::uint8_t ending : 2;  ///< CR LF, LF or CR, none
   bool lookAlikes : 1;      ///< in UTF-8, it holds a look-alike of a code page character
-  /// In the code page, whether its bytes hold a character of UTF-8 of three
-  /// bytes (of a damaged line, those it kept).
-  bool threeBytes : 1;
-  bool tells : 1;  ///< it tells the file's code by itself
-  /// In the code page, the count of its bytes that begin no character of
-  /// UTF-8, up to one more than a damage leaves (kDamagedBytes).
-  std::uint8_t notUtf8 : 3;
+  bool tells : 1;           ///< it tells the file's code by itself
+  /// Of a line of UTF-8 throughout that the lines around leave undecided
+  /// (they disagree, or none tells), whether it reads rather as UTF-8 than
+  /// in the code page.
+  bool leansUtf8 : 1;
+  DamagedBeside damaged;  ///< of a line of the code page
   LineCode code;
   LineCode before;  ///< the code of the nearest line before it that tells the file's code
   LineCode after;   ///< and after it (Both: none)
@@ -500,57 +515,235 @@ std::size_t ThreeByteStarts(std::string_view text) {
 /// character of four bytes.
 constexpr std::size_t kDamagedBytes = 4;
 
-/// Whether a line of the code page has more bytes that begin no character
-/// of UTF-8 than a damage leaves: it is no UTF-8 damaged.
-bool SurelyCodePage(const FileLine& line) { return line.notUtf8 > kDamagedBytes; }
+/// How unlikely a reading of a line is as the text of a summary file: the
+/// sum of what each character costs where it stands.  The texts are
+/// Japanese, of ASCII, kana, kanji, symbols and half-width katakana; the
+/// code page's reading of UTF-8 interleaves rarely used kanji with
+/// half-width katakana and symbols ("アク" reads "繧｢繧ｯ"), and the UTF-8
+/// reading of the code page holds characters that the code page lacks and
+/// Latin letters right after a kanji ("莉子" reads "从q").
+class Unlikeliness {
+ public:
+  /// What a character is, as far as its likeliness goes: how seldom it is
+  /// (`Rarity`), whether a kanji, a double-byte character or half-width
+  /// katakana; 0 for ASCII (and, of UTF-8, for a character that the code
+  /// page lacks).
+  static constexpr std::uint8_t kRarity = 7;
+  static constexpr std::uint8_t kKanji = 8;
+  static constexpr std::uint8_t kWide = 16;
+  static constexpr std::uint8_t kHalfWidth = 32;
+
+  /// Of a character of the code page by its code (a byte, or two for a
+  /// double-byte character).
+  static constexpr std::uint8_t Class(unsigned code) {
+    if (code < 0x80) return 0;
+    if (code >= 0xA1 && code <= 0xDF) return kHalfWidth;
+    return static_cast<std::uint8_t>(Rarity(code) | (IsKanji(code) ? kKanji : 0) | kWide);
+  }
+
+  /// An ASCII character: a letter or a mark that a kanji's second byte can
+  /// be (@, A to Z, [, ... ~) right after a kanji is odd.
+  void AddAscii(unsigned char b) {
+    odd_ += b >= 0x40 && b <= 0x7E && (previous_ & kKanji);
+    previous_ = 0;
+  }
+  /// A character of its class, `odd` unlike a text by itself (a character
+  /// that the code page lacks, a byte that begins none), and so much more
+  /// as half-width katakana after a double-byte character.
+  void Add(std::uint8_t what, int odd = 0) {
+    rare_ += what & kRarity;
+    if ((what & kHalfWidth) && (previous_ & kWide)) odd += 2;
+    odd_ += odd;
+    previous_ = what;
+  }
+  int Odd() const { return odd_; }
+  int Cost() const { return rare_ + odd_; }
+
+  /// How seldom a character of the code page stands in a text, by its code:
+  /// 0 for ASCII, half-width katakana, the common symbols, kana and level 1
+  /// kanji; 1 for the symbols of logic and mathematics, Greek, the NEC
+  /// specials (①, ㎜) and level 2 kanji; 2 for Cyrillic, box drawing and
+  /// the IBM kanji; 3 for the four kanji whose codes begin every kana and
+  /// Japanese punctuation of UTF-8 ("縲", "縺", "繧", "繝"); 4 for the
+  /// user-defined area.
+  static constexpr int Rarity(unsigned code) {
+    if (code < 0x81AD) return 0;
+    if (code < 0x8240) return 1;  // ∈, ⇒, ∠, ≒, √, ♪ ...
+    if (code < 0x839F) return 0;
+    if (code < 0x8440) return 1;  // Greek
+    if (code < 0x8700) return 2;  // Cyrillic, box drawing
+    if (code < 0x889F) return 1;  // the NEC specials
+    if (code < 0x989F) return 0;  // level 1 kanji
+    if (code >= 0xE380 && code < 0xE384) return 3;
+    if (code < 0xEB00) return 1;  // level 2 kanji
+    return code >= 0xF040 && code < 0xFA40 ? 4 : 2;
+  }
+
+ private:
+  static constexpr bool IsKanji(unsigned code) { return code >= 0x889F && (code < 0xF040 || code >= 0xFA40); }
+
+  int rare_ = 0;
+  int odd_ = 0;
+  std::uint8_t previous_ = 0;
+};
+
+/// The `Unlikeliness::Class` of each character of the Basic Multilingual
+/// Plane in the code page (a look-alike as its form there); 0 where the
+/// code page lacks it, and for a private-use one.
+const std::array<std::uint8_t, 0x10000>& Utf8Classes(const EncodeTables& tables) {
+  static const auto classes = [&tables] {
+    auto table = std::make_unique<std::array<std::uint8_t, 0x10000>>();
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp)
+      if (cp >= 0xFF61 && cp <= 0xFF9F) (*table)[cp] = Unlikeliness::kHalfWidth;
+      else if (const unsigned code = tables.preferred[CodePageFormOf(cp)]; code && (cp < 0xE000 || cp > 0xF8FF))
+        (*table)[cp] = Unlikeliness::Class(code);
+    return table;
+  }();
+  return *classes;
+}
+
+/// How unlikely a line's reading in the code page is (`Unlikeliness`),
+/// counted until it reaches `enough`; a byte that is no character costs
+/// 5, a duplicate code 2.  `text` tells whether every byte began a
+/// character, where the count went to the end.
+int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int enough, bool* text) {
+  Unlikeliness reading;
+  *text = true;
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  for (std::size_t pos = 0; pos < line.size() && reading.Cost() < enough;) {
+    int length = 0;
+    Cp932CharacterAt(line, pos, &length);
+    if (length == 0) {
+      *text = false;
+      reading.Add(Unlikeliness::kWide, 5);
+      ++pos;
+      continue;
+    }
+    if (length == 1) {
+      if (b[pos] < 0x80) reading.AddAscii(b[pos]);
+      else reading.Add(Unlikeliness::kHalfWidth);
+      ++pos;
+      continue;
+    }
+    const unsigned code = b[pos] << 8 | b[pos + 1];
+    reading.Add(Unlikeliness::Class(code), tables.tagOfCode[code] ? 2 : 0);
+    pos += 2;
+  }
+  return reading.Cost();
+}
+
+/// Whether one byte replaced, lost or added between `first` and `last`
+/// (the first and the last byte of the line that begin no character of
+/// UTF-8) makes the line UTF-8 throughout, as a damage of one byte leaves
+/// a line of UTF-8: its bytes that begin none a character cut or split.
+bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last) {
+  // A lone byte that begins a character of three or four bytes between a
+  // character of UTF-8 beyond ASCII and ASCII is none that a byte lost or
+  // replaced in such characters leaves, but the code page's second byte of
+  // a kanji whose first byte ended one ("闌れ" is E8 8C 82 EA, "茂" and EA).
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  if (first == last && b[first] >= 0xE0 && first > 0 && b[first - 1] >= 0x80 &&
+      (first + 1 == line.size() || b[first + 1] < 0x80))
+    return false;
+  // A byte of each kind that can stand in a character of UTF-8.
+  static constexpr unsigned char kBytes[] = {0x41, 0x80, 0x9F, 0xA0, 0xBF, 0xC3, 0xE3, 0xE5, 0xED, 0xEF, 0xF0};
+  const std::size_t from = first < 3 ? 0 : first - 3;
+  const std::size_t to = std::min(line.size(), last + 4);
+  std::string changed;
+  for (std::size_t at = from; at <= to; ++at) {
+    if (at < to) {
+      changed.assign(line).erase(at, 1);
+      if (IsUtf8(changed)) return true;
+    }
+    for (const unsigned char b : kBytes) {
+      changed.assign(line).insert(at, 1, static_cast<char>(b));
+      if (IsUtf8(changed)) return true;
+      if (at == to) continue;
+      changed[at + 1] = changed[at];
+      changed.erase(at, 1);
+      if (IsUtf8(changed)) return true;
+    }
+  }
+  return false;
+}
+
+/// How much more unlikely its reading in the code page must be than its
+/// reading in UTF-8 for a line of UTF-8 throughout to tell UTF-8 by itself:
+/// more than one rarely used kanji before half-width katakana ("タ" reads
+/// "繧ｿ", as a name of the code page may be).
+constexpr int kClearlyUtf8 = 3;
+/// How much more unlikely its reading in UTF-8 must be than its reading in
+/// the code page for a line that is no UTF-8 to tell the code page by
+/// itself, where each character of three bytes of UTF-8 that the code page
+/// holds counts one in the UTF-8 reading's favour: a line of UTF-8 damaged
+/// keeps them, and they seldom read as likely in the code page.
+constexpr int kClearlyCodePage = 2;
 
 /// How a line that holds a byte beyond ASCII reads by itself, and what the
 /// lines around it need of it.
 struct LineReading {
   LineCode code;
   bool lookAlikes = false;  ///< as `FileLine`
-  bool threeBytes = false;
-  std::size_t notUtf8 = 0;  ///< exact up to kDamagedBytes + 1
+  bool tells = false;
+  bool leansUtf8 = false;
+  DamagedBeside damaged = DamagedBeside::Never;
 };
 
 /// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
-/// UTF-8 throughout, it is UTF-8 when it holds a character of three bytes
-/// that the code page holds too (or a look-alike of one) other than a
-/// private-use one: every kana, kanji and full-width or half-width form is
-/// one, and the code page's text seldom reads so (a rare kanji before
-/// another character: "隍徑" is E8 A4 9C 6C, "褜l").  It is UTF-8 as well
-/// when it is no text in the code page; otherwise both (half-width
-/// katakana: "ﾂｧ" is C2 A7, "§" in UTF-8).
+/// UTF-8 throughout, it is UTF-8 when it is no text in the code page, or
+/// holds a character of three bytes that the code page holds too (or a
+/// look-alike of one) other than a private-use one (every kana, kanji and
+/// full-width or half-width form is one) and reads clearly less likely in
+/// the code page (`Unlikeliness`).  The code page's text seldom is UTF-8
+/// throughout, but where it is ("莉子" is E4 BB 8E 71, "从q" in UTF-8) the
+/// lines around it tell, and else the reading it finds likelier, UTF-8 where it finds
+/// nothing odd in it.  A line without such a character that is text in
+/// both codes is both (half-width katakana: "ﾂｧ" is C2 A7, "§" in UTF-8);
+/// of the code page when its UTF-8 reading holds characters that no text
+/// of a summary file holds (Hebrew, Syriac, ...) and is clearly less likely.
 ///
 /// A line that is no UTF-8 is UTF-8 damaged (a byte replaced, lost or
 /// added in a transfer or an edit) when its UTF-8 reading holds at least
-/// three such characters and no more bytes that begin none: a damage
-/// leaves one to three of them, where the code page's text has one for
-/// almost every character (its lead bytes 0x81-0x9F never begin a
-/// character of UTF-8) and seldom a character of three bytes ("手動弁" is 8E
-/// E8 93 AE 95 D9, "蓮" and three bytes that begin none).  Otherwise it is
-/// of the code page, surely so when it has more bytes that begin no
-/// character of UTF-8 than a damage leaves; else the lines around it tell.
+/// three such characters and no more bytes that begin none, and reads less
+/// likely in the code page: a damage leaves one to three of them, where the
+/// code page's text has one for almost every character (its lead bytes
+/// 0x81-0x9F never begin a character of UTF-8) and seldom a character of
+/// three bytes ("手動弁" is 8E E8 93 AE 95 D9, "蓮" and three bytes that
+/// begin none).  Otherwise it is of the code page, surely so when it has
+/// more bytes that begin no character of UTF-8 than a damage leaves, or
+/// further apart, or when its UTF-8 reading is clearly less likely than its
+/// reading in the code page ("低圧" is 92 E1 88 B3, a byte that begins none
+/// and an Ethiopic syllable); else the lines around it tell.
 LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
-  const auto japanese = [&](char32_t cp) {
-    return (cp >= 0xFF61 && cp <= 0xFF9F) || ((cp < 0xE000 || cp > 0xF8FF) && tables.preferred[CodePageFormOf(cp)] != 0);
-  };
+  const std::array<std::uint8_t, 0x10000>& classes = Utf8Classes(tables);
   LineReading reading{LineCode::CodePage};
-  std::size_t& notUtf8 = reading.notUtf8;
+  Unlikeliness utf8;
+  // Of a character that the code page lacks: a kanji, a control character,
+  // a Latin letter or any other.
+  const auto addForeign = [&](char32_t cp, int odd) {
+    const bool kanji = (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF);
+    if (cp < 0xA0) odd = 6;
+    else if (cp >= 0xC0 && cp < 0x250) odd = 1;
+    utf8.Add(Unlikeliness::kWide | (kanji ? Unlikeliness::kKanji : 0), odd);
+  };
+  std::size_t notUtf8 = 0;
   // Characters of three bytes: whether one of them is such a character is
   // looked up until one is; their count bounds the count of them, and with
   // the places ahead that could begin one, the count there can be.
   std::size_t threeBytes = 0;
   std::size_t startsAhead = 0;  // counted from the first byte that begins none
+  std::size_t firstNotUtf8 = 0;
+  std::size_t lastNotUtf8 = 0;
   bool anyJapanese = false;
   std::size_t i = 0;
   while (i < n) {
     const unsigned char b0 = b[i];
     if (b0 < 0x80) {
+      utf8.AddAscii(b0);
       ++i;
       continue;
     }
@@ -560,7 +753,12 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
         const char32_t cp = static_cast<char32_t>((b0 & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
         if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
           ++threeBytes;
-          if (!anyJapanese) anyJapanese = japanese(cp);
+          if (const std::uint8_t what = classes[cp]) {
+            anyJapanese = true;
+            utf8.Add(what);
+          } else {
+            addForeign(cp, 4);
+          }
           reading.lookAlikes |= IsLookAlike(cp);
           i += 3;
           continue;
@@ -568,7 +766,13 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
       }
     } else if (b0 >= 0xC2 && b0 <= 0xDF) {
       if (i + 1 < n && continuation(i + 1)) {
-        reading.lookAlikes |= IsLookAlike(static_cast<char32_t>((b0 & 0x1F) << 6 | (b[i + 1] & 0x3F)));
+        const char32_t cp = static_cast<char32_t>((b0 & 0x1F) << 6 | (b[i + 1] & 0x3F));
+        // One before a byte that continues a character is rather a
+        // character of three bytes whose first byte a damage replaced.
+        if (const std::uint8_t what = classes[cp]) utf8.Add(what);
+        else if (i + 2 < n && continuation(i + 2)) utf8.Add(Unlikeliness::kWide);
+        else addForeign(cp, 3);
+        reading.lookAlikes |= IsLookAlike(cp);
         i += 2;
         continue;
       }
@@ -577,35 +781,76 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
         const char32_t cp = static_cast<char32_t>((b0 & 0x07) << 18 | (b[i + 1] & 0x3F) << 12 |
                                                   (b[i + 2] & 0x3F) << 6 | (b[i + 3] & 0x3F));
         if (cp >= 0x10000 && cp <= 0x10FFFF) {
+          addForeign(cp, 3);
           i += 4;
           continue;
         }
       }
     }
-    if (notUtf8++ == 0) startsAhead = ThreeByteStarts(line.substr(i + 1));
+    if (notUtf8++ == 0) {
+      startsAhead = ThreeByteStarts(line.substr(i + 1));
+      firstNotUtf8 = i;
+    }
+    lastNotUtf8 = i;
+    // A lead byte of the code page before a second byte of ASCII reads as
+    // a kanji before a letter.
+    utf8.Add(Unlikeliness::kWide | (IsCp932LeadByte(b0) ? Unlikeliness::kKanji : 0));
     ++i;
     // Too few characters of three bytes ahead to make it damaged UTF-8, and
     // more bytes that begin none than a damage leaves.
     const std::size_t most = threeBytes + startsAhead;
     if ((most < 3 || notUtf8 > most) && notUtf8 > kDamagedBytes) {
-      reading.threeBytes = most > 0;
+      reading.tells = true;
+      reading.damaged = DamagedBeside::OneSideUnlessText;
       return reading;
     }
   }
+  bool codePageText = true;
   if (notUtf8 == 0) {
-    reading.code = anyJapanese || !IsCodePageText(line) ? LineCode::Utf8 : LineCode::Both;
+    if (!anyJapanese) {
+      reading.code = IsCodePageText(line) ? LineCode::Both : LineCode::Utf8;
+      if (reading.code == LineCode::Both && utf8.Odd() >= 3 &&
+          CodePageUnlikeliness(line, tables, utf8.Cost(), &codePageText) + kClearlyCodePage < utf8.Cost())
+        reading.code = LineCode::CodePage;
+    } else {
+      const int codePage = CodePageUnlikeliness(line, tables, utf8.Cost() + kClearlyUtf8, &codePageText);
+      reading.code = !codePageText || codePage >= utf8.Cost() + kClearlyUtf8 ? LineCode::Utf8 : LineCode::Utf8OrCodePage;
+      reading.leansUtf8 = utf8.Odd() == 0 || utf8.Cost() < codePage;
+    }
+    reading.tells = reading.code == LineCode::Utf8 || reading.code == LineCode::CodePage;
     return reading;
   }
+  const int codePage = CodePageUnlikeliness(line, tables, std::numeric_limits<int>::max(), &codePageText);
   // The characters of three bytes that the code page holds, where they can
   // be enough to make it damaged UTF-8.
   std::size_t count = 0;
-  for (std::size_t pos = 0; threeBytes >= 3 && notUtf8 <= threeBytes && pos < n;) {
+  for (std::size_t pos = 0; pos < n;) {
     const std::size_t at = pos;
     const char32_t cp = NextUtf8CodePoint(line, pos);
-    if (pos - at == 3 && japanese(cp)) ++count;
+    if (pos - at == 3 && classes[cp]) ++count;
   }
-  reading.threeBytes = threeBytes > 0;
-  if (count >= 3 && notUtf8 <= count) reading.code = LineCode::Neither;
+  const int japanese = static_cast<int>(count);
+  if (count >= 3 && notUtf8 <= count && codePage > utf8.Cost()) {
+    reading.code = LineCode::Neither;
+  } else if (notUtf8 > kDamagedBytes) {
+    reading.tells = true;
+    reading.damaged = codePageText ? DamagedBeside::Never : DamagedBeside::OneSide;
+  } else if (!codePageText) {
+    reading.damaged = DamagedBeside::OneSide;
+  } else if (threeBytes == 0) {
+    // A short line such as "弁,15A", or a single character of UTF-8 with a
+    // byte lost.
+    reading.tells = true;
+    reading.damaged = notUtf8 <= 2 ? DamagedBeside::BothSides : DamagedBeside::Never;
+  } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage ||
+             !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8)) {
+    // Bytes that begin no character of UTF-8 further apart than a damage
+    // of one byte leaves them, or that no damage of one byte leaves, or a
+    // reading in UTF-8 clearly less likely.
+    reading.tells = true;
+  } else {
+    reading.code = LineCode::CodePageOrDamaged;
+  }
   return reading;
 }
 
@@ -679,59 +924,85 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       const LineReading reading = ReadingOfLine(bytes.substr(begin, i - begin), tables);
       line.code = reading.code;
       line.lookAlikes = reading.lookAlikes;
-      line.threeBytes = reading.threeBytes;
-      line.notUtf8 = static_cast<std::uint8_t>(std::min(reading.notUtf8, kDamagedBytes + 1));
+      line.tells = reading.tells;
+      line.leansUtf8 = reading.leansUtf8;
+      line.damaged = reading.damaged;
     }
     lines.push_back(line);
     begin = i + ending;
   }
   // The code of the lines around each line: that of the nearest line before
-  // it, and after it, that tells the file's code by itself: a line of UTF-8,
-  // or one of the code page surely, or whose bytes hold no character of
-  // UTF-8 of three bytes and no byte that is no character of the code page
-  // (a short one: "弁,15A").  The mark stands for a line of UTF-8 before the
-  // first.
-  LineCode last = marked ? LineCode::Utf8 : LineCode::Both;
-  for (std::size_t begin = 0; FileLine& line : lines) {
-    line.tells = line.code == LineCode::Utf8 ||
-                 (line.code == LineCode::CodePage &&
-                  (SurelyCodePage(line) || (!line.threeBytes && IsCodePageText(bytes.substr(begin, line.length)))));
-    line.before = last;
-    if (line.tells) last = line.code;
-    begin += line.length + line.ending;
-  }
-  for (auto [line, next] = std::pair{lines.rbegin(), LineCode::Both}; line != lines.rend(); ++line) {
-    line->after = next;
-    if (line->tells) next = line->code;
-  }
+  // it, and after it, that tells the file's code by itself.  The mark
+  // stands for a line of UTF-8 before the first.
+  const auto findAround = [&lines, marked] {
+    LineCode last = marked ? LineCode::Utf8 : LineCode::Both;
+    for (FileLine& line : lines) {
+      line.before = last;
+      if (line.tells) last = line.code;
+    }
+    for (auto [line, next] = std::pair{lines.rbegin(), LineCode::Both}; line != lines.rend(); ++line) {
+      line->after = next;
+      if (line->tells) next = line->code;
+    }
+  };
+  // Whether a line that is as likely either reads as UTF-8: the code of the
+  // lines around it where they agree, or one side alone tells (of a line
+  // of UTF-8 throughout, `valid`, UTF-8 only: the code page it takes from
+  // lines of it on both sides); else its own leaning (of a line that is no
+  // UTF-8, the code page).
+  const auto utf8Around = [](const FileLine& line, bool valid) {
+    const LineCode around = line.after == line.before         ? line.before
+                            : line.before == LineCode::Both ? line.after
+                            : line.after == LineCode::Both  ? line.before
+                                                            : LineCode::Both;
+    if (valid && around == LineCode::CodePage && line.before != line.after) return line.leansUtf8;
+    return around == LineCode::Utf8 || (around == LineCode::Both && line.leansUtf8);
+  };
+  // A line of UTF-8 throughout that is as likely of the code page reads
+  // as the lines around it (a part of a file joined from two may hold such
+  // lines alone, next to the other part), and then tells the lines around
+  // it its code, so that a line damaged among such lines is told.
+  findAround();
+  for (FileLine& line : lines)
+    if (line.code == LineCode::Utf8OrCodePage) {
+      line.code = utf8Around(line, true) ? LineCode::Utf8 : LineCode::CodePage;
+      line.tells = true;
+    }
+  findAround();
   bool readable = false;
   bool unread = false;
   for (std::size_t begin = 0; FileLine& line : lines) {
     const std::string_view content = bytes.substr(begin, line.length);
     begin += line.length + line.ending;
-    if (line.code == LineCode::Both) {
-      // Both: the code before it, else after it, so that each part of a
-      // file joined from two reads in its own; the code page without
-      // either.
-      line.code = line.before != LineCode::Both ? line.before
-                  : line.after != LineCode::Both ? line.after
-                                                 : LineCode::CodePage;
-    } else if (line.code == LineCode::CodePage) {
-      // Among lines of UTF-8, a line that is no UTF-8 is UTF-8 damaged when
-      // it has as few bytes that begin no character as a damage leaves, or
-      // holds a byte that is no character of the code page either ("×"
-      // without its first byte).  Lines of UTF-8 on one side and the file's
-      // start or end on the other will do, but for a line that tells the
-      // code page by itself, which a part of a file joined from two may
-      // hold alone: of a damaged line it is one of a single character of
-      // three bytes, with one or two bytes that begin none ("弁" of UTF-8
-      // with a byte lost), where the code page's "--付属品" has four.
-      const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
-                           line.before != LineCode::CodePage && line.after != LineCode::CodePage;
-      const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
-      const bool damaged = line.tells ? bothSides && line.notUtf8 <= 2
-                                      : oneSide && (!SurelyCodePage(line) || !IsCodePageText(content));
-      if (damaged) line.code = LineCode::Neither;
+    switch (line.code) {
+      case LineCode::Both:
+        // The code before it, else after it, so that each part of a file
+        // joined from two reads in its own; the code page without either.
+        line.code = line.before != LineCode::Both ? line.before
+                    : line.after != LineCode::Both ? line.after
+                                                   : LineCode::CodePage;
+        break;
+      case LineCode::CodePageOrDamaged: line.code = utf8Around(line, false) ? LineCode::Neither : LineCode::CodePage; break;
+      case LineCode::CodePage: {
+        // Among lines of UTF-8, a line of the code page may be UTF-8
+        // damaged: one that has as few bytes that begin no character of
+        // UTF-8 as a damage leaves, or holds a byte that is no character of
+        // the code page either ("×" without its first byte), where lines of
+        // UTF-8 are on one side and the file's start or end on the other;
+        // one that tells the code page by itself, which a part of a file
+        // joined from two may hold alone, only between lines of UTF-8 and
+        // with one or two such bytes, as a line of a single character of
+        // three bytes with a byte lost leaves ("弁" of UTF-8 with a byte
+        // lost), where the code page's "--付属品" has four.
+        const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
+                             line.before != LineCode::CodePage && line.after != LineCode::CodePage;
+        const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
+        if ((line.damaged == DamagedBeside::OneSide && oneSide) || (line.damaged == DamagedBeside::BothSides && bothSides) ||
+            (line.damaged == DamagedBeside::OneSideUnlessText && oneSide && !IsCodePageText(content)))
+          line.code = LineCode::Neither;
+        break;
+      }
+      default: break;
     }
     readable |= line.code != LineCode::Neither && line.length > 0;
     unread |= line.code == LineCode::Neither;
@@ -748,6 +1019,8 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       case LineCode::Ascii: text.append(content); break;
       case LineCode::Utf8: AppendUtf8Line(text, content, line.lookAlikes); break;
       case LineCode::Both:  // resolved above
+      case LineCode::Utf8OrCodePage:
+      case LineCode::CodePageOrDamaged:
       case LineCode::CodePage: AppendCp932(text, content); break;
       case LineCode::Neither:
         if (unreadable) unreadable->push_back(k);

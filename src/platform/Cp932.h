@@ -47,28 +47,40 @@ enum class TextFileCoding {
 /// `text`, UTF-8 without the mark, each line on its own (ended by CR LF, LF
 /// or a CR alone, each end an LF in `text`), so that a file joined from two
 /// codes reads whole and a damaged line costs itself alone.
-/// - A line of UTF-8 throughout reads as UTF-8 when it holds a character of
-///   three bytes that the code page holds, other than a private-use one
-///   (every kana, kanji and full-width or half-width form is one), or when
-///   it is no text in the code page.  Others can be both: short texts of
-///   half-width katakana ("ﾂｧ" is C2 A7, "§" in UTF-8), a half-width
-///   katakana before a kanji ("ﾜ削" reads as a Syriac and a Hangul letter).
-///   They read in the code of the nearest line before them that tells the
-///   file's code (else after them; the code page in a file of none), so
-///   that each part of a file joined from two reads in its own: a line of
-///   UTF-8 as above, or of the code page (below) with more bytes that begin
-///   no character of UTF-8 than a damage leaves, or with no character of
-///   three bytes of UTF-8 and no byte that is no character of the code
-///   page.  The mark stands for a line of UTF-8 before the first.
+/// Each line's code is decided by what tells the two apart, not by whether
+/// its bytes happen to be UTF-8: the code page's reading of UTF-8
+/// interleaves rarely used kanji with half-width katakana and symbols
+/// ("アク" reads "繧｢繧ｯ"), the UTF-8 reading of the code page puts a Latin
+/// letter right after a kanji ("莉子" reads "从q") or holds characters that
+/// the code page lacks ("低圧" reads as a byte that begins no character and
+/// an Ethiopic syllable).  A line that reads as text in both codes takes
+/// the code of the lines around it.
+/// - A line of UTF-8 throughout reads as UTF-8 when it is no text in the
+///   code page, or holds a character of three bytes that the code page
+///   holds (every kana, kanji and full-width or half-width form is one) and
+///   reads clearly less likely in the code page.  Such a line that reads
+///   likely in both takes the code page from lines of it on both sides,
+///   UTF-8 from a line of UTF-8 on either side, and else the reading it
+///   finds likelier.  A line without such a character that is text in both
+///   codes (short texts of half-width katakana: "ﾂｧ" is C2 A7, "§" in
+///   UTF-8) reads in the code of the nearest line before it that tells the
+///   file's code (else after it; the code page in a file of none), so that
+///   each part of a file joined from two reads in its own; of the code page
+///   where its UTF-8 reading holds characters that no such file holds
+///   (Hebrew, Syriac: "ﾜ削" reads as a Syriac and a Hangul letter).  The
+///   mark stands for a line of UTF-8 before the first.
 /// - A line that is no UTF-8 reads in the code page as `Cp932ToUtf8` reads
 ///   it (a byte that is no character kept as it is), unless it is UTF-8
 ///   with a byte damaged: its UTF-8 reading holds at least three such
-///   characters, and no more bytes that begin none; or, among lines of
-///   UTF-8 (the nearest lines before and after it that tell the file's code,
-///   or one of them at the file's start or end), it has at most four bytes
-///   that begin no character of UTF-8, or a byte that is no character of
-///   the code page either.  A line that tells the code page by itself is
-///   damaged only between lines of UTF-8, with one or two such bytes.
+///   characters, no more bytes that begin none, and reads likelier than in
+///   the code page; or, among lines of UTF-8 (the nearest lines before and
+///   after it that tell the file's code, or one of them at the file's start
+///   or end), it has at most four bytes that begin no character of UTF-8,
+///   close together as a damage of one byte leaves them, and a reading in
+///   UTF-8 not clearly less likely than in the code page, or a byte that is
+///   no character of the code page either.  A short line that tells the
+///   code page by itself (no character of three bytes of UTF-8) is damaged
+///   only between lines of UTF-8, with one or two such bytes.
 /// - Look-alikes that the code page has a form of ("〜" U+301C, "−"
 ///   U+2212: see `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"),
 ///   as they read from the code page.

@@ -280,6 +280,11 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
       // "・" without its first byte among them is a damage.
       {"UTF-8 of half-width katakana damaged", std::string(",天井\x83\xBBﾋﾟｯﾄ,7,20A,1,1\r\na"),
        TextFileCoding::CodePage, "\r\na", {0}},
+      // A line of the code page that could be UTF-8 damaged in a byte
+      // ("忙h" and two bytes that begin no character) reads in the code
+      // page alone in its file.
+      {"the code page or damaged UTF-8 alone", Utf8ToCp932("蠢冑渊,1F,20101,IE1.2mm,0,1.5"), TextFileCoding::CodePage,
+       "蠢冑渊,1F,20101,IE1.2mm,0,1.5", {}},
       // Neither.
       {"damaged alone", damaged, TextFileCoding::Neither, "", {}},
       {"NUL bytes alone", std::string("a\0b\n\0", 5), TextFileCoding::Neither, "", {}},
@@ -404,4 +409,55 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
         ASSERT_EQ(DecodeTextFile(Utf8ToCp932(text), read), TextFileCoding::CodePage) << text;
         ASSERT_EQ(read, text);
       }
+}
+
+// A line is told by what tells the two codes apart, not by whether its
+// bytes happen to be UTF-8: names of the code page whose bytes are UTF-8
+// ("莉子" is E4 BB 8E 71, "从q" in UTF-8) read in the code page alone and among lines
+// of it and at the seam of a joined file, and names whose bytes begin no
+// character of UTF-8 but one ("低圧" is 92 E1 88 B3, an Ethiopic syllable
+// after it), or whose bytes that begin none no damage of one byte leaves
+// ("戔譚雑" is 9C FB, then "李G"), read in the code page there and beside
+// lines of UTF-8, as a one-line part of a joined file; lines of UTF-8 still
+// read as UTF-8 in their part, and a damaged one among them is told.
+TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
+  const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
+                               "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓"};
+  std::vector<std::string> names(std::begin(words), std::end(words));
+  for (const std::string& text : CatalogueTexts()) names.push_back(text);
+  const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
+  std::string read;
+  for (const std::string& name : names)
+    for (const std::string& line : {"zu," + name + ",0,,2,2", "1F," + name + ",15A,1001,1.2,1.2"}) {
+      SCOPED_TRACE(line);
+      const std::string cp = Utf8ToCp932(line);
+      const std::string other = Utf8ToCp932("zu,弁,0,,1,1\r\n");
+      // Alone in its file, and among lines of the code page.
+      DecodeTextFile(cp, read);
+      ASSERT_EQ(read, line);
+      DecodeTextFile(other + cp + "\r\n" + other, read);
+      ASSERT_EQ(read, "zu,弁,0,,1,1\n" + line + "\nzu,弁,0,,1,1\n");
+      // Alone beside lines of UTF-8, before them and after them, unless
+      // it is UTF-8 throughout.
+      std::vector<std::size_t> unreadable;
+      if (!IsUtf8(cp)) {
+        ASSERT_EQ(DecodeTextFile(cp + "\r\n" + utf8, read, &unreadable), TextFileCoding::Mixed);
+        ASSERT_EQ(read, line + "\n1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n");
+        DecodeTextFile(utf8 + cp + "\r\n", read, &unreadable);
+        ASSERT_EQ(read, "1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n" + line + "\n");
+      }
+      // At the seam of a file joined from two.
+      DecodeTextFile(other + cp + "\r\n" + utf8, read, &unreadable);
+      ASSERT_EQ(read, "zu,弁,0,,1,1\n" + line + "\n1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n");
+      DecodeTextFile(utf8 + cp + "\r\n" + other, read, &unreadable);
+      ASSERT_EQ(read, "1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n" + line + "\nzu,弁,0,,1,1\n");
+      ASSERT_TRUE(unreadable.empty());
+    }
+  // The same bytes in a part of UTF-8 read as UTF-8 ("从q" between lines of
+  // UTF-8), and a line of UTF-8 damaged among such lines is told.
+  DecodeTextFile(utf8 + Utf8ToCp932("zu,莉子,0,,2,2") + "\r\n" + utf8, read);
+  EXPECT_NE(read.find("\nzu,从q,0,,2,2\n"), std::string::npos) << read;
+  std::vector<std::size_t> unreadable;
+  DecodeTextFile(utf8 + "zu,洋\xE9\xA2,0,,2,2\r\n" + utf8, read, &unreadable);
+  EXPECT_EQ(unreadable, std::vector<std::size_t>{2});
 }
