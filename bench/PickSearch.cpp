@@ -1,7 +1,8 @@
 // links: model
 // Point search and single picks on a drawing of a million entities, the
-// rebuild of the spatial index after a change, and a linear walk over every
-// entity for comparison.
+// rebuild of the spatial index after a change, the index of a drawing of
+// many block definitions, and a linear walk over every entity for
+// comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -9,13 +10,16 @@
 #include <random>
 #include <vector>
 
+#include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
+#include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
 #include "model/CJwwDoc.h"
 #include "model/HitList.h"
+#include "model/PickIndex.h"
 #include "model/PickCandidates.h"
 #include "model/PickView.h"
 
@@ -172,6 +176,31 @@ void BM_PickAfterEdit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PickAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The index of a drawing of 100,000 definitions, each shown by one
+/// insertion of its own.
+void BM_BuildIndexOfManyDefinitions(benchmark::State& state) {
+  constexpr std::uint32_t kDefinitions = 100'000;
+  CJwwDoc doc;
+  for (std::uint32_t n = 0; n < kDefinitions; ++n) {
+    auto definition = std::make_unique<CDataList>();
+    definition->blockNumber = n;
+    definition->members.push_back(std::make_unique<CDataSen>(0, 0, 0.1, 0));
+    doc.blocks.push_back(std::move(definition));
+    auto insertion = std::make_unique<CDataBlock>();
+    insertion->blockNumber = n;
+    insertion->insertX = (n % 400) / 4.0;
+    insertion->insertY = (n / 400) * 0.4;
+    doc.entities.push_back(std::move(insertion));
+  }
+  PickIndex index;
+  std::uint64_t generation = 0;
+  for (auto _ : state) {
+    index.Build(doc.entities, doc.blocks, ++generation);
+    benchmark::DoNotOptimize(index.EntityCount());
+  }
+}
+BENCHMARK(BM_BuildIndexOfManyDefinitions)->Unit(benchmark::kMillisecond);
 
 /// Every entity's hit test, as a walk without the index does it.
 void BM_LinearHitWalk(benchmark::State& state) {

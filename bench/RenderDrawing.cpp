@@ -15,7 +15,9 @@
 //     on the calling thread;
 //   - BM_RenderNoRaster: the fitted redraw into a paint device that
 //     rasterises nothing: what entity drawing and the canvas's geometry
-//     (arc samples, glyph outlines) cost before any pixel is touched.
+//     (arc samples, glyph outlines) cost before any pixel is touched;
+//   - BM_PrintPagePart: a printed page that shows a small part of the
+//     drawing, through the spatial index and visiting every entity.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -50,7 +52,9 @@ constexpr int kEntities = 100000;
 // A1 landscape, centred on the origin.
 constexpr double kHalfWidth = 420.5, kHalfHeight = 297.0;
 
-std::unique_ptr<CJwwDoc> MakeDrawing() {
+/// `marks`: the points are arrow marks, which draw with the pen width the
+/// entity before them left.
+std::unique_ptr<CJwwDoc> MakeDrawing(bool marks = false) {
   auto doc = std::make_unique<CJwwDoc>();
   doc->PaperSize = 1;
   std::mt19937 rng(20240309);
@@ -95,6 +99,11 @@ std::unique_ptr<CJwwDoc> MakeDrawing() {
       auto p = std::make_unique<CDataTen>();
       p->x = x;
       p->y = y;
+      if (marks) {
+        p->penStyle = 100;
+        p->pointCode = 1;
+        p->scale = 0.5;
+      }
       e = std::move(p);
     } else if (pick < 16) {  // 15 % texts
       e = std::make_unique<CDataMoji>(words[i % 6], 0, x, y, 2.5, 2.5, (i % 4 == 0) ? 90.0 : 0.0, 0, 0);
@@ -207,8 +216,9 @@ BENCHMARK(BM_RenderNoRaster)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 std::vector<QLineF> FittedLineSegments(const CJwwDoc& doc, const TDPrnCanvas2d& canvas) {
   std::vector<QLineF> segments;
   for (const auto& e : doc.entities) {
-    if (typeid(*e) != typeid(CDataSen)) continue;
-    const auto& l = static_cast<const CDataSen&>(*e);
+    const CData& entity = *e;
+    if (typeid(entity) != typeid(CDataSen)) continue;
+    const auto& l = static_cast<const CDataSen&>(entity);
     segments.emplace_back(canvas.WorldToOutput(l.startX, l.startY), canvas.WorldToOutput(l.endX, l.endY));
   }
   return segments;
@@ -269,6 +279,39 @@ BENCHMARK(BM_RenderFittedOneBand)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(be
 
 void BM_RenderZoomedOneBand(benchmark::State& state) { Render(state, 4.0, 1); }
 BENCHMARK(BM_RenderZoomedOneBand)->Arg(0)->Arg(1)->ArgName("antialias")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// A page of A4 landscape at 6 pixels per millimetre and 400 %, as a print
+/// of part of the drawing draws it: through the spatial index (indexed 1),
+/// which leaves out what cannot reach the page, or visiting every entity
+/// (0); with the points as marks (marks 1), which take over the pen the
+/// entity before them left, also where that entity is left out.
+void BM_PrintPagePart(benchmark::State& state) {
+  const std::unique_ptr<CJwwDoc> doc = MakeDrawing(state.range(1) != 0);
+  doc->drawThroughIndex = state.range(0) != 0;
+  constexpr double kPixelsPerMm = 6.0, kWidthMm = 277.0, kHeightMm = 190.0, kScale = 4.0;
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(static_cast<int>(kWidthMm), static_cast<int>(kHeightMm));
+  const double hw = kWidthMm / 2 / kScale, hh = kHeightMm / 2 / kScale;
+  canvas.SetWorldWindow(-100 - hw, 50 - hh, -100 + hw, 50 + hh);
+  canvas.printing = true;
+  canvas.outputZoom = kPixelsPerMm;
+  canvas.printWidthFactor = kPixelsPerMm;
+  canvas.printResolution = kPixelsPerMm * 25.4;
+  QImage image(static_cast<int>(kWidthMm * kPixelsPerMm), static_cast<int>(kHeightMm * kPixelsPerMm),
+               QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(0, 0, image.width(), image.height()));
+    doc->DrawAll(painter, canvas, 1, 0, nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_PrintPagePart)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"indexed", "marks"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

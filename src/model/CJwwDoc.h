@@ -349,16 +349,19 @@ class CJwwDoc : public CJwwHeader {
   /// that the painter may change (its clip) are visited, found through the
   /// spatial index; the others would paint nothing there.  They are drawn
   /// in the same passes and order as when every entity is visited, so the
-  /// picture is the same.  One difference remains when the clip leaves part
-  /// of the window out: an entity that draws with a pen the entity drawn
-  /// before it left (the width for point marks and the frames of selected
-  /// texts and missing pictures, the colour for the outlines of solids in
-  /// palette colours below 10) may find another pen when that entity lies
-  /// outside the clip.  Such a partial redraw keeps the drawn flags of the
-  /// block definitions as the earlier passes left them and adds those it
-  /// draws.  A printing canvas likewise visits only the entities whose
-  /// drawing can reach its window (the page), the pens taken over as
-  /// above; the drawn flags name the definitions drawn on the page.
+  /// picture is the same.  An entity that draws with what the entity drawn
+  /// before it left in the canvas (the width for point marks and the
+  /// frames of selected texts and missing pictures, the colour for the
+  /// outlines of solids in palette colours below 10) finds the canvas as
+  /// the pass over every entity leaves it: the entities left out before it
+  /// that would have changed the canvas are gone through for their pens,
+  /// brushes and text styles without painting (the canvas ends as the
+  /// visited entities leave it).  Such a partial redraw keeps
+  /// the drawn flags of the block definitions as the earlier passes left
+  /// them and adds those it draws.  A printing canvas likewise visits only
+  /// the entities whose drawing can reach its window (the page), the pens
+  /// taken over as above; the drawn flags name the definitions drawn on the
+  /// page.
   ///
   /// Drawing writes nothing into the document while it runs; the drawn
   /// flags and draw counters of the block definitions are set when it ends

@@ -101,6 +101,19 @@ struct DrawPassScopes {
   CanvasLineBatch lines;
 };
 
+/// While it lives, the canvas's drawing calls change its states and paint
+/// nothing (`TDPrnCanvas2d::statesOnly`).
+class StatesOnlyScope {
+ public:
+  explicit StatesOnlyScope(TDPrnCanvas2d& canvas) : canvas_(canvas) { canvas.statesOnly = true; }
+  ~StatesOnlyScope() { canvas_.statesOnly = false; }
+  StatesOnlyScope(const StatesOnlyScope&) = delete;
+  StatesOnlyScope& operator=(const StatesOnlyScope&) = delete;
+
+ private:
+  TDPrnCanvas2d& canvas_;
+};
+
 /// Clears the drawn flag and the draw counter of every definition.
 void ClearDrawFlags(const BlockList& blocks) {
   for (const auto& block : blocks) {
@@ -300,13 +313,32 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   const BlockDrawTallyScope noting(tally);
 
   const PaintedPart part = onScreen ? PaintedPartOf(painter, canvas) : PaintedPart{};
+  // The entities visited, and those of the others whose drawing changes
+  // the canvas's pen, brush or text style where every entity is visited:
+  // on paper every entity, on screen those that reach the window (the
+  // others cull themselves before they touch the pens).  When a visited
+  // entity takes over what the one before it left, those left out before
+  // it are gone through for their states, so that it finds the canvas as
+  // the pass over every entity leaves it.
   std::optional<std::vector<std::uint32_t>> candidates;
+  std::optional<std::vector<std::uint32_t>> leaving;
+  entitydraw::StateTakingDefinitions takingDefinitions;
+  auto takesOver = [&](std::uint32_t position) {
+    return entitydraw::TakesOverCanvasState(*entities[position], blocks, takingDefinitions);
+  };
+  bool carry = false;
   if (within && onScreen) {
-    candidates = Candidates(*within, canvas, part.device, SettingsReachMm(*this, *within) + kDrawReachPx / scale);
+    const double reach = SettingsReachMm(*this, *within) + kDrawReachPx / scale;
+    candidates = Candidates(*within, canvas, part.device, reach);
+    if (candidates && part.partial && std::any_of(candidates->begin(), candidates->end(), takesOver)) {
+      leaving = Candidates(*within, canvas, QRectF(0, 0, canvas.DeviceWidth(), canvas.DeviceHeight()), reach);
+      carry = true;
+    }
   } else if (within) {
     // The page's millimetres reach past the device's, which are rounded.
     const QRectF page(-1.0, -1.0, canvas.DeviceWidth() + 2.0, canvas.DeviceHeight() + 2.0);
     candidates = Candidates(*within, canvas, page, PrintReachMm(*this, *within, canvas));
+    carry = candidates && std::any_of(candidates->begin(), candidates->end(), takesOver);
   }
 
   // One look at each entity sorts the shown ones into the passes:
@@ -315,48 +347,91 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   struct Item {
     std::uint32_t position;
     int dimmed;
+    bool visited;
   };
   std::vector<Item> passes[4];
-  std::vector<std::uint32_t> editableDimensions;
-  auto sort = [&](std::uint32_t position) {
+  std::vector<Item> editableDimensions;
+  auto sort = [&](std::uint32_t position, bool visited) {
     const CData& entity = *entities[position];
     const LayerStates states = StatesOf(*this, entity);
     if (!states.Shown()) return;
     const PassKind kind = KindOf(entity);
-    passes[static_cast<int>(kind)].push_back(Item{position, states.Dimmed() ? 1 : 0});
-    if (kind == PassKind::Dimension && states.Editable()) editableDimensions.push_back(position);
+    passes[static_cast<int>(kind)].push_back(Item{position, states.Dimmed() ? 1 : 0, visited});
+    if (kind == PassKind::Dimension && states.Editable()) editableDimensions.push_back(Item{position, 0, visited});
   };
   // The entities a pass visits lie scattered through memory: each is
   // fetched some visits ahead, so that its first look does not wait.
   auto fetchAhead = [&](std::uint32_t position) { __builtin_prefetch(entities[position].get()); };
-  if (candidates) {
+  if (!candidates) {
+    for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i), true);
+  } else if (!carry) {
     const std::vector<std::uint32_t>& found = *candidates;
     for (std::size_t i = 0; i < found.size(); ++i) {
       if (i + kFetchAhead < found.size()) fetchAhead(found[i + kFetchAhead]);
-      sort(found[i]);
+      sort(found[i], true);
     }
   } else {
-    for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i));
-  }
-  auto pass = [&](PassKind kind, const BlockDrawTransform* transform) {
-    const std::vector<Item>& items = passes[static_cast<int>(kind)];
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i + kFetchAhead < items.size()) fetchAhead(items[i + kFetchAhead].position);
-      const Item& item = items[i];
-      tally.SetTopLevelPosition(item.position);
-      entities[item.position]->Draw(canvas, blocks, *this, outputFlag, 1, item.dimmed, blockFrames, colourMode,
-                                    transform);
+    // The visited entities among those that leave states, both in list
+    // order (every entity when `leaving` is none).
+    const std::vector<std::uint32_t>& found = *candidates;
+    const std::size_t others = leaving ? leaving->size() : entities.size();
+    auto other = [&](std::size_t k) { return leaving ? (*leaving)[k] : static_cast<std::uint32_t>(k); };
+    std::size_t a = 0, b = 0;
+    while (a < found.size() || b < others) {
+      if (b == others || (a < found.size() && found[a] <= other(b))) {
+        if (b < others && other(b) == found[a]) ++b;
+        sort(found[a++], true);
+      } else {
+        sort(other(b++), false);
+      }
     }
+  }
+
+  // Every pass in drawing order, then the dimensions of editable layers
+  // once more, undimmed, so that they stay on top of the dimmed ones.
+  struct Step {
+    Item item;
+    const BlockDrawTransform* transform;
   };
-  pass(PassKind::ImageText, nullptr);
-  pass(PassKind::Solid, nullptr);
-  pass(PassKind::Other, &kIdentityBlockTransform);
-  pass(PassKind::Dimension, nullptr);
-  // Dimensions of editable layers once more, undimmed, so that they stay on
-  // top of the dimmed ones.
-  for (const std::uint32_t position : editableDimensions) {
-    tally.SetTopLevelPosition(position);
-    entities[position]->Draw(canvas, blocks, *this, outputFlag, 1, 0, blockFrames, colourMode, nullptr);
+  std::vector<Step> steps;
+  steps.reserve(passes[0].size() + passes[1].size() + passes[2].size() + passes[3].size() +
+                editableDimensions.size());
+  auto append = [&](const std::vector<Item>& items, const BlockDrawTransform* transform) {
+    for (const Item& item : items) steps.push_back(Step{item, transform});
+  };
+  append(passes[static_cast<int>(PassKind::ImageText)], nullptr);
+  append(passes[static_cast<int>(PassKind::Solid)], nullptr);
+  append(passes[static_cast<int>(PassKind::Other)], &kIdentityBlockTransform);
+  append(passes[static_cast<int>(PassKind::Dimension)], nullptr);
+  append(editableDimensions, nullptr);
+
+  auto draw = [&](const Step& step) {
+    entities[step.item.position]->Draw(canvas, blocks, *this, outputFlag, 1, step.item.dimmed, blockFrames,
+                                       colourMode, step.transform);
+  };
+  // Steps before `exactFrom` have left the canvas as the pass over every
+  // entity leaves it; `behind` tells that a step left out since.
+  std::size_t exactFrom = 0;
+  bool behind = false;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& step = steps[k];
+    if (!step.item.visited) {
+      behind = true;
+      continue;
+    }
+    if (k + kFetchAhead < steps.size()) fetchAhead(steps[k + kFetchAhead].item.position);
+    if (behind && takesOver(step.item.position)) {
+      // The steps since the canvas was last as the full pass leaves it,
+      // drawn again for their states only, noting nothing.
+      BlockDrawTally dropped;
+      const BlockDrawTallyScope noNotes(dropped);
+      const StatesOnlyScope statesOnly(canvas);
+      for (std::size_t j = exactFrom; j < k; ++j) draw(steps[j]);
+      behind = false;
+    }
+    tally.SetTopLevelPosition(step.item.position);
+    draw(step);
+    if (!behind) exactFrom = k + 1;
   }
   tally.SetTopLevelPosition(BlockDrawTally::kNoPosition);
   return part.partial;

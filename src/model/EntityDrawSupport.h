@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 #include "geometry/GeoRecords.h"
 #include "model/EntityTypes.h"
@@ -87,5 +88,17 @@ void BoxCorners(const EntityBox& box, GeoPoint2 quad[4]);
 
 /// True when the four-corner shape lies wholly inside the world window.
 bool QuadInsideWindow(const TDPrnCanvas2d& canvas, const GeoPoint2 quad[4]);
+
+/// True when what the entity paints may depend on what the entity drawn
+/// before it left in the canvas: the pen width of point marks and of the
+/// frames of selected texts and missing pictures, the pen colour and line
+/// type of solids drawn as a line or an arc, the text style that a text's
+/// escapes restore, and what the members of the definition an insertion
+/// shows take over.  False only where the entity sets everything it paints
+/// with.  `definitions` keeps the answers for the definitions of `blocks`
+/// (definitions that insert each other, and those nested too deep, count
+/// as taking over).
+using StateTakingDefinitions = std::unordered_map<const CDataList*, bool>;
+bool TakesOverCanvasState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions);
 
 }  // namespace entitydraw

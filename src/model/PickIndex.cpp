@@ -205,16 +205,20 @@ void AddSolid(Reach& reach, const CDataSolid& s) {
 void AddBlock(Reach& reach, const CDataBlock& insertion, const BlockList& blocks) {
   BlockVisitGuard guard(blocks, insertion.blockNumber);
   if (!guard) return;
-  for (const auto& definition : blocks) {
-    if (definition->blockNumber != insertion.blockNumber) continue;
-    if (!guard.Charge(definition->members.size())) break;
-    CDataList placed(*definition);
+  // Through the build's table of numbers: a walk over every definition for
+  // each insertion made the index of a drawing of many definitions cost
+  // their product.
+  ForEachDefinitionNumbered(blocks, insertion.blockNumber, [&](std::size_t k) {
+    const CDataList& definition = *blocks[k];
+    if (!guard.Charge(definition.members.size())) return false;
+    CDataList placed(definition);
     placed.Transform(0.0, 0.0, insertion.insertX, insertion.insertY, insertion.scaleX, insertion.scaleY,
                      insertion.angle);
     Reach members;
     for (const auto& member : placed.members) AddEntity(members, *member, blocks);
     reach.Add(members, kBlockFramePenMm);
-  }
+    return true;
+  });
 }
 
 void AddEntity(Reach& reach, const CData& e, const BlockList& blocks) {

@@ -41,7 +41,7 @@ double TDPrnCanvas2d::OutputRadius(double radius) const {
 }
 
 void TDPrnCanvas2d::DrawPolyline(QPainter& painter, const std::vector<QPointF>& points) {
-  if (points.size() < 2) return;
+  if (points.size() < 2 || statesOnly) return;
   CanvasLineBatch::Flush(*this);
   painter.setPen(pen_);
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
@@ -59,7 +59,7 @@ const QBrush& TDPrnCanvas2d::FillBrush() {
 }
 
 void TDPrnCanvas2d::FillPolygon(QPainter& painter, const std::vector<QPointF>& points) {
-  if (points.size() < 3) return;
+  if (points.size() < 3 || statesOnly) return;
   CanvasLineBatch::Flush(*this);
   painter.setPen(noPen_);
   painter.setBrush(FillBrush());
@@ -70,7 +70,7 @@ void TDPrnCanvas2d::DrawLine(QPainter& painter, double x1, double y1, double x2,
   const QLineF line(WorldToOutput(x1, y1), WorldToOutput(x2, y2));
   currentX_ = x2;
   currentY_ = y2;
-  if (CanvasLineBatch::Gather(*this, painter, line)) return;
+  if (statesOnly || CanvasLineBatch::Gather(*this, painter, line)) return;
   painter.setPen(pen_);
   painter.drawLine(line);
 }
@@ -93,6 +93,8 @@ void TDPrnCanvas2d::DrawWaveLine(QPainter& painter, double x1, double y1, double
   if (!nodes.empty()) {
     dashArray_.clear();  // the wave is always solid, and the pen stays so
     SyncPenDashes();
+  }
+  if (!nodes.empty() && !statesOnly) {
     std::vector<GeoPoint2> pts;
     pts.reserve(nodes.size());
     for (const QPointF& p : nodes) pts.push_back({p.x(), p.y()});
@@ -136,6 +138,7 @@ std::vector<QPointF> TDPrnCanvas2d::ArcPoints(double cx, double cy, double radiu
 
 void TDPrnCanvas2d::DrawArc(QPainter& painter, double cx, double cy, double radius, double flatness, double start,
                             double end, double tilt) {
+  if (statesOnly) return;
   BuildArc(curves_, cx, cy, radius, flatness, start, end, tilt);
   DrawPolyline(painter, curves_.out);
 }
@@ -166,6 +169,7 @@ void TDPrnCanvas2d::FillDot(QPainter& painter, double x, double y, double diamet
   currentY_ = y;
   if (std::abs(scaleY_) < 0.1 || !(diameterOut > 0)) return;
   if (monochrome) brushColor_ = QColor::fromRgba(0xFF000000);
+  if (statesOnly) return;
   CanvasLineBatch::Flush(*this);
   painter.setPen(noPen_);
   painter.setBrush(FillBrush());
@@ -207,6 +211,7 @@ std::vector<QPointF> TDPrnCanvas2d::ArcSectorPoints(int mode, double cx, double 
 
 void TDPrnCanvas2d::FillArcSector(QPainter& painter, int mode, double cx, double cy, double radius, double flatness,
                                   double start, double end, double tilt) {
+  if (statesOnly) return;
   BuildArcSector(curves_, mode, cx, cy, radius, flatness, start, end, tilt);
   FillPolygon(painter, curves_.out);
 }
@@ -258,6 +263,7 @@ std::vector<QPointF> TDPrnCanvas2d::ArcBandPoints(double cx, double cy, double o
 
 void TDPrnCanvas2d::FillArcBand(QPainter& painter, double cx, double cy, double outerRadius, double innerRadius,
                                 double flatness, double start, double end, double tilt) {
+  if (statesOnly) return;
   BuildArcBand(curves_, false, cx, cy, outerRadius, innerRadius, flatness, start, end, tilt);
   FillPolygon(painter, curves_.out);
 }
@@ -273,6 +279,7 @@ std::vector<QPointF> TDPrnCanvas2d::ArcBandConstantWidthPoints(double cx, double
 void TDPrnCanvas2d::FillArcBandConstantWidth(QPainter& painter, double cx, double cy, double outerRadius,
                                              double innerRadius, double flatness, double start, double end,
                                              double tilt) {
+  if (statesOnly) return;
   BuildArcBand(curves_, true, cx, cy, outerRadius, innerRadius, flatness, start, end, tilt);
   FillPolygon(painter, curves_.out);
 }
@@ -307,6 +314,7 @@ std::vector<QPointF> TDPrnCanvas2d::ArcTangentAreaPoints(double cx, double cy, d
 
 void TDPrnCanvas2d::FillArcTangentArea(QPainter& painter, double cx, double cy, double radius, double flatness,
                                        double start, double end, double tilt) {
+  if (statesOnly) return;
   BuildArcTangentArea(curves_, cx, cy, radius, flatness, start, end, tilt);
   FillPolygon(painter, curves_.out);
 }

@@ -8,6 +8,7 @@
 
 void TDPrnCanvas2d::DrawImage(QPainter& painter, double x, double y, double angleDeg, double width, double height,
                               double cropX, double cropY, double scale, const std::string& path) {
+  if (statesOnly) return;
   const QPointF p = WorldToOutput(x, y);
   double wd = std::abs(scaleX_ * width);
   double hd = std::abs(scaleY_ * height);

@@ -205,8 +205,10 @@ void TDPrnCanvas2d::DrawText(QPainter& painter, double x, double y, double x2, d
   const std::string* drawingFace = &face;
   // The face is resolved once per text and again only where an escape
   // changes it.
-  const bool fonts = FontsAvailable();
-  const GlyphTarget target = GlyphTargetOf(painter);
+  // Drawn for its states only, a text still takes its style escapes and
+  // colours.
+  const bool fonts = !statesOnly && FontsAvailable();
+  const GlyphTarget target = fonts ? GlyphTargetOf(painter) : GlyphTarget{};
   const GlyphFamily* family = fonts ? &glyphs_->Family(*drawingFace) : nullptr;
   // The cell transforms of full and half cells, made on first use, again
   // after a change of face.
@@ -337,7 +339,7 @@ QPainterPath TDPrnCanvas2d::TextPath(double px, double py, double angleDeg, doub
 void TDPrnCanvas2d::DrawTextPath(QPainter& painter, double px, double py, double angleDeg, double cellWidth,
                                  double cellHeight, const std::string& glyphs, const std::string& face,
                                  bool vertical) {
-  if (!FontsAvailable()) return;
+  if (statesOnly || !FontsAvailable()) return;
   const GlyphTarget target = GlyphTargetOf(painter);
   const GlyphFamily& family = glyphs_->Family(face);
   const std::optional<QTransform> cell = CellTransform(family.metrics, scaleY_, outputZoom, metafile, angleDeg,

@@ -72,6 +72,11 @@ struct CanvasSettings {
   double printResolutionFactor = 1.0;  ///< output units per millimetre for print pen widths
   double printWidthFactor = 1.0;      ///< the print magnification of pen widths
   double wavePitch = 5.0;             ///< world length of one wave step
+  /// The drawing calls change the pen, the brush, the text style and the
+  /// current point as they would, and paint nothing: a pass that leaves
+  /// entities out goes through them so, and those after them find the
+  /// canvas as a pass over every entity leaves it.
+  bool statesOnly = false;
   double exportResolution[2] = {100.0, 100.0};
   double lineTypeScale = 1.0;  ///< multiplies the print dash unit
   std::uint32_t gridAxisArgb = 0xFF3C3C3C;

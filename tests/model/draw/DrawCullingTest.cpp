@@ -38,16 +38,16 @@ struct Window {
 /// Everything that draws on screen, at random places and sizes, several
 /// pens and line types (dashed, waves), texts at angles and top to bottom,
 /// point marks, pictures, solids of every kind, dimensions with end marks,
-/// nested blocks, selected entities, dimmed and hidden layers, and entities
-/// that draw with their own wide pen.  For clipped passes the mix leaves
-/// out the entities that draw with a pen the entity before them left
-/// (marks, selected texts, the frames of missing pictures, arc solids in
-/// colours below 10) and the wave lines, whose document-wide reach would
-/// hide how far the boxes reach.
+/// nested blocks, selected entities, dimmed and hidden layers, entities
+/// that draw with their own wide pen, and entities that draw with a pen
+/// the entity before them left (marks, selected texts, the frames of
+/// missing pictures, solids drawn as lines or arcs in colours below 10,
+/// texts whose escapes restore a style saved before).  For clipped passes
+/// the mix leaves out the wave lines, whose document-wide reach would hide
+/// how far the boxes reach.
 enum class Mix { Everything, ForClippedPasses };
 
 void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
-  const bool inheritingPens = mix == Mix::Everything;
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> pos(-200, 200), angle(-3.2, 3.2), unit(0, 1);
   auto size = [&] { return std::pow(10.0, 2.5 * unit(rng) - 0.5); };  // 0.3 to 100
@@ -64,13 +64,19 @@ void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
   auto inner = Definition(2);
   inner->members.push_back(Solid({0, 0}, {3, 0}, {3, 2}, {0, 2}));
   inner->members.push_back(Point(4, 4));
+  inner->members.push_back(Line(4, 4, 6, 4));
+  auto arrow = Point(6, 4);  // a mark, with the pen of the line before it
+  arrow->penStyle = 100;
+  arrow->pointCode = 1;
+  inner->members.push_back(std::move(arrow));
   doc.blocks.push_back(std::move(inner));
 
-  const char* words[] = {"配管 20A", "gypjQ", "No.12", "給水ダクト"};
+  // Escapes: bold and underline, then the style a text before saved
+  // restored.
+  const char* words[] = {"配管 20A", "gypjQ", "No.12", "給水ダクト", "^^^!太^_字", "^^^&戻す"};
   for (int i = 0; i < count; ++i) {
     const double x = pos(rng), y = pos(rng), s = size();
     std::unique_ptr<CData> e;
-    bool colour = true;
     switch (i % 12) {
       case 0:
       case 1: {
@@ -93,7 +99,7 @@ void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
       }
       case 3: {
         auto p = Point(x, y);
-        if (inheritingPens && (i / 12) % 2 == 0) {
+        if ((i / 12) % 2 == 0) {
           p->penStyle = 100;  // a mark
           p->pointCode = 1 + (i / 12) % 11;
           p->scale = 0.2 + unit(rng);
@@ -104,10 +110,10 @@ void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
       }
       case 4:
       case 5: {
-        auto t = std::make_unique<CDataMoji>(words[i % 4], 0, x, y, s / 8, s / 6, angle(rng) * 57, 0, 0);
+        auto t = std::make_unique<CDataMoji>(words[i % 6], 0, x, y, s / 8, s / 6, angle(rng) * 57, 0, 0);
         t->textKind = 10000u * static_cast<std::uint32_t>(i % 3);
         if (i % 5 == 0) t->flags = 0x20;  // top to bottom
-        if (inheritingPens && i % 7 == 0) t->selected = 1;
+        if (i % 7 == 0) t->selected = 1;
         e = std::move(t);
         break;
       }
@@ -122,37 +128,30 @@ void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
             d->points[k].x = k == 2 ? x : x + s;
             d->points[k].y = k == 2 ? y : y + s / 3;
             d->points[k].scale = 1.0;
-            if (inheritingPens) {
-              d->points[k].penStyle = 100;
-              d->points[k].pointCode = 1;
-            }
+            d->points[k].penStyle = 100;
+            d->points[k].pointCode = 1;
           }
         }
         e = std::move(d);
         break;
       }
       case 7:
-        e = Solid({x, y}, {x + s, y}, {x + s, y + s / 2}, {x - s / 4, y + s});
+        if ((i / 12) % 3 == 0)  // drawn as a line, with the line type before it
+          e = Solid({x, y}, {x + s, y + s / 3}, {x + s, y + s / 3}, {x + s, y + s / 3});
+        else
+          e = Solid({x, y}, {x + s, y}, {x + s, y + s / 2}, {x - s / 4, y + s});
         break;
       case 8: {
         const std::uint8_t kinds[] = {101, 105, 106, 111};
         auto c = CircleSolid(kinds[(i / 12) % 4], x, y, s / 4, 0.5 + unit(rng), angle(rng), angle(rng), 2.0);
         c->corners[3].y = (i / 48) % 2 == 0 ? s / 8 : 100.0;  // band width, or the segment mode
         e = std::move(c);
-        if (!inheritingPens) {
-          e->penColour = static_cast<std::uint16_t>(11 + i % 5);  // palette colours that set the pen too
-          colour = false;
-        }
         break;
       }
       case 9:
         e = Insertion(1 + i % 2, x, y, s / 10, angle(rng));
         break;
       case 10: {
-        if (!inheritingPens) {
-          e = Circle(x, y, s / 3);
-          break;
-        }
         // A picture whose file is missing shows where it would be.
         auto t = std::make_unique<CDataMoji>("^@BMC:\\none\\pic" + std::to_string(i) + ".bmp," +
                                                  std::to_string(s) + "," + std::to_string(s / 2),
@@ -165,9 +164,9 @@ void FillVaried(CJwwDoc& doc, Mix mix, unsigned seed, int count = 1500) {
         e = Circle(x, y, s);
         break;
     }
-    if (colour) e->penColour = static_cast<std::uint16_t>(1 + i % 12);
+    e->penColour = static_cast<std::uint16_t>(1 + i % 12);
     e->layer = static_cast<std::uint16_t>(i % 8);
-    if (i % 31 == 0 && (inheritingPens || typeid(*e) != typeid(CDataMoji))) e->selected = 1;
+    if (i % 31 == 0) e->selected = 1;
     doc.entities.push_back(std::move(e));
   }
 }
@@ -231,10 +230,10 @@ TEST(DrawCulling, ThroughTheIndexPaintsWhatTheWalkPaints) {
 }
 
 // A clipped pass paints only inside its clip, where it must paint what the
-// full pass paints.  The canvas has seen every text once before, so that
-// both passes take the glyphs from its pictures.  (Entities that take over
-// a pen of the entity drawn before them are left out: that entity may lie
-// outside the clip.)
+// full pass paints, the entities that take over a pen of the entity drawn
+// before them too, where that entity lies outside the clip.  The canvas
+// has seen every text once before, so that both passes take the glyphs
+// from its pictures.
 TEST(DrawCulling, ClippedPassesPaintWhatTheFullPassPaintsThere) {
   CJwwDoc doc;
   FillVaried(doc, Mix::ForClippedPasses, 11);
@@ -247,6 +246,7 @@ TEST(DrawCulling, ClippedPassesPaintWhatTheFullPassPaintsThere) {
     for (const QRect& clip : clips) {
       SCOPED_TRACE(name + " clipped to " + std::to_string(clip.x()) + "," + std::to_string(clip.y()) + " " +
                    std::to_string(clip.width()) + "x" + std::to_string(clip.height()));
+      Render(doc, *canvas, false);  // the canvas as the full pass leaves it, as before `full`
       const QImage part = Render(doc, *canvas, true, clip);
       int differing = 0, outside = 0;
       for (int y = 0; y < kHeight; ++y) {
@@ -335,8 +335,9 @@ TEST(DrawCulling, BoxesHoldWhatEachEntityPaints) {
       for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
           if (image.pixel(x, y) != 0xFFFFFFFFu && !allowed.contains(QPointF(x + 0.5, y + 0.5))) ++outside;
-      EXPECT_EQ(outside, 0) << "entity " << i << " (" << typeid(*doc.entities[i]).name() << ", style "
-                            << int(doc.entities[i]->penStyle) << ") at share " << share;
+      const CData& entity = *doc.entities[i];
+      EXPECT_EQ(outside, 0) << "entity " << i << " (" << typeid(entity).name() << ", style "
+                            << int(entity.penStyle) << ") at share " << share;
     }
   }
 }

@@ -1,0 +1,216 @@
+// A printed page leaves out the entities that cannot reach it, and must
+// print what the page drawn with every entity prints: also the entities
+// that draw with what the entity before them left in the canvas (the pen
+// width of point marks, the pen of solids drawn as a line or an arc, the
+// style a text's escapes restore) when that entity lies off the page.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DocumentTestSupport.h"
+#include "document/ExportPage.h"
+#include "document/PictureRender.h"
+#include "model/CDataBlock.h"
+#include "model/CDataEnko.h"
+#include "model/CDataList.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSolid.h"
+#include "model/CDataSunpou.h"
+#include "model/CDataTen.h"
+#include "model/CJwwDoc.h"
+#include "model/DrawColourMode.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+/// A4 landscape's printable area with margins of 10 mm.
+ExportPage Page(double originX, double originY, double scale) {
+  ExportPage page;
+  page.widthMm = 277;
+  page.heightMm = 190;
+  page.originX = originX;
+  page.originY = originY;
+  page.scale = scale;
+  page.pixelsPerMm = 6;
+  return page;
+}
+
+/// The page drawn through the spatial index and with every entity visited.
+std::pair<QImage, QImage> BothWays(CJwwDoc& doc, const ExportPage& page) {
+  doc.drawThroughIndex = false;
+  const QImage every = RenderDrawingImage(doc, page, nullptr);
+  doc.drawThroughIndex = true;
+  const QImage indexed = RenderDrawingImage(doc, page, nullptr);
+  return {every, indexed};
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+std::unique_ptr<CDataTen> Mark(double x, double y, int code, double scale, int colour) {
+  auto mark = std::make_unique<CDataTen>();
+  mark->x = x;
+  mark->y = y;
+  mark->penStyle = 100;
+  mark->pointCode = code;
+  mark->scale = scale;
+  mark->penColour = static_cast<std::uint16_t>(colour);
+  return mark;
+}
+
+/// Entities scattered over 1200 × 900 mm, each kind now and then after one
+/// whose canvas it takes over: lines of every pen and several line types,
+/// marks, texts with escapes that restore a style saved before, solids
+/// filled, drawn as a line and as an arc in palette colours, dimensions
+/// with end marks, and insertions of a definition holding a mark.
+void FillScattered(CJwwDoc& doc, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> x(-600, 600), y(-450, 450), unit(0, 1);
+  for (std::size_t pen = 1; pen <= 9; ++pen) doc.PrintPenWidth[pen] = static_cast<std::uint32_t>(15 * pen);
+  auto definition = std::make_unique<CDataList>();
+  definition->blockNumber = 1;
+  definition->members.push_back(MakeLine(0, 0, 8, 0));
+  definition->members.push_back(Mark(8, 0, 1, 0.8, 3));
+  doc.blocks.push_back(std::move(definition));
+  const char* words[] = {"配管 20A", "^^^!太^_字", "^^^&戻す"};
+  for (int i = 0; i < 3000; ++i) {
+    const double px = x(rng), py = y(rng), s = 2 + 30 * unit(rng);
+    const auto pen = static_cast<std::uint16_t>(1 + i % 9);
+    std::unique_ptr<CData> e;
+    switch (i % 8) {
+      case 0:
+      case 1: {
+        auto line = MakeLine(px, py, px + s, py + s * (unit(rng) - 0.5));
+        line->penStyle = static_cast<std::uint8_t>(1 + i % 6);
+        e = std::move(line);
+        break;
+      }
+      case 2:
+        e = Mark(px, py, 1 + (i / 8) % 11, 0.3 + unit(rng), pen);
+        break;
+      case 3:
+        e = std::make_unique<CDataMoji>(words[(i / 8) % 3], 0, px, py, 3, 3, 0, 0, 0);
+        break;
+      case 4:
+        if ((i / 8) % 2 == 0) {
+          e = std::make_unique<CDataSolid>(CGeoPoint(px, py), CGeoPoint(px + s, py), CGeoPoint(px + s, py),
+                                           CGeoPoint(px + s, py), 0, 1);
+        } else {
+          auto arc = std::make_unique<CDataSolid>(CGeoPoint(px, py), CGeoPoint(s / 2, 1), CGeoPoint(0, 0),
+                                                  CGeoPoint(2, 0), 0, 1);
+          arc->penStyle = 111;
+          e = std::move(arc);
+        }
+        break;
+      case 5: {
+        auto dimension = std::make_unique<CDataSunpou>();
+        dimension->line = CDataSen(px, py, px + s, py);
+        dimension->text = CDataMoji("12", 0, px + s / 2, py + 1, 2, 2, 0, 0, 0);
+        for (const int k : {2, 3}) {
+          CDataTen& end = dimension->points[k];
+          end.x = k == 2 ? px : px + s;
+          end.y = py;
+          end.scale = 0.5;
+          end.penStyle = 100;
+          end.pointCode = 1;
+        }
+        e = std::move(dimension);
+        break;
+      }
+      case 6:
+        e = MakeInsertion(1, px, py);
+        break;
+      default: {
+        auto arc = std::make_unique<CDataEnko>(px, py, s / 3);
+        arc->penStyle = 2;
+        e = std::move(arc);
+        break;
+      }
+    }
+    e->penColour = pen;
+    doc.entities.push_back(std::move(e));
+  }
+}
+
+// The arrow printed 1.5 mm wide as the line of pen 5 before it leaves the
+// pen, though that line lies off the page, not 1.0 mm as the solids leave
+// it.
+TEST(PrintCulling, AMarkTakesThePenOfTheLineBeforeItOffThePage) {
+  CJwwDoc doc;
+  doc.PrintPenWidth[5] = 150;
+  auto line = MakeLine(200, 0, 250, 0);
+  line->penColour = 5;
+  doc.entities.push_back(std::move(line));
+  doc.entities.push_back(Mark(100, 0, 1, 3, 5));
+  const auto [every, indexed] = BothWays(doc, Page(0, 0, 1));
+  ASSERT_FALSE(every.isNull());
+  EXPECT_EQ(DifferingPixels(every, indexed), 0);
+}
+
+// Pages at several scales and places over a drawing larger than the
+// page, in the normal colours, in one colour with block frames, and in
+// black.
+TEST(PrintCulling, APageIsThePageOfEveryEntityAtEveryScaleAndPlace) {
+  CJwwDoc doc;
+  FillScattered(doc, 5);
+  DrawColourMode oneColour;
+  oneColour.fixedColourFlag = 1;
+  oneColour.fixedArgb = 0xFF204080;
+  for (const double scale : {0.4, 1.0, 2.5}) {
+    for (const auto& [ox, oy] : {std::pair{0.0, 0.0}, {-350.0, 210.0}, {420.0, -300.0}}) {
+      for (int variant = 0; variant < 3; ++variant) {
+        ExportPage page = Page(ox, oy, scale);
+        page.colourMode = variant == 1 ? &oneColour : nullptr;
+        page.blockFrames = variant == 1 ? 1 : 0;
+        page.monochrome = variant == 2;
+        SCOPED_TRACE("scale " + std::to_string(scale) + " at " + std::to_string(ox) + "," + std::to_string(oy) +
+                     " variant " + std::to_string(variant));
+        const auto [every, indexed] = BothWays(doc, page);
+        ASSERT_FALSE(every.isNull());
+        EXPECT_EQ(DifferingPixels(every, indexed), 0);
+      }
+    }
+  }
+}
+
+TEST(PrintCulling, FixtureDrawingsPrintAsWithEveryEntity) {
+  const std::filesystem::path folder = testsupport::FixtureDir();
+  if (folder.empty()) GTEST_SKIP() << "no fixture drawings";
+  int drawings = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".jww") continue;
+    CJwwDoc doc;
+    ASSERT_EQ(doc.ReadJwwFile(file.path().string()), 1) << file.path();
+    ++drawings;
+    const EntityBox& box = doc.ComputeExtent();
+    if (!(box.width >= 0) || !std::isfinite(box.width) || !std::isfinite(box.height)) continue;
+    // Pages on a grid over the drawing, small enough that each cuts it.
+    for (const double share : {1.0, 0.25}) {
+      const double scale = 277 / std::max(box.width * share, 1.0);
+      for (int i = 0; i < 3; ++i) {
+        const double ox = box.minX + box.width * (i + 0.5) / 3, oy = box.minY + box.height * (2 - i + 0.5) / 3;
+        SCOPED_TRACE(file.path().filename().string() + " at " + std::to_string(ox) + "," + std::to_string(oy) +
+                     " scale " + std::to_string(scale));
+        const auto [every, indexed] = BothWays(doc, Page(ox, oy, scale));
+        ASSERT_FALSE(every.isNull());
+        EXPECT_EQ(DifferingPixels(every, indexed), 0);
+      }
+    }
+  }
+  EXPECT_GT(drawings, 0);
+}
+
+}  // namespace
