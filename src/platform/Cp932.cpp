@@ -632,11 +632,31 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
   return reading.Cost();
 }
 
+/// Whether a line of UTF-8 throughout reads as a text a summary file holds:
+/// each character beyond ASCII one that the code page holds (or a
+/// look-alike of one), a kanji, one of four bytes, or a Latin letter after
+/// ASCII ("Café"); not a letter of another script, nor a Latin letter after
+/// a kanji or kana, as the UTF-8 reading of the code page's bytes yields.
+bool ReadsAsText(std::string_view line, const std::array<std::uint8_t, 0x10000>& classes) {
+  bool afterAscii = true;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const char32_t cp = NextUtf8CodePoint(line, pos);
+    const bool ascii = cp < 0x80;
+    if (!ascii && cp < 0x10000 && !classes[cp] && !(cp >= 0x3400 && cp <= 0x9FFF) &&
+        !(afterAscii && cp >= 0xA0 && cp < 0x250))
+      return false;
+    afterAscii = ascii;
+  }
+  return true;
+}
+
 /// Whether one byte replaced, lost or added between `first` and `last`
 /// (the first and the last byte of the line that begin no character of
-/// UTF-8) makes the line UTF-8 throughout, as a damage of one byte leaves
-/// a line of UTF-8: its bytes that begin none a character cut or split.
-bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last) {
+/// UTF-8) makes the line UTF-8 throughout and a text (`ReadsAsText`), as a
+/// damage of one byte leaves a line of UTF-8: its bytes that begin none a
+/// character cut or split.
+bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last,
+                     const std::array<std::uint8_t, 0x10000>& classes) {
   // A lone byte that begins a character of three or four bytes between a
   // character of UTF-8 beyond ASCII and ASCII is none that a byte lost or
   // replaced in such characters leaves, but the code page's second byte of
@@ -645,23 +665,24 @@ bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last)
   if (first == last && b[first] >= 0xE0 && first > 0 && b[first - 1] >= 0x80 &&
       (first + 1 == line.size() || b[first + 1] < 0x80))
     return false;
-  // A byte of each kind that can stand in a character of UTF-8.
-  static constexpr unsigned char kBytes[] = {0x41, 0x80, 0x9F, 0xA0, 0xBF, 0xC3, 0xE3, 0xE5, 0xED, 0xEF, 0xF0};
+  const auto text = [&classes](const std::string& changed) { return IsUtf8(changed) && ReadsAsText(changed, classes); };
   const std::size_t from = first < 3 ? 0 : first - 3;
   const std::size_t to = std::min(line.size(), last + 4);
   std::string changed;
   for (std::size_t at = from; at <= to; ++at) {
     if (at < to) {
       changed.assign(line).erase(at, 1);
-      if (IsUtf8(changed)) return true;
+      if (text(changed)) return true;
     }
-    for (const unsigned char b : kBytes) {
-      changed.assign(line).insert(at, 1, static_cast<char>(b));
-      if (IsUtf8(changed)) return true;
+    // ASCII (any one of it reads alike), and every byte that can stand in
+    // a character of UTF-8 beyond it.
+    for (unsigned byte = 0x7F; byte <= 0xF4; ++byte) {
+      changed.assign(line).insert(at, 1, static_cast<char>(byte));
+      if (text(changed)) return true;
       if (at == to) continue;
       changed[at + 1] = changed[at];
       changed.erase(at, 1);
-      if (IsUtf8(changed)) return true;
+      if (text(changed)) return true;
     }
   }
   return false;
@@ -843,7 +864,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     reading.tells = true;
     reading.damaged = notUtf8 <= 2 ? DamagedBeside::BothSides : DamagedBeside::Never;
   } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage ||
-             !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8)) {
+             !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes)) {
     // Bytes that begin no character of UTF-8 further apart than a damage
     // of one byte leaves them, or that no damage of one byte leaves, or a
     // reading in UTF-8 clearly less likely.
