@@ -556,6 +556,7 @@ class Unlikeliness {
     odd_ += odd;
     previous_ = what;
   }
+  void AddOdd(int odd) { odd_ += odd; }
   int Odd() const { return odd_; }
   int Cost() const { return rare_ + odd_; }
 
@@ -710,6 +711,19 @@ struct LineReading {
   DamagedBeside damaged = DamagedBeside::Never;
 };
 
+/// Whether a character that the code page lacks is of a script or a set
+/// that no text of a summary file holds, where the UTF-8 reading of the
+/// code page's bytes often yields them: Cyrillic beyond Russian's letters
+/// and the scripts up to Latin Extended Additional (Armenian, Hebrew,
+/// Arabic, the Indic scripts, Thai, Georgian, Ethiopic, the Canadian
+/// syllabics, Mongolian ...), Greek Extended, Braille, the supplemental
+/// arrows and mathematical operators, Glagolitic to Cyrillic Extended-A,
+/// the radicals of kanji, and Yi to Hangul.
+constexpr bool ExoticScript(char32_t cp) {
+  return (cp >= 0x460 && cp < 0x1E00) || (cp >= 0x1F00 && cp < 0x2000) || (cp >= 0x2800 && cp < 0x2B00) ||
+         (cp >= 0x2C00 && cp < 0x2E00) || (cp >= 0x2E80 && cp < 0x3000) || (cp >= 0xA000 && cp < 0xAC00);
+}
+
 /// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
 /// UTF-8 throughout, it is UTF-8 when it is no text in the code page, or
@@ -745,8 +759,10 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   Unlikeliness utf8;
   // Of a character that the code page lacks: a kanji, a control character,
   // a Latin letter or any other.
+  int exotic = 0;
   const auto addForeign = [&](char32_t cp, int odd) {
     const bool kanji = (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF);
+    exotic += ExoticScript(cp);
     if (cp < 0xA0) odd = 6;
     else if (cp >= 0xC0 && cp < 0x250) odd = 1;
     utf8.Add(Unlikeliness::kWide | (kanji ? Unlikeliness::kKanji : 0), odd);
@@ -828,6 +844,8 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   }
   bool codePageText = true;
   if (notUtf8 == 0) {
+    // Of a line of UTF-8 throughout, such characters are no damage's.
+    utf8.AddOdd(2 * exotic);
     if (!anyJapanese) {
       reading.code = IsCodePageText(line) ? LineCode::Both : LineCode::Utf8;
       if (reading.code == LineCode::Both && utf8.Odd() >= 3 &&

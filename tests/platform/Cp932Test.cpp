@@ -413,19 +413,20 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 
 // A line is told by what tells the two codes apart, not by whether its
 // bytes happen to be UTF-8: names of the code page whose bytes are UTF-8
-// ("莉子" is E4 BB 8E 71, "从q" in UTF-8) read in the code page alone and among lines
-// of it and at the seam of a joined file, and names whose bytes begin no
-// character of UTF-8 but one ("低圧" is 92 E1 88 B3, an Ethiopic syllable
-// after it), or whose bytes that begin none no damage of one byte leaves
-// ("戔譚雑" is 9C FB, then "李G"), or that a damage of one byte leaves only
-// with a letter of another script beside ("髢嬢ﾓ拑" reads "閏", a byte, "ӝY";
-// "箴嬾浣" "⼛n" and two bytes), read in the code page there and beside
-// lines of UTF-8, as a one-line part of a joined file; lines of UTF-8 still
-// read as UTF-8 in their part, and a damaged one among them is told.
+// ("莉子" is E4 BB 8E 71, "从q" in UTF-8; "癢框" a Canadian syllable and "y")
+// read in the code page alone and among lines of it and at the seam of a
+// joined file, and names whose bytes begin no character of UTF-8 but one
+// ("低圧" is 92 E1 88 B3, an Ethiopic syllable after it), or whose bytes
+// that begin none no damage of one byte leaves ("戔譚雑" is 9C FB, then
+// "李G"), or that a damage of one byte leaves only with a letter of
+// another script beside ("髢嬢ﾓ拑" reads "閏", a byte, "ӝY"; "箴嬾浣" "⼛n"
+// and two bytes), read in the code page there and beside lines of UTF-8,
+// as a one-line part of a joined file; lines of UTF-8 still read as UTF-8
+// in their part, and a damaged one among them is told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
                                "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
-                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩"};
+                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ"};
   std::vector<std::string> names(std::begin(words), std::end(words));
   for (const std::string& text : CatalogueTexts()) names.push_back(text);
   const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
