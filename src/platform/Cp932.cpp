@@ -606,8 +606,9 @@ const std::array<std::uint8_t, 0x10000>& Utf8Classes(const EncodeTables& tables)
 /// How unlikely a line's reading in the code page is (`Unlikeliness`),
 /// counted until it reaches `enough`; a byte that is no character costs
 /// 5, a duplicate code 2.  `text` tells whether every byte began a
-/// character, where the count went to the end.
-int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int enough, bool* text) {
+/// character, where the count went to the end, and `odd` (if given) what
+/// of the count is `Unlikeliness::Odd`.
+int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int enough, bool* text, int* odd = nullptr) {
   Unlikeliness reading;
   *text = true;
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
@@ -630,6 +631,7 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
     reading.Add(Unlikeliness::Class(code), tables.tagOfCode[code] ? 2 : 0);
     pos += 2;
   }
+  if (odd) *odd = reading.Odd();
   return reading.Cost();
 }
 
@@ -859,7 +861,8 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     reading.tells = reading.code == LineCode::Utf8 || reading.code == LineCode::CodePage;
     return reading;
   }
-  const int codePage = CodePageUnlikeliness(line, tables, std::numeric_limits<int>::max(), &codePageText);
+  int codePageOdd = 0;
+  const int codePage = CodePageUnlikeliness(line, tables, std::numeric_limits<int>::max(), &codePageText, &codePageOdd);
   // The characters of three bytes that the code page holds, where they can
   // be enough to make it damaged UTF-8.
   std::size_t count = 0;
@@ -878,9 +881,14 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     reading.damaged = DamagedBeside::OneSide;
   } else if (threeBytes == 0) {
     // A short line such as "弁,15A", or a single character of UTF-8 with a
-    // byte lost.
+    // byte lost; with more bytes that begin none, half-width katakana of
+    // UTF-8 whose first byte another replaced, where a byte mended makes
+    // it a text and the code page reads half-width katakana right after a
+    // double-byte character ("A-ｻ" as "A-誠ｻ").
     reading.tells = true;
-    reading.damaged = notUtf8 <= 2 ? DamagedBeside::BothSides : DamagedBeside::Never;
+    reading.damaged = notUtf8 <= 2 || (codePageOdd >= 2 && OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes))
+                          ? DamagedBeside::BothSides
+                          : DamagedBeside::Never;
   } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage ||
              !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes)) {
     // Bytes that begin no character of UTF-8 further apart than a damage

@@ -276,6 +276,11 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
        TextFileCoding::Mixed, ",アク,SRV-32A,23604,7,7\r\n,--付属品, ,0,,\r\n,アク,ECPJ-40A,21505,1,1", {}},
       {"a line of UTF-8 with a byte lost between lines of UTF-8", ",アク,7\r\n,\xE5\xBC,7\r\n,アク,7",
        TextFileCoding::Utf8, ",アク,7\r\n\r\n,アク,7", {1}},
+      // Nor does one whose half-width katakana lost its first byte to
+      // another ("A-ｻ" is 41 2D EF BD BB, here 41 2D 90 BD BB: "A-誠ｻ" in the
+      // code page, half-width katakana right after a kanji).
+      {"a line of UTF-8 with a byte replaced between lines of UTF-8",
+       ",アク,7\r\n1F,A-\x90\xBD\xBB,7,20A,2,2\r\n,アク,7", TextFileCoding::Utf8, ",アク,7\r\n\r\n,アク,7", {1}},
       // Half-width katakana of UTF-8 count as characters of three bytes:
       // "・" without its first byte among them is a damage.
       {"UTF-8 of half-width katakana damaged", std::string(",天井\x83\xBBﾋﾟｯﾄ,7,20A,1,1\r\na"),
