@@ -556,6 +556,7 @@ class Unlikeliness {
     odd_ += odd;
     previous_ = what;
   }
+  void AddOdd(int odd) { odd_ += odd; }
   int Odd() const { return odd_; }
   int Cost() const { return rare_ + odd_; }
 
@@ -605,8 +606,9 @@ const std::array<std::uint8_t, 0x10000>& Utf8Classes(const EncodeTables& tables)
 /// How unlikely a line's reading in the code page is (`Unlikeliness`),
 /// counted until it reaches `enough`; a byte that is no character costs
 /// 5, a duplicate code 2.  `text` tells whether every byte began a
-/// character, where the count went to the end.
-int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int enough, bool* text) {
+/// character, where the count went to the end, and `odd` (if given) what
+/// of the count is `Unlikeliness::Odd`.
+int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int enough, bool* text, int* odd = nullptr) {
   Unlikeliness reading;
   *text = true;
   const auto* b = reinterpret_cast<const unsigned char*>(line.data());
@@ -629,14 +631,35 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
     reading.Add(Unlikeliness::Class(code), tables.tagOfCode[code] ? 2 : 0);
     pos += 2;
   }
+  if (odd) *odd = reading.Odd();
   return reading.Cost();
+}
+
+/// Whether a line of UTF-8 throughout reads as a text a summary file holds:
+/// each character beyond ASCII one that the code page holds (or a
+/// look-alike of one), a kanji, one of four bytes, or a Latin letter after
+/// ASCII ("Café"); not a letter of another script, nor a Latin letter after
+/// a kanji or kana, as the UTF-8 reading of the code page's bytes yields.
+bool ReadsAsText(std::string_view line, const std::array<std::uint8_t, 0x10000>& classes) {
+  bool afterAscii = true;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const char32_t cp = NextUtf8CodePoint(line, pos);
+    const bool ascii = cp < 0x80;
+    if (!ascii && cp < 0x10000 && !classes[cp] && !(cp >= 0x3400 && cp <= 0x9FFF) &&
+        !(afterAscii && cp >= 0xA0 && cp < 0x250))
+      return false;
+    afterAscii = ascii;
+  }
+  return true;
 }
 
 /// Whether one byte replaced, lost or added between `first` and `last`
 /// (the first and the last byte of the line that begin no character of
-/// UTF-8) makes the line UTF-8 throughout, as a damage of one byte leaves
-/// a line of UTF-8: its bytes that begin none a character cut or split.
-bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last) {
+/// UTF-8) makes the line UTF-8 throughout and a text (`ReadsAsText`), as a
+/// damage of one byte leaves a line of UTF-8: its bytes that begin none a
+/// character cut or split.
+bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last,
+                     const std::array<std::uint8_t, 0x10000>& classes) {
   // A lone byte that begins a character of three or four bytes between a
   // character of UTF-8 beyond ASCII and ASCII is none that a byte lost or
   // replaced in such characters leaves, but the code page's second byte of
@@ -645,23 +668,24 @@ bool OneByteFromUtf8(std::string_view line, std::size_t first, std::size_t last)
   if (first == last && b[first] >= 0xE0 && first > 0 && b[first - 1] >= 0x80 &&
       (first + 1 == line.size() || b[first + 1] < 0x80))
     return false;
-  // A byte of each kind that can stand in a character of UTF-8.
-  static constexpr unsigned char kBytes[] = {0x41, 0x80, 0x9F, 0xA0, 0xBF, 0xC3, 0xE3, 0xE5, 0xED, 0xEF, 0xF0};
+  const auto text = [&classes](const std::string& changed) { return IsUtf8(changed) && ReadsAsText(changed, classes); };
   const std::size_t from = first < 3 ? 0 : first - 3;
   const std::size_t to = std::min(line.size(), last + 4);
   std::string changed;
   for (std::size_t at = from; at <= to; ++at) {
     if (at < to) {
       changed.assign(line).erase(at, 1);
-      if (IsUtf8(changed)) return true;
+      if (text(changed)) return true;
     }
-    for (const unsigned char b : kBytes) {
-      changed.assign(line).insert(at, 1, static_cast<char>(b));
-      if (IsUtf8(changed)) return true;
+    // ASCII (any one of it reads alike), and every byte that can stand in
+    // a character of UTF-8 beyond it.
+    for (unsigned byte = 0x7F; byte <= 0xF4; ++byte) {
+      changed.assign(line).insert(at, 1, static_cast<char>(byte));
+      if (text(changed)) return true;
       if (at == to) continue;
       changed[at + 1] = changed[at];
       changed.erase(at, 1);
-      if (IsUtf8(changed)) return true;
+      if (text(changed)) return true;
     }
   }
   return false;
@@ -688,6 +712,19 @@ struct LineReading {
   bool leansUtf8 = false;
   DamagedBeside damaged = DamagedBeside::Never;
 };
+
+/// Whether a character that the code page lacks is of a script or a set
+/// that no text of a summary file holds, where the UTF-8 reading of the
+/// code page's bytes often yields them: Cyrillic beyond Russian's letters
+/// and the scripts up to Latin Extended Additional (Armenian, Hebrew,
+/// Arabic, the Indic scripts, Thai, Georgian, Ethiopic, the Canadian
+/// syllabics, Mongolian ...), Greek Extended, Braille, the supplemental
+/// arrows and mathematical operators, Glagolitic to Cyrillic Extended-A,
+/// the radicals of kanji, and Yi to Hangul.
+constexpr bool ExoticScript(char32_t cp) {
+  return (cp >= 0x460 && cp < 0x1E00) || (cp >= 0x1F00 && cp < 0x2000) || (cp >= 0x2800 && cp < 0x2B00) ||
+         (cp >= 0x2C00 && cp < 0x2E00) || (cp >= 0x2E80 && cp < 0x3000) || (cp >= 0xA000 && cp < 0xAC00);
+}
 
 /// How a line that holds a byte beyond ASCII and no NUL reads, by itself.
 ///
@@ -724,8 +761,10 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   Unlikeliness utf8;
   // Of a character that the code page lacks: a kanji, a control character,
   // a Latin letter or any other.
+  int exotic = 0;
   const auto addForeign = [&](char32_t cp, int odd) {
     const bool kanji = (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF);
+    exotic += ExoticScript(cp);
     if (cp < 0xA0) odd = 6;
     else if (cp >= 0xC0 && cp < 0x250) odd = 1;
     utf8.Add(Unlikeliness::kWide | (kanji ? Unlikeliness::kKanji : 0), odd);
@@ -807,6 +846,8 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   }
   bool codePageText = true;
   if (notUtf8 == 0) {
+    // Of a line of UTF-8 throughout, such characters are no damage's.
+    utf8.AddOdd(2 * exotic);
     if (!anyJapanese) {
       reading.code = IsCodePageText(line) ? LineCode::Both : LineCode::Utf8;
       if (reading.code == LineCode::Both && utf8.Odd() >= 3 &&
@@ -820,7 +861,8 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     reading.tells = reading.code == LineCode::Utf8 || reading.code == LineCode::CodePage;
     return reading;
   }
-  const int codePage = CodePageUnlikeliness(line, tables, std::numeric_limits<int>::max(), &codePageText);
+  int codePageOdd = 0;
+  const int codePage = CodePageUnlikeliness(line, tables, std::numeric_limits<int>::max(), &codePageText, &codePageOdd);
   // The characters of three bytes that the code page holds, where they can
   // be enough to make it damaged UTF-8.
   std::size_t count = 0;
@@ -839,11 +881,16 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     reading.damaged = DamagedBeside::OneSide;
   } else if (threeBytes == 0) {
     // A short line such as "弁,15A", or a single character of UTF-8 with a
-    // byte lost.
+    // byte lost; with more bytes that begin none, half-width katakana of
+    // UTF-8 whose first byte another replaced, where a byte mended makes
+    // it a text and the code page reads half-width katakana right after a
+    // double-byte character ("A-ｻ" as "A-誠ｻ").
     reading.tells = true;
-    reading.damaged = notUtf8 <= 2 ? DamagedBeside::BothSides : DamagedBeside::Never;
+    reading.damaged = notUtf8 <= 2 || (codePageOdd >= 2 && OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes))
+                          ? DamagedBeside::BothSides
+                          : DamagedBeside::Never;
   } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage ||
-             !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8)) {
+             !OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes)) {
     // Bytes that begin no character of UTF-8 further apart than a damage
     // of one byte leaves them, or that no damage of one byte leaves, or a
     // reading in UTF-8 clearly less likely.

@@ -276,6 +276,11 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
        TextFileCoding::Mixed, ",アク,SRV-32A,23604,7,7\r\n,--付属品, ,0,,\r\n,アク,ECPJ-40A,21505,1,1", {}},
       {"a line of UTF-8 with a byte lost between lines of UTF-8", ",アク,7\r\n,\xE5\xBC,7\r\n,アク,7",
        TextFileCoding::Utf8, ",アク,7\r\n\r\n,アク,7", {1}},
+      // Nor does one whose half-width katakana lost its first byte to
+      // another ("A-ｻ" is 41 2D EF BD BB, here 41 2D 90 BD BB: "A-誠ｻ" in the
+      // code page, half-width katakana right after a kanji).
+      {"a line of UTF-8 with a byte replaced between lines of UTF-8",
+       ",アク,7\r\n1F,A-\x90\xBD\xBB,7,20A,2,2\r\n,アク,7", TextFileCoding::Utf8, ",アク,7\r\n\r\n,アク,7", {1}},
       // Half-width katakana of UTF-8 count as characters of three bytes:
       // "・" without its first byte among them is a damage.
       {"UTF-8 of half-width katakana damaged", std::string(",天井\x83\xBBﾋﾟｯﾄ,7,20A,1,1\r\na"),
@@ -413,16 +418,20 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 
 // A line is told by what tells the two codes apart, not by whether its
 // bytes happen to be UTF-8: names of the code page whose bytes are UTF-8
-// ("莉子" is E4 BB 8E 71, "从q" in UTF-8) read in the code page alone and among lines
-// of it and at the seam of a joined file, and names whose bytes begin no
-// character of UTF-8 but one ("低圧" is 92 E1 88 B3, an Ethiopic syllable
-// after it), or whose bytes that begin none no damage of one byte leaves
-// ("戔譚雑" is 9C FB, then "李G"), read in the code page there and beside
-// lines of UTF-8, as a one-line part of a joined file; lines of UTF-8 still
-// read as UTF-8 in their part, and a damaged one among them is told.
+// ("莉子" is E4 BB 8E 71, "从q" in UTF-8; "癢框" a Canadian syllable and "y")
+// read in the code page alone and among lines of it and at the seam of a
+// joined file, and names whose bytes begin no character of UTF-8 but one
+// ("低圧" is 92 E1 88 B3, an Ethiopic syllable after it), or whose bytes
+// that begin none no damage of one byte leaves ("戔譚雑" is 9C FB, then
+// "李G"), or that a damage of one byte leaves only with a letter of
+// another script beside ("髢嬢ﾓ拑" reads "閏", a byte, "ӝY"; "箴嬾浣" "⼛n"
+// and two bytes), read in the code page there and beside lines of UTF-8,
+// as a one-line part of a joined file; lines of UTF-8 still read as UTF-8
+// in their part, and a damaged one among them is told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
-                               "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓"};
+                               "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
+                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ"};
   std::vector<std::string> names(std::begin(words), std::end(words));
   for (const std::string& text : CatalogueTexts()) names.push_back(text);
   const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
