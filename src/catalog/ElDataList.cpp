@@ -355,6 +355,16 @@ CElData Part(const CElData& h, const CIndexString& material, const CIndexString&
   return part;
 }
 
+// Notes component `no` of composite `cable` as one that the catalogue
+// lacks, each composite and each of its numbers once.
+void NoteUnlisted(std::vector<CElDataList::UnlistedComponents>& unlisted, const CIndexString& cable,
+                  std::uint16_t no) {
+  auto it = std::find_if(unlisted.begin(), unlisted.end(),
+                         [&](const CElDataList::UnlistedComponents& u) { return u.cable.number == cable.number; });
+  if (it == unlisted.end()) it = unlisted.insert(unlisted.end(), {cable, {}});
+  if (std::find(it->numbers.begin(), it->numbers.end(), no) == it->numbers.end()) it->numbers.push_back(no);
+}
+
 }  // namespace
 
 void CElDataList::SortedList::Clear() {
@@ -602,9 +612,11 @@ void CElDataList::CollectNamePairs(CMaterialList& names, CElDataList& pairs) con
   }
 }
 
-void CElDataList::ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places,
-                                        const CMaterialList& forms) {
+std::vector<CElDataList::UnlistedComponents> CElDataList::ExpandCompositeCables(const CMaterialList& cables,
+                                                                               const CMaterialList& places,
+                                                                               const CMaterialList& forms) {
   std::vector<CElData> made;
+  std::vector<UnlistedComponents> unlisted;
   // Wires: the components of a composite cable, or the cable itself, at the
   // installation place of the conduit's group code.
   for (const auto& h : mergedKey3_) {
@@ -616,6 +628,7 @@ void CElDataList::ExpandCompositeCables(const CMaterialList& cables, const CMate
       for (std::uint16_t no : linked) {
         const CIndexString* component = cables.FindByNo(no);
         if (component && place) made.push_back(Part(h, *component, *place));
+        if (!component) NoteUnlisted(unlisted, h.GetIndex3(), no);
       }
     } else if (h.GetIndex4().groupCode != 0 && place) {
       made.push_back(Part(h, h.GetIndex3(), *place));
@@ -639,6 +652,7 @@ void CElDataList::ExpandCompositeCables(const CMaterialList& cables, const CMate
     if (!x.GetSizeText3().empty()) writer.AppendValue(j, 2, x.GetValue3());
   }
   groups.ApplyTo(expanded_, 4);
+  return unlisted;
 }
 
 std::string CElDataList::FormatValue(double value) { return FormatDecimalValue(value); }

@@ -91,6 +91,13 @@ class CElDataList {
   /// entry 2 to `names` (without a duplicate check) and a record named by
   /// that pair to the raw list of `pairs`.  Neither target is emptied.
   void CollectNamePairs(CMaterialList& names, CElDataList& pairs) const;
+  /// A composite cable with the numbers of its components that a catalogue
+  /// lacks.
+  struct UnlistedComponents {
+    /// The composite cable as the records hold it.
+    CIndexString cable;
+    std::vector<std::uint16_t> numbers;
+  };
   /// List 5 from list 4: each composite cable split into its component wires
   /// (looked up in `cables`, the catalogue the records' cables come from,
   /// so that a component is named and found as that catalogue has it) at
@@ -98,7 +105,9 @@ class CElDataList {
   /// `places` with that group code), each plain cable at that place (none
   /// for group 0), and each conduit numbered 10100 or more with the work
   /// form of entry 5's group code (in `forms`); a component, place or work
-  /// form the lists lack gives no record.  One record per material and
+  /// form the lists lack gives no record; the components that `cables`
+  /// lacks are returned, each composite cable once (in list-4 order) with
+  /// each such number once (in link order).  One record per material and
   /// place or work form, its
   /// texts the values of its parts (each part's first, second and third
   /// value, the second and third where the part has a text), each as
@@ -108,7 +117,8 @@ class CElDataList {
   /// cable of two wires total 10/3, 3.33333333333333, where their 15-digit
   /// texts 1.66666666666667 add up to 3.33333333333334), which the texts
   /// read back as.
-  void ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places, const CMaterialList& forms);
+  std::vector<UnlistedComponents> ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places,
+                                                        const CMaterialList& forms);
 
   /// The text of a value of the wiring sums, wherever one is shown,
   /// written or joined: its decimal value, trailing zeros dropped, never an

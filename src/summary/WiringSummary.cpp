@@ -196,6 +196,7 @@ void WiringSummary::ResetTotalTable() {
 
 std::string WiringSummary::CollectWiring(const SummarySources& sources, int* skipped) {
   if (skipped) *skipped = 0;
+  unlisted_.clear();
   if (!sources.doc || !sources.powerSources || !sources.circuits || !sources.cables || !sources.conduits ||
       !sources.workForms)
     return {};
@@ -275,6 +276,17 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   return title;
 }
 
+std::string WiringSummary::UnlistedComponentsNotice() const {
+  if (unlisted_.empty()) return {};
+  std::string listed;
+  for (const CElDataList::UnlistedComponents& u : unlisted_) {
+    if (!listed.empty()) listed += "／";
+    listed += std::to_string(u.cable.number) + " " + u.cable.name + " の ";
+    for (std::size_t i = 0; i < u.numbers.size(); ++i) listed += (i ? "、" : "") + std::to_string(u.numbers[i]);
+  }
+  return "目録にない複合ケーブルの内容を集計から除きました（" + listed + "）";
+}
+
 /// What the cross views take from the subtotal rows: the pairs of power
 /// source and circuit, numbered in key-1 order, and the subtotal rows of
 /// each cable, protection and work form.
@@ -350,7 +362,7 @@ void WiringSummary::BuildCircuitCross(const SummarySources& sources, const Cross
 void WiringSummary::BuildGrandTotal(const SummarySources& sources) {
   SummaryGrid& grid = grids_[kGrandTotalView];
   grid.DeleteDataRows();
-  Collection.ExpandCompositeCables(*sources.cables, *sources.conduits, *sources.workForms);
+  unlisted_ = Collection.ExpandCompositeCables(*sources.cables, *sources.conduits, *sources.workForms);
   for (const CElData& material : Collection.Expanded()) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, material.GetIndex3(), material.GetIndex3().number, &sources);

@@ -55,6 +55,11 @@ class WiringSummary {
   /// `skipped` (other dimensions of the layer are no wiring and are not
   /// counted).
   std::string CollectWiring(const SummarySources& sources, int* skipped);
+  /// What the last collection left out of the grand total for components
+  /// of composite cables that the drawing's catalogue lacks, each
+  /// composite with its number and name and each such component's number
+  /// once; empty when none was.
+  std::string UnlistedComponentsNotice() const;
 
   /// The files of the views: ".et2" (grand total, ","), ".et3" (subtotal,
   /// TAB), ".et4" (component cross, TAB).  0 when the grid has no row to
@@ -103,6 +108,9 @@ class WiringSummary {
   void BuildComponentCross(const SummarySources& sources, const CrossRows& cross);
 
   std::array<SummaryGrid, 4> grids_;
+  /// The composites of the last collection whose components the
+  /// catalogue lacks.
+  std::vector<CElDataList::UnlistedComponents> unlisted_;
   /// The rows of the files loaded since the grids were emptied.
   SummaryLoad load_;
 };

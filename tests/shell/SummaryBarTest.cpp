@@ -209,6 +209,20 @@ class SummaryBarTest : public ::testing::Test {
     return takeoff.AddWiringSunpouFromLine(CDataSen(0.0, y, metres * 1000.0 / scale, y), "");
   }
 
+  /// Wiring runs of these cables (by their names in the wiring page's
+  /// list) and lengths, 10 apart, with the page's other entries.
+  void AddWiringRuns(const std::vector<std::pair<const char*, double>>& runs) {
+    CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+    double y = 0.0;
+    for (const auto& [cable, metres] : runs) {
+      ASSERT_GE(page.Cable.FindExact(cable), 0) << cable;
+      page.Cable.Select(page.Cable.FindExact(cable));
+      page.OnCbnSelchangeList();
+      ASSERT_NE(AddWiringRun(metres, y), nullptr);
+      y += 10.0;
+    }
+  }
+
   /// An empty drawing, the wiring takeoff chosen from its menu item and
   /// the wiring page's entries.
   void StartWiringTakeoff() {
@@ -324,9 +338,8 @@ class SummaryBarTest : public ::testing::Test {
     EXPECT_TRUE(frame->Lifecycle().Save());
     return written;
   }
-  /// A fresh session of the drawing, the wiring bar's "読込" of `et2`;
-  /// only what that told is left in the sink.
-  void ReopenAndLoadWiringFile(const std::filesystem::path& drawing, const std::filesystem::path& et2) {
+  /// A fresh session of the drawing, the wiring tools shown.
+  void Reopen(const std::filesystem::path& drawing) {
     frame.reset();
     frame = std::make_unique<CMainFrame>();
     frame->SetDocumentPrompts(&prompts);
@@ -334,6 +347,11 @@ class SummaryBarTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     ASSERT_TRUE(frame->Lifecycle().OpenDocument(drawing.string()));
     frame->ShowWiringTools();
+  }
+  /// A fresh session of the drawing, the wiring bar's "読込" of `et2`;
+  /// only what that told is left in the sink.
+  void ReopenAndLoadWiringFile(const std::filesystem::path& drawing, const std::filesystem::path& et2) {
+    ASSERT_NO_FATAL_FAILURE(Reopen(drawing));
     sink.messages.clear();
     prompts.files = {et2.string()};
     QTest::mouseClick(frame->SummaryBars().Wiring()->Button(1732), Qt::LeftButton);
@@ -1437,19 +1455,7 @@ TEST_F(SummaryBarTest, TheWiringBarsOwnFileOfRenamedAndAddedCablesReadsBackWitho
 
   // Runs of plain 20101, of composite 20222 (20102 three times) and of the
   // relinked 20221, in conduit PF16.
-  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
-  const struct {
-    const char* cable;
-    double metres;
-  } runs[] = {{"IE1.2mm-改", 3.0}, {"IE1.6mm×3", 2.0}, {"IE1.6mm×2", 10.0}};
-  double y = 0.0;
-  for (const auto& run : runs) {
-    ASSERT_GE(page.Cable.FindExact(run.cable), 0) << run.cable;
-    page.Cable.Select(page.Cable.FindExact(run.cable));
-    page.OnCbnSelchangeList();
-    ASSERT_NE(AddWiringRun(run.metres, y), nullptr);
-    y += 10.0;
-  }
+  ASSERT_NO_FATAL_FAILURE(AddWiringRuns({{"IE1.2mm-改", 3.0}, {"IE1.6mm×3", 2.0}, {"IE1.6mm×2", 10.0}}));
   ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
   const std::map<std::string, std::string> want = {
       {"PF16", "15"}, {"IE1.2mm-改", "13"}, {"IE1.6mm-改", "6"}, {"ZZ線", "10"}};
@@ -1460,6 +1466,33 @@ TEST_F(SummaryBarTest, TheWiringBarsOwnFileOfRenamedAndAddedCablesReadsBackWitho
   ASSERT_NO_FATAL_FAILURE(ReopenAndLoadWiringFile(dir / "plan.jww", et2));
   EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
   EXPECT_EQ(WiringTotalsByName(), want);
+}
+
+// A drawing's wiring file whose composite 20221 links numbers that its
+// catalogue lacks (an import, a hand edit): in a session of that drawing
+// "集計" tells the composite and each missing number once, and totals its
+// other component and every other cable as before.
+TEST_F(SummaryBarTest, ACompositesComponentsThatTheCatalogueLacksAreToldByTheCollection) {
+  frame->Document().entities.clear();
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  // Runs of 20221, of 20222 (20102 three times) and of 20221, in PF16.
+  ASSERT_NO_FATAL_FAILURE(AddWiringRuns({{"IE1.6mm×2", 10.0}, {"IE1.6mm×3", 2.0}, {"IE1.6mm×2", 4.0}}));
+  const std::vector<std::uint16_t> links = {30627, 20101, 30627, 30628};
+  ASSERT_TRUE(frame->Records.Cables.UpdateEntry(20221, 3, "IE1.2mm+ZZ", 123, 15, links));
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  ASSERT_NO_FATAL_FAILURE(Reopen(dir / "plan.jww"));
+  const CCableList& cables = frame->Records.Cables;
+  ASSERT_NE(cables.FindByNo(20221), nullptr);
+  EXPECT_EQ(cables.FindByNo(20221)->links, links);
+  EXPECT_EQ(cables.FindByNo(30627), nullptr);
+  EXPECT_EQ(cables.FindByNo(30628), nullptr);
+  sink.status.clear();
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  EXPECT_EQ(WiringTotalsByName(),
+            (std::map<std::string, std::string>{{"PF16", "16"}, {"IE1.2mm", "14"}, {"IE1.6mm", "6"}}));
+  EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(),
+                       "【配線集計】目録にない複合ケーブルの内容を集計から除きました（20221 IE1.2mm+ZZ の 30627、30628）"),
+            1);
 }
 
 // The same on a real drawing of long wiring runs with its wiring file.

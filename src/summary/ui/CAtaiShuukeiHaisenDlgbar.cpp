@@ -63,7 +63,12 @@ void CAtaiShuukeiHaisenDlgbar::CollectWiring() {
   if (!sources.doc) return;
   int skipped = 0;
   setWindowTitle(QString::fromStdString(summary_.CollectWiring(sources, &skipped)));
-  if (skipped > 0) StatusPrintf("【配線集計】目録にない配線コードの寸法 %d 個を集計から除きました", skipped);
+  // Both in one status text, so that neither hides the other.
+  std::string told;
+  if (skipped > 0) told = FormatString("目録にない配線コードの寸法 %d 個を集計から除きました", skipped);
+  if (const std::string unlisted = summary_.UnlistedComponentsNotice(); !unlisted.empty())
+    told += (told.empty() ? "" : "。") + unlisted;
+  if (!told.empty()) StatusPrintf("【配線集計】%s", told.c_str());
   AutoSave();
 }
 
