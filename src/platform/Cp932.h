@@ -80,7 +80,13 @@ enum class TextFileCoding {
 ///   UTF-8 not clearly less likely than in the code page, or a byte that is
 ///   no character of the code page either.  A short line that tells the
 ///   code page by itself (no character of three bytes of UTF-8) is damaged
-///   only between lines of UTF-8, with one or two such bytes.
+///   only between lines of UTF-8, with one or two such bytes, or three in a
+///   row that a byte mended makes a character of UTF-8 and that end a
+///   character of the code page ("勉" whose first byte another replaced
+///   reads "ｪ級"); a line of UTF-8 throughout whose reading in the code page
+///   puts half-width katakana next to a double-byte character ("×G" reads
+///   "ﾃ宥") stands for UTF-8 there on the side where no line tells.  A line
+///   found damaged tells UTF-8 to such lines around it.
 /// - Look-alikes that the code page has a form of ("〜" U+301C, "−"
 ///   U+2212: see `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"),
 ///   as they read from the code page.

@@ -469,4 +469,26 @@ TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   std::vector<std::size_t> unreadable;
   DecodeTextFile(utf8 + "zu,洋\xE9\xA2,0,,2,2\r\n" + utf8, read, &unreadable);
   EXPECT_EQ(unreadable, std::vector<std::size_t>{2});
+  // Damaged lines between lines of UTF-8, where the one on a side reads
+  // alike in both codes but oddly in the code page ("×G" as "ﾃ宥"), or
+  // where the first byte of a kanji was replaced by one that the code page
+  // reads as half-width katakana ("勉" as "ｪ級"); a line of the code page
+  // whose last character only begins with such bytes ("現行") is no
+  // damage.
+  const std::string times = "1F,L12.7×G15.9,7,20A,2,2";
+  const struct {
+    std::string bytes;
+    std::vector<std::size_t> unreadable;
+    std::string read;
+  } cases[] = {
+      {utf8 + "zu,\xAA\x8B\x89,0,,2,2\r\n" + utf8, {2}, ""},
+      {utf8 + "1F,\xE8\xAB,15A,1001,1.2,1.2\r\n" + times, {2}, times},
+      {times + "\r\n1F,\xE8\xAB,15A,1001,1.2,1.2\r\n" + utf8, {1}, times},
+      {utf8 + Utf8ToCp932("zu,現行,0,,2,2") + "\r\n" + utf8, {}, "\nzu,現行,0,,2,2\n"},
+  };
+  for (const auto& c : cases) {
+    DecodeTextFile(c.bytes, read, &unreadable);
+    EXPECT_EQ(unreadable, c.unreadable) << c.bytes;
+    EXPECT_NE(read.find(c.read), std::string::npos) << read;
+  }
 }
