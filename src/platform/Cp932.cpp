@@ -643,6 +643,17 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
   return reading.Cost();
 }
 
+/// Whether a line ends in the first bytes of a character of UTF-8.
+bool EndsInPartOfACharacter(std::string_view line) {
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  for (std::size_t k = 1; k <= 3 && k <= line.size(); ++k) {
+    const unsigned char c = b[line.size() - k];
+    if ((c & 0xC0) == 0x80) continue;
+    return k < (c >= 0xF0 && c <= 0xF4 ? 4u : c >= 0xE0 && c <= 0xEF ? 3u : c >= 0xC2 && c <= 0xDF ? 2u : 0u);
+  }
+  return false;
+}
+
 /// Whether a character of the code page's reading of a line ends at `end`.
 bool CodePageCharacterEndsAt(std::string_view line, std::size_t end) {
   std::size_t pos = 0;
@@ -1071,6 +1082,22 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.tells = true;
     }
   findAround(false);
+  // Whether the lines on both sides of a line are UTF-8: the nearest that
+  // tell, or a line that stands for UTF-8 (`bothBefore`).  At the file's
+  // start or end, where a line of the code page alone beside a part of
+  // UTF-8 stands, nothing tells, but for a line that is no text in the
+  // code page, and a last line cut in a character of UTF-8 (a file cut
+  // short).
+  const auto utf8Sides = [&lines, &bytes](const FileLine& line, std::string_view content) {
+    if (line.before != LineCode::Utf8 && line.after != LineCode::Utf8) return false;
+    if ((line.before == LineCode::Utf8 || (line.before == LineCode::Both && line.bothBefore)) &&
+        (line.after == LineCode::Utf8 || (line.after == LineCode::Both && line.bothAfter)))
+      return true;
+    if (line.before == LineCode::CodePage || line.after == LineCode::CodePage) return false;
+    return (&line == &lines.back() && line.ending == 0 && content.end() == bytes.end() &&
+            EndsInPartOfACharacter(content)) ||
+           !IsCodePageText(content);
+  };
   // Lines of the code page that are rather UTF-8 damaged first: they tell
   // the lines that read alike in both codes UTF-8 ("×" next to one).
   bool damaged = false;
@@ -1078,28 +1105,18 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
     const std::string_view content = bytes.substr(begin, line.length);
     begin += line.length + line.ending;
     switch (line.code) {
-      case LineCode::CodePageOrDamaged: line.code = utf8Around(line, false) ? LineCode::Neither : LineCode::CodePage; break;
+      case LineCode::CodePageOrDamaged: line.code = utf8Around(line, false) && utf8Sides(line, content) ? LineCode::Neither : LineCode::CodePage; break;
       case LineCode::CodePage: {
-        // Among lines of UTF-8, a line of the code page may be UTF-8
-        // damaged: one that has as few bytes that begin no character of
-        // UTF-8 as a damage leaves, or holds a byte that is no character of
-        // the code page either ("×" without its first byte), where lines of
-        // UTF-8 are on one side and the file's start or end on the other;
-        // one that tells the code page by itself, which a part of a file
-        // joined from two may hold alone, only between lines of UTF-8 and
-        // with one or two such bytes, as a line of a single character of
-        // three bytes with a byte lost leaves ("弁" of UTF-8 with a byte
-        // lost), where the code page's "--付属品" has four.
-        const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
-                             line.before != LineCode::CodePage && line.after != LineCode::CodePage;
-        // A line of UTF-8 throughout stands for UTF-8 on the side where no
-        // line tells when its reading in the code page is odd ("L12.7×G15.9"
-        // reads "L12.7ﾃ宥15.9").
-        const bool bothSides = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
-                               (line.before == LineCode::Utf8 || (line.before == LineCode::Both && line.bothBefore)) &&
-                               (line.after == LineCode::Utf8 || (line.after == LineCode::Both && line.bothAfter));
-        if ((line.damaged == DamagedBeside::OneSide && oneSide) || (line.damaged == DamagedBeside::BothSides && bothSides) ||
-            (line.damaged == DamagedBeside::OneSideUnlessText && oneSide && !IsCodePageText(content)))
+        // Between lines of UTF-8 (`utf8Sides`), a line of the code page may
+        // be UTF-8 damaged: one that has as few bytes that begin no
+        // character of UTF-8 as a damage leaves, or holds a byte that is no
+        // character of the code page either ("×" without its first byte);
+        // one that tells the code page by itself with one or two such
+        // bytes, as a line of a single character of three bytes with a byte
+        // lost leaves ("弁" of UTF-8 with a byte lost), where the code
+        // page's "--付属品" has four.
+        if (line.damaged != DamagedBeside::Never && utf8Sides(line, content) &&
+            (line.damaged != DamagedBeside::OneSideUnlessText || !IsCodePageText(content)))
           line.code = LineCode::Neither;
         break;
       }

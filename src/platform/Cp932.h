@@ -74,8 +74,9 @@ enum class TextFileCoding {
 ///   with a byte damaged: its UTF-8 reading holds at least three such
 ///   characters, no more bytes that begin none, and reads likelier than in
 ///   the code page; or, among lines of UTF-8 (the nearest lines before and
-///   after it that tell the file's code, or one of them at the file's start
-///   or end), it has at most four bytes that begin no character of UTF-8,
+///   after it that tell the file's code; one of them at the file's start
+///   or end only where it is no text in the code page, or is a last line
+///   cut in a character), it has at most four bytes that begin no character of UTF-8,
 ///   close together as a damage of one byte leaves them, and a reading in
 ///   UTF-8 not clearly less likely than in the code page, or a byte that is
 ///   no character of the code page either.  A short line that tells the

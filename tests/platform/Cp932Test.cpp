@@ -426,12 +426,13 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 // "李G"), or that a damage of one byte leaves only with a letter of
 // another script beside ("髢嬢ﾓ拑" reads "閏", a byte, "ӝY"; "箴嬾浣" "⼛n"
 // and two bytes), read in the code page there and beside lines of UTF-8,
-// as a one-line part of a joined file; lines of UTF-8 still read as UTF-8
+// as a one-line part of a joined file, and so do names that a byte mended
+// makes UTF-8 ("逹囑園"); lines of UTF-8 still read as UTF-8
 // in their part, and a damaged one among them is told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
                                "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
-                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ"};
+                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ", "逹囑園", "證揃", "謔欽"};
   std::vector<std::string> names(std::begin(words), std::end(words));
   for (const std::string& text : CatalogueTexts()) names.push_back(text);
   const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
