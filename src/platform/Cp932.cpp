@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace {
@@ -995,6 +996,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   // A line as long as 4 GiB would be cut: no file read here is as large.
   if (n > std::numeric_limits<std::uint32_t>::max()) return TextFileCoding::Neither;
   std::vector<FileLine> lines;
+  bool damageable = false;  // a line may be UTF-8 damaged
   lines.reserve(n / 32 + 1);
   for (std::size_t begin = 0; begin < n;) {
     // Eight bytes at a time up to the word that holds the line's end.
@@ -1027,6 +1029,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.damaged = reading.damaged;
       line.utf8Like = reading.utf8Like;
     }
+    damageable |= line.code == LineCode::CodePageOrDamaged || line.damaged != DamagedBeside::Never;
     lines.push_back(line);
     begin = i + ending;
   }
@@ -1101,7 +1104,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   // Lines of the code page that are rather UTF-8 damaged first: they tell
   // the lines that read alike in both codes UTF-8 ("×" next to one).
   bool damaged = false;
-  for (std::size_t begin = 0; FileLine& line : lines) {
+  for (std::size_t begin = 0; FileLine& line : damageable ? lines : std::span<FileLine>()) {
     const std::string_view content = bytes.substr(begin, line.length);
     begin += line.length + line.ending;
     switch (line.code) {
