@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace {
@@ -461,6 +462,14 @@ struct FileLine {
   /// (they disagree, or none tells), whether it reads rather as UTF-8 than
   /// in the code page.
   bool leansUtf8 : 1;
+  /// Of a line that is `Both`, whether its reading in the code page puts
+  /// half-width katakana next to a double-byte character ("×G" reads
+  /// "ﾃ宥"), unlike "ﾂｧ".
+  bool utf8Like : 1;
+  /// Whether such a line stands between it and the nearest line before it
+  /// that tells, or the file's start; and after it.
+  bool bothBefore : 1;
+  bool bothAfter : 1;
   DamagedBeside damaged;  ///< of a line of the code page
   LineCode code;
   LineCode before;  ///< the code of the nearest line before it that tells the file's code
@@ -635,6 +644,44 @@ int CodePageUnlikeliness(std::string_view line, const EncodeTables& tables, int 
   return reading.Cost();
 }
 
+/// Whether a line ends in the first bytes of a character of UTF-8.
+bool EndsInPartOfACharacter(std::string_view line) {
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  for (std::size_t k = 1; k <= 3 && k <= line.size(); ++k) {
+    const unsigned char c = b[line.size() - k];
+    if ((c & 0xC0) == 0x80) continue;
+    return k < (c >= 0xF0 && c <= 0xF4 ? 4u : c >= 0xE0 && c <= 0xEF ? 3u : c >= 0xC2 && c <= 0xDF ? 2u : 0u);
+  }
+  return false;
+}
+
+/// Whether a character of the code page's reading of a line ends at `end`.
+bool CodePageCharacterEndsAt(std::string_view line, std::size_t end) {
+  std::size_t pos = 0;
+  while (pos < end) {
+    int length = 0;
+    Cp932CharacterAt(line, pos, &length);
+    pos += static_cast<std::size_t>(std::max(length, 1));
+  }
+  return pos == end;
+}
+
+/// Whether the code page's reading of a line puts half-width katakana right
+/// before or after a double-byte character.
+bool HalfWidthBesideDoubleByte(std::string_view line) {
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  int previous = 0;  // 1 half-width katakana, 2 a double-byte character
+  for (std::size_t pos = 0; pos < line.size();) {
+    int length = 0;
+    Cp932CharacterAt(line, pos, &length);
+    const int what = length == 2 ? 2 : length == 1 && b[pos] >= 0x80 ? 1 : 0;
+    if (what && previous && what != previous) return true;
+    previous = what;
+    pos += static_cast<std::size_t>(std::max(length, 1));
+  }
+  return false;
+}
+
 /// Whether a line of UTF-8 throughout reads as a text a summary file holds:
 /// each character beyond ASCII one that the code page holds (or a
 /// look-alike of one), a kanji, one of four bytes, or a Latin letter after
@@ -711,6 +758,7 @@ struct LineReading {
   bool tells = false;
   bool leansUtf8 = false;
   DamagedBeside damaged = DamagedBeside::Never;
+  bool utf8Like = false;  ///< as `FileLine`
 };
 
 /// Whether a character that the code page lacks is of a script or a set
@@ -853,6 +901,8 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
       if (reading.code == LineCode::Both && utf8.Odd() >= 3 &&
           CodePageUnlikeliness(line, tables, utf8.Cost(), &codePageText) + kClearlyCodePage < utf8.Cost())
         reading.code = LineCode::CodePage;
+      else if (reading.code == LineCode::Both)
+        reading.utf8Like = HalfWidthBesideDoubleByte(line);
     } else {
       const int codePage = CodePageUnlikeliness(line, tables, utf8.Cost() + kClearlyUtf8, &codePageText);
       reading.code = !codePageText || codePage >= utf8.Cost() + kClearlyUtf8 ? LineCode::Utf8 : LineCode::Utf8OrCodePage;
@@ -886,7 +936,9 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     // it a text and the code page reads half-width katakana right after a
     // double-byte character ("A-ｻ" as "A-誠ｻ").
     reading.tells = true;
-    reading.damaged = notUtf8 <= 2 || (codePageOdd >= 2 && OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes))
+    reading.damaged = notUtf8 <= 2 || ((codePageOdd >= 2 || (lastNotUtf8 - firstNotUtf8 == 2 &&
+                                                             CodePageCharacterEndsAt(line, lastNotUtf8 + 1))) &&
+                                       OneByteFromUtf8(line, firstNotUtf8, lastNotUtf8, classes))
                           ? DamagedBeside::BothSides
                           : DamagedBeside::Never;
   } else if (lastNotUtf8 - firstNotUtf8 >= kDamagedBytes || utf8.Cost() >= codePage + japanese + kClearlyCodePage ||
@@ -944,6 +996,7 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   // A line as long as 4 GiB would be cut: no file read here is as large.
   if (n > std::numeric_limits<std::uint32_t>::max()) return TextFileCoding::Neither;
   std::vector<FileLine> lines;
+  bool damageable = false;  // a line may be UTF-8 damaged
   lines.reserve(n / 32 + 1);
   for (std::size_t begin = 0; begin < n;) {
     // Eight bytes at a time up to the word that holds the line's end.
@@ -974,22 +1027,38 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.tells = reading.tells;
       line.leansUtf8 = reading.leansUtf8;
       line.damaged = reading.damaged;
+      line.utf8Like = reading.utf8Like;
     }
+    damageable |= line.code == LineCode::CodePageOrDamaged || line.damaged != DamagedBeside::Never;
     lines.push_back(line);
     begin = i + ending;
   }
   // The code of the lines around each line: that of the nearest line before
   // it, and after it, that tells the file's code by itself.  The mark
   // stands for a line of UTF-8 before the first.
-  const auto findAround = [&lines, marked] {
+  // Once lines are found UTF-8 damaged (`damagedFound`), a line that is
+  // `Both` and not `utf8Like` keeps the codes around it that it had: the
+  // damage may be of a line of the code page ("ﾃｨ" next to it).
+  const auto findAround = [&lines, marked](bool damagedFound) {
     LineCode last = marked ? LineCode::Utf8 : LineCode::Both;
+    // A line found UTF-8 damaged tells UTF-8.
+    const auto told = [](const FileLine& line) { return line.code == LineCode::Neither ? LineCode::Utf8 : line.code; };
+    bool both = false;
+    const auto keeps = [damagedFound](const FileLine& line) {
+      return damagedFound && line.code == LineCode::Both && !line.utf8Like;
+    };
     for (FileLine& line : lines) {
-      line.before = last;
-      if (line.tells) last = line.code;
+      if (!keeps(line)) line.before = last;
+      line.bothBefore = both;
+      if (line.tells) last = told(line);
+      both = !line.tells && (both || (line.code == LineCode::Both && line.utf8Like));
     }
+    both = false;
     for (auto [line, next] = std::pair{lines.rbegin(), LineCode::Both}; line != lines.rend(); ++line) {
-      line->after = next;
-      if (line->tells) next = line->code;
+      if (!keeps(*line)) line->after = next;
+      line->bothAfter = both;
+      if (line->tells) next = told(*line);
+      both = !line->tells && (both || (line->code == LineCode::Both && line->utf8Like));
     }
   };
   // Whether a line that is as likely either reads as UTF-8: the code of the
@@ -1009,48 +1078,65 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   // as the lines around it (a part of a file joined from two may hold such
   // lines alone, next to the other part), and then tells the lines around
   // it its code, so that a line damaged among such lines is told.
-  findAround();
+  findAround(false);
   for (FileLine& line : lines)
     if (line.code == LineCode::Utf8OrCodePage) {
       line.code = utf8Around(line, true) ? LineCode::Utf8 : LineCode::CodePage;
       line.tells = true;
     }
-  findAround();
-  bool readable = false;
-  bool unread = false;
-  for (std::size_t begin = 0; FileLine& line : lines) {
+  findAround(false);
+  // Whether the lines on both sides of a line are UTF-8: the nearest that
+  // tell, or a line that stands for UTF-8 (`bothBefore`).  At the file's
+  // start or end, where a line of the code page alone beside a part of
+  // UTF-8 stands, nothing tells, but for a line that is no text in the
+  // code page, and a last line cut in a character of UTF-8 (a file cut
+  // short).
+  const auto utf8Sides = [&lines, &bytes](const FileLine& line, std::string_view content) {
+    if (line.before != LineCode::Utf8 && line.after != LineCode::Utf8) return false;
+    if ((line.before == LineCode::Utf8 || (line.before == LineCode::Both && line.bothBefore)) &&
+        (line.after == LineCode::Utf8 || (line.after == LineCode::Both && line.bothAfter)))
+      return true;
+    if (line.before == LineCode::CodePage || line.after == LineCode::CodePage) return false;
+    return (&line == &lines.back() && line.ending == 0 && content.end() == bytes.end() &&
+            EndsInPartOfACharacter(content)) ||
+           !IsCodePageText(content);
+  };
+  // Lines of the code page that are rather UTF-8 damaged first: they tell
+  // the lines that read alike in both codes UTF-8 ("×" next to one).
+  bool damaged = false;
+  for (std::size_t begin = 0; FileLine& line : damageable ? lines : std::span<FileLine>()) {
     const std::string_view content = bytes.substr(begin, line.length);
     begin += line.length + line.ending;
     switch (line.code) {
-      case LineCode::Both:
-        // The code before it, else after it, so that each part of a file
-        // joined from two reads in its own; the code page without either.
-        line.code = line.before != LineCode::Both ? line.before
-                    : line.after != LineCode::Both ? line.after
-                                                   : LineCode::CodePage;
-        break;
-      case LineCode::CodePageOrDamaged: line.code = utf8Around(line, false) ? LineCode::Neither : LineCode::CodePage; break;
+      case LineCode::CodePageOrDamaged: line.code = utf8Around(line, false) && utf8Sides(line, content) ? LineCode::Neither : LineCode::CodePage; break;
       case LineCode::CodePage: {
-        // Among lines of UTF-8, a line of the code page may be UTF-8
-        // damaged: one that has as few bytes that begin no character of
-        // UTF-8 as a damage leaves, or holds a byte that is no character of
-        // the code page either ("×" without its first byte), where lines of
-        // UTF-8 are on one side and the file's start or end on the other;
-        // one that tells the code page by itself, which a part of a file
-        // joined from two may hold alone, only between lines of UTF-8 and
-        // with one or two such bytes, as a line of a single character of
-        // three bytes with a byte lost leaves ("弁" of UTF-8 with a byte
-        // lost), where the code page's "--付属品" has four.
-        const bool oneSide = (line.before == LineCode::Utf8 || line.after == LineCode::Utf8) &&
-                             line.before != LineCode::CodePage && line.after != LineCode::CodePage;
-        const bool bothSides = line.before == LineCode::Utf8 && line.after == LineCode::Utf8;
-        if ((line.damaged == DamagedBeside::OneSide && oneSide) || (line.damaged == DamagedBeside::BothSides && bothSides) ||
-            (line.damaged == DamagedBeside::OneSideUnlessText && oneSide && !IsCodePageText(content)))
+        // Between lines of UTF-8 (`utf8Sides`), a line of the code page may
+        // be UTF-8 damaged: one that has as few bytes that begin no
+        // character of UTF-8 as a damage leaves, or holds a byte that is no
+        // character of the code page either ("×" without its first byte);
+        // one that tells the code page by itself with one or two such
+        // bytes, as a line of a single character of three bytes with a byte
+        // lost leaves ("弁" of UTF-8 with a byte lost), where the code
+        // page's "--付属品" has four.
+        if (line.damaged != DamagedBeside::Never && utf8Sides(line, content) &&
+            (line.damaged != DamagedBeside::OneSideUnlessText || !IsCodePageText(content)))
           line.code = LineCode::Neither;
         break;
       }
-      default: break;
+      default: continue;
     }
+    if (line.code == LineCode::Neither) damaged = line.tells = true;
+  }
+  if (damaged) findAround(true);
+  bool readable = false;
+  bool unread = false;
+  for (FileLine& line : lines) {
+    // The code before it, else after it, so that each part of a file
+    // joined from two reads in its own; the code page without either.
+    if (line.code == LineCode::Both)
+      line.code = line.before != LineCode::Both ? line.before
+                  : line.after != LineCode::Both ? line.after
+                                                 : LineCode::CodePage;
     readable |= line.code != LineCode::Neither && line.length > 0;
     unread |= line.code == LineCode::Neither;
   }

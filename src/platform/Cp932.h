@@ -74,13 +74,20 @@ enum class TextFileCoding {
 ///   with a byte damaged: its UTF-8 reading holds at least three such
 ///   characters, no more bytes that begin none, and reads likelier than in
 ///   the code page; or, among lines of UTF-8 (the nearest lines before and
-///   after it that tell the file's code, or one of them at the file's start
-///   or end), it has at most four bytes that begin no character of UTF-8,
+///   after it that tell the file's code; one of them at the file's start
+///   or end only where it is no text in the code page, or is a last line
+///   cut in a character), it has at most four bytes that begin no character of UTF-8,
 ///   close together as a damage of one byte leaves them, and a reading in
 ///   UTF-8 not clearly less likely than in the code page, or a byte that is
 ///   no character of the code page either.  A short line that tells the
 ///   code page by itself (no character of three bytes of UTF-8) is damaged
-///   only between lines of UTF-8, with one or two such bytes.
+///   only between lines of UTF-8, with one or two such bytes, or three in a
+///   row that a byte mended makes a character of UTF-8 and that end a
+///   character of the code page ("勉" whose first byte another replaced
+///   reads "ｪ級"); a line of UTF-8 throughout whose reading in the code page
+///   puts half-width katakana next to a double-byte character ("×G" reads
+///   "ﾃ宥") stands for UTF-8 there on the side where no line tells.  A line
+///   found damaged tells UTF-8 to such lines around it.
 /// - Look-alikes that the code page has a form of ("〜" U+301C, "−"
 ///   U+2212: see `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"),
 ///   as they read from the code page.

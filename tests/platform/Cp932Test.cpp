@@ -426,12 +426,13 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 // "李G"), or that a damage of one byte leaves only with a letter of
 // another script beside ("髢嬢ﾓ拑" reads "閏", a byte, "ӝY"; "箴嬾浣" "⼛n"
 // and two bytes), read in the code page there and beside lines of UTF-8,
-// as a one-line part of a joined file; lines of UTF-8 still read as UTF-8
+// as a one-line part of a joined file, and so do names that a byte mended
+// makes UTF-8 ("逹囑園"); lines of UTF-8 still read as UTF-8
 // in their part, and a damaged one among them is told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
                                "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
-                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ"};
+                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ", "逹囑園", "證揃", "謔欽"};
   std::vector<std::string> names(std::begin(words), std::end(words));
   for (const std::string& text : CatalogueTexts()) names.push_back(text);
   const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
@@ -469,4 +470,26 @@ TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   std::vector<std::size_t> unreadable;
   DecodeTextFile(utf8 + "zu,洋\xE9\xA2,0,,2,2\r\n" + utf8, read, &unreadable);
   EXPECT_EQ(unreadable, std::vector<std::size_t>{2});
+  // Damaged lines between lines of UTF-8, where the one on a side reads
+  // alike in both codes but oddly in the code page ("×G" as "ﾃ宥"), or
+  // where the first byte of a kanji was replaced by one that the code page
+  // reads as half-width katakana ("勉" as "ｪ級"); a line of the code page
+  // whose last character only begins with such bytes ("現行") is no
+  // damage.
+  const std::string times = "1F,L12.7×G15.9,7,20A,2,2";
+  const struct {
+    std::string bytes;
+    std::vector<std::size_t> unreadable;
+    std::string read;
+  } cases[] = {
+      {utf8 + "zu,\xAA\x8B\x89,0,,2,2\r\n" + utf8, {2}, ""},
+      {utf8 + "1F,\xE8\xAB,15A,1001,1.2,1.2\r\n" + times, {2}, times},
+      {times + "\r\n1F,\xE8\xAB,15A,1001,1.2,1.2\r\n" + utf8, {1}, times},
+      {utf8 + Utf8ToCp932("zu,現行,0,,2,2") + "\r\n" + utf8, {}, "\nzu,現行,0,,2,2\n"},
+  };
+  for (const auto& c : cases) {
+    DecodeTextFile(c.bytes, read, &unreadable);
+    EXPECT_EQ(unreadable, c.unreadable) << c.bytes;
+    EXPECT_NE(read.find(c.read), std::string::npos) << read;
+  }
 }
