@@ -27,6 +27,7 @@
 #include "model/CDataTen.h"
 #include "model/CJwwDoc.h"
 #include "model/DrawColourMode.h"
+#include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -52,13 +53,7 @@ std::pair<QImage, QImage> BothWays(CJwwDoc& doc, const ExportPage& page) {
   return {every, indexed};
 }
 
-int DifferingPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
+using testsupport::DifferingPixels;
 
 std::unique_ptr<CDataTen> Mark(double x, double y, int code, double scale, int colour) {
   auto mark = std::make_unique<CDataTen>();

@@ -35,6 +35,14 @@ QImage WhiteImage(int width, int height) {
   return image;
 }
 
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
 ::testing::AssertionResult MatchesReferenceImage(const QImage& image, const std::string& folder,
                                                  const std::string& name, const char* updateVariable,
                                                  int channelTolerance, int maxDiffering) {

@@ -34,6 +34,10 @@ class GuiEnvironment : public ::testing::Environment {
 /// A white image at 96 dots per inch.
 QImage WhiteImage(int width, int height);
 
+/// The pixels that differ between two pictures of one size; -1 when their
+/// sizes differ.
+int DifferingPixels(const QImage& a, const QImage& b);
+
 /// Compares `image` with tests/data/<folder>/<name>.png: two pixels differ
 /// when a channel differs by more than `channelTolerance`; the images match
 /// when at most `maxDiffering` pixels differ.  With the environment variable

@@ -23,6 +23,7 @@
 #include "model/JwwDump.h"
 #include "model/ImageText.h"
 #include "model/PickIndex.h"
+#include "support/GuiTestSupport.h"
 
 namespace draw_culling_test {
 using namespace picktest;
@@ -192,12 +193,7 @@ QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRec
   return image;
 }
 
-int DifferingPixels(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
+using testsupport::DifferingPixels;
 
 /// Windows of the drawing's 400 × 300 aspect: the whole drawing, quarters
 /// and sixteenths of it at several places, and a window beside it.
