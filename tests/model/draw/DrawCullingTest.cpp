@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,6 +25,7 @@
 #include "model/ImageText.h"
 #include "model/PickIndex.h"
 #include "support/GuiTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace draw_culling_test {
 using namespace picktest;
@@ -528,6 +530,45 @@ TEST(BandedDrawing, PartsShareOutWhereTheDrawingLies) {
     }
     before = drawn;
   }
+}
+
+// The shared real drawings on screen: windows over the whole drawing and
+// over quarters of it, painted through the index, and clipped passes
+// inside their clips, are what the walk over every entity paints.
+TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
+  const std::filesystem::path folder = testsupport::FixtureDir();
+  if (folder.empty()) GTEST_SKIP() << "no fixture drawings";
+  int drawings = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".jww") continue;
+    CJwwDoc doc;
+    ASSERT_EQ(doc.ReadJwwFile(file.path().string()), 1) << file.path();
+    ++drawings;
+    const EntityBox& box = doc.ComputeExtent();
+    if (!(box.width >= 0) || !std::isfinite(box.width) || !std::isfinite(box.height)) continue;
+    const double cx = box.minX + box.width / 2, cy = box.minY + box.height / 2;
+    const double hw = std::max({box.width / 2, box.height * 2 / 3, 1.0}), hh = hw * 3 / 4;
+    std::vector<Window> windows = {{cx - hw, cy - hh, cx + hw, cy + hh}};
+    for (const auto& [fx, fy] : {std::pair{-0.5, 0.5}, {0.5, -0.5}, {0.1, 0.2}})
+      windows.push_back({cx + fx * hw - hw / 4, cy + fy * hh - hh / 4, cx + fx * hw + hw / 4, cy + fy * hh + hh / 4});
+    for (const Window& window : windows) {
+      SCOPED_TRACE(file.path().filename().string() + " window " + std::to_string(window.left) + "," +
+                   std::to_string(window.bottom) + " " + std::to_string(window.right) + "," +
+                   std::to_string(window.top));
+      const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
+      Render(doc, *canvas, false);
+      const QImage walk = Render(doc, *canvas, false);
+      EXPECT_EQ(DifferingPixels(walk, Render(doc, *CanvasFor(window), true)), 0);
+      const QRect clip(kWidth / 3, 0, kWidth / 3, kHeight);
+      Render(doc, *canvas, false);  // the canvas as the full pass leaves it
+      const QImage part = Render(doc, *canvas, true, clip);
+      int differing = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = clip.left(); x <= clip.right(); ++x) differing += walk.pixel(x, y) != part.pixel(x, y);
+      EXPECT_EQ(differing, 0);
+    }
+  }
+  EXPECT_GT(drawings, 0);
 }
 
 }  // namespace
