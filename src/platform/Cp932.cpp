@@ -462,6 +462,14 @@ struct FileLine {
   /// (they disagree, or none tells), whether it reads rather as UTF-8 than
   /// in the code page.
   bool leansUtf8 : 1;
+  /// Of a line that is `Both`, whether it reads as `leansUtf8` tells where
+  /// the lines around disagree, rather than as the line before it.
+  bool leans : 1;
+  /// Of a line that is `Utf8OrCodePage`, whether its reading in UTF-8 is
+  /// odd as that of the code page's bytes ("撞J" of "謦曷") and clearly
+  /// less likely: in a file without the mark of UTF-8, it reads in the code
+  /// page unless lines of UTF-8 stand on both sides.
+  bool oddInUtf8 : 1;
   /// Of a line that is `Both`, whether its reading in the code page puts
   /// half-width katakana next to a double-byte character ("×G" reads
   /// "ﾃ宥"), unlike "ﾂｧ".
@@ -534,26 +542,49 @@ constexpr std::size_t kDamagedBytes = 4;
 class Unlikeliness {
  public:
   /// What a character is, as far as its likeliness goes: how seldom it is
-  /// (`Rarity`), whether a kanji, a double-byte character or half-width
-  /// katakana; 0 for ASCII (and, of UTF-8, for a character that the code
-  /// page lacks).
+  /// (`Rarity`), whether a kanji, a kana, a double-byte character, half-width
+  /// katakana, or (of UTF-8) a character that the code page lacks; 0 for
+  /// ASCII.
   static constexpr std::uint8_t kRarity = 7;
   static constexpr std::uint8_t kKanji = 8;
   static constexpr std::uint8_t kWide = 16;
   static constexpr std::uint8_t kHalfWidth = 32;
+  static constexpr std::uint8_t kForeign = 64;
+  static constexpr std::uint8_t kKana = 128;
+
+  /// Of the reading of a line in UTF-8 (`utf8`), or in the code page.
+  explicit Unlikeliness(bool utf8 = false) : utf8_(utf8) {}
 
   /// Of a character of the code page by its code (a byte, or two for a
   /// double-byte character).
   static constexpr std::uint8_t Class(unsigned code) {
     if (code < 0x80) return 0;
     if (code >= 0xA1 && code <= 0xDF) return kHalfWidth;
-    return static_cast<std::uint8_t>(Rarity(code) | (IsKanji(code) ? kKanji : 0) | kWide);
+    return static_cast<std::uint8_t>(Rarity(code) | (IsKanji(code) ? kKanji : 0) | kWide |
+                                     (code >= 0x829F && code <= 0x8396 ? kKana : 0));
   }
 
   /// An ASCII character: a letter or a mark that a kanji's second byte can
-  /// be (@, A to Z, [, ... ~) right after a kanji is odd.
-  void AddAscii(unsigned char b) {
-    odd_ += b >= 0x40 && b <= 0x7E && (previous_ & kKanji);
+  /// be (@, A to Z, [, ... ~) right after a kanji is odd.  The UTF-8
+  /// reading of the code page's bytes puts one there wherever a character
+  /// of UTF-8 ends in a byte that begins a kanji (`before` it)
+  /// before its second ("莉子" reads "从q",
+  /// "謦曷" "撞J", "繝群" "ヌQ", "ﾅ兒" "řZ", "雋ひ郎" "貂ИY"), where texts
+  /// of UTF-8 seldom have one: in that reading it costs two after a kanji,
+  /// three after a kana or a mark of Japanese punctuation (the code page's
+  /// "縲", "縺", "繧" and "繝" before a kanji read so: "縲斌" reads "〕k"),
+  /// and one after a character that the code page lacks or
+  /// a rarely used one (Greek, Cyrillic, the symbols of logic), but not
+  /// after the common symbols ("×G", "＋E", "・D").
+  void AddAscii(unsigned char b, unsigned char before = 0) {
+    if (previous_ == 0) return;
+    if (b >= 0x40 && b <= 0x7E) {
+      if (!utf8_) odd_ += (previous_ & kKanji) != 0;
+      else if (!IsCp932LeadByte(before)) {
+      } else if (previous_ & kKanji) odd_ += 2;
+      else if (previous_ & kKana) odd_ += 3;
+      else if ((previous_ & kForeign) || ((previous_ & kWide) && (previous_ & kRarity))) odd_ += 1;
+    }
     previous_ = 0;
   }
   /// A character of its class, `odd` unlike a text by itself (a character
@@ -592,13 +623,15 @@ class Unlikeliness {
  private:
   static constexpr bool IsKanji(unsigned code) { return code >= 0x889F && (code < 0xF040 || code >= 0xFA40); }
 
+  bool utf8_;
   int rare_ = 0;
   int odd_ = 0;
   std::uint8_t previous_ = 0;
 };
 
 /// The `Unlikeliness::Class` of each character of the Basic Multilingual
-/// Plane in the code page (a look-alike as its form there); 0 where the
+/// Plane in the code page (a look-alike as its form there), the marks of
+/// Japanese punctuation but its space counted with the kana; 0 where the
 /// code page lacks it, and for a private-use one.
 const std::array<std::uint8_t, 0x10000>& Utf8Classes(const EncodeTables& tables) {
   static const auto classes = [&tables] {
@@ -606,7 +639,8 @@ const std::array<std::uint8_t, 0x10000>& Utf8Classes(const EncodeTables& tables)
     for (char32_t cp = 0x80; cp < 0x10000; ++cp)
       if (cp >= 0xFF61 && cp <= 0xFF9F) (*table)[cp] = Unlikeliness::kHalfWidth;
       else if (const unsigned code = tables.preferred[CodePageFormOf(cp)]; code && (cp < 0xE000 || cp > 0xF8FF))
-        (*table)[cp] = Unlikeliness::Class(code);
+        (*table)[cp] = static_cast<std::uint8_t>(Unlikeliness::Class(code) |
+                                                 (cp > 0x3000 && cp < 0x3040 ? Unlikeliness::kKana : 0));
     return table;
   }();
   return *classes;
@@ -749,6 +783,9 @@ constexpr int kClearlyUtf8 = 3;
 /// holds counts one in the UTF-8 reading's favour: a line of UTF-8 damaged
 /// keeps them, and they seldom read as likely in the code page.
 constexpr int kClearlyCodePage = 2;
+/// And for a line of UTF-8 throughout whose UTF-8 reading is odd to read
+/// in the code page beside lines of UTF-8 (`FileLine::oddInUtf8`).
+constexpr int kOddlyUtf8 = 3;
 
 /// How a line that holds a byte beyond ASCII reads by itself, and what the
 /// lines around it need of it.
@@ -757,6 +794,8 @@ struct LineReading {
   bool lookAlikes = false;  ///< as `FileLine`
   bool tells = false;
   bool leansUtf8 = false;
+  bool leans = false;      ///< as `FileLine`
+  bool oddInUtf8 = false;  ///< as `FileLine`
   DamagedBeside damaged = DamagedBeside::Never;
   bool utf8Like = false;  ///< as `FileLine`
 };
@@ -806,7 +845,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
   const std::array<std::uint8_t, 0x10000>& classes = Utf8Classes(tables);
   LineReading reading{LineCode::CodePage};
-  Unlikeliness utf8;
+  Unlikeliness utf8(true);
   // Of a character that the code page lacks: a kanji, a control character,
   // a Latin letter or any other.
   int exotic = 0;
@@ -815,7 +854,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     exotic += ExoticScript(cp);
     if (cp < 0xA0) odd = 6;
     else if (cp >= 0xC0 && cp < 0x250) odd = 1;
-    utf8.Add(Unlikeliness::kWide | (kanji ? Unlikeliness::kKanji : 0), odd);
+    utf8.Add(Unlikeliness::kWide | (kanji ? Unlikeliness::kKanji : Unlikeliness::kForeign), odd);
   };
   std::size_t notUtf8 = 0;
   // Characters of three bytes: whether one of them is such a character is
@@ -830,7 +869,7 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   while (i < n) {
     const unsigned char b0 = b[i];
     if (b0 < 0x80) {
-      utf8.AddAscii(b0);
+      utf8.AddAscii(b0, i > 0 ? b[i - 1] : 0);
       ++i;
       continue;
     }
@@ -898,14 +937,24 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
     utf8.AddOdd(2 * exotic);
     if (!anyJapanese) {
       reading.code = IsCodePageText(line) ? LineCode::Both : LineCode::Utf8;
-      if (reading.code == LineCode::Both && utf8.Odd() >= 3 &&
-          CodePageUnlikeliness(line, tables, utf8.Cost(), &codePageText) + kClearlyCodePage < utf8.Cost())
+      // Its UTF-8 reading odd as the code page's bytes make it ("řZ"), it
+      // leans to the likelier reading; not "§" nor "Café".
+      const int codePage =
+          reading.code == LineCode::Both && utf8.Odd() >= 2 ? CodePageUnlikeliness(line, tables, utf8.Cost(), &codePageText) : 0;
+      if (reading.code == LineCode::Both && utf8.Odd() >= 3 && codePage + kClearlyCodePage < utf8.Cost()) {
         reading.code = LineCode::CodePage;
-      else if (reading.code == LineCode::Both)
+      } else if (reading.code == LineCode::Both) {
         reading.utf8Like = HalfWidthBesideDoubleByte(line);
+        reading.leans = utf8.Odd() >= 2;
+        reading.leansUtf8 = utf8.Cost() <= codePage;
+      }
     } else {
       const int codePage = CodePageUnlikeliness(line, tables, utf8.Cost() + kClearlyUtf8, &codePageText);
       reading.code = !codePageText || codePage >= utf8.Cost() + kClearlyUtf8 ? LineCode::Utf8 : LineCode::Utf8OrCodePage;
+      // Odd in UTF-8 as the code page's bytes make it ("撞J" of "謦曷"), and
+      // clearly less likely so.
+      reading.oddInUtf8 = reading.code == LineCode::Utf8OrCodePage && utf8.Odd() > 0 &&
+                          utf8.Cost() >= codePage + kOddlyUtf8;
       reading.leansUtf8 = utf8.Odd() == 0 || utf8.Cost() < codePage;
     }
     reading.tells = reading.code == LineCode::Utf8 || reading.code == LineCode::CodePage;
@@ -1026,6 +1075,8 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       line.lookAlikes = reading.lookAlikes;
       line.tells = reading.tells;
       line.leansUtf8 = reading.leansUtf8;
+      line.leans = reading.leans;
+      line.oddInUtf8 = reading.oddInUtf8;
       line.damaged = reading.damaged;
       line.utf8Like = reading.utf8Like;
     }
@@ -1044,6 +1095,12 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
     // A line found UTF-8 damaged tells UTF-8.
     const auto told = [](const FileLine& line) { return line.code == LineCode::Neither ? LineCode::Utf8 : line.code; };
     bool both = false;
+    // A line that reads alike in both codes, oddly in the code page, stands
+    // for UTF-8 on its side of a line (`bothBefore`), unless it leans to the
+    // code page ("ǃZ" of "ﾇセ").
+    const auto standsForUtf8 = [](const FileLine& line) {
+      return line.code == LineCode::Both && line.utf8Like && (!line.leans || line.leansUtf8);
+    };
     const auto keeps = [damagedFound](const FileLine& line) {
       return damagedFound && line.code == LineCode::Both && !line.utf8Like;
     };
@@ -1051,14 +1108,14 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
       if (!keeps(line)) line.before = last;
       line.bothBefore = both;
       if (line.tells) last = told(line);
-      both = !line.tells && (both || (line.code == LineCode::Both && line.utf8Like));
+      both = !line.tells && (both || standsForUtf8(line));
     }
     both = false;
     for (auto [line, next] = std::pair{lines.rbegin(), LineCode::Both}; line != lines.rend(); ++line) {
       if (!keeps(*line)) line->after = next;
       line->bothAfter = both;
       if (line->tells) next = told(*line);
-      both = !line->tells && (both || (line->code == LineCode::Both && line->utf8Like));
+      both = !line->tells && (both || standsForUtf8(*line));
     }
   };
   // Whether a line that is as likely either reads as UTF-8: the code of the
@@ -1081,7 +1138,10 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   findAround(false);
   for (FileLine& line : lines)
     if (line.code == LineCode::Utf8OrCodePage) {
-      line.code = utf8Around(line, true) ? LineCode::Utf8 : LineCode::CodePage;
+      line.code = (line.oddInUtf8 && !marked ? line.before == LineCode::Utf8 && line.after == LineCode::Utf8
+                                             : utf8Around(line, true))
+                      ? LineCode::Utf8
+                      : LineCode::CodePage;
       line.tells = true;
     }
   findAround(false);
@@ -1133,6 +1193,11 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
   for (FileLine& line : lines) {
     // The code before it, else after it, so that each part of a file
     // joined from two reads in its own; the code page without either.
+    // Where the two disagree, at the seam of such a file, a line that leans
+    // reads as it leans.
+    if (line.code == LineCode::Both && line.leans && line.before != LineCode::Both &&
+        line.after != LineCode::Both && line.before != line.after)
+      line.code = line.leansUtf8 ? LineCode::Utf8 : LineCode::CodePage;
     if (line.code == LineCode::Both)
       line.code = line.before != LineCode::Both ? line.before
                   : line.after != LineCode::Both ? line.after

@@ -493,3 +493,68 @@ TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
     EXPECT_NE(read.find(c.read), std::string::npos) << read;
   }
 }
+
+// The UTF-8 reading of a name of the code page whose bytes are UTF-8 puts a
+// Latin letter right after a kanji, a kana or a mark ("謦曷" reads "撞J",
+// "繝群" "ヌQ", "縲斌" "〕k") or after a letter of another script ("ﾅ兒"
+// reads "řZ", "雋ひ郎" "貂ИY"): such a name reads in the code page among
+// lines of it and at the seam of a joined file, either part first, and one
+// whose UTF-8 reading is clearly less likely beside lines of UTF-8 too.
+// Texts of
+// UTF-8 with a Latin letter after a kanji or a kana, or with a Greek one,
+// keep their reading: first in a file without the mark, alone in a file
+// with it, among lines of UTF-8, and at the seam where they read so before.
+TEST(Cp932, ANameWhoseUtf8ReadingIsOddReadsInTheCodePageAtTheSeam) {
+  const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
+  const std::string readUtf8 = "1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n";
+  const std::string other = Utf8ToCp932("zu,弁,0,,1,1\r\n");
+  const std::string readOther = "zu,弁,0,,1,1\n";
+  const struct {
+    const char* name;
+    bool besideUtf8;
+  } names[] = {{"謦曷", false}, {"豢婪", false}, {"蛟殘", false}, {"鬟媼", false}, {"竏殄", false},
+               {"繝群", false}, {"繧熟", false}, {"縲斌", false}, {"ﾅ兒", false},  {"ﾇセ", false},
+               {"雋ひ郎", true}};
+  std::string read;
+  for (const auto& [name, besideUtf8] : names)
+    for (const std::string& line : {"zu," + std::string(name) + ",0,,2,2", "1F," + std::string(name) + ",15A,1001,1.2,1.2"}) {
+      SCOPED_TRACE(line);
+      const std::string cp = Utf8ToCp932(line);
+      ASSERT_TRUE(IsUtf8(cp));
+      DecodeTextFile(other + cp + "\r\n" + other, read);
+      EXPECT_EQ(read, readOther + line + "\n" + readOther);
+      DecodeTextFile(other + cp + "\r\n" + utf8, read);
+      EXPECT_EQ(read, readOther + line + "\n" + readUtf8);
+      DecodeTextFile(utf8 + cp + "\r\n" + other, read);
+      EXPECT_EQ(read, readUtf8 + line + "\n" + readOther);
+      if (!besideUtf8) continue;
+      DecodeTextFile(cp + "\r\n" + utf8, read);
+      EXPECT_EQ(read, line + "\n" + readUtf8);
+      DecodeTextFile(utf8 + cp + "\r\n", read);
+      EXPECT_EQ(read, readUtf8 + line + "\n");
+    }
+  const struct {
+    const char* line;
+    bool atEitherSeam;
+  } texts[] = {{"1F,系統A,15A,1001,1.2,1.2", true}, {"zu,ポンプB,0,,2,2", true}, {"zu,管A,0,,2,2", true},
+               {"zu,Σ,0,,2,2", false},              {"1F,Café,15A,1001,1.2,1.2", false}};
+  for (const auto& [text, atEitherSeam] : texts) {
+    SCOPED_TRACE(text);
+    const std::string line = text;
+    DecodeTextFile(line + "\r\n" + utf8, read);
+    EXPECT_EQ(read, line + "\n" + readUtf8);
+    DecodeTextFile("\xEF\xBB\xBF" + line, read);
+    EXPECT_EQ(read, line);
+    DecodeTextFile(utf8 + line + "\r\n" + utf8, read);
+    EXPECT_EQ(read, readUtf8 + line + "\n" + readUtf8);
+    DecodeTextFile(utf8 + line + "\r\n" + other, read);
+    EXPECT_EQ(read, readUtf8 + line + "\n" + readOther);
+    if (!atEitherSeam) continue;
+    DecodeTextFile(other + line + "\r\n" + utf8, read);
+    EXPECT_EQ(read, readOther + line + "\n" + readUtf8);
+  }
+  // A line of UTF-8 that the code page reads as likely, in a file with the
+  // mark ("弁L" reads "蠑ｴ" in the code page).
+  DecodeTextFile("\xEF\xBB\xBF" "1F,弁L12.7×G22.2,20A,Café\r\n", read);
+  EXPECT_EQ(read, "1F,弁L12.7×G22.2,20A,Café\n");
+}
