@@ -246,10 +246,6 @@ void DrawSolidShape(const CDataSolid& s, TDPrnCanvas2d& canvas, QPainter& painte
   }
 }
 
-}  // namespace
-
-namespace {
-
 /// How deep definitions are followed for `TakesOverCanvasState`; deeper
 /// ones count as taking over.
 constexpr int kMaxStateNesting = 100;

@@ -451,37 +451,44 @@ enum class DamagedBeside : unsigned char {
   OneSideUnlessText,
 };
 
-/// A line of the file: the count of its bytes and of the bytes of its end
-/// (each line begins where the one before ended), and how it reads.
-struct FileLine {
-  std::uint32_t length;
-  std::uint8_t ending : 2;  ///< CR LF, LF or CR, none
-  bool lookAlikes : 1;      ///< in UTF-8, it holds a look-alike of a code page character
-  bool tells : 1;           ///< it tells the file's code by itself
+/// How a line reads by itself, and what the lines around it need of it
+/// (all 0, `LineCode::Ascii`, when value-initialized).
+struct LineReading {
+  LineCode code;
+  DamagedBeside damaged;  ///< of a line of the code page
+  bool lookAlikes;  ///< in UTF-8, it holds a look-alike of a code page character
+  bool tells;       ///< it tells the file's code by itself
   /// Of a line of UTF-8 throughout that the lines around leave undecided
   /// (they disagree, or none tells), whether it reads rather as UTF-8 than
   /// in the code page.
-  bool leansUtf8 : 1;
+  bool leansUtf8;
   /// Of a line that is `Both`, whether it reads as `leansUtf8` tells where
   /// the lines around disagree, rather than as the line before it.
-  bool leans : 1;
+  bool leans;
   /// Of a line that is `Utf8OrCodePage`, whether its reading in UTF-8 is
   /// odd as that of the code page's bytes ("撞J" of "謦曷") and clearly
   /// less likely: in a file without the mark of UTF-8, it reads in the code
   /// page unless lines of UTF-8 stand on both sides.
-  bool oddInUtf8 : 1;
+  bool oddInUtf8;
   /// Of a line that is `Both`, whether its reading in the code page puts
   /// half-width katakana next to a double-byte character ("×G" reads
   /// "ﾃ宥"), unlike "ﾂｧ".
-  bool utf8Like : 1;
-  /// Whether such a line stands between it and the nearest line before it
-  /// that tells, or the file's start; and after it.
+  bool utf8Like;
+};
+
+/// A line of the file: how it reads, the count of its bytes and of the
+/// bytes of its end (each line begins where the one before ended), and
+/// what the lines around it tell.
+struct FileLine : LineReading {
+  std::uint32_t length;
+  std::uint8_t ending : 2;  ///< CR LF, LF or CR, none
+  /// Whether a line that stands for UTF-8 (a `utf8Like` one) stands
+  /// between it and the nearest line before it that tells, or the file's
+  /// start; and after it.
   bool bothBefore : 1;
   bool bothAfter : 1;
-  DamagedBeside damaged;  ///< of a line of the code page
-  LineCode code;
   LineCode before;  ///< the code of the nearest line before it that tells the file's code
-  LineCode after;   ///< and after it (Both: none)
+  LineCode after;  ///< and after it (Both: none)
 };
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
@@ -787,19 +794,6 @@ constexpr int kClearlyCodePage = 2;
 /// in the code page beside lines of UTF-8 (`FileLine::oddInUtf8`).
 constexpr int kOddlyUtf8 = 3;
 
-/// How a line that holds a byte beyond ASCII reads by itself, and what the
-/// lines around it need of it.
-struct LineReading {
-  LineCode code;
-  bool lookAlikes = false;  ///< as `FileLine`
-  bool tells = false;
-  bool leansUtf8 = false;
-  bool leans = false;      ///< as `FileLine`
-  bool oddInUtf8 = false;  ///< as `FileLine`
-  DamagedBeside damaged = DamagedBeside::Never;
-  bool utf8Like = false;  ///< as `FileLine`
-};
-
 /// Whether a character that the code page lacks is of a script or a set
 /// that no text of a summary file holds, where the UTF-8 reading of the
 /// code page's bytes often yields them: Cyrillic beyond Russian's letters
@@ -844,7 +838,8 @@ LineReading ReadingOfLine(std::string_view line, const EncodeTables& tables) {
   const std::size_t n = line.size();
   const auto continuation = [&](std::size_t at) { return (b[at] & 0xC0) == 0x80; };
   const std::array<std::uint8_t, 0x10000>& classes = Utf8Classes(tables);
-  LineReading reading{LineCode::CodePage};
+  LineReading reading{};
+  reading.code = LineCode::CodePage;
   Unlikeliness utf8(true);
   // Of a character that the code page lacks: a kanji, a control character,
   // a Latin letter or any other.
@@ -1066,20 +1061,10 @@ TextFileCoding DecodeTextFile(std::string_view bytes, std::string& text, std::ve
     FileLine line{};
     line.length = static_cast<std::uint32_t>(i - begin);
     line.ending = ending;
-    line.code = LineCode::Ascii;
-    if (nul) {
+    if (nul)
       line.code = LineCode::Neither;
-    } else if (all & (kEveryByte * 0x80)) {
-      const LineReading reading = ReadingOfLine(bytes.substr(begin, i - begin), tables);
-      line.code = reading.code;
-      line.lookAlikes = reading.lookAlikes;
-      line.tells = reading.tells;
-      line.leansUtf8 = reading.leansUtf8;
-      line.leans = reading.leans;
-      line.oddInUtf8 = reading.oddInUtf8;
-      line.damaged = reading.damaged;
-      line.utf8Like = reading.utf8Like;
-    }
+    else if (all & (kEveryByte * 0x80))
+      static_cast<LineReading&>(line) = ReadingOfLine(bytes.substr(begin, i - begin), tables);
     damageable |= line.code == LineCode::CodePageOrDamaged || line.damaged != DamagedBeside::Never;
     lines.push_back(line);
     begin = i + ending;

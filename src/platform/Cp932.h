@@ -61,14 +61,19 @@ enum class TextFileCoding {
 ///   reads clearly less likely in the code page.  Such a line that reads
 ///   likely in both takes the code page from lines of it on both sides,
 ///   UTF-8 from a line of UTF-8 on either side, and else the reading it
-///   finds likelier.  A line without such a character that is text in both
-///   codes (short texts of half-width katakana: "ﾂｧ" is C2 A7, "§" in
-///   UTF-8) reads in the code of the nearest line before it that tells the
-///   file's code (else after it; the code page in a file of none), so that
-///   each part of a file joined from two reads in its own; of the code page
-///   where its UTF-8 reading holds characters that no such file holds
-///   (Hebrew, Syriac: "ﾜ削" reads as a Syriac and a Hangul letter).  The
-///   mark stands for a line of UTF-8 before the first.
+///   finds likelier; but one whose UTF-8 reading puts a Latin letter where
+///   the code page has the second byte of a kanji ("謦曷" reads "撞J") and
+///   is clearly less likely reads in the code page unless lines of UTF-8
+///   stand on both sides or the file has the mark.  A line without such a
+///   character that is text in both codes (short texts of half-width
+///   katakana: "ﾂｧ" is C2 A7, "§" in UTF-8) reads in the code of the
+///   nearest line before it that tells the file's code (else after it; the
+///   code page in a file of none), so that each part of a file joined from
+///   two reads in its own, and in the likelier reading where the lines
+///   before and after it disagree and its UTF-8 reading is odd so ("ﾅ兒"
+///   reads "řZ"); of the code page where its UTF-8 reading holds characters
+///   that no such file holds (Hebrew, Syriac: "ﾜ削" reads as a Syriac and a
+///   Hangul letter).  The mark stands for a line of UTF-8 before the first.
 /// - A line that is no UTF-8 reads in the code page as `Cp932ToUtf8` reads
 ///   it (a byte that is no character kept as it is), unless it is UTF-8
 ///   with a byte damaged: its UTF-8 reading holds at least three such

@@ -294,7 +294,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   const SummaryRecords records(lines, unreadable);
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (std::binary_search(unreadable.begin(), unreadable.end(), i)) continue;
+    if (records.Unreadable(i)) continue;
     const int number = static_cast<int>(i + 1);
     bool loose = false;
     const bool closed = records.Split(i, fields.whole, line, &loose);

@@ -144,6 +144,8 @@ class SummaryRecords {
   /// tells whether a quoted field of a record of one line was closed by a
   /// quote that no separator follows (see `SplitCsvLine`).
   bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr) const;
+  /// Whether line `k` was read in neither code.
+  bool Unreadable(std::size_t k) const { return unreadable_[k]; }
 
   /// Most lines that one record spans: a spreadsheet keeps at most 253 line
   /// breaks in a cell.

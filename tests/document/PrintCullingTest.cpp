@@ -27,6 +27,7 @@
 #include "model/CDataTen.h"
 #include "model/CJwwDoc.h"
 #include "model/DrawColourMode.h"
+#include "support/FixtureDrawings.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -182,29 +183,22 @@ TEST(PrintCulling, APageIsThePageOfEveryEntityAtEveryScaleAndPlace) {
 }
 
 TEST(PrintCulling, FixtureDrawingsPrintAsWithEveryEntity) {
-  const std::filesystem::path folder = testsupport::FixtureDir();
-  if (folder.empty()) GTEST_SKIP() << "no fixture drawings";
-  int drawings = 0;
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() != ".jww") continue;
-    CJwwDoc doc;
-    ASSERT_EQ(doc.ReadJwwFile(file.path().string()), 1) << file.path();
-    ++drawings;
-    const EntityBox& box = doc.ComputeExtent();
-    if (!(box.width >= 0) || !std::isfinite(box.width) || !std::isfinite(box.height)) continue;
+  if (testsupport::FixtureDir().empty()) GTEST_SKIP() << "no fixture drawings";
+  const int drawings = testsupport::ForEachFixtureDrawing([](CJwwDoc& doc, const std::string& name,
+                                                             const EntityBox& box) {
     // Pages on a grid over the drawing, small enough that each cuts it.
     for (const double share : {1.0, 0.25}) {
       const double scale = 277 / std::max(box.width * share, 1.0);
       for (int i = 0; i < 3; ++i) {
         const double ox = box.minX + box.width * (i + 0.5) / 3, oy = box.minY + box.height * (2 - i + 0.5) / 3;
-        SCOPED_TRACE(file.path().filename().string() + " at " + std::to_string(ox) + "," + std::to_string(oy) +
+        SCOPED_TRACE(name + " at " + std::to_string(ox) + "," + std::to_string(oy) +
                      " scale " + std::to_string(scale));
         const auto [every, indexed] = BothWays(doc, Page(ox, oy, scale));
         ASSERT_FALSE(every.isNull());
         EXPECT_EQ(DifferingPixels(every, indexed), 0);
       }
     }
-  }
+  });
   EXPECT_GT(drawings, 0);
 }
 

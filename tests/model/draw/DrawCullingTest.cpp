@@ -24,6 +24,7 @@
 #include "model/JwwDump.h"
 #include "model/ImageText.h"
 #include "model/PickIndex.h"
+#include "support/FixtureDrawings.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -536,23 +537,16 @@ TEST(BandedDrawing, PartsShareOutWhereTheDrawingLies) {
 // over quarters of it, painted through the index, and clipped passes
 // inside their clips, are what the walk over every entity paints.
 TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
-  const std::filesystem::path folder = testsupport::FixtureDir();
-  if (folder.empty()) GTEST_SKIP() << "no fixture drawings";
-  int drawings = 0;
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() != ".jww") continue;
-    CJwwDoc doc;
-    ASSERT_EQ(doc.ReadJwwFile(file.path().string()), 1) << file.path();
-    ++drawings;
-    const EntityBox& box = doc.ComputeExtent();
-    if (!(box.width >= 0) || !std::isfinite(box.width) || !std::isfinite(box.height)) continue;
+  if (testsupport::FixtureDir().empty()) GTEST_SKIP() << "no fixture drawings";
+  const int drawings = testsupport::ForEachFixtureDrawing([](CJwwDoc& doc, const std::string& name,
+                                                             const EntityBox& box) {
     const double cx = box.minX + box.width / 2, cy = box.minY + box.height / 2;
     const double hw = std::max({box.width / 2, box.height * 2 / 3, 1.0}), hh = hw * 3 / 4;
     std::vector<Window> windows = {{cx - hw, cy - hh, cx + hw, cy + hh}};
     for (const auto& [fx, fy] : {std::pair{-0.5, 0.5}, {0.5, -0.5}, {0.1, 0.2}})
       windows.push_back({cx + fx * hw - hw / 4, cy + fy * hh - hh / 4, cx + fx * hw + hw / 4, cy + fy * hh + hh / 4});
     for (const Window& window : windows) {
-      SCOPED_TRACE(file.path().filename().string() + " window " + std::to_string(window.left) + "," +
+      SCOPED_TRACE(name + " window " + std::to_string(window.left) + "," +
                    std::to_string(window.bottom) + " " + std::to_string(window.right) + "," +
                    std::to_string(window.top));
       const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
@@ -567,7 +561,7 @@ TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
         for (int x = clip.left(); x <= clip.right(); ++x) differing += walk.pixel(x, y) != part.pixel(x, y);
       EXPECT_EQ(differing, 0);
     }
-  }
+  });
   EXPECT_GT(drawings, 0);
 }
 
