@@ -222,7 +222,13 @@ CDataMoji* CTORMELINDoc::AddTextWithCurrentStyle(std::unique_ptr<CDataMoji> text
   t.endY = caller.endY;
   t.text = caller.text;
   t.ComputeExtent(blocks, nullptr);
+  // The placement works the angle out again from the laid-out end points,
+  // through radians and back into 0 to 360, a little off the degrees the
+  // template holds (-3 came back as about 357): unturned, a plain text keeps
+  // them as they are.
+  const double degrees = t.angle;
   Place(t, x, y, angleRad, 1.0, 1.0);
+  if (angleRad == 0.0 && t.isImageText == 0) t.angle = degrees;
   Append(std::move(text));
   return &t;
 }

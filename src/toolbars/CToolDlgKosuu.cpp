@@ -43,12 +43,17 @@ void CToolDlgKosuu::SetAngleText(std::string text) {
 }
 
 void CToolDlgKosuu::OnAngle(FieldEvent event) {
-  std::string text;
-  if (event == FieldEvent::EditChanged || !EventText(Angle, event, text)) return;
-  if (event == FieldEvent::FocusLost) AngleText = text;
-  TextAngle = TypedNumber(text);
-  Countdown(0);
-  Refresh();
+  // The count texts take the angle when the field is left, not while it is
+  // typed.
+  if (event != FieldEvent::EditChanged) TakeAngle(event);
+}
+
+void CToolDlgKosuu::OnAngleEnter() { TakeAngle(std::nullopt); }
+
+void CToolDlgKosuu::TakeAngle(std::optional<FieldEvent> event) {
+  const AngleTake take = TakeTextAngle(Angle, AngleText, event, &TextAngle);
+  if (take == AngleTake::Taken) Countdown(0);
+  if (take != AngleTake::Nothing) Refresh();
 }
 
 void CToolDlgKosuu::OnVerticalText(bool checked) {

@@ -5,6 +5,7 @@
 /// The angle is the count texts' own: it starts at 60 and leaves the angle
 /// of the texts the text tools write alone, as their page leaves it.
 
+#include <optional>
 #include <string>
 
 #include "toolbars/QuantityPageBase.h"
@@ -28,9 +29,16 @@ class CToolDlgKosuu : public QuantityPageBase {
   void SetSpec(const std::string& spec) override;
   /// Shows the angle text and makes its value the count texts' angle.
   void SetAngleText(std::string text);
+  /// The angle chosen, left or entered becomes the count texts' angle in
+  /// degrees as typed; a text that is no number is refused, and Enter adds
+  /// the angles taken to the list (see `TakeTextAngle`).
   void OnAngle(FieldEvent event);
+  void OnAngleEnter();
   void OnVerticalText(bool checked);
   /// The style menu's choice (0 free size, 1 to 10 the kinds).
   void SetTextStyle(int style);
   int CurrentStyle() const;
+
+ private:
+  void TakeAngle(std::optional<FieldEvent> event);
 };

@@ -1,6 +1,5 @@
 #include "toolbars/CToolDlgMoji.h"
 
-#include "geometry/util/Expression.h"
 #include "model/CTORMELINDoc.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/PageValues.h"
@@ -46,14 +45,14 @@ bool CToolDlgMoji::OnInputEnter() {
   return taken;
 }
 
-void CToolDlgMoji::OnAngle(FieldEvent event) {
-  std::string text;
-  if (!EventText(Angle, event, text)) return;
-  if (event != FieldEvent::SelectionChanged) AngleText = text;
-  Records().TextTemplate.angle = TypedNumber(text);
-  if (event == FieldEvent::FocusLost) Angle.SetText(AngleText);
-  Countdown(0);
-  Refresh();
+void CToolDlgMoji::OnAngle(FieldEvent event) { TakeAngle(event); }
+
+void CToolDlgMoji::OnAngleEnter() { TakeAngle(std::nullopt); }
+
+void CToolDlgMoji::TakeAngle(std::optional<FieldEvent> event) {
+  const AngleTake take = TakeTextAngle(Angle, AngleText, event, &Records().TextTemplate.angle);
+  if (take == AngleTake::Taken) Countdown(0);
+  if (take != AngleTake::Nothing) Refresh();
 }
 
 void CToolDlgMoji::OnVertical(bool checked) {

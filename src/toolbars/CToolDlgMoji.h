@@ -3,6 +3,7 @@
 /// newest first), its angle, style, anchor and vertical writing, all the
 /// main frame's current text settings that new texts take.
 
+#include <optional>
 #include <string>
 
 #include "toolbars/ComboList.h"
@@ -32,9 +33,12 @@ class CToolDlgMoji : public ToolPage {
   /// Enter in the input field: the typed text goes to the front of the
   /// history; true when the current command took the Enter.
   bool OnInputEnter();
-  /// The angle's first value (0 for "(無指定)" and invalid texts) becomes
-  /// the template's angle in degrees.
+  /// The angle chosen, typed, left or entered becomes the template's angle
+  /// in degrees as typed; a text that is no number is refused when the
+  /// field is left and at Enter, which adds the angles taken to the list
+  /// (see `TakeTextAngle`).
   void OnAngle(FieldEvent event);
+  void OnAngleEnter();
   /// A click on "縦字".
   void OnVertical(bool checked);
 
@@ -57,4 +61,7 @@ class CToolDlgMoji : public ToolPage {
   int CurrentStyle() const;
   /// The anchor dialog was confirmed.
   void ApplyAnchor(const TextAnchorSettings& settings);
+
+ private:
+  void TakeAngle(std::optional<FieldEvent> event);
 };

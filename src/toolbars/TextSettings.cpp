@@ -1,7 +1,10 @@
 #include "toolbars/TextSettings.h"
 
+#include "geometry/util/Expression.h"
+#include "geometry/util/Messages.h"
 #include "model/CDataMoji.h"
 #include "model/CTORMELINDoc.h"
+#include "toolbars/ComboList.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/PageValues.h"
 #include "toolbars/ToolPage.h"
@@ -85,4 +88,30 @@ void ApplyTextAnchor(MainFrameRecords& records, CTORMELINDoc& doc, const TextAnc
   doc.BaseOffsetX = settings.offsetX;
   doc.BaseOffsetY = settings.offsetY;
   MarkDrawingSettingsChanged(doc);
+}
+
+bool ReadTextAngle(std::string_view text, double* degrees) {
+  if (text == kUnspecified || TrimBlanks(std::string(text)).empty()) {
+    *degrees = 0.0;
+    return true;
+  }
+  return ReadTypedNumber(text, degrees);
+}
+
+AngleTake TakeTextAngle(ComboList& list, std::string& kept, std::optional<FieldEvent> event, double* degrees) {
+  const bool typed = !event || *event != FieldEvent::SelectionChanged;
+  if (event == FieldEvent::DropDownClosed || (!typed && list.Selected() < 0)) return AngleTake::Nothing;
+  const std::string text = typed ? list.Text() : list.SelectedText();
+  double read = 0.0;
+  if (!ReadTextAngle(text, &read)) {
+    // A text half typed ("-", "ー") is left to the typing.
+    if (event && *event != FieldEvent::FocusLost) return AngleTake::Nothing;
+    MessagePrintf("角度は数値で指定してください。");
+    list.SetText(kept);
+    return AngleTake::Refused;
+  }
+  *degrees = read;
+  if (typed) kept = text;
+  if (!event) list.AddTypedText();
+  return AngleTake::Taken;
 }

@@ -4,9 +4,14 @@
 /// with the document's text kinds, free size and anchor offsets.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "toolbars/ToolPage.h"
 
 class CDataMoji;
+class ComboList;
 class CTORMELINDoc;
 struct CJwwHeader;
 struct MainFrameRecords;
@@ -57,3 +62,29 @@ TextAnchorSettings CurrentTextAnchor(const MainFrameRecords& records, const CJww
 /// The anchor becomes the current anchor, the offsets the document's; the
 /// drawing is marked modified (one undo step) when the offsets changed.
 void ApplyTextAnchor(MainFrameRecords& records, CTORMELINDoc& doc, const TextAnchorSettings& settings);
+
+/// A text angle typed into the text page's or the count page's angle
+/// field, in degrees as typed: a number as the fields read one
+/// (`ReadTypedNumber`: full-width forms, the minus keys of an input method,
+/// an expression such as 30+15), or 0 for "(無指定)" and a blank field.
+/// False for a text that is no number ("abc").
+bool ReadTextAngle(std::string_view text, double* degrees);
+
+/// What became of an angle field's text.
+enum class AngleTake {
+  /// No item chosen, the list closed, or a text typed that does not read
+  /// (yet): everything stays.
+  Nothing,
+  Taken,
+  /// Told and shown as it was.
+  Refused,
+};
+/// The text page's and the count page's angle field at one of its events,
+/// or at Enter (no event): the item chosen or the text shown is read
+/// (`ReadTextAngle`).  Taken: `*degrees` becomes the angle, a typed text
+/// becomes the field's kept text, and Enter adds it to the list when it is
+/// new.  A text that is no number is refused when focus leaves the field
+/// and at Enter: "角度は数値で指定してください。" is told and the field
+/// shows its kept text again; nothing is added to the list.  `*degrees`
+/// changes only when the angle is taken.
+AngleTake TakeTextAngle(ComboList& list, std::string& kept, std::optional<FieldEvent> event, double* degrees);

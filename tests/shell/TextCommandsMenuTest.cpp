@@ -31,6 +31,9 @@
 #include "shell/ShellTestSupport.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
+#include "support/TypingSupport.h"
+#include "toolbars/CToolDialogbar.h"
+#include "toolbars/ComboList.h"
 #include "toolbars/ui/PageWidget.h"
 #include "toolbars/ui/ToolDialogbarWidget.h"
 
@@ -225,6 +228,73 @@ TEST_F(TextCommandsMenuTest, AnglesTypedWithAnInputMethodsMinusTurnTheTextsTheOt
     EXPECT_EQ(angles[i].first, i % 2 ? "照明－－1" : minus[i / 2]);
     EXPECT_NEAR(std::fmod(angles[i].second + 360.0, 360.0), 330.0, 1e-9) << angles[i].first;
   }
+}
+
+// The angles typed into the text page and the count page and entered or
+// left: a number is taken as typed (the saved texts hold 60, not
+// 59.99999999999989) and Enter adds it to the list; a text that is no
+// number is told and leaves the angle, the field and the list as they were.
+TEST_F(TextCommandsMenuTest, TypedAnglesAreTakenAsTypedAndOnlyNumbersJoinTheList) {
+  const std::string refused = "角度は数値で指定してください。";
+  struct Case {
+    const char* typed;
+    bool entered;  // else left for the view
+    const char* shown;
+  };
+  // Each case writes a text, or a count, at the angle then in force.
+  const auto run = [&](const char* item, const char* page, const char* writing, const Case& c, int y) {
+    SCOPED_TRACE(std::string(page) + " " + c.typed);
+    MenuItem(item)->trigger();
+    QWidget* widget = frame->findChild<QWidget*>(QString::fromUtf8(page));
+    ASSERT_NE(widget, nullptr);
+    auto* angle = widget->findChild<QComboBox*>(QStringLiteral("Angle"));
+    ASSERT_NE(angle, nullptr);
+    if (writing)
+      testsupport::TypeInto(widget->findChild<QComboBox*>(QStringLiteral("TextInput"))->lineEdit(),
+                            QString::fromUtf8(writing));
+    sink.messages.clear();
+    testsupport::TypeInto(angle->lineEdit(), QString::fromUtf8(c.typed));
+    if (c.entered) QTest::keyClick(angle->lineEdit(), Qt::Key_Return);
+    View().setFocus();
+    EXPECT_EQ(angle->currentText().toStdString(), c.shown);
+    EXPECT_EQ(sink.messages, c.shown == std::string(c.typed) ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{refused});
+    Click({300, y});
+  };
+  const Case textCases[] = {
+      {"60", true, "60"},   {"6", true, "6"},
+      {"-3", true, "-3"},   {"abc", true, "-3"},
+      {"ー１２．５", true, "ー１２．５"}, {"xyz", false, "-12.5"},
+  };
+  int y = 100;
+  for (const Case& c : textCases) {
+    ASSERT_NO_FATAL_FAILURE(run("文字 (&T)", "CToolDlgMoji", c.typed, c, y));
+    y += 40;
+  }
+  frame->Tools().Pages().Kosuu.Name.Type("照明");
+  frame->Tools().Pages().Kosuu.Spec.Type("");
+  const Case countCases[] = {{"abc", true, "60"}, {"7.5", true, "7.5"}, {"xyz", false, "7.5"}};
+  for (const Case& c : countCases) {
+    ASSERT_NO_FATAL_FAILURE(run("個数 (&1)", "CToolDlgKosuu", nullptr, c, y));
+    y += 40;
+  }
+
+  const auto listed = [](const ComboList& list) {
+    std::vector<std::string> texts;
+    for (const ComboItem& item : list.Items()) texts.push_back(item.text);
+    return texts;
+  };
+  std::vector<std::string> presets = {"(無指定)", "45", "60", "90", "120", "150", "180", "-30", "-45", "-60", "-90"};
+  std::vector<std::string> textList = presets;
+  textList.insert(textList.end(), {"6", "-3", "ー１２．５"});
+  EXPECT_EQ(listed(frame->Tools().Pages().Moji.Angle), textList);
+  presets.push_back("7.5");
+  EXPECT_EQ(listed(frame->Tools().Pages().Kosuu.Angle), presets);
+
+  const auto saved = SaveAndRead("typed-angles.jww");
+  std::vector<double> angles;
+  for (const CDataMoji* text : Texts(*saved)) angles.push_back(text->angle);
+  EXPECT_EQ(angles, (std::vector<double>{60, 6, -3, -3, -12.5, -12.5, 60, 7.5, 7.5}));
 }
 
 TEST_F(TextCommandsMenuTest, RetypingPassesOverTextsOfProtectedLayers) {

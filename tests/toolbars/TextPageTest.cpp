@@ -3,8 +3,11 @@
 // and the anchor with its offsets.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/CDataMoji.h"
 #include "support/FakeToolHost.h"
+#include "support/RecordingSink.h"
 #include "toolbars/TextSettings.h"
 
 namespace {
@@ -98,6 +101,45 @@ TEST_F(TextPage, StylesCountModuloTenThousandAndAKindBeyondTenIsOne) {
   tools.hasDocument = false;
   text.SetTextStyle(5, nullptr);
   EXPECT_EQ(tools.records.TextKindNumber, 0);
+}
+
+// The angle field takes a text that reads as a number, "(無指定)" and a
+// blank as they are typed; a text half typed waits, one that is no number
+// is told when the field is left or entered, and the angle, the field and
+// the list stay as they were.
+TEST_F(TextPage, TheAngleTakesOnlyTextsThatRead) {
+  testsupport::RecordingSink sink;
+  const std::size_t presets = static_cast<std::size_t>(text.Angle.Count());
+  const struct {
+    const char* typed;
+    std::optional<FieldEvent> event;  // none: Enter
+    double angle;
+    const char* shown;
+    bool told;
+  } cases[] = {
+      {"30", FieldEvent::EditChanged, 30, "30", false},
+      {"-", FieldEvent::EditChanged, 30, "-", false},
+      {"abc", FieldEvent::EditChanged, 30, "abc", false},
+      {"abc", FieldEvent::FocusLost, 30, "30", true},
+      {"xyz", std::nullopt, 30, "30", true},
+      {"", FieldEvent::EditChanged, 0, "", false},
+      {"(無指定)", FieldEvent::FocusLost, 0, "(無指定)", false},
+      {"－７．５", std::nullopt, -7.5, "－７．５", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sink.messages.clear();
+    text.Angle.Type(c.typed);
+    if (c.event)
+      text.OnAngle(*c.event);
+    else
+      text.OnAngleEnter();
+    EXPECT_EQ(tools.records.TextTemplate.angle, c.angle);
+    EXPECT_EQ(text.Angle.Text(), c.shown);
+    EXPECT_EQ(sink.messages.size(), c.told ? 1u : 0u);
+  }
+  ASSERT_EQ(static_cast<std::size_t>(text.Angle.Count()), presets + 1);
+  EXPECT_EQ(text.Angle.ItemText(static_cast<int>(presets)), "－７．５");
 }
 
 TEST_F(TextPage, VerticalAngleAndAnchor) {

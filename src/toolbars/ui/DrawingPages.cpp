@@ -129,7 +129,11 @@ PageWidget* MakeMojiPage(ToolHost& host, PageDialogs& dialogs, const PageMetrics
   page->Place(style, 3, 2, 124, 12, [style] { style->update(); });
   page->Group();
   page->Label("角度", 132, 3, 17, 8);
-  page->Combo(text.Angle, 151, 1, 43, [&text](FieldEvent e) { text.OnAngle(e); });
+  FlatCombo* angle = page->Combo(text.Angle, 151, 1, 43, [&text](FieldEvent e) { text.OnAngle(e); },
+                                 [&text] { text.OnAngleEnter(); });
+  angle->setObjectName(QStringLiteral("Angle"));
+  // The page adds only the angles it takes.
+  angle->AppendOnEnter = false;
   page->Group();
   auto* anchor = new CMojiKitenBtn(host, page);
   QObject::connect(anchor, &QPushButton::clicked, page, [&host, &dialogs] { ChooseTextAnchor(host, dialogs); });

@@ -49,8 +49,11 @@ PageWidget* MakeKosuuPage(ToolHost& host, PageDialogs& dialogs, const PageMetric
   page->Combo(count.Unit, 556, 1, 62, [](FieldEvent) {})->setObjectName(QStringLiteral("Unit"));
   page->Group();
   page->Label("角度", 638, 3, 17, 8);
-  page->Combo(count.Angle, 657, 1, 43, [&count](FieldEvent e) { count.OnAngle(e); })
-      ->setObjectName(QStringLiteral("Angle"));
+  FlatCombo* angle = page->Combo(count.Angle, 657, 1, 43, [&count](FieldEvent e) { count.OnAngle(e); },
+                                  [&count] { count.OnAngleEnter(); });
+  angle->setObjectName(QStringLiteral("Angle"));
+  // The page adds only the angles it takes.
+  angle->AppendOnEnter = false;
   // The text settings: a second row.
   page->Group(20);
   auto* style = new CMojiStyleBtn(host, metrics.paletteColor, page);
