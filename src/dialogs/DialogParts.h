@@ -21,6 +21,8 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog, const char* okText);
 /// editable lists complete the field with the first item that begins with
 /// what is typed (1 became 1.5) and take a text that differs from an item
 /// in letter case only for that item.  Nothing typed is added to the list.
+/// The arrow keys, the wheel and type-ahead in the open list go on from the
+/// value the field shows (see `PresetPositionOf`).
 void EditableAsTyped(QComboBox& list);
 
 /// Fills a list with one unchecked check box item per text, in order.

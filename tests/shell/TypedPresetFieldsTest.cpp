@@ -6,6 +6,7 @@
 // settings files.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,15 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswers.h"
 #include "dialogs/CInputBox.h"
+#include "geometry/util/Messages.h"
+#include "model/CDataMoji.h"
 #include "model/CSunpouZokusei.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStatusBar2.h"
 #include "shell/FrameIds.h"
 #include "shell/ViewSettings.h"
 #include "support/TypingSupport.h"
+#include "toolbars/CToolDialogbar.h"
 #include "toolbars/MainFrameRecords.h"
 #include "toolbars/SunpouAttributeFiles.h"
 #include "toolbars/ui/FlatCombo.h"
@@ -34,6 +38,7 @@ namespace {
 using shelltest::Press;
 using shelltest::WhenModal;
 using testsupport::ChooseFromList;
+using testsupport::TurnWheel;
 using testsupport::TypeInto;
 
 class TypedPresetFieldsTest : public shelltest::MainFrameTest {
@@ -45,6 +50,45 @@ class TypedPresetFieldsTest : public shelltest::MainFrameTest {
   void ClickPane(int pane) {
     CStatusBar2& bar = frame->StatusBar();
     QTest::mouseClick(bar.PaneWidget(bar.PositionOf(pane)), Qt::LeftButton);
+  }
+
+  /// How a user steps through a list: keys and the wheel on the field, or
+  /// in the list opened with F4 type-ahead, Up, or Enter alone, each then
+  /// closing it with Enter.
+  enum class Step { Down, Up, WheelTowards, WheelAway, OpenAndType, OpenUp, OpenEnter };
+  static void StepThrough(QComboBox& field, Step step, const char* typed = nullptr) {
+    QAbstractItemView* list = field.view();
+    const auto open = [&] {
+      QTest::keyClick(&field, Qt::Key_F4);
+      ASSERT_TRUE(list->isVisible());
+    };
+    switch (step) {
+      case Step::Down:
+        QTest::keyClick(&field, Qt::Key_Down);
+        break;
+      case Step::Up:
+        QTest::keyClick(&field, Qt::Key_Up);
+        break;
+      case Step::WheelTowards:
+        TurnWheel(*field.lineEdit(), -1);
+        break;
+      case Step::WheelAway:
+        TurnWheel(*field.lineEdit(), 1);
+        break;
+      case Step::OpenAndType:
+        open();
+        QTest::keyClicks(list, QString::fromUtf8(typed));
+        break;
+      case Step::OpenUp:
+        open();
+        QTest::keyClick(list, Qt::Key_Up);
+        break;
+      case Step::OpenEnter:
+        open();
+        break;
+    }
+    if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
   }
 };
 
@@ -106,6 +150,101 @@ TEST_F(TypedPresetFieldsTest, TheInputBoxesTakeWhatWasTyped) {
     EXPECT_EQ(record->Mojitaka, 1.0);
     EXPECT_EQ(record->SunpouMojitaka1, 1.0);
   }
+}
+
+// The factor and text size boxes step from the value they show, at a
+// preset, between two or beyond the ends: with the arrow keys and the wheel
+// on the field, and with type-ahead, the arrow keys and Enter in the open
+// list; OK stores what the field then shows.
+TEST_F(TypedPresetFieldsTest, TheInputBoxesStepFromTheValueShown) {
+  CSunpouZokusei& pipe = frame->Records.PipeAttributes;
+  const struct {
+    const char* item;
+    double* value;  // the value the box shows
+    double start;
+    Step step;
+    const char* typed;  // type-ahead in the open list, then Enter
+    const char* shown;
+  } cases[] = {
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 2.5, Step::Down, nullptr, "3"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 3.5, Step::Down, nullptr, "4"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 3.5, Step::Up, nullptr, "3"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 3.5, Step::WheelTowards, nullptr, "4"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 3.5, Step::WheelAway, nullptr, "3"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 3.5, Step::OpenUp, nullptr, "3"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 3.5, Step::OpenEnter, nullptr, "3.5"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 1.2, Step::OpenAndType, "1", "1.5"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 1.2, Step::Up, nullptr, "1.2"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 10, Step::Down, nullptr, "10.0"},
+      {"書込文字サイズ (&Y)", &pipe.SunpouMojitaka1, 10, Step::OpenAndType, "1", "1.5"},
+      {"集計表の倍率 (&X)", &pipe.HyouBairitsu, 2.5, Step::Down, nullptr, "2.5"},
+      {"集計表の倍率 (&X)", &pipe.HyouBairitsu, 2.5, Step::Up, nullptr, "2.0"},
+      {"立上線長さの倍率 (&Z)", &pipe.TachiagariBairitsu, 0.1, Step::Down, nullptr, "0.2"},
+      {"立上線長さの倍率 (&Z)", &pipe.TachiagariBairitsu, 1.2, Step::WheelTowards, nullptr, "1.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.start) + " " + std::to_string(static_cast<int>(c.step)));
+    *c.value = c.start;
+    std::string shown;
+    WhenModal([&](QDialog& dialog) {
+      QComboBox* field = dynamic_cast<CInputBox&>(dialog).Combo();
+      StepThrough(*field, c.step, c.typed);
+      shown = field->currentText().toStdString();
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+    MenuItem(c.item)->trigger();
+    EXPECT_EQ(shown, c.shown);
+    // The text shown as it was keeps the value; another is stored.
+    EXPECT_EQ(*c.value, shown == FormatString("%.1f", c.start) ? c.start : std::stod(c.shown));
+  }
+
+  ASSERT_TRUE(frame->close());
+  CSunpouZokusei general;
+  ASSERT_EQ(LoadSunpouFile(general, SunpouFile::General), 1);
+  EXPECT_EQ(general.SunpouMojitaka1, 1.5);
+  EXPECT_EQ(general.HyouBairitsu, 2.0);
+  EXPECT_EQ(general.TachiagariBairitsu, 1.3);
+}
+
+// The text page's and the count page's angle lists step from the angle
+// typed, in the list's order (..., 150, 180, -30, -45, ...); the next text
+// takes the angle stepped to.
+TEST_F(TypedPresetFieldsTest, TheOptionPagesListsStepFromTheValueShown) {
+  const struct {
+    const char* item;
+    const char* page;
+    const char* typed;
+    Step step;
+    const char* shown;
+  } cases[] = {
+      {"個数 (&1)", "CToolDlgKosuu", "100", Step::Down, "120"},
+      {"文字 (&T)", "CToolDlgMoji", "50", Step::WheelAway, "45"},
+      {"文字 (&T)", "CToolDlgMoji", "200", Step::Up, "180"},
+      {"文字 (&T)", "CToolDlgMoji", "-40", Step::Down, "-45"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + c.typed);
+    MenuItem(c.item)->trigger();
+    auto* field = frame->findChild<QWidget*>(QString::fromUtf8(c.page))->findChild<FlatCombo*>(QStringLiteral("Angle"));
+    ASSERT_NE(field, nullptr);
+    TypeInto(field->lineEdit(), QString::fromUtf8(c.typed));
+    StepThrough(*field, c.step);
+    EXPECT_EQ(field->currentText().toStdString(), c.shown);
+    EXPECT_EQ(field->List().Text(), c.shown);
+  }
+  EXPECT_EQ(frame->Tools().Pages().Kosuu.TextAngle, 120.0);
+  EXPECT_EQ(frame->Records.TextTemplate.angle, -45.0);
+
+  TypeInto(frame->findChild<QWidget*>(QStringLiteral("CToolDlgMoji"))
+               ->findChild<QComboBox*>(QStringLiteral("TextInput"))
+               ->lineEdit(),
+           QStringLiteral("配管"));
+  QTest::mouseClick(&View(), Qt::LeftButton, {}, {300, 300});
+  const auto saved = SaveAndRead("stepped-angle.jww");
+  std::vector<double> angles;
+  for (const auto& entity : saved->entities)
+    if (auto* text = dynamic_cast<const CDataMoji*>(entity.get())) angles.push_back(text->angle);
+  EXPECT_EQ(angles, std::vector<double>{-45.0});
 }
 
 // The print area's six header and footer boxes keep a text typed short of

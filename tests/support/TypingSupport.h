@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace testsupport {
 
@@ -57,6 +58,15 @@ inline void ChooseFromList(QComboBox& list, const QString& item) {
   ASSERT_TRUE(view->isVisible());
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
   ASSERT_FALSE(view->isVisible());
+}
+
+/// Turns the mouse wheel over the middle of the widget: `notches` away
+/// from the user (positive) or towards the user (negative).
+inline void TurnWheel(QWidget& widget, int notches) {
+  const QPointF at = QRectF(widget.rect()).center();
+  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &wheel);
 }
 
 }  // namespace testsupport
