@@ -276,7 +276,8 @@ class CMainFrame : public QMainWindow,
   const TDPalette* ViewPalette() const override;
   CCableList* CableCatalogue() override { return &Records.Cables; }
   void PenTableChanged(bool) override {}
-  void CableCatalogueChanged() override {}
+  /// The wiring page lists the catalogue a drawing's wiring file brought.
+  void CableCatalogueChanged() override;
   int SavedSubItemRowCount() const override { return Records.SubItemRowCount; }
   std::string WindowTitle() const override;
   void SetWindowTitle(const std::string& title) override;

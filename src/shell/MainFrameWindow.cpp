@@ -238,6 +238,9 @@ void CMainFrame::ShowDuctFittingTools() {
   tools_->Pages().ShowSunpou_d_fuzoku();
   ShowOnlySummaryBar(DuctBar);
 }
+void CMainFrame::CableCatalogueChanged() {
+  if (tools_) tools_->Pages().SunpouHaisen.ReloadLists();
+}
 void CMainFrame::ShowWiringTools() {
   tools_->Pages().SunpouHaisen.PackCodes();
   tools_->Pages().SunpouHaisen.ClearBasePoint();

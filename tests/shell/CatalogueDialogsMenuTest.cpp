@@ -144,6 +144,54 @@ TEST_F(CatalogueDialogsMenuTest, TheWiringPagesCableEditorAddsOnOkOnlyAndTheDraw
   EXPECT_EQ(reread.GetAt(before).name, "自作ケーブル");
 }
 
+// A drawing whose wiring file's highest cable, 10099, sits just below the
+// conduits' numbers (an older or hand-edited file): the page's "編" and
+// its "追加" propose the first number that no cable, conduit or place has,
+// 10112, and take it without a word; the drawing's saved wiring file holds
+// the added cable.
+TEST_F(CatalogueDialogsMenuTest, TheCableEditorsAddProposesANumberNoConduitHasAndTheWiringFileKeepsIt) {
+  const std::filesystem::path drawing = dir / "older.jww", wiring = dir / "older.es1";
+  prompts.saveAs = drawing.string();
+  ASSERT_TRUE(frame->Lifecycle().SaveAs());
+  CMaterialList older;
+  older.AddEntry(10098, 3, "IV1.6mm", 123, 15, {});
+  older.AddEntry(10099, 3, "IV2.0mm", 123, 15, {});
+  ASSERT_TRUE(older.SaveToFile(wiring.string()));
+  ASSERT_TRUE(frame->Lifecycle().OpenDocument(drawing.string()));
+  ASSERT_EQ(frame->Records.Cables.GetCount(), 2u);
+  // The wiring page lists the drawing's cables.
+  auto* cables = frame->ToolPagesWidget()->Page(ToolPageId::SunpouHaisen)->findChild<QComboBox*>("Cable");
+  ASSERT_NE(cables, nullptr);
+  EXPECT_EQ(cables->count(), 2);
+  EXPECT_GE(cables->findText(QStringLiteral("IV2.0mm")), 0);
+
+  QToolButton* edit = PageButton(ToolPageId::SunpouHaisen, "配線の編集");
+  ASSERT_NE(edit, nullptr);
+  int proposed = 0;
+  OnModal<CSetCBMPenWidthLinksColorNo>([&proposed](CSetCBMPenWidthLinksColorNo& editor) {
+    editor.nameDialog = [&proposed](QWidget*, const CableNameValues& values, const std::vector<CableComponentChoice>&) {
+      proposed = values.number;
+      CableNameValues answer = values;
+      answer.name = "自作ケーブル";
+      return std::optional<CableNameValues>(answer);
+    };
+    editor.addButton->click();
+    EXPECT_EQ(editor.grid->model()->rowCount(), 3);
+    editor.accept();
+  });
+  edit->click();
+  EXPECT_EQ(proposed, 10112);
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  ASSERT_NE(frame->Records.Cables.FindByNo(10112), nullptr);
+
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CCableList reread;
+  ASSERT_EQ(reread.LoadFromFile(wiring.string()), 1);
+  ASSERT_EQ(reread.GetCount(), 3u);
+  EXPECT_EQ(reread.GetAt(2).number, 10112);
+  EXPECT_EQ(reread.GetAt(2).name, "自作ケーブル");
+}
+
 TEST_F(CatalogueDialogsMenuTest, TheCableGridTakesEditsInPlaceIntoTheCatalogueOnOk) {
   QToolButton* edit = PageButton(ToolPageId::SunpouHaisen, "配線の編集");
   ASSERT_NE(edit, nullptr);

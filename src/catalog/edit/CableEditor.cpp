@@ -24,10 +24,22 @@ std::optional<CableNameValues> CableEditor::ProposeAdd() {
     ErrorPrintf("%u は登録できここません", static_cast<unsigned>(highest));
     return std::nullopt;
   }
+  // The first number after the highest cable that the add takes: a
+  // conduit's or a place's beside it is passed over.
+  int number = highest + 1;
+  while (number <= CableNameRanges::kMaxNumber && Taken(static_cast<std::uint16_t>(number))) ++number;
+  if (number > CableNameRanges::kMaxNumber) {
+    ErrorPrintf("%u は登録できここません", static_cast<unsigned>(highest));
+    return std::nullopt;
+  }
   CableNameValues values;
-  values.number = highest + 1;
+  values.number = number;
   values.name = "未設定";
   return values;
+}
+
+bool CableEditor::Taken(std::uint16_t number) const {
+  return edited_.FindByNo(number) || (conduits_ && conduits_->FindByNo(number));
 }
 
 bool CableEditor::Add(const CableNameValues& values) {
@@ -35,9 +47,8 @@ bool CableEditor::Add(const CableNameValues& values) {
     ErrorPrintf("%s", kEmptyCableName);
     return false;
   }
-  const auto number = static_cast<std::uint16_t>(values.number);
-  if (values.number < 1 || values.number > CableNameRanges::kMaxNumber || edited_.FindByNo(number) ||
-      (conduits_ && conduits_->FindByNo(number))) {
+  if (values.number < 1 || values.number > CableNameRanges::kMaxNumber ||
+      Taken(static_cast<std::uint16_t>(values.number))) {
     ErrorPrintf("番号の重複で登録できません %d", values.number);
     return false;
   }

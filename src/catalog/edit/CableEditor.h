@@ -60,9 +60,10 @@ class CableEditor {
   int RowCount() const { return static_cast<int>(edited_.GetCount()); }
   const CIndexString& Row(int row) const { return edited_.GetAt(static_cast<std::size_t>(row)); }
 
-  /// "追加...": the proposal (highest number + 1, "未設定", width 15, colour
-  /// 200, no components); nothing, with "%u は登録できここません", when the
-  /// highest number is above 32000.
+  /// "追加...": the proposal (the first number after the highest that
+  /// neither the copy nor the conduits have, so one the add takes;
+  /// "未設定", width 15, colour 200, no components); nothing, with "%u は
+  /// 登録できここません", when the highest number is above 32000.
   std::optional<CableNameValues> ProposeAdd();
   /// Adds the dialog's entry with group code 3 and the components that name
   /// entries of the frame's catalogue.  False, with the box, for an empty
@@ -96,6 +97,9 @@ class CableEditor {
   std::vector<CableComponentChoice> ComponentChoices() const;
 
  private:
+  /// Whether the copy or the conduits have the number.
+  bool Taken(std::uint16_t number) const;
+
   CMaterialList& edited_;
   const CMaterialList& frame_;
   const CMaterialList* conduits_;

@@ -48,6 +48,36 @@ TEST_F(CableEditorTest, AddProposesTheNextFreeNumberAndTakesOnlyCataloguedCompon
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// A catalogue whose highest cable sits just below numbers of the conduits
+// or places (an older or hand-edited wiring file): "追加" proposes the
+// first number after it that no cable, conduit or place has, and the add
+// takes the proposal without a word.
+TEST_F(CableEditorTest, AddProposesANumberNoConduitOrPlaceHasAndTakesIt) {
+  const struct {
+    const char* name;
+    std::uint16_t highest;
+    int proposed;
+  } cases[] = {{"below the conduits", 10099, 10112},
+               {"below the places", 9999, 10011},
+               {"inside the conduits' block of 10300", 10299, 10428},
+               {"between two conduit blocks", 10112, 10113}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMaterialList older;
+    older.AddEntry(101, 1, "IE1.2mm", 123, 15, {});
+    older.AddEntry(c.highest, 3, "古い線", 200, 15, {});
+    CableEditor add(older, frame, &conduits);
+    const std::optional<CableNameValues> values = add.ProposeAdd();
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->number, c.proposed);
+    EXPECT_TRUE(add.Add(*values));
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.back();
+    ASSERT_EQ(add.RowCount(), 3);
+    EXPECT_EQ(add.Row(2).number, c.proposed);
+    sink.messages.clear();
+  }
+}
+
 TEST_F(CableEditorTest, RefusalsLeaveTheCopyAsItWas) {
   struct Case {
     const char* name;
