@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "catalog/CableWires.h"
 #include "catalog/MaterialList.h"
 #include "geometry/util/CompensatedSum.h"
 #include "geometry/util/Expression.h"
@@ -355,14 +356,21 @@ CElData Part(const CElData& h, const CIndexString& material, const CIndexString&
   return part;
 }
 
-// Notes component `no` of composite `cable` as one that the catalogue
-// lacks, each composite and each of its numbers once.
-void NoteUnlisted(std::vector<CElDataList::UnlistedComponents>& unlisted, const CIndexString& cable,
-                  std::uint16_t no) {
-  auto it = std::find_if(unlisted.begin(), unlisted.end(),
-                         [&](const CElDataList::UnlistedComponents& u) { return u.cable.number == cable.number; });
-  if (it == unlisted.end()) it = unlisted.insert(unlisted.end(), {cable, {}});
-  if (std::find(it->numbers.begin(), it->numbers.end(), no) == it->numbers.end()) it->numbers.push_back(no);
+// Notes what of composite `cable` its wires leave unopened, each
+// composite and each of its numbers once.
+void NoteUnopened(std::vector<CElDataList::UnopenedComponents>& unopened, const CIndexString& cable,
+                  const CableWires& wires) {
+  if (wires.unlisted.empty() && wires.looped.empty() && wires.tooMany.empty()) return;
+  auto it = std::find_if(unopened.begin(), unopened.end(),
+                         [&](const CElDataList::UnopenedComponents& u) { return u.cable.number == cable.number; });
+  if (it == unopened.end()) it = unopened.insert(unopened.end(), {cable, {}, {}, {}});
+  const auto add = [](std::vector<std::uint16_t>& to, const std::vector<std::uint16_t>& numbers) {
+    for (std::uint16_t n : numbers)
+      if (std::find(to.begin(), to.end(), n) == to.end()) to.push_back(n);
+  };
+  add(it->unlisted, wires.unlisted);
+  add(it->looped, wires.looped);
+  add(it->tooMany, wires.tooMany);
 }
 
 }  // namespace
@@ -612,27 +620,21 @@ void CElDataList::CollectNamePairs(CMaterialList& names, CElDataList& pairs) con
   }
 }
 
-std::vector<CElDataList::UnlistedComponents> CElDataList::ExpandCompositeCables(const CMaterialList& cables,
+std::vector<CElDataList::UnopenedComponents> CElDataList::ExpandCompositeCables(const CMaterialList& cables,
                                                                                const CMaterialList& places,
                                                                                const CMaterialList& forms) {
   std::vector<CElData> made;
-  std::vector<UnlistedComponents> unlisted;
-  // Wires: the components of a composite cable, or the cable itself, at the
+  std::vector<UnopenedComponents> unopened;
+  // Wires: the wires of a composite cable, or the cable itself, at the
   // installation place of the conduit's group code.
   for (const auto& h : mergedKey3_) {
     if (!Usable(h)) continue;
-    std::vector<std::uint16_t> linked;
-    h.GetIndex3().AppendLinks(linked);
+    const CableWires wires(h.GetIndex3(), cables);
+    NoteUnopened(unopened, h.GetIndex3(), wires);
     const CIndexString* place = FindByGroup(places, h.GetIndex4().groupCode);
-    if (!linked.empty()) {
-      for (std::uint16_t no : linked) {
-        const CIndexString* component = cables.FindByNo(no);
-        if (component && place) made.push_back(Part(h, *component, *place));
-        if (!component) NoteUnlisted(unlisted, h.GetIndex3(), no);
-      }
-    } else if (h.GetIndex4().groupCode != 0 && place) {
-      made.push_back(Part(h, h.GetIndex3(), *place));
-    }
+    if (!place || (!wires.Composite() && h.GetIndex4().groupCode == 0)) continue;
+    for (const CIndexString* wire : wires.Wires())
+      if (wire) made.push_back(Part(h, *wire, *place));
   }
   // Conduits (numbers from 10100 on; lower ones are bare places) with the
   // work form of entry 5's group code.
@@ -652,7 +654,7 @@ std::vector<CElDataList::UnlistedComponents> CElDataList::ExpandCompositeCables(
     if (!x.GetSizeText3().empty()) writer.AppendValue(j, 2, x.GetValue3());
   }
   groups.ApplyTo(expanded_, 4);
-  return unlisted;
+  return unopened;
 }
 
 std::string CElDataList::FormatValue(double value) { return FormatDecimalValue(value); }

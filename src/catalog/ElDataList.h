@@ -91,22 +91,25 @@ class CElDataList {
   /// entry 2 to `names` (without a duplicate check) and a record named by
   /// that pair to the raw list of `pairs`.  Neither target is emptied.
   void CollectNamePairs(CMaterialList& names, CElDataList& pairs) const;
-  /// A composite cable with the numbers of its components that a catalogue
-  /// lacks.
-  struct UnlistedComponents {
+  /// A composite cable with the numbers of its components that could not
+  /// be opened into wires (`CableWires`): those a catalogue lacks, those
+  /// that link back to a composite being opened, and those nested too deep
+  /// or past the most wires.
+  struct UnopenedComponents {
     /// The composite cable as the records hold it.
     CIndexString cable;
-    std::vector<std::uint16_t> numbers;
+    std::vector<std::uint16_t> unlisted, looped, tooMany;
   };
-  /// List 5 from list 4: each composite cable split into its component wires
-  /// (looked up in `cables`, the catalogue the records' cables come from,
-  /// so that a component is named and found as that catalogue has it) at
+  /// List 5 from list 4: each composite cable opened into its wires
+  /// (`CableWires`: a composite among its components opened in turn,
+  /// looked up in `cables`, the catalogue the records' cables come from,
+  /// so that a wire is named and found as that catalogue has it) at
   /// the installation place of its conduit's group code (the first entry of
   /// `places` with that group code), each plain cable at that place (none
   /// for group 0), and each conduit numbered 10100 or more with the work
   /// form of entry 5's group code (in `forms`); a component, place or work
-  /// form the lists lack gives no record; the components that `cables`
-  /// lacks are returned, each composite cable once (in list-4 order) with
+  /// form the lists lack gives no record; the components that could not be
+  /// opened are returned, each composite cable once (in list-4 order) with
   /// each such number once (in link order).  One record per material and
   /// place or work form, its
   /// texts the values of its parts (each part's first, second and third
@@ -117,7 +120,7 @@ class CElDataList {
   /// cable of two wires total 10/3, 3.33333333333333, where their 15-digit
   /// texts 1.66666666666667 add up to 3.33333333333334), which the texts
   /// read back as.
-  std::vector<UnlistedComponents> ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places,
+  std::vector<UnopenedComponents> ExpandCompositeCables(const CMaterialList& cables, const CMaterialList& places,
                                                         const CMaterialList& forms);
 
   /// The text of a value of the wiring sums, wherever one is shown,

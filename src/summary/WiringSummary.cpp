@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "catalog/CableList.h"
+#include "catalog/CableWires.h"
 #include "catalog/DengenList.h"
 #include "catalog/KNoList.h"
 #include "catalog/PipeList.h"
@@ -196,7 +197,7 @@ void WiringSummary::ResetTotalTable() {
 
 std::string WiringSummary::CollectWiring(const SummarySources& sources, int* skipped) {
   if (skipped) *skipped = 0;
-  unlisted_.clear();
+  unopened_.clear();
   if (!sources.doc || !sources.powerSources || !sources.circuits || !sources.cables || !sources.conduits ||
       !sources.workForms)
     return {};
@@ -276,15 +277,29 @@ std::string WiringSummary::CollectWiring(const SummarySources& sources, int* ski
   return title;
 }
 
-std::string WiringSummary::UnlistedComponentsNotice() const {
-  if (unlisted_.empty()) return {};
-  std::string listed;
-  for (const CElDataList::UnlistedComponents& u : unlisted_) {
-    if (!listed.empty()) listed += "／";
-    listed += std::to_string(u.cable.number) + " " + u.cable.name + " の ";
-    for (std::size_t i = 0; i < u.numbers.size(); ++i) listed += (i ? "、" : "") + std::to_string(u.numbers[i]);
+std::string WiringSummary::UnopenedComponentsNotice() const {
+  using Numbers = std::vector<std::uint16_t> CElDataList::UnopenedComponents::*;
+  const struct {
+    Numbers numbers;
+    const char* what;
+  } reasons[] = {{&CElDataList::UnopenedComponents::unlisted, "目録にない"},
+                 {&CElDataList::UnopenedComponents::looped, "内容が循環する"},
+                 {&CElDataList::UnopenedComponents::tooMany, "入れ子が深すぎるか線が多すぎる"}};
+  std::string told;
+  for (const auto& reason : reasons) {
+    std::string listed;
+    for (const CElDataList::UnopenedComponents& u : unopened_) {
+      const std::vector<std::uint16_t>& numbers = u.*reason.numbers;
+      if (numbers.empty()) continue;
+      if (!listed.empty()) listed += "／";
+      listed += std::to_string(u.cable.number) + " " + u.cable.name + " の ";
+      for (std::size_t i = 0; i < numbers.size(); ++i) listed += (i ? "、" : "") + std::to_string(numbers[i]);
+    }
+    if (listed.empty()) continue;
+    if (!told.empty()) told += "。";
+    told += std::string(reason.what) + "複合ケーブルの内容を集計から除きました（" + listed + "）";
   }
-  return "目録にない複合ケーブルの内容を集計から除きました（" + listed + "）";
+  return told;
 }
 
 /// What the cross views take from the subtotal rows: the pairs of power
@@ -362,7 +377,7 @@ void WiringSummary::BuildCircuitCross(const SummarySources& sources, const Cross
 void WiringSummary::BuildGrandTotal(const SummarySources& sources) {
   SummaryGrid& grid = grids_[kGrandTotalView];
   grid.DeleteDataRows();
-  unlisted_ = Collection.ExpandCompositeCables(*sources.cables, *sources.conduits, *sources.workForms);
+  unopened_ = Collection.ExpandCompositeCables(*sources.cables, *sources.conduits, *sources.workForms);
   for (const CElData& material : Collection.Expanded()) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, material.GetIndex3(), material.GetIndex3().number, &sources);
@@ -380,8 +395,7 @@ void WiringSummary::BuildComponentCross(const SummarySources& sources, const Cro
   grid.SetText(0, 2, groupFirst);
   AddPairColumns(grid, cross.firstRows, SummaryColumnRole::Calculation);
   for (const CElData& total : Collection.MergedByKey3()) {
-    std::vector<std::uint16_t> links;
-    total.GetIndex3().AppendLinks(links);
+    const CableWires wires(total.GetIndex3(), *sources.cables);
     const CIndexString& protection = total.GetIndex4();
     const int firstRow = grid.AppendRow();
     grid.SetData(firstRow, 0, protection.groupCode);
@@ -389,14 +403,15 @@ void WiringSummary::BuildComponentCross(const SummarySources& sources, const Cro
     SetEntry(grid, firstRow, 3, protection, protection.number, &sources);
     SetEntry(grid, firstRow, 4, total.GetIndex5(), total.GetIndex5().groupCode, nullptr);
     SetValue(grid, firstRow, 5, ValueText(total.GetValue1()));
-    if (links.empty()) {
+    if (!wires.Composite()) {
       grid.SetBackground(firstRow, 2, sources.Colour(total.GetIndex3().colorNo));
     } else {
       if (grid.ColumnCount() > 2) grid.ColumnWidths()[2] = 90;
       const CIndexString* place = FindByGroup(*sources.conduits, protection.groupCode);
-      for (std::size_t i = 0; i < links.size(); ++i) {
+      // A row per wire; one that could not be opened names nothing.
+      for (std::size_t i = 0; i < wires.Wires().size(); ++i) {
         const int r = i == 0 ? firstRow : grid.AppendRow();
-        if (const CIndexString* component = sources.cables->FindByNo(links[i]))
+        if (const CIndexString* component = wires.Wires()[i])
           SetEntry(grid, r, 2, *component, component->number, &sources);
         if (i > 0 && place) {
           grid.SetData(r, 0, place->groupCode);

@@ -56,10 +56,12 @@ class WiringSummary {
   /// counted).
   std::string CollectWiring(const SummarySources& sources, int* skipped);
   /// What the last collection left out of the grand total for components
-  /// of composite cables that the drawing's catalogue lacks, each
-  /// composite with its number and name and each such component's number
-  /// once; empty when none was.
-  std::string UnlistedComponentsNotice() const;
+  /// of composite cables that could not be opened into wires (`CableWires`:
+  /// the drawing's catalogue lacks them, they close a loop, or they are
+  /// nested too deep or past the most wires), by reason, each composite
+  /// with its number and name and each such component's number once;
+  /// empty when none was.
+  std::string UnopenedComponentsNotice() const;
 
   /// The files of the views: ".et2" (grand total, ","), ".et3" (subtotal,
   /// TAB), ".et4" (component cross, TAB).  0 when the grid has no row to
@@ -108,9 +110,9 @@ class WiringSummary {
   void BuildComponentCross(const SummarySources& sources, const CrossRows& cross);
 
   std::array<SummaryGrid, 4> grids_;
-  /// The composites of the last collection whose components the
-  /// catalogue lacks.
-  std::vector<CElDataList::UnlistedComponents> unlisted_;
+  /// The composites of the last collection with components that could
+  /// not be opened.
+  std::vector<CElDataList::UnopenedComponents> unopened_;
   /// The rows of the files loaded since the grids were emptied.
   SummaryLoad load_;
 };

@@ -336,6 +336,57 @@ TEST_F(WiringSummaryTest, TheGrandTotalNamesMaterialsAsTheCatalogueAndReadsBackW
   EXPECT_EQ(grandRows(), want);
 }
 
+// A composite linked to a composite (an older or hand-edited catalogue:
+// 20221 to IE1.6mm×3 and IE1.2mm) opens into its wires, three IE1.6mm and
+// an IE1.2mm, in the grand total, the component cross view and the .et2,
+// which reads back to the same totals without a word; beside it cable
+// 10100 shares conduit PF16's number and is a component, and both rows
+// read back as theirs.  A composite that links back to itself is told and
+// its other wires count.
+TEST_F(WiringSummaryTest, ACompositeOfCompositesOpensIntoItsWiresAndALoopIsTold) {
+  CCableList& cables = d.cables;
+  ASSERT_TRUE(cables.UpdateEntry(20221, 3, "IE1.6mm×3+IE1.2mm", 123, 15, {kIE16x3, 20101}));
+  cables.AddEntry(kPF16, 3, "PF16", 200, 15, {});
+  cables.AddEntry(30627, 3, "PF16+IE1.2mm", 200, 15, {kPF16, 20101});
+  AddWiring(Code1(20221, 4, 1, 1), Code2(kPF16, 1), "700096.3");
+  AddWiring(Code1(30627, 4, 1, 1), Code2(kPF16, 1), "2");
+  EXPECT_EQ(Collect(), 0);
+  EXPECT_EQ(summary.UnopenedComponentsNotice(), "");
+  const auto grandRows = [&] {
+    std::vector<std::string> rows;
+    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
+                     grand.Text(r, 4));
+    return rows;
+  };
+  const std::vector<std::string> want = {"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
+                                         "20101|IE1.2mm|PF内|700098.3", "20102|IE1.6mm|PF内|2100288.9"};
+  EXPECT_EQ(grandRows(), want);
+  const SummaryGrid& component = summary.Grid(WiringSummary::kComponentCrossView);
+  std::vector<std::string> components;
+  for (int r = 3; r < component.RowCount(); ++r) components.push_back(component.Text(r, 2));
+  EXPECT_EQ(components, (std::vector<std::string>{"IE1.6mm", "IE1.6mm", "IE1.6mm", "IE1.2mm", "PF16", "IE1.2mm"}));
+
+  testsupport::TempDir dir;
+  const auto et2 = dir / "x.et2";
+  ASSERT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
+  testsupport::RecordingSink sink;
+  summary.ResetTotalTable();
+  ASSERT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
+  summary.TotalLoadedRows(Sources());
+  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+  EXPECT_EQ(grandRows(), want);
+
+  // IE1.6mm×3 linked back to 20221 in place of its third wire.
+  ASSERT_TRUE(cables.UpdateEntry(kIE16x3, 3, "IE1.6mm×3", 123, 15, {kIE16, kIE16, 20221}));
+  Collect();
+  EXPECT_EQ(summary.UnopenedComponentsNotice(),
+            "内容が循環する複合ケーブルの内容を集計から除きました（20221 IE1.6mm×3+IE1.2mm の 20221）");
+  EXPECT_EQ(grandRows(), (std::vector<std::string>{"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
+                                                   "20101|IE1.2mm|PF内|700098.3", "20102|IE1.6mm|PF内|1400192.6"}));
+}
+
 // Texts that read alike alone and joined keep the calculation and totals
 // they had when the row's texts were read joined.
 TEST_F(WiringSummaryTest, OrdinaryTextsKeepTheirCalculationAndTotals) {

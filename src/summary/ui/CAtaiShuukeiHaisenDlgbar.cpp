@@ -66,8 +66,8 @@ void CAtaiShuukeiHaisenDlgbar::CollectWiring() {
   // Both in one status text, so that neither hides the other.
   std::string told;
   if (skipped > 0) told = FormatString("目録にない配線コードの寸法 %d 個を集計から除きました", skipped);
-  if (const std::string unlisted = summary_.UnlistedComponentsNotice(); !unlisted.empty())
-    told += (told.empty() ? "" : "。") + unlisted;
+  if (const std::string unopened = summary_.UnopenedComponentsNotice(); !unopened.empty())
+    told += (told.empty() ? "" : "。") + unopened;
   if (!told.empty()) StatusPrintf("【配線集計】%s", told.c_str());
   AutoSave();
 }
