@@ -1,12 +1,15 @@
 #include "summary/WiringSummary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "catalog/CableList.h"
 #include "catalog/CableWires.h"
@@ -115,19 +118,78 @@ LoadedMaterial MaterialOf(const SummarySources& sources, std::uint32_t material,
   return {sources.cables->FindByNo(number), FindByGroup(*sources.conduits, group), false};
 }
 
-/// The material a line of these numbers and names names.  A number that a
-/// cable and a conduit share (a catalogue stored so) names the one whose
-/// names the line bears, the material's name first; where the names tell
-/// neither, the conduit.
-LoadedMaterial MaterialOfLine(const SummarySources& sources, std::uint32_t material, std::uint32_t detail,
-                              std::string_view materialName, std::string_view detailName) {
+/// The kind of material a line's detail tells: a cable's line carries the
+/// place of its conduit, a conduit's line its work form.
+enum class LineKind { Cable, Conduit, Either };
+
+/// The kinds the details of loaded lines tell.  A detail whose name is the
+/// place's of its number and not the work form's (or the other way) tells
+/// its kind; so does one whose name is another number's, where that name
+/// is a place's and no work form's (or the other way).  Names that places
+/// and work forms share ("地中", "架空", the empty ones of 0) tell neither.
+class DetailKinds {
+ public:
+  explicit DetailKinds(const SummarySources& sources) : sources_(sources) {
+    if (!sources.conduits || !sources.workForms) return;
+    AddNames(*sources.conduits, places_);
+    AddNames(*sources.workForms, forms_);
+  }
+
+  LineKind Of(std::uint32_t detail, std::string_view name) const {
+    if (detail > std::numeric_limits<std::uint8_t>::max() || !sources_.conduits || !sources_.workForms)
+      return LineKind::Either;
+    const auto group = static_cast<std::uint8_t>(detail);
+    const CIndexString* place = FindByGroup(*sources_.conduits, group);
+    const CIndexString* form = FindByGroup(*sources_.workForms, group);
+    bool isPlace = place && SameName(name, place->name);
+    bool isForm = form && SameName(name, form->name);
+    if (!isPlace && !isForm) {
+      const std::string bare(WithoutBlanks(name));
+      isPlace = places_.count(bare) > 0;
+      isForm = forms_.count(bare) > 0;
+    }
+    if (isPlace == isForm) return LineKind::Either;
+    return isPlace ? LineKind::Cable : LineKind::Conduit;
+  }
+
+ private:
+  /// The names of the first entries of each group: the places of a
+  /// conduit list, the work forms.
+  static void AddNames(const CMaterialList& list, std::unordered_set<std::string>& names) {
+    std::array<bool, 256> seen{};
+    for (const CIndexString& entry : list.Entries())
+      if (!std::exchange(seen[entry.groupCode], true)) names.emplace(WithoutBlanks(entry.name));
+  }
+
+  const SummarySources& sources_;
+  std::unordered_set<std::string> places_, forms_;
+};
+
+/// The material a line of these numbers and names names, or none.  What
+/// only one kind carries decides first: a detail that is a place makes the
+/// line a cable's, one that is a work form a conduit's, and the number
+/// then names that kind's material or none (a line is never taken for the
+/// other kind's material of its number).  Else the number decides where
+/// one kind alone has it; where a cable and a conduit share it (a
+/// catalogue stored so), the material's name, and none where that names
+/// both or neither.
+LoadedMaterial MaterialOfLine(const SummarySources& sources, const DetailKinds& kinds, std::uint32_t material,
+                              std::uint32_t detail, std::string_view materialName, std::string_view detailName) {
   const LoadedMaterial cable = MaterialOf(sources, material, detail, false);
   const LoadedMaterial conduit = MaterialOf(sources, material, detail, true);
+  switch (kinds.Of(detail, detailName)) {
+    case LineKind::Cable:
+      return cable;
+    case LineKind::Conduit:
+      return conduit;
+    case LineKind::Either:
+      break;
+  }
   if (!cable || !conduit) return cable ? cable : conduit;
-  const auto named = [&](const LoadedMaterial& m) {
-    return 2 * SameName(materialName, m.material->name) + SameName(detailName, m.detail->name);
-  };
-  return named(cable) > named(conduit) ? cable : conduit;
+  const bool cableNamed = SameName(materialName, cable.material->name);
+  const bool conduitNamed = SameName(materialName, conduit.material->name);
+  if (cableNamed == conduitNamed) return {};
+  return cableNamed ? cable : conduit;
 }
 
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -481,13 +543,14 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   if (grid.ColumnCount() == 0) ResetTotalTable();
   const std::string label = SummaryFileLabel(path, 0);
   const int separator = grid.AppendRow();
+  const DetailKinds kinds(sources);
   // Group, layer, the material's number and name, its place's or work
   // form's number and name, calculation and total; a material, place or
   // work form no catalogue holds has no total, and is told.
   const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
     std::uint32_t material = 0, detail = 0;
     if (!load_.TakeNumber(line, fields[2], &material) || !load_.TakeNumber(line, fields[4], &detail)) return false;
-    const LoadedMaterial found = MaterialOfLine(sources, material, detail, fields[3], fields[5]);
+    const LoadedMaterial found = MaterialOfLine(sources, kinds, material, detail, fields[3], fields[5]);
     if (!found) {
       load_.LeaveOut(line, LeftOutLine::Unregistered);
       return false;

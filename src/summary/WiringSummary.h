@@ -76,8 +76,12 @@ class WiringSummary {
   /// total as the file holds it.  A line whose material or detail name is
   /// not the catalogues' for its number (blanks around it passed over) is
   /// taken, to be totalled under the catalogues' names, and told.  A
-  /// number that a cable and a conduit share (a catalogue stored so) names
-  /// the one whose names the line bears.
+  /// line is a cable's where its detail is a place, a conduit's where it is
+  /// a work form, and then names that kind's material of its number or,
+  /// told, none; a line whose detail tells neither names the material of
+  /// its number, and where a cable and a conduit share the number (a
+  /// catalogue stored so) the one whose name the line bears, or, told,
+  /// none.
   int ReadEt2File(const std::string& path, const SummarySources& sources);
   /// Empties the grand total grid (before the files are read).
   void ResetTotalTable();

@@ -44,6 +44,7 @@
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
 #include "model/CDataSunpou.h"
+#include "catalog/CableList.h"
 #include "catalog/ui/CSetCBMPenWidthLinksColorNo.h"
 #include "geometry/util/Expression.h"
 #include "geometry/util/NumberFormat.h"
@@ -1466,6 +1467,53 @@ TEST_F(SummaryBarTest, TheWiringBarsOwnFileOfRenamedAndAddedCablesReadsBackWitho
   ASSERT_NO_FATAL_FAILURE(ReopenAndLoadWiringFile(dir / "plan.jww", et2));
   EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
   EXPECT_EQ(WiringTotalsByName(), want);
+}
+
+// An older or hand-edited wiring file beside the drawing: cable 10100 PF16
+// beside conduit 10100 PF16, composite 20221 linked to that cable and to
+// IE1.2mm, and 30627 linked to composite IE1.6mm×3 and to IE1.2mm.  "集計"
+// totals each composite's wires, the three IE1.6mm of 30627 among them,
+// and the cable and the conduit of one number each at its own detail;
+// "保存" writes them.  After "編" renames the cable PF16線, "読込" of that
+// file totals the cable's line, which carries its place, under PF16線 (told
+// as renamed), and the conduit's under PF16, each with its total.
+TEST_F(SummaryBarTest, TheWiringFileOfACableSharingAConduitsNumberReadsBackToTheCableAfterItsRename) {
+  frame->Document().entities.clear();
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CCableList older;
+  older.AddEntry(10100, 3, "PF16", 200, 15, {});
+  ASSERT_TRUE(older.UpdateEntry(20221, 3, "PF16+IE1.2mm", 123, 15, {10100, 20101}));
+  older.AddEntry(30627, 3, "IE1.6mm×3+IE1.2mm", 123, 15, {20222, 20101});
+  ASSERT_TRUE(older.SaveToFile((dir / "plan.es1").string()));
+  ASSERT_NO_FATAL_FAILURE(Reopen(dir / "plan.jww"));
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  ASSERT_NO_FATAL_FAILURE(AddWiringRuns({{"PF16+IE1.2mm", 12.5}, {"IE1.6mm×3+IE1.2mm", 2.0}}));
+  const auto grandRows = [this] {
+    std::vector<std::string> rows;
+    for (const auto& row : DataRows(frame->SummaryBars().Wiring()->Summary().Grid(2)))
+      rows.push_back(row[0] + "|" + row[1] + "|" + row[3]);
+    return rows;
+  };
+  sink.status.clear();
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  for (const std::string& status : sink.status) EXPECT_EQ(status.find("複合ケーブル"), std::string::npos) << status;
+  EXPECT_EQ(grandRows(), (std::vector<std::string>{"PF16|PF内|12.5", "PF16|隠ぺい|14.5", "IE1.2mm|PF内|14.5",
+                                                   "IE1.6mm|PF内|6"}));
+  const auto et2 = dir / "wiring.et2";
+  EXPECT_EQ(SaveWiringFile(et2),
+            (std::vector<std::string>{"10100,PF16", "10100,PF16", "20101,IE1.2mm", "20102,IE1.6mm"}));
+
+  ASSERT_NO_FATAL_FAILURE(EditCables([&](CSetCBMPenWidthLinksColorNo& editor) {
+    EditCableRow(editor, 10100, [](CableNameValues& v) { v.name = "PF16線"; });
+  }));
+  sink.messages.clear();
+  prompts.files = {et2.string()};
+  QTest::mouseClick(frame->SummaryBars().Wiring()->Button(1732), Qt::LeftButton);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{et2.string() +
+                                                    " の名称か細目が番号の登録と異なる行を登録の名称で合計しました（1 "
+                                                    "行目）"});
+  EXPECT_EQ(grandRows(), (std::vector<std::string>{"PF16線|PF内|12.5", "PF16|隠ぺい|14.5", "IE1.2mm|PF内|14.5",
+                                                   "IE1.6mm|PF内|6"}));
 }
 
 // A drawing's wiring file whose composite 20221 links numbers that its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "catalog/CableList.h"
 #include "catalog/DengenList.h"
@@ -336,6 +337,56 @@ TEST_F(WiringSummaryTest, TheGrandTotalNamesMaterialsAsTheCatalogueAndReadsBackW
   EXPECT_EQ(grandRows(), want);
 }
 
+// A catalogue stored with cable 10100 beside conduit 10100 PF16 (an older
+// or hand-edited wiring file), the cable renamed PF16線 since the file was
+// written: a line whose detail is a place is a cable's, one whose detail
+// is a work form a conduit's, whatever its material's name; a line whose
+// kind's catalogue lacks its number, or whose shared number neither its
+// detail nor its name tells, is left out and told, never totalled as the
+// other kind's material.
+TEST_F(WiringSummaryTest, ALoadedLineIsACablesOrAConduitsByItsDetailBeforeItsName) {
+  d.cables.AddEntry(kPF16, 3, "PF16線", 200, 15, {});
+  enum Told { kNone, kRenamed, kLeftOut };
+  const struct {
+    const char* line;
+    Told told;
+  } lines[] = {
+      {"1F,配管,10100,PF16,4,PF内,,700096.3", kRenamed},  // the cable's line written before the rename
+      {"1F,配管,10100,PF16線,4,PF内,,1", kNone},
+      {"1F,配管,10100,PF16,1,隠ぺい,,6", kNone},            // the conduit's
+      {"1F,配管,10100,PF16,4,管内,,2", kRenamed},           // another place's name: a cable's line
+      {"1F,配管,10100,PF16線,1,露出,,3", kRenamed},         // another work form's: a conduit's line
+      {"1F,配管,10100,PF16,9,地中,,4", kRenamed},           // place 9 地中, work form 9 架空
+      {"1F,配管,10101,PF22,4,PF内,,7", kLeftOut},           // a cable's line of a conduit's number
+      {"1F,配管,20101,IE1.2mm,1,隠ぺい,,8", kLeftOut},      // a conduit's line of a cable's number
+      {"1F,配管,10100,X,4,地中,,9", kLeftOut},              // 地中 is a place and a work form; X names neither
+  };
+  std::string text, renamed, leftOut;
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    text += std::string(lines[i].line) + "\r\n";
+    std::string& told = lines[i].told == kRenamed ? renamed : leftOut;
+    if (lines[i].told != kNone) told += (told.empty() ? "" : ", ") + std::to_string(i + 1);
+  }
+  testsupport::TempDir dir;
+  const auto file = dir / "a.et2";
+  testsupport::WriteFileBytes(file, Utf8ToCp932(text));
+  testsupport::RecordingSink sink;
+  summary.ResetTotalTable();
+  ASSERT_EQ(summary.ReadEt2File(file.string(), Sources()), 1);
+  summary.TotalLoadedRows(Sources());
+  EXPECT_EQ(sink.messages, std::vector<std::string>{
+                               file.string() + " の名称か細目が登録されていない行を合計から除きました（" + leftOut +
+                               " 行目）\n" + file.string() +
+                               " の名称か細目が番号の登録と異なる行を登録の名称で合計しました（" + renamed + " 行目）"});
+  std::vector<std::string> rows;
+  const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+  for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+    rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
+                   grand.Text(r, 4));
+  EXPECT_EQ(rows, (std::vector<std::string>{"10100|PF16線|PF内|700099.3", "10100|PF16線|地中|4",
+                                            "10100|PF16|隠ぺい|9"}));
+}
+
 // A composite linked to a composite (an older or hand-edited catalogue:
 // 20221 to IE1.6mm×3 and IE1.2mm) opens into its wires, three IE1.6mm and
 // an IE1.2mm, in the grand total, the component cross view and the .et2,
@@ -385,6 +436,89 @@ TEST_F(WiringSummaryTest, ACompositeOfCompositesOpensIntoItsWiresAndALoopIsTold)
             "内容が循環する複合ケーブルの内容を集計から除きました（20221 IE1.6mm×3+IE1.2mm の 20221）");
   EXPECT_EQ(grandRows(), (std::vector<std::string>{"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
                                                    "20101|IE1.2mm|PF内|700098.3", "20102|IE1.6mm|PF内|1400192.6"}));
+}
+
+// What the grand total writes reads back as the totals it shows, without a
+// word, over random catalogues of cables that share conduits' numbers
+// (named as the conduit or otherwise) and of composites linking cables,
+// composites (nested, in loops) and numbers the catalogue lacks, with runs
+// in conduits and places of every work form.  A line that a cable and a
+// conduit of one number and name could both have written (a wire at the
+// place of byte 0, a conduit of the work form of byte 0) is none of them:
+// the catalogues that name them alike are drawn without those.
+TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesReadBackAsTheirTotals) {
+  std::mt19937 random(117);
+  const auto pick = [&](const auto& from) { return from[random() % from.size()]; };
+  std::vector<const CIndexString*> conduits, places;
+  for (const CIndexString& e : d.conduits.Entries()) (e.number >= kPF16 ? conduits : places).push_back(&e);
+  testsupport::TempDir dir;
+  const auto et2 = dir / "x.et2";
+  const auto grandRows = [&] {
+    std::vector<std::string> rows;
+    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
+                     grand.Text(r, 4));
+    return rows;
+  };
+  int shared = 0, nested = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    SCOPED_TRACE(trial);
+    d.doc.entities.clear();
+    d.cables = CCableList();
+    const bool sameNames = random() % 2 == 0;
+    std::vector<std::uint16_t> cables = {20101, kIE16, 20103, 20221, kIE16x3};
+    for (int i = 0, n = static_cast<int>(random() % 4); i < n; ++i) {
+      const CIndexString* conduit = pick(conduits);
+      if (d.cables.FindByNo(conduit->number)) continue;
+      d.cables.AddEntry(conduit->number, 3, sameNames ? conduit->name : conduit->name + "線", 200, 15, {});
+      cables.push_back(conduit->number);
+    }
+    // Composites linking composites, the built-in ones among them.
+    const int composites = static_cast<int>(random() % 5);
+    std::vector<std::uint16_t> ofComposites;
+    for (int i = 0; i < composites; ++i) {
+      std::vector<std::uint16_t> links;
+      for (int k = 0, n = 1 + static_cast<int>(random() % 4); k < n; ++k) {
+        const unsigned choice = random() % 10;
+        links.push_back(choice < 6   ? pick(cables)
+                        : choice < 9 ? static_cast<std::uint16_t>(30627 + random() % composites)
+                                     : std::uint16_t{39999});
+        if (links.back() == 20221 || links.back() == kIE16x3 || (links.back() >= 30627 && links.back() < 39999))
+          ofComposites.push_back(static_cast<std::uint16_t>(30627 + i));
+      }
+      d.cables.AddEntry(static_cast<std::uint16_t>(30627 + i), 3, "複合" + std::to_string(i), 200, 15, links);
+      cables.push_back(static_cast<std::uint16_t>(30627 + i));
+    }
+    bool runOfComposites = false;
+    for (int i = 0, n = 1 + static_cast<int>(random() % 12); i < n; ++i) {
+      const CIndexString* protection = random() % 3 == 0 ? pick(places) : pick(conduits);
+      const int workForm = static_cast<int>(random() % 10);
+      if (sameNames && (protection->groupCode == 0 || workForm == 0)) continue;
+      const std::uint16_t cable = pick(cables);
+      runOfComposites |= std::find(ofComposites.begin(), ofComposites.end(), cable) != ofComposites.end();
+      const std::string text = std::to_string(random() % 1000) + "." + std::to_string(random() % 10);
+      AddWiring(Code1(cable, protection->groupCode, 1, 1), Code2(protection->number, workForm), text);
+    }
+    EXPECT_EQ(Collect(), 0);
+    const std::vector<std::string> collected = grandRows();
+    if (collected.empty()) continue;
+    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      shared += grand.Data(r, 1) < 20000 && d.cables.FindByNo(static_cast<std::uint16_t>(grand.Data(r, 1)));
+    nested += runOfComposites;
+    ASSERT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
+    testsupport::RecordingSink sink;
+    summary.ResetTotalTable();
+    ASSERT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
+    summary.TotalLoadedRows(Sources());
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    EXPECT_EQ(grandRows(), collected);
+  }
+  // The draws hold what they are for: rows of shared numbers, runs of
+  // composites of composites.
+  EXPECT_GT(shared, 100);
+  EXPECT_GT(nested, 50);
 }
 
 // Texts that read alike alone and joined keep the calculation and totals
