@@ -46,6 +46,26 @@ class WiringSummaryTest : public ::testing::Test {
     summary.CollectWiring(Sources(), &skipped);
     return skipped;
   }
+  /// The grand total's rows: the material's number and name, the detail
+  /// and the total.
+  std::vector<std::string> GrandRows() const {
+    std::vector<std::string> rows;
+    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
+    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
+      rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
+                     grand.Text(r, 4));
+    return rows;
+  }
+  /// The grand total written to `et2` and read back alone into the
+  /// totals: what the load told.
+  std::vector<std::string> WriteAndLoadGrandTotal(const std::filesystem::path& et2) {
+    EXPECT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
+    testsupport::RecordingSink sink;
+    summary.ResetTotalTable();
+    EXPECT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
+    summary.TotalLoadedRows(Sources());
+    return sink.messages;
+  }
   std::vector<std::string> Row(int view, int r) {
     std::vector<std::string> cells;
     for (int c = 1; c < summary.Grid(view).ColumnCount(); ++c) cells.push_back(summary.Grid(view).Text(r, c));
@@ -378,12 +398,7 @@ TEST_F(WiringSummaryTest, ALoadedLineIsACablesOrAConduitsByItsDetailBeforeItsNam
                                file.string() + " の名称か細目が登録されていない行を合計から除きました（" + leftOut +
                                " 行目）\n" + file.string() +
                                " の名称か細目が番号の登録と異なる行を登録の名称で合計しました（" + renamed + " 行目）"});
-  std::vector<std::string> rows;
-  const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
-  for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
-    rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
-                   grand.Text(r, 4));
-  EXPECT_EQ(rows, (std::vector<std::string>{"10100|PF16線|PF内|700099.3", "10100|PF16線|地中|4",
+  EXPECT_EQ(GrandRows(), (std::vector<std::string>{"10100|PF16線|PF内|700099.3", "10100|PF16線|地中|4",
                                             "10100|PF16|隠ぺい|9"}));
 }
 
@@ -403,38 +418,24 @@ TEST_F(WiringSummaryTest, ACompositeOfCompositesOpensIntoItsWiresAndALoopIsTold)
   AddWiring(Code1(30627, 4, 1, 1), Code2(kPF16, 1), "2");
   EXPECT_EQ(Collect(), 0);
   EXPECT_EQ(summary.UnopenedComponentsNotice(), "");
-  const auto grandRows = [&] {
-    std::vector<std::string> rows;
-    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
-    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
-      rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
-                     grand.Text(r, 4));
-    return rows;
-  };
   const std::vector<std::string> want = {"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
                                          "20101|IE1.2mm|PF内|700098.3", "20102|IE1.6mm|PF内|2100288.9"};
-  EXPECT_EQ(grandRows(), want);
+  EXPECT_EQ(GrandRows(), want);
   const SummaryGrid& component = summary.Grid(WiringSummary::kComponentCrossView);
   std::vector<std::string> components;
   for (int r = 3; r < component.RowCount(); ++r) components.push_back(component.Text(r, 2));
   EXPECT_EQ(components, (std::vector<std::string>{"IE1.6mm", "IE1.6mm", "IE1.6mm", "IE1.2mm", "PF16", "IE1.2mm"}));
 
   testsupport::TempDir dir;
-  const auto et2 = dir / "x.et2";
-  ASSERT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
-  testsupport::RecordingSink sink;
-  summary.ResetTotalTable();
-  ASSERT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
-  summary.TotalLoadedRows(Sources());
-  EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
-  EXPECT_EQ(grandRows(), want);
+  EXPECT_EQ(WriteAndLoadGrandTotal(dir / "x.et2"), std::vector<std::string>{});
+  EXPECT_EQ(GrandRows(), want);
 
   // IE1.6mm×3 linked back to 20221 in place of its third wire.
   ASSERT_TRUE(cables.UpdateEntry(kIE16x3, 3, "IE1.6mm×3", 123, 15, {kIE16, kIE16, 20221}));
   Collect();
   EXPECT_EQ(summary.UnopenedComponentsNotice(),
             "内容が循環する複合ケーブルの内容を集計から除きました（20221 IE1.6mm×3+IE1.2mm の 20221）");
-  EXPECT_EQ(grandRows(), (std::vector<std::string>{"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
+  EXPECT_EQ(GrandRows(), (std::vector<std::string>{"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
                                                    "20101|IE1.2mm|PF内|700098.3", "20102|IE1.6mm|PF内|1400192.6"}));
 }
 
@@ -453,14 +454,6 @@ TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesRead
   for (const CIndexString& e : d.conduits.Entries()) (e.number >= kPF16 ? conduits : places).push_back(&e);
   testsupport::TempDir dir;
   const auto et2 = dir / "x.et2";
-  const auto grandRows = [&] {
-    std::vector<std::string> rows;
-    const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
-    for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
-      rows.push_back(std::to_string(grand.Data(r, 1)) + "|" + grand.Text(r, 1) + "|" + grand.Text(r, 2) + "|" +
-                     grand.Text(r, 4));
-    return rows;
-  };
   int shared = 0, nested = 0;
   for (int trial = 0; trial < 300; ++trial) {
     SCOPED_TRACE(trial);
@@ -501,19 +494,14 @@ TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesRead
       AddWiring(Code1(cable, protection->groupCode, 1, 1), Code2(protection->number, workForm), text);
     }
     EXPECT_EQ(Collect(), 0);
-    const std::vector<std::string> collected = grandRows();
+    const std::vector<std::string> collected = GrandRows();
     if (collected.empty()) continue;
     const SummaryGrid& grand = summary.Grid(WiringSummary::kGrandTotalView);
     for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
       shared += grand.Data(r, 1) < 20000 && d.cables.FindByNo(static_cast<std::uint16_t>(grand.Data(r, 1)));
     nested += runOfComposites;
-    ASSERT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
-    testsupport::RecordingSink sink;
-    summary.ResetTotalTable();
-    ASSERT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
-    summary.TotalLoadedRows(Sources());
-    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
-    EXPECT_EQ(grandRows(), collected);
+    EXPECT_EQ(WriteAndLoadGrandTotal(et2), std::vector<std::string>{});
+    EXPECT_EQ(GrandRows(), collected);
   }
   // The draws hold what they are for: rows of shared numbers, runs of
   // composites of composites.
