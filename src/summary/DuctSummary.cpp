@@ -36,6 +36,10 @@ std::string HeadingCategory(const std::string& label) {
   return end == std::string::npos ? std::string() : label.substr(2, end - 2);
 }
 
+/// Whether a heading opens a section: it has a category, as far as the
+/// totals take it; another heading changes no section.
+bool OpensSection(std::string_view label) { return label.find("小計[") != std::string_view::npos; }
+
 /// Whether the rows below a heading of this category are totalled.
 bool IsKeyword(const std::string& category) {
   return std::find(std::begin(kKeywords), std::end(kKeywords), category) != std::end(kKeywords);
@@ -60,7 +64,6 @@ void DuctSummary::ResetTables() {
   grids_[2].MarkCalculationAndTotals(3, 4);
   Edited = 0;
   load_.Reset();
-  loadedCategory_.clear();
 }
 
 std::string DuctSummary::CollectDuctTakeoff(const SummarySources& sources) {
@@ -230,7 +233,10 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
   const std::string label = SummaryFileLabel(path, 48);
   // Label, kind, size, size code, calculation and quantity; a heading needs
   // its label alone.
-  const SummaryLineFields layout{.whole = 7, .headings = true};
+  const SummaryLineFields layout{.whole = 7, .headings = true, .opensSection = OpensSection};
+  // Whether the totals take the rows below the heading read last: one of a
+  // keyword.
+  bool keyword = false;
   return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     // A heading's codes and value mean nothing to the totals: a heading is
     // taken whatever it holds there, so that its rows keep their keyword.
@@ -247,11 +253,8 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetData(r, 2, size);
     grid.SetText(r, 3, LabelledCalculation(label, fields[5], value));
     if (value != 0.0) grid.SetText(r, 4, fields[6]);
-    // The totals take the rows below a heading of a keyword, as far as the
-    // next heading of a category.
-    if (!heading) return IsKeyword(loadedCategory_);
-    if (fields[1].find("小計[") != std::string::npos) loadedCategory_ = HeadingCategory(fields[1]);
-    return false;
+    if (heading) keyword = IsKeyword(HeadingCategory(load_.Section()));
+    return !heading && keyword;
   });
 }
 

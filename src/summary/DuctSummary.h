@@ -44,10 +44,12 @@ class DuctSummary {
   /// Appends one row per line whose quantity `SummaryLoad` takes, its
   /// calculation behind the file's label reading as that quantity
   /// (`LabelledCalculation`).  A line cut short of its quantity is left
-  /// out, and a file without a row below a heading of a duct-kind keyword
-  /// (the rows after the last heading of the file before count as below
-  /// it, as the totals take them) is told.  0 when the file could not be
-  /// read.
+  /// out, and so are the rows above the file's first heading of a category
+  /// ("--<category>小計[") and those below such a heading that could not be
+  /// read, as far as the next one: each is told, none counts under another
+  /// heading, of this file or of the file before it.  A file without a row
+  /// below a heading of a duct-kind keyword is told.  0 when the file could
+  /// not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// Totals the loaded rows per duct-kind keyword; false (with the
   /// message) when no keyword was found.
@@ -74,6 +76,4 @@ class DuctSummary {
   std::array<SummaryGrid, 3> grids_;
   /// The rows of the files loaded since the grids were emptied.
   SummaryLoad load_;
-  /// The category of the last heading loaded since then ("" for none).
-  std::string loadedCategory_;
 };

@@ -244,12 +244,12 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
   const int separator = grid.AppendRow();
-  // Whether the rows read lie below a heading of a category: the rows the
-  // totals take.  The separator row before the file is none.
-  bool belowHeading = false;
   // Label, size, pen number, calculation and quantity; a heading needs its
   // label alone.
   const SummaryLineFields layout{.whole = 6, .headings = true};
+  // Whether the totals take the rows below the heading read last: one of a
+  // category.
+  bool category = false;
   const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     // A heading's pen number and value mean nothing to the totals: a
     // heading is taken whatever it holds there, so that its rows keep their
@@ -266,9 +266,8 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetData(r, 2, pen);
     grid.SetText(r, 3, LabelledCalculation(label, fields[4], value));
     if (value != 0.0) grid.SetText(r, 4, fields[5]);
-    if (!heading) return belowHeading;
-    belowHeading = MarkerOf(fields[1]) >= 0;
-    return false;
+    if (heading) category = MarkerOf(load_.Section()) >= 0;
+    return !heading && category;
   });
   if (read) grid.SetText(separator, 1, "--");
   else grid.DeleteRowsFrom(separator);

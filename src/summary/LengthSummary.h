@@ -65,9 +65,11 @@ class LengthSummary {
   /// Appends a "--" row, then one row per line of the file whose quantity
   /// `SummaryLoad` takes, its calculation behind the file's label reading
   /// as that quantity (`LabelledCalculation`).  A line cut short of its
-  /// quantity is left out, and a file none of whose rows lies below a
-  /// heading of a category (the rows the totals take) is told.  0 when it
-  /// could not be read.
+  /// quantity is left out, and so are the rows above the file's first
+  /// heading and those below a heading that could not be read, as far as
+  /// the next one: each is told, none counts under another heading.  A file
+  /// none of whose rows lies below a heading of a category (the rows the
+  /// totals take) is told.  0 when it could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// The loaded rows of the subtotal grid become one total row per label
   /// and size of each category; shows the subtotal view.

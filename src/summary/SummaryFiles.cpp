@@ -108,10 +108,11 @@ bool WriteSummaryLines(const std::string& path, const std::vector<std::string>& 
   return false;
 }
 
-bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
-                      std::vector<std::size_t>* unreadable) {
-  std::string bytes;
-  if (!ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes)) return false;
+namespace {
+
+/// The lines of a summary file's bytes, as `ReadSummaryLines` reads them.
+bool DecodeSummaryLines(const std::string& path, std::string_view bytes, std::vector<std::string>& lines,
+                        std::string* error, std::vector<std::size_t>* unreadable) {
   std::string text;
   std::vector<std::size_t> unread;
   if (!unreadable) unreadable = &unread;
@@ -125,6 +126,15 @@ bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, 
   // its end: its slot is empty as every such line's.
   if (!unreadable->empty() && unreadable->back() >= lines.size()) lines.resize(unreadable->back() + 1);
   return true;
+}
+
+}  // namespace
+
+bool ReadSummaryLines(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                      std::vector<std::size_t>* unreadable) {
+  std::string bytes;
+  return ReadWholeFile(path, &bytes, error, kMaxSummaryFileBytes) &&
+         DecodeSummaryLines(path, bytes, lines, error, unreadable);
 }
 
 std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
@@ -216,6 +226,31 @@ bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* 
   return closed;
 }
 
+/// Whether a line left out was a heading: the first of its fields that
+/// begins with "--", past the blanks, quotes and control characters (a NUL
+/// that left the line unread) before it, does, in the bar's shape from
+/// there on (`shape`, any where null).
+bool WasHeading(std::string_view line, bool (*shape)(std::string_view)) {
+  if (line.find("--") == std::string_view::npos) return false;
+  for (std::size_t at = 0;;) {
+    std::string_view field = line.substr(at);
+    for (bool passed = true; passed;) {
+      while (!field.empty() && (static_cast<unsigned char>(field[0]) < 0x20 || field[0] == ' ' || field[0] == '"'))
+        field.remove_prefix(1);
+      passed = false;
+      for (const std::string_view blank : {"\u3000", "\u00A0"})
+        if (field.starts_with(blank)) {
+          field.remove_prefix(blank.size());
+          passed = true;
+        }
+    }
+    if (field.starts_with("--")) return !shape || shape(field);
+    at = line.find(',', at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+}
+
 /// Whether a data line of `whole` fields lacks its value: a blank one
 /// beside a calculation that reads as a value.
 bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
@@ -279,27 +314,66 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
                           const std::function<bool(const std::vector<std::string>&, int)>& row) {
   for (std::vector<int>& lines : leftOut_) lines.clear();
   renamed_.clear();
+  section_.clear();
   // A file that is not there (or no file at all) reads as nothing, as a
   // file that could not be opened.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  std::string bytes;
   std::vector<std::string> lines;
   std::vector<std::size_t> unreadable;
-  if (std::string why; !ReadSummaryLines(path, lines, &why, &unreadable)) {
+  if (std::string why; !ReadWholeFile(path, &bytes, &why, kMaxSummaryFileBytes) ||
+                       !DecodeSummaryLines(path, bytes, lines, &why, &unreadable)) {
     MessagePrintf("Unable to load data\n%s", why.c_str());
     return 0;
   }
   for (const std::size_t i : unreadable) LeaveOut(static_cast<int>(i + 1), LeftOutLine::Code);
+  // A line read in neither code is looked at as its bytes stand, without
+  // the NUL bytes that may have left it unread: "--" and the separator are
+  // the same bytes in both codes.
+  const std::vector<std::string_view> bytesOfLines =
+      fields.headings && !unreadable.empty() ? SplitTextLines(bytes) : std::vector<std::string_view>();
+  // What the lines stand below: nothing yet, a heading taken, or a heading
+  // left out; the file's rows count only below a heading taken.
+  enum class Below { Nothing, Heading, LeftOut } below = Below::Nothing;
   int rows = 0;
   const SummaryRecords records(lines, unreadable);
+  // For each line, the first line from it on that is shaped as a heading
+  // (the number of lines for none): worked out once, where a record first
+  // spans lines, so that a record costs the lines it spans.
+  std::vector<std::size_t> nextHeading;
+  const auto headingAmong = [&](std::size_t from, std::size_t to) {
+    if (nextHeading.empty()) {
+      nextHeading.assign(lines.size() + 1, lines.size());
+      for (std::size_t k = lines.size(); k-- > 0;)
+        nextHeading[k] = !records.Unreadable(k) && WasHeading(lines[k], fields.opensSection) ? k : nextHeading[k + 1];
+    }
+    return nextHeading[from] <= to;
+  };
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (records.Unreadable(i)) continue;
+    if (records.Unreadable(i)) {
+      if (i < bytesOfLines.size()) {
+        std::string text(bytesOfLines[i]);
+        std::erase(text, '\0');
+        if (WasHeading(text, nullptr)) below = Below::LeftOut;
+      }
+      continue;
+    }
+    const std::size_t first = i;
     const int number = static_cast<int>(i + 1);
     bool loose = false;
-    const bool closed = records.Split(i, fields.whole, line, &loose);
+    bool closed = records.Split(i, fields.whole, line, &loose);
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
-    const bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
+    bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
+    // A heading is a line of its own (no writer breaks one): a record of
+    // several lines that begins with a heading, or takes a line that is
+    // one, was cut short, and the lines after its first read by themselves,
+    // so that no heading takes the rows below it, nor a row a heading.
+    if (fields.headings && i != first && (heading || headingAmong(first + 1, i))) {
+      i = first;
+      heading = closed = false;
+    }
     // A quote lost after a quoted field's text shifts the fields after it
     // ("ABC 計,"15A" reads as a label "ABC 計," and a size "5A\""): the
     // data line is cut short, as one whose quote is never closed.
@@ -307,6 +381,16 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       if (line.size() < fields.whole) line.resize(fields.whole);
     } else if (!closed || loose || line.size() < fields.whole || LacksValue(line, fields.whole)) {
       LeaveOut(number, LeftOutLine::Cut);
+      // A heading left out takes its rows with it: they count under no
+      // other heading.
+      if (fields.headings && WasHeading(lines[first], fields.opensSection)) below = Below::LeftOut;
+      continue;
+    }
+    if (heading && (!fields.opensSection || fields.opensSection(line[1]))) {
+      section_ = line[1];
+      below = Below::Heading;
+    } else if (!heading && fields.headings && below != Below::Heading) {
+      LeaveOut(number, below == Below::Nothing ? LeftOutLine::BeforeHeading : LeftOutLine::UnreadHeading);
       continue;
     }
     // The value is read, shown and totalled without the blanks around it.
@@ -317,8 +401,13 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   const std::string shown = PathForDisplay(path);
   std::string told;
   const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
-  static constexpr const char* kWhy[] = {"項目が足りない", "値が数値でないか、合計が大きすぎる", "番号が数値でない",
-                                         "名称か細目が登録されていない", "シフトJIS でも UTF-8 でも読めない"};
+  static constexpr const char* kWhy[] = {"項目が足りない",
+                                         "値が数値でないか、合計が大きすぎる",
+                                         "番号が数値でない",
+                                         "名称か細目が登録されていない",
+                                         "シフトJIS でも UTF-8 でも読めない",
+                                         "見出しより前の",
+                                         "見出しが読めない"};
   static_assert(std::size(kWhy) == std::tuple_size_v<decltype(leftOut_)>);
   for (std::size_t why = 0; why < leftOut_.size(); ++why)
     if (!leftOut_[why].empty())

@@ -116,9 +116,15 @@ struct SummaryLineFields {
   /// before it.
   std::size_t whole;
   /// Whether the file has headings: a line whose label (field 1) begins
-  /// with "--" opens a section however many fields follow it, and the
-  /// fields it lacks read as empty.
+  /// with "--" is a heading however many fields follow it, and the fields
+  /// it lacks read as empty.  A data line counts under the heading of its
+  /// own file that it stands below (see `SummaryLoad::ReadFile`).
   bool headings = false;
+  /// The bar's shape of a heading that opens a section, whose rows count
+  /// under it as far as the next such heading; the label, or for a heading
+  /// that could not be read the line's text from its "--" on.  Null: every
+  /// heading opens one.  A heading of another shape changes no section.
+  bool (*opensSection)(std::string_view label) = nullptr;
 };
 
 /// The records of a summary file's lines, as a load splits them into
@@ -168,11 +174,13 @@ class SummaryRecords {
 
 /// Why a line of a summary file was left out of the totals.
 enum class LeftOutLine {
-  Cut,           ///< "項目が足りない": it lacks a field
-  Value,         ///< "値が数値でないか、合計が大きすぎる"
-  Number,        ///< "番号が数値でない": a code or number field
-  Unregistered,  ///< "名称か細目が登録されていない": in no catalogue
-  Code,          ///< "シフトJIS でも UTF-8 でも読めない": a NUL byte, damaged UTF-8
+  Cut,            ///< "項目が足りない": it lacks a field
+  Value,          ///< "値が数値でないか、合計が大きすぎる"
+  Number,         ///< "番号が数値でない": a code or number field
+  Unregistered,   ///< "名称か細目が登録されていない": in no catalogue
+  Code,           ///< "シフトJIS でも UTF-8 でも読めない": a NUL byte, damaged UTF-8
+  BeforeHeading,  ///< "見出しより前の": above the file's first heading
+  UnreadHeading,  ///< "見出しが読めない": below a heading left out
 };
 
 /// The rows that the loads of summary files bring into one grid.  A row's
@@ -207,6 +215,16 @@ class SummaryLoad {
   /// where a quote that closes a quoted field is followed by other than the
   /// separator (a quote lost after the field's text shifts the fields after
   /// it); a heading is taken whatever it holds.
+  /// In a file with headings a data line counts under the heading of this
+  /// file that it stands below: one above the file's first heading that
+  /// opens a section, or below a heading left out (a line left out or read
+  /// in neither code, the first of whose fields that begins with "--" past
+  /// the blanks, quotes and control characters before it is in the bar's
+  /// shape, where it was read) as far as the next heading that opens a
+  /// section, is left out and told, never handed to `row`; so each file
+  /// starts below no heading, whatever the file before it.  A heading is a
+  /// line of its own: a record of several lines that begins with a heading,
+  /// or takes a line shaped as one, was cut short.
   /// 0 when there is no such file (without a message) and, with "Unable to
   /// load data" and the reason, when it could not be read; else 1.  A
   /// file that gave no row to total is told so, beside its lines left out.
@@ -224,6 +242,10 @@ class SummaryLoad {
                   std::uint32_t largest = std::numeric_limits<std::uint32_t>::max());
   /// Tells line `line` of the file being read as left out, for `why`.
   void LeaveOut(int line, LeftOutLine why);
+  /// The label of the last heading of the file being read that opened a
+  /// section: the one that the line being handed stands below ("" in a
+  /// file without headings).
+  const std::string& Section() const { return section_; }
   /// Tells line `line` of the file being read as totalled under the name
   /// (or detail) a catalogue gives its number, where the line names that
   /// number otherwise.
@@ -232,7 +254,9 @@ class SummaryLoad {
  private:
   double magnitude_ = 0.0;
   /// The lines of the file being read left out, by `LeftOutLine`.
-  std::array<std::vector<int>, 5> leftOut_;
+  std::array<std::vector<int>, 7> leftOut_;
+  /// The heading of the file being read that the lines stand below.
+  std::string section_;
   /// The lines of the file being read totalled under a catalogue's name.
   std::vector<int> renamed_;
 };

@@ -2236,6 +2236,57 @@ TEST_F(SummaryBarTest, DuctRowsBelowAnotherCategorysHeadingCountUnderIt) {
                                                     }));
 }
 
+// A loaded row counts under the heading of its own file that it stands
+// below, in both bars' 読込 and in what 保存 writes: of two files chosen
+// in one 読込, the first's heading of 保温 that lost its closing quote is
+// told with the row below it, which counted under the heading above, and
+// the row above the second's first heading is told, which counted under
+// the first file's last heading (the duct bar) or nowhere without a word.
+TEST_F(SummaryBarTest, RowsCountUnderAHeadingOfTheirOwnFileThatWasReadOrAreTold) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    const std::string extension = c.extension;
+    if (extension != "ss0" && extension != "ss4") continue;
+    SCOPED_TRACE(extension);
+    c.showTools();
+    const std::vector<std::string> lines = CrLfLines(FileText(dir / ("1F-配管." + extension)));
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_TRUE(CommaFields(lines[2])[1].starts_with("--保温小計[")) << lines[2];
+    std::vector<std::string> lost = lines, above = lines;
+    lost[2].insert(lost[2].find(",--") + 1, "\"");
+    above.insert(above.begin(), lines[3]);
+    std::filesystem::create_directories(dir / "edited");
+    const auto write = [&](const char* stem, const std::vector<std::string>& written) {
+      std::string text;
+      for (const std::string& line : written) text += line + "\r\n";
+      const auto path = dir / "edited" / (stem + ("." + extension));
+      std::ofstream(path, std::ios::binary) << Utf8ToCp932(text);
+      return path.string();
+    };
+    const std::string first = write("lost", lost), second = write("above", above);
+    sink.messages.clear();
+    prompts.files = {first, second};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{
+                                 first + " の項目が足りない行を合計から除きました（3 行目）\n" + first +
+                                     " の見出しが読めない行を合計から除きました（4 行目）",
+                                 second + " の見出しより前の行を合計から除きました（1 行目）",
+                             }));
+    prompts.saveAs = (dir / ("saved." + extension)).string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    const std::map<std::string, std::vector<std::string>> saved = {
+        {"ss0",
+         {",--配管, ,0,,", ",ABC.機械室･便所 計,15A,1001,[lost] 3.5 +[above] 3.5 ,7", ",--保温, ,0,,",
+          ",a.屋内露出(一般室)(衛生) 計,15A,1001,[above] 3.5 ,3.5"}},
+        {"ss4",
+         {",--亜鉛鉄板ﾀﾞｸﾄ,0,,0,,", ",ABC.機械室･便所 計,32001,400×300,1040030000,[lost] 12.5 +[above] 12.5 ,25",
+          ",--保温,0,,0,,", ",a.屋内露出(一般室)(衛生) 計,0,400×300,1040030000,[above] 12.5 ,12.5"}},
+    };
+    EXPECT_EQ(CrLfLines(FileText(dir / ("saved." + extension))), saved.at(extension));
+  }
+}
+
 TEST_F(SummaryBarTest, CollectingWithoutAPipeToolSaysWhyNothingIsListed) {
   frame->ShowQuantityTools();
   ASSERT_TRUE(ChooseMenuItem("長さ集計 バー (&L)"));
@@ -3373,8 +3424,8 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
     EXPECT_EQ(WithoutCalculations(cutTotals), WithoutCalculations(goodTotals));
 
     if (c.extension != std::string("ss0") && c.extension != std::string("ss4")) continue;
-    // Data lines only, a thousand of them; each heading with its first
-    // character lost.
+    // Data lines only, a thousand of them, each told as above the first
+    // heading; each heading with its first character lost.
     std::string dataOnly;
     for (int i = 0; i < 1000; ++i) dataOnly += data.front() + "\r\n";
     std::string damaged = good;
@@ -3389,8 +3440,13 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
       sink.messages.clear();
       prompts.files = {file.string()};
       QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      const std::string before = label == std::string("data")
+                                     ? file.string() +
+                                           " の見出しより前の行を合計から除きました（1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
+                                           "行目 ほか 990 行）\n"
+                                     : std::string();
       EXPECT_EQ(sink.messages.empty() ? std::string() : sink.messages.front(),
-                file.string() + " には合計できる行がありません")
+                before + file.string() + " には合計できる行がありません")
           << label;
     }
   }

@@ -119,19 +119,21 @@ TEST_F(DuctSummaryTest, FilesTotalPerKeyword) {
 
 // A file that gives no row below a heading of a duct-kind keyword is told,
 // as the totals take none of its rows (those before a file's first heading
-// count as below the last heading of the file loaded before it, as the
-// totals take them).  A line cut short of its quantity is told too.
+// are told, and count under no heading, not even the last one of the file
+// loaded before it).  A line cut short of its quantity is told too.
 TEST_F(DuctSummaryTest, AFileWithoutARowBelowAKeywordHeadingIsTold) {
   const std::string zinc = "s,--亜鉛鉄板ﾀﾞｸﾄ小計[x]--,0,,0,,\r\n";
   const std::string row = "s,ABC.機械室･便所 計,32001,400×300,1040030000,1.5,1.5\r\n";
   const struct {
     std::vector<std::string> files;
-    std::vector<bool> told;  // per file: told that it has no row to total
+    std::vector<const char*> before;  // per file: the lines told as above its first heading
+    std::vector<bool> told;           // per file: told that it has no row to total
     const char* total;
   } cases[] = {
-      {{row + row}, {true}, nullptr},
-      {{"s,--ﾀﾞｸﾄ継手小計[x]--,0,,0,,\r\n" + row}, {true}, nullptr},
-      {{row, zinc + row}, {true, false}, "1.5"},
+      {{row + row}, {"1, 2"}, {true}, nullptr},
+      {{"s,--ﾀﾞｸﾄ継手小計[x]--,0,,0,,\r\n" + row}, {nullptr}, {true}, nullptr},
+      {{row, zinc + row}, {"1", nullptr}, {true, false}, "1.5"},
+      {{zinc + row, row + zinc + row}, {nullptr, "1"}, {false, false}, "3"},
   };
   testsupport::TempDir dir;
   for (const auto& c : cases) {
@@ -143,8 +145,10 @@ TEST_F(DuctSummaryTest, AFileWithoutARowBelowAKeywordHeadingIsTold) {
       testsupport::WriteFileBytes(path, Utf8ToCp932(c.files[i]));
       sink.messages.clear();
       ASSERT_EQ(loaded.ReadSummaryFile(path.string(), 1), 1);
-      EXPECT_EQ(sink.messages, c.told[i] ? std::vector<std::string>{path.string() + " には合計できる行がありません"}
-                                         : std::vector<std::string>{});
+      std::string told;
+      if (c.before[i]) told = path.string() + " の見出しより前の行を合計から除きました（" + c.before[i] + " 行目）";
+      if (c.told[i]) told += (told.empty() ? "" : "\n") + path.string() + " には合計できる行がありません";
+      EXPECT_EQ(sink.messages, told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
     }
     sink.messages.clear();
     const bool totalled = loaded.TotalLoadedRows(d.Sources());

@@ -167,15 +167,15 @@ TEST_F(Ss0FileTest, HeaderOnlyGridLeavesTheEarlierFile) {
 TEST_F(Ss0FileTest, ReaderSkipsShortLinesAndCutsLongLabelsByCharacters) {
   const std::string label = "配管" + std::string(50, 'y');  // 52 characters
   const auto path = dir / (label + ".ss0");
-  WriteBytes(path, Utf8ToCp932("s,a,15A,1001,1.2+3.4,4.6\r\n\r\nshort,line\r\ns,b,20A,7,0,0\r\n"));
+  WriteBytes(path, Utf8ToCp932("s,--配管小計[x]--,,0,,\r\ns,a,15A,1001,1.2+3.4,4.6\r\n\r\nshort,line\r\ns,b,20A,7,0,0\r\n"));
   summary.ResetTables();
   ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
   const SummaryGrid& grid = summary.Grid(1);
-  ASSERT_EQ(grid.RowCount(), 4);
-  EXPECT_EQ(grid.Text(2, 3), "[配管" + std::string(46, 'y') + "] 1.2+3.4 ");
+  ASSERT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.Text(3, 3), "[配管" + std::string(46, 'y') + "] 1.2+3.4 ");
   // A quantity of 0 loads as empty cells.
-  EXPECT_EQ(grid.Text(3, 3), "");
-  EXPECT_EQ(grid.Text(3, 4), "");
+  EXPECT_EQ(grid.Text(4, 3), "");
+  EXPECT_EQ(grid.Text(4, 4), "");
   EXPECT_EQ(summary.ReadSummaryFile((dir / "missing.ss0").string(), 1), 0);
 }
 
@@ -320,9 +320,10 @@ TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
 }
 
 // A file that gives no row to total is told, after what lies outside a
-// heading of a category was dropped, and so is a line cut short of its
-// calculation or quantity (a line that ends in its separator has its last
-// field, empty); the rows that do read are totalled.
+// heading of a category was dropped (rows above the first heading told
+// too), and so is a line cut short of its calculation or quantity (a line
+// that ends in its separator has its last field, empty); the rows that do
+// read are totalled.
 TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
   const std::string heading = "s,--配管小計[x]--,,0,,\r\n";
   const std::string row = "s,a,15A,1001,1.5,1.5\r\n";
@@ -331,8 +332,9 @@ TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
     const char* leftOut;  // the lines told as left out, if any
     bool noRow;           // told that it has no row to total
     const char* total;    // of the row "a"
+    const char* why = "項目が足りない";
   } cases[] = {
-      {row + row, nullptr, true, nullptr},
+      {row + row, "1, 2", true, nullptr, "見出しより前の"},
       {"s,--?管小計[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
       {"s,--その他[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
       {heading + row + "s,a,15A,1001,1.5\r\n", "3", false, "1.5"},
@@ -349,7 +351,7 @@ TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
     ASSERT_EQ(summary.ReadSummaryFile(path.string(), 1), 1);
     std::string told;
     if (c.leftOut)
-      told = path.string() + " の項目が足りない行を合計から除きました（" + c.leftOut + " 行目）";
+      told = path.string() + " の" + c.why + "行を合計から除きました（" + c.leftOut + " 行目）";
     if (c.noRow) told += (told.empty() ? "" : "\n") + path.string() + " には合計できる行がありません";
     EXPECT_EQ(sink.messages, told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
     summary.TotalLoadedRows(d.Sources());

@@ -1,0 +1,341 @@
+// Which heading a row of a loaded length or duct file counts under: the
+// heading of its own file that it stands below, where that heading was
+// read.  Rows above a file's first heading, and rows below a heading that
+// could not be read (a quote lost, added or doubled, a byte that no code
+// reads), are told by their lines and count nowhere: never under the
+// heading before, of their file or of the file loaded before it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Cp932.h"
+#include "summary/DuctSummary.h"
+#include "summary/LengthSummary.h"
+#include "summary/SummaryTestSupport.h"
+#include "support/RecordingSink.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using summarytest::Drawing;
+
+/// Each category's rows after a load's totals: quantity by label.
+using Totals = std::map<std::string, std::map<std::string, std::string>>;
+
+bool Total(LengthSummary& summary, const SummarySources& sources) {
+  summary.TotalLoadedRows(sources);
+  return true;
+}
+bool Total(DuctSummary& summary, const SummarySources& sources) { return summary.TotalLoadedRows(sources); }
+
+/// The files loaded in one 読込 and totalled, as the bar's load button
+/// does (a file of nothing but a line read in neither code is told that
+/// it cannot be read).
+template <class Summary>
+Totals LoadAndTotal(const std::vector<std::filesystem::path>& files, const SummarySources& sources) {
+  Summary summary;
+  summary.ResetTables();
+  for (const auto& file : files) summary.ReadSummaryFile(file.string(), 1);
+  Totals totals;
+  if (!Total(summary, sources)) return totals;
+  const SummaryGrid& grid = summary.Grid(1);
+  std::string category;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    const std::string label = grid.Text(r, 1);
+    if (label.starts_with("--")) category = label.substr(2);
+    else totals[category][label] = grid.Text(r, 4);
+  }
+  return totals;
+}
+
+/// The length or the duct bar as its files hold headings and rows: two
+/// categories whose rows both total, a heading's fields and a row's.
+struct Bar {
+  const char* extension;
+  std::array<const char*, 2> categories;
+  std::vector<std::string> (*heading)(const std::string& category);
+  std::vector<std::string> (*row)(const std::string& label, const std::string& value);
+  Totals (*load)(const std::vector<std::filesystem::path>&, const SummarySources&);
+};
+
+const Bar kBars[] = {
+    {"ss0", {"配管", "保温"},
+     [](const std::string& c) { return std::vector<std::string>{"－1F－配管", "--" + c + "小計[x]--", "", "0", "", ""}; },
+     [](const std::string& label, const std::string& v) {
+       return std::vector<std::string>{"－1F－配管", label, "15A", "1001", v, v};
+     },
+     LoadAndTotal<LengthSummary>},
+    {"ss4", {"亜鉛鉄板ﾀﾞｸﾄ", "ﾎﾞｯｸｽ"},
+     [](const std::string& c) {
+       return std::vector<std::string>{"－1F－配管", "--" + c + "小計[x]--", "0", "", "0", "", ""};
+     },
+     [](const std::string& label, const std::string& v) {
+       return std::vector<std::string>{"－1F－配管", label, "32001", "400×300", "1040030000", v, v};
+     },
+     LoadAndTotal<DuctSummary>},
+};
+
+/// Fields joined as the bars write them, or every field quoted as a
+/// spreadsheet saves them.
+std::string Joined(const std::vector<std::string>& fields, bool quoted) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    line += (i ? "," : "") + (quoted ? "\"" + fields[i] + "\"" : fields[i]);
+  return line;
+}
+
+/// The lines that a load told of a file as left out, by why (the text
+/// before "行を合計から除きました"); a file of at most ten lines has each
+/// listed.
+std::map<std::string, std::vector<int>> Told(const std::vector<std::string>& messages, const std::string& path) {
+  std::map<std::string, std::vector<int>> told;
+  const std::string head = path + " の", tail = "行を合計から除きました（";
+  for (const std::string& message : messages) {
+    std::size_t at = 0;
+    while (at < message.size()) {
+      std::size_t end = message.find('\n', at);
+      if (end == std::string::npos) end = message.size();
+      const std::string part = message.substr(at, end - at);
+      at = end + 1;
+      const std::size_t why = part.find(tail);
+      if (!part.starts_with(head) || why == std::string::npos) continue;
+      std::vector<int>& lines = told[part.substr(head.size(), why - head.size())];
+      const std::string list = part.substr(why + tail.size());
+      EXPECT_EQ(list.find("ほか"), std::string::npos) << part;
+      for (std::size_t k = 0; k < list.size() && list[k] >= '0' && list[k] <= '9';) {
+        std::size_t used = 0;
+        lines.push_back(std::stoi(list.substr(k), &used));
+        k += used;
+        if (list.compare(k, 2, ", ") == 0) k += 2;
+      }
+    }
+  }
+  return told;
+}
+
+// Hand-edited files of both bars, the categories A and B standing for each
+// bar's first and second: a heading whose quote was added, lost or
+// doubled, one read in neither code, rows above the first heading, and two
+// files in one load.
+TEST(LoadedHeadings, RowsOfHandEditedFilesCountUnderTheirOwnHeadingOrAreTold) {
+  using Fields = std::vector<std::string>;
+  // A line: "A" or "B" a heading of that category, "B'" a heading of B
+  // damaged as the case says, else a row "label=quantity", "#label=..." one
+  // whose calculation opens a quote that its line does not close.
+  struct File {
+    std::vector<std::string> lines;
+    std::map<std::string, std::vector<int>> told;
+  };
+  struct Case {
+    const char* what;
+    std::string (*damage)(Fields heading);
+    std::vector<File> files;
+    std::map<char, std::map<std::string, std::string>> totals;
+  };
+  const std::vector<std::string> damagedB = {"A", "a1=1", "B'", "b2=2", "b3=3", "A", "a4=4"};
+  const std::map<char, std::map<std::string, std::string>> onlyA = {{'A', {{"a1", "1"}, {"a4", "4"}}}};
+  const std::map<std::string, std::vector<int>> cutB = {{"項目が足りない", {3}}, {"見出しが読めない", {4, 5}}};
+  const Case cases[] = {
+      {"a quote added before the label, never closed",
+       [](Fields f) {
+         f[1] = "\"" + f[1];
+         return Joined(f, false);
+       },
+       {{damagedB, cutB}}, onlyA},
+      {"a line quoted throughout whose label lost its closing quote",
+       [](Fields f) {
+         std::string line = Joined(f, true);
+         return line.erase(line.find("\",\"", line.find("\"--")), 1);
+       },
+       {{damagedB, cutB}}, onlyA},
+      {"the label's quotes doubled",
+       [](Fields f) {
+         f[1] = "\"\"" + f[1] + "\"\"";
+         return Joined(f, false);
+       },
+       {{damagedB, cutB}}, onlyA},
+      {"a byte that no code reads",
+       [](Fields f) {
+         f[1] += '\0';
+         return Joined(f, false);
+       },
+       {{damagedB, {{"シフトJIS でも UTF-8 でも読めない", {3}}, {"見出しが読めない", {4, 5}}}}}, onlyA},
+      {"a quote added after the label reads as the heading",
+       [](Fields f) {
+         f[1] += "\"";
+         return Joined(f, false);
+       },
+       {{damagedB, {}}}, {{'A', {{"a1", "1"}, {"a4", "4"}}}, {'B', {{"b2", "2"}, {"b3", "3"}}}}},
+      {"a row whose quote a stray quote of the heading after it closes",
+       [](Fields f) {
+         f[f.size() - 2] += "\"";
+         return Joined(f, false);
+       },
+       {{{"A", "a1=1", "#a2=2", "B'", "b3=3", "A", "a4=4"}, {{"項目が足りない", {3, 4}}, {"見出しが読めない", {5}}}}},
+       onlyA},
+      {"rows above the first heading", nullptr, {{{"a0=7", "a1=8", "B", "b1=9"}, {{"見出しより前の", {1, 2}}}}},
+       {{'B', {{"b1", "9"}}}}},
+      {"two files in one load, the second with rows above its first heading", nullptr,
+       {{{"A", "a1=1", "B", "b1=2"}, {}}, {{"b2=3", "a2=4", "A", "a3=5"}, {{"見出しより前の", {1, 2}}}}},
+       {{'A', {{"a1", "1"}, {"a3", "5"}}}, {'B', {{"b1", "2"}}}}},
+  };
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const Drawing d;
+  for (const Bar& bar : kBars) {
+    const auto category = [&](char c) { return std::string(bar.categories[c == 'A' ? 0 : 1]); };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(bar.extension) + ": " + c.what);
+      std::vector<std::filesystem::path> paths;
+      for (const File& file : c.files) {
+        std::string bytes;
+        for (const std::string& line : file.lines) {
+          const std::size_t eq = line.find('=');
+          std::string text;
+          if (eq == std::string::npos) {
+            text = line.size() > 1 ? c.damage(bar.heading(category(line[0])))
+                                   : Joined(bar.heading(category(line[0])), false);
+          } else {
+            const bool open = line[0] == '#';
+            Fields fields = bar.row(line.substr(open ? 1 : 0, eq - (open ? 1 : 0)), line.substr(eq + 1));
+            if (open) fields[fields.size() - 2].insert(0, "\"");
+            text = Joined(fields, false);
+          }
+          bytes += Utf8ToCp932(text) + "\r\n";
+        }
+        paths.push_back(dir / ("f" + std::to_string(paths.size()) + "." + bar.extension));
+        testsupport::WriteFileBytes(paths.back(), bytes);
+      }
+      sink.messages.clear();
+      const Totals totals = bar.load(paths, d.Sources());
+      Totals want;
+      for (const auto& [c, rows] : c.totals) want[category(c)] = rows;
+      EXPECT_EQ(totals, want);
+      for (std::size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(Told(sink.messages, paths[i].string()), c.files[i].told) << paths[i];
+    }
+  }
+}
+
+// Generated files of both bars with headings damaged at random (a quote
+// added at a field's edge, a quote removed or doubled, a NUL byte), in the
+// bars' form and quoted throughout, one to three in a load: every row
+// counts under its own heading with its own quantity or is told, never
+// both; a row below a heading left whole counts, a whole heading is never
+// told, and a row above its file's first heading never counts.
+TEST(LoadedHeadings, NoRowOfARandomlyDamagedFileCountsUnderAnotherHeading) {
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const Drawing d;
+  std::mt19937 random(20240117);
+  const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  int damaged = 0, moved = 0;
+  for (const Bar& bar : kBars) {
+    SCOPED_TRACE(bar.extension);
+    for (int load = 0; load < 400; ++load) {
+      // A row: its label, quantity, file and line, and the heading above it
+      // in its file (-1 for none) and whether that heading was damaged.
+      struct Row {
+        std::string label, value;
+        std::size_t file;
+        int line, category;
+        bool headingDamaged;
+      };
+      std::vector<Row> rows;
+      std::vector<std::filesystem::path> paths;
+      std::vector<std::set<int>> wholeHeadings;
+      std::string shown;  // the files, a NUL as "\\0"
+      const int files = 1 + static_cast<int>(random() % 3);
+      for (int f = 0; f < files; ++f) {
+        const bool quoted = chance(30);
+        std::string bytes;
+        int line = 0, category = -1;
+        bool headingDamaged = false;
+        std::set<int> whole;
+        const auto addRows = [&](int count) {
+          for (int k = 0; k < count; ++k) {
+            const std::string label = "r" + std::to_string(rows.size());
+            const std::string value = std::to_string(rows.size() + 1);
+            bytes += Utf8ToCp932(Joined(bar.row(label, value), quoted)) + "\r\n";
+            rows.push_back({label, value, paths.size(), ++line, category, headingDamaged});
+          }
+        };
+        addRows(static_cast<int>(random() % 2));
+        for (int h = static_cast<int>(random() % 3); h >= 0; --h) {
+          category = static_cast<int>(random() % 2);
+          std::string text = Joined(bar.heading(bar.categories[static_cast<std::size_t>(category)]), quoted);
+          headingDamaged = chance(40);
+          ++line;
+          if (headingDamaged) {
+            ++damaged;
+            std::vector<std::size_t> quotes, edges;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+              if (text[i] == '"') quotes.push_back(i);
+              if (i == 0 || text[i - 1] == ',' || text[i] == ',') edges.push_back(i);
+            }
+            edges.push_back(text.size());
+            const int how = static_cast<int>(random() % 4);
+            if (how == 0 || quotes.empty()) {
+              text.insert(edges[random() % edges.size()], 1, '"');
+            } else if (how == 1) {
+              text.erase(quotes[random() % quotes.size()], 1);
+            } else if (how == 2) {
+              text.insert(quotes[random() % quotes.size()], 1, '"');
+            }
+            std::string encoded = Utf8ToCp932(text);
+            if (how == 3) encoded.insert(random() % (encoded.size() + 1), 1, '\0');
+            bytes += encoded + "\r\n";
+          } else {
+            whole.insert(line);
+            bytes += Utf8ToCp932(text) + "\r\n";
+          }
+          addRows(static_cast<int>(random() % 3));
+        }
+        wholeHeadings.push_back(whole);
+        paths.push_back(dir / ("load" + std::to_string(f) + "." + bar.extension));
+        testsupport::WriteFileBytes(paths.back(), bytes);
+        for (const char c : Cp932ToUtf8(bytes)) shown += c ? std::string(1, c) : "\\0";
+      }
+      SCOPED_TRACE(shown);
+      sink.messages.clear();
+      const Totals totals = bar.load(paths, d.Sources());
+      std::vector<std::set<int>> told(paths.size());
+      for (std::size_t f = 0; f < paths.size(); ++f)
+        for (const auto& [why, lines] : Told(sink.messages, paths[f].string())) told[f].insert(lines.begin(), lines.end());
+      std::map<std::string, std::string> counted;  // label: category
+      for (const auto& [category, labelled] : totals)
+        for (const auto& [label, value] : labelled) counted[label] = category;
+      for (const Row& row : rows) {
+        const auto found = counted.find(row.label);
+        const bool isTold = told[row.file].contains(row.line);
+        const std::string own = row.category < 0 ? "" : bar.categories[static_cast<std::size_t>(row.category)];
+        SCOPED_TRACE(row.label + " of file " + std::to_string(row.file) + " line " + std::to_string(row.line));
+        if (found == counted.end()) {
+          EXPECT_TRUE(isTold);
+          EXPECT_TRUE(row.category < 0 || row.headingDamaged) << "below a whole heading";
+          continue;
+        }
+        if (found->second != own) ++moved;
+        EXPECT_EQ(found->second, own);
+        EXPECT_FALSE(isTold);
+        EXPECT_EQ(totals.at(found->second).at(row.label), row.value);
+      }
+      EXPECT_EQ(counted.size(), static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [&](const Row& r) {
+                  return counted.contains(r.label);
+                })));
+      for (std::size_t f = 0; f < paths.size(); ++f)
+        for (const int line : wholeHeadings[f]) EXPECT_FALSE(told[f].contains(line)) << "heading " << line;
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(damaged, 500);
+  EXPECT_EQ(moved, 0);
+}
+
+}  // namespace
