@@ -220,8 +220,9 @@ std::string LineList(const std::vector<int>& lines) {
 
 /// Splits a line into its fields.  The writers end a line whose last cell
 /// is empty with the separator: that empty field is one of the line's.
-bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr) {
-  const bool closed = SplitCsvLine(text, fields, loose);
+bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr,
+                 std::vector<std::size_t>* stray = nullptr) {
+  const bool closed = SplitCsvLine(text, fields, loose, stray);
   if (closed && text.ends_with(',')) fields.emplace_back();
   return closed;
 }
@@ -287,9 +288,10 @@ SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std:
     if (cellEnd_[k] != k) cellEnd_[k] = cellEnd_[k + 1];
 }
 
-bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) const {
+bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose,
+                           std::vector<std::size_t>* stray) const {
   bool lineLoose = false;
-  const bool closed = SplitFields(lines_[at], fields, &lineLoose);
+  const bool closed = SplitFields(lines_[at], fields, &lineLoose, stray);
   if (loose) *loose = lineLoose;
   if (closed) return true;
   // The field goes on to the first line that ends it; the record holds the
@@ -305,7 +307,7 @@ bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::
     joined += ' ';
     joined += lines_[k];
   }
-  SplitFields(joined, fields);
+  SplitFields(joined, fields, nullptr, stray);
   at = last;
   return true;
 }
@@ -351,6 +353,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     return nextHeading[from] <= to;
   };
   std::vector<std::string> line;
+  std::vector<std::size_t> stray;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (records.Unreadable(i)) {
       if (i < bytesOfLines.size()) {
@@ -363,7 +366,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     const std::size_t first = i;
     const int number = static_cast<int>(i + 1);
     bool loose = false;
-    bool closed = records.Split(i, fields.whole, line, &loose);
+    bool closed = records.Split(i, fields.whole, line, &loose, &stray);
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
     // A heading is a line of its own (no writer breaks one): a record of
@@ -391,6 +394,11 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       below = Below::Heading;
     } else if (!heading && fields.headings && below != Below::Heading) {
       LeaveOut(number, below == Below::Nothing ? LeftOutLine::BeforeHeading : LeftOutLine::UnreadHeading);
+      continue;
+    } else if (!heading && std::binary_search(stray.begin(), stray.end(), fields.whole - 1)) {
+      // A quote inside a value that no quote begins ("1"2.5"), as a hand
+      // edit leaves it, is no number: its leading figures are not the value.
+      LeaveOut(number, LeftOutLine::Value);
       continue;
     }
     // The value is read, shown and totalled without the blanks around it.

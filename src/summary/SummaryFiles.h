@@ -146,10 +146,13 @@ class SummaryRecords {
   /// closes only so that the lines give other than `whole` fields (a stray
   /// quote, or a line cut short inside a cell), or whose cell runs into a
   /// line read in neither code, or where a quote that no separator follows
-  /// closes a quoted field: the line was cut short.  `loose`, when given,
-  /// tells whether a quoted field of a record of one line was closed by a
-  /// quote that no separator follows (see `SplitCsvLine`).
-  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr) const;
+  /// (blanks before it apart) closes a quoted field: the line was cut short.
+  /// `loose`, when given, tells whether a quoted field of a record of one
+  /// line was closed so (see `SplitCsvLine`); `stray` receives
+  /// the numbers of the fields of `fields` that hold a quote but begin with
+  /// none (see `SplitCsvLine`).
+  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr,
+             std::vector<std::size_t>* stray = nullptr) const;
   /// Whether line `k` was read in neither code.
   bool Unreadable(std::size_t k) const { return unreadable_[k]; }
 
@@ -213,8 +216,12 @@ class SummaryLoad {
   /// beside a calculation that reads as a value (the writers write a blank
   /// quantity only beside a calculation that reads 0, or none), and one
   /// where a quote that closes a quoted field is followed by other than the
-  /// separator (a quote lost after the field's text shifts the fields after
-  /// it); a heading is taken whatever it holds.
+  /// separator, blanks before it apart (a quote lost after the field's text
+  /// shifts the fields after it); a heading is taken whatever it holds.
+  /// Blanks after a closing quote are no field.  A data line whose value
+  /// holds a quote but begins with none ("1"2.5", a quote of a hand edit)
+  /// is left out and told as one whose value is no number, not read as its
+  /// leading figures.
   /// In a file with headings a data line counts under the heading of this
   /// file that it stands below: one above the file's first heading that
   /// opens a section, or below a heading left out (a line left out or read

@@ -4277,7 +4277,10 @@ namespace {
 // quote costs its own line alone: the lines after it load, and it stays
 // cut short even where a later line's quote would close it.  So does a
 // line of quoted fields whose label lost its closing quote (its fields
-// shifted, the length bar took it with the size's text cut).
+// shifted, the length bar took it with the size's text cut).  Blanks after
+// a closing quote are no field (an empty field was read there, and the
+// fields after it shifted); a quote inside a value that no quote begins is
+// told as a value that is no number (its leading figures were taken).
 TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBarsWrite) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
@@ -4287,11 +4290,12 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
   // An edit of a file's lines, given its number fields: the lines it
   // gives (a line may hold the line breaks of a quoted cell), the lines
   // the bars write that read as them, and the lines of the file it gives
-  // that were cut short.  Field 1 is a text in every bar's file, the
-  // wiring file's layer, which its totals do not show.
+  // that were cut short and those whose value is no number.  Field 1 is a
+  // text in every bar's file, the wiring file's layer, which its totals do
+  // not show.
   struct Edited {
     Lines lines, twin;
-    std::vector<std::size_t> cut;
+    std::vector<std::size_t> cut, value = {};
   };
   const std::pair<const char*, std::function<Edited(const Lines&, const std::vector<std::size_t>&)>> edits[] = {
       {"headings whose value is no number",
@@ -4348,6 +4352,34 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
          }
          return e;
        }},
+      {"blanks after every closing quote",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         const char* const blanks[] = {" ", "\t", "　", "\u00A0", " \t "};
+         std::size_t k = 0;
+         for (const std::string& line : lines) {
+           std::string quoted;
+           for (const std::string& field : CommaFields(line))
+             quoted += (quoted.empty() ? "\"" : ",\"") + field + "\"" + blanks[k++ % std::size(blanks)];
+           e.lines.push_back(quoted);
+         }
+         return e;
+       }},
+      {"a stray quote inside each data line's value",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           Lines fields = CommaFields(line);
+           if (!fields[1].starts_with("--") && !fields.back().empty()) {
+             // "20.5" as "2"0.5" and "4" as "4"", before the line itself.
+             fields.back().insert(1, "\"");
+             e.lines.push_back(JoinedFields(fields));
+             e.value.push_back(e.lines.size());
+           }
+           e.lines.push_back(line);
+         }
+         return e;
+       }},
       {"no-break spaces around the numbers and values",
        [](const Lines& lines, const std::vector<std::size_t>& numbers) {
          Edited e{{}, lines, {}};
@@ -4392,11 +4424,15 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
       ASSERT_EQ(twin.told, Lines{});
       const auto file = write("edited" + std::to_string(k), e.lines);
       const LoadedAndSaved read = LoadAndSave(c, file, "edited.saved");
-      std::string cut;
-      for (const std::size_t line : e.cut) cut += (cut.empty() ? "" : ", ") + std::to_string(line);
-      EXPECT_EQ(read.told, e.cut.empty() ? Lines{}
-                                         : Lines{FormatString("%s の項目が足りない行を合計から除きました（%s 行目）",
-                                                              file.string().c_str(), cut.c_str())});
+      std::string told;
+      for (const auto& [why, numbers] : {std::pair{"項目が足りない", e.cut}, {"値が数値でないか、合計が大きすぎる", e.value}}) {
+        if (numbers.empty()) continue;
+        std::string list;
+        for (const std::size_t line : numbers) list += (list.empty() ? "" : ", ") + std::to_string(line);
+        told += FormatString("%s%s の%s行を合計から除きました（%s 行目）", told.empty() ? "" : "\n",
+                             file.string().c_str(), why, list.c_str());
+      }
+      EXPECT_EQ(read.told, told.empty() ? Lines{} : Lines{told});
       EXPECT_EQ(read.totals, twin.totals);
       EXPECT_EQ(read.saved, twin.saved);
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 
 #include "model/CDataBlock.h"
@@ -16,9 +18,12 @@
 #include "geometry/util/Csv.h"
 #include "platform/Cp932.h"
 #include "platform/FileIo.h"
+#include "summary/DuctSummary.h"
 #include "summary/LengthSummary.h"
+#include "summary/QuantitySummary.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryTable.h"
+#include "summary/WiringSummary.h"
 #include "summary/SummaryTestSupport.h"
 #include "geometry/util/Expression.h"
 #include "support/OneCommentReader.h"
@@ -426,6 +431,111 @@ TEST(SummaryLoadTest, AStrayQuoteIsNoCellOfTheRestOfALargeFile) {
   EXPECT_EQ(rows, 301);
   EXPECT_EQ(sink.messages,
             std::vector<std::string>{path.string() + " の項目が足りない行を合計から除きました（1 行目）"});
+}
+
+// Blanks after a quoted field's closing quote are no field: the fields
+// after them keep their places, in every bar's file (the pen, the place
+// and the size were shifted into the next field, without a word).  A
+// quote inside a value that no quote begins is told as a value that is no
+// number, where its leading figures were taken without a word.  Each line
+// is loaded with a good one after it, against the lines it stands for.
+TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIsTold) {
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  Drawing d;
+  d.pens.Insert(1001, "15A", 50, 0, {});
+  const auto rowsOf = [](const SummaryGrid& grid) {
+    std::vector<std::string> rows;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+      std::string row;
+      for (int c = 1; c <= 4; ++c) row += grid.Text(r, c) + "|";
+      for (int c = 1; c <= 3; ++c) row += std::to_string(grid.Data(r, c)) + "|";
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  struct Bar {
+    const char* heading;  // the heading the file's rows count under, if any
+    std::string good;     // a line that loads
+    std::function<std::vector<std::string>(const std::string& path)> load;
+  };
+  const std::map<std::string, Bar> bars = {
+      {"ss0",
+       {"－1F－配管,--配管小計[x]--,,0,,", "－1F－配管,DEF 計,15A,1001,2.0,2.0",
+        [&](const std::string& path) {
+          LengthSummary summary;
+          summary.ResetTables();
+          summary.ReadSummaryFile(path, LengthSummary::kSubtotalView);
+          return rowsOf(summary.Grid(LengthSummary::kSubtotalView));
+        }}},
+      {"ss4",
+       {"－1F－配管,--亜鉛鉄板ﾀﾞｸﾄ小計[x]--,0,,0,,", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,300×200,1001,2.0,2.0",
+        [&](const std::string& path) {
+          DuctSummary summary;
+          summary.ResetTables();
+          summary.ReadSummaryFile(path, DuctSummary::kSubtotalView);
+          return rowsOf(summary.Grid(DuctSummary::kSubtotalView));
+        }}},
+      {"ss2",
+       {nullptr, "－1F－配管,手洗器,0,L-1,2,2",
+        [&](const std::string& path) {
+          QuantitySummary summary;
+          summary.ResetTables();
+          summary.ReadSummaryFile(path, QuantitySummary::kPickupView);
+          return rowsOf(summary.Grid(QuantitySummary::kPickupView));
+        }}},
+      {"et2",
+       {nullptr, "1F,配線,10100,PF16,1,隠ぺい,12.5,12.5",
+        [&](const std::string& path) {
+          WiringSummary summary;
+          summary.ResetTotalTable();
+          summary.ReadEt2File(path, d.WiringSources());
+          return rowsOf(summary.Grid(WiringSummary::kGrandTotalView));
+        }}},
+  };
+  const struct {
+    const char* extension;
+    std::string line;
+    std::string twin;  // the line it reads as; "" where it is told
+  } cases[] = {
+      {"ss0", "－1F－配管,ABC 計,\"15A\" ,1001,13.5,13.5", "－1F－配管,ABC 計,15A,1001,13.5,13.5"},
+      {"ss0", "\"－1F－配管\"\t,\"ABC 計\"　,\"15A\"\u00A0 ,\"1001\" ,\"13.5\"  ,\"13.5\" \t",
+       "－1F－配管,ABC 計,15A,1001,13.5,13.5"},
+      {"ss4", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ ,\"0\" ,\"250×200\" ,1001,13.5,13.5",
+       "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ ,0,250×200,1001,13.5,13.5"},
+      {"ss2", "－1F－配管,\"洋風大便器\" ,0,C-1,1,1", "－1F－配管,洋風大便器,0,C-1,1,1"},
+      {"et2", "1F,配線,20102,\"IE1.6mm\" ,4,PF内,12.5,12.5", "1F,配線,20102,IE1.6mm,4,PF内,12.5,12.5"},
+      {"et2", "\"1F,東\" ,\"配線\"　,20102,IE1.6mm,4,\"PF内\"  ,\"1,2.5\" ,12.5", "\"1F,東\",配線,20102,IE1.6mm,4,PF内,\"1,2.5\",12.5"},
+      {"ss0", "－1F－配管,ABC 計,15A,1001,12.5,1\"2.5", ""},
+      {"ss4", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,250×200,1001,12.5,12.5\"", ""},
+      {"ss2", "－1F－配管,洋風大便器,0,C-1,1,1\" ", ""},
+      {"et2", "1F,配線,20102,IE1.6mm,4,PF内,12.5,1\"2.5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Bar& bar = bars.at(c.extension);
+    const std::string path = (dir / (std::string("1F-配管.") + c.extension)).string();
+    const auto load = [&](const std::string& line) {
+      std::string text = bar.heading ? std::string(bar.heading) + "\r\n" : std::string();
+      if (!line.empty()) text += line + "\r\n";
+      // In the code page, else (a no-break space) in UTF-8 with its mark.
+      text += bar.good + "\r\n";
+      bool lossy = false;
+      const std::string bytes = Utf8ToCp932(text, &lossy);
+      WriteBytes(path, lossy ? "\xEF\xBB\xBF" + text : bytes);
+      sink.messages.clear();
+      return bar.load(path);
+    };
+    // The twin gives a row of its own beside the good line's.
+    const std::size_t goodRows = load("").size();
+    const std::vector<std::string> twin = load(c.twin);
+    ASSERT_EQ(sink.messages, std::vector<std::string>{});
+    ASSERT_EQ(twin.size(), goodRows + (c.twin.empty() ? 0 : 1));
+    EXPECT_EQ(load(c.line), twin);
+    EXPECT_EQ(sink.messages, c.twin.empty() ? std::vector<std::string>{path + " の値が数値でないか、合計が大きすぎる行を合計から除きました（" +
+                                                                       (bar.heading ? "2" : "1") + " 行目）"}
+                                            : std::vector<std::string>{});
+  }
 }
 
 // The records of a file's lines are those that joining each line with

@@ -1,10 +1,22 @@
 #include "geometry/util/Csv.h"
 
+#include <algorithm>
+
 #include "platform/Cp932.h"
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool* loose) {
+namespace {
+
+/// A blank that pads a field: a space, a tab, a full-width blank or a
+/// no-break space.
+bool IsPaddingBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0'; }
+
+}  // namespace
+
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool* loose,
+                  std::vector<std::size_t>* stray) {
   fields.clear();
   if (loose) *loose = false;
+  if (stray) stray->clear();
   bool complete = true;
   const std::size_t n = line.size();
   std::size_t i = 0;
@@ -31,18 +43,29 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool*
       if (!closed) {
         complete = false;
       } else if (i < n) {
+        // Blanks after the closing quote pad the field: the comma after
+        // them, or the line's end, ends it, as a comma right after it does.
+        std::size_t after = i;
+        for (std::size_t next = i; next < n && IsPaddingBlank(NextUtf8CodePoint(line, next));) after = next;
+        if (after == n || line[after] == ',') {
+          i = after;
+        } else if (loose) {
+          *loose = true;
+        }
         // The character after the closing quote (normally the comma) is
         // skipped with the duplicate tag that belongs to it, which alone
         // would start the next field with a mark that no file can hold.
-        const char32_t after = NextUtf8CodePoint(line, i);
-        if (loose && after != U',' && after != U' ' && after != U'\t' && after != U'\u3000' && after != U'\u00A0')
-          *loose = true;
-        std::size_t next = i;
-        if (i < n && IsCp932DuplicateTag(NextUtf8CodePoint(line, next))) i = next;
+        if (i < n) {
+          NextUtf8CodePoint(line, i);
+          std::size_t next = i;
+          if (i < n && IsCp932DuplicateTag(NextUtf8CodePoint(line, next))) i = next;
+        }
       }
     } else {
-      while (i < n && line[i] != ',') field += line[i++];
-      if (i < n) ++i;
+      const std::size_t end = std::min(line.find(',', i), n);
+      field.assign(line, i, end - i);
+      if (stray && field.find('"') != std::string::npos) stray->push_back(fields.size());
+      i = end < n ? end + 1 : n;
     }
     fields.push_back(std::move(field));
   }

@@ -55,7 +55,8 @@ TEST(TextHelpers, SplitCsvLine) {
     std::string line;
     Parts expected;
     bool complete;
-    bool loose = false;  // a closing quote followed by other than a comma or a blank
+    bool loose = false;  // a closing quote followed by other than a comma or the end, blanks apart
+    std::vector<std::size_t> stray = {};  // fields that hold a quote but begin with none
   };
   const Case cases[] = {
       {"plain", "a,b,c", {"a", "b", "c"}, true},
@@ -73,18 +74,35 @@ TEST(TextHelpers, SplitCsvLine) {
       {"duplicate code after closing quote", Cp932ToUtf8("\"a\"\xED\xED" "b,c"), {"a", "b", "c"}, true, true},
       // The quote after a label lost: its field takes the next field's
       // quote as its close.
-      {"quote lost after a label", "\"a,\"15A\",1", {"a,", "5A\"", "1"}, true, true},
-      {"blank after closing quote", "\"a\" ,b", {"a", "", "b"}, true},
+      {"quote lost after a label", "\"a,\"15A\",1", {"a,", "5A\"", "1"}, true, true, {1}},
+      // Blanks after a closing quote are no field, before a comma or the
+      // line's end: the fields after them stay where they are.
+      {"blank after closing quote", "\"a\" ,b", {"a", "b"}, true},
+      {"blanks of every kind after closing quotes", "x,\"15A\" \t　\u00A0,1001,\"a\"\t,\"\"  ,2",
+       {"x", "15A", "1001", "a", "", "2"}, true},
       {"full-width blank after the last closing quote", "a,\"1.5\"　", {"a", "1.5"}, true},
+      {"blanks after the last closing quote", "a,\"1.5\"  \t", {"a", "1.5"}, true},
+      {"blank and comma after the last closing quote", "a,\"1.5\" ,", {"a", "1.5"}, true},
       {"quote closed at the end", "a,\"b\"", {"a", "b"}, true},
+      // A blank then other than a comma: the quote was misplaced or a comma
+      // lost, the fields split as where no blank stands.
+      {"blank then text after closing quote", "\"a\" x,b", {"a", "x", "b"}, true, true},
+      {"blanks then text after closing quote", "\"a\"  x", {"a", " x"}, true, true},
+      // A quote inside a field that no quote begins.
+      {"stray quote inside a value", "a,12.5,1\"2.5", {"a", "12.5", "1\"2.5"}, true, false, {2}},
+      {"stray quotes", "a\"b,c,d\",\"e\"", {"a\"b", "c", "d\"", "e"}, true, false, {0, 2}},
+      {"blank before an opening quote", "a, \"15A\",1", {"a", " \"15A\"", "1"}, true, false, {1}},
+      {"doubled quote inside a quoted value", "\"1\"\"2.5\",x", {"1\"2.5", "x"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Parts fields{"cleared"};
     bool loose = !c.loose;
-    EXPECT_EQ(SplitCsvLine(c.line, fields, &loose), c.complete);
+    std::vector<std::size_t> stray{99};
+    EXPECT_EQ(SplitCsvLine(c.line, fields, &loose, &stray), c.complete);
     EXPECT_EQ(fields, c.expected);
     EXPECT_EQ(loose, c.loose);
+    EXPECT_EQ(stray, c.stray);
   }
   std::string binary;
   for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
