@@ -23,6 +23,7 @@
 #include "summary/QuantitySummary.h"
 #include "summary/SummaryFiles.h"
 #include "summary/SummaryTable.h"
+#include "summary/SummaryText.h"
 #include "summary/WiringSummary.h"
 #include "summary/SummaryTestSupport.h"
 #include "geometry/util/Expression.h"
@@ -536,6 +537,99 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
                                                                        (bar.heading ? "2" : "1") + " 行目）"}
                                             : std::vector<std::string>{});
   }
+}
+
+// Random lines of fields as the bars write them (quoted where a field
+// needs it), as spreadsheets and hand edits write them (every field quoted,
+// blanks of every kind after a closing quote) and as typed into a text
+// editor (no quotes, a quote inside a field kept as it is): each line
+// loads as the fields written, its value without the blanks around it,
+// except a line whose value was typed with a quote inside, which is told
+// as a value that is no number.
+TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
+  const std::vector<std::string> pieces = {"a", "1.5", "配管", "ｱ", "×", "[x]", " ", "　", "\u00A0", "\t",
+                                           "\"", "\"\"", ",", ", ", "\" ,", "15A", "-"};
+  const std::vector<std::string> padding = {"", " ", "\t", "　", "\u00A0", " \t　"};
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const std::string path = (dir / "random.ss0").string();
+  std::mt19937 random(117);
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  int padded = 0, typed = 0, told = 0;
+  for (int file = 0; file < 700; ++file) {
+    const std::size_t whole = 2 + random() % 5;
+    std::vector<std::vector<std::string>> written(1 + random() % 10);
+    std::vector<std::string> lines;
+    std::vector<int> strayLines;
+    for (std::size_t k = 0; k < written.size(); ++k) {
+      std::string line;
+      for (std::size_t f = 0; f < whole; ++f) {
+        const bool value = f + 1 == whole;
+        std::string text = value ? std::to_string(1 + random() % 9) : std::string();
+        for (std::size_t n = random() % 4; n > 0; --n) text += pick(pieces);
+        std::string field;
+        const bool canType = text.find(',') == std::string::npos && !text.starts_with('"');
+        switch (canType ? random() % 3 : random() % 2) {
+          case 0:
+            field = QuoteField(text, ',');
+            break;
+          case 1:
+            field = "\"" + QuoteField(text + ",", ',').substr(1);
+            field.erase(field.size() - 2, 1);  // the comma that forced the quotes
+            field += pick(padding);
+            padded += field.back() != '"';
+            break;
+          default:
+            field = text;
+            if (text.find('"') == std::string::npos) break;
+            ++typed;
+            if (value) strayLines.push_back(static_cast<int>(k + 1));
+        }
+        line += (f == 0 ? "" : ",") + field;
+        written[k].push_back(value ? std::string(WithoutBlanks(text)) : text);
+      }
+      lines.push_back(line);
+    }
+    ASSERT_TRUE(WriteSummaryLines(path, lines));
+    SummaryLoad load;
+    std::vector<std::vector<std::string>> read;
+    std::vector<int> readLines;
+    sink.messages.clear();
+    ASSERT_EQ(load.ReadFile(path, {.whole = whole},
+                            [&](const std::vector<std::string>& fields, int line) {
+                              read.push_back(fields);
+                              readLines.push_back(line);
+                              return true;
+                            }),
+              1);
+    std::vector<std::vector<std::string>> expected;
+    std::vector<int> expectedLines;
+    std::string list;
+    for (std::size_t k = 0; k < written.size(); ++k) {
+      const int number = static_cast<int>(k + 1);
+      if (std::find(strayLines.begin(), strayLines.end(), number) == strayLines.end()) {
+        expected.push_back(written[k]);
+        expectedLines.push_back(number);
+      } else {
+        list += (list.empty() ? "" : ", ") + std::to_string(number);
+      }
+    }
+    std::vector<std::string> messages;
+    if (!list.empty()) {
+      ++told;
+      messages.push_back(path + " の値が数値でないか、合計が大きすぎる行を合計から除きました（" + list + " 行目）");
+      if (expected.empty()) messages.back() += "\n" + path + " には合計できる行がありません";
+    }
+    std::string trace;
+    for (const std::string& line : lines) trace += line + "⏎";
+    ASSERT_EQ(read, expected) << trace;
+    ASSERT_EQ(readLines, expectedLines) << trace;
+    ASSERT_EQ(sink.messages, messages) << trace;
+  }
+  // Every way is taken often.
+  EXPECT_GT(padded, 1000) << padded;
+  EXPECT_GT(typed, 300) << typed;
+  EXPECT_GT(told, 100) << told;
 }
 
 // The records of a file's lines are those that joining each line with
