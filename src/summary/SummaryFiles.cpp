@@ -395,17 +395,17 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     } else if (!heading && fields.headings && below != Below::Heading) {
       LeaveOut(number, below == Below::Nothing ? LeftOutLine::BeforeHeading : LeftOutLine::UnreadHeading);
       continue;
-    } else if (!heading && std::binary_search(stray.begin(), stray.end(), fields.whole - 1)) {
-      // A quote inside a value that no quote begins ("1"2.5"), as a hand
-      // edit leaves it, is no number: its leading figures are not the value.
-      LeaveOut(number, LeftOutLine::Value);
-      continue;
     }
     // The value is read, shown and totalled without the blanks around it.
     std::string& value = line[fields.whole - 1];
     if (const std::string_view read = WithoutBlanks(value); read.size() != value.size()) value = std::string(read);
+    // A quote inside a value that no quote begins ("1"2.5"), as a hand
+    // edit leaves it, makes the value no number: TakeValue refuses it, in
+    // the order of the bar's checks, not taking its leading figures.
+    strayValueLine_ = !heading && std::binary_search(stray.begin(), stray.end(), fields.whole - 1) ? number : 0;
     if (row(line, number)) ++rows;
   }
+  strayValueLine_ = 0;
   const std::string shown = PathForDisplay(path);
   std::string told;
   const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
@@ -432,7 +432,8 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
   double read = 0.0;
-  if (IsBlankText(text) || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
+  if (line != strayValueLine_ &&
+      (IsBlankText(text) || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read))))) {
     magnitude_ += std::fabs(read);
     if (value) *value = read;
     return true;

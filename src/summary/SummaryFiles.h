@@ -238,7 +238,8 @@ class SummaryLoad {
   int ReadFile(const std::string& path, const SummaryLineFields& fields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   /// Whether the value text of line `line` of the file being read is
-  /// taken; its value goes to `value` (0 for a blank text).
+  /// taken; its value goes to `value` (0 for a blank text).  The value of a
+  /// line whose value field holds a quote but begins with none is not.
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
   /// Whether a number field (a code the bars write with "%u") of line
   /// `line` reads as a whole number of at most `largest`: decimal digits,
@@ -260,6 +261,9 @@ class SummaryLoad {
 
  private:
   double magnitude_ = 0.0;
+  /// The line being read when its value holds a quote but begins with
+  /// none; 0 otherwise.
+  int strayValueLine_ = 0;
   /// The lines of the file being read left out, by `LeftOutLine`.
   std::array<std::vector<int>, 7> leftOut_;
   /// The heading of the file being read that the lines stand below.

@@ -543,9 +543,10 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
 // needs it), as spreadsheets and hand edits write them (every field quoted,
 // blanks of every kind after a closing quote) and as typed into a text
 // editor (no quotes, a quote inside a field kept as it is): each line
-// loads as the fields written, its value without the blanks around it,
-// except a line whose value was typed with a quote inside, which is told
-// as a value that is no number.
+// loads as the fields written, its value without the blanks around it and
+// taken as the evaluator reads its text (as a cell reads it), except a
+// line whose value was typed with a quote inside, which is told as a
+// value that is no number, as is one whose text the evaluator cannot read.
 TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
   const std::vector<std::string> pieces = {"a", "1.5", "配管", "ｱ", "×", "[x]", " ", "　", "\u00A0", "\t",
                                            "\"", "\"\"", ",", ", ", "\" ,", "15A", "-"};
@@ -597,6 +598,9 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
     sink.messages.clear();
     ASSERT_EQ(load.ReadFile(path, {.whole = whole},
                             [&](const std::vector<std::string>& fields, int line) {
+                              double value = 0.0;
+                              if (!load.TakeValue(line, fields[whole - 1], &value)) return false;
+                              EXPECT_EQ(value, EvaluateQuantityText(fields[whole - 1]));
                               read.push_back(fields);
                               readLines.push_back(line);
                               return true;
@@ -607,7 +611,11 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
     std::string list;
     for (std::size_t k = 0; k < written.size(); ++k) {
       const int number = static_cast<int>(k + 1);
-      if (std::find(strayLines.begin(), strayLines.end(), number) == strayLines.end()) {
+      double value = 0.0;
+      const bool stray = std::find(strayLines.begin(), strayLines.end(), number) != strayLines.end();
+      const bool reads = TryEvaluateQuantityText(written[k].back(), &value);
+      told += stray && reads;  // its leading figures were taken
+      if (!stray && reads) {
         expected.push_back(written[k]);
         expectedLines.push_back(number);
       } else {
@@ -616,7 +624,6 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
     }
     std::vector<std::string> messages;
     if (!list.empty()) {
-      ++told;
       messages.push_back(path + " の値が数値でないか、合計が大きすぎる行を合計から除きました（" + list + " 行目）");
       if (expected.empty()) messages.back() += "\n" + path + " には合計できる行がありません";
     }
