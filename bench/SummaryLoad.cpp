@@ -12,6 +12,8 @@
 // and never closes it (a stray quote of a hand edit or a broken export)
 // loads in no more than a few times the same lines without their quotes:
 // a line whose quote no line after it closes costs its own line alone.
+// So does a file of the same rows with every field quoted, a blank after
+// each closing quote or none, as a spreadsheet exports them.
 
 #include <benchmark/benchmark.h>
 
@@ -175,6 +177,28 @@ void BM_LoadStrayQuotes(benchmark::State& state, bool quotes) {
 }
 BENCHMARK_CAPTURE(BM_LoadStrayQuotes, plain, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadStrayQuotes, stray, true)->Unit(benchmark::kMillisecond);
+
+/// A length file of the largest size with every field quoted, as a
+/// spreadsheet exports it, each closing quote followed by `pad`.
+void BM_LoadQuotedFields(benchmark::State& state, const std::string& pad) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("takeoff-bench-quoted" + std::to_string(pad.size()) + ".ss0");
+  const auto quoted = [&](const std::vector<std::string>& fields) {
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "\"" : ",\"") + field + "\"" + pad;
+    return line;
+  };
+  std::ofstream(path, std::ios::binary) << LargestFile(
+      true,
+      [&](int k) {
+        const std::string n = std::to_string(k);
+        return quoted({"－1F－配管", "洋風大便器" + n, "S" + n, "1001", "13.5", "13.5"});
+      },
+      quoted({"－1F－配管", "--配管小計[plan]--", "", "0", "", ""}));
+  LoadIntoSubtotals<LengthSummary>(state, path.string());
+}
+BENCHMARK_CAPTURE(BM_LoadQuotedFields, quoted, std::string())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadQuotedFields, padded, std::string(" "))->Unit(benchmark::kMillisecond);
 
 /// A quantity text of a name of its own.
 std::string QuantityText(int k) {
