@@ -434,6 +434,28 @@ TEST(SummaryLoadTest, AStrayQuoteIsNoCellOfTheRestOfALargeFile) {
             std::vector<std::string>{path.string() + " の項目が足りない行を合計から除きました（1 行目）"});
 }
 
+/// Columns 1 to 4 of every row of a grid, and the item data of columns 1
+/// to 3.
+std::vector<std::string> GridRows(const SummaryGrid& grid) {
+  std::vector<std::string> rows;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    std::string row;
+    for (int c = 1; c <= 4; ++c) row += grid.Text(r, c) + "|";
+    for (int c = 1; c <= 3; ++c) row += std::to_string(grid.Data(r, c)) + "|";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+/// The rows a bar's 読込 of a file brings into the view.
+template <class Summary>
+std::vector<std::string> LoadedRows(const std::string& path, int view) {
+  Summary summary;
+  summary.ResetTables();
+  summary.ReadSummaryFile(path, view);
+  return GridRows(summary.Grid(view));
+}
+
 // Blanks after a quoted field's closing quote are no field: the fields
 // after them keep their places, in every bar's file (the pen, the place
 // and the size were shifted into the next field, without a word).  A
@@ -445,16 +467,6 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
   testsupport::RecordingSink sink;
   Drawing d;
   d.pens.Insert(1001, "15A", 50, 0, {});
-  const auto rowsOf = [](const SummaryGrid& grid) {
-    std::vector<std::string> rows;
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-      std::string row;
-      for (int c = 1; c <= 4; ++c) row += grid.Text(r, c) + "|";
-      for (int c = 1; c <= 3; ++c) row += std::to_string(grid.Data(r, c)) + "|";
-      rows.push_back(row);
-    }
-    return rows;
-  };
   struct Bar {
     const char* heading;  // the heading the file's rows count under, if any
     std::string good;     // a line that loads
@@ -463,35 +475,20 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
   const std::map<std::string, Bar> bars = {
       {"ss0",
        {"－1F－配管,--配管小計[x]--,,0,,", "－1F－配管,DEF 計,15A,1001,2.0,2.0",
-        [&](const std::string& path) {
-          LengthSummary summary;
-          summary.ResetTables();
-          summary.ReadSummaryFile(path, LengthSummary::kSubtotalView);
-          return rowsOf(summary.Grid(LengthSummary::kSubtotalView));
-        }}},
+        [](const std::string& path) { return LoadedRows<LengthSummary>(path, LengthSummary::kSubtotalView); }}},
       {"ss4",
        {"－1F－配管,--亜鉛鉄板ﾀﾞｸﾄ小計[x]--,0,,0,,", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,300×200,1001,2.0,2.0",
-        [&](const std::string& path) {
-          DuctSummary summary;
-          summary.ResetTables();
-          summary.ReadSummaryFile(path, DuctSummary::kSubtotalView);
-          return rowsOf(summary.Grid(DuctSummary::kSubtotalView));
-        }}},
+        [](const std::string& path) { return LoadedRows<DuctSummary>(path, DuctSummary::kSubtotalView); }}},
       {"ss2",
        {nullptr, "－1F－配管,手洗器,0,L-1,2,2",
-        [&](const std::string& path) {
-          QuantitySummary summary;
-          summary.ResetTables();
-          summary.ReadSummaryFile(path, QuantitySummary::kPickupView);
-          return rowsOf(summary.Grid(QuantitySummary::kPickupView));
-        }}},
+        [](const std::string& path) { return LoadedRows<QuantitySummary>(path, QuantitySummary::kPickupView); }}},
       {"et2",
        {nullptr, "1F,配線,10100,PF16,1,隠ぺい,12.5,12.5",
         [&](const std::string& path) {
           WiringSummary summary;
           summary.ResetTotalTable();
           summary.ReadEt2File(path, d.WiringSources());
-          return rowsOf(summary.Grid(WiringSummary::kGrandTotalView));
+          return GridRows(summary.Grid(WiringSummary::kGrandTotalView));
         }}},
   };
   const struct {
@@ -506,7 +503,8 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
        "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ ,0,250×200,1001,13.5,13.5"},
       {"ss2", "－1F－配管,\"洋風大便器\" ,0,C-1,1,1", "－1F－配管,洋風大便器,0,C-1,1,1"},
       {"et2", "1F,配線,20102,\"IE1.6mm\" ,4,PF内,12.5,12.5", "1F,配線,20102,IE1.6mm,4,PF内,12.5,12.5"},
-      {"et2", "\"1F,東\" ,\"配線\"　,20102,IE1.6mm,4,\"PF内\"  ,\"1,2.5\" ,12.5", "\"1F,東\",配線,20102,IE1.6mm,4,PF内,\"1,2.5\",12.5"},
+      {"et2", "\"1F,東\" ,\"配線\"　,20102,IE1.6mm,4,\"PF内\"  ,\"1,2.5\" ,12.5",
+       "\"1F,東\",配線,20102,IE1.6mm,4,PF内,\"1,2.5\",12.5"},
       {"ss0", "－1F－配管,ABC 計,15A,1001,12.5,1\"2.5", ""},
       {"ss4", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,250×200,1001,12.5,12.5\"", ""},
       {"ss2", "－1F－配管,洋風大便器,0,C-1,1,1\" ", ""},
