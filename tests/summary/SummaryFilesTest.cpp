@@ -540,11 +540,12 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
 // Random lines of fields as the bars write them (quoted where a field
 // needs it), as spreadsheets and hand edits write them (every field quoted,
 // blanks of every kind after a closing quote) and as typed into a text
-// editor (no quotes, a quote inside a field kept as it is): each line
-// loads as the fields written, its value without the blanks around it and
-// taken as the evaluator reads its text (as a cell reads it), except a
-// line whose value was typed with a quote inside, which is told as a
-// value that is no number, as is one whose text the evaluator cannot read.
+// editor (no quotes, a quote inside a field kept as it is), in 1,000 files
+// of up to ten lines: each line loads as the fields written, its value
+// without the blanks around it and taken as the evaluator reads its text
+// (as a cell reads it), except a line whose value was typed with a quote
+// inside, which is told as a value that is no number, as is one whose text
+// the evaluator cannot read.
 TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
   const std::vector<std::string> pieces = {"a", "1.5", "配管", "ｱ", "×", "[x]", " ", "　", "\u00A0", "\t",
                                            "\"", "\"\"", ",", ", ", "\" ,", "15A", "-"};
@@ -555,7 +556,7 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
   std::mt19937 random(117);
   const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
   int padded = 0, typed = 0, told = 0;
-  for (int file = 0; file < 700; ++file) {
+  for (int file = 0; file < 1000; ++file) {
     const std::size_t whole = 2 + random() % 5;
     std::vector<std::vector<std::string>> written(1 + random() % 10);
     std::vector<std::string> lines;
@@ -589,7 +590,13 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
       }
       lines.push_back(line);
     }
-    ASSERT_TRUE(WriteSummaryLines(path, lines));
+    // In the code page where it holds every text, else in UTF-8 with its
+    // mark, as the bars write a file (without the write's flush to disk).
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    bool lossy = false;
+    const std::string bytes = Utf8ToCp932(text, &lossy);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << (lossy ? "\xEF\xBB\xBF" + text : bytes);
     SummaryLoad load;
     std::vector<std::vector<std::string>> read;
     std::vector<int> readLines;
@@ -632,7 +639,7 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
     ASSERT_EQ(sink.messages, messages) << trace;
   }
   // Every way is taken often.
-  EXPECT_GT(padded, 1000) << padded;
+  EXPECT_GT(padded, 3000) << padded;
   EXPECT_GT(typed, 300) << typed;
   EXPECT_GT(told, 100) << told;
 }
