@@ -18,6 +18,17 @@
 //     (arc samples, glyph outlines) cost before any pixel is touched;
 //   - BM_PrintPagePart: a printed page that shows a small part of the
 //     drawing, through the spatial index and visiting every entity.
+// Drawings of point marks, which draw with the pen the entity before them
+// left, so that a pass that leaves entities out must still know the state
+// each mark enters with:
+//   - BM_MarksRedraw: a drawing of 100,000 or 800,000 arrow marks, one per
+//     100 mm², redrawn fitted into the image in one band or in bands on
+//     several threads (CPU time of every thread, and wall time);
+//   - BM_MarksPagePart: a page of 277 × 190 mm at full size out of the same
+//     drawings (about 500 marks on it), through the index and visiting
+//     every entity;
+//   - BM_HalfOffPage: a drawing of 200,000 mixed entities, marks among
+//     them, whose every second one lies off the printed page.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -28,6 +39,7 @@
 #include <QLineF>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -312,6 +324,146 @@ BENCHMARK(BM_PrintPagePart)
     ->ArgNames({"indexed", "marks"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+/// A drawing of `count` arrow marks scattered over a square, one per
+/// 100 mm²; `half` is half the square's side.
+std::unique_ptr<CJwwDoc> MakeMarksDrawing(int count, double& half) {
+  auto doc = std::make_unique<CJwwDoc>();
+  half = std::sqrt(count * 100.0) / 2;
+  std::mt19937 rng(20241117);
+  std::uniform_real_distribution<double> u(-half, half);
+  doc->entities.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    auto p = std::make_unique<CDataTen>();
+    p->x = u(rng);
+    p->y = u(rng);
+    p->penStyle = 100;
+    p->pointCode = 1 + i % 11;
+    p->scale = 0.3;
+    p->angle = (i % 8) * 0.785;
+    p->penColour = static_cast<std::uint16_t>(1 + i % 8);
+    doc->entities.push_back(std::move(p));
+  }
+  return doc;
+}
+
+/// The fitted redraw of the marks drawing (range 0: marks, range 1: the
+/// most bands).
+void BM_MarksRedraw(benchmark::State& state) {
+  double half = 0;
+  const std::unique_ptr<CJwwDoc> doc = MakeMarksDrawing(static_cast<int>(state.range(0)), half);
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(1920, 1080);
+  const double hy = half * 1.05;
+  canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
+  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  BandedDrawing bands(static_cast<int>(state.range(1)));
+  // The spatial index is built before the timing.
+  bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  for (auto _ : state) bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  state.counters["parts"] = bands.PartCount(image.width(), image.height());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MarksRedraw)
+    ->ArgsProduct({{100000, 800000}, {1, 8}})
+    ->ArgNames({"marks", "bands"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+/// A canvas printing a page of 277 × 190 mm at 6 pixels per millimetre
+/// that shows the window of that size centred on (x, y) at full size, and
+/// an image for it.
+void SetUpFullSizePage(TDPrnCanvas2d& canvas, QImage& image, double x, double y) {
+  constexpr double kPixelsPerMm = 6.0, kWidthMm = 277.0, kHeightMm = 190.0;
+  canvas.SetDeviceSize(static_cast<int>(kWidthMm), static_cast<int>(kHeightMm));
+  canvas.SetWorldWindow(x - kWidthMm / 2, y - kHeightMm / 2, x + kWidthMm / 2, y + kHeightMm / 2);
+  canvas.printing = true;
+  canvas.outputZoom = kPixelsPerMm;
+  canvas.printWidthFactor = kPixelsPerMm;
+  canvas.printResolution = kPixelsPerMm * 25.4;
+  image = QImage(static_cast<int>(kWidthMm * kPixelsPerMm), static_cast<int>(kHeightMm * kPixelsPerMm),
+                 QImage::Format_ARGB32_Premultiplied);
+}
+
+/// Prints the page once before the timing, which builds the spatial index
+/// (as the first page of a print does), then again and again.
+void PrintPage(benchmark::State& state, CJwwDoc& doc, TDPrnCanvas2d& canvas, QImage& image) {
+  auto print = [&] {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(0, 0, image.width(), image.height()));
+    doc.DrawAll(painter, canvas, 1, 0, nullptr);
+  };
+  print();
+  for (auto _ : state) print();
+}
+
+/// A page of about 500 marks out of the marks drawing (range 0: marks,
+/// range 1: through the index).
+void BM_MarksPagePart(benchmark::State& state) {
+  double half = 0;
+  const std::unique_ptr<CJwwDoc> doc = MakeMarksDrawing(static_cast<int>(state.range(0)), half);
+  doc->drawThroughIndex = state.range(1) != 0;
+  TDPrnCanvas2d canvas;
+  QImage image;
+  SetUpFullSizePage(canvas, image, half / 3, -half / 5);
+  PrintPage(state, *doc, canvas, image);
+}
+BENCHMARK(BM_MarksPagePart)
+    ->ArgsProduct({{100000, 800000}, {0, 1}})
+    ->ArgNames({"marks", "indexed"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+/// 200,000 entities (lines, arcs, marks, points, texts, solids), every
+/// second one on the page of 277 × 190 mm about the origin and the others
+/// 1 m to its right (range 0: through the index).
+void BM_HalfOffPage(benchmark::State& state) {
+  constexpr int kCount = 200000;
+  auto doc = std::make_unique<CJwwDoc>();
+  std::mt19937 rng(20241118);
+  std::uniform_real_distribution<double> ux(-130, 130), uy(-85, 85), small(0.5, 6.0), unit(0.0, 1.0);
+  const char* words[] = {"配管 20A", "VP50", "給水", "No.12"};
+  doc->entities.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    const double x = ux(rng) + (i % 2 ? 1000.0 : 0.0), y = uy(rng);
+    const int pick = (i / 2) % 10;
+    std::unique_ptr<CData> e;
+    if (pick < 4) {
+      const double a = unit(rng) * kGeoFullTurn, len = small(rng);
+      auto l = std::make_unique<CDataSen>(x, y, x + len * std::cos(a), y + len * std::sin(a));
+      l->penStyle = static_cast<std::uint8_t>(i % 7 == 0 ? 2 : 1);
+      e = std::move(l);
+    } else if (pick < 5) {
+      e = std::make_unique<CDataEnko>(x, y, small(rng));
+    } else if (pick < 8) {
+      auto p = std::make_unique<CDataTen>();
+      p->x = x;
+      p->y = y;
+      if (pick < 7) {
+        p->penStyle = 100;
+        p->pointCode = 1 + i % 11;
+        p->scale = 0.3;
+      }
+      e = std::move(p);
+    } else if (pick < 9) {
+      e = std::make_unique<CDataMoji>(words[i % 4], 0, x, y, 2.5, 2.5, 0.0, 0, 0);
+    } else {
+      e = std::make_unique<CDataSolid>(CGeoPoint(x, y), CGeoPoint(x + 2, y), CGeoPoint(x + 2, y + 1),
+                                       CGeoPoint(x, y + 1), 0x80C08040, 1);
+    }
+    e->penColour = static_cast<std::uint16_t>(1 + i % 9);
+    doc->entities.push_back(std::move(e));
+  }
+  doc->drawThroughIndex = state.range(0) != 0;
+  TDPrnCanvas2d canvas;
+  QImage image;
+  SetUpFullSizePage(canvas, image, 0, 0);
+  PrintPage(state, *doc, canvas, image);
+}
+BENCHMARK(BM_HalfOffPage)->Arg(0)->Arg(1)->ArgName("indexed")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

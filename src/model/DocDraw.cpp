@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <typeinfo>
@@ -24,24 +25,13 @@
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwsDoc.h"
+#include "model/DrawStateKeeper.h"
 #include "model/CJwwDoc.h"
 #include "model/CanvasPaintScope.h"
 #include "model/EntityDrawSupport.h"
 #include "model/PickIndex.h"
 
 namespace {
-
-/// What the passes of `DrawAll` tell apart.
-enum class PassKind : unsigned char { ImageText = 0, Solid = 1, Dimension = 2, Other = 3 };
-
-PassKind KindOf(const CData& entity) {
-  // typeid is cheaper than a cast here, which runs for every entity.
-  const std::type_info& type = typeid(entity);
-  if (type == typeid(CDataSolid)) return PassKind::Solid;
-  if (type == typeid(CDataSunpou)) return PassKind::Dimension;
-  if (type == typeid(CDataMoji) && static_cast<const CDataMoji&>(entity).isImageText == 1) return PassKind::ImageText;
-  return PassKind::Other;
-}
 
 /// The states of the group and the layer an entity lies on.
 struct LayerStates {
@@ -99,19 +89,6 @@ struct DrawPassScopes {
   BlockExpansionScope expansions;
   BlockLookupScope lookup;
   CanvasLineBatch lines;
-};
-
-/// While it lives, the canvas's drawing calls change its states and paint
-/// nothing (`TDPrnCanvas2d::statesOnly`).
-class StatesOnlyScope {
- public:
-  explicit StatesOnlyScope(TDPrnCanvas2d& canvas) : canvas_(canvas) { canvas.statesOnly = true; }
-  ~StatesOnlyScope() { canvas_.statesOnly = false; }
-  StatesOnlyScope(const StatesOnlyScope&) = delete;
-  StatesOnlyScope& operator=(const StatesOnlyScope&) = delete;
-
- private:
-  TDPrnCanvas2d& canvas_;
 };
 
 /// Clears the drawn flag and the draw counter of every definition.
@@ -313,15 +290,13 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   const BlockDrawTallyScope noting(tally);
 
   const PaintedPart part = onScreen ? PaintedPartOf(painter, canvas) : PaintedPart{};
-  // The entities visited, and those of the others whose drawing changes
-  // the canvas's pen, brush or text style where every entity is visited:
-  // on paper every entity, on screen those that reach the window (the
-  // others cull themselves before they touch the pens).  When a visited
-  // entity takes over what the one before it left, those left out before
-  // it are gone through for their states, so that it finds the canvas as
-  // the pass over every entity leaves it.
+  // When a visited entity takes over what the one before it left (a
+  // mark's pen width, a solid's pen, a style a text restores), the states
+  // it finds are made those of the pass over every entity (on paper every
+  // entity; on screen those of the whole window, the others culling
+  // themselves before they touch the pens; a pass that paints the whole
+  // window visits all of those).
   std::optional<std::vector<std::uint32_t>> candidates;
-  std::optional<std::vector<std::uint32_t>> leaving;
   entitydraw::StateTakingDefinitions takingDefinitions;
   auto takesOver = [&](std::uint32_t position) {
     return entitydraw::TakesOverCanvasState(*entities[position], blocks, takingDefinitions);
@@ -330,16 +305,16 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   if (within && onScreen) {
     const double reach = SettingsReachMm(*this, *within) + kDrawReachPx / scale;
     candidates = Candidates(*within, canvas, part.device, reach);
-    if (candidates && part.partial && std::any_of(candidates->begin(), candidates->end(), takesOver)) {
-      leaving = Candidates(*within, canvas, QRectF(0, 0, canvas.DeviceWidth(), canvas.DeviceHeight()), reach);
-      carry = true;
-    }
+    carry = candidates && part.partial && std::any_of(candidates->begin(), candidates->end(), takesOver);
   } else if (within) {
     // The page's millimetres reach past the device's, which are rounded.
     const QRectF page(-1.0, -1.0, canvas.DeviceWidth() + 2.0, canvas.DeviceHeight() + 2.0);
     candidates = Candidates(*within, canvas, page, PrintReachMm(*this, *within, canvas));
     carry = candidates && std::any_of(candidates->begin(), candidates->end(), takesOver);
   }
+  // The states are known step by step only from a pen width that setting
+  // it again leaves as it is; else every entity is visited.
+  if (carry && !canvas.PenWidthSettled()) candidates.reset();
 
   // One look at each entity sorts the shown ones into the passes:
   // pictures lie under solids, solids under lines and texts, dimensions on
@@ -347,91 +322,120 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   struct Item {
     std::uint32_t position;
     int dimmed;
-    bool visited;
   };
-  std::vector<Item> passes[4];
-  std::vector<Item> editableDimensions;
-  auto sort = [&](std::uint32_t position, bool visited) {
+  std::vector<Item> passes[entitydraw::kDrawPasses + 1];
+  std::vector<Item>& editableDimensions = passes[entitydraw::kDrawPasses];
+  constexpr auto kDimensions = static_cast<int>(entitydraw::DrawPass::Dimension);
+  // A visited entity whose pass is not the one the index knows (changed
+  // in place) leaves its states unknown: every entity is visited then.
+  bool passesKnown = true;
+  auto sort = [&](std::uint32_t position) {
     const CData& entity = *entities[position];
     const LayerStates states = StatesOf(*this, entity);
     if (!states.Shown()) return;
-    const PassKind kind = KindOf(entity);
-    passes[static_cast<int>(kind)].push_back(Item{position, states.Dimmed() ? 1 : 0, visited});
-    if (kind == PassKind::Dimension && states.Editable()) editableDimensions.push_back(Item{position, 0, visited});
+    const int pass = static_cast<int>(entitydraw::DrawPassOf(entity));
+    passes[pass].push_back(Item{position, states.Dimmed() ? 1 : 0});
+    if (pass == kDimensions && states.Editable()) editableDimensions.push_back(Item{position, 0});
+    if (carry && within->DrawPassAt(position) != pass) passesKnown = false;
   };
   // The entities a pass visits lie scattered through memory: each is
   // fetched some visits ahead, so that its first look does not wait.
   auto fetchAhead = [&](std::uint32_t position) { __builtin_prefetch(entities[position].get()); };
-  if (!candidates) {
-    for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i), true);
-  } else if (!carry) {
+  if (candidates) {
     const std::vector<std::uint32_t>& found = *candidates;
     for (std::size_t i = 0; i < found.size(); ++i) {
       if (i + kFetchAhead < found.size()) fetchAhead(found[i + kFetchAhead]);
-      sort(found[i], true);
+      sort(found[i]);
     }
-  } else {
-    // The visited entities among those that leave states, both in list
-    // order (every entity when `leaving` is none).
-    const std::vector<std::uint32_t>& found = *candidates;
-    const std::size_t others = leaving ? leaving->size() : entities.size();
-    auto other = [&](std::size_t k) { return leaving ? (*leaving)[k] : static_cast<std::uint32_t>(k); };
-    std::size_t a = 0, b = 0;
-    while (a < found.size() || b < others) {
-      if (b == others || (a < found.size() && found[a] <= other(b))) {
-        if (b < others && other(b) == found[a]) ++b;
-        sort(found[a++], true);
-      } else {
-        sort(other(b++), false);
-      }
+    if (!passesKnown) {
+      for (std::vector<Item>& items : passes) items.clear();
+      candidates.reset();
     }
+  }
+  if (!candidates) {
+    carry = false;
+    for (std::size_t i = 0; i < entities.size(); ++i) sort(static_cast<std::uint32_t>(i));
   }
 
   // Every pass in drawing order, then the dimensions of editable layers
   // once more, undimmed, so that they stay on top of the dimmed ones.
   struct Step {
     Item item;
-    const BlockDrawTransform* transform;
+    int pass;
   };
   std::vector<Step> steps;
-  steps.reserve(passes[0].size() + passes[1].size() + passes[2].size() + passes[3].size() +
-                editableDimensions.size());
-  auto append = [&](const std::vector<Item>& items, const BlockDrawTransform* transform) {
-    for (const Item& item : items) steps.push_back(Step{item, transform});
-  };
-  append(passes[static_cast<int>(PassKind::ImageText)], nullptr);
-  append(passes[static_cast<int>(PassKind::Solid)], nullptr);
-  append(passes[static_cast<int>(PassKind::Other)], &kIdentityBlockTransform);
-  append(passes[static_cast<int>(PassKind::Dimension)], nullptr);
-  append(editableDimensions, nullptr);
+  std::size_t count = 0;
+  for (const std::vector<Item>& items : passes) count += items.size();
+  steps.reserve(count);
+  for (int pass = 0; pass <= entitydraw::kDrawPasses; ++pass)
+    for (const Item& item : passes[pass]) steps.push_back(Step{item, pass});
 
-  auto draw = [&](const Step& step) {
-    entities[step.item.position]->Draw(canvas, blocks, *this, outputFlag, 1, step.item.dimmed, blockFrames,
-                                       colourMode, step.transform);
+  auto draw = [&](std::uint32_t position, int dimmed, int pass) {
+    const BlockDrawTransform* transform =
+        pass == static_cast<int>(entitydraw::DrawPass::Other) ? &kIdentityBlockTransform : nullptr;
+    entities[position]->Draw(canvas, blocks, *this, outputFlag, 1, dimmed, blockFrames, colourMode, transform);
   };
-  // Steps before `exactFrom` have left the canvas as the pass over every
-  // entity leaves it; `behind` tells that a step left out since.
-  std::size_t exactFrom = 0;
-  bool behind = false;
+  if (!carry) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      if (k + kFetchAhead < steps.size()) fetchAhead(steps[k + kFetchAhead].item.position);
+      tally.SetTopLevelPosition(steps[k].item.position);
+      draw(steps[k].item.position, steps[k].item.dimmed, steps[k].pass);
+    }
+    tally.SetTopLevelPosition(BlockDrawTally::kNoPosition);
+    return part.partial;
+  }
+
+  // The steps of the pass over every entity, as the keeper asks for them.
+  class PassSteps final : public DrawStateKeeper::Steps {
+   public:
+    PassSteps(const CJwwDoc& doc, const TDPrnCanvas2d& canvas, const PickIndex& index, int blockFrames,
+              const DrawColourMode* colourMode, const std::function<void(std::uint32_t, int, int)>& draw)
+        : doc_(doc), canvas_(canvas), index_(index), effects_(canvas, doc.blocks, blockFrames, colourMode), draw_(draw) {
+      // The window, a hair smaller to hold and a hair larger to miss.
+      const double margin = 1e-9 * (std::fabs(canvas.WindowRight() - canvas.WindowLeft()) +
+                                    std::fabs(canvas.WindowTop() - canvas.WindowBottom())) + 1e-12;
+      const PickBox window{canvas.WindowLeft(), canvas.WindowBottom(), canvas.WindowRight(), canvas.WindowTop()};
+      holding_ = Grown(window, -margin);
+      missing_ = Grown(window, margin);
+    }
+    entitydraw::StateEffect EffectAt(int pass, std::uint32_t position) override {
+      const CData& entity = *doc_.entities[position];
+      const LayerStates states = StatesOf(doc_, entity);
+      if (!states.Shown() || (pass == kDimensions + 1 && !states.Editable())) return {};
+      entitydraw::StateEffect effect = effects_.Of(entity, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0);
+      if (canvas_.printing || (typeid(entity) == typeid(CDataSolid) && entity.penStyle > 100)) return effect;
+      // On screen an entity outside the window culls itself before it
+      // touches the pens; one partly outside may draw parts or nothing.
+      const PickReach reach = index_.ReachAt(position);
+      if (reach == PickReach::Nowhere) return {};
+      if (reach == PickReach::InBox && Inside(index_.Geometry(position), holding_)) return effect;
+      if (reach == PickReach::InBox && !Meets(index_.Box(position), missing_) && pass < kDimensions) return {};
+      effect.sure = 0;
+      return effect;
+    }
+    void Replay(int pass, std::uint32_t position) override {
+      const LayerStates states = StatesOf(doc_, *doc_.entities[position]);
+      draw_(position, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0, pass);
+    }
+
+   private:
+    const CJwwDoc& doc_;
+    const TDPrnCanvas2d& canvas_;
+    const PickIndex& index_;
+    entitydraw::StateEffects effects_;
+    const std::function<void(std::uint32_t, int, int)>& draw_;
+    PickBox holding_, missing_;
+  };
+  const std::function<void(std::uint32_t, int, int)> drawStep = draw;
+  PassSteps passSteps(*this, canvas, *within, blockFrames, colourMode, drawStep);
+  DrawStateKeeper keeper(canvas, *within, passSteps);
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const Step& step = steps[k];
-    if (!step.item.visited) {
-      behind = true;
-      continue;
-    }
     if (k + kFetchAhead < steps.size()) fetchAhead(steps[k + kFetchAhead].item.position);
-    if (behind && takesOver(step.item.position)) {
-      // The steps since the canvas was last as the full pass leaves it,
-      // drawn again for their states only, noting nothing.
-      BlockDrawTally dropped;
-      const BlockDrawTallyScope noNotes(dropped);
-      const StatesOnlyScope statesOnly(canvas);
-      for (std::size_t j = exactFrom; j < k; ++j) draw(steps[j]);
-      behind = false;
-    }
+    keeper.Before(step.pass, step.item.position, passSteps.EffectAt(step.pass, step.item.position));
     tally.SetTopLevelPosition(step.item.position);
-    draw(step);
-    if (!behind) exactFrom = k + 1;
+    draw(step.item.position, step.item.dimmed, step.pass);
+    keeper.After();
   }
   tally.SetTopLevelPosition(BlockDrawTally::kNoPosition);
   return part.partial;

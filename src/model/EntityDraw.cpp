@@ -35,8 +35,6 @@ using namespace entitydraw;
 
 namespace {
 
-/// Line type of a special point, whose code chooses a mark.
-constexpr int kSpecialPointStyle = 100;
 /// Pen and fill of marks on a dimmed layer.
 constexpr std::uint32_t kDimmedMarkArgb = 0xFF787878;
 constexpr std::uint32_t kWhiteArgb = 0xFFFFFFFF;
@@ -194,24 +192,13 @@ void SetPenAndBrushArgb(TDPrnCanvas2d& canvas, std::uint32_t argb) {
   canvas.SetBrushArgb(argb);
 }
 
-/// True when a four-corner solid's last three corners coincide: it is
-/// drawn as a line.
-bool CollapsesToLine(const CDataSolid& s) {
-  const auto& c = s.corners;
-  auto same = [](const GeoPoint2& a, const GeoPoint2& b) {
-    const double dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy < 1e-4;
-  };
-  return same(c[2], c[1]) && same(c[3], c[2]);
-}
-
 /// The shape of a solid by its kind (the pen style byte).  Four-corner
 /// kinds whose last three corners coincide are a line when
 /// `degenerateAsLine` is set.
 void DrawSolidShape(const CDataSolid& s, TDPrnCanvas2d& canvas, QPainter& painter, bool degenerateAsLine) {
   const auto& c = s.corners;
   if (s.penStyle <= 100) {
-    if (degenerateAsLine && CollapsesToLine(s))
+    if (degenerateAsLine && SolidCollapsesToLine(s))
       canvas.DrawLine(painter, c[0].x, c[0].y, c[1].x, c[1].y);
     else
       canvas.FillQuad(painter, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y);
@@ -246,53 +233,7 @@ void DrawSolidShape(const CDataSolid& s, TDPrnCanvas2d& canvas, QPainter& painte
   }
 }
 
-/// How deep definitions are followed for `TakesOverCanvasState`; deeper
-/// ones count as taking over.
-constexpr int kMaxStateNesting = 100;
-
-bool TakesOverState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions, int depth) {
-  const std::type_info& type = typeid(entity);
-  if (type == typeid(CDataSen) || type == typeid(CDataEnko)) return false;
-  if (type == typeid(CDataTen)) return entity.penStyle == kSpecialPointStyle;
-  if (type == typeid(CDataSolid)) {
-    // Fills take the brush they set and no pen.
-    const auto& s = static_cast<const CDataSolid&>(entity);
-    return s.penStyle == 111 || (s.penStyle <= 100 && CollapsesToLine(s));
-  }
-  if (type == typeid(CDataMoji)) {
-    const auto& t = static_cast<const CDataMoji&>(entity);
-    return t.selected != 0 || t.isImageText == 1 || t.text.find('^') != std::string::npos;
-  }
-  if (type == typeid(CDataSunpou)) {
-    // Its lines set their pens; its end marks and text may take over.
-    const auto& d = static_cast<const CDataSunpou&>(entity);
-    return d.selected != 0 || TakesOverState(d.points[2], blocks, definitions, depth) ||
-           TakesOverState(d.points[3], blocks, definitions, depth) ||
-           TakesOverState(d.text, blocks, definitions, depth);
-  }
-  if (type == typeid(CDataBlock)) {
-    // The frame sets its own pen.
-    const CDataList* definition = FirstDefinitionNumbered(blocks, static_cast<const CDataBlock&>(entity).blockNumber);
-    if (!definition) return false;
-    if (depth >= kMaxStateNesting) return true;
-    // A definition met again while it is asked about counts as taking over.
-    const auto [it, added] = definitions.try_emplace(definition, true);
-    if (!added) return it->second;
-    bool takes = false;
-    for (const auto& member : definition->members)
-      if ((takes = TakesOverState(*member, blocks, definitions, depth + 1))) break;
-    definitions[definition] = takes;
-    return takes;
-  }
-  return true;
-}
-
 }  // namespace
-
-bool entitydraw::TakesOverCanvasState(const CData& entity, const BlockList& blocks,
-                                      StateTakingDefinitions& definitions) {
-  return TakesOverState(entity, blocks, definitions, 0);
-}
 
 // --- the base: nothing to draw ---------------------------------------------
 

@@ -7,11 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "geometry/GeoRecords.h"
 #include "model/EntityTypes.h"
 
 class CData;
+class CDataList;
+class CDataSolid;
 class CJwwDoc;
 class QPainter;
 class TDPrnCanvas2d;
@@ -22,6 +25,8 @@ namespace entitydraw {
 inline constexpr std::uint32_t kSelectedArgb = 0xFFFF0000;
 inline constexpr std::uint32_t kMonochromeArgb = 0xFF000000;
 inline constexpr std::uint32_t kDimmedArgb = 0xFF808080;
+/// Line type of a special point, whose code chooses a mark.
+inline constexpr int kSpecialPointStyle = 100;
 /// Line type of auxiliary lines, left off paper with the skip flag.
 inline constexpr int kAuxiliaryLineType = 9;
 /// Pen colour of auxiliary entities, left off paper with the skip flag.
@@ -89,6 +94,16 @@ void BoxCorners(const EntityBox& box, GeoPoint2 quad[4]);
 /// True when the four-corner shape lies wholly inside the world window.
 bool QuadInsideWindow(const TDPrnCanvas2d& canvas, const GeoPoint2 quad[4]);
 
+/// True when a four-corner solid's last three corners coincide: it is
+/// drawn as a line.
+bool SolidCollapsesToLine(const CDataSolid& solid);
+
+/// The pass of `CJwwDoc::DrawAll` that draws an entity: pictures first,
+/// then solids, then lines, texts and everything else, dimensions last.
+enum class DrawPass : unsigned char { ImageText = 0, Solid = 1, Other = 2, Dimension = 3 };
+inline constexpr int kDrawPasses = 4;
+DrawPass DrawPassOf(const CData& entity);
+
 /// True when what the entity paints may depend on what the entity drawn
 /// before it left in the canvas: the pen width of point marks and of the
 /// frames of selected texts and missing pictures, the pen colour and line
@@ -100,5 +115,53 @@ bool QuadInsideWindow(const TDPrnCanvas2d& canvas, const GeoPoint2 quad[4]);
 /// as taking over).
 using StateTakingDefinitions = std::unordered_map<const CDataList*, bool>;
 bool TakesOverCanvasState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions);
+
+/// What drawing an entity does with the canvas states that the entities
+/// hand on to each other (`CanvasStateBits`): those it sets whenever it is
+/// drawn, whatever they were (`sure`); those it may set (`may`, holding
+/// `sure`); and those whose values as the entity before it left them what
+/// it paints or sets depends on (`reads`).  The brush, the current text
+/// style and the current point are no such states: every entity sets them
+/// before it uses them.
+struct StateEffect {
+  std::uint8_t sure = 0;
+  std::uint8_t may = 0;
+  std::uint8_t reads = 0;
+};
+
+/// Of the states that some drawing of the entity may set, in any pass and
+/// settings, those kept apart by the drawing's lists of setters: the pen
+/// width and the saved text style (every entity may set the pen colour and
+/// the dashes).  Insertions count as setting the pen width (their frames
+/// do).  `definitions` keeps the answers for the definitions.
+unsigned StateSettersOf(const CData& entity, const BlockList& blocks,
+                        std::unordered_map<const CDataList*, unsigned>& definitions);
+
+/// The effects of drawing entities in one pass of `CJwwDoc::DrawAll`
+/// through `canvas` (its settings: paper or screen, monochrome, skipping
+/// the auxiliary), `blockFrames` and `colourMode`, for an entity that is
+/// drawn (not left out for lying outside the window).
+class StateEffects {
+ public:
+  StateEffects(const TDPrnCanvas2d& canvas, const BlockList& blocks, int blockFrames,
+               const DrawColourMode* colourMode)
+      : canvas_(canvas), blocks_(blocks), blockFrames_(blockFrames), colourMode_(colourMode) {}
+  StateEffect Of(const CData& entity, int dimmed) { return Effect(entity, dimmed, colourMode_, -1, 0); }
+
+ private:
+  /// `selected`: the selected flag the entity is drawn with (below 0 its
+  /// own).
+  StateEffect Effect(const CData& entity, int dimmed, const DrawColourMode* mode, int selected, int depth);
+  StateEffect Definition(const CDataList& definition, int dimmed, int selected, int depth);
+
+  const TDPrnCanvas2d& canvas_;
+  const BlockList& blocks_;
+  int blockFrames_;
+  const DrawColourMode* colourMode_;
+  /// The effects of the definitions drawn undimmed or dimmed, unselected or
+  /// selected, and the definitions being looked into.
+  std::unordered_map<const CDataList*, StateEffect> definitions_[2][2];
+  std::vector<const CDataList*> visiting_;
+};
 
 }  // namespace entitydraw

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "geometry/GeoPrimitives.h"
@@ -20,6 +21,8 @@
 #include "model/CDataSunpou.h"
 #include "model/CDataTen.h"
 #include "model/DateVariables.h"
+#include "model/EntityDrawSupport.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
 
 namespace {
 
@@ -363,6 +366,13 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
   spots_.clear();
   boxShareSums_.clear();
   waveLineTypes_ = 0;
+  drawKinds_.resize(n);
+  for (int pass = 0; pass < entitydraw::kDrawPasses; ++pass) {
+    passPositions_[pass].clear();
+    penWidthSetters_[pass].clear();
+    styleSavers_[pass].clear();
+  }
+  std::unordered_map<const CDataList*, unsigned> setterDefinitions;
 
   std::vector<std::uint32_t> boxed;
   boxed.reserve(n);
@@ -371,7 +381,13 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
     const auto position = static_cast<std::uint32_t>(i);
     if (typeid(e) == typeid(CDataSen) || typeid(e) == typeid(CDataEnko)) lineAndArcPositions_.push_back(position);
     if (typeid(e) == typeid(CDataSolid) && e.penStyle > 100) unculledPositions_.push_back(position);
+    const auto pass = static_cast<int>(entitydraw::DrawPassOf(e));
+    passPositions_[pass].push_back(position);
+    const unsigned setters = entitydraw::StateSettersOf(e, blocks, setterDefinitions);
+    if (setters & kPenWidthState) penWidthSetters_[pass].push_back(position);
+    if (setters & kSavedTextStyleState) styleSavers_[pass].push_back(position);
     const EntityReach reach = ReachOf(e, blocks);
+    drawKinds_[i] = static_cast<std::uint8_t>(pass | static_cast<int>(reach.where) << 2);
     waveLineTypes_ |= reach.waveLineTypes;
     for (const EntityReach::Spot& spot : reach.spots) spots_.push_back(Spot{position, spot});
     switch (reach.where) {
@@ -629,6 +645,12 @@ double PickIndex::BoxShareIn(const PickBox& box) const {
   const double y0 = grid(box.minY, bounds_.minY, height), y1 = grid(box.maxY, bounds_.minY, height);
   if (!(x1 > x0) || !(y1 > y0)) return 0.0;
   return std::max(0.0, sum(x1, y1) - sum(x0, y1) - sum(x1, y0) + sum(x0, y0));
+}
+
+const std::vector<std::uint32_t>& PickIndex::StateSetters(int pass, unsigned state) const {
+  if (state == kPenWidthState) return penWidthSetters_[pass];
+  if (state == kSavedTextStyleState) return styleSavers_[pass];
+  return passPositions_[pass];
 }
 
 bool PickIndex::Covers(const PickBox& box) const {

@@ -129,6 +129,17 @@ class PickIndex {
   /// far as the document's wave pitch of that type.
   std::uint32_t WaveLineTypes() const { return waveLineTypes_; }
 
+  /// For drawing through the index: the pass of `CJwwDoc::DrawAll` that
+  /// draws the entity at a position (`entitydraw::DrawPass`), and where it
+  /// reaches (as `ReachOf` tells).
+  int DrawPassAt(std::uint32_t position) const { return drawKinds_[position] & 3; }
+  PickReach ReachAt(std::uint32_t position) const { return static_cast<PickReach>(drawKinds_[position] >> 2); }
+  /// Positions, ascending, of the entities of a pass that may set the
+  /// canvas state `state` (`kPenWidthState` or `kSavedTextStyleState` of
+  /// `CanvasStateBits`; any other: every entity of the pass, as any may set
+  /// the pen colour and the dashes).
+  const std::vector<std::uint32_t>& StateSetters(int pass, unsigned state) const;
+
   /// Positions, ascending, of the lines and arcs of the list.
   const std::vector<std::uint32_t>& LineAndArcPositions() const { return lineAndArcPositions_; }
   std::size_t EntityCount() const { return entityPointers_.size(); }
@@ -171,6 +182,13 @@ class PickIndex {
   std::vector<std::uint32_t> unculledPositions_;
   std::vector<Spot> spots_;
   std::uint32_t waveLineTypes_ = 0;
+  /// Per position: the pass, and the reach shifted by two.
+  std::vector<std::uint8_t> drawKinds_;
+  /// Per pass: every position, those that may set the pen width, those
+  /// that may save a text style.
+  std::vector<std::uint32_t> passPositions_[4];
+  std::vector<std::uint32_t> penWidthSetters_[4];
+  std::vector<std::uint32_t> styleSavers_[4];
   /// Sums of the shares of the boxes in the cells of the density grid
   /// below and left of each grid corner ((kDensityCells + 1)² corners, row
   /// by row); empty without finite boxes.

@@ -1,5 +1,6 @@
 // Pens and brushes: colours, widths and line types.
 #include <QList>
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/canvas/CanvasLineBatch.h"
@@ -104,16 +105,55 @@ void TDPrnCanvas2d::SetBrushColorIndex(int colorNo) {
 
 void TDPrnCanvas2d::SetBrushArgb(std::uint32_t argb) { brushColor_ = QColor::fromRgba(argb); }
 
+float TDPrnCanvas2d::PenWidthOut(double widthMm) const {
+  if (printing) {
+    const float p = std::fabs(static_cast<float>(widthMm) * static_cast<float>(printResolutionFactor) *
+                              static_cast<float>(printWidthFactor));
+    return !(p > 0) || p > kWidestPrintPenOut ? 0.18f : p;
+  }
+  return std::max(1.0f, std::fabs(static_cast<float>(widthMm) * static_cast<float>(scaleY_)));
+}
+
+bool TDPrnCanvas2d::PenWidthSettled() const {
+  if (printing) return currentPenWidth_ > 0;
+  return penWidthOut_ == PenWidthOut(currentPenWidth_);
+}
+
+void TDPrnCanvas2d::TakeStates(CanvasStates& states, unsigned which) const {
+  if (which & kPenWidthState) {
+    states.penWidthMm = currentPenWidth_;
+    states.penWidthOut = penWidthOut_;
+  }
+  if (which & kPenColourState) states.penArgb = penArgb_;
+  if (which & kDashState) states.dashes = dashArray_;
+  if (which & kSavedTextStyleState) states.savedTextStyle = savedTextStyle_;
+}
+
+void TDPrnCanvas2d::PutStates(const CanvasStates& states, unsigned which) {
+  if (which & kSavedTextStyleState) savedTextStyle_ = states.savedTextStyle;
+  if (!(which & (kPenWidthState | kPenColourState | kDashState))) return;
+  CanvasLineBatch::Flush(*this);
+  KeepPenShade();
+  if (which & kPenWidthState) {
+    currentPenWidth_ = states.penWidthMm;
+    penWidthOut_ = states.penWidthOut;
+  }
+  if (which & kPenColourState) penArgb_ = states.penArgb;
+  if (which & kDashState) dashArray_ = states.dashes;
+  RemakePen();
+}
+
+void TDPrnCanvas2d::RemakePen() {
+  if (TakePenShade()) return;
+  penKept_ = false;
+  pen_.setColor(QColor::fromRgba(penArgb_));
+  pen_.setWidthF(penWidthOut_);
+  SyncPenDashes();
+}
+
 void TDPrnCanvas2d::SetPenWidth(double widthMm) {
   currentPenWidth_ = widthMm;
-  float p;
-  if (printing) {
-    p = std::fabs(static_cast<float>(widthMm) * static_cast<float>(printResolutionFactor) *
-                  static_cast<float>(printWidthFactor));
-    if (!(p > 0) || p > kWidestPrintPenOut) p = 0.18f;
-  } else {
-    p = std::max(1.0f, std::fabs(static_cast<float>(widthMm) * static_cast<float>(scaleY_)));
-  }
+  const float p = PenWidthOut(widthMm);
   if (p == penWidthOut_) return;
   // The dashes of pens thinner than one unit follow the width.
   const bool dashesFollow = !dashArray_.empty() && (p < 1 || penWidthOut_ < 1);

@@ -107,6 +107,27 @@ struct CanvasDrawState {
   QColor brushColor_ = QColor::fromRgba(0xFF000000);
 };
 
+/// The states a drawing call leaves in the canvas that what an entity
+/// paints, or leaves for the next, may depend on (bits): the pen width, the
+/// pen colour, the dashes, and the text style a text's escapes saved.
+enum CanvasStateBits : unsigned {
+  kPenWidthState = 1,
+  kPenColourState = 2,
+  kDashState = 4,
+  kSavedTextStyleState = 8,
+  kEveryCanvasState = 15,
+};
+
+/// The values of those states, taken from a canvas and put back
+/// (`TDPrnCanvas2d::TakeStates`, `PutStates`).
+struct CanvasStates {
+  double penWidthMm = 0.0;
+  double penWidthOut = 0.0;
+  std::uint32_t penArgb = 0;
+  std::vector<double> dashes;
+  CanvasTextStyle savedTextStyle;
+};
+
 class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
  public:
   /// Device 640 × 400, world window (-320, -200)-(320, 200), black pen 1.0
@@ -209,6 +230,18 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   QColor BrushColor() const { return brushColor_; }
   /// The width last given to `SetPenWidth`, in world units.
   double CurrentPenWidth() const { return currentPenWidth_; }
+
+  /// Copies the states named by `which` (`CanvasStateBits`) into `states`.
+  void TakeStates(CanvasStates& states, unsigned which) const;
+  /// Gives the canvas the states named by `which` from `states`, the pen
+  /// made anew from its colour, width and dashes (lines gathered before are
+  /// painted in the pen they were gathered in).
+  void PutStates(const CanvasStates& states, unsigned which);
+  /// True when the pen width is one that `SetPenWidth` gives: on screen the
+  /// output width is that of the width in millimetres (so setting the
+  /// width it has changes nothing); while printing the width is above 0 (so
+  /// `SetLineType` keeps it).
+  bool PenWidthSettled() const;
 
   /// The palette through which colour numbers become colours.
   TDPalette& Palette() { return *palette_; }
@@ -326,7 +359,11 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   void PaintGlyphs(QPainter& painter, const GlyphTarget& target, const GlyphFamily& family, const QTransform& toOutput,
                    std::string_view glyphs, bool vertical);
   void SetPenColorArgb(std::uint32_t argb);
+  /// The output width of a pen `widthMm` wide (`SetPenWidth`).
+  float PenWidthOut(double widthMm) const;
   void SyncPenDashes();
+  /// The pen made anew from the colour, the width and the dashes.
+  void RemakePen();
   /// The pen made for the current colour, width and dashes, when one is
   /// kept: it becomes the pen (true).  `KeepPenShade` keeps the pen made.
   bool TakePenShade();

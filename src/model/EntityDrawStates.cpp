@@ -1,0 +1,263 @@
+// What drawing each entity class does with the canvas states that entities
+// hand on to each other: which states it sets, and which it takes over
+// from the entity before it.  The rules follow the drawing functions of
+// EntityDraw.cpp, EntityDrawText.cpp and EntityDrawBlocks.cpp branch by
+// branch; a change there that sets or uses a pen, dashes or a saved style
+// otherwise must change them here too (the culling tests compare every
+// picture drawn through the index with the pass over every entity).
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+
+#include "geometry/canvas/CanvasGeometry.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
+#include "model/BlockNumbers.h"
+#include "model/CDataBlock.h"
+#include "model/CDataEnko.h"
+#include "model/CDataList.h"
+#include "model/CDataMoji.h"
+#include "model/CDataSen.h"
+#include "model/CDataSolid.h"
+#include "model/CDataSunpou.h"
+#include "model/CDataTen.h"
+#include "model/DrawColourMode.h"
+#include "model/EntityDrawSupport.h"
+
+namespace entitydraw {
+
+namespace {
+
+/// How deep definitions are followed; deeper ones count as taking over
+/// everything and setting anything.
+constexpr int kMaxStateNesting = 100;
+
+constexpr std::uint8_t kW = kPenWidthState, kP = kPenColourState, kD = kDashState, kS = kSavedTextStyleState;
+constexpr std::uint8_t kPen = kP | kD;
+constexpr std::uint8_t kAll = kEveryCanvasState;
+
+/// What nothing is known of: it may set anything and take over anything.
+constexpr StateEffect kUnknownEffect{0, kAll, kAll};
+
+/// `a`, then `b`.
+StateEffect Then(const StateEffect& a, const StateEffect& b) {
+  return StateEffect{static_cast<std::uint8_t>(a.sure | b.sure), static_cast<std::uint8_t>(a.may | b.may),
+                     static_cast<std::uint8_t>(a.reads | (b.reads & ~a.sure))};
+}
+
+StateEffect Sets(std::uint8_t states, std::uint8_t reads = 0) { return StateEffect{states, states, reads}; }
+
+/// The dashes of a line type while printing are measured in the pen width
+/// then current.
+std::uint8_t DashesRead(const TDPrnCanvas2d& canvas, int lineType) {
+  return canvas.printing && !LineTypePattern(lineType).empty() ? kW : 0;
+}
+
+bool HasEscapes(const std::string& text) { return text.find('^') != std::string::npos; }
+
+bool TakesOverState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions, int depth) {
+  const std::type_info& type = typeid(entity);
+  if (type == typeid(CDataSen) || type == typeid(CDataEnko)) return false;
+  if (type == typeid(CDataTen)) return entity.penStyle == kSpecialPointStyle;
+  if (type == typeid(CDataSolid)) {
+    // Fills take the brush they set and no pen.
+    const auto& s = static_cast<const CDataSolid&>(entity);
+    return s.penStyle == 111 || (s.penStyle <= 100 && SolidCollapsesToLine(s));
+  }
+  if (type == typeid(CDataMoji)) {
+    const auto& t = static_cast<const CDataMoji&>(entity);
+    return t.selected != 0 || t.isImageText == 1 || HasEscapes(t.text);
+  }
+  if (type == typeid(CDataSunpou)) {
+    // Its lines set their pens; its end marks and text may take over.
+    const auto& d = static_cast<const CDataSunpou&>(entity);
+    return d.selected != 0 || TakesOverState(d.points[2], blocks, definitions, depth) ||
+           TakesOverState(d.points[3], blocks, definitions, depth) ||
+           TakesOverState(d.text, blocks, definitions, depth);
+  }
+  if (type == typeid(CDataBlock)) {
+    // The frame sets its own pen.
+    const CDataList* definition = FirstDefinitionNumbered(blocks, static_cast<const CDataBlock&>(entity).blockNumber);
+    if (!definition) return false;
+    if (depth >= kMaxStateNesting) return true;
+    // A definition met again while it is asked about counts as taking over.
+    const auto [it, added] = definitions.try_emplace(definition, true);
+    if (!added) return it->second;
+    bool takes = false;
+    for (const auto& member : definition->members)
+      if ((takes = TakesOverState(*member, blocks, definitions, depth + 1))) break;
+    definitions[definition] = takes;
+    return takes;
+  }
+  return true;
+}
+
+unsigned SettersOf(const CData& entity, const BlockList& blocks, std::unordered_map<const CDataList*, unsigned>& definitions,
+                   int depth) {
+  const std::type_info& type = typeid(entity);
+  if (type == typeid(CDataSen) || type == typeid(CDataEnko) || type == typeid(CDataSolid)) return kW;
+  if (type == typeid(CDataTen)) return 0;
+  if (type == typeid(CDataMoji)) return HasEscapes(static_cast<const CDataMoji&>(entity).text) ? kS : 0;
+  if (type == typeid(CDataSunpou)) return kW | (HasEscapes(static_cast<const CDataSunpou&>(entity).text.text) ? kS : 0);
+  if (type == typeid(CDataBlock)) {
+    const CDataList* definition = FirstDefinitionNumbered(blocks, static_cast<const CDataBlock&>(entity).blockNumber);
+    if (!definition) return kW;
+    if (depth >= kMaxStateNesting) return kW | kS;
+    const auto [it, added] = definitions.try_emplace(definition, kW | kS);
+    if (!added) return it->second;
+    unsigned setters = kW;
+    for (const auto& member : definition->members) setters |= SettersOf(*member, blocks, definitions, depth + 1);
+    definitions[definition] = setters;
+    return setters;
+  }
+  return kW | kS;
+}
+
+}  // namespace
+
+bool SolidCollapsesToLine(const CDataSolid& s) {
+  const auto& c = s.corners;
+  auto same = [](const GeoPoint2& a, const GeoPoint2& b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy < 1e-4;
+  };
+  return same(c[2], c[1]) && same(c[3], c[2]);
+}
+
+DrawPass DrawPassOf(const CData& entity) {
+  // typeid is cheaper than a cast here, which runs for every entity.
+  const std::type_info& type = typeid(entity);
+  if (type == typeid(CDataSolid)) return DrawPass::Solid;
+  if (type == typeid(CDataSunpou)) return DrawPass::Dimension;
+  if (type == typeid(CDataMoji) && static_cast<const CDataMoji&>(entity).isImageText == 1) return DrawPass::ImageText;
+  return DrawPass::Other;
+}
+
+bool TakesOverCanvasState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions) {
+  return TakesOverState(entity, blocks, definitions, 0);
+}
+
+unsigned StateSettersOf(const CData& entity, const BlockList& blocks,
+                        std::unordered_map<const CDataList*, unsigned>& definitions) {
+  return SettersOf(entity, blocks, definitions, 0);
+}
+
+StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColourMode* mode, int selected,
+                                 int depth) {
+  const TDPrnCanvas2d& canvas = canvas_;
+  const bool printing = canvas.printing;
+  const bool shownSelected = (selected < 0 ? static_cast<int>(entity.selected) : selected) != 0 && !printing;
+  const std::type_info& type = typeid(entity);
+
+  if (type == typeid(CDataSen) || type == typeid(CDataEnko)) {
+    // Its width, then its colour and line type (waves: no dashes).
+    if (SkippedAsAuxiliary(canvas, entity.penStyle, entity.penColour)) return {};
+    return Sets(kW | kPen);
+  }
+
+  if (type == typeid(CDataTen)) {
+    const auto& p = static_cast<const CDataTen&>(entity);
+    if (SkippedAsAuxiliary(canvas, p.penStyle, p.penColour) || !(p.scale > 0.0)) return {};
+    StateEffect e;
+    if (shownSelected)
+      e = {};
+    else if (dimmed != 0 && !printing)
+      e = Sets(kD);
+    else if (mode)
+      e = Sets(kD, DashesRead(canvas, p.penStyle));
+    else if (dimmed != 0)
+      e = Sets(kPen);
+    else if (printing)
+      e = Sets(kPen, DashesRead(canvas, p.penStyle));
+    // A mark draws its lines in its colour, solid, with the width it
+    // finds.
+    if (p.penStyle == kSpecialPointStyle) e = Then(e, Sets(kPen, kW | DashesRead(canvas, 1)));
+    return e;
+  }
+
+  if (type == typeid(CDataSolid)) {
+    const auto& s = static_cast<const CDataSolid&>(entity);
+    if (printing && canvas.skipAuxiliary && s.penColour == kAuxiliaryColour) return {};
+    std::uint8_t pen;
+    if (shownSelected || (dimmed != 0 && !printing) || (mode && (mode->solids == 0 || dimmed != 0)) || dimmed != 0)
+      pen = kPen;
+    else
+      pen = s.penColour >= 10 ? kP : 0;  // its own colour: the pen's only from 10 on
+    // Lines and arcs take the pen colour and dashes they find unless set;
+    // the width ends at 1.
+    const bool stroked = s.penStyle == 111 || (s.penStyle <= 100 && SolidCollapsesToLine(s));
+    return Sets(static_cast<std::uint8_t>(kW | pen), stroked ? static_cast<std::uint8_t>(kPen & ~pen) : 0);
+  }
+
+  if (type == typeid(CDataMoji)) {
+    const auto& t = static_cast<const CDataMoji&>(entity);
+    if (SkippedAsAuxiliary(canvas, t.penStyle, t.penColour)) return {};
+    const bool imageText = t.isImageText == 1;
+    // The frames of selected texts and of missing pictures take the width.
+    if (shownSelected && imageText) return Sets(kPen, kW);
+    StateEffect e = Sets(kPen);
+    if (shownSelected)
+      e.reads |= kW;
+    else if (printing && !mode && dimmed == 0)
+      e.reads |= DashesRead(canvas, t.penStyle);
+    if (t.text.empty()) return e;
+    if (imageText) {
+      if (!printing) e.reads |= kW;
+      return e;
+    }
+    // A text too low to read shows its box in a pen of its own and gives
+    // the width back as it was.  Escapes may save a style and restore one.
+    if (HasEscapes(t.text)) {
+      e.may |= kS;
+      e.reads |= kS;
+    }
+    return e;
+  }
+
+  if (type == typeid(CDataSunpou)) {
+    const auto& d = static_cast<const CDataSunpou&>(entity);
+    if (SkippedAsAuxiliary(canvas, d.penStyle, d.penColour)) return {};
+    // The dimension's own selection decides how its line and text show.
+    int shown = 0, partsDimmed = dimmed;
+    if (shownSelected) {
+      shown = 1;
+    } else if (mode && mode->dimensions != 0 && dimmed == 0) {
+      shown = -1;
+      partsDimmed = 0;
+    }
+    StateEffect e = Effect(d.auxLine1, partsDimmed, mode, -1, depth);
+    e = Then(e, Effect(d.auxLine2, partsDimmed, mode, -1, depth));
+    e = Then(e, Effect(d.line, partsDimmed, mode, shown, depth));
+    e = Then(e, Effect(d.points[2], partsDimmed, mode, -1, depth));
+    e = Then(e, Effect(d.points[3], partsDimmed, mode, -1, depth));
+    return Then(e, Effect(d.text, partsDimmed, mode, shown, depth));
+  }
+
+  if (type == typeid(CDataBlock)) {
+    const auto& b = static_cast<const CDataBlock&>(entity);
+    const CDataList* definition = FirstDefinitionNumbered(blocks_, b.blockNumber);
+    if (!definition) return {};
+    // The members take the insertion's selected flag; the frame comes last.
+    StateEffect e = Definition(*definition, dimmed, selected < 0 ? static_cast<int>(b.selected) : selected, depth + 1);
+    if (blockFrames_ != 0) e = Then(e, StateEffect{0, kW | kPen, 0});
+    return e;
+  }
+  return kUnknownEffect;
+}
+
+StateEffect StateEffects::Definition(const CDataList& definition, int dimmed, int selected, int depth) {
+  // A definition met again on its own path is not drawn there; as one
+  // drawn elsewhere it is what nothing is known of.
+  if (depth >= kMaxStateNesting || std::find(visiting_.begin(), visiting_.end(), &definition) != visiting_.end())
+    return kUnknownEffect;
+  auto& known = definitions_[dimmed != 0 ? 1 : 0][selected != 0 ? 1 : 0];
+  if (const auto it = known.find(&definition); it != known.end()) return it->second;
+  visiting_.push_back(&definition);
+  StateEffect e;
+  for (const auto& member : definition.members) e = Then(e, Effect(*member, dimmed, colourMode_, selected, depth));
+  visiting_.pop_back();
+  known.emplace(&definition, e);
+  return e;
+}
+
+}  // namespace entitydraw
