@@ -419,9 +419,11 @@ BENCHMARK(BM_MarksPagePart)
 
 /// 200,000 entities (lines, arcs, marks, points, texts, solids), every
 /// second one on the page of 277 × 190 mm about the origin and the others
-/// 1 m to its right (range 0: through the index).
+/// 1 m to its right (range 0: through the index; range 1: 0 leaves the
+/// others out of the drawing, for what the page alone costs).
 void BM_HalfOffPage(benchmark::State& state) {
   constexpr int kCount = 200000;
+  const bool offPage = state.range(1) != 0;
   auto doc = std::make_unique<CJwwDoc>();
   std::mt19937 rng(20241118);
   std::uniform_real_distribution<double> ux(-130, 130), uy(-85, 85), small(0.5, 6.0), unit(0.0, 1.0);
@@ -455,7 +457,7 @@ void BM_HalfOffPage(benchmark::State& state) {
                                        CGeoPoint(x, y + 1), 0x80C08040, 1);
     }
     e->penColour = static_cast<std::uint16_t>(1 + i % 9);
-    doc->entities.push_back(std::move(e));
+    if (offPage || i % 2 == 0) doc->entities.push_back(std::move(e));
   }
   doc->drawThroughIndex = state.range(0) != 0;
   TDPrnCanvas2d canvas;
@@ -463,7 +465,13 @@ void BM_HalfOffPage(benchmark::State& state) {
   SetUpFullSizePage(canvas, image, 0, 0);
   PrintPage(state, *doc, canvas, image);
 }
-BENCHMARK(BM_HalfOffPage)->Arg(0)->Arg(1)->ArgName("indexed")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HalfOffPage)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->ArgNames({"indexed", "offpage"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

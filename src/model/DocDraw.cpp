@@ -413,6 +413,16 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
       effect.sure = 0;
       return effect;
     }
+    /// What a visited step does with the states.  On screen whether it lies
+    /// wholly in the window is not looked up: it counts as setting nothing
+    /// for sure, which leaves states that are not exact so (a state the
+    /// steps before it left out may set is rarely set by the next visited
+    /// one).
+    entitydraw::StateEffect VisitedEffect(std::uint32_t position, int dimmed) {
+      entitydraw::StateEffect effect = effects_.Of(*doc_.entities[position], dimmed);
+      if (!canvas_.printing) effect.sure = 0;
+      return effect;
+    }
     void Replay(int pass, std::uint32_t position) override {
       const LayerStates states = StatesOf(doc_, *doc_.entities[position]);
       draw_(position, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0, pass);
@@ -432,7 +442,7 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const Step& step = steps[k];
     if (k + kFetchAhead < steps.size()) fetchAhead(steps[k + kFetchAhead].item.position);
-    keeper.Before(step.pass, step.item.position, passSteps.EffectAt(step.pass, step.item.position));
+    keeper.Before(step.pass, step.item.position, passSteps.VisitedEffect(step.item.position, step.item.dimmed));
     tally.SetTopLevelPosition(step.item.position);
     draw(step.item.position, step.item.dimmed, step.pass);
     keeper.After();

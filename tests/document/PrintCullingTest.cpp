@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -179,6 +180,96 @@ TEST(PrintCulling, APageIsThePageOfEveryEntityAtEveryScaleAndPlace) {
         EXPECT_EQ(DifferingPixels(every, indexed), 0);
       }
     }
+  }
+}
+
+// What an entity on the page takes over (a mark's pen width, the pen of a
+// solid drawn as a line, a style a text restores) comes from the nearest
+// entity before it that sets it as the page of every entity prints it,
+// however many entities that set nothing of it lie off the page between:
+// entities on hidden layers and auxiliary lines left off paper set
+// nothing, those on dimmed layers set their pens, an insertion sets what
+// its definition's members set.  Each case: the setter, 400 marks off the
+// page, what lies between, the entity on the page.
+TEST(PrintCulling, WhatAnEntityTakesOverComesFromTheNearestSetterBeforeIt) {
+  struct Case {
+    const char* name;
+    std::function<void(CJwwDoc&)> between;
+    std::function<std::unique_ptr<CData>()> taker;
+    bool skipPen9 = true;
+    const DrawColourMode* mode = nullptr;
+  };
+  auto line = [](int pen, int type = 1, int layer = 0) {
+    auto l = MakeLine(300, 0, 340, 0);
+    l->penColour = static_cast<std::uint16_t>(pen);
+    l->penStyle = static_cast<std::uint8_t>(type);
+    l->layer = static_cast<std::uint16_t>(layer);
+    return l;
+  };
+  auto mark = [] { return Mark(0, 0, 1, 3, 4); };
+  auto lineSolid = [] {
+    auto s = std::make_unique<CDataSolid>(CGeoPoint(-40, 10), CGeoPoint(40, 10), CGeoPoint(40, 10),
+                                          CGeoPoint(40, 10), 0, 1);
+    s->penColour = 3;
+    return s;
+  };
+  auto restoring = [] { return std::make_unique<CDataMoji>("^^^&戻す", 0, -20, -20, 8, 8, 0, 0, 0); };
+  DrawColourMode oneColour;
+  oneColour.fixedColourFlag = 1;
+  const std::vector<Case> cases = {
+      {"nothing between", [](CJwwDoc&) {}, mark},
+      {"a line on a hidden layer", [&](CJwwDoc& d) { d.entities.push_back(line(2, 1, 5)); }, mark},
+      {"a line on a dimmed layer", [&](CJwwDoc& d) { d.entities.push_back(line(2, 1, 3)); }, mark},
+      {"an auxiliary line left off", [&](CJwwDoc& d) { d.entities.push_back(line(2, 9)); }, mark},
+      {"an auxiliary line printed", [&](CJwwDoc& d) { d.entities.push_back(line(2, 9)); }, mark, false},
+      {"a solid", [](CJwwDoc& d) {
+         d.entities.push_back(std::make_unique<CDataSolid>(CGeoPoint(300, 0), CGeoPoint(310, 0), CGeoPoint(310, 5),
+                                                           CGeoPoint(300, 5), 0, 1));
+       }, mark},
+      {"an insertion of a line", [](CJwwDoc& d) { d.entities.push_back(MakeInsertion(1, 300, 0)); }, mark},
+      {"an insertion of marks", [](CJwwDoc& d) { d.entities.push_back(MakeInsertion(2, 300, 0)); }, mark},
+      {"a dashed text, then a solid drawn as a line",
+       [&](CJwwDoc& d) {
+         auto t = std::make_unique<CDataMoji>("破線", 0, 300, 0, 3, 3, 0, 0, 0);
+         t->penStyle = 2;
+         t->penColour = 6;
+         d.entities.push_back(std::move(t));
+       },
+       lineSolid},
+      {"a dashed line in one colour, then a solid drawn as a line", [&](CJwwDoc& d) { d.entities.push_back(line(7, 3)); },
+       lineSolid, true, &oneColour},
+      {"a style saved off the page, then restored on it",
+       [](CJwwDoc& d) {
+         d.entities.push_back(std::make_unique<CDataMoji>("^^^!太^_字", 0, 300, 0, 3, 3, 0, 0, 0));
+       },
+       restoring},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CJwwDoc doc;
+    for (std::size_t pen = 1; pen <= 9; ++pen) doc.PrintPenWidth[pen] = static_cast<std::uint32_t>(20 * pen);
+    doc.LayerState[0][3] = 1;  // dimmed
+    doc.LayerState[0][5] = 0;  // hidden
+    auto lines = std::make_unique<CDataList>();
+    lines->blockNumber = 1;
+    auto member = MakeLine(0, 0, 5, 0);
+    member->penColour = 8;
+    lines->members.push_back(std::move(member));
+    doc.blocks.push_back(std::move(lines));
+    auto marks = std::make_unique<CDataList>();
+    marks->blockNumber = 2;
+    marks->members.push_back(Mark(0, 0, 2, 1, 2));
+    doc.blocks.push_back(std::move(marks));
+    doc.entities.push_back(line(5));
+    for (int i = 0; i < 400; ++i) doc.entities.push_back(Mark(300 + i % 40, 50 + i / 40, 1 + i % 11, 0.5, 1 + i % 8));
+    c.between(doc);
+    doc.entities.push_back(c.taker());
+    ExportPage page = Page(0, 0, 1);
+    page.skipPen9 = c.skipPen9;
+    page.colourMode = c.mode;
+    const auto [every, indexed] = BothWays(doc, page);
+    ASSERT_FALSE(every.isNull());
+    EXPECT_EQ(DifferingPixels(every, indexed), 0);
   }
 }
 

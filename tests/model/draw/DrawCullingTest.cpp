@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -259,6 +260,66 @@ TEST(DrawCulling, ClippedPassesPaintWhatTheFullPassPaintsThere) {
       EXPECT_EQ(differing, 0);
       EXPECT_EQ(outside, 0);
     }
+  }
+}
+
+// In a clipped pass what an entity takes over comes from the nearest entity
+// before it that sets it as the full pass draws it, however many entities
+// outside the clip lie between: an entity outside the window sets nothing
+// (it culls itself), one across the window's edge sets what it draws there
+// (a line whose box meets the window but which misses it sets nothing), a
+// solid of an arc kind sets its pen wherever it lies.  Each case: a line
+// of pen 5 in the window, 400 marks outside the clip, what lies between,
+// the mark in the clip; each picture through a canvas of its own, so that
+// the clipped pass starts from another pen than the one the mark takes.
+TEST(DrawCulling, WhatAnEntityTakesOverInAClippedPassComesFromTheNearestSetter) {
+  const Window window{-100, -75, 100, 75};
+  const QRect clip(kWidth - 97, 0, 97, kHeight);
+  auto line = [](double x1, double y1, double x2, double y2, int pen) {
+    auto l = Line(x1, y1, x2, y2);
+    l->penColour = static_cast<std::uint16_t>(pen);
+    return l;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CData>()> between;
+  };
+  const std::vector<Case> cases = {
+      {"a line outside the window", [&] { return line(150, 0, 160, 0, 2); }},
+      {"a line across the window's edge", [&] { return line(-120, 0, -90, 0, 2); }},
+      {"a line whose box meets the window", [&] { return line(-130, -60, -90, -90, 2); }},
+      {"a solid arc outside the window", [] { return CircleSolid(111, 200, 0, 5, 1, 0, 0, 3); }},
+      {"an insertion across the window's edge", [] { return Insertion(1, -105, 20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CJwwDoc doc;
+    doc.ScreenPenWidth[5] = 96 * 3;
+    doc.ScreenPenWidth[2] = 96;
+    doc.ScreenPenWidth[7] = 96 * 2;
+    auto definition = Definition(1);
+    definition->members.push_back(line(0, 0, 10, 0, 7));
+    doc.blocks.push_back(std::move(definition));
+    doc.entities.push_back(line(-90, 60, -60, 60, 5));
+    for (int i = 0; i < 400; ++i) {
+      auto mark = Point(-90 + i % 40, -50 + i / 40);
+      mark->penStyle = 100;
+      mark->pointCode = 1 + i % 11;
+      mark->scale = 0.3;
+      doc.entities.push_back(std::move(mark));
+    }
+    doc.entities.push_back(c.between());
+    auto mark = Point(80, 0);
+    mark->penStyle = 100;
+    mark->pointCode = 1;
+    mark->scale = 1.5;
+    doc.entities.push_back(std::move(mark));
+    const QImage full = Render(doc, *CanvasFor(window), false);
+    const QImage part = Render(doc, *CanvasFor(window), true, clip);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = clip.left(); x <= clip.right(); ++x) differing += full.pixel(x, y) != part.pixel(x, y);
+    EXPECT_EQ(differing, 0);
   }
 }
 
