@@ -4,7 +4,10 @@
 // rendering into the cached picture, the repaint from that cache, one
 // wheel notch (zoom and rendering), the rendering of a window of a
 // sixteenth of the sheet, and one arrow-key pan (a quarter of the view)
-// with the whole sheet and with a sixteenth of it in the window.
+// with the whole sheet and with a sixteenth of it in the window; and the
+// arrow-key pan over a drawing of 400,000 entities whose points are marks
+// (lines, marks, points, texts, nested blocks), which draw with the pen
+// the entity before them left.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,9 +18,12 @@
 
 #include "app/CommandTable.h"
 #include "geometry/util/Settings.h"
+#include "model/CDataBlock.h"
 #include "model/CDataEnko.h"
+#include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSen.h"
+#include "model/CDataTen.h"
 #include "model/CTORMELINDoc.h"
 #include "shell/CTORMELINView.h"
 #include "shell/protocol/InputCodes.h"
@@ -159,6 +165,98 @@ void BM_ArrowPan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ArrowPan)->Arg(0)->Arg(1)->ArgName("zoomed")->Unit(benchmark::kMillisecond);
+
+/// 400,000 entities on an A1 sheet: 50 % lines, 15 % marks, 10 % points,
+/// 10 % texts, 15 % insertions of a definition that holds a line, a mark
+/// and an insertion of another.
+void FillMarksDrawing(CTORMELINDoc& doc) {
+  std::mt19937 rng(2);
+  std::uniform_real_distribution<double> x(-420, 420), y(-297, 297), d(-8, 8), unit(0, 1);
+  doc.PaperSize = 1;
+  auto inner = std::make_unique<CDataList>();
+  inner->blockNumber = 2;
+  inner->members.push_back(std::make_unique<CDataSen>(0, 0, 2, 1));
+  inner->members.push_back(std::make_unique<CDataEnko>(1, 1, 0.5));
+  doc.blocks.push_back(std::move(inner));
+  auto outer = std::make_unique<CDataList>();
+  outer->blockNumber = 1;
+  outer->members.push_back(std::make_unique<CDataSen>(0, 0, 4, 0));
+  auto arrow = std::make_unique<CDataTen>();
+  arrow->x = 4;
+  arrow->penStyle = 100;
+  arrow->pointCode = 1;
+  arrow->scale = 0.3;
+  outer->members.push_back(std::move(arrow));
+  auto nested = std::make_unique<CDataBlock>();
+  nested->blockNumber = 2;
+  nested->insertX = 1;
+  outer->members.push_back(std::move(nested));
+  doc.blocks.push_back(std::move(outer));
+  for (int i = 0; i < 400000; ++i) {
+    const double px = x(rng), py = y(rng);
+    const int pick = i % 20;
+    std::unique_ptr<CData> e;
+    if (pick < 10) {
+      e = std::make_unique<CDataSen>(px, py, px + d(rng), py + d(rng));
+      e->penStyle = static_cast<std::uint8_t>(1 + i % 3);
+    } else if (pick < 15) {
+      auto p = std::make_unique<CDataTen>();
+      p->x = px;
+      p->y = py;
+      if (pick < 13) {
+        p->penStyle = 100;
+        p->pointCode = 1 + i % 11;
+        p->scale = 0.2 + unit(rng) * 0.3;
+      }
+      e = std::move(p);
+    } else if (pick < 17) {
+      auto t = std::make_unique<CDataMoji>();
+      t->startX = px;
+      t->startY = py;
+      t->endX = px + 6;
+      t->endY = py;
+      t->text = "VP" + std::to_string(i % 100);
+      e = std::move(t);
+    } else {
+      auto b = std::make_unique<CDataBlock>();
+      b->blockNumber = 1;
+      b->insertX = px;
+      b->insertY = py;
+      b->angle = unit(rng) * 6;
+      e = std::move(b);
+    }
+    e->penColour = static_cast<std::uint16_t>(1 + i % 9);
+    doc.entities.push_back(std::move(e));
+  }
+}
+
+struct MarksFixture {
+  MarksFixture() {
+    FillMarksDrawing(doc);
+    view.SetDocument(&doc);
+    view.resize(1920, 1080);
+    view.OnInitialUpdate();
+  }
+  CTORMELINDoc doc;
+  CTORMELINView view;
+};
+
+// Arrow keys at the whole sheet on the drawing of marks: the strip each
+// press uncovers is drawn in bands through the index (CPU time of every
+// thread, and wall time).
+void BM_ArrowPanMarks(benchmark::State& state) {
+  static MarksFixture f;
+  f.view.OnUpdate(1);
+  MouseListener* command = f.view.CurrentCommand();
+  bool right = true;
+  for (auto _ : state) {
+    command->OnKeyDown(right ? vkey::kRight : vkey::kLeft, 1, 0);
+    right = !right;
+    QImage shown = f.view.ComposedImage();
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+}
+BENCHMARK(BM_ArrowPanMarks)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
