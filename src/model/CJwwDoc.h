@@ -353,10 +353,10 @@ class CJwwDoc : public CJwwHeader {
   /// before it left in the canvas (the width for point marks and the
   /// frames of selected texts and missing pictures, the colour for the
   /// outlines of solids in palette colours below 10) finds the canvas as
-  /// the pass over every entity leaves it: the entities left out before it
-  /// that would have changed the canvas are gone through for their pens,
-  /// brushes and text styles without painting (the canvas ends as the
-  /// visited entities leave it).  Such a partial redraw keeps
+  /// the pass over every entity leaves it: the nearest entities left out
+  /// before it that set what it takes over are gone through for their
+  /// pens and text styles without painting (`DrawStateKeeper`; the canvas
+  /// ends as the visited entities leave it).  Such a partial redraw keeps
   /// the drawn flags of the block definitions as the earlier passes left
   /// them and adds those it draws.  A printing canvas likewise visits only
   /// the entities whose drawing can reach its window (the page), the pens

@@ -25,9 +25,9 @@
 #include "model/CDataSolid.h"
 #include "model/CDataSunpou.h"
 #include "model/CJwsDoc.h"
-#include "model/DrawStateKeeper.h"
 #include "model/CJwwDoc.h"
 #include "model/CanvasPaintScope.h"
+#include "model/DrawStateKeeper.h"
 #include "model/EntityDrawSupport.h"
 #include "model/PickIndex.h"
 
@@ -203,6 +203,62 @@ std::optional<std::vector<std::uint32_t>> Candidates(const PickIndex& index, con
   return merged;
 }
 
+/// The pass of the dimensions (the one after it draws those of editable
+/// layers again).
+constexpr auto kDimensions = static_cast<int>(entitydraw::DrawPass::Dimension);
+
+/// The steps of a pass over every entity, as the keeper of the states asks
+/// for them: `draw(position, dimmed, pass)` draws one.
+class PassSteps final : public DrawStateKeeper::Steps {
+ public:
+  PassSteps(const CJwwDoc& doc, const TDPrnCanvas2d& canvas, const PickIndex& index, int blockFrames,
+            const DrawColourMode* colourMode, const std::function<void(std::uint32_t, int, int)>& draw)
+      : doc_(doc), canvas_(canvas), index_(index), effects_(canvas, doc.blocks, blockFrames, colourMode), draw_(draw) {
+    // The window, a hair smaller to hold and a hair larger to miss.
+    const double margin = 1e-9 * (std::fabs(canvas.WindowRight() - canvas.WindowLeft()) +
+                                  std::fabs(canvas.WindowTop() - canvas.WindowBottom())) + 1e-12;
+    const PickBox window{canvas.WindowLeft(), canvas.WindowBottom(), canvas.WindowRight(), canvas.WindowTop()};
+    holding_ = Grown(window, -margin);
+    missing_ = Grown(window, margin);
+  }
+  entitydraw::StateEffect EffectAt(int pass, std::uint32_t position) override {
+    const CData& entity = *doc_.entities[position];
+    const LayerStates states = StatesOf(doc_, entity);
+    if (!states.Shown() || (pass == kDimensions + 1 && !states.Editable())) return {};
+    entitydraw::StateEffect effect = effects_.Of(entity, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0);
+    if (canvas_.printing || (typeid(entity) == typeid(CDataSolid) && entity.penStyle > 100)) return effect;
+    // On screen an entity outside the window culls itself before it
+    // touches the pens; one partly outside may draw parts or nothing.
+    const PickReach reach = index_.ReachAt(position);
+    if (reach == PickReach::Nowhere) return {};
+    if (reach == PickReach::InBox && Inside(index_.Geometry(position), holding_)) return effect;
+    if (reach == PickReach::InBox && !Meets(index_.Box(position), missing_) && pass < kDimensions) return {};
+    effect.sure = 0;
+    return effect;
+  }
+  /// What a visited step does with the states.  On screen whether it lies
+  /// wholly in the window is not looked up: it counts as setting nothing
+  /// for sure, which leaves states that are not exact so (a state the
+  /// steps before it left out may set is rarely set by the next visited
+  /// one).
+  entitydraw::StateEffect VisitedEffect(std::uint32_t position, int dimmed) {
+    entitydraw::StateEffect effect = effects_.Of(*doc_.entities[position], dimmed);
+    if (!canvas_.printing) effect.sure = 0;
+    return effect;
+  }
+  void Replay(int pass, std::uint32_t position) override {
+    const LayerStates states = StatesOf(doc_, *doc_.entities[position]);
+    draw_(position, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0, pass);
+  }
+
+ private:
+  const CJwwDoc& doc_;
+  const TDPrnCanvas2d& canvas_;
+  const PickIndex& index_;
+  entitydraw::StateEffects effects_;
+  const std::function<void(std::uint32_t, int, int)>& draw_;
+  PickBox holding_, missing_;
+};
 }  // namespace
 
 std::vector<QRectF> CJwwDoc::DrawingReachNear(const TDPrnCanvas2d& canvas, const QRectF& edge,
@@ -325,7 +381,6 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
   };
   std::vector<Item> passes[entitydraw::kDrawPasses + 1];
   std::vector<Item>& editableDimensions = passes[entitydraw::kDrawPasses];
-  constexpr auto kDimensions = static_cast<int>(entitydraw::DrawPass::Dimension);
   // A visited entity whose pass is not the one the index knows (changed
   // in place) leaves its states unknown: every entity is visited then.
   bool passesKnown = true;
@@ -385,57 +440,6 @@ bool CJwwDoc::DrawAllNoting(QPainter& painter, TDPrnCanvas2d& canvas, int output
     return part.partial;
   }
 
-  // The steps of the pass over every entity, as the keeper asks for them.
-  class PassSteps final : public DrawStateKeeper::Steps {
-   public:
-    PassSteps(const CJwwDoc& doc, const TDPrnCanvas2d& canvas, const PickIndex& index, int blockFrames,
-              const DrawColourMode* colourMode, const std::function<void(std::uint32_t, int, int)>& draw)
-        : doc_(doc), canvas_(canvas), index_(index), effects_(canvas, doc.blocks, blockFrames, colourMode), draw_(draw) {
-      // The window, a hair smaller to hold and a hair larger to miss.
-      const double margin = 1e-9 * (std::fabs(canvas.WindowRight() - canvas.WindowLeft()) +
-                                    std::fabs(canvas.WindowTop() - canvas.WindowBottom())) + 1e-12;
-      const PickBox window{canvas.WindowLeft(), canvas.WindowBottom(), canvas.WindowRight(), canvas.WindowTop()};
-      holding_ = Grown(window, -margin);
-      missing_ = Grown(window, margin);
-    }
-    entitydraw::StateEffect EffectAt(int pass, std::uint32_t position) override {
-      const CData& entity = *doc_.entities[position];
-      const LayerStates states = StatesOf(doc_, entity);
-      if (!states.Shown() || (pass == kDimensions + 1 && !states.Editable())) return {};
-      entitydraw::StateEffect effect = effects_.Of(entity, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0);
-      if (canvas_.printing || (typeid(entity) == typeid(CDataSolid) && entity.penStyle > 100)) return effect;
-      // On screen an entity outside the window culls itself before it
-      // touches the pens; one partly outside may draw parts or nothing.
-      const PickReach reach = index_.ReachAt(position);
-      if (reach == PickReach::Nowhere) return {};
-      if (reach == PickReach::InBox && Inside(index_.Geometry(position), holding_)) return effect;
-      if (reach == PickReach::InBox && !Meets(index_.Box(position), missing_) && pass < kDimensions) return {};
-      effect.sure = 0;
-      return effect;
-    }
-    /// What a visited step does with the states.  On screen whether it lies
-    /// wholly in the window is not looked up: it counts as setting nothing
-    /// for sure, which leaves states that are not exact so (a state the
-    /// steps before it left out may set is rarely set by the next visited
-    /// one).
-    entitydraw::StateEffect VisitedEffect(std::uint32_t position, int dimmed) {
-      entitydraw::StateEffect effect = effects_.Of(*doc_.entities[position], dimmed);
-      if (!canvas_.printing) effect.sure = 0;
-      return effect;
-    }
-    void Replay(int pass, std::uint32_t position) override {
-      const LayerStates states = StatesOf(doc_, *doc_.entities[position]);
-      draw_(position, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0, pass);
-    }
-
-   private:
-    const CJwwDoc& doc_;
-    const TDPrnCanvas2d& canvas_;
-    const PickIndex& index_;
-    entitydraw::StateEffects effects_;
-    const std::function<void(std::uint32_t, int, int)>& draw_;
-    PickBox holding_, missing_;
-  };
   const std::function<void(std::uint32_t, int, int)> drawStep = draw;
   PassSteps passSteps(*this, canvas, *within, blockFrames, colourMode, drawStep);
   DrawStateKeeper keeper(canvas, *within, passSteps);

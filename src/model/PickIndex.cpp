@@ -9,6 +9,7 @@
 
 #include "geometry/GeoPrimitives.h"
 #include "geometry/GeoRecords.h"
+#include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/text/TextLayout.h"
 #include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
@@ -22,7 +23,6 @@
 #include "model/CDataTen.h"
 #include "model/DateVariables.h"
 #include "model/EntityDrawSupport.h"
-#include "geometry/canvas/TDPrnCanvas2d.h"
 
 namespace {
 
