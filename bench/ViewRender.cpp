@@ -61,8 +61,8 @@ void FillDrawing(CTORMELINDoc& doc) {
 }
 
 struct Fixture {
-  Fixture() {
-    FillDrawing(doc);
+  explicit Fixture(void (*fill)(CTORMELINDoc&) = FillDrawing) {
+    fill(doc);
     view.SetDocument(&doc);
     view.resize(1920, 1080);
     view.OnInitialUpdate();
@@ -148,13 +148,7 @@ BENCHMARK(BM_RenderZoomed)->Unit(benchmark::kMillisecond);
 // One arrow key and the picture the window then shows; alternately right
 // and left, so that the window stays where it is.  Argument 0: the whole
 // sheet in the window; 1: a sixteenth of it.
-void BM_ArrowPan(benchmark::State& state) {
-  Fixture& f = Shared();
-  if (state.range(0) == 0) {
-    f.view.OnUpdate(1);
-  } else {
-    ZoomToASixteenth(f);
-  }
+void PanWithArrows(benchmark::State& state, Fixture& f) {
   MouseListener* command = f.view.CurrentCommand();
   bool right = true;
   for (auto _ : state) {
@@ -163,6 +157,16 @@ void BM_ArrowPan(benchmark::State& state) {
     QImage shown = f.view.ComposedImage();
     benchmark::DoNotOptimize(shown.constBits());
   }
+}
+
+void BM_ArrowPan(benchmark::State& state) {
+  Fixture& f = Shared();
+  if (state.range(0) == 0) {
+    f.view.OnUpdate(1);
+  } else {
+    ZoomToASixteenth(f);
+  }
+  PanWithArrows(state, f);
 }
 BENCHMARK(BM_ArrowPan)->Arg(0)->Arg(1)->ArgName("zoomed")->Unit(benchmark::kMillisecond);
 
@@ -230,31 +234,13 @@ void FillMarksDrawing(CTORMELINDoc& doc) {
   }
 }
 
-struct MarksFixture {
-  MarksFixture() {
-    FillMarksDrawing(doc);
-    view.SetDocument(&doc);
-    view.resize(1920, 1080);
-    view.OnInitialUpdate();
-  }
-  CTORMELINDoc doc;
-  CTORMELINView view;
-};
-
 // Arrow keys at the whole sheet on the drawing of marks: the strip each
 // press uncovers is drawn in bands through the index (CPU time of every
 // thread, and wall time).
 void BM_ArrowPanMarks(benchmark::State& state) {
-  static MarksFixture f;
+  static Fixture f(FillMarksDrawing);
   f.view.OnUpdate(1);
-  MouseListener* command = f.view.CurrentCommand();
-  bool right = true;
-  for (auto _ : state) {
-    command->OnKeyDown(right ? vkey::kRight : vkey::kLeft, 1, 0);
-    right = !right;
-    QImage shown = f.view.ComposedImage();
-    benchmark::DoNotOptimize(shown.constBits());
-  }
+  PanWithArrows(state, f);
 }
 BENCHMARK(BM_ArrowPanMarks)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
