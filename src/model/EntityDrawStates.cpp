@@ -92,22 +92,32 @@ bool TakesOverState(const CData& entity, const BlockList& blocks, StateTakingDef
   return true;
 }
 
-unsigned SettersOf(const CData& entity, const BlockList& blocks, std::unordered_map<const CDataList*, unsigned>& definitions,
-                   int depth) {
+/// `definitions`: per definition position, what it may set, kUnknown
+/// before it is asked about.
+constexpr std::uint8_t kUnknownSetters = 0xFF;
+
+unsigned SettersOf(const CData& entity, const BlockList& blocks, std::vector<std::uint8_t>& definitions, int depth) {
   const std::type_info& type = typeid(entity);
   if (type == typeid(CDataSen) || type == typeid(CDataEnko) || type == typeid(CDataSolid)) return kW;
   if (type == typeid(CDataTen)) return 0;
   if (type == typeid(CDataMoji)) return HasEscapes(static_cast<const CDataMoji&>(entity).text) ? kS : 0;
   if (type == typeid(CDataSunpou)) return kW | (HasEscapes(static_cast<const CDataSunpou&>(entity).text.text) ? kS : 0);
   if (type == typeid(CDataBlock)) {
-    const CDataList* definition = FirstDefinitionNumbered(blocks, static_cast<const CDataBlock&>(entity).blockNumber);
-    if (!definition) return kW;
+    std::size_t position = blocks.size();
+    ForEachDefinitionNumbered(blocks, static_cast<const CDataBlock&>(entity).blockNumber, [&](std::size_t k) {
+      position = k;
+      return false;
+    });
+    if (position == blocks.size()) return kW;
     if (depth >= kMaxStateNesting) return kW | kS;
-    const auto [it, added] = definitions.try_emplace(definition, kW | kS);
-    if (!added) return it->second;
+    std::uint8_t& known = definitions[position];
+    if (known != kUnknownSetters) return known;
+    // A definition met again while it is asked about counts as setting
+    // both.
+    known = kW | kS;
     unsigned setters = kW;
-    for (const auto& member : definition->members) setters |= SettersOf(*member, blocks, definitions, depth + 1);
-    definitions[definition] = setters;
+    for (const auto& member : blocks[position]->members) setters |= SettersOf(*member, blocks, definitions, depth + 1);
+    definitions[position] = static_cast<std::uint8_t>(setters);
     return setters;
   }
   return kW | kS;
@@ -137,8 +147,8 @@ bool TakesOverCanvasState(const CData& entity, const BlockList& blocks, StateTak
   return TakesOverState(entity, blocks, definitions, 0);
 }
 
-unsigned StateSettersOf(const CData& entity, const BlockList& blocks,
-                        std::unordered_map<const CDataList*, unsigned>& definitions) {
+unsigned StateSettersOf(const CData& entity, const BlockList& blocks, std::vector<std::uint8_t>& definitions) {
+  if (definitions.size() != blocks.size()) definitions.assign(blocks.size(), kUnknownSetters);
   return SettersOf(entity, blocks, definitions, 0);
 }
 

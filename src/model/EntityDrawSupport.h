@@ -133,9 +133,9 @@ struct StateEffect {
 /// settings, those kept apart by the drawing's lists of setters: the pen
 /// width and the saved text style (every entity may set the pen colour and
 /// the dashes).  Insertions count as setting the pen width (their frames
-/// do).  `definitions` keeps the answers for the definitions.
-unsigned StateSettersOf(const CData& entity, const BlockList& blocks,
-                        std::unordered_map<const CDataList*, unsigned>& definitions);
+/// do).  `definitions` keeps the answers for the definitions, by position
+/// (empty at first).
+unsigned StateSettersOf(const CData& entity, const BlockList& blocks, std::vector<std::uint8_t>& definitions);
 
 /// The effects of drawing entities in one pass of `CJwwDoc::DrawAll`
 /// through `canvas` (its settings: paper or screen, monochrome, skipping

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 
 #include "geometry/GeoPrimitives.h"
@@ -372,7 +371,7 @@ void PickIndex::Build(const EntityList& entities, const BlockList& blocks, std::
     penWidthSetters_[pass].clear();
     styleSavers_[pass].clear();
   }
-  std::unordered_map<const CDataList*, unsigned> setterDefinitions;
+  std::vector<std::uint8_t> setterDefinitions;
 
   std::vector<std::uint32_t> boxed;
   boxed.reserve(n);
