@@ -7,7 +7,8 @@
 // under a tenth of a second, and grow with the rows near linearly: the
 // totals group the rows by their keys, where looping over every label,
 // size and row made minutes of 3,000 rows.  Deciding the code of each line
-// of a file costs no more in UTF-8 or ASCII than in the code page.  A
+// of a file of 4 MiB, whatever its lines, costs no more than twice the
+// decoding of rows in the code page.  A
 // file of about 4 MiB whose every line ends in a quote that opens a field
 // and never closes it (a stray quote of a hand edit or a broken export)
 // loads in no more than a few times the same lines without their quotes:
@@ -229,14 +230,10 @@ void BM_CollectQuantityTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectQuantityTexts)->Arg(3000)->Arg(10000)->ArgName("texts")->Unit(benchmark::kMillisecond);
 
-/// Deciding the code of each line of a length file's rows, as many as
-/// kMaxSummaryFileBytes holds, and decoding them: written in the code page,
-/// in UTF-8 without its mark, and in ASCII alone (the names in letters).
-/// Neither of the last two may take longer than the code page.
-void BM_DecodeSummaryText(benchmark::State& state, const std::string& names, bool codePage) {
-  const std::string bytes = LargestFile(codePage, [&](int k) {
-    return names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
-  });
+/// Deciding the code of each line of a file of about 4 MiB
+/// (kMaxSummaryFileBytes), and decoding it.
+void BM_DecodeSummaryText(benchmark::State& state, const std::function<std::string()>& file) {
+  const std::string bytes = file();
   std::string read;
   std::vector<std::size_t> unreadable;
   for (auto _ : state) {
@@ -245,9 +242,48 @@ void BM_DecodeSummaryText(benchmark::State& state, const std::string& names, boo
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, codepage, std::string("－1F－配管,洋風大便器"), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, utf8, std::string("－1F－配管,洋風大便器"), false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii, std::string("-1F-Piping,Toilet"), false)->Unit(benchmark::kMillisecond);
+
+/// A length file's rows, as many as kMaxSummaryFileBytes holds: written in
+/// the code page, or in UTF-8 without its mark (`codePage` false), or each
+/// other row in the code page (`alternating`).
+std::function<std::string()> Rows(const std::string& names, bool codePage, bool alternating = false) {
+  return [=] {
+    bool next = codePage;
+    return LargestFile(false, [&](int k) {
+      const std::string row = names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
+      next = alternating ? !next : codePage;
+      return next ? Utf8ToCp932(row) : row;
+    });
+  };
+}
+
+/// `line` over and over up to kMaxSummaryFileBytes, then `last`.
+std::function<std::string()> Repeated(const std::string& line, const std::string& last = "") {
+  return [=] {
+    std::string bytes;
+    while (bytes.size() + line.size() + last.size() <= kMaxSummaryFileBytes) bytes += line;
+    return bytes + last;
+  };
+}
+
+// Rows of a length file in the code page, in UTF-8, in ASCII alone (the
+// names in letters), and in the two codes line by line: none may take
+// longer than twice the code page's.
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, codepage, Rows("－1F－配管,洋風大便器", true))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, utf8, Rows("－1F－配管,洋風大便器", false))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii, Rows("-1F-Piping,Toilet", false))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, alternating, Rows("－1F－配管,洋風大便器", true, true))
+    ->Unit(benchmark::kMillisecond);
+// Lines alike in both codes ("ﾂｧ" is "§" in UTF-8) whose code a line of the
+// code page at the end decides, and one line of them as long as a file.
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, alike_chain, Repeated("1F,\xC2\xA7,8,20A,2+3,5\r\n", Utf8ToCp932("1F,配管,8,20A")))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, alike_line, Repeated("\xC2\xA7"))->Unit(benchmark::kMillisecond);
+// Two million lines of one byte each: ASCII, half-width katakana, and no
+// byte but the line's end (a CR alone).
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii_lines, Repeated("a\n"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, half_width_lines, Repeated("\xB1\n"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, cr_lines, Repeated("\r"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

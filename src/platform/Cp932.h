@@ -47,55 +47,20 @@ enum class TextFileCoding {
 /// `text`, UTF-8 without the mark, each line on its own (ended by CR LF, LF
 /// or a CR alone, each end an LF in `text`), so that a file joined from two
 /// codes reads whole and a damaged line costs itself alone.
-/// Each line's code is decided by what tells the two apart, not by whether
-/// its bytes happen to be UTF-8: the code page's reading of UTF-8
-/// interleaves rarely used kanji with half-width katakana and symbols
-/// ("アク" reads "繧｢繧ｯ"), the UTF-8 reading of the code page puts a Latin
-/// letter right after a kanji ("莉子" reads "从q") or holds characters that
-/// the code page lacks ("低圧" reads as a byte that begins no character and
-/// an Ethiopic syllable).  A line that reads as text in both codes takes
-/// the code of the lines around it.
-/// - A line of UTF-8 throughout reads as UTF-8 when it is no text in the
-///   code page, or holds a character of three bytes that the code page
-///   holds (every kana, kanji and full-width or half-width form is one) and
-///   reads clearly less likely in the code page.  Such a line that reads
-///   likely in both takes the code page from lines of it on both sides,
-///   UTF-8 from a line of UTF-8 on either side, and else the reading it
-///   finds likelier; but one whose UTF-8 reading puts a Latin letter where
-///   the code page has the second byte of a kanji ("謦曷" reads "撞J") and
-///   is clearly less likely reads in the code page unless lines of UTF-8
-///   stand on both sides or the file has the mark.  A line without such a
-///   character that is text in both codes (short texts of half-width
-///   katakana: "ﾂｧ" is C2 A7, "§" in UTF-8) reads in the code of the
-///   nearest line before it that tells the file's code (else after it; the
-///   code page in a file of none), so that each part of a file joined from
-///   two reads in its own, and in the likelier reading where the lines
-///   before and after it disagree and its UTF-8 reading is odd so ("ﾅ兒"
-///   reads "řZ"); of the code page where its UTF-8 reading holds characters
-///   that no such file holds (Hebrew, Syriac: "ﾜ削" reads as a Syriac and a
-///   Hangul letter).  The mark stands for a line of UTF-8 before the first.
-/// - A line that is no UTF-8 reads in the code page as `Cp932ToUtf8` reads
-///   it (a byte that is no character kept as it is), unless it is UTF-8
-///   with a byte damaged: its UTF-8 reading holds at least three such
-///   characters, no more bytes that begin none, and reads likelier than in
-///   the code page; or, among lines of UTF-8 (the nearest lines before and
-///   after it that tell the file's code; one of them at the file's start
-///   or end only where it is no text in the code page, or is a last line
-///   cut in a character), it has at most four bytes that begin no character of UTF-8,
-///   close together as a damage of one byte leaves them, and a reading in
-///   UTF-8 not clearly less likely than in the code page, or a byte that is
-///   no character of the code page either.  A short line that tells the
-///   code page by itself (no character of three bytes of UTF-8) is damaged
-///   only between lines of UTF-8, with one or two such bytes, or three in a
-///   row that a byte mended makes a character of UTF-8 and that end a
-///   character of the code page ("勉" whose first byte another replaced
-///   reads "ｪ級"); a line of UTF-8 throughout whose reading in the code page
-///   puts half-width katakana next to a double-byte character ("×G" reads
-///   "ﾃ宥") stands for UTF-8 there on the side where no line tells.  A line
-///   found damaged tells UTF-8 to such lines around it.
-/// - Look-alikes that the code page has a form of ("〜" U+301C, "−"
-///   U+2212: see `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"),
-///   as they read from the code page.
+/// Each line reads in the code that makes the file likeliest as the text
+/// of a summary file (see Cp932LineCodes.h): by what its characters are in
+/// each reading ("アク" of UTF-8 reads "繧｢繧ｯ" in the code page, "莉子" of
+/// the code page "从q" in UTF-8), a change of code between lines costing
+/// as much as a few unlikely characters; a line as likely in both codes
+/// follows the lines around it ("ﾂｧ" is "§", "ﾃｩ" "é": the line before
+/// where they disagree, the code page in a file of no other); after the
+/// mark every line of UTF-8 throughout reads in UTF-8.  A line that is no
+/// UTF-8 reads in the code page as `Cp932ToUtf8` reads it (a byte that is
+/// no character kept as it is), unless it is likelier UTF-8 with a byte
+/// replaced, lost or added: then it reads in neither.  Look-alikes that
+/// the code page has a form of ("〜" U+301C, "−" U+2212: see
+/// `Utf8ToCp932`) read in UTF-8 as that form ("～", "－"), as they read
+/// from the code page.
 /// A line with a NUL byte, or UTF-8 damaged, reads in neither: it is empty
 /// in `text` and its number (from 0) goes to `unreadable`.  A file that
 /// has the mark of UTF-16 or UTF-32, or holds no line of either but such

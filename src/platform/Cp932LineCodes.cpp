@@ -1,0 +1,567 @@
+#include "platform/Cp932LineCodes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace cp932lines {
+
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+/// The bytes of the word that are 0, each marked by its top bit, and
+/// bytes above the lowest such one that may be marked too.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & (kEveryByte * 0x80); }
+
+// What the readings cost: about the bits of how seldom each character
+// stands in a summary file (half-width katakana and kana, a common symbol
+// or a level 1 kanji 10), chosen so that the four bars' lines of random
+// names of kanji and kana, of the catalogues' texts and of a dictionary's
+// words read as written wherever they stand, in either code.
+
+/// The classes of characters, by what they cost.
+enum CharacterClass : std::uint8_t {
+  kCommon,        ///< kana, and the symbols and units that summary files hold (・, ×, φ, ㎡ ...)
+  kKanji,         ///< level 1 kanji
+  kRareKanji,     ///< level 2 kanji
+  kSymbol,        ///< the other symbols and punctuation, Greek, the NEC specials
+  kCyrillic,      ///< Cyrillic, box drawing
+  kIbmKanji,      ///< the IBM kanji
+  kUtf8Lead,      ///< "縲", "縺", "繧", "繝": their codes begin every kana of UTF-8
+  kUserDefined,   ///< the code page's user-defined area
+  kDuplicate,     ///< a code of the code page that duplicates another's
+  kMissingKanji,  ///< in UTF-8: a kanji that the code page lacks
+  kControl,       ///< a control character
+  kExotic,        ///< a letter of a script that no summary file holds
+  kLatin,         ///< a Latin letter that the code page lacks (é, ř)
+  kMissing,       ///< any other character that the code page lacks
+  kHalf,          ///< half-width katakana
+  kBeyond,        ///< a character of four bytes of UTF-8
+};
+constexpr int kCosts[16] = {10, 10, 14, 20, 18, 20, 14, 18, 14, 28, 24, 40, 22, 24, 6, 24};
+/// What a byte that begins no character of the code page costs there.
+constexpr int kNoCharacter = 20;
+/// What half-width katakana right before or after a kanji or a kana costs
+/// more ("繧｢" of "ア" in UTF-8).
+constexpr int kHalfWidthBesideWord = 16;
+/// What an ASCII character costs right after a kanji, a kana or a rarer
+/// character: a digit, a blank or a common mark nothing ("1個用"), a
+/// capital letter 12 ("弁A", "管SUS"), a small letter and the marks that
+/// seldom follow one ("@", "[", "\\", "]", "^", "_", "`", "{", "|", "}",
+/// "~") 24: the UTF-8 reading of the code page puts a kanji's second byte
+/// there ("莉子" reads "从q").
+constexpr int kCapitalAfterWord = 12;
+constexpr int kOtherAfterWord = 24;
+/// What a change of code between two lines costs.
+constexpr int kChange = 5;
+/// What a damage of one byte of a line of UTF-8 costs.
+constexpr int kDamage = 13;
+/// The cost of a reading that cannot be.
+constexpr int kNever = 1 << 20;
+
+constexpr int AsciiAfterWord(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return kCapitalAfterWord;
+  return (c >= 'a' && c <= 'z') || c == '@' || c == '[' || c == '\\' || c == ']' || c == '^' || c == '_' ||
+                 c == '`' || c == '{' || c == '|' || c == '}' || c == '~'
+             ? kOtherAfterWord
+             : 0;
+}
+
+constexpr std::array<std::uint8_t, 128> kAsciiAfterWord = [] {
+  std::array<std::uint8_t, 128> table{};
+  for (int c = 0; c < 128; ++c) table[c] = static_cast<std::uint8_t>(AsciiAfterWord(static_cast<unsigned char>(c)));
+  return table;
+}();
+
+/// Whether an ASCII letter or mark right after a character of the class
+/// is odd: after any but the common symbols and half-width katakana
+/// ("×G", "ｱﾙﾐA" are not).
+constexpr bool OddBeforeLetter(std::uint8_t what) {
+  const int kind = what & kClassBits;
+  return (what & kWord) || (kind != kCommon && kind != kHalf);
+}
+
+/// The sum of what the characters of a reading cost where they stand.
+class Weigher {
+ public:
+  void Ascii(unsigned char c) {
+    if (oddBeforeLetter_) cost_ += kAsciiAfterWord[c];
+    oddBeforeLetter_ = false;
+    previous_ = 0;
+  }
+  void Character(std::uint8_t what) {
+    cost_ += kCosts[what & kClassBits];
+    if (((what & kHalfWidth) && (previous_ & kWord)) || ((what & kWord) && (previous_ & kHalfWidth)))
+      cost_ += kHalfWidthBesideWord;
+    previous_ = what;
+    oddBeforeLetter_ = OddBeforeLetter(what);
+  }
+  /// A character of the class that its neighbours do not weigh.
+  void Other(CharacterClass what) {
+    cost_ += kCosts[what];
+    previous_ = kCharacter;
+    oddBeforeLetter_ = true;
+  }
+  /// A byte that begins no character, costing `cost`.
+  void Broken(int cost) {
+    cost_ += cost;
+    previous_ = kCharacter;
+    oddBeforeLetter_ = false;
+  }
+  int Cost() const { return cost_; }
+  /// What stood before, as far as the characters after it cost.
+  std::uint16_t State() const { return static_cast<std::uint16_t>(previous_ << 1 | oddBeforeLetter_); }
+  /// Weighs on after what `before` weighed, from nothing.
+  void Continue(const Weigher& before) {
+    previous_ = before.previous_;
+    oddBeforeLetter_ = before.oddBeforeLetter_;
+  }
+
+ private:
+  int cost_ = 0;
+  std::uint8_t previous_ = 0;
+  bool oddBeforeLetter_ = false;
+};
+
+/// The cost of a line's reading in the code page, counted until it
+/// reaches `enough`.
+int CodePageCost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, int enough) {
+  Weigher weigher;
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char c = b[i];
+    if (c < 0x80) {
+      weigher.Ascii(c);
+      ++i;
+      continue;
+    }
+    if (weigher.Cost() >= enough) break;
+    if (c >= 0xA1 && c <= 0xDF) {
+      weigher.Character(kCharacter | kHalfWidth | kHalf);
+      ++i;
+      continue;
+    }
+    if (i + 1 < n) {
+      if (const std::uint8_t what = costs.codePage[c << 8 | b[i + 1]]) {
+        weigher.Character(what);
+        i += 2;
+        continue;
+      }
+    }
+    weigher.Broken(kNoCharacter);
+    ++i;
+  }
+  return weigher.Cost();
+}
+
+/// The most bytes that begin no character of UTF-8 that a damage of one
+/// byte of a line of UTF-8 leaves, and the most bytes they lie apart.
+constexpr std::size_t kDamagedBytes = 4;
+
+constexpr bool Continues(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+/// The count of the bytes of the character of UTF-8 that begins at `i`,
+/// or 0 where none does; `*cp` its code point (0x10000 for any of four
+/// bytes).
+inline int Utf8CharacterAt(const unsigned char* b, std::size_t i, std::size_t n, char32_t* cp) {
+  const unsigned char c = b[i];
+  if (c < 0x80) {
+    *cp = c;
+    return 1;
+  }
+  if (c >= 0xC2 && c <= 0xDF) {
+    if (i + 1 >= n || !Continues(b[i + 1])) return 0;
+    *cp = static_cast<char32_t>((c & 0x1F) << 6 | (b[i + 1] & 0x3F));
+    return 2;
+  }
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (i + 2 >= n || !Continues(b[i + 1]) || !Continues(b[i + 2])) return 0;
+    if ((c == 0xE0 && b[i + 1] < 0xA0) || (c == 0xED && b[i + 1] >= 0xA0)) return 0;
+    *cp = static_cast<char32_t>((c & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (i + 3 >= n || !Continues(b[i + 1]) || !Continues(b[i + 2]) || !Continues(b[i + 3])) return 0;
+    if ((c == 0xF0 && b[i + 1] < 0x90) || (c == 0xF4 && b[i + 1] >= 0x90)) return 0;
+    *cp = 0x10000;
+    return 4;
+  }
+  return 0;
+}
+
+/// A Latin letter that the code page lacks (é, ř).
+constexpr bool LatinLetter(char32_t cp) { return cp >= 0xC0 && cp < 0x250; }
+
+/// Weighs the characters of UTF-8 of `b` from `i` to `n` until a byte
+/// that begins none, and returns where it stopped.  `lookAlikes` tells
+/// whether one was a look-alike.
+std::size_t WeighUtf8(Weigher& weigher, const unsigned char* b, std::size_t i, std::size_t n,
+                      const CharacterCosts& costs, bool& lookAlikes) {
+  while (i < n) {
+    const unsigned char c = b[i];
+    if (c < 0x80) {
+      weigher.Ascii(c);
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    const int length = Utf8CharacterAt(b, i, n, &cp);
+    if (length == 0) return i;
+    if (length == 4) {
+      weigher.Other(kBeyond);
+    } else {
+      const std::uint8_t what = costs.unicode[cp];
+      lookAlikes |= (what & kLookAlike) != 0;
+      weigher.Character(what);
+    }
+    i += static_cast<std::size_t>(length);
+  }
+  return n;
+}
+
+/// A line's reading in UTF-8: its cost, and the bytes that begin no
+/// character of UTF-8 (their count, the first and the last; more than
+/// kDamagedBytes, or further apart, are not all counted).
+struct Utf8Reading {
+  int cost = 0;
+  std::size_t broken = 0;
+  std::size_t firstBroken = 0;
+  std::size_t lastBroken = 0;
+  bool lookAlikes = false;
+};
+
+/// Whether every character of a line beyond ASCII is two bytes of UTF-8
+/// that the code page reads as two half-width katakana ("ﾂｧ" is "§", "ﾃｩ"
+/// "é"): the line reads alike in both codes.  `lookAlikes` tells whether
+/// one is a look-alike ("¢", "£", "¦", "¬").
+bool AlikeInBothCodes(const unsigned char* b, std::size_t n, bool* lookAlikes) {
+  *lookAlikes = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (b[i] < 0x80) continue;
+    if (b[i] < 0xC2 || b[i] > 0xDF || i + 1 == n || b[i + 1] < 0xA1 || b[i + 1] > 0xBF) return false;
+    *lookAlikes |= b[i] == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xA6 || b[i + 1] == 0xAC);
+    ++i;
+  }
+  return true;
+}
+
+Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts& costs) {
+  Utf8Reading reading;
+  Weigher weigher;
+  for (std::size_t i = WeighUtf8(weigher, b, 0, n, costs, reading.lookAlikes); i < n;
+       i = WeighUtf8(weigher, b, i + 1, n, costs, reading.lookAlikes)) {
+    if (reading.broken++ == 0) reading.firstBroken = i;
+    reading.lastBroken = i;
+    weigher.Broken(0);
+    // More such bytes, or further apart, than a damage of one byte
+    // leaves: no UTF-8, whatever the rest.
+    if (reading.broken > kDamagedBytes || i - reading.firstBroken > kDamagedBytes + 1) return reading;
+  }
+  reading.cost = weigher.Cost();
+  return reading;
+}
+
+/// The most bytes of the characters around the bytes of a line that begin
+/// no character of UTF-8 that a damage of one byte can change.
+constexpr std::size_t kMostMended = 24;
+
+/// The cheapest cost of the characters around a damage that one byte
+/// mended makes UTF-8, by what stood before them and their bytes: a file
+/// of many lines damaged alike weighs each once.
+class MendedCosts {
+ public:
+  /// The cost found for the bytes after a character of `before`'s state,
+  /// or where to put it (`Found` false).
+  struct Entry {
+    std::uint16_t state;
+    std::uint8_t length;
+    unsigned char bytes[kMostMended];
+    int cost;
+  };
+  Entry& At(std::uint16_t state, const unsigned char* bytes, std::size_t length, bool* found) {
+    std::uint32_t hash = state * 0x9E3779B1u;
+    for (std::size_t i = 0; i < length; ++i) hash = (hash ^ bytes[i]) * 0x01000193u;
+    Entry& entry = entries_[hash % entries_.size()];
+    *found = entry.length == length && entry.state == state && std::memcmp(entry.bytes, bytes, length) == 0 &&
+             length > 0;
+    return entry;
+  }
+
+ private:
+  std::array<Entry, 64> entries_{};
+};
+
+/// The cost of a line as UTF-8 damaged in one byte (replaced, lost or
+/// added), where its bytes that begin no character of UTF-8 lie from
+/// `first` to `last`: that of the cheapest line of UTF-8 throughout that
+/// one byte mended makes, kNever where none does.  Only the characters
+/// around them can change: the bytes from the start of the character of
+/// UTF-8 before `first` to the end of the one after `last` must become
+/// UTF-8 throughout, by a byte mended no further than a character's length
+/// after `first`.
+int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::size_t last,
+                const CharacterCosts& costs, MendedCosts& mended) {
+  std::size_t from = first;
+  if (from > 0) {
+    --from;
+    while (from > 0 && Continues(b[from])) --from;
+  }
+  char32_t cp = 0;
+  const auto after = [&](std::size_t at) {
+    return at < n ? at + static_cast<std::size_t>(std::max(Utf8CharacterAt(b, at, n, &cp), 1)) : n;
+  };
+  const std::size_t to = after(last + 1);
+  // The character after them, weighed with them, as it costs after them.
+  const std::size_t next = after(to);
+  const std::size_t size = next - from;
+  if (size > kMostMended) return kNever;
+  bool lookAlikes = false;
+  Weigher before;
+  if (WeighUtf8(before, b, 0, from, costs, lookAlikes) != from) return kNever;
+  Weigher rest;
+  WeighUtf8(rest, b, to, next, costs, lookAlikes);
+  const int nextCost = rest.Cost();
+  if (WeighUtf8(rest, b, next, n, costs, lookAlikes) != n) return kNever;
+  const int restCost = rest.Cost() - nextCost;
+  const unsigned char* part = b + from;
+  // A line of ASCII but for bytes that begin no character is no damaged
+  // UTF-8 ("300×150" of the code page is "300", 81 and "~150"): mended, it
+  // holds a character beyond ASCII.
+  const bool beyondAscii = std::any_of(b, b + from, [](unsigned char c) { return c >= 0x80; }) ||
+                           std::any_of(b + next, b + n, [](unsigned char c) { return c >= 0x80; });
+  const auto state = static_cast<std::uint16_t>(before.State() | (beyondAscii ? 0x8000 : 0));
+  bool found = false;
+  MendedCosts::Entry& entry = mended.At(state, part, size, &found);
+  if (found) return entry.cost >= kNever ? kNever : before.Cost() + entry.cost + restCost;
+  // The bytes that can stand at a place, in runs whose every byte makes
+  // the same bytes around valid or not.
+  static constexpr struct {
+    unsigned char first, last;
+  } kRuns[] = {{'0', '0'},   {0x80, 0x8F}, {0x90, 0x9F}, {0xA0, 0xBF}, {0xC2, 0xDF}, {0xE0, 0xE0},
+               {0xE1, 0xEC}, {0xED, 0xED}, {0xEE, 0xEF}, {0xF0, 0xF0}, {0xF1, 0xF3}, {0xF4, 0xF4}};
+  unsigned char window[kMostMended + 1];
+  int best = kNever;
+  const auto weigh = [&](std::size_t length) {
+    Weigher weigher;
+    weigher.Continue(before);
+    if (WeighUtf8(weigher, window, 0, length, costs, lookAlikes) != length) return false;
+    if (beyondAscii || std::any_of(window, window + length, [](unsigned char c) { return c >= 0x80; }))
+      best = std::min(best, weigher.Cost());
+    return true;
+  };
+  for (std::size_t at = 0; at <= std::min(size, first - from + 4); ++at) {
+    if (at < size) {
+      // Added: the byte at `at`.
+      std::memcpy(window, part, at);
+      std::memcpy(window + at, part + at + 1, size - at - 1);
+      weigh(size - 1);
+    }
+    for (const auto& run : kRuns)
+      for (int replaced = 0; replaced < 2 - (at == size); ++replaced) {
+        // Lost before `at`, or replaced at `at`: each byte of the run
+        // where its first makes the bytes UTF-8.
+        const std::size_t length = replaced ? size : size + 1;
+        std::memcpy(window, part, at);
+        std::memcpy(window + at + 1, part + at + replaced, size - at - replaced);
+        for (unsigned byte = run.first; byte <= run.last; ++byte) {
+          window[at] = static_cast<unsigned char>(byte);
+          if (!weigh(length)) break;
+        }
+      }
+  }
+  entry.state = state;
+  entry.length = static_cast<std::uint8_t>(size);
+  std::memcpy(entry.bytes, part, size);
+  entry.cost = best;
+  return best >= kNever ? kNever : before.Cost() + best + restCost;
+}
+
+/// The costs of a line's readings: in the code page, and in UTF-8
+/// (throughout or damaged; kNever where it can be neither).
+struct LineCosts {
+  int codePage;
+  int utf8;
+  std::uint8_t flags;  ///< kDamaged where UTF-8 is damaged, kLookAlikes
+};
+
+LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCosts& costs, MendedCosts& mended) {
+  // Alike in both codes, it tells nothing: the lines around decide.
+  if (bool lookAlikes = false; AlikeInBothCodes(b, n, &lookAlikes))
+    return LineCosts{0, 0, static_cast<std::uint8_t>(lookAlikes ? kLookAlikes : 0)};
+  const Utf8Reading utf8 = Utf8Cost(b, n, costs);
+  LineCosts line{0, kNever, static_cast<std::uint8_t>(utf8.lookAlikes ? kLookAlikes : 0)};
+  if (utf8.broken == 0) {
+    line.utf8 = utf8.cost;
+  } else if (const int damaged = utf8.broken <= kDamagedBytes && utf8.lastBroken - utf8.firstBroken <= kDamagedBytes + 1
+                                     ? DamagedCost(b, n, utf8.firstBroken, utf8.lastBroken, costs, mended)
+                                     : kNever;
+             damaged < kNever) {
+    line.utf8 = kDamage + damaged;
+    line.flags |= kDamaged;
+  } else {
+    // Read in the code page whatever the lines around: its cost tells
+    // nothing.
+    return line;
+  }
+  // Beyond this much more than the UTF-8 reading, the line reads in UTF-8
+  // wherever it stands.
+  line.codePage = CodePageCost(b, n, costs, line.utf8 + 2 * kChange + 1);
+  return line;
+}
+
+/// The cheapest sequence of codes so far: the cost of the lines read, the
+/// last one in the code page or in UTF-8, each counted twice so that a
+/// cost can be half a change of code.
+struct Path {
+  std::int64_t codePage;
+  std::int64_t utf8;
+};
+
+/// Where the cheapest sequence to a line read in a code came from: the
+/// line before it read in the other code.
+constexpr std::uint8_t kCodePageAfterUtf8 = 0x10;
+constexpr std::uint8_t kUtf8AfterCodePage = 0x20;
+
+}  // namespace
+
+/// The symbols and units that summary files hold: the blank, "・", "ー",
+/// "々", "〆", "〇", "―", "－", "～", "／", "×", "÷", "±", "＋", "＝",
+/// "（", "）", "「", "」", "【", "】", "％", "°", "℃", "＆", "○", "●",
+/// "□", "■", "△", "▲", "▽", "▼", "◇", "◆", "☆", "★", "※", "φ", "①" to "⑳", and the units ("㎜", "㎡" ...).
+constexpr bool CommonSymbol(unsigned code) {
+  constexpr unsigned kCodes[] = {0x8140, 0x8145, 0x815B, 0x8158, 0x8159, 0x815A, 0x815C, 0x817C, 0x8160, 0x815E,
+                                 0x817E, 0x8180, 0x817D, 0x817B, 0x8181, 0x8169, 0x816A, 0x8175, 0x8176, 0x8179,
+                                 0x817A, 0x8193, 0x818B, 0x818E, 0x8195, 0x819B, 0x819C, 0x81A0, 0x81A1, 0x81A2,
+                                 0x81A3, 0x81A4, 0x81A5, 0x819E, 0x819F, 0x8199, 0x819A, 0x81A6, 0x83D3};
+  for (const unsigned common : kCodes)
+    if (code == common) return true;
+  return (code >= 0x8740 && code <= 0x8753) || (code >= 0x875F && code <= 0x8775);
+}
+
+std::uint8_t CodePageCharacter(unsigned code, bool duplicate) {
+  const bool kana = code >= 0x829F && code < 0x8397;
+  const CharacterClass what = duplicate                         ? kDuplicate
+                              : kana || CommonSymbol(code)      ? kCommon
+                              : code < 0x824F                   ? kSymbol
+                              : code < 0x829F                   ? kCommon
+                              : code < 0x8440                   ? kSymbol
+                              : code < 0x8700                   ? kCyrillic
+                              : code < 0x889F                   ? kSymbol
+                              : code < 0x989F                   ? kKanji
+                              : code >= 0xE380 && code < 0xE384 ? kUtf8Lead
+                              : code < 0xEB00                   ? kRareKanji
+                              : code >= 0xF040 && code < 0xFA40 ? kUserDefined
+                                                                : kIbmKanji;
+  const bool word = kana || (code >= 0x889F && (code < 0xF040 || code >= 0xFA40));
+  return static_cast<std::uint8_t>(kCharacter | (word ? kWord : 0) | what);
+}
+
+std::uint8_t HalfWidthKatakana() { return kCharacter | kHalfWidth | kHalf; }
+
+std::uint8_t MissingCharacter(char32_t cp) {
+  // A kanji; a control character; a letter of a script or a set that no
+  // text of a summary file holds, where the UTF-8 reading of the code
+  // page's bytes often yields one: Cyrillic beyond Russian's letters and
+  // the scripts up to Latin Extended Additional (Armenian, Hebrew, Arabic,
+  // the Indic scripts, Thai, Georgian, Ethiopic, the Canadian syllabics,
+  // Mongolian ...), Greek Extended, Braille, the supplemental arrows and
+  // mathematical operators, Glagolitic to Cyrillic Extended-A, the radicals
+  // of kanji, and Yi to the Hangul syllables; a Latin letter; and any other.
+  if ((cp >= 0x3400 && cp < 0x4DC0) || (cp >= 0x4E00 && cp < 0xA000) || (cp >= 0xF900 && cp < 0xFB00))
+    return kCharacter | kWord | kMissingKanji;
+  if (cp < 0xA0) return kCharacter | kControl;
+  if ((cp >= 0x460 && cp < 0x1E00) || (cp >= 0x1F00 && cp < 0x2000) || (cp >= 0x2800 && cp < 0x2B00) ||
+      (cp >= 0x2C00 && cp < 0x2E00) || (cp >= 0x2E80 && cp < 0x3000) || (cp >= 0xA000 && cp < 0xD7B0))
+    return kCharacter | kExotic;
+  return static_cast<std::uint8_t>(kCharacter | (LatinLetter(cp) ? kLatin : kMissing));
+}
+
+Line LineAt(std::string_view bytes, std::size_t begin) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  // The end of a short line byte by byte, of a longer one eight bytes at
+  // a time: the lowest byte marked is the first LF or CR (a mark above it
+  // may be false).
+  std::size_t end = begin;
+  for (const std::size_t shortEnd = std::min(n, begin + 4); end < shortEnd; ++end)
+    if (b[end] == '\n' || b[end] == '\r') goto found;
+  for (std::uint64_t word; end + 8 <= n; end += 8) {
+    std::memcpy(&word, b + end, 8);
+    if (const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'))) {
+      end += static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+      goto found;
+    }
+  }
+  while (end < n && b[end] != '\n' && b[end] != '\r') ++end;
+found:
+  std::uint64_t all = 0;
+  bool nul = false;
+  std::size_t i = begin;
+  for (std::uint64_t word; i + 8 <= end; i += 8) {
+    std::memcpy(&word, b + i, 8);
+    all |= word;
+    nul |= ZeroBytes(word) != 0;
+  }
+  for (; i < end; ++i) {
+    all |= b[i];
+    nul |= b[i] == 0;
+  }
+  const std::size_t next = end == n ? n : b[end] == '\r' && end + 1 < n && b[end + 1] == '\n' ? end + 2 : end + 1;
+  return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nul};
+}
+
+void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& costs,
+                     std::vector<std::uint8_t>& readings) {
+  readings.clear();
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  constexpr std::int64_t kChanges = 2 * kChange;
+  // The mark is a line of UTF-8 before the first.  Without it a file starts
+  // in the code page, in UTF-8 for half a change of code: a line about as
+  // likely in both codes reads in the code page alone in its file, and in
+  // UTF-8 before lines of UTF-8.
+  Path path = marked ? Path{kChanges, 0} : Path{0, kChange};
+  // A short line the same as the line before costs the same (a file of
+  // many lines alike weighs one).
+  std::string_view before;
+  LineCosts cost{};
+  MendedCosts mended;
+  constexpr std::size_t kShort = 64;
+  for (std::size_t begin = 0; begin < bytes.size();) {
+    const Line line = LineAt(bytes, begin);
+    const std::string_view content = bytes.substr(begin, line.end - begin);
+    begin = line.next;
+    if (!line.beyondAscii || line.nul) continue;
+    if (content.size() > kShort || content != before) {
+      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended);
+      before = content.size() > kShort ? std::string_view() : content;
+    }
+    std::uint8_t reading = cost.flags;
+    // Where staying and changing cost the same, the line before keeps its
+    // code the longer: a line alike in both codes after it reads in it.
+    const std::int64_t toCodePage = std::min(path.codePage, path.utf8 + kChanges);
+    if (path.utf8 + kChanges <= path.codePage) reading |= kCodePageAfterUtf8;
+    const std::int64_t toUtf8 = std::min(path.utf8, path.codePage + kChanges);
+    if (path.codePage + kChanges <= path.utf8) reading |= kUtf8AfterCodePage;
+    // In a file with the mark a line of UTF-8 throughout reads in UTF-8 (a
+    // program that writes the mark writes UTF-8): only a part that is no
+    // UTF-8 is of the code page.
+    const bool utf8Throughout = cost.utf8 < kNever && !(cost.flags & kDamaged);
+    path.codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage) + (marked && utf8Throughout ? kNever : 0);
+    path.utf8 = toUtf8 + 2 * static_cast<std::int64_t>(cost.utf8);
+    // Only how far apart the two are counts, and no further than a change
+    // of code.
+    const std::int64_t least = std::min(path.codePage, path.utf8);
+    path.codePage = std::min(path.codePage - least, kChanges + 1);
+    path.utf8 = std::min(path.utf8 - least, kChanges + 1);
+    readings.push_back(reading);
+  }
+  // Back from the last line, along the cheapest sequence.
+  bool utf8 = path.utf8 < path.codePage;
+  for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) {
+    const std::uint8_t was = *reading;
+    *reading = static_cast<std::uint8_t>(utf8 ? (was & (kDamaged | kLookAlikes)) | kReadUtf8 : 0);
+    utf8 = utf8 ? (was & kUtf8AfterCodePage) == 0 : (was & kCodePageAfterUtf8) != 0;
+  }
+}
+
+}  // namespace cp932lines

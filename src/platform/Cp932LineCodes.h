@@ -1,0 +1,79 @@
+#pragma once
+/// Which code each line of a text file is read in: code page 932 or UTF-8.
+///
+/// Each reading of a line costs by how common its characters are in the
+/// texts of a summary file: ASCII, kana, level 1 kanji and the common
+/// symbols nothing; level 2 kanji and rarer symbols more; a byte that is no
+/// character, a character that the code page lacks, a letter of a script
+/// that no such file holds, a control character and half-width katakana
+/// beside a kanji or kana most (the code page's reading of UTF-8 "アク" is
+/// "繧｢繧ｯ", the UTF-8 reading of the code page's "莉子" is "从q").  A line
+/// that is no UTF-8 reads in UTF-8 only as damaged, where one byte
+/// replaced, lost or added makes it UTF-8, at the cost of the damage.  A
+/// change of code between two lines costs a fixed amount, and the file
+/// reads as the cheapest sequence of codes, found in one pass over the
+/// lines: a line takes the reading that is clearly likelier whatever code
+/// its neighbours have, and one about as likely in both codes follows its
+/// neighbours (the line before it where they disagree).  A file starts in
+/// the code page, or in UTF-8 for half a change; after the UTF-8 byte order
+/// mark it starts in UTF-8, and every line of UTF-8 throughout reads in
+/// UTF-8.  A line of
+/// ASCII alone, or with a NUL byte, reads alike in any code and tells
+/// nothing.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace cp932lines {
+
+/// What a character is, in one byte: its class (`CharacterClass`) in the
+/// low four bits, and the flags below; 0 for no character.
+inline constexpr std::uint8_t kClassBits = 0x0F;
+inline constexpr std::uint8_t kWord = 0x10;       ///< a kanji or a kana
+inline constexpr std::uint8_t kHalfWidth = 0x20;  ///< half-width katakana
+inline constexpr std::uint8_t kLookAlike = 0x40;  ///< read as the code page's form of it
+inline constexpr std::uint8_t kCharacter = 0x80;
+
+/// The costs of the characters of each reading.
+struct CharacterCosts {
+  /// Of a double-byte character of the code page by its code (lead byte
+  /// << 8 | trail byte); 0 where the two bytes make none.
+  std::array<std::uint8_t, 0x10000> codePage{};
+  /// Of a character of UTF-8 of the Basic Multilingual Plane by its code
+  /// point (ASCII aside).
+  std::array<std::uint8_t, 0x10000> unicode{};
+};
+
+/// What a character of the code page costs, by its code (lead byte << 8 |
+/// trail byte), a duplicate code (`duplicate`) more.
+std::uint8_t CodePageCharacter(unsigned code, bool duplicate);
+/// What half-width katakana costs.
+std::uint8_t HalfWidthKatakana();
+/// What a character of UTF-8 that the code page lacks costs.
+std::uint8_t MissingCharacter(char32_t cp);
+
+/// How a line that holds a byte beyond ASCII and no NUL is read.
+inline constexpr std::uint8_t kReadUtf8 = 0x01;    ///< else in the code page
+inline constexpr std::uint8_t kDamaged = 0x02;     ///< with kReadUtf8: UTF-8 damaged, read in neither
+inline constexpr std::uint8_t kLookAlikes = 0x04;  ///< its UTF-8 reading holds a look-alike
+
+/// A line from `begin`: its end (before CR LF, LF or a CR alone), where the
+/// next line begins, and whether it holds a byte beyond ASCII, or a NUL.
+struct Line {
+  std::size_t end;
+  std::size_t next;
+  bool beyondAscii;
+  bool nul;
+};
+Line LineAt(std::string_view bytes, std::size_t begin);
+
+/// Decides the reading of each line of `bytes` (after the mark, `marked`
+/// where the file had it) that holds a byte beyond ASCII and no NUL, in
+/// the order of the lines, into `readings` (its memory is reused).
+void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& costs,
+                     std::vector<std::uint8_t>& readings);
+
+}  // namespace cp932lines
