@@ -199,6 +199,34 @@ std::vector<std::string> CatalogueTexts() {
   return texts;
 }
 
+/// Every kana and kanji of the code page (rows 0x82-0x83 and 0x88-0xEA),
+/// each one character: no byte that is none, no duplicate code.
+std::vector<std::string> KanaAndKanji() {
+  std::vector<std::string> characters;
+  for (int lead = 0x82; lead <= 0xEA; ++lead)
+    for (int trail = 0x40; trail <= 0xFC && (lead <= 0x83 || lead >= 0x88) && (lead <= 0x9F || lead >= 0xE0); ++trail)
+      if (const std::string c = Cp932ToUtf8(Bytes({lead, trail})); !c.empty()) {
+        std::size_t end = 0;
+        const char32_t cp = NextUtf8CodePoint(c, end);
+        if (end == c.size() && (cp < 0xE000 || cp > 0xF8FF)) characters.push_back(c);
+      }
+  return characters;
+}
+
+/// The line with a byte at random replaced (`how` 0), lost (1) or added
+/// (2); empty where that leaves it UTF-8 or a line's end or a NUL in it.
+std::string DamagedInAByte(std::string line, std::mt19937& random, int how) {
+  const std::size_t at = random() % line.size();
+  const char byte = static_cast<char>(random() % 256);
+  switch (how) {
+    case 0: line[at] = byte; break;
+    case 1: line.erase(at, 1); break;
+    default: line.insert(at, 1, byte); break;
+  }
+  if (IsUtf8(line) || line.find_first_of(std::string("\n\r\0", 3)) != std::string::npos) return {};
+  return line;
+}
+
 }  // namespace
 
 // Text files in the code page or in UTF-8 are told apart line by line by
@@ -326,16 +354,7 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
 TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
   const std::vector<std::string> texts = CatalogueTexts();
   ASSERT_GT(texts.size(), 1000u);
-  // Every kana and kanji of the code page (rows 0x82-0x83 and 0x88-0xEA).
-  std::vector<std::string> characters;
-  for (int lead = 0x82; lead <= 0xEA; ++lead)
-    for (int trail = 0x40; trail <= 0xFC && (lead <= 0x83 || lead >= 0x88) && (lead <= 0x9F || lead >= 0xE0); ++trail)
-      if (const std::string c = Cp932ToUtf8(Bytes({lead, trail})); !c.empty()) {
-        // One character: no byte that is none, no duplicate code.
-        std::size_t end = 0;
-        const char32_t cp = NextUtf8CodePoint(c, end);
-        if (end == c.size() && (cp < 0xE000 || cp > 0xF8FF)) characters.push_back(c);
-      }
+  const std::vector<std::string> characters = KanaAndKanji();
   ASSERT_GT(characters.size(), 6000u);
   std::mt19937 random(11);
   const auto name = [&] {
@@ -362,15 +381,8 @@ TEST(Cp932, DamagedUtf8LinesReadInNeitherCodeAndCodePageLinesNeverDo) {
     const std::string joined = Utf8ToCp932("－\r\n" + line) + "\r\n－\r\n";
     ASSERT_NE(DecodeTextFile(joined + line, read, &unreadable), TextFileCoding::Neither);
     ASSERT_EQ(read, "－\n" + line + "\n－\n" + line) << line;
-    std::string bytes = line;
-    const std::size_t at = random() % bytes.size();
-    const char byte = static_cast<char>(random() % 256);
-    switch (i % 3) {
-      case 0: bytes[at] = byte; break;
-      case 1: bytes.erase(at, 1); break;
-      default: bytes.insert(at, 1, byte); break;
-    }
-    if (IsUtf8(bytes) || bytes.find_first_of(std::string("\n\r\0", 3)) != std::string::npos) continue;
+    const std::string bytes = DamagedInAByte(line, random, i % 3);
+    if (bytes.empty()) continue;
     ++damages;
     DecodeTextFile(joined + bytes + "\r\n－", read, &unreadable);
     if (unreadable == std::vector<std::size_t>{3}) ++told;
@@ -680,14 +692,7 @@ TEST(Cp932, TradeNamesAndCatalogueTextsDamagedAreTold) {
 // read otherwise.  A line of UTF-8 with a byte replaced, lost or added
 // between lines of UTF-8 is told.
 TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
-  std::vector<std::string> characters;
-  for (int lead = 0x82; lead <= 0xEA; ++lead)
-    for (int trail = 0x40; trail <= 0xFC && (lead <= 0x83 || lead >= 0x88) && (lead <= 0x9F || lead >= 0xE0); ++trail)
-      if (const std::string c = Cp932ToUtf8(Bytes({lead, trail})); !c.empty()) {
-        std::size_t end = 0;
-        const char32_t cp = NextUtf8CodePoint(c, end);
-        if (end == c.size() && (cp < 0xE000 || cp > 0xF8FF)) characters.push_back(c);
-      }
+  const std::vector<std::string> characters = KanaAndKanji();
   std::mt19937 random(117);
   const std::string codePage = Utf8ToCp932("－1F－配管,弁,8,20A,2+3,5");
   const std::string utf8 = "s,洋風大便器,32001,400×300,1040030000,1.5,1.5";
@@ -705,15 +710,8 @@ TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
       if (const std::string how = MisreadWhere(placing, line, line, true, utf8, codePage); !how.empty())
         ++misread[std::string("UTF-8 ") + placing.what];
     }
-    std::string bytes = line;
-    const std::size_t at = random() % bytes.size();
-    const char byte = static_cast<char>(random() % 256);
-    switch (i % 3) {
-      case 0: bytes[at] = byte; break;
-      case 1: bytes.erase(at, 1); break;
-      default: bytes.insert(at, 1, byte); break;
-    }
-    if (IsUtf8(bytes) || bytes.find_first_of(std::string("\n\r\0", 3)) != std::string::npos) continue;
+    const std::string bytes = DamagedInAByte(line, random, i % 3);
+    if (bytes.empty()) continue;
     ++damages;
     untold += MisreadWhere(kPlacings[0], bytes, "", true, utf8, utf8) != "told damaged";
   }
