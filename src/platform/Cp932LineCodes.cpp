@@ -15,10 +15,11 @@ constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & (kEveryByte * 0x80); }
 
 // What the readings cost: about the bits of how seldom each character
-// stands in a summary file (half-width katakana and kana, a common symbol
-// or a level 1 kanji 10), chosen so that the four bars' lines of random
-// names of kanji and kana, of the catalogues' texts and of a dictionary's
-// words read as written wherever they stand, in either code.
+// stands in a summary file (half-width katakana 6, kana, a common symbol
+// or a level 1 kanji 10), chosen on the four bars' lines of random names
+// of kanji and kana, of the catalogues' texts and of a dictionary's words
+// in either code, so that as few as can be read otherwise, a damaged line
+// rather told than read.
 
 /// The classes of characters, by what they cost.
 enum CharacterClass : std::uint8_t {

@@ -2,11 +2,11 @@
 /// Which code each line of a text file is read in: code page 932 or UTF-8.
 ///
 /// Each reading of a line costs by how common its characters are in the
-/// texts of a summary file: ASCII, kana, level 1 kanji and the common
-/// symbols nothing; level 2 kanji and rarer symbols more; a byte that is no
-/// character, a character that the code page lacks, a letter of a script
-/// that no such file holds, a control character and half-width katakana
-/// beside a kanji or kana most (the code page's reading of UTF-8 "アク" is
+/// texts of a summary file: ASCII nothing; half-width katakana, kana, level
+/// 1 kanji and the common symbols least; level 2 kanji and rarer symbols
+/// more; a byte that is no character, a character that the code page
+/// lacks, a letter of a script that no such file holds, a control
+/// character and half-width katakana beside a kanji or kana most (the code page's reading of UTF-8 "アク" is
 /// "繧｢繧ｯ", the UTF-8 reading of the code page's "莉子" is "从q").  A line
 /// that is no UTF-8 reads in UTF-8 only as damaged, where one byte
 /// replaced, lost or added makes it UTF-8, at the cost of the damage.  A
@@ -17,9 +17,8 @@
 /// neighbours (the line before it where they disagree).  A file starts in
 /// the code page, or in UTF-8 for half a change; after the UTF-8 byte order
 /// mark it starts in UTF-8, and every line of UTF-8 throughout reads in
-/// UTF-8.  A line of
-/// ASCII alone, or with a NUL byte, reads alike in any code and tells
-/// nothing.
+/// UTF-8.  A line of ASCII alone, or with a NUL byte, reads alike in any
+/// code and tells nothing.
 
 #include <array>
 #include <cstddef>
