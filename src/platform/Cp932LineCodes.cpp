@@ -48,16 +48,21 @@ constexpr int kNoCharacter = 20;
 constexpr int kHalfWidthBesideWord = 16;
 /// What an ASCII character costs right after a kanji, a kana or a rarer
 /// character: a digit, a blank or a common mark nothing ("1個用"), a
-/// capital letter 12 ("弁A", "管SUS"), a small letter and the marks that
+/// capital letter 18 ("弁A", "管SUS"), a small letter and the marks that
 /// seldom follow one ("@", "[", "\\", "]", "^", "_", "`", "{", "|", "}",
 /// "~") 24: the UTF-8 reading of the code page puts a kanji's second byte
 /// there ("莉子" reads "从q").
-constexpr int kCapitalAfterWord = 12;
+constexpr int kCapitalAfterWord = 18;
 constexpr int kOtherAfterWord = 24;
-/// What a change of code between two lines costs.
-constexpr int kChange = 5;
-/// What a damage of one byte of a line of UTF-8 costs.
-constexpr int kDamage = 13;
+/// What a change of code between two lines costs, in halves: two and a
+/// half.
+constexpr int kHalfChange = 5;
+/// What a damage of one byte of a line of UTF-8 costs; at the file's
+/// start (without the mark) or end, where no line of UTF-8 stands on that
+/// side, so much more, unless the line is no text in the code page or is
+/// a last line cut in a character.
+constexpr int kDamage = 5;
+constexpr int kDamageAtAnEdge = 20;
 /// The cost of a reading that cannot be.
 constexpr int kNever = 1 << 20;
 
@@ -406,22 +411,39 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   }
   // Beyond this much more than the UTF-8 reading, the line reads in UTF-8
   // wherever it stands.
-  line.codePage = CodePageCost(b, n, costs, line.utf8 + 2 * kChange + 1);
+  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + kDamageAtAnEdge + 1);
   return line;
 }
 
-/// The cheapest sequence of codes so far: the cost of the lines read, the
-/// last one in the code page or in UTF-8, each counted twice so that a
-/// cost can be half a change of code.
-struct Path {
-  std::int64_t codePage;
-  std::int64_t utf8;
-};
+/// Where the cheapest sequence to a line read in a way came from: the
+/// line before it read in the other code, or (of a line of UTF-8, damaged
+/// or not) damaged.
+constexpr std::uint8_t kCodePageAfterUtf8 = 0x08;
+constexpr std::uint8_t kUtf8AfterCodePage = 0x10;
+constexpr std::uint8_t kUtf8AfterDamaged = 0x20;
+constexpr std::uint8_t kDamagedAfterDamaged = 0x40;
 
-/// Where the cheapest sequence to a line read in a code came from: the
-/// line before it read in the other code.
-constexpr std::uint8_t kCodePageAfterUtf8 = 0x10;
-constexpr std::uint8_t kUtf8AfterCodePage = 0x20;
+/// Whether every byte of a line begins a character of the code page.
+bool CodePageText(std::string_view line, const CharacterCosts& costs) {
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (b[i] < 0x80 || (b[i] >= 0xA1 && b[i] <= 0xDF)) continue;
+    if (i + 1 == line.size() || costs.codePage[b[i] << 8 | b[i + 1]] == 0) return false;
+    ++i;
+  }
+  return true;
+}
+
+/// Whether a line ends in the first bytes of a character of UTF-8.
+bool EndsInPartOfACharacter(std::string_view line) {
+  const auto* b = reinterpret_cast<const unsigned char*>(line.data());
+  for (std::size_t k = 1; k <= 3 && k <= line.size(); ++k) {
+    const unsigned char c = b[line.size() - k];
+    if ((c & 0xC0) == 0x80) continue;
+    return k < (c >= 0xF0 && c <= 0xF4 ? 4u : c >= 0xE0 && c <= 0xEF ? 3u : c >= 0xC2 && c <= 0xDF ? 2u : 0u);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -515,12 +537,21 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
                      std::vector<std::uint8_t>& readings) {
   readings.clear();
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  constexpr std::int64_t kChanges = 2 * kChange;
+  // The cheapest sequences of readings so far, the last line read in the
+  // code page, in UTF-8, or as UTF-8 damaged; in halves, each cost counted
+  // twice.  Only how far apart they are counts.
+  constexpr std::int64_t kNo = std::int64_t{1} << 40;
   // The mark is a line of UTF-8 before the first.  Without it a file starts
   // in the code page, in UTF-8 for half a change of code: a line about as
   // likely in both codes reads in the code page alone in its file, and in
-  // UTF-8 before lines of UTF-8.
-  Path path = marked ? Path{kChanges, 0} : Path{0, kChange};
+  // UTF-8 before lines of UTF-8; a damaged line does not start it.
+  std::int64_t codePage = marked ? kHalfChange : 0;
+  std::int64_t utf8 = marked ? 0 : kHalfChange / 2;
+  std::int64_t damaged = kNo;
+  bool first = true;
+  // Whether the last line may be damaged without UTF-8 after it: cut in a
+  // character, or no text in the code page.
+  bool damagedAtTheEnd = false;
   // A short line the same as the line before costs the same (a file of
   // many lines alike weighs one).
   std::string_view before;
@@ -539,29 +570,55 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     std::uint8_t reading = cost.flags;
     // Where staying and changing cost the same, the line before keeps its
     // code the longer: a line alike in both codes after it reads in it.
-    const std::int64_t toCodePage = std::min(path.codePage, path.utf8 + kChanges);
-    if (path.utf8 + kChanges <= path.codePage) reading |= kCodePageAfterUtf8;
-    const std::int64_t toUtf8 = std::min(path.utf8, path.codePage + kChanges);
-    if (path.codePage + kChanges <= path.utf8) reading |= kUtf8AfterCodePage;
+    std::int64_t toCodePage = codePage;
+    if (utf8 + kHalfChange <= toCodePage) toCodePage = utf8 + kHalfChange, reading |= kCodePageAfterUtf8;
+    std::int64_t toUtf8 = utf8;
+    if (codePage + kHalfChange <= toUtf8) toUtf8 = codePage + kHalfChange, reading |= kUtf8AfterCodePage;
+    if (damaged < toUtf8) toUtf8 = damaged, reading = (reading & ~kUtf8AfterCodePage) | kUtf8AfterDamaged;
+    // A damaged line stands in a part of UTF-8: between lines of UTF-8 (or
+    // the mark and a line of UTF-8).
+    const bool isDamaged = (cost.flags & kDamaged) != 0;
+    const bool text = isDamaged && CodePageText(content, costs);
+    std::int64_t toDamaged = utf8 + (first && !marked && text ? 2 * kDamageAtAnEdge : 0);
+    if (damaged < toDamaged) toDamaged = damaged, reading |= kDamagedAfterDamaged;
+    first = false;
+    // Where the two readings cost the same, the code page's is the likelier
+    // by a hair, but for a line alike in both.
+    const std::int64_t hair = cost.codePage != 0 || cost.utf8 != 0;
+    const std::int64_t utf8Cost = cost.utf8 < kNever ? 2 * static_cast<std::int64_t>(cost.utf8) + hair : kNo;
     // In a file with the mark a line of UTF-8 throughout reads in UTF-8 (a
     // program that writes the mark writes UTF-8): only a part that is no
     // UTF-8 is of the code page.
-    const bool utf8Throughout = cost.utf8 < kNever && !(cost.flags & kDamaged);
-    path.codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage) + (marked && utf8Throughout ? kNever : 0);
-    path.utf8 = toUtf8 + 2 * static_cast<std::int64_t>(cost.utf8);
-    // Only how far apart the two are counts, and no further than a change
-    // of code.
-    const std::int64_t least = std::min(path.codePage, path.utf8);
-    path.codePage = std::min(path.codePage - least, kChanges + 1);
-    path.utf8 = std::min(path.utf8 - least, kChanges + 1);
+    codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage) + (marked && !isDamaged && cost.utf8 < kNever ? kNo : 0);
+    utf8 = isDamaged ? kNo : toUtf8 + utf8Cost;
+    damaged = isDamaged ? toDamaged + utf8Cost : kNo;
+    const std::int64_t least = std::min({codePage, utf8, damaged});
+    codePage = std::min(codePage - least, kNo);
+    utf8 = std::min(utf8 - least, kNo);
+    damaged = std::min(damaged - least, kNo);
+    damagedAtTheEnd = !text || (line.end == bytes.size() && EndsInPartOfACharacter(content));
     readings.push_back(reading);
   }
-  // Back from the last line, along the cheapest sequence.
-  bool utf8 = path.utf8 < path.codePage;
+  // Back from the last line, along the cheapest sequence.  A damaged line
+  // is followed by a line of UTF-8, but for a last line cut short.
+  enum { kInCodePage, kInUtf8, kDamagedUtf8 } state = utf8 < codePage ? kInUtf8 : kInCodePage;
+  if (damaged + (damagedAtTheEnd ? 0 : 2 * kDamageAtAnEdge) < std::min(codePage, utf8)) state = kDamagedUtf8;
   for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) {
     const std::uint8_t was = *reading;
-    *reading = static_cast<std::uint8_t>(utf8 ? (was & (kDamaged | kLookAlikes)) | kReadUtf8 : 0);
-    utf8 = utf8 ? (was & kUtf8AfterCodePage) == 0 : (was & kCodePageAfterUtf8) != 0;
+    switch (state) {
+      case kInCodePage:
+        *reading = 0;
+        state = was & kCodePageAfterUtf8 ? kInUtf8 : kInCodePage;
+        break;
+      case kInUtf8:
+        *reading = static_cast<std::uint8_t>((was & kLookAlikes) | kReadUtf8);
+        state = was & kUtf8AfterCodePage ? kInCodePage : was & kUtf8AfterDamaged ? kDamagedUtf8 : kInUtf8;
+        break;
+      case kDamagedUtf8:
+        *reading = static_cast<std::uint8_t>((was & (kDamaged | kLookAlikes)) | kReadUtf8);
+        state = was & kDamagedAfterDamaged ? kDamagedUtf8 : kInUtf8;
+        break;
+    }
   }
 }
 

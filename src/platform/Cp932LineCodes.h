@@ -6,19 +6,24 @@
 /// 1 kanji and the common symbols least; level 2 kanji and rarer symbols
 /// more; a byte that is no character, a character that the code page
 /// lacks, a letter of a script that no such file holds, a control
-/// character and half-width katakana beside a kanji or kana most (the code page's reading of UTF-8 "アク" is
-/// "繧｢繧ｯ", the UTF-8 reading of the code page's "莉子" is "从q").  A line
-/// that is no UTF-8 reads in UTF-8 only as damaged, where one byte
-/// replaced, lost or added makes it UTF-8, at the cost of the damage.  A
-/// change of code between two lines costs a fixed amount, and the file
-/// reads as the cheapest sequence of codes, found in one pass over the
-/// lines: a line takes the reading that is clearly likelier whatever code
-/// its neighbours have, and one about as likely in both codes follows its
-/// neighbours (the line before it where they disagree).  A file starts in
-/// the code page, or in UTF-8 for half a change; after the UTF-8 byte order
-/// mark it starts in UTF-8, and every line of UTF-8 throughout reads in
-/// UTF-8.  A line of ASCII alone, or with a NUL byte, reads alike in any
-/// code and tells nothing.
+/// character and half-width katakana beside a kanji or kana most (the code
+/// page's reading of UTF-8 "アク" is "繧｢繧ｯ", the UTF-8 reading of the
+/// code page's "莉子" is "从q").  A line that is no UTF-8 reads in UTF-8
+/// only as damaged, where one byte replaced, lost or added makes it UTF-8,
+/// at the cost of the damage; a damaged line stands in a part of UTF-8,
+/// after and before lines of UTF-8 (at the file's start without the mark,
+/// or at its end, for a higher cost, unless it is no text in the code page
+/// or a last line cut in a character).  A change of code between two lines
+/// costs a fixed amount, and the file reads as the cheapest sequence of
+/// readings, found in one pass over the lines: a line takes the reading
+/// that is clearly likelier whatever code its neighbours have, and one
+/// about as likely in both codes follows its neighbours (the line before it
+/// where they disagree; the code page's reading where the two cost the
+/// same, but for a line alike in both).  A file starts in the code page, or
+/// in UTF-8 for half a change; after the UTF-8 byte order mark it starts in
+/// UTF-8, and every line of UTF-8 throughout reads in UTF-8.  A line of
+/// ASCII alone, or with a NUL byte, reads alike in any code and tells
+/// nothing.
 
 #include <array>
 #include <cstddef>

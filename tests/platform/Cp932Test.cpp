@@ -314,12 +314,11 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
       // "・" without its first byte among them is a damage.
       {"UTF-8 of half-width katakana damaged", std::string(",天井\x83\xBBﾋﾟｯﾄ,7,20A,1,1\r\na"),
        TextFileCoding::CodePage, "\r\na", {0}},
-      // A line of the code page that is likelier UTF-8 damaged in a byte
-      // ("忙h" and two bytes that begin no character, a byte mended making
-      // them a kanji: three rarely used kanji in the code page) is told
-      // alone in its file.
-      {"the code page or damaged UTF-8 alone", Utf8ToCp932("蠢冑渊,1F,20101,IE1.2mm,0,1.5"), TextFileCoding::Neither,
-       "", {}},
+      // A line of the code page that could be UTF-8 damaged in a byte
+      // ("忙h" and two bytes that begin no character) reads in the code
+      // page alone in its file.
+      {"the code page or damaged UTF-8 alone", Utf8ToCp932("蠢冑渊,1F,20101,IE1.2mm,0,1.5"), TextFileCoding::CodePage,
+       "蠢冑渊,1F,20101,IE1.2mm,0,1.5", {}},
       // Neither.
       {"damaged alone", damaged, TextFileCoding::Neither, "", {}},
       {"NUL bytes alone", std::string("a\0b\n\0", 5), TextFileCoding::Neither, "", {}},
@@ -442,8 +441,9 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 // code page there and beside lines of UTF-8, as a one-line part of a
 // joined file; a damaged line of UTF-8 among lines of UTF-8 is told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
-  const std::string words[] = {"莉子", "諷刺", "鮨詰", "騾馬", "竦み上が", "低圧", "床上式", "主幹 3P100A",
-                               "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ"};
+  const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
+                               "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
+                               "髢嬢ﾓ拑", "箴嬾浣", "牀鴆揩", "癢框", "篆ｭ", "逹囑園", "證揃", "謔欽"};
   std::vector<std::string> names(std::begin(words), std::end(words));
   for (const std::string& text : CatalogueTexts()) names.push_back(text);
   const std::string utf8 = "1F,洋風大便器,0,,5,5\r\n,--付属品, ,0,,\r\n";
@@ -716,22 +716,25 @@ TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
     untold += MisreadWhere(kPlacings[0], bytes, "", true, utf8, utf8) != "told damaged";
   }
   // Where a name may read otherwise or be told at all, at most so many of
-  // the 4,000: the names of the code page whose bytes are UTF-8 with a
-  // likelier reading, or UTF-8 with a byte damaged, and the names of UTF-8
-  // whose reading in the code page is about as likely.
-  const std::map<std::string, int> most = {{"UTF-8 after the other", 2},
-                                           {"UTF-8 before the other", 12},
-                                           {"UTF-8 between the other", 12},
-                                           {"UTF-8 first of its part", 2},
-                                           {"code page after the other, told", 16},
-                                           {"code page before the other, told", 12},
-                                           {"code page between the other", 2},
+  // the 4,000: a line of either code beside, before or after lines of the
+  // other one in a thousand, at a seam one; a line of the code page between
+  // lines of UTF-8 is told where UTF-8 damaged in a byte is as likely (a
+  // name of one kanji is a kanji of UTF-8 without a byte), about one and a
+  // half in a hundred; nowhere else.
+  const std::map<std::string, int> most = {{"UTF-8 after the other", 4},
+                                           {"UTF-8 before the other", 4},
+                                           {"UTF-8 between the other", 4},
+                                           {"UTF-8 first of its part", 1},
+                                           {"UTF-8 last of its part", 1},
+                                           {"code page after the other", 4},
+                                           {"code page before the other", 4},
+                                           {"code page between the other", 4},
                                            {"code page between the other, told", 64},
-                                           {"code page first of its part, told", 10},
-                                           {"code page last of its part, told", 10}};
+                                           {"code page first of its part", 1},
+                                           {"code page last of its part", 1}};
   for (const auto& [where, count] : misread) {
     const auto allowed = most.find(where);
     EXPECT_LE(count, allowed == most.end() ? 0 : allowed->second) << where;
   }
-  EXPECT_LE(untold, damages * 3 / 1000) << untold << " of " << damages << " damaged lines read";
+  EXPECT_LE(untold, damages * 2 / 1000) << untold << " of " << damages << " damaged lines read";
 }
