@@ -279,6 +279,11 @@ BENCHMARK_CAPTURE(BM_DecodeSummaryText, alternating, Rows("－1F－配管,洋風
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, alike_chain, Repeated("1F,\xC2\xA7,8,20A,2+3,5\r\n", Utf8ToCp932("1F,配管,8,20A")))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, alike_line, Repeated("\xC2\xA7"))->Unit(benchmark::kMillisecond);
+// Lines each of which may be UTF-8 damaged in a byte ("弁" without its
+// last byte), each a little other than the one before.
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_lines, [] {
+  return LargestFile(false, [](int k) { return "1F,\xE5\xBC" + std::to_string(k) + ",8,20A"; });
+})->Unit(benchmark::kMillisecond);
 // Two million lines of one byte each: ASCII, half-width katakana, and no
 // byte but the line's end (a CR alone).
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii_lines, Repeated("a\n"))->Unit(benchmark::kMillisecond);

@@ -549,9 +549,9 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   std::int64_t utf8 = marked ? 0 : kHalfChange / 2;
   std::int64_t damaged = kNo;
   bool first = true;
-  // Whether the last line may be damaged without UTF-8 after it: cut in a
-  // character, or no text in the code page.
-  bool damagedAtTheEnd = false;
+  // The last line read, which may be damaged without UTF-8 after it where
+  // it is cut in a character or no text in the code page.
+  std::string_view last;
   // A short line the same as the line before costs the same (a file of
   // many lines alike weighs one).
   std::string_view before;
@@ -578,8 +578,8 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     // A damaged line stands in a part of UTF-8: between lines of UTF-8 (or
     // the mark and a line of UTF-8).
     const bool isDamaged = (cost.flags & kDamaged) != 0;
-    const bool text = isDamaged && CodePageText(content, costs);
-    std::int64_t toDamaged = utf8 + (first && !marked && text ? 2 * kDamageAtAnEdge : 0);
+    std::int64_t toDamaged = utf8;
+    if (first && !marked && isDamaged && CodePageText(content, costs)) toDamaged += 2 * kDamageAtAnEdge;
     if (damaged < toDamaged) toDamaged = damaged, reading |= kDamagedAfterDamaged;
     first = false;
     // Where the two readings cost the same, the code page's is the likelier
@@ -596,13 +596,17 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     codePage = std::min(codePage - least, kNo);
     utf8 = std::min(utf8 - least, kNo);
     damaged = std::min(damaged - least, kNo);
-    damagedAtTheEnd = !text || (line.end == bytes.size() && EndsInPartOfACharacter(content));
+    last = content;
     readings.push_back(reading);
   }
   // Back from the last line, along the cheapest sequence.  A damaged line
   // is followed by a line of UTF-8, but for a last line cut short.
   enum { kInCodePage, kInUtf8, kDamagedUtf8 } state = utf8 < codePage ? kInUtf8 : kInCodePage;
-  if (damaged + (damagedAtTheEnd ? 0 : 2 * kDamageAtAnEdge) < std::min(codePage, utf8)) state = kDamagedUtf8;
+  if (damaged < kNo) {
+    const bool cut = last.data() + last.size() == bytes.data() + bytes.size() && EndsInPartOfACharacter(last);
+    if (damaged + (cut || !CodePageText(last, costs) ? 0 : 2 * kDamageAtAnEdge) < std::min(codePage, utf8))
+      state = kDamagedUtf8;
+  }
   for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) {
     const std::uint8_t was = *reading;
     switch (state) {
