@@ -437,9 +437,11 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 // ("低圧" is 92 E1 88 B3, an Ethiopic syllable after it), or whose bytes
 // that begin none no damage of one byte leaves ("戔譚雑" is 9C FB, then
 // "李G"), or that a damage of one byte leaves only with a letter of
-// another script beside ("箴嬾浣" reads "⼛n" and two bytes), read in the
-// code page there and beside lines of UTF-8, as a one-line part of a
-// joined file; a damaged line of UTF-8 among lines of UTF-8 is told.
+// another script beside ("髢嬢ﾓ拑" reads "閏", a byte, "ӝY"; "箴嬾浣" "⼛n"
+// and two bytes), read in the code page there and beside lines of UTF-8,
+// as a one-line part of a joined file, and so do names that a byte mended
+// makes UTF-8 ("逹囑園"); a damaged line of UTF-8 among lines of UTF-8 is
+// told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
                                "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
@@ -525,7 +527,9 @@ TEST(Cp932, ANameWhoseUtf8ReadingIsOddReadsInTheCodePageAtTheSeam) {
   const struct {
     const char* name;
     bool besideUtf8;
-  } names[] = {{"蛟殘", false}, {"鬟媼", false}, {"竏殄", false}, {"繧熟", false}, {"縲斌", false}, {"雋ひ郎", true}};
+  } names[] = {{"謦曷", false}, {"豢婪", false}, {"蛟殘", false}, {"鬟媼", false}, {"竏殄", false},
+               {"繝群", false}, {"繧熟", false}, {"縲斌", false}, {"ﾅ兒", false},  {"ﾇセ", false},
+               {"雋ひ郎", true}};
   std::string read;
   for (const auto& [name, besideUtf8] : names)
     for (const std::string& line : {"zu," + std::string(name) + ",0,,2,2", "1F," + std::string(name) + ",15A,1001,1.2,1.2"}) {
