@@ -13,6 +13,16 @@ namespace {
 
 constexpr const char* kAnchorNames[9] = {"左下", "中下", "右下", "左中", "中央", "右中", "左上", "中上", "右上"};
 
+/// An angle field's refusal is being shown: its box takes the focus from
+/// the field, whose text is the one refused until the box closes.
+bool refusingAngle = false;
+struct RefusingAngle {
+  RefusingAngle() { refusingAngle = true; }
+  ~RefusingAngle() { refusingAngle = false; }
+  RefusingAngle(const RefusingAngle&) = delete;
+  RefusingAngle& operator=(const RefusingAngle&) = delete;
+};
+
 }  // namespace
 
 const char* TextAnchorName(int anchor) { return kAnchorNames[((anchor % 9) + 9) % 9]; }
@@ -104,9 +114,13 @@ AngleTake TakeTextAngle(ComboList& list, std::string& kept, std::optional<FieldE
   const std::string text = typed ? list.Text() : list.SelectedText();
   double read = 0.0;
   if (!ReadTextAngle(text, &read)) {
-    // A text half typed ("-", "ー") is left to the typing.
-    if (event && *event != FieldEvent::FocusLost) return AngleTake::Nothing;
-    MessagePrintf("角度は数値で指定してください。");
+    // A text half typed ("-", "ー") is left to the typing; the field left
+    // for the box of its own refusal is refused once.
+    if ((event && *event != FieldEvent::FocusLost) || refusingAngle) return AngleTake::Nothing;
+    {
+      const RefusingAngle refusing;
+      MessagePrintf("角度は数値で指定してください。");
+    }
     list.SetText(kept);
     return AngleTake::Refused;
   }

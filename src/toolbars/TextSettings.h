@@ -84,7 +84,8 @@ enum class AngleTake {
 /// (`ReadTextAngle`).  Taken: `*degrees` becomes the angle, a typed text
 /// becomes the field's kept text, and Enter adds it to the list when it is
 /// new.  A text that is no number is refused when focus leaves the field
-/// and at Enter: "角度は数値で指定してください。" is told and the field
-/// shows its kept text again; nothing is added to the list.  `*degrees`
-/// changes only when the angle is taken.
+/// and at Enter: "角度は数値で指定してください。" is told once (the focus
+/// that the message's box takes from the field refuses nothing more) and
+/// the field shows its kept text again; nothing is added to the list.
+/// `*degrees` changes only when the angle is taken.
 AngleTake TakeTextAngle(ComboList& list, std::string& kept, std::optional<FieldEvent> event, double* degrees);

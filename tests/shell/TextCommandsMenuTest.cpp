@@ -28,6 +28,7 @@
 #include "shell/CTORMELINView.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandActivation.h"
+#include "shell/ModalAnswers.h"
 #include "shell/ShellTestSupport.h"
 #include "support/RecordingSink.h"
 #include "support/TestSupport.h"
@@ -295,6 +296,51 @@ TEST_F(TextCommandsMenuTest, TypedAnglesAreTakenAsTypedAndOnlyNumbersJoinTheList
   std::vector<double> angles;
   for (const CDataMoji* text : Texts(*saved)) angles.push_back(text->angle);
   EXPECT_EQ(angles, (std::vector<double>{60, 6, -3, -3, -12.5, -12.5, 60, 7.5, 7.5}));
+}
+
+// In real message boxes, whose event loop takes the focus from the field:
+// a text that is no number typed into the text page's or the count page's
+// angle is refused in one box, entered or left, and the field and the
+// angle written stay as they were.
+TEST_F(TextCommandsMenuTest, AnAngleThatIsNoNumberIsRefusedInOneBox) {
+  shelltest::BoxedMessageSink boxes;
+  frame->Tools().Pages().Kosuu.Name.Type("照明");
+  frame->Tools().Pages().Kosuu.Spec.Type("");
+  const struct {
+    const char* item;
+    const char* page;
+  } pages[] = {{"文字 (&T)", "CToolDlgMoji"}, {"個数 (&1)", "CToolDlgKosuu"}};
+  int y = 100;
+  for (const auto& page : pages) {
+    MenuItem(page.item)->trigger();
+    QWidget* widget = frame->findChild<QWidget*>(QString::fromUtf8(page.page));
+    ASSERT_NE(widget, nullptr);
+    auto* angle = widget->findChild<QComboBox*>(QStringLiteral("Angle"));
+    ASSERT_NE(angle, nullptr);
+    auto* input = widget->findChild<QComboBox*>(QStringLiteral("TextInput"));
+    testsupport::TypeInto(angle->lineEdit(), QStringLiteral("30"));
+    QTest::keyClick(angle->lineEdit(), Qt::Key_Return);
+    for (const bool entered : {true, false}) {
+      SCOPED_TRACE(std::string(page.page) + (entered ? " entered" : " left"));
+      if (input) testsupport::TypeInto(input->lineEdit(), QStringLiteral("配管"));
+      boxes.boxes = 0;
+      boxes.messages.clear();
+      testsupport::TypeInto(angle->lineEdit(), QStringLiteral("abc"));
+      if (entered) QTest::keyClick(angle->lineEdit(), Qt::Key_Return);
+      View().setFocus();
+      shelltest::HandlePostedEvents();
+      EXPECT_EQ(boxes.messages, std::vector<std::string>{"角度は数値で指定してください。"});
+      EXPECT_EQ(boxes.boxes, 1);
+      EXPECT_EQ(angle->currentText(), QStringLiteral("30"));
+      Click({300, y});
+      y += 60;
+    }
+  }
+
+  const auto saved = SaveAndRead("refused-angles.jww");
+  std::vector<double> angles;
+  for (const CDataMoji* text : Texts(*saved)) angles.push_back(text->angle);
+  EXPECT_EQ(angles, (std::vector<double>{30, 30, 30, 30}));
 }
 
 TEST_F(TextCommandsMenuTest, RetypingPassesOverTextsOfProtectedLayers) {
