@@ -29,11 +29,10 @@ CableWires::CableWires(const CIndexString& cable, const CMaterialList& cables) :
 void CableWires::Open(const CIndexString& composite, const CMaterialList& cables, std::vector<std::uint16_t>& path) {
   for (std::uint16_t n : composite.links) {
     // Past the most wires nothing more is opened, not even as a null wire.
-    if (full_) return;
+    if (cut_) return;
     if (n == 0) continue;
     if (wires_.size() >= kMaxWires) {
-      NoteOnce(tooMany, n);
-      full_ = true;
+      cut_ = true;
       return;
     }
     const CIndexString* component = cables.FindByNo(n);
@@ -46,7 +45,7 @@ void CableWires::Open(const CIndexString& composite, const CMaterialList& cables
       NoteOnce(looped, n);
       wires_.push_back(nullptr);
     } else if (path.size() > static_cast<std::size_t>(kMaxDepth)) {
-      NoteOnce(tooMany, n);
+      NoteOnce(tooDeep, n);
       wires_.push_back(nullptr);
     } else {
       path.push_back(n);

@@ -19,9 +19,9 @@ class CMaterialList;
 /// per wire keeps its row, and is told by its number: a component the
 /// catalogue lacks, a composite that links back to one being opened (a
 /// loop: it would never end), and a composite nested more than
-/// `kMaxDepth` deep or met after `kMaxWires` wires (a catalogue so built
-/// would give more wires than any run has; each of the wires before it
-/// counts).
+/// `kMaxDepth` deep.  A cable of more than `kMaxWires` wires (a catalogue
+/// so built would give more wires than any run has) is cut after its
+/// `kMaxWires`th wire: each wire before the cut counts.
 class CableWires {
  public:
   /// Composites inside composites, more than any real cable needs.
@@ -42,15 +42,16 @@ class CableWires {
   /// Composites that link back to a composite being opened (themselves
   /// included), each once: the link that closes the loop is left out.
   std::vector<std::uint16_t> looped;
-  /// Composites nested too deep or met past the most wires, each once:
-  /// left out.
-  std::vector<std::uint16_t> tooMany;
+  /// Composites nested too deep, each once: left out.
+  std::vector<std::uint16_t> tooDeep;
+  /// Whether the wires past the first `kMaxWires` were left out.
+  bool Cut() const { return cut_; }
 
  private:
   void Open(const CIndexString& composite, const CMaterialList& cables, std::vector<std::uint16_t>& path);
 
   std::vector<const CIndexString*> wires_;
   bool composite_ = false;
-  /// The most wires were reached.
-  bool full_ = false;
+  /// A link was met past the most wires.
+  bool cut_ = false;
 };

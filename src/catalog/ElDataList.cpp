@@ -357,20 +357,21 @@ CElData Part(const CElData& h, const CIndexString& material, const CIndexString&
 }
 
 // Notes what of composite `cable` its wires leave unopened, each
-// composite and each of its numbers once.
+// composite and each of its numbers once, and whether they were cut.
 void NoteUnopened(std::vector<CElDataList::UnopenedComponents>& unopened, const CIndexString& cable,
                   const CableWires& wires) {
-  if (wires.unlisted.empty() && wires.looped.empty() && wires.tooMany.empty()) return;
+  if (wires.unlisted.empty() && wires.looped.empty() && wires.tooDeep.empty() && !wires.Cut()) return;
   auto it = std::find_if(unopened.begin(), unopened.end(),
                          [&](const CElDataList::UnopenedComponents& u) { return u.cable.number == cable.number; });
-  if (it == unopened.end()) it = unopened.insert(unopened.end(), {cable, {}, {}, {}});
+  if (it == unopened.end()) it = unopened.insert(unopened.end(), {cable, {}, {}, {}, false});
   const auto add = [](std::vector<std::uint16_t>& to, const std::vector<std::uint16_t>& numbers) {
     for (std::uint16_t n : numbers)
       if (std::find(to.begin(), to.end(), n) == to.end()) to.push_back(n);
   };
   add(it->unlisted, wires.unlisted);
   add(it->looped, wires.looped);
-  add(it->tooMany, wires.tooMany);
+  add(it->tooDeep, wires.tooDeep);
+  it->cut |= wires.Cut();
 }
 
 }  // namespace

@@ -93,12 +93,13 @@ class CElDataList {
   void CollectNamePairs(CMaterialList& names, CElDataList& pairs) const;
   /// A composite cable with the numbers of its components that could not
   /// be opened into wires (`CableWires`): those a catalogue lacks, those
-  /// that link back to a composite being opened, and those nested too deep
-  /// or past the most wires.
+  /// that link back to a composite being opened, and those nested too
+  /// deep; and whether its wires past the most were cut.
   struct UnopenedComponents {
     /// The composite cable as the records hold it.
     CIndexString cable;
-    std::vector<std::uint16_t> unlisted, looped, tooMany;
+    std::vector<std::uint16_t> unlisted, looped, tooDeep;
+    bool cut = false;
   };
   /// List 5 from list 4: each composite cable opened into its wires
   /// (`CableWires`: a composite among its components opened in turn,

@@ -346,7 +346,7 @@ std::string WiringSummary::UnopenedComponentsNotice() const {
     const char* what;
   } reasons[] = {{&CElDataList::UnopenedComponents::unlisted, "目録にない"},
                  {&CElDataList::UnopenedComponents::looped, "内容が循環する"},
-                 {&CElDataList::UnopenedComponents::tooMany, "入れ子が深すぎるか線が多すぎる"}};
+                 {&CElDataList::UnopenedComponents::tooDeep, "入れ子が深すぎる"}};
   std::string told;
   for (const auto& reason : reasons) {
     std::string listed;
@@ -361,7 +361,14 @@ std::string WiringSummary::UnopenedComponentsNotice() const {
     if (!told.empty()) told += "。";
     told += std::string(reason.what) + "複合ケーブルの内容を集計から除きました（" + listed + "）";
   }
-  return told;
+  // A cable cut past the most wires counts the wires before the cut.
+  std::string cut;
+  for (const CElDataList::UnopenedComponents& u : unopened_)
+    if (u.cut) cut += (cut.empty() ? "" : "／") + std::to_string(u.cable.number) + " " + u.cable.name;
+  if (cut.empty()) return told;
+  if (!told.empty()) told += "。";
+  return told + FormatString("線が %zu 本を超える複合ケーブルの %zu 本目からの線を集計から除きました（%s）",
+                             CableWires::kMaxWires, CableWires::kMaxWires + 1, cut.c_str());
 }
 
 /// What the cross views take from the subtotal rows: the pairs of power

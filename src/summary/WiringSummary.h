@@ -58,9 +58,10 @@ class WiringSummary {
   /// What the last collection left out of the grand total for components
   /// of composite cables that could not be opened into wires (`CableWires`:
   /// the drawing's catalogue lacks them, they close a loop, or they are
-  /// nested too deep or past the most wires), by reason, each composite
-  /// with its number and name and each such component's number once;
-  /// empty when none was.
+  /// nested too deep), by reason, each composite with its number and name
+  /// and each such component's number once, and for composites cut past
+  /// the most wires, the wires after the cut, each such composite with its
+  /// number and name; empty when none was.
   std::string UnopenedComponentsNotice() const;
 
   /// The files of the views: ".et2" (grand total, ","), ".et3" (subtotal,

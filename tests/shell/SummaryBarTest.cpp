@@ -1517,16 +1517,24 @@ TEST_F(SummaryBarTest, TheWiringFileOfACableSharingAConduitsNumberReadsBackToThe
 }
 
 // A drawing's wiring file whose composite 20221 links numbers that its
-// catalogue lacks (an import, a hand edit): in a session of that drawing
-// "集計" tells the composite and each missing number once, and totals its
-// other component and every other cable as before.
+// catalogue lacks (an import, a hand edit), and whose 20222 links
+// composites nested eight deep, ten links each (10^8 wires): in a session
+// of that drawing "集計" tells the composite and each missing number once,
+// and totals its other component and every other cable as before, and
+// tells that 20222 was cut after its 65,535th wire, which count.
 TEST_F(SummaryBarTest, ACompositesComponentsThatTheCatalogueLacksAreToldByTheCollection) {
   frame->Document().entities.clear();
   ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
-  // Runs of 20221, of 20222 (20102 three times) and of 20221, in PF16.
+  // Runs of 20221, of 20222 and of 20221, in PF16.
   ASSERT_NO_FATAL_FAILURE(AddWiringRuns({{"IE1.6mm×2", 10.0}, {"IE1.6mm×3", 2.0}, {"IE1.6mm×2", 4.0}}));
   const std::vector<std::uint16_t> links = {30627, 20101, 30627, 30628};
   ASSERT_TRUE(frame->Records.Cables.UpdateEntry(20221, 3, "IE1.2mm+ZZ", 123, 15, links));
+  for (int i = 0; i < 8; ++i) {
+    const auto number = static_cast<std::uint16_t>(41001 + i);
+    frame->Records.Cables.AddEntry(number, 3, "多線", 123, 15,
+                                   std::vector<std::uint16_t>(10, i < 7 ? number + 1 : 20102));
+  }
+  ASSERT_TRUE(frame->Records.Cables.UpdateEntry(20222, 3, "IE1.6mm×3", 123, 15, {41001}));
   ASSERT_TRUE(frame->Lifecycle().Save());
   ASSERT_NO_FATAL_FAILURE(Reopen(dir / "plan.jww"));
   const CCableList& cables = frame->Records.Cables;
@@ -1537,9 +1545,10 @@ TEST_F(SummaryBarTest, ACompositesComponentsThatTheCatalogueLacksAreToldByTheCol
   sink.status.clear();
   ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
   EXPECT_EQ(WiringTotalsByName(),
-            (std::map<std::string, std::string>{{"PF16", "16"}, {"IE1.2mm", "14"}, {"IE1.6mm", "6"}}));
+            (std::map<std::string, std::string>{{"PF16", "16"}, {"IE1.2mm", "14"}, {"IE1.6mm", "131070"}}));
   EXPECT_EQ(std::count(sink.status.begin(), sink.status.end(),
-                       "【配線集計】目録にない複合ケーブルの内容を集計から除きました（20221 IE1.2mm+ZZ の 30627、30628）"),
+                       "【配線集計】目録にない複合ケーブルの内容を集計から除きました（20221 IE1.2mm+ZZ の 30627、30628）。"
+                       "線が 65535 本を超える複合ケーブルの 65536 本目からの線を集計から除きました（20222 IE1.6mm×3）"),
             1);
 }
 

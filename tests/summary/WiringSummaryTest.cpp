@@ -6,6 +6,7 @@
 #include <random>
 
 #include "catalog/CableList.h"
+#include "catalog/CableWires.h"
 #include "catalog/DengenList.h"
 #include "catalog/KNoList.h"
 #include "catalog/PipeList.h"
@@ -437,6 +438,33 @@ TEST_F(WiringSummaryTest, ACompositeOfCompositesOpensIntoItsWiresAndALoopIsTold)
             "内容が循環する複合ケーブルの内容を集計から除きました（20221 IE1.6mm×3+IE1.2mm の 20221）");
   EXPECT_EQ(GrandRows(), (std::vector<std::string>{"10100|PF16|PF内|2", "10100|PF16|隠ぺい|700098.3",
                                                    "20101|IE1.2mm|PF内|700098.3", "20102|IE1.6mm|PF内|1400192.6"}));
+}
+
+// A composite of more wires than the most (eight levels of ten links, 10^8
+// wires) is cut: its first 65,535 wires count, and 集計 tells that the
+// wires from the 65,536th on were left out, apart from a composite nested
+// too deep, whose contents were.
+TEST_F(WiringSummaryTest, ACompositeCutPastTheMostWiresIsToldByWhatWasCut) {
+  CCableList& cables = d.cables;
+  for (int i = 0; i < 8; ++i) {
+    const auto number = static_cast<std::uint16_t>(41001 + i);
+    cables.AddEntry(number, 3, "多線" + std::to_string(i), 200, 15,
+                    std::vector<std::uint16_t>(10, i < 7 ? number + 1 : kIE16));
+  }
+  constexpr int kChain = CableWires::kMaxDepth + 2;
+  for (int i = 0; i < kChain; ++i) {
+    const auto number = static_cast<std::uint16_t>(40001 + i);
+    cables.AddEntry(number, 3, "入れ子" + std::to_string(i), 200, 15,
+                    {i + 1 < kChain ? static_cast<std::uint16_t>(number + 1) : kIE16, 20101});
+  }
+  AddWiring(Code1(41001, 4, 1, 1), Code2(kPF16, 1), "2");
+  AddWiring(Code1(40001, 4, 1, 1), Code2(kPF16, 1), "1");
+  EXPECT_EQ(Collect(), 0);
+  EXPECT_EQ(summary.UnopenedComponentsNotice(),
+            "入れ子が深すぎる複合ケーブルの内容を集計から除きました（40001 入れ子0 の 40018）。"
+            "線が 65535 本を超える複合ケーブルの 65536 本目からの線を集計から除きました（41001 多線0）");
+  EXPECT_EQ(GrandRows(), (std::vector<std::string>{"10100|PF16|隠ぺい|3", "20101|IE1.2mm|PF内|17",
+                                                   "20102|IE1.6mm|PF内|131070"}));
 }
 
 // What the grand total writes reads back as the totals it shows, without a
