@@ -165,6 +165,28 @@ class DetailKinds {
   std::unordered_set<std::string> places_, forms_;
 };
 
+/// The kind the bar's own line tells by the zeros before its detail's
+/// number, where nothing else in it does: a cable and a conduit of one
+/// number and one name, at a place and with a work form of one byte that
+/// are named alike (those of byte 0 are both unnamed), write lines alike
+/// but for these zeros.  One zero more than the number needs for a
+/// cable's place ("00"), two for a conduit's work form ("000"); every
+/// reader of the number reads the byte through them, as before.  Either
+/// for any other form of the number.
+LineKind KindMarkOf(std::string_view detailField) {
+  detailField = WithoutBlanks(detailField);
+  if (detailField.empty() ||
+      !std::all_of(detailField.begin(), detailField.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return LineKind::Either;
+  // The zeros before the number's own digits (a 0 its own digit).
+  const std::size_t zeros = std::min(detailField.find_first_not_of('0'), detailField.size() - 1);
+  return zeros == 1 ? LineKind::Cable : zeros == 2 ? LineKind::Conduit : LineKind::Either;
+}
+
+std::string MarkedDetailField(std::uint32_t detail, bool conduit) {
+  return (conduit ? "00" : "0") + std::to_string(detail);
+}
+
 /// The material a line of these numbers and names names, or none.  What
 /// only one kind carries decides first: a detail that is a place makes the
 /// line a cable's, one that is a work form a conduit's, and the number
@@ -172,9 +194,11 @@ class DetailKinds {
 /// other kind's material of its number).  Else the number decides where
 /// one kind alone has it; where a cable and a conduit share it (a
 /// catalogue stored so), the material's name, and none where that names
-/// both or neither.
+/// neither, or both but for a line that all its names fit to both, whose
+/// kind `mark` tells (`KindMarkOf`).
 LoadedMaterial MaterialOfLine(const SummarySources& sources, const DetailKinds& kinds, std::uint32_t material,
-                              std::uint32_t detail, std::string_view materialName, std::string_view detailName) {
+                              std::uint32_t detail, std::string_view materialName, std::string_view detailName,
+                              LineKind mark) {
   const LoadedMaterial cable = MaterialOf(sources, material, detail, false);
   const LoadedMaterial conduit = MaterialOf(sources, material, detail, true);
   switch (kinds.Of(detail, detailName)) {
@@ -188,8 +212,11 @@ LoadedMaterial MaterialOfLine(const SummarySources& sources, const DetailKinds& 
   if (!cable || !conduit) return cable ? cable : conduit;
   const bool cableNamed = SameName(materialName, cable.material->name);
   const bool conduitNamed = SameName(materialName, conduit.material->name);
-  if (cableNamed == conduitNamed) return {};
-  return cableNamed ? cable : conduit;
+  if (cableNamed != conduitNamed) return cableNamed ? cable : conduit;
+  if (cableNamed && mark != LineKind::Either && SameName(detailName, cable.detail->name) &&
+      SameName(detailName, conduit.detail->name))
+    return mark == LineKind::Cable ? cable : conduit;
+  return {};
 }
 
 int WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -451,6 +478,9 @@ void WiringSummary::BuildGrandTotal(const SummarySources& sources) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, material.GetIndex3(), material.GetIndex3().number, &sources);
     SetEntry(grid, r, 2, material.GetIndex5(), material.GetIndex5().groupCode, nullptr);
+    // A conduit's detail is its work form, a cable's the place.
+    const CIndexString* form = FindByGroup(*sources.workForms, material.GetIndex5().groupCode);
+    grid.SetData(r, 3, form && *form == material.GetIndex5() ? 1 : 0);
     grid.SetText(r, 3, material.GetSizeText1());
     SetValue(grid, r, 4, ValueText(material.GetValue1()));
   }
@@ -503,13 +533,23 @@ int WiringSummary::WriteEt2File(const std::string& path, const SummarySources& s
   const SummaryGrid& grid = grids_[kGrandTotalView];
   if (grid.DataRowCount() < 1 || !sources.doc) return 0;
   const auto [group, layer] = GroupLayerNames(*sources.doc, false);
+  const DetailKinds kinds(sources);
   std::vector<std::string> lines;
-  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-    lines.push_back(FieldLine({QuoteField(group, ','), QuoteField(layer, ','), std::to_string(grid.Data(r, 1)),
-                               QuoteField(grid.Text(r, 1), ','), std::to_string(grid.Data(r, 2)),
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    // A line that would name a cable and a conduit alike tells its row's
+    // kind by the zeros before its detail.
+    const std::uint32_t material = grid.Data(r, 1), detail = grid.Data(r, 2);
+    const bool conduit = grid.Data(r, 3) != 0;
+    const bool marked =
+        !MaterialOfLine(sources, kinds, material, detail, grid.Text(r, 1), grid.Text(r, 2), LineKind::Either) &&
+        MaterialOf(sources, material, detail, conduit);
+    lines.push_back(FieldLine({QuoteField(group, ','), QuoteField(layer, ','), std::to_string(material),
+                               QuoteField(grid.Text(r, 1), ','),
+                               marked ? MarkedDetailField(detail, conduit) : std::to_string(detail),
                                QuoteField(grid.Text(r, 2), ','), QuoteField(grid.Text(r, 3), ','),
                                QuoteField(grid.Text(r, 4), ',')},
                               ','));
+  }
   return WriteLines(path, lines);
 }
 
@@ -557,7 +597,8 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
     std::uint32_t material = 0, detail = 0;
     if (!load_.TakeNumber(line, fields[2], &material) || !load_.TakeNumber(line, fields[4], &detail)) return false;
-    const LoadedMaterial found = MaterialOfLine(sources, kinds, material, detail, fields[3], fields[5]);
+    const LoadedMaterial found =
+        MaterialOfLine(sources, kinds, material, detail, fields[3], fields[5], KindMarkOf(fields[4]));
     if (!found) {
       load_.LeaveOut(line, LeftOutLine::Unregistered);
       return false;
@@ -594,12 +635,13 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   struct Loaded {
     const CIndexString* material;
     const CIndexString* place;
+    bool conduit;
     int row;
   };
   std::vector<Loaded> loaded;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
     const LoadedMaterial found = MaterialOf(sources, grid.Data(r, 1), grid.Data(r, 2), grid.Data(r, 3) != 0);
-    if (found) loaded.push_back({found.material, found.detail, r});
+    if (found) loaded.push_back({found.material, found.detail, found.conduit, r});
   }
   const auto numbers = [](const Loaded& l) { return std::pair(l.material->number, l.place->number); };
   std::stable_sort(loaded.begin(), loaded.end(),
@@ -610,13 +652,14 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
   struct Total {
     const CIndexString* material;
     const CIndexString* place;
+    bool conduit;
     std::string calculation;
     CompensatedSum sum;
   };
   std::vector<Total> totals;
   for (std::size_t i = 0; i < loaded.size(); ++i) {
     const Loaded& l = loaded[i];
-    if (i == 0 || numbers(loaded[i - 1]) != numbers(l)) totals.push_back({l.material, l.place, {}, {}});
+    if (i == 0 || numbers(loaded[i - 1]) != numbers(l)) totals.push_back({l.material, l.place, l.conduit, {}, {}});
     Total& total = totals.back();
     total.sum.Add(EvaluateQuantityText(grid.Text(l.row, 4)));
     const std::string term = grid.Text(l.row, 3);
@@ -629,6 +672,7 @@ void WiringSummary::TotalLoadedRows(const SummarySources& sources) {
     const int r = grid.AppendRow();
     SetEntry(grid, r, 1, *total.material, total.material->number, nullptr);
     SetEntry(grid, r, 2, *total.place, total.place->groupCode, nullptr);
+    grid.SetData(r, 3, total.conduit ? 1 : 0);
     grid.SetText(r, 3, total.calculation);
     const double value = total.sum.Value();
     SetValue(grid, r, 4, ValueText(std::isfinite(value) ? value : 0.0));

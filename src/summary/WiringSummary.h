@@ -66,7 +66,10 @@ class WiringSummary {
 
   /// The files of the views: ".et2" (grand total, ","), ".et3" (subtotal,
   /// TAB), ".et4" (component cross, TAB).  0 when the grid has no row to
-  /// write or the file could not be written.
+  /// write or the file could not be written.  A grand-total line that a
+  /// cable and a conduit would write alike (one number and name, a place
+  /// and a work form of one byte named alike) carries one zero before its
+  /// detail's number for the cable, two for the conduit.
   int WriteEt2File(const std::string& path, const SummarySources& sources) const;
   int WriteEt3File(const std::string& path, const SummarySources& sources) const;
   int WriteEt4File(const std::string& path) const;
@@ -82,7 +85,8 @@ class WiringSummary {
   /// told, none; a line whose detail tells neither names the material of
   /// its number, and where a cable and a conduit share the number (a
   /// catalogue stored so) the one whose name the line bears, or, told,
-  /// none.
+  /// none; where every name of the line fits both, the one the zeros
+  /// before its detail tell, as the bar writes them.
   int ReadEt2File(const std::string& path, const SummarySources& sources);
   /// Empties the grand total grid (before the files are read).
   void ResetTotalTable();

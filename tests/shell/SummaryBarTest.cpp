@@ -1516,6 +1516,54 @@ TEST_F(SummaryBarTest, TheWiringFileOfACableSharingAConduitsNumberReadsBackToThe
                                                    "IE1.6mm|PF内|6"}));
 }
 
+// An older wiring file beside the drawing: cable 10100 PF16 beside conduit
+// 10100 PF16, and composite 20221 linked to that cable and to IE1.2mm.  A
+// run in conduit PF16 without a work form and a run of 20221 at no place
+// give two rows of 10100 PF16 with an unnamed detail, the conduit's and
+// the cable's, whose lines "保存" tells apart by the zeros before their
+// detail alone (000 and 00); "読込" totals each line as its own without a
+// word, and its totals save and read back so again.
+TEST_F(SummaryBarTest, TheWiringFileOfACableAndAConduitOfOneNumberAndNameReadsBackAsWritten) {
+  frame->Document().entities.clear();
+  ASSERT_TRUE(frame->Lifecycle().Save());
+  CCableList older;
+  older.AddEntry(10100, 3, "PF16", 200, 15, {});
+  ASSERT_TRUE(older.UpdateEntry(20221, 3, "PF16+IE1.2mm", 123, 15, {10100, 20101}));
+  ASSERT_TRUE(older.SaveToFile((dir / "plan.es1").string()));
+  ASSERT_NO_FATAL_FAILURE(Reopen(dir / "plan.jww"));
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  CToolDlgSunpouHaisen& page = frame->Tools().Pages().SunpouHaisen;
+  ASSERT_EQ(page.Detail.FindExact(""), 0);
+  page.Detail.Select(0);
+  ASSERT_NO_FATAL_FAILURE(AddWiringRuns({{"IE1.6mm", 700096.3}}));
+  page.Protection.Select(0);  // no place
+  ASSERT_NO_FATAL_FAILURE(AddWiringRuns({{"PF16+IE1.2mm", 2.5}}));
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  const auto grandRows = [this] {
+    std::vector<std::string> rows;
+    for (const auto& row : DataRows(frame->SummaryBars().Wiring()->Summary().Grid(2)))
+      rows.push_back(row[0] + "|" + row[1] + "|" + row[3]);
+    return rows;
+  };
+  const std::vector<std::string> want = {"PF16||2.5", "PF16||700096.3", "IE1.2mm||2.5", "IE1.6mm|PF内|700096.3"};
+  EXPECT_EQ(grandRows(), want);
+  const auto et2 = dir / "wiring.et2";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    SaveWiringFile(et2);
+    std::vector<std::string> written;
+    for (const std::string& line : CrLfLines(FileText(et2)))
+      if (!line.empty()) written.push_back(CommaFields(line)[2] + "," + CommaFields(line)[4] + "," + CommaFields(line)[7]);
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"10100,00,2.5", "10100,000,700096.3", "20101,0,2.5", "20102,4,700096.3"}));
+    sink.messages.clear();
+    prompts.files = {et2.string()};
+    QTest::mouseClick(frame->SummaryBars().Wiring()->Button(1732), Qt::LeftButton);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{});
+    EXPECT_EQ(grandRows(), want);
+  }
+}
+
 // A drawing's wiring file whose composite 20221 links numbers that its
 // catalogue lacks (an import, a hand edit), and whose 20222 links
 // composites nested eight deep, ten links each (10^8 wires): in a session

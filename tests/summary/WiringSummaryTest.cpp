@@ -2,6 +2,7 @@
 // ".et3" and ".et4" files and the totals of loaded ".et2" files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <random>
 
@@ -403,6 +404,39 @@ TEST_F(WiringSummaryTest, ALoadedLineIsACablesOrAConduitsByItsDetailBeforeItsNam
                                             "10100|PF16|隠ぺい|9"}));
 }
 
+// Cable 10100 named PF16 as conduit 10100: a line of that number and name
+// with an unnamed detail (the place and the work form of byte 0) is the
+// cable's where one zero more than its number needs stands before the
+// detail, the conduit's where two do, and left out and told, as from an
+// older file, without them; the zeros tell nothing where the detail tells
+// the kind, or names neither.
+TEST_F(WiringSummaryTest, ZerosBeforeTheDetailTellALineOfACableAndAConduitAlike) {
+  d.cables.AddEntry(kPF16, 3, "PF16", 200, 15, {});
+  const std::string lines[] = {
+      "1F,配管,10100,PF16,0,,,1",          // as an older file writes it: told
+      "1F,配管,10100,PF16,00,,,2",         // the cable's at the place of byte 0
+      "1F,配管,10100,PF16,000,,,3",        // the conduit's without a work form
+      "1F,配管,10100,PF16, 000 ,,,4",      // blanks passed over
+      "1F,配管,10100,PF16,0000,,,5",       // no form the bar writes: told
+      "1F,配管,10100,PF16,004,PF内,,6",    // a place: the cable's
+      "1F,配管,10100,PF16,001,隠ぺい,,8",  // a work form: the conduit's
+      "1F,配管,10100,PF16,000,X,,9",       // a detail of neither: told
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  testsupport::TempDir dir;
+  const auto file = dir / "a.et2";
+  testsupport::WriteFileBytes(file, Utf8ToCp932(text));
+  testsupport::RecordingSink sink;
+  summary.ResetTotalTable();
+  ASSERT_EQ(summary.ReadEt2File(file.string(), Sources()), 1);
+  summary.TotalLoadedRows(Sources());
+  EXPECT_EQ(sink.messages, std::vector<std::string>{file.string() +
+                                                    " の名称か細目が登録されていない行を合計から除きました（1, 5, 8 行目）"});
+  EXPECT_EQ(GrandRows(), (std::vector<std::string>{"10100|PF16||2", "10100|PF16|PF内|6", "10100|PF16||7",
+                                                   "10100|PF16|隠ぺい|8"}));
+}
+
 // A composite linked to a composite (an older or hand-edited catalogue:
 // 20221 to IE1.6mm×3 and IE1.2mm) opens into its wires, three IE1.6mm and
 // an IE1.2mm, in the grand total, the component cross view and the .et2,
@@ -471,29 +505,34 @@ TEST_F(WiringSummaryTest, ACompositeCutPastTheMostWiresIsToldByWhatWasCut) {
 // word, over random catalogues of cables that share conduits' numbers
 // (named as the conduit or otherwise) and of composites linking cables,
 // composites (nested, in loops) and numbers the catalogue lacks, with runs
-// in conduits and places of every work form.  A line that a cable and a
-// conduit of one number and name could both have written (a wire at the
-// place of byte 0, a conduit of the work form of byte 0) is none of them:
-// the catalogues that name them alike are drawn without those.
+// in conduits and places of every work form: a wire at the place of byte 0
+// and a conduit of the work form of byte 0 of one number and name among
+// them, whose lines tell them apart by the zeros before the detail alone.
 TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesReadBackAsTheirTotals) {
   std::mt19937 random(117);
   const auto pick = [&](const auto& from) { return from[random() % from.size()]; };
   std::vector<const CIndexString*> conduits, places;
   for (const CIndexString& e : d.conduits.Entries()) (e.number >= kPF16 ? conduits : places).push_back(&e);
+  ASSERT_EQ(places.front()->groupCode, 0);
   testsupport::TempDir dir;
   const auto et2 = dir / "x.et2";
   int shared = 0, nested = 0;
+  // Lines written with one zero more before their detail than its number
+  // needs (a cable's) and with two (a conduit's).
+  std::array<int, 3> zeros{};
   for (int trial = 0; trial < 300; ++trial) {
     SCOPED_TRACE(trial);
     d.doc.entities.clear();
     d.cables = CCableList();
     const bool sameNames = random() % 2 == 0;
     std::vector<std::uint16_t> cables = {20101, kIE16, 20103, 20221, kIE16x3};
+    std::vector<const CIndexString*> sharing;
     for (int i = 0, n = static_cast<int>(random() % 4); i < n; ++i) {
       const CIndexString* conduit = pick(conduits);
       if (d.cables.FindByNo(conduit->number)) continue;
       d.cables.AddEntry(conduit->number, 3, sameNames ? conduit->name : conduit->name + "線", 200, 15, {});
       cables.push_back(conduit->number);
+      sharing.push_back(conduit);
     }
     // Composites linking composites, the built-in ones among them.
     const int composites = static_cast<int>(random() % 5);
@@ -502,9 +541,10 @@ TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesRead
       std::vector<std::uint16_t> links;
       for (int k = 0, n = 1 + static_cast<int>(random() % 4); k < n; ++k) {
         const unsigned choice = random() % 10;
-        links.push_back(choice < 6   ? pick(cables)
-                        : choice < 9 ? static_cast<std::uint16_t>(30627 + random() % composites)
-                                     : std::uint16_t{39999});
+        links.push_back(choice < 3 && !sharing.empty() ? pick(sharing)->number
+                        : choice < 6                   ? pick(cables)
+                        : choice < 9                   ? static_cast<std::uint16_t>(30627 + random() % composites)
+                                                       : std::uint16_t{39999});
         if (links.back() == 20221 || links.back() == kIE16x3 || (links.back() >= 30627 && links.back() < 39999))
           ofComposites.push_back(static_cast<std::uint16_t>(30627 + i));
       }
@@ -513,9 +553,14 @@ TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesRead
     }
     bool runOfComposites = false;
     for (int i = 0, n = 1 + static_cast<int>(random() % 12); i < n; ++i) {
-      const CIndexString* protection = random() % 3 == 0 ? pick(places) : pick(conduits);
+      // A place (byte 0 for one in two), a conduit whose number a cable
+      // has, or any conduit.
+      const unsigned in = random() % 6;
+      const CIndexString* protection = in == 0                      ? places.front()
+                                       : in == 1                     ? pick(places)
+                                       : in < 4 && !sharing.empty() ? pick(sharing)
+                                                                     : pick(conduits);
       const int workForm = static_cast<int>(random() % 10);
-      if (sameNames && (protection->groupCode == 0 || workForm == 0)) continue;
       const std::uint16_t cable = pick(cables);
       runOfComposites |= std::find(ofComposites.begin(), ofComposites.end(), cable) != ofComposites.end();
       const std::string text = std::to_string(random() % 1000) + "." + std::to_string(random() % 10);
@@ -528,13 +573,20 @@ TEST_F(WiringSummaryTest, RandomCataloguesOfSharedNumbersAndNestedCompositesRead
     for (int r = grand.FixedRows(); r < grand.RowCount(); ++r)
       shared += grand.Data(r, 1) < 20000 && d.cables.FindByNo(static_cast<std::uint16_t>(grand.Data(r, 1)));
     nested += runOfComposites;
-    EXPECT_EQ(WriteAndLoadGrandTotal(et2), std::vector<std::string>{});
-    EXPECT_EQ(GrandRows(), collected);
+    // Written from the collection, then from the totals that read back.
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(WriteAndLoadGrandTotal(et2), std::vector<std::string>{});
+      EXPECT_EQ(GrandRows(), collected);
+    }
+    for (const auto& fields : FileFields(et2, ','))
+      ++zeros[std::min<std::size_t>(fields[4].size() - std::to_string(std::stoul(fields[4])).size(), 2)];
   }
   // The draws hold what they are for: rows of shared numbers, runs of
-  // composites of composites.
+  // composites of composites, lines that only their zeros tell.
   EXPECT_GT(shared, 100);
   EXPECT_GT(nested, 50);
+  EXPECT_GT(zeros[1], 10);
+  EXPECT_GT(zeros[2], 10);
 }
 
 // Texts that read alike alone and joined keep the calculation and totals
