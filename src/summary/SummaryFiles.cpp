@@ -220,9 +220,8 @@ std::string LineList(const std::vector<int>& lines) {
 
 /// Splits a line into its fields.  The writers end a line whose last cell
 /// is empty with the separator: that empty field is one of the line's.
-bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr,
-                 std::vector<std::size_t>* stray = nullptr) {
-  const bool closed = SplitCsvLine(text, fields, loose, stray);
+bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr) {
+  const bool closed = SplitCsvLine(text, fields, loose);
   if (closed && text.ends_with(',')) fields.emplace_back();
   return closed;
 }
@@ -250,6 +249,47 @@ bool WasHeading(std::string_view line, bool (*shape)(std::string_view)) {
     if (at == std::string_view::npos) return false;
     ++at;
   }
+}
+
+/// Whether a value holds text right after a number, blanks and comments
+/// between them apart ("12.51F", "2.5 m", "3[x]個"): a word that the
+/// evaluator passes over after the figures it reads.  Figures are digits,
+/// half- or full-width, with points and digit-group commas, and an exponent
+/// after them ("1.23e+03"); a "%" or a degree sign after them is the
+/// evaluator's.
+bool HasTextAfterNumber(std::string_view text) {
+  const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
+  const auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0'; };
+  // Characters that the evaluator reads as no word: operators, signs,
+  // brackets, points, commas and the suffixes after a number.
+  static constexpr std::u32string_view kNoWord = U"+-*/^<>=(){}|.,%°ﾟ×÷＋－＊／（）｛｝｜．，−ー‐";
+  bool afterNumber = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = NextUtf8CodePoint(text, at);
+    if (c == U'[' || c == U'［') {
+      const std::size_t close = text.find(c == U'[' ? "]" : "］", at);
+      if (close == std::string_view::npos) return false;  // no number: the evaluator refuses it
+      at = close + (c == U'[' ? 1 : std::string_view("］").size());
+      continue;
+    }
+    if (isDigit(c)) {
+      afterNumber = true;
+    } else if (afterNumber && (c == U'e' || c == U'E' || c == U'd' || c == U'D')) {
+      // An exponent: a digit after it, a sign between them allowed.
+      std::size_t next = at;
+      char32_t d = next < text.size() ? NextUtf8CodePoint(text, next) : 0;
+      if ((d == U'+' || d == U'-') && next < text.size()) d = NextUtf8CodePoint(text, next);
+      if (!isDigit(d)) return true;
+    } else if (isBlank(c)) {
+      continue;
+    } else if (kNoWord.find(c) != std::u32string_view::npos) {
+      // A point, a digit-group comma or a suffix goes on with the number.
+      if (c != U'.' && c != U'．' && c != U',' && c != U'，' && c != U'%' && c != U'°' && c != U'ﾟ') afterNumber = false;
+    } else if (afterNumber) {
+      return true;
+    }
+  }
+  return false;
 }
 
 /// Whether a data line of `whole` fields lacks its value: a blank one
@@ -288,10 +328,9 @@ SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std:
     if (cellEnd_[k] != k) cellEnd_[k] = cellEnd_[k + 1];
 }
 
-bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose,
-                           std::vector<std::size_t>* stray) const {
+bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) const {
   bool lineLoose = false;
-  const bool closed = SplitFields(lines_[at], fields, &lineLoose, stray);
+  const bool closed = SplitFields(lines_[at], fields, &lineLoose);
   if (loose) *loose = lineLoose;
   if (closed) return true;
   // The field goes on to the first line that ends it; the record holds the
@@ -307,7 +346,7 @@ bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::
     joined += ' ';
     joined += lines_[k];
   }
-  SplitFields(joined, fields, nullptr, stray);
+  SplitFields(joined, fields);
   at = last;
   return true;
 }
@@ -353,7 +392,6 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     return nextHeading[from] <= to;
   };
   std::vector<std::string> line;
-  std::vector<std::size_t> stray;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (records.Unreadable(i)) {
       if (i < bytesOfLines.size()) {
@@ -366,7 +404,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     const std::size_t first = i;
     const int number = static_cast<int>(i + 1);
     bool loose = false;
-    bool closed = records.Split(i, fields.whole, line, &loose, &stray);
+    bool closed = records.Split(i, fields.whole, line, &loose);
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
     // A heading is a line of its own (no writer breaks one): a record of
@@ -399,13 +437,8 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     // The value is read, shown and totalled without the blanks around it.
     std::string& value = line[fields.whole - 1];
     if (const std::string_view read = WithoutBlanks(value); read.size() != value.size()) value = std::string(read);
-    // A quote inside a value that no quote begins ("1"2.5"), as a hand
-    // edit leaves it, makes the value no number: TakeValue refuses it, in
-    // the order of the bar's checks, not taking its leading figures.
-    strayValueLine_ = !heading && std::binary_search(stray.begin(), stray.end(), fields.whole - 1) ? number : 0;
     if (row(line, number)) ++rows;
   }
-  strayValueLine_ = 0;
   const std::string shown = PathForDisplay(path);
   std::string told;
   const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
@@ -432,8 +465,8 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
   double read = 0.0;
-  if (line != strayValueLine_ &&
-      (IsBlankText(text) || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read))))) {
+  if (IsBlankText(text) || (text.find('"') == std::string::npos && !HasTextAfterNumber(text) &&
+                            TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
     magnitude_ += std::fabs(read);
     if (value) *value = read;
     return true;

@@ -148,11 +148,8 @@ class SummaryRecords {
   /// line read in neither code, or where a quote that no separator follows
   /// (blanks before it apart) closes a quoted field: the line was cut short.
   /// `loose`, when given, tells whether a quoted field of a record of one
-  /// line was closed so (see `SplitCsvLine`); `stray` receives
-  /// the numbers of the fields of `fields` that hold a quote but begin with
-  /// none (see `SplitCsvLine`).
-  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr,
-             std::vector<std::size_t>* stray = nullptr) const;
+  /// line was closed so (see `SplitCsvLine`).
+  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr) const;
   /// Whether line `k` was read in neither code.
   bool Unreadable(std::size_t k) const { return unreadable_[k]; }
 
@@ -219,9 +216,8 @@ class SummaryLoad {
   /// separator, blanks before it apart (a quote lost after the field's text
   /// shifts the fields after it); a heading is taken whatever it holds.
   /// Blanks after a closing quote are no field.  A data line whose value
-  /// holds a quote but begins with none ("1"2.5", a quote of a hand edit)
-  /// is left out and told as one whose value is no number, not read as its
-  /// leading figures.
+  /// holds a quote or text after its number is left out by `TakeValue` and
+  /// told as one whose value is no number, not read as its leading figures.
   /// In a file with headings a data line counts under the heading of this
   /// file that it stands below: one above the file's first heading that
   /// opens a section, or below a heading left out (a line left out or read
@@ -238,8 +234,11 @@ class SummaryLoad {
   int ReadFile(const std::string& path, const SummaryLineFields& fields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   /// Whether the value text of line `line` of the file being read is
-  /// taken; its value goes to `value` (0 for a blank text).  The value of a
-  /// line whose value field holds a quote but begins with none is not.
+  /// taken; its value goes to `value` (0 for a blank text).  A value that
+  /// holds a quote (a hand edit's "1"2.5", a spreadsheet's "1""2.5"), or
+  /// text right after a number, blanks and comments apart ("12.51F" of
+  /// two lines joined, "2.5m"), is no number: it is not taken, and the line
+  /// is told, where the evaluator took its leading figures.
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
   /// Whether a number field (a code the bars write with "%u") of line
   /// `line` reads as a whole number of at most `largest`: decimal digits,
@@ -261,9 +260,6 @@ class SummaryLoad {
 
  private:
   double magnitude_ = 0.0;
-  /// The line being read when its value holds a quote but begins with
-  /// none; 0 otherwise.
-  int strayValueLine_ = 0;
   /// The lines of the file being read left out, by `LeftOutLine`.
   std::array<std::vector<int>, 7> leftOut_;
   /// The heading of the file being read that the lines stand below.

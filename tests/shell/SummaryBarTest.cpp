@@ -4279,8 +4279,10 @@ namespace {
 // line of quoted fields whose label lost its closing quote (its fields
 // shifted, the length bar took it with the size's text cut).  Blanks after
 // a closing quote are no field (an empty field was read there, and the
-// fields after it shifted); a quote inside a value that no quote begins is
-// told as a value that is no number (its leading figures were taken).
+// fields after it shifted); a quote inside a value that no quote begins, a
+// quote doubled inside a quoted value (a spreadsheet's 2"0.5) and text
+// right after a value's number (20.51F) are told as a value that is no
+// number (their leading figures were taken).
 TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBarsWrite) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
@@ -4375,6 +4377,25 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
              fields.back().insert(1, "\"");
              e.lines.push_back(JoinedFields(fields));
              e.value.push_back(e.lines.size());
+           }
+           e.lines.push_back(line);
+         }
+         return e;
+       }},
+      {"values with text after their number, or a quote doubled inside their quotes",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           Lines fields = CommaFields(line);
+           if (!fields[1].starts_with("--") && !fields.back().empty()) {
+             // "20.5" as "20.51F" (a line joined on) and as "2""0.5", a
+             // spreadsheet's 2"0.5, before the line itself.
+             const std::string value = fields.back();
+             for (const std::string& edited : {value + "1F", "\"" + value.substr(0, 1) + "\"\"" + value.substr(1) + "\""}) {
+               fields.back() = edited;
+               e.lines.push_back(JoinedFields(fields));
+               e.value.push_back(e.lines.size());
+             }
            }
            e.lines.push_back(line);
          }
