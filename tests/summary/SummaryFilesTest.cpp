@@ -326,10 +326,10 @@ TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
 }
 
 // A file that gives no row to total is told, after what lies outside a
-// heading of a category was dropped (rows above the first heading told
-// too), and so is a line cut short of its calculation or quantity (a line
-// that ends in its separator has its last field, empty); the rows that do
-// read are totalled.
+// heading of a category was dropped (rows above the first heading and
+// below a heading of no category told too), and so is a line cut short of
+// its calculation or quantity (a line that ends in its separator has its
+// last field, empty); the rows that do read are totalled.
 TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
   const std::string heading = "s,--配管小計[x]--,,0,,\r\n";
   const std::string row = "s,a,15A,1001,1.5,1.5\r\n";
@@ -341,8 +341,8 @@ TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
     const char* why = "項目が足りない";
   } cases[] = {
       {row + row, "1, 2", true, nullptr, "見出しより前の"},
-      {"s,--?管小計[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
-      {"s,--その他[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
+      {"s,--?管小計[x]--,,0,,\r\n" + row, "2", true, nullptr, "分類のわからない見出しの下の"},
+      {"s,--その他[x]--,,0,,\r\n" + row, "2", true, nullptr, "分類のわからない見出しの下の"},
       {heading + row + "s,a,15A,1001,1.5\r\n", "3", false, "1.5"},
       {heading + "s,a,15A,1001\r\n" + row, "2", false, "1.5"},
       {heading + "s,a,15A,1001,\"1.5,1.5\r\n", "2", true, nullptr},
