@@ -14,7 +14,8 @@
 // loads in no more than a few times the same lines without their quotes:
 // a line whose quote no line after it closes costs its own line alone.
 // So does a file of the same rows with every field quoted, a blank after
-// each closing quote or none, as a spreadsheet exports them.
+// each closing quote or none, as a spreadsheet exports them, and one whose
+// every other line is a heading.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../tools/fuzz/SummaryFuzzSources.h"
@@ -82,13 +84,17 @@ void LoadAndTotal(benchmark::State& state, const std::function<const SummaryGrid
   state.counters["total_rows"] = rows;
 }
 
-/// The length or the duct bar loading a file into its subtotal view.
+/// The length or the duct bar loading a file into its subtotal view, the
+/// duct bar with the pen-number table that names its kinds, as 読込 does.
 template <class Summary>
 void LoadIntoSubtotals(benchmark::State& state, const std::string& path) {
   Summary summary;
   LoadAndTotal(state, [&]() -> const SummaryGrid& {
     summary.ResetTables();
-    summary.ReadSummaryFile(path, Summary::kSubtotalView);
+    if constexpr (std::is_same_v<Summary, DuctSummary>)
+      summary.ReadSummaryFile(path, Summary::kSubtotalView, Sources().pens);
+    else
+      summary.ReadSummaryFile(path, Summary::kSubtotalView);
     summary.TotalLoadedRows(Sources());
     return summary.Grid(Summary::kSubtotalView);
   });
@@ -200,6 +206,24 @@ void BM_LoadQuotedFields(benchmark::State& state, const std::string& pad) {
 }
 BENCHMARK_CAPTURE(BM_LoadQuotedFields, quoted, std::string())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadQuotedFields, padded, std::string(" "))->Unit(benchmark::kMillisecond);
+
+/// A length or duct file of the largest size whose every other line is a
+/// heading: of a category (the length bar), or of a fitting's kind block
+/// that the pen-number table names (the duct bar), whose rows are read and
+/// not totalled.
+void BM_LoadManyHeadings(benchmark::State& state, bool duct) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / (duct ? "takeoff-bench-headings.ss4" : "takeoff-bench-headings.ss0");
+  std::ofstream(path, std::ios::binary) << LargestFile(true, [&](int k) {
+    const std::string n = std::to_string(k);
+    if (duct) return k % 2 ? "－1F－配管,--ｸﾞﾘﾙ(GL)小計[plan]--,0,,0,," : "－1F－配管,L" + n + ",33071,S,1001,13.5,13.5";
+    return k % 2 ? "－1F－配管,--保温小計[plan]--,,0,," : "－1F－配管,L" + n + ",S,1001,13.5,13.5";
+  });
+  if (duct) LoadIntoSubtotals<DuctSummary>(state, path.string());
+  else LoadIntoSubtotals<LengthSummary>(state, path.string());
+}
+BENCHMARK_CAPTURE(BM_LoadManyHeadings, length, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadManyHeadings, duct, true)->Unit(benchmark::kMillisecond);
 
 /// A quantity text of a name of its own.
 std::string QuantityText(int k) {

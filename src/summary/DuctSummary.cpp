@@ -1,6 +1,7 @@
 #include "summary/DuctSummary.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "catalog/PenNameColorNoKikai.h"
@@ -29,20 +30,49 @@ constexpr const char* kKeywords[] = {"亜鉛鉄板ﾀﾞｸﾄ",       "ｽﾃ�
                                      "消音ﾎﾞｯｸｽ",          "ﾁｬﾝﾊﾞｰ(塗装共)",    "消音ﾁｬﾝﾊﾞｰ(塗装共)", "ﾎﾞｯｸｽ(塗装共)",
                                      "消音ﾎﾞｯｸｽ(塗装共)", "保温",              "塗装"};
 
-/// The category of a heading "--<category>小計[...": "" when it is none.
+/// The category of a heading, as a load gives it ("--" and its text): the
+/// text before "小計[", before "計[" or before a last "小計" (as users type
+/// it), else the whole text after the dashes (the totals' own headings,
+/// "--保温"), without blanks and the dashes at its end; "" for none.
 std::string HeadingCategory(const std::string& label) {
   if (!label.starts_with("--")) return {};
-  const std::size_t end = label.find("小計[");
-  return end == std::string::npos ? std::string() : label.substr(2, end - 2);
+  std::string_view text = std::string_view(label).substr(2);
+  if (const std::size_t end = text.find("小計["); end != std::string_view::npos) {
+    text = text.substr(0, end);
+  } else if (const std::size_t mark = text.find("計["); mark != std::string_view::npos) {
+    text = text.substr(0, mark);
+  } else {
+    // Without the dashes and blanks at its end, and a last "小計".
+    for (bool more = true; more;) {
+      more = false;
+      text = WithoutBlanks(text);
+      for (const std::string_view dash : {"-", "－"})
+        if (text.ends_with(dash)) {
+          text.remove_suffix(dash.size());
+          more = true;
+        }
+    }
+    if (text.ends_with("小計")) text.remove_suffix(std::string_view("小計").size());
+  }
+  return std::string(WithoutBlanks(text));
 }
-
-/// Whether a heading opens a section: it has a category, as far as the
-/// totals take it; another heading changes no section.
-bool OpensSection(std::string_view label) { return label.find("小計[") != std::string_view::npos; }
 
 /// Whether the rows below a heading of this category are totalled.
 bool IsKeyword(const std::string& category) {
   return std::find(std::begin(kKeywords), std::end(kKeywords), category) != std::end(kKeywords);
+}
+
+/// Whether the pen-number table gives a kind this name: a kind block's
+/// heading, of a kind that no keyword totals (a fitting's).
+bool NamesAKind(const CPenNameWidthNoKikai& pens, const std::string& category) {
+  return !category.empty() && std::any_of(pens.Entries().begin(), pens.Entries().end(),
+                                          [&](const auto& entry) { return entry.second.Name == category; });
+}
+
+/// Whether a category is one of the item-code blocks the subtotals write.
+bool IsItemBlock(const std::string& category) {
+  return std::any_of(std::begin(kItemBlocks), std::end(kItemBlocks),
+                     [&](const ItemBlock& block) { return HeadingCategory(block.heading) == category; });
 }
 
 }  // namespace
@@ -227,25 +257,39 @@ int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {
   return WriteGridFile(path, Grid(view), 4, {1, 2}, view == kPickupView ? 0 : 3);
 }
 
-int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
+int DuctSummary::ReadSummaryFile(const std::string& path, int view, const CPenNameWidthNoKikai* pens) {
   SummaryGrid& grid = Grid(view);
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
   // Label, kind, size, size code, calculation and quantity; a heading needs
   // its label alone.
-  const SummaryLineFields layout{.whole = 7, .headings = true, .opensSection = OpensSection};
-  // Whether the totals take the rows below the heading read last: one of a
-  // keyword.
-  bool keyword = false;
+  const SummaryLineFields layout{.whole = 7, .headings = true};
+  // Whether the totals take the rows below the heading read last (one of a
+  // keyword), and whether this bar knows its category at all; the last
+  // category looked up, as a file's headings repeat theirs.
+  bool keyword = false, known = false;
+  std::optional<std::string> category;
   return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     // A heading's codes and value mean nothing to the totals: a heading is
     // taken whatever it holds there, so that its rows keep their keyword.
     const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t kind = 0, size = 0;
-    if (!heading && (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size) ||
-                     !load_.TakeValue(line, fields[6], &value)))
+    if (heading) {
+      if (std::string read = HeadingCategory(load_.Section()); read != category) {
+        category = std::move(read);
+        keyword = IsKeyword(*category);
+        known = keyword || IsItemBlock(*category) || (pens && NamesAKind(*pens, *category));
+      }
+    } else if (!known) {
+      // Below a heading of no category this bar writes (renamed, mistyped,
+      // a row named with "--"): counted nowhere.
+      load_.LeaveOut(line, LeftOutLine::UnknownHeading);
       return false;
+    } else if (!load_.TakeNumber(line, fields[2], &kind) || !load_.TakeNumber(line, fields[4], &size) ||
+               !load_.TakeValue(line, fields[6], &value)) {
+      return false;
+    }
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetData(r, 1, kind);
@@ -253,7 +297,6 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view) {
     grid.SetData(r, 2, size);
     grid.SetText(r, 3, LabelledCalculation(label, fields[5], value));
     if (value != 0.0) grid.SetText(r, 4, fields[6]);
-    if (heading) keyword = IsKeyword(HeadingCategory(load_.Section()));
     return !heading && keyword;
   });
 }
@@ -279,10 +322,8 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
       const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) {
-        if (label.find("小計[") != std::string::npos) {
-          category = HeadingCategory(label);
-          inside = false;
-        }
+        category = HeadingCategory(label);
+        inside = false;
         continue;
       }
       if (!inside && category == keyword) inside = true;

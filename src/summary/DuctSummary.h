@@ -17,6 +17,7 @@
 #include "summary/SummaryGrid.h"
 #include "summary/SummaryTable.h"
 
+class CPenNameWidthNoKikai;
 struct SummarySources;
 
 class DuctSummary {
@@ -44,13 +45,17 @@ class DuctSummary {
   /// Appends one row per line whose quantity `SummaryLoad` takes, its
   /// calculation behind the file's label reading as that quantity
   /// (`LabelledCalculation`).  A line cut short of its quantity is left
-  /// out, and so are the rows above the file's first heading of a category
-  /// ("--<category>小計[") and those below such a heading that could not be
-  /// read, as far as the next one: each is told, none counts under another
-  /// heading, of this file or of the file before it.  A file without a row
-  /// below a heading of a duct-kind keyword is told.  0 when the file could
-  /// not be read.
-  int ReadSummaryFile(const std::string& path, int view);
+  /// out, and so are the rows above the file's first heading and those
+  /// below a heading that could not be read, as far as the next one: each
+  /// is told, none counts under another heading, of this file or of the
+  /// file before it.  Every heading starts a section; its category is the
+  /// text before "小計[" (or "計[", or a last "小計"), or the whole text
+  /// after its dashes.  The rows below a category that is no duct-kind
+  /// keyword, no item-code block and no name `pens` gives a kind (a
+  /// fitting's kind block) are told: nothing could total them.  A
+  /// file without a row below a heading of a duct-kind keyword is told.
+  /// 0 when the file could not be read.
+  int ReadSummaryFile(const std::string& path, int view, const CPenNameWidthNoKikai* pens = nullptr);
   /// Totals the loaded rows per duct-kind keyword; false (with the
   /// message) when no keyword was found.
   bool TotalLoadedRows(const SummarySources& sources);

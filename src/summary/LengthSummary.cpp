@@ -257,17 +257,24 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
     const bool heading = fields[1].starts_with("--");
     double value = 0.0;
     std::uint32_t pen = 0;
-    if (!heading && (!load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max()) ||
-                     !load_.TakeValue(line, fields[5], &value)))
+    if (heading) {
+      category = MarkerOf(load_.Section()) >= 0;
+    } else if (!category) {
+      // Below a heading of no category (renamed, mistyped, a row named
+      // with "--"): counted nowhere.
+      load_.LeaveOut(line, LeftOutLine::UnknownHeading);
       return false;
+    } else if (!load_.TakeNumber(line, fields[3], &pen, std::numeric_limits<std::int32_t>::max()) ||
+               !load_.TakeValue(line, fields[5], &value)) {
+      return false;
+    }
     const int r = grid.AppendRow();
     grid.SetText(r, 1, fields[1]);
     grid.SetText(r, 2, fields[2]);
     grid.SetData(r, 2, pen);
     grid.SetText(r, 3, LabelledCalculation(label, fields[4], value));
     if (value != 0.0) grid.SetText(r, 4, fields[5]);
-    if (heading) category = MarkerOf(load_.Section()) >= 0;
-    return !heading && category;
+    return !heading;
   });
   if (read) grid.SetText(separator, 1, "--");
   else grid.DeleteRowsFrom(separator);

@@ -67,9 +67,11 @@ class LengthSummary {
   /// as that quantity (`LabelledCalculation`).  A line cut short of its
   /// quantity is left out, and so are the rows above the file's first
   /// heading and those below a heading that could not be read, as far as
-  /// the next one: each is told, none counts under another heading.  A file
-  /// none of whose rows lies below a heading of a category (the rows the
-  /// totals take) is told.  0 when it could not be read.
+  /// the next one: each is told, none counts under another heading; so are
+  /// the rows below a heading of no category of the totals (renamed,
+  /// mistyped, a row named with "--").  A file none of whose rows lies
+  /// below a heading of a category (the rows the totals take) is told.  0
+  /// when it could not be read.
   int ReadSummaryFile(const std::string& path, int view);
   /// The loaded rows of the subtotal grid become one total row per label
   /// and size of each category; shows the subtotal view.

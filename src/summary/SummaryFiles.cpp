@@ -6,6 +6,7 @@
 #include <cmath>
 #include <QStandardPaths>
 #include <filesystem>
+#include <optional>
 
 #include "geometry/util/Csv.h"
 #include "geometry/util/Expression.h"
@@ -149,6 +150,12 @@ std::string SummaryFileLabel(const std::string& path, std::size_t maxChars) {
 }
 
 std::string_view WithoutBlanks(std::string_view text) {
+  // Most texts have no blank at either end: a blank begins with a byte of
+  // its own (one of ASCII, 0xE3 of "　", 0xC2 of the no-break space) and
+  // ends with one (ASCII, 0x80, 0xA0).
+  if (text.empty()) return text;
+  const auto front = static_cast<unsigned char>(text.front()), back = static_cast<unsigned char>(text.back());
+  if (front > ' ' && front != 0xE3 && front != 0xC2 && back > ' ' && back != 0x80 && back != 0xA0) return text;
   constexpr std::string_view kNoBreakSpace = "\u00A0";
   for (;;) {
     text = TrimOuterBlanks(text);
@@ -220,36 +227,178 @@ std::string LineList(const std::vector<int>& lines) {
 
 /// Splits a line into its fields.  The writers end a line whose last cell
 /// is empty with the separator: that empty field is one of the line's.
-bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr,
-                 std::vector<std::size_t>* stray = nullptr) {
-  const bool closed = SplitCsvLine(text, fields, loose, stray);
+bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* loose = nullptr) {
+  const bool closed = SplitCsvLine(text, fields, loose);
   if (closed && text.ends_with(',')) fields.emplace_back();
   return closed;
 }
 
-/// Whether a line left out was a heading: the first of its fields that
-/// begins with "--", past the blanks, quotes and control characters (a NUL
-/// that left the line unread) before it, does, in the bar's shape from
-/// there on (`shape`, any where null).
-bool WasHeading(std::string_view line, bool (*shape)(std::string_view)) {
-  if (line.find("--") == std::string_view::npos) return false;
-  for (std::size_t at = 0;;) {
-    std::string_view field = line.substr(at);
-    for (bool passed = true; passed;) {
-      while (!field.empty() && (static_cast<unsigned char>(field[0]) < 0x20 || field[0] == ' ' || field[0] == '"'))
-        field.remove_prefix(1);
-      passed = false;
-      for (const std::string_view blank : {"\u3000", "\u00A0"})
-        if (field.starts_with(blank)) {
-          field.remove_prefix(blank.size());
-          passed = true;
-        }
-    }
-    if (field.starts_with("--")) return !shape || shape(field);
-    at = line.find(',', at);
-    if (at == std::string_view::npos) return false;
-    ++at;
+/// The dashes a heading begins with, as they are typed: "-", the
+/// full-width "－", the "ー" of the minus key in kana mode and its
+/// half-width form, and the minus signs an input method gives.
+constexpr std::string_view kHeadingDashes[] = {"-", "－", "ー", "ｰ", "−", "‐"};
+
+/// Whether a text holds a subtotal's bracket, as typed: a heading's mark
+/// without its dashes.
+bool HoldsSubtotalMark(std::string_view text) {
+  constexpr std::string_view kSubtotal = "小計";
+  for (std::size_t at = text.find(kSubtotal); at != std::string_view::npos; at = text.find(kSubtotal, at + 1)) {
+    const std::string_view after = text.substr(at + kSubtotal.size());
+    if (after.starts_with('[') || after.starts_with("［")) return true;
   }
+  return false;
+}
+
+/// The text without the dashes it begins with; `dashes` receives how many.
+std::string_view WithoutDashes(std::string_view text, int* dashes) {
+  *dashes = 0;
+  // Every dash begins with one of these bytes.
+  if (text.empty() || (text[0] != '-' && (static_cast<unsigned char>(text[0]) & 0xF0) != 0xE0)) return text;
+  for (bool more = true; more;) {
+    more = false;
+    for (const std::string_view dash : kHeadingDashes)
+      if (text.starts_with(dash)) {
+        text.remove_prefix(dash.size());
+        ++*dashes;
+        more = true;
+        break;
+      }
+  }
+  return text;
+}
+
+/// The heading a label reads as (see `SummaryLineFields::headings`);
+/// nothing for a label that is no heading.
+std::optional<std::string> ReadHeading(std::string_view label) {
+  int dashes = 0;
+  const std::string_view text = WithoutBlanks(WithoutDashes(WithoutBlanks(label), &dashes));
+  if (dashes == 0 && !HoldsSubtotalMark(text)) return std::nullopt;
+  std::string heading = "--";
+  heading += text;
+  // Full-width brackets, as every full-width form from "！" to "＿", begin
+  // with these bytes.
+  if (text.find("\xEF\xBC") != std::string_view::npos) {
+    ReplaceAll(heading, "［", "[");
+    ReplaceAll(heading, "］", "]");
+  }
+  return heading;
+}
+
+/// The text past the blanks, quotes and control characters (a NUL that
+/// left a line unread) before it.
+std::string_view PastMarks(std::string_view text) {
+  for (bool passed = true; passed;) {
+    while (!text.empty() && (static_cast<unsigned char>(text[0]) < 0x20 || text[0] == ' ' || text[0] == '"'))
+      text.remove_prefix(1);
+    passed = false;
+    for (const std::string_view blank : {"\u3000", "\u00A0"})
+      if (text.starts_with(blank)) {
+        text.remove_prefix(blank.size());
+        passed = true;
+      }
+  }
+  return text;
+}
+
+/// A line's label (field 1) as its text stands, past the blanks, quotes and
+/// control characters before it: past the first field (a quoted one to its
+/// closing quote, where a quote closes it) and its separator, to the next
+/// separator.  Empty for a line of one field.
+std::string_view RawLabel(std::string_view line) {
+  std::size_t at = 0;
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start != std::string_view::npos && line[start] == '"') {
+    at = start + 1;
+    for (std::size_t i = start + 1; i < line.size(); ++i) {
+      if (line[i] != '"') continue;
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        ++i;
+        continue;
+      }
+      at = i + 1;
+      break;
+    }
+  }
+  at = line.find(',', at);
+  if (at == std::string_view::npos) return {};
+  const std::string_view rest = line.substr(at + 1);
+  return PastMarks(rest.substr(0, std::min(rest.find(','), rest.size())));
+}
+
+/// Whether a field after a line's label holds a heading that moved there (a
+/// corner that lost its quotes, a heading of a file joined on after a last
+/// line without its end): a subtotal's bracket, or two dashes before text
+/// other than a number ("--" alone and "--3" are none).  `line` is the
+/// line's text, `fields` its fields as far as they split.
+bool MovedHeading(std::string_view line, const std::vector<std::string>& fields) {
+  const bool marks = line.find("小計") != std::string_view::npos;
+  for (std::size_t k = 2; k < fields.size(); ++k) {
+    int dashes = 0;
+    const std::string_view rest = WithoutBlanks(WithoutDashes(WithoutBlanks(fields[k]), &dashes));
+    if (dashes >= 2 && !rest.empty() && !(rest[0] >= '0' && rest[0] <= '9') && rest[0] != '.') return true;
+    if (marks && HoldsSubtotalMark(fields[k])) return true;
+  }
+  return false;
+}
+
+/// Whether a line that was not read as a heading holds one: its label, as
+/// its text stands (`RawLabel`), reads as a heading, or a field after it
+/// holds one that moved there (`MovedHeading`).
+bool HoldsHeading(std::string_view line, const std::vector<std::string>& fields) {
+  return ReadHeading(RawLabel(line)) || MovedHeading(line, fields);
+}
+
+/// Whether fields past the `whole` of a line hold more than blanks.
+bool HasExtraFields(const std::vector<std::string>& fields, std::size_t whole) {
+  return fields.size() > whole && !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(whole), fields.end(),
+                                               [](const std::string& field) { return IsBlankText(field); });
+}
+
+/// Whether a heading's value field carries a value: a number other than 0.
+bool CarriesValue(std::string_view value) {
+  double read = 0.0;
+  return TryEvaluateQuantityText(value, &read) && read != 0.0;
+}
+
+/// Whether a value holds text right after a number, blanks and comments
+/// between them apart ("12.51F", "2.5 m", "3[x]個"): a word that the
+/// evaluator passes over after the figures it reads.  Figures are digits,
+/// half- or full-width, with points and digit-group commas, and an exponent
+/// after them ("1.23e+03"); a "%" or a degree sign after them is the
+/// evaluator's.
+bool HasTextAfterNumber(std::string_view text) {
+  const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
+  const auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0'; };
+  // Characters that the evaluator reads as no word: operators, signs,
+  // brackets, points, commas and the suffixes after a number.
+  static constexpr std::u32string_view kNoWord = U"+-*/^<>=(){}|.,%°ﾟ×÷＋－＊／（）｛｝｜．，−ー‐";
+  bool afterNumber = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = NextUtf8CodePoint(text, at);
+    if (c == U'[' || c == U'［') {
+      const std::size_t close = text.find(c == U'[' ? "]" : "］", at);
+      if (close == std::string_view::npos) return false;  // no number: the evaluator refuses it
+      at = close + (c == U'[' ? 1 : std::string_view("］").size());
+      continue;
+    }
+    if (isDigit(c)) {
+      afterNumber = true;
+    } else if (afterNumber && (c == U'e' || c == U'E' || c == U'd' || c == U'D')) {
+      // An exponent: a digit after it, a sign between them allowed.
+      std::size_t next = at;
+      char32_t d = next < text.size() ? NextUtf8CodePoint(text, next) : 0;
+      if ((d == U'+' || d == U'-') && next < text.size()) d = NextUtf8CodePoint(text, next);
+      if (!isDigit(d)) return true;
+    } else if (isBlank(c)) {
+      continue;
+    } else if (kNoWord.find(c) != std::u32string_view::npos) {
+      // A point, a digit-group comma or a suffix goes on with the number.
+      if (c != U'.' && c != U'．' && c != U',' && c != U'，' && c != U'%' && c != U'°' && c != U'ﾟ') afterNumber = false;
+    } else if (afterNumber) {
+      return true;
+    }
+  }
+  return false;
 }
 
 /// Whether a data line of `whole` fields lacks its value: a blank one
@@ -259,6 +408,7 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 }
 
 }  // namespace
+
 
 SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable)
     : lines_(lines),
@@ -288,10 +438,9 @@ SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std:
     if (cellEnd_[k] != k) cellEnd_[k] = cellEnd_[k + 1];
 }
 
-bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose,
-                           std::vector<std::size_t>* stray) const {
+bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) const {
   bool lineLoose = false;
-  const bool closed = SplitFields(lines_[at], fields, &lineLoose, stray);
+  const bool closed = SplitFields(lines_[at], fields, &lineLoose);
   if (loose) *loose = lineLoose;
   if (closed) return true;
   // The field goes on to the first line that ends it; the record holds the
@@ -307,7 +456,7 @@ bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::
     joined += ' ';
     joined += lines_[k];
   }
-  SplitFields(joined, fields, nullptr, stray);
+  SplitFields(joined, fields);
   at = last;
   return true;
 }
@@ -331,8 +480,8 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   }
   for (const std::size_t i : unreadable) LeaveOut(static_cast<int>(i + 1), LeftOutLine::Code);
   // A line read in neither code is looked at as its bytes stand, without
-  // the NUL bytes that may have left it unread: "--" and the separator are
-  // the same bytes in both codes.
+  // the NUL bytes that may have left it unread, in the code its bytes read
+  // in best.
   const std::vector<std::string_view> bytesOfLines =
       fields.headings && !unreadable.empty() ? SplitTextLines(bytes) : std::vector<std::string_view>();
   // What the lines stand below: nothing yet, a heading taken, or a heading
@@ -340,82 +489,118 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   enum class Below { Nothing, Heading, LeftOut } below = Below::Nothing;
   int rows = 0;
   const SummaryRecords records(lines, unreadable);
-  // For each line, the first line from it on that is shaped as a heading
+  // For each line, the first line from it on that looks like a heading
   // (the number of lines for none): worked out once, where a record first
   // spans lines, so that a record costs the lines it spans.
   std::vector<std::size_t> nextHeading;
   const auto headingAmong = [&](std::size_t from, std::size_t to) {
     if (nextHeading.empty()) {
       nextHeading.assign(lines.size() + 1, lines.size());
-      for (std::size_t k = lines.size(); k-- > 0;)
-        nextHeading[k] = !records.Unreadable(k) && WasHeading(lines[k], fields.opensSection) ? k : nextHeading[k + 1];
+      std::vector<std::string> alone;
+      for (std::size_t k = lines.size(); k-- > 0;) {
+        SplitFields(lines[k], alone);
+        nextHeading[k] = !records.Unreadable(k) && HoldsHeading(lines[k], alone) ? k : nextHeading[k + 1];
+      }
     }
     return nextHeading[from] <= to;
   };
   std::vector<std::string> line;
-  std::vector<std::size_t> stray;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (records.Unreadable(i)) {
       if (i < bytesOfLines.size()) {
         std::string text(bytesOfLines[i]);
         std::erase(text, '\0');
-        if (WasHeading(text, nullptr)) below = Below::LeftOut;
+        if (!IsUtf8(text)) text = Cp932ToUtf8(text);
+        SplitFields(text, line);
+        if (HoldsHeading(text, line)) below = Below::LeftOut;
       }
       continue;
     }
     const std::size_t first = i;
     const int number = static_cast<int>(i + 1);
     bool loose = false;
-    bool closed = records.Split(i, fields.whole, line, &loose, &stray);
+    bool closed = records.Split(i, fields.whole, line, &loose);
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
-    bool heading = fields.headings && closed && line.size() > 1 && line[1].starts_with("--");
+    std::optional<std::string> heading;
+    if (fields.headings && closed && line.size() > 1) heading = ReadHeading(line[1]);
     // A heading is a line of its own (no writer breaks one): a record of
-    // several lines that begins with a heading, or takes a line that is
-    // one, was cut short, and the lines after its first read by themselves,
-    // so that no heading takes the rows below it, nor a row a heading.
-    if (fields.headings && i != first && (heading || headingAmong(first + 1, i))) {
-      i = first;
-      heading = closed = false;
+    // several lines that begins with a heading, or takes a line that looks
+    // like one, was cut short, and the lines after its first read by
+    // themselves, so that no heading takes the rows below it, nor a row a
+    // heading.  Only a label that a spreadsheet's cell broke into lines
+    // spans them: its first line ends inside the label, and no separator
+    // follows in it.
+    if (fields.headings && i != first) {
+      std::vector<std::string> alone;
+      const bool brokenLabel = heading && !SplitFields(lines[first], alone) && alone.size() == 2 &&
+                               line[1].find(',') == std::string::npos && !headingAmong(first + 1, i);
+      if (!brokenLabel && (heading || headingAmong(first + 1, i))) {
+        i = first;
+        heading.reset();
+        closed = false;
+        SplitFields(lines[first], line);
+      }
+    }
+    // Fields past the line's last that hold text (a file joined on after
+    // its last line without an end) are told, never cut; blank ones are
+    // none.
+    const bool extra = closed && HasExtraFields(line, fields.whole);
+    if (closed && !extra && line.size() > fields.whole) line.resize(fields.whole);
+    if (heading && !extra) {
+      if (line.size() < fields.whole) line.resize(fields.whole);
+      line[1] = std::move(*heading);
+      // A row named as a heading: its value counts nowhere.
+      if (CarriesValue(WithoutBlanks(line[fields.whole - 1]))) LeaveOut(number, LeftOutLine::NamedAsHeading);
+      section_ = line[1];
+      below = Below::Heading;
+      row(line, number);
+      continue;
     }
     // A quote lost after a quoted field's text shifts the fields after it
     // ("ABC 計,"15A" reads as a label "ABC 計," and a size "5A\""): the
-    // data line is cut short, as one whose quote is never closed.
-    if (heading) {
-      if (line.size() < fields.whole) line.resize(fields.whole);
-    } else if (!closed || loose || line.size() < fields.whole || LacksValue(line, fields.whole)) {
-      LeaveOut(number, LeftOutLine::Cut);
-      // A heading left out takes its rows with it: they count under no
-      // other heading.
-      if (fields.headings && WasHeading(lines[first], fields.opensSection)) below = Below::LeftOut;
+    // line is cut short, as one whose quote is never closed.
+    if (!closed || loose || extra || line.size() < fields.whole || LacksValue(line, fields.whole)) {
+      LeaveOut(number, extra ? LeftOutLine::Extra : LeftOutLine::Cut);
+      // A heading left out takes its rows with it, as far as the next
+      // heading: they count under no other heading.  A row left out takes
+      // none.  The label of a line split whole was read already.
+      if (fields.headings && (closed && !loose ? heading.has_value() || MovedHeading(lines[first], line)
+                                               : HoldsHeading(lines[first], line)))
+        below = Below::LeftOut;
       continue;
     }
-    if (heading && (!fields.opensSection || fields.opensSection(line[1]))) {
-      section_ = line[1];
-      below = Below::Heading;
-    } else if (!heading && fields.headings && below != Below::Heading) {
-      LeaveOut(number, below == Below::Nothing ? LeftOutLine::BeforeHeading : LeftOutLine::UnreadHeading);
-      continue;
+    if (fields.headings) {
+      // A heading whose fields moved (a corner that lost its quotes): its
+      // rows count under no other heading.
+      if (MovedHeading(lines[first], line)) {
+        LeaveOut(number, LeftOutLine::MisplacedHeading);
+        below = Below::LeftOut;
+        continue;
+      }
+      if (below != Below::Heading) {
+        LeaveOut(number, below == Below::Nothing ? LeftOutLine::BeforeHeading : LeftOutLine::UnreadHeading);
+        continue;
+      }
     }
     // The value is read, shown and totalled without the blanks around it.
     std::string& value = line[fields.whole - 1];
     if (const std::string_view read = WithoutBlanks(value); read.size() != value.size()) value = std::string(read);
-    // A quote inside a value that no quote begins ("1"2.5"), as a hand
-    // edit leaves it, makes the value no number: TakeValue refuses it, in
-    // the order of the bar's checks, not taking its leading figures.
-    strayValueLine_ = !heading && std::binary_search(stray.begin(), stray.end(), fields.whole - 1) ? number : 0;
     if (row(line, number)) ++rows;
   }
-  strayValueLine_ = 0;
   const std::string shown = PathForDisplay(path);
   std::string told;
   const auto tell = [&](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
   static constexpr const char* kWhy[] = {"項目が足りない",
+                                         "項目が多すぎる",
                                          "値が数値でないか、合計が大きすぎる",
                                          "番号が数値でない",
                                          "名称か細目が登録されていない",
                                          "シフトJIS でも UTF-8 でも読めない",
+                                         "見出しの位置がずれた",
+                                         "名称が見出しの形の",
                                          "見出しより前の",
-                                         "見出しが読めない"};
+                                         "見出しが読めない",
+                                         "分類のわからない見出しの下の"};
   static_assert(std::size(kWhy) == std::tuple_size_v<decltype(leftOut_)>);
   for (std::size_t why = 0; why < leftOut_.size(); ++why)
     if (!leftOut_[why].empty())
@@ -432,8 +617,8 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
   double read = 0.0;
-  if (line != strayValueLine_ &&
-      (IsBlankText(text) || (TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read))))) {
+  if (IsBlankText(text) || (text.find('"') == std::string::npos && !HasTextAfterNumber(text) &&
+                            TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
     magnitude_ += std::fabs(read);
     if (value) *value = read;
     return true;

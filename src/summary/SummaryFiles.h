@@ -115,16 +115,18 @@ struct SummaryLineFields {
   /// The fields of a whole data line: its value last, the calculation
   /// before it.
   std::size_t whole;
-  /// Whether the file has headings: a line whose label (field 1) begins
-  /// with "--" is a heading however many fields follow it, and the fields
-  /// it lacks read as empty.  A data line counts under the heading of its
-  /// own file that it stands below (see `SummaryLoad::ReadFile`).
+  /// Whether the file has headings: a line whose label (field 1) reads as
+  /// a heading is one however many fields follow it, and the fields it
+  /// lacks read as empty.  A label reads as a heading as a user may type
+  /// it: without the blanks around it, beginning with dashes ("--", the
+  /// full-width "－－", the "ーー" of the minus key in kana mode, "−", "‐",
+  /// one dash or more) or holding a subtotal's bracket ("小計[", "小計［")
+  /// without them; it is handed as "--" and the text after the dashes,
+  /// without the blanks around it, with full-width brackets "［" "］" as "["
+  /// "]" ("－－ 保温小計［x］－－" as "--保温小計[x]－－").  A data line counts
+  /// under the heading of its own file that it stands below (see
+  /// `SummaryLoad::ReadFile`).
   bool headings = false;
-  /// The bar's shape of a heading that opens a section, whose rows count
-  /// under it as far as the next such heading; the label, or for a heading
-  /// that could not be read the line's text from its "--" on.  Null: every
-  /// heading opens one.  A heading of another shape changes no section.
-  bool (*opensSection)(std::string_view label) = nullptr;
 };
 
 /// The records of a summary file's lines, as a load splits them into
@@ -148,11 +150,8 @@ class SummaryRecords {
   /// line read in neither code, or where a quote that no separator follows
   /// (blanks before it apart) closes a quoted field: the line was cut short.
   /// `loose`, when given, tells whether a quoted field of a record of one
-  /// line was closed so (see `SplitCsvLine`); `stray` receives
-  /// the numbers of the fields of `fields` that hold a quote but begin with
-  /// none (see `SplitCsvLine`).
-  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr,
-             std::vector<std::size_t>* stray = nullptr) const;
+  /// line was closed so (see `SplitCsvLine`).
+  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr) const;
   /// Whether line `k` was read in neither code.
   bool Unreadable(std::size_t k) const { return unreadable_[k]; }
 
@@ -177,13 +176,17 @@ class SummaryRecords {
 
 /// Why a line of a summary file was left out of the totals.
 enum class LeftOutLine {
-  Cut,            ///< "項目が足りない": it lacks a field
-  Value,          ///< "値が数値でないか、合計が大きすぎる"
-  Number,         ///< "番号が数値でない": a code or number field
-  Unregistered,   ///< "名称か細目が登録されていない": in no catalogue
-  Code,           ///< "シフトJIS でも UTF-8 でも読めない": a NUL byte, damaged UTF-8
-  BeforeHeading,  ///< "見出しより前の": above the file's first heading
-  UnreadHeading,  ///< "見出しが読めない": below a heading left out
+  Cut,               ///< "項目が足りない": it lacks a field
+  Extra,             ///< "項目が多すぎる": a field past the line's last holds text
+  Value,             ///< "値が数値でないか、合計が大きすぎる"
+  Number,            ///< "番号が数値でない": a code or number field
+  Unregistered,      ///< "名称か細目が登録されていない": in no catalogue
+  Code,              ///< "シフトJIS でも UTF-8 でも読めない": a NUL byte, damaged UTF-8
+  MisplacedHeading,  ///< "見出しの位置がずれた": a heading's mark in a field after the label
+  NamedAsHeading,    ///< "名称が見出しの形の": a heading that carries a value
+  BeforeHeading,     ///< "見出しより前の": above the file's first heading
+  UnreadHeading,     ///< "見出しが読めない": below a heading left out
+  UnknownHeading,    ///< "分類のわからない見出しの下の": below a heading of no category the bar knows
 };
 
 /// The rows that the loads of summary files bring into one grid.  A row's
@@ -209,37 +212,50 @@ class SummaryLoad {
   /// within a spreadsheet cell's 254 lines; the line is told by the number
   /// of its first line.  The value (the last field) is handed without the
   /// blanks around it (`IsBlankText`).  Blank lines (no field holds more
-  /// than blanks) pass.  A data line that lacks a field of `fields.whole`,
-  /// or that ends inside a quoted field that the lines after it do not
-  /// close so (a stray quote), was cut short: it is left out and told, the
-  /// lines after it read by themselves; so is one whose value is blank
+  /// than blanks) pass.  A line that lacks a field of `fields.whole`, or
+  /// that ends inside a quoted field that the lines after it do not close
+  /// so (a stray quote), was cut short: it is left out and told, the lines
+  /// after it read by themselves; so is a data line whose value is blank
   /// beside a calculation that reads as a value (the writers write a blank
   /// quantity only beside a calculation that reads 0, or none), and one
   /// where a quote that closes a quoted field is followed by other than the
   /// separator, blanks before it apart (a quote lost after the field's text
-  /// shifts the fields after it); a heading is taken whatever it holds.
-  /// Blanks after a closing quote are no field.  A data line whose value
-  /// holds a quote but begins with none ("1"2.5", a quote of a hand edit)
-  /// is left out and told as one whose value is no number, not read as its
-  /// leading figures.
-  /// In a file with headings a data line counts under the heading of this
-  /// file that it stands below: one above the file's first heading that
-  /// opens a section, or below a heading left out (a line left out or read
-  /// in neither code, the first of whose fields that begins with "--" past
-  /// the blanks, quotes and control characters before it is in the bar's
-  /// shape, where it was read) as far as the next heading that opens a
-  /// section, is left out and told, never handed to `row`; so each file
-  /// starts below no heading, whatever the file before it.  A heading is a
+  /// shifts the fields after it).  Blanks after a closing quote are no
+  /// field.  A line whose fields past its last hold more than blanks (two
+  /// files joined where the first lacked its last line end) is left out and
+  /// told, never cut to its fields.  A data line whose value holds a quote
+  /// or text after its number is left out by `TakeValue` and told as one
+  /// whose value is no number, not read as its leading figures.
+  /// In a file with headings a line whose label reads as a heading (see
+  /// `SummaryLineFields::headings`) is one, handed with that label, whatever
+  /// else it holds but for fields past its last; one that carries a value
+  /// (a row named as a heading) is told, as its value counts nowhere.  A
+  /// data line counts under the heading of this file that it stands below:
+  /// one above the file's first heading, or below a heading left out, as
+  /// far as the next heading, is left out and told, never handed to `row`;
+  /// so each file starts below no heading, whatever the file before it.  A
+  /// line left out or read in neither code is a heading left out when its
+  /// label, as its text stands past the blanks, quotes and control
+  /// characters before it, reads as a heading, or when a field after its
+  /// label holds a heading's mark: a subtotal's bracket ("小計["), or two
+  /// dashes before other text than a number (a heading whose fields moved,
+  /// one of a file joined on).  A data line holding such a mark after its
+  /// label is left out and told so, as a heading left out.  A heading is a
   /// line of its own: a record of several lines that begins with a heading,
-  /// or takes a line shaped as one, was cut short.
+  /// or takes a line shaped as one, was cut short, unless the line breaks
+  /// lie in its label alone (a spreadsheet's cell, "--ﾎﾞｯｸｽ" and
+  /// "小計[x]--" on two lines), that holds no separator.
   /// 0 when there is no such file (without a message) and, with "Unable to
   /// load data" and the reason, when it could not be read; else 1.  A
   /// file that gave no row to total is told so, beside its lines left out.
   int ReadFile(const std::string& path, const SummaryLineFields& fields,
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   /// Whether the value text of line `line` of the file being read is
-  /// taken; its value goes to `value` (0 for a blank text).  The value of a
-  /// line whose value field holds a quote but begins with none is not.
+  /// taken; its value goes to `value` (0 for a blank text).  A value that
+  /// holds a quote (a hand edit's "1"2.5", a spreadsheet's "1""2.5"), or
+  /// text right after a number, blanks and comments apart ("12.51F" of
+  /// two lines joined, "2.5m"), is no number: it is not taken, and the line
+  /// is told, where the evaluator took its leading figures.
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
   /// Whether a number field (a code the bars write with "%u") of line
   /// `line` reads as a whole number of at most `largest`: decimal digits,
@@ -250,9 +266,9 @@ class SummaryLoad {
                   std::uint32_t largest = std::numeric_limits<std::uint32_t>::max());
   /// Tells line `line` of the file being read as left out, for `why`.
   void LeaveOut(int line, LeftOutLine why);
-  /// The label of the last heading of the file being read that opened a
-  /// section: the one that the line being handed stands below ("" in a
-  /// file without headings).
+  /// The label of the last heading of the file being read, as it was
+  /// handed (see `SummaryLineFields::headings`): the one that the line
+  /// being handed stands below ("" in a file without headings).
   const std::string& Section() const { return section_; }
   /// Tells line `line` of the file being read as totalled under the name
   /// (or detail) a catalogue gives its number, where the line names that
@@ -261,11 +277,8 @@ class SummaryLoad {
 
  private:
   double magnitude_ = 0.0;
-  /// The line being read when its value holds a quote but begins with
-  /// none; 0 otherwise.
-  int strayValueLine_ = 0;
   /// The lines of the file being read left out, by `LeftOutLine`.
-  std::array<std::vector<int>, 7> leftOut_;
+  std::array<std::vector<int>, 11> leftOut_;
   /// The heading of the file being read that the lines stand below.
   std::string section_;
   /// The lines of the file being read totalled under a catalogue's name.

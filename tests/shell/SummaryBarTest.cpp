@@ -2344,6 +2344,117 @@ TEST_F(SummaryBarTest, RowsCountUnderAHeadingOfTheirOwnFileThatWasReadOrAreTold)
   }
 }
 
+// What each bar's 保存 writes of the totals of its 読込 loads back with
+// the same totals and without a word: the duct bar's totals, headed by
+// their keywords without "小計[", were all told as above the first heading
+// and no keyword was found.
+TEST_F(SummaryBarTest, EachBarsSavedTotalsLoadBackWithoutAWord) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    SCOPED_TRACE(c.extension);
+    c.showTools();
+    const auto own = dir / (std::string("1F-配管.") + c.extension);
+    const LoadedAndSaved first = LoadAndSave(c, own, std::string("totals.") + c.extension);
+    ASSERT_EQ(first.told, std::vector<std::string>{});
+    const LoadedAndSaved again = LoadAndSave(c, dir / (std::string("totals.") + c.extension), "again.saved");
+    EXPECT_EQ(again.told, std::vector<std::string>{});
+    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+  }
+}
+
+// Headings typed by hand in the length and duct bars' files count their
+// rows, and what 保存 writes of the totals reads back: a heading after
+// blanks in the dashes of kana mode, one in full-width dashes and
+// brackets whose cell a spreadsheet broke into two lines (its rows were
+// counted under the heading above, or told), and rows below a heading of
+// no category told (they were dropped without a word).
+TEST_F(SummaryBarTest, HeadingsTypedByHandCountTheirRowsAndTheirTotalsReadBack) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  for (const BarFile& c : cases) {
+    const std::string extension = c.extension;
+    if (extension != "ss0" && extension != "ss4") continue;
+    SCOPED_TRACE(extension);
+    c.showTools();
+    const std::string name = "1F-配管." + extension;
+    const LoadedAndSaved good = LoadAndSave(c, dir / name, "good.saved");
+    ASSERT_EQ(good.told, std::vector<std::string>{});
+    std::vector<std::string> lines = CrLfLines(FileText(dir / name));
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<std::string> first = CommaFields(lines[0]), second = CommaFields(lines[2]);
+    ASSERT_TRUE(second[1].starts_with("--保温小計[")) << lines[2];
+    first[1] = " ーー" + first[1].substr(2) + "　";
+    second[1] = "\"－－保温\n小計［" + second[1].substr(std::string("--保温小計[").size());
+    second[1].replace(second[1].find("]--"), 3, "］－－\" ");
+    std::vector<std::string> unknown = CommaFields(lines[2]);
+    unknown[1] = "--断熱小計[x]--";
+    lines[0] = JoinedFields(first);
+    lines[2] = JoinedFields(second);
+    lines.insert(lines.end(), {JoinedFields(unknown), lines[3]});
+    std::filesystem::create_directories(dir / "typed");
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    const auto typed = dir / "typed" / name;
+    std::ofstream(typed, std::ios::binary) << Utf8ToCp932(text);
+    const LoadedAndSaved read = LoadAndSave(c, typed, "typed.saved");
+    EXPECT_EQ(read.told, std::vector<std::string>{typed.string() +
+                                                   " の分類のわからない見出しの下の行を合計から除きました（7 行目）"});
+    EXPECT_EQ(WithoutCalculations(read.totals), WithoutCalculations(good.totals));
+    const LoadedAndSaved back = LoadAndSave(c, dir / "typed.saved", "back.saved");
+    EXPECT_EQ(back.told, std::vector<std::string>{});
+    EXPECT_EQ(WithoutCalculations(back.totals), WithoutCalculations(good.totals));
+  }
+}
+
+// Two files joined by cat, the first without its last line end, in each
+// bar's 読込: the joined line, whose fields are more than the bar writes,
+// is told, and in the length and duct bars so are the rows below the
+// second file's heading that it holds, where the joined line's fields were
+// cut and its value read by its leading figures ("3.5－1F－配管" as 2.5,
+// "20.51F" as 20.51) and those rows counted under the heading above.  The
+// totals are those of the lines that were not joined.
+TEST_F(SummaryBarTest, TwoFilesJoinedWithoutALineEndAreToldInEveryBar) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  std::filesystem::create_directories(dir / "joined");
+  std::filesystem::create_directories(dir / "apart");
+  for (const BarFile& c : cases) {
+    const std::string extension = c.extension;
+    SCOPED_TRACE(extension);
+    c.showTools();
+    const std::string name = "1F-配管." + extension;
+    const std::string good = FileText(dir / name);
+    const std::vector<std::string> lines = CrLfLines(good);
+    const bool headings = extension == "ss0" || extension == "ss4";
+    const auto write = [&](const std::filesystem::path& path, const std::string& text) {
+      std::ofstream(path, std::ios::binary) << Utf8ToCp932(text);
+      return path.string();
+    };
+    const std::string joined = write(dir / "joined" / name, good.substr(0, good.size() - 2) + good);
+    // The lines that were not joined, as two files: the first without its
+    // last line, the second without its first line (and the rows of its
+    // first heading).
+    std::string before, after;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) before += lines[k] + "\r\n";
+    for (std::size_t k = headings ? 2 : 1; k < lines.size(); ++k) after += lines[k] + "\r\n";
+    const std::vector<std::string> apart = {write(dir / "apart" / ("1" + name), before),
+                                            write(dir / "apart" / ("2" + name), after)};
+    sink.messages.clear();
+    prompts.files = apart;
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    const std::vector<std::vector<std::string>> want = DataRows(*c.totals);
+
+    const std::size_t n = lines.size();
+    std::string told = FormatString("%s の項目が多すぎる行を合計から除きました（%zu 行目）", joined.c_str(), n);
+    if (headings) told += FormatString("\n%s の見出しが読めない行を合計から除きました（%zu 行目）", joined.c_str(), n + 1);
+    if (n == 1) told += "\n" + joined + " には合計できる行がありません";
+    const LoadedAndSaved read = LoadAndSave(c, joined, "joined.saved");
+    EXPECT_EQ(read.told, std::vector<std::string>{told});
+    EXPECT_EQ(WithoutCalculations(read.totals), WithoutCalculations(want));
+  }
+}
+
 TEST_F(SummaryBarTest, CollectingWithoutAPipeToolSaysWhyNothingIsListed) {
   frame->ShowQuantityTools();
   ASSERT_TRUE(ChooseMenuItem("長さ集計 バー (&L)"));
@@ -3449,11 +3560,11 @@ TEST_F(SummaryBarTest, CommentsInARowThatABarWritesStandApart) {
 }
 
 // A loaded file that gives no row to total says so, after the rows
-// outside a heading of the bar's were dropped: a length or duct file of
-// data lines only, or one whose heading lost a byte, loaded with 読込 (the
-// totals stayed empty without a word); a line cut short of its quantity
-// is told as the quantity bar tells it, and the rows that do read are
-// totalled, also in the wiring bar.
+// outside a heading of the bar's were dropped and told: a length or duct
+// file of data lines only, or one whose headings lost a character of their
+// category, loaded with 読込 (the totals stayed empty without a word); a
+// line cut short of its quantity is told as the quantity bar tells it, and
+// the rows that do read are totalled, also in the wiring bar.
 TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
@@ -3497,11 +3608,10 @@ TEST_F(SummaryBarTest, ALoadedFileWithoutARowToTotalSaysSoAndALineCutShortIsTold
       sink.messages.clear();
       prompts.files = {file.string()};
       QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
-      const std::string before = label == std::string("data")
-                                     ? file.string() +
-                                           " の見出しより前の行を合計から除きました（1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                           "行目 ほか 990 行）\n"
-                                     : std::string();
+      const std::string before =
+          label == std::string("data")
+              ? file.string() + " の見出しより前の行を合計から除きました（1, 2, 3, 4, 5, 6, 7, 8, 9, 10 行目 ほか 990 行）\n"
+              : file.string() + " の分類のわからない見出しの下の行を合計から除きました（2, 4 行目）\n";
       EXPECT_EQ(sink.messages.empty() ? std::string() : sink.messages.front(),
                 before + file.string() + " には合計できる行がありません")
           << label;
@@ -4336,8 +4446,10 @@ namespace {
 // line of quoted fields whose label lost its closing quote (its fields
 // shifted, the length bar took it with the size's text cut).  Blanks after
 // a closing quote are no field (an empty field was read there, and the
-// fields after it shifted); a quote inside a value that no quote begins is
-// told as a value that is no number (its leading figures were taken).
+// fields after it shifted); a quote inside a value that no quote begins, a
+// quote doubled inside a quoted value (a spreadsheet's 2"0.5) and text
+// right after a value's number (20.51F) are told as a value that is no
+// number (their leading figures were taken).
 TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBarsWrite) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
@@ -4432,6 +4544,25 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
              fields.back().insert(1, "\"");
              e.lines.push_back(JoinedFields(fields));
              e.value.push_back(e.lines.size());
+           }
+           e.lines.push_back(line);
+         }
+         return e;
+       }},
+      {"values with text after their number, or a quote doubled inside their quotes",
+       [](const Lines& lines, const std::vector<std::size_t>&) {
+         Edited e{{}, lines, {}};
+         for (const std::string& line : lines) {
+           Lines fields = CommaFields(line);
+           if (!fields[1].starts_with("--") && !fields.back().empty()) {
+             // "20.5" as "20.51F" (a line joined on) and as "2""0.5", a
+             // spreadsheet's 2"0.5, before the line itself.
+             const std::string value = fields.back();
+             for (const std::string& edited : {value + "1F", "\"" + value.substr(0, 1) + "\"\"" + value.substr(1) + "\""}) {
+               fields.back() = edited;
+               e.lines.push_back(JoinedFields(fields));
+               e.value.push_back(e.lines.size());
+             }
            }
            e.lines.push_back(line);
          }

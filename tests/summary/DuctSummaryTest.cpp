@@ -120,20 +120,25 @@ TEST_F(DuctSummaryTest, FilesTotalPerKeyword) {
 // A file that gives no row below a heading of a duct-kind keyword is told,
 // as the totals take none of its rows (those before a file's first heading
 // are told, and count under no heading, not even the last one of the file
-// loaded before it).  A line cut short of its quantity is told too.
+// loaded before it; so are those below a heading of no category the bar
+// writes, not those of a fitting's kind block).  A line cut short of its
+// quantity is told too.
 TEST_F(DuctSummaryTest, AFileWithoutARowBelowAKeywordHeadingIsTold) {
+  d.pens.Insert(36101, "ﾀﾞｸﾄ継手", 1, 0, {});
   const std::string zinc = "s,--亜鉛鉄板ﾀﾞｸﾄ小計[x]--,0,,0,,\r\n";
   const std::string row = "s,ABC.機械室･便所 計,32001,400×300,1040030000,1.5,1.5\r\n";
+  const std::string before = "見出しより前の", unknown = "分類のわからない見出しの下の";
   const struct {
     std::vector<std::string> files;
-    std::vector<const char*> before;  // per file: the lines told as above its first heading
-    std::vector<bool> told;           // per file: told that it has no row to total
+    std::vector<std::pair<std::string, const char*>> leftOut;  // per file: why and the lines told
+    std::vector<bool> told;  // per file: told that it has no row to total
     const char* total;
   } cases[] = {
-      {{row + row}, {"1, 2"}, {true}, nullptr},
-      {{"s,--ﾀﾞｸﾄ継手小計[x]--,0,,0,,\r\n" + row}, {nullptr}, {true}, nullptr},
-      {{row, zinc + row}, {"1", nullptr}, {true, false}, "1.5"},
-      {{zinc + row, row + zinc + row}, {nullptr, "1"}, {false, false}, "3"},
+      {{row + row}, {{before, "1, 2"}}, {true}, nullptr},
+      {{"s,--ﾀﾞｸﾄ継手小計[x]--,0,,0,,\r\n" + row}, {{}}, {true}, nullptr},
+      {{"s,--断熱小計[x]--,0,,0,,\r\n" + row}, {{unknown, "2"}}, {true}, nullptr},
+      {{row, zinc + row}, {{before, "1"}, {}}, {true, false}, "1.5"},
+      {{zinc + row, row + zinc + row}, {{}, {before, "1"}}, {false, false}, "3"},
   };
   testsupport::TempDir dir;
   for (const auto& c : cases) {
@@ -144,9 +149,10 @@ TEST_F(DuctSummaryTest, AFileWithoutARowBelowAKeywordHeadingIsTold) {
       const auto path = dir / ("f" + std::to_string(i) + ".ss4");
       testsupport::WriteFileBytes(path, Utf8ToCp932(c.files[i]));
       sink.messages.clear();
-      ASSERT_EQ(loaded.ReadSummaryFile(path.string(), 1), 1);
+      ASSERT_EQ(loaded.ReadSummaryFile(path.string(), 1, &d.pens), 1);
       std::string told;
-      if (c.before[i]) told = path.string() + " の見出しより前の行を合計から除きました（" + c.before[i] + " 行目）";
+      if (const auto& [why, lines] = c.leftOut[i]; lines)
+        told = path.string() + " の" + why + "行を合計から除きました（" + lines + " 行目）";
       if (c.told[i]) told += (told.empty() ? "" : "\n") + path.string() + " には合計できる行がありません";
       EXPECT_EQ(sink.messages, told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
     }

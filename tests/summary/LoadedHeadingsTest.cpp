@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -219,6 +220,134 @@ TEST(LoadedHeadings, RowsOfHandEditedFilesCountUnderTheirOwnHeadingOrAreTold) {
       EXPECT_EQ(totals, want);
       for (std::size_t i = 0; i < paths.size(); ++i)
         EXPECT_EQ(Told(sink.messages, paths[i].string()), c.files[i].told) << paths[i];
+    }
+  }
+}
+
+// Headings as users type them and lines not read as written, in both
+// bars, the categories A and B standing for each bar's first and second: a
+// heading is read from its field without the blanks around it, in either
+// dash, with full-width brackets, a line break in its cell, "計[" or no
+// bracket; a line is a heading left out only by its label (or a heading's
+// field moved past it), so that a row left out takes no other row with
+// it; rows below a heading of no category, a row named with "--" and a
+// line of more fields than the bar writes (two files joined by cat, the
+// first without its last line end) are told, never totalled elsewhere.
+TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsOwnHeadingOrTellIt) {
+  using Fields = std::vector<std::string>;
+  // The lines of a file: "A" or "B" a heading of that category as the bars
+  // write it, "label=quantity" a row, or a line given by the case.
+  using Build = std::function<std::string(const Bar&, const std::string& a, const std::string& b)>;
+  const auto lines = [](const Bar& bar, const std::string& a, const std::string& b, const std::vector<std::string>& given) {
+    std::string text;
+    for (const std::string& line : given) {
+      const std::size_t eq = line.find('=');
+      if (line == "A" || line == "B") text += Joined(bar.heading(line == "A" ? a : b), false);
+      else if (eq != std::string::npos) text += Joined(bar.row(line.substr(0, eq), line.substr(eq + 1)), false);
+      else text += line;
+      text += "\r\n";
+    }
+    return text;
+  };
+  // A heading of category B whose label is `label` (B in it for "B").
+  const auto labelled = [](const Bar& bar, const std::string& b, std::string label, bool quoted = false) {
+    Fields f = bar.heading(b);
+    if (const std::size_t at = label.find('B'); at != std::string::npos) label.replace(at, 1, b);
+    f[1] = quoted ? "\"" + label + "\"" : label;
+    return Joined(f, false);
+  };
+  // A row a2 of 9 edited by `edit`.
+  const auto edited = [](const Bar& bar, const std::function<void(Fields&)>& edit) {
+    Fields f = bar.row("a2", "9");
+    edit(f);
+    return Joined(f, false);
+  };
+  struct Case {
+    const char* what;
+    Build text;
+    std::map<char, std::map<std::string, std::string>> totals;
+    std::map<std::string, std::vector<int>> told;
+  };
+  const std::map<char, std::map<std::string, std::string>> rowsOfA = {{'A', {{"a1", "1"}, {"a3", "3"}, {"a4", "4"}}}};
+  const Case cases[] = {
+      {"a row cut short whose size or kind is --",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return lines(bar, a, b, {"A", "a1=1", edited(bar, [](Fields& f) { f[2] = "--", f.pop_back(); }), "a3=3", "a4=4"});
+       },
+       rowsOfA, {{"項目が足りない", {3}}}},
+      {"a row cut short whose corner is --1F--",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return lines(bar, a, b, {"A", "a1=1", edited(bar, [](Fields& f) { f[0] = "--1F--", f.pop_back(); }), "a3=3", "a4=4"});
+       },
+       rowsOfA, {{"項目が足りない", {3}}}},
+      {"a row with a NUL whose size or kind is -- and whose calculation is --",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const std::string nul = edited(bar, [](Fields& f) { f[1] += '\0', f[2] = f[f.size() - 2] = "--"; });
+         return lines(bar, a, b, {"A", "a1=1", nul, "a3=3", "a4=4"});
+       },
+       rowsOfA, {{"シフトJIS でも UTF-8 でも読めない", {3}}}},
+      {"blanks around every field",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto padded = [](Fields f) {
+           for (std::string& field : f) field = " " + field + "　 ";
+           return Joined(f, false);
+         };
+         return lines(bar, a, b, {padded(bar.heading(a)), padded(bar.row("a1", "1")), padded(bar.heading(b)),
+                                  padded(bar.row("b1", "2"))});
+       },
+       {{'A', {{" a1　 ", "1"}}}, {'B', {{" b1　 ", "2"}}}}, {}},
+      {"headings after blanks, in full-width dashes, ーー, one dash, full-width brackets, 計[ and no bracket",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return lines(bar, a, b,
+                      {"A", "a1=1", labelled(bar, b, " 　--B小計[x]--"), "b1=1", "A", "a2=2", labelled(bar, b, "－－B小計[x]－－"),
+                       "b2=2", "A", "a3=3", labelled(bar, b, "ーーB小計[x]"), "b3=3", "A", "a4=4", labelled(bar, b, "-B小計[x]-"),
+                       "b4=4", "A", "a5=5", labelled(bar, b, "－B小計［x］"), "b5=5", "A", "a6=6", labelled(bar, b, "--B計[x]--"),
+                       "b6=6", "A", "a7=7", labelled(bar, b, "--B小計"), "b7=7", "A", "a8=8", labelled(bar, b, "B小計[x]"),
+                       "b8=8"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "2"}, {"a3", "3"}, {"a4", "4"}, {"a5", "5"}, {"a6", "6"}, {"a7", "7"}, {"a8", "8"}}},
+        {'B', {{"b1", "1"}, {"b2", "2"}, {"b3", "3"}, {"b4", "4"}, {"b5", "5"}, {"b6", "6"}, {"b7", "7"}, {"b8", "8"}}}},
+       {}},
+      {"a heading's cell broken into two lines",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return lines(bar, a, b, {"A", "a1=1", labelled(bar, b, "--B\n小計[x]--", true), "b1=2", "b2=3"});
+       },
+       {{'A', {{"a1", "1"}}}, {'B', {{"b1", "2"}, {"b2", "3"}}}}, {}},
+      {"a heading whose corner lost its quotes",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         Fields f = bar.heading(b);
+         f[0] = "1F,東";
+         return lines(bar, a, b, {"A", "a1=1", Joined(f, false), "b1=2", "A", "a2=3"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "3"}}}}, {{"見出しの位置がずれた", {3}}, {"見出しが読めない", {4}}}},
+      {"a row named with -- and rows below a heading of no category",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return lines(bar, a, b, {"A", "a1=1", "--r 計=2.5", "r2=2", "A", "a2=3", labelled(bar, b, "--断熱小計[x]--"), "d1=4"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "3"}}}},
+       {{"名称が見出しの形の", {3}}, {"分類のわからない見出しの下の", {4, 8}}}},
+      {"two files joined, the first without its last line end",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         std::string first = lines(bar, a, b, {"A", "a1=2.0"});
+         first.resize(first.size() - 2);
+         return first + lines(bar, a, b, {"B", "b1=3", "A", "a2=4"});
+       },
+       {{'A', {{"a2", "4"}}}}, {{"項目が多すぎる", {2}}, {"見出しが読めない", {3}}}},
+  };
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const Drawing d;
+  for (const Bar& bar : kBars) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(bar.extension) + ": " + c.what);
+      const auto path = dir / (std::string("typed.") + bar.extension);
+      testsupport::WriteFileBytes(path, Utf8ToCp932(c.text(bar, bar.categories[0], bar.categories[1])));
+      sink.messages.clear();
+      const Totals totals = bar.load({path}, d.Sources());
+      Totals want;
+      for (const auto& [category, rows] : c.totals) want[bar.categories[category == 'A' ? 0 : 1]] = rows;
+      EXPECT_EQ(totals, want);
+      EXPECT_EQ(Told(sink.messages, path.string()), c.told);
     }
   }
 }

@@ -326,10 +326,10 @@ TEST_F(Ss0FileTest, ALoadedRowsCalculationReadsAsItsQuantity) {
 }
 
 // A file that gives no row to total is told, after what lies outside a
-// heading of a category was dropped (rows above the first heading told
-// too), and so is a line cut short of its calculation or quantity (a line
-// that ends in its separator has its last field, empty); the rows that do
-// read are totalled.
+// heading of a category was dropped (rows above the first heading and
+// below a heading of no category told too), and so is a line cut short of
+// its calculation or quantity (a line that ends in its separator has its
+// last field, empty); the rows that do read are totalled.
 TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
   const std::string heading = "s,--配管小計[x]--,,0,,\r\n";
   const std::string row = "s,a,15A,1001,1.5,1.5\r\n";
@@ -341,8 +341,8 @@ TEST_F(Ss0FileTest, AFileWithoutARowToTotalAndLinesCutShortAreTold) {
     const char* why = "項目が足りない";
   } cases[] = {
       {row + row, "1, 2", true, nullptr, "見出しより前の"},
-      {"s,--?管小計[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
-      {"s,--その他[x]--,,0,,\r\n" + row, nullptr, true, nullptr},
+      {"s,--?管小計[x]--,,0,,\r\n" + row, "2", true, nullptr, "分類のわからない見出しの下の"},
+      {"s,--その他[x]--,,0,,\r\n" + row, "2", true, nullptr, "分類のわからない見出しの下の"},
       {heading + row + "s,a,15A,1001,1.5\r\n", "3", false, "1.5"},
       {heading + "s,a,15A,1001\r\n" + row, "2", false, "1.5"},
       {heading + "s,a,15A,1001,\"1.5,1.5\r\n", "2", true, nullptr},
@@ -459,9 +459,11 @@ std::vector<std::string> LoadedRows(const std::string& path, int view) {
 // Blanks after a quoted field's closing quote are no field: the fields
 // after them keep their places, in every bar's file (the pen, the place
 // and the size were shifted into the next field, without a word).  A
-// quote inside a value that no quote begins is told as a value that is no
-// number, where its leading figures were taken without a word.  Each line
-// is loaded with a good one after it, against the lines it stands for.
+// quote inside a value, typed or doubled in a quoted cell as a spreadsheet
+// writes 1"3.5, and text right after a value's number ("12.51F" of two
+// lines joined) are told as a value that is no number, where its leading
+// figures were taken without a word.  Each line is loaded with a good one
+// after it, against the lines it stands for.
 TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIsTold) {
   testsupport::TempDir dir;
   testsupport::RecordingSink sink;
@@ -509,6 +511,16 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
       {"ss4", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,250×200,1001,12.5,12.5\"", ""},
       {"ss2", "－1F－配管,洋風大便器,0,C-1,1,1\" ", ""},
       {"et2", "1F,配線,20102,IE1.6mm,4,PF内,12.5,1\"2.5", ""},
+      {"ss0", "－1F－配管,ABC 計,15A,1001,13.5,\"1\"\"3.5\"", ""},
+      {"ss4", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,250×200,1001,13.5,\"1\"\"3.5\"", ""},
+      {"ss2", "－1F－配管,洋風大便器,0,C-1,1,\"1\"\"3.5\"", ""},
+      {"et2", "1F,配線,20102,IE1.6mm,4,PF内,12.5,\"1\"\"3.5\"", ""},
+      {"ss0", "－1F－配管,ABC 計,15A,1001,12.5,12.51F", ""},
+      {"ss4", "－1F－配管,亜鉛鉄板ﾀﾞｸﾄ,0,250×200,1001,12.5,12.5 m", ""},
+      {"ss2", "－1F－配管,洋風大便器,0,C-1,1,2[台]個", ""},
+      {"et2", "1F,配線,20102,IE1.6mm,4,PF内,12.5,12.51F", ""},
+      {"ss0", "－1F－配管,ABC 計,15A,1001,1.23e+03,1.23e+03", "－1F－配管,ABC 計,15A,1001,1.23e+03,1.23e+03"},
+      {"ss2", "－1F－配管,洋風大便器,0,C-1,１，２３４．５,１，２３４．５", "－1F－配管,洋風大便器,0,C-1,１，２３４．５,１，２３４．５"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -543,9 +555,10 @@ TEST(SummaryLoadTest, BlanksAfterAClosingQuoteAreNoFieldAndAStrayQuoteInAValueIs
 // editor (no quotes, a quote inside a field kept as it is), in 1,000 files
 // of up to ten lines: each line loads as the fields written, its value
 // without the blanks around it and taken as the evaluator reads its text
-// (as a cell reads it), except a line whose value was typed with a quote
-// inside, which is told as a value that is no number, as is one whose text
-// the evaluator cannot read.
+// (as a cell reads it), except a line whose value holds a quote (typed or
+// doubled inside quotes) or a word right after a number, which is told as
+// a value that is no number, as is one whose text the evaluator cannot
+// read.
 TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
   const std::vector<std::string> pieces = {"a", "1.5", "配管", "ｱ", "×", "[x]", " ", "　", "\u00A0", "\t",
                                            "\"", "\"\"", ",", ", ", "\" ,", "15A", "-"};
@@ -560,13 +573,25 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
     const std::size_t whole = 2 + random() % 5;
     std::vector<std::vector<std::string>> written(1 + random() % 10);
     std::vector<std::string> lines;
-    std::vector<int> strayLines;
+    // The lines whose value is no number: a quote, or a word right after a
+    // number (comments and blanks between them apart).
+    std::vector<int> noNumber;
     for (std::size_t k = 0; k < written.size(); ++k) {
       std::string line;
       for (std::size_t f = 0; f < whole; ++f) {
         const bool value = f + 1 == whole;
         std::string text = value ? std::to_string(1 + random() % 9) : std::string();
-        for (std::size_t n = random() % 4; n > 0; --n) text += pick(pieces);
+        bool afterNumber = value, wordAfterNumber = false;
+        for (std::size_t n = random() % 4; n > 0; --n) {
+          const std::string piece = pick(pieces);
+          text += piece;
+          const bool word = piece == "a" || piece == "配管" || piece == "ｱ";
+          if (piece == "15A" || (word && afterNumber)) wordAfterNumber = true;
+          if (piece == "1.5") afterNumber = true;
+          else if (word || piece == "15A" || piece == "×" || piece == "-") afterNumber = false;
+        }
+        if (value && (wordAfterNumber || text.find('"') != std::string::npos))
+          noNumber.push_back(static_cast<int>(k + 1));
         std::string field;
         const bool canType = text.find(',') == std::string::npos && !text.starts_with('"');
         switch (canType ? random() % 3 : random() % 2) {
@@ -581,9 +606,7 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
             break;
           default:
             field = text;
-            if (text.find('"') == std::string::npos) break;
-            ++typed;
-            if (value) strayLines.push_back(static_cast<int>(k + 1));
+            typed += text.find('"') != std::string::npos;
         }
         line += (f == 0 ? "" : ",") + field;
         written[k].push_back(value ? std::string(WithoutBlanks(text)) : text);
@@ -617,10 +640,10 @@ TEST(SummaryLoadTest, FieldsWrittenQuotedPaddedOrAsTypedLoadAsWritten) {
     for (std::size_t k = 0; k < written.size(); ++k) {
       const int number = static_cast<int>(k + 1);
       double value = 0.0;
-      const bool stray = std::find(strayLines.begin(), strayLines.end(), number) != strayLines.end();
+      const bool no = std::find(noNumber.begin(), noNumber.end(), number) != noNumber.end();
       const bool reads = TryEvaluateQuantityText(written[k].back(), &value);
-      told += stray && reads;  // its leading figures were taken
-      if (!stray && reads) {
+      told += no && reads;  // the evaluator takes its leading figures
+      if (!no && reads) {
         expected.push_back(written[k]);
         expectedLines.push_back(number);
       } else {

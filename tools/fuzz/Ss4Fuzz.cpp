@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::SummaryFuzzSources sources;
   const std::string path = fuzz::WriteInput(data, size, "1F-ダクト.ss4");
   DuctSummary summary;
-  if (!summary.ReadSummaryFile(path, DuctSummary::kSubtotalView)) return 0;
+  if (!summary.ReadSummaryFile(path, DuctSummary::kSubtotalView, sources.Sources().pens)) return 0;
   if (!summary.TotalLoadedRows(sources.Sources())) return 0;
   BuildSummaryTable(summary.CurrentGrid(), summary.TableLayout(sources.Sources()), 0, 0);
   if (summary.WriteSummaryFile(path, DuctSummary::kSubtotalView)) {
     DuctSummary again;
-    if (!again.ReadSummaryFile(path, DuctSummary::kSubtotalView)) std::abort();
+    if (!again.ReadSummaryFile(path, DuctSummary::kSubtotalView, sources.Sources().pens)) std::abort();
   }
   return 0;
 }

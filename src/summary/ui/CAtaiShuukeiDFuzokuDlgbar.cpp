@@ -108,8 +108,9 @@ void CAtaiShuukeiDFuzokuDlgbar::OnLoad() {
 }
 
 void CAtaiShuukeiDFuzokuDlgbar::LoadAndTotal(const std::vector<std::string>& files) {
-  for (const std::string& file : files) summary_.ReadSummaryFile(file, DuctSummary::kSubtotalView);
-  summary_.TotalLoadedRows(host_.Sources());
+  const SummarySources sources = host_.Sources();
+  for (const std::string& file : files) summary_.ReadSummaryFile(file, DuctSummary::kSubtotalView, sources.pens);
+  summary_.TotalLoadedRows(sources);
   ShowSubtotalView();
 }
 
