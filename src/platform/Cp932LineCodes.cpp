@@ -40,9 +40,9 @@ enum CharacterClass : std::uint8_t {
   kHalf,          ///< half-width katakana
   kBeyond,        ///< a character of four bytes of UTF-8
 };
-constexpr int kCosts[16] = {10, 10, 14, 20, 18, 20, 14, 18, 14, 28, 24, 40, 22, 24, 6, 24};
+constexpr int kCosts[16] = {10, 10, 17, 14, 14, 20, 14, 18, 14, 28, 24, 40, 22, 24, 6, 24};
 /// What a byte that begins no character of the code page costs there.
-constexpr int kNoCharacter = 20;
+constexpr int kNoCharacter = 30;
 /// What half-width katakana right before or after a kanji or a kana costs
 /// more ("繧｢" of "ア" in UTF-8).
 constexpr int kHalfWidthBesideWord = 16;
@@ -53,18 +53,21 @@ constexpr int kHalfWidthBesideWord = 16;
 /// "~") 24: the UTF-8 reading of the code page puts a kanji's second byte
 /// there ("莉子" reads "从q").
 constexpr int kCapitalAfterWord = 18;
-constexpr int kOtherAfterWord = 24;
-/// What a change of code between two lines costs, in halves: two and a
-/// half.
-constexpr int kHalfChange = 5;
-/// What a damage of one byte of a line of UTF-8 costs; at the file's
-/// start (without the mark) or end, where no line of UTF-8 stands on that
-/// side, so much more, unless the line is no text in the code page or is
-/// a last line cut in a character.
-constexpr int kDamage = 5;
+constexpr int kOtherAfterWord = 20;
+/// What a change of code between two lines costs, in halves: twelve, as
+/// much as a kanji and a half, for a file is most often of one code.  A
+/// line among lines of its own code reads in it unless its reading there
+/// costs twice that more; first or last of a file, once that more.
+constexpr int kHalfChange = 24;
+/// What a damage of one byte of a line of UTF-8 costs, as rare as a line
+/// of the code page between two of UTF-8 (two changes of code); first in a
+/// file without the mark so much more where the line is a text in the code
+/// page.  A text in the code page last in a file is never damaged unless it
+/// is cut in a character: alone in its file it reads in the code page.
+constexpr int kDamage = 24;
 constexpr int kDamageAtAnEdge = 20;
-/// The cost of a reading that cannot be.
-constexpr int kNever = 1 << 20;
+/// The cost of a reading that cannot be, beyond that of any line.
+constexpr std::int64_t kNever = std::int64_t{1} << 52;
 
 constexpr int AsciiAfterWord(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return kCapitalAfterWord;
@@ -74,50 +77,61 @@ constexpr int AsciiAfterWord(unsigned char c) {
              : 0;
 }
 
-constexpr std::array<std::uint8_t, 128> kAsciiAfterWord = [] {
-  std::array<std::uint8_t, 128> table{};
-  for (int c = 0; c < 128; ++c) table[c] = static_cast<std::uint8_t>(AsciiAfterWord(static_cast<unsigned char>(c)));
+/// What an ASCII character costs after a character that makes a letter
+/// after it odd, by how odd (`Oddness`).
+constexpr std::array<std::array<std::uint8_t, 128>, 3> kAsciiAfter = [] {
+  std::array<std::array<std::uint8_t, 128>, 3> table{};
+  for (int c = 0; c < 128; ++c) {
+    const int cost = AsciiAfterWord(static_cast<unsigned char>(c));
+    table[1][c] = static_cast<std::uint8_t>(cost == kCapitalAfterWord ? 0 : cost);
+    table[2][c] = static_cast<std::uint8_t>(cost);
+  }
   return table;
 }();
 
-/// Whether an ASCII letter or mark right after a character of the class
-/// is odd: after any but the common symbols and half-width katakana
-/// ("×G", "ｱﾙﾐA" are not).
-constexpr bool OddBeforeLetter(std::uint8_t what) {
+/// How odd an ASCII letter or mark is right after a character of the
+/// class: not after the common symbols and half-width katakana ("×G",
+/// "ｱﾙﾐA"); after the other symbols a small letter or a rare mark alone
+/// ("A→B", "AΒΟB" are not, "〕k" is); after any other character each.
+constexpr std::uint8_t Oddness(std::uint8_t what) {
   const int kind = what & kClassBits;
-  return (what & kWord) || (kind != kCommon && kind != kHalf);
+  if (what & kWord) return 2;
+  if (kind == kCommon || kind == kHalf) return 0;
+  return kind == kSymbol || kind == kCyrillic ? 1 : 2;
 }
 
 /// The sum of what the characters of a reading cost where they stand.
 class Weigher {
  public:
   void Ascii(unsigned char c) {
-    if (oddBeforeLetter_) cost_ += kAsciiAfterWord[c];
-    oddBeforeLetter_ = false;
+    cost_ += kAsciiAfter[oddBeforeLetter_][c];
+    oddBeforeLetter_ = 0;
     previous_ = 0;
   }
   void Character(std::uint8_t what) {
     cost_ += kCosts[what & kClassBits];
-    if (((what & kHalfWidth) && (previous_ & kWord)) || ((what & kWord) && (previous_ & kHalfWidth)))
+    if (((what & kHalfWidth) && (previous_ & kCharacter) && !(previous_ & kHalfWidth)) || (!(what & kHalfWidth) && (previous_ & kHalfWidth)))
       cost_ += kHalfWidthBesideWord;
     previous_ = what;
-    oddBeforeLetter_ = OddBeforeLetter(what);
+    oddBeforeLetter_ = Oddness(what);
   }
+  /// An ASCII character after the last character costs nothing more.
+  void Plain() { oddBeforeLetter_ = 0; }
   /// A character of the class that its neighbours do not weigh.
   void Other(CharacterClass what) {
     cost_ += kCosts[what];
     previous_ = kCharacter;
-    oddBeforeLetter_ = true;
+    oddBeforeLetter_ = 2;
   }
   /// A byte that begins no character, costing `cost`.
   void Broken(int cost) {
     cost_ += cost;
     previous_ = kCharacter;
-    oddBeforeLetter_ = false;
+    oddBeforeLetter_ = 0;
   }
-  int Cost() const { return cost_; }
+  std::int64_t Cost() const { return cost_; }
   /// What stood before, as far as the characters after it cost.
-  std::uint16_t State() const { return static_cast<std::uint16_t>(previous_ << 1 | oddBeforeLetter_); }
+  std::uint16_t State() const { return static_cast<std::uint16_t>(previous_ << 2 | oddBeforeLetter_); }
   /// Weighs on after what `before` weighed, from nothing.
   void Continue(const Weigher& before) {
     previous_ = before.previous_;
@@ -125,14 +139,14 @@ class Weigher {
   }
 
  private:
-  int cost_ = 0;
+  std::int64_t cost_ = 0;
   std::uint8_t previous_ = 0;
-  bool oddBeforeLetter_ = false;
+  std::uint8_t oddBeforeLetter_ = 0;
 };
 
 /// The cost of a line's reading in the code page, counted until it
 /// reaches `enough`.
-int CodePageCost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, int enough) {
+std::int64_t CodePageCost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, std::int64_t enough) {
   Weigher weigher;
   for (std::size_t i = 0; i < n;) {
     const unsigned char c = b[i];
@@ -219,6 +233,10 @@ std::size_t WeighUtf8(Weigher& weigher, const unsigned char* b, std::size_t i, s
       const std::uint8_t what = costs.unicode[cp];
       lookAlikes |= (what & kLookAlike) != 0;
       weigher.Character(what);
+      // A letter after it stands where the code page's reading of the
+      // bytes puts a kanji's second byte only after a byte that begins
+      // one there (81-9F): after any other it is no sign of the code page.
+      if ((b[i + length - 1] < 0x81 || b[i + length - 1] > 0x9F)) weigher.Plain();
     }
     i += static_cast<std::size_t>(length);
   }
@@ -229,7 +247,7 @@ std::size_t WeighUtf8(Weigher& weigher, const unsigned char* b, std::size_t i, s
 /// character of UTF-8 (their count, the first and the last; more than
 /// kDamagedBytes, or further apart, are not all counted).
 struct Utf8Reading {
-  int cost = 0;
+  std::int64_t cost = 0;
   std::size_t broken = 0;
   std::size_t firstBroken = 0;
   std::size_t lastBroken = 0;
@@ -282,7 +300,7 @@ class MendedCosts {
     std::uint16_t state;
     std::uint8_t length;
     unsigned char bytes[kMostMended];
-    int cost;
+    std::int64_t cost;
   };
   Entry& At(std::uint16_t state, const unsigned char* bytes, std::size_t length, bool* found) {
     std::uint32_t hash = state * 0x9E3779B1u;
@@ -305,7 +323,7 @@ class MendedCosts {
 /// UTF-8 before `first` to the end of the one after `last` must become
 /// UTF-8 throughout, by a byte mended no further than a character's length
 /// after `first`.
-int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::size_t last,
+std::int64_t DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::size_t last,
                 const CharacterCosts& costs, MendedCosts& mended) {
   std::size_t from = first;
   if (from > 0) {
@@ -326,9 +344,9 @@ int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::s
   if (WeighUtf8(before, b, 0, from, costs, lookAlikes) != from) return kNever;
   Weigher rest;
   WeighUtf8(rest, b, to, next, costs, lookAlikes);
-  const int nextCost = rest.Cost();
+  const std::int64_t nextCost = rest.Cost();
   if (WeighUtf8(rest, b, next, n, costs, lookAlikes) != n) return kNever;
-  const int restCost = rest.Cost() - nextCost;
+  const std::int64_t restCost = rest.Cost() - nextCost;
   const unsigned char* part = b + from;
   // A line of ASCII but for bytes that begin no character is no damaged
   // UTF-8 ("300×150" of the code page is "300", 81 and "~150"): mended, it
@@ -346,7 +364,7 @@ int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::s
   } kRuns[] = {{'0', '0'},   {0x80, 0x8F}, {0x90, 0x9F}, {0xA0, 0xBF}, {0xC2, 0xDF}, {0xE0, 0xE0},
                {0xE1, 0xEC}, {0xED, 0xED}, {0xEE, 0xEF}, {0xF0, 0xF0}, {0xF1, 0xF3}, {0xF4, 0xF4}};
   unsigned char window[kMostMended + 1];
-  int best = kNever;
+  std::int64_t best = kNever;
   const auto weigh = [&](std::size_t length) {
     Weigher weigher;
     weigher.Continue(before);
@@ -385,12 +403,13 @@ int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::s
 /// The costs of a line's readings: in the code page, and in UTF-8
 /// (throughout or damaged; kNever where it can be neither).
 struct LineCosts {
-  int codePage;
-  int utf8;
+  std::int64_t codePage;
+  std::int64_t utf8;
   std::uint8_t flags;  ///< kDamaged where UTF-8 is damaged, kLookAlikes
 };
 
-LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCosts& costs, MendedCosts& mended) {
+LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCosts& costs, MendedCosts& mended,
+                      bool mayBeDamaged) {
   // Alike in both codes, it tells nothing: the lines around decide.
   if (bool lookAlikes = false; AlikeInBothCodes(b, n, &lookAlikes))
     return LineCosts{0, 0, static_cast<std::uint8_t>(lookAlikes ? kLookAlikes : 0)};
@@ -398,7 +417,8 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   LineCosts line{0, kNever, static_cast<std::uint8_t>(utf8.lookAlikes ? kLookAlikes : 0)};
   if (utf8.broken == 0) {
     line.utf8 = utf8.cost;
-  } else if (const int damaged = utf8.broken <= kDamagedBytes && utf8.lastBroken - utf8.firstBroken <= kDamagedBytes + 1
+  } else if (const std::int64_t damaged = mayBeDamaged && utf8.broken <= kDamagedBytes &&
+                                                  utf8.lastBroken - utf8.firstBroken <= kDamagedBytes + 1
                                      ? DamagedCost(b, n, utf8.firstBroken, utf8.lastBroken, costs, mended)
                                      : kNever;
              damaged < kNever) {
@@ -411,7 +431,7 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   }
   // Beyond this much more than the UTF-8 reading, the line reads in UTF-8
   // wherever it stands.
-  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + kDamageAtAnEdge + 1);
+  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + 1);
   return line;
 }
 
@@ -455,7 +475,8 @@ constexpr bool CommonSymbol(unsigned code) {
   constexpr unsigned kCodes[] = {0x8140, 0x8145, 0x815B, 0x8158, 0x8159, 0x815A, 0x815C, 0x817C, 0x8160, 0x815E,
                                  0x817E, 0x8180, 0x817D, 0x817B, 0x8181, 0x8169, 0x816A, 0x8175, 0x8176, 0x8179,
                                  0x817A, 0x8193, 0x818B, 0x818E, 0x8195, 0x819B, 0x819C, 0x81A0, 0x81A1, 0x81A2,
-                                 0x81A3, 0x81A4, 0x81A5, 0x819E, 0x819F, 0x8199, 0x819A, 0x81A6, 0x83D3};
+                                 0x81A3, 0x81A4, 0x81A5, 0x819E, 0x819F, 0x8199, 0x819A, 0x81A6, 0x83D3,
+                                 0x815D, 0x8165, 0x8166, 0x8167, 0x8168, 0x81A8, 0x81A9, 0x81AA, 0x81AB};
   for (const unsigned common : kCodes)
     if (code == common) return true;
   return (code >= 0x8740 && code <= 0x8753) || (code >= 0x875F && code <= 0x8775);
@@ -540,13 +561,14 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   // The cheapest sequences of readings so far, the last line read in the
   // code page, in UTF-8, or as UTF-8 damaged; in halves, each cost counted
   // twice.  Only how far apart they are counts.
-  constexpr std::int64_t kNo = std::int64_t{1} << 40;
-  // The mark is a line of UTF-8 before the first.  Without it a file starts
-  // in the code page, in UTF-8 for half a change of code: a line about as
-  // likely in both codes reads in the code page alone in its file, and in
-  // UTF-8 before lines of UTF-8; a damaged line does not start it.
+  constexpr std::int64_t kNo = std::int64_t{1} << 56;
+  // The mark is a line of UTF-8 before the first: the mark tells where
+  // UTF-8 starts, not that no part of the code page follows (a file joined
+  // from two).  Without it a file starts in the code page, in UTF-8 for a
+  // hair more: a line about as likely in both codes reads in the code page
+  // alone in its file, and in UTF-8 before lines of UTF-8.
   std::int64_t codePage = marked ? kHalfChange : 0;
-  std::int64_t utf8 = marked ? 0 : kHalfChange / 2;
+  std::int64_t utf8 = marked ? 0 : 1;
   std::int64_t damaged = kNo;
   bool first = true;
   // The last line read, which may be damaged without UTF-8 after it where
@@ -555,6 +577,7 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   // A short line the same as the line before costs the same (a file of
   // many lines alike weighs one).
   std::string_view before;
+  bool beforeMayBeDamaged = false;
   LineCosts cost{};
   MendedCosts mended;
   constexpr std::size_t kShort = 64;
@@ -563,9 +586,16 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     const std::string_view content = bytes.substr(begin, line.end - begin);
     begin = line.next;
     if (!line.beyondAscii || line.nul) continue;
-    if (content.size() > kShort || content != before) {
-      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended);
+    // A damaged line stands in a part of UTF-8: after a line of UTF-8 (or
+    // the mark), or a damaged line; first in a file without the mark only
+    // where it is no text in the code page.  Where it cannot stand, its
+    // mending is not weighed.
+    const bool textAtTheStart = first && !marked && CodePageText(content, costs);
+    const bool mayBeDamaged = first || utf8 < kNo || damaged < kNo;
+    if (content.size() > kShort || content != before || mayBeDamaged != beforeMayBeDamaged) {
+      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended, mayBeDamaged);
       before = content.size() > kShort ? std::string_view() : content;
+      beforeMayBeDamaged = mayBeDamaged;
     }
     std::uint8_t reading = cost.flags;
     // Where staying and changing cost the same, the line before keeps its
@@ -578,18 +608,14 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     // A damaged line stands in a part of UTF-8: between lines of UTF-8 (or
     // the mark and a line of UTF-8).
     const bool isDamaged = (cost.flags & kDamaged) != 0;
-    std::int64_t toDamaged = utf8;
-    if (first && !marked && isDamaged && CodePageText(content, costs)) toDamaged += 2 * kDamageAtAnEdge;
+    std::int64_t toDamaged = textAtTheStart ? utf8 + 2 * kDamageAtAnEdge : utf8;
     if (damaged < toDamaged) toDamaged = damaged, reading |= kDamagedAfterDamaged;
     first = false;
     // Where the two readings cost the same, the code page's is the likelier
     // by a hair, but for a line alike in both.
     const std::int64_t hair = cost.codePage != 0 || cost.utf8 != 0;
     const std::int64_t utf8Cost = cost.utf8 < kNever ? 2 * static_cast<std::int64_t>(cost.utf8) + hair : kNo;
-    // In a file with the mark a line of UTF-8 throughout reads in UTF-8 (a
-    // program that writes the mark writes UTF-8): only a part that is no
-    // UTF-8 is of the code page.
-    codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage) + (marked && !isDamaged && cost.utf8 < kNever ? kNo : 0);
+    codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage);
     utf8 = isDamaged ? kNo : toUtf8 + utf8Cost;
     damaged = isDamaged ? toDamaged + utf8Cost : kNo;
     const std::int64_t least = std::min({codePage, utf8, damaged});
@@ -604,8 +630,9 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   enum { kInCodePage, kInUtf8, kDamagedUtf8 } state = utf8 < codePage ? kInUtf8 : kInCodePage;
   if (damaged < kNo) {
     const bool cut = last.data() + last.size() == bytes.data() + bytes.size() && EndsInPartOfACharacter(last);
-    if (damaged + (cut || !CodePageText(last, costs) ? 0 : 2 * kDamageAtAnEdge) < std::min(codePage, utf8))
-      state = kDamagedUtf8;
+    // A text in the code page last in a file is no damaged line unless it
+    // is cut in a character.
+    if ((cut || !CodePageText(last, costs)) && damaged < std::min(codePage, utf8)) state = kDamagedUtf8;
   }
   for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) {
     const std::uint8_t was = *reading;

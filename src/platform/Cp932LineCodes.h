@@ -11,19 +11,22 @@
 /// code page's "莉子" is "从q").  A line that is no UTF-8 reads in UTF-8
 /// only as damaged, where one byte replaced, lost or added makes it UTF-8,
 /// at the cost of the damage; a damaged line stands in a part of UTF-8,
-/// after and before lines of UTF-8 (at the file's start without the mark,
-/// or at its end, for a higher cost, unless it is no text in the code page
-/// or a last line cut in a character).  A change of code between two lines
-/// costs a fixed amount, and the file reads as the cheapest sequence of
-/// readings, found in one pass over the lines: a line takes the reading
-/// that is clearly likelier whatever code its neighbours have, and one
-/// about as likely in both codes follows its neighbours (the line before it
-/// where they disagree; the code page's reading where the two cost the
-/// same, but for a line alike in both).  A file starts in the code page, or
-/// in UTF-8 for half a change; after the UTF-8 byte order mark it starts in
-/// UTF-8, and every line of UTF-8 throughout reads in UTF-8.  A line of
-/// ASCII alone, or with a NUL byte, reads alike in any code and tells
-/// nothing.
+/// after and before lines of UTF-8 (at the file's start without the mark
+/// for a higher cost where it is a text in the code page; at its end only
+/// where it is no text in the code page or is cut in a character, so that
+/// a text in the code page alone in its file always reads).  A file is
+/// most often of one code: a change of code between two lines costs as
+/// much as a kanji and a half, and the file reads as the cheapest sequence
+/// of readings, found in one pass over the lines.  So a line among lines of
+/// its own code reads in it unless its reading there is far less likely; a
+/// line alone in its file, or at the seam of a joined file, reads by its
+/// own likelihood; one about as likely in both codes follows its
+/// neighbours (the line before it where they disagree; the code page's
+/// reading where the two cost the same, but for a line alike in both).  A
+/// file starts in the code page, or in UTF-8 for a hair more; after the
+/// UTF-8 byte order mark it starts in UTF-8, and a part of the code page
+/// may follow.  A line of ASCII alone, or with a NUL byte, reads alike in
+/// any code and tells nothing.
 
 #include <array>
 #include <cstddef>
