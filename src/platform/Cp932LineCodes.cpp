@@ -61,9 +61,8 @@ constexpr int kOtherAfterWord = 20;
 constexpr int kHalfChange = 24;
 /// What a damage of one byte of a line of UTF-8 costs, as rare as a line
 /// of the code page between two of UTF-8 (two changes of code); first in a
-/// file without the mark so much more where the line is a text in the code
-/// page.  A text in the code page last in a file is never damaged unless it
-/// is cut in a character: alone in its file it reads in the code page.
+/// file without the mark, or last, so much more where the line is a text
+/// in the code page (and not a last line cut in a character).
 constexpr int kDamage = 24;
 constexpr int kDamageAtAnEdge = 20;
 /// The cost of a reading that cannot be, beyond that of any line.
@@ -431,7 +430,7 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   }
   // Beyond this much more than the UTF-8 reading, the line reads in UTF-8
   // wherever it stands.
-  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + 1);
+  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + 2 * kDamageAtAnEdge + 1);
   return line;
 }
 
@@ -630,9 +629,10 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   enum { kInCodePage, kInUtf8, kDamagedUtf8 } state = utf8 < codePage ? kInUtf8 : kInCodePage;
   if (damaged < kNo) {
     const bool cut = last.data() + last.size() == bytes.data() + bytes.size() && EndsInPartOfACharacter(last);
-    // A text in the code page last in a file is no damaged line unless it
-    // is cut in a character.
-    if ((cut || !CodePageText(last, costs)) && damaged < std::min(codePage, utf8)) state = kDamagedUtf8;
+    // A text in the code page last in a file is damaged for so much more
+    // unless it is cut in a character.
+    if (damaged + (cut || !CodePageText(last, costs) ? 0 : 2 * kDamageAtAnEdge) < std::min(codePage, utf8))
+      state = kDamagedUtf8;
   }
   for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) {
     const std::uint8_t was = *reading;

@@ -11,10 +11,9 @@
 /// code page's "莉子" is "从q").  A line that is no UTF-8 reads in UTF-8
 /// only as damaged, where one byte replaced, lost or added makes it UTF-8,
 /// at the cost of the damage; a damaged line stands in a part of UTF-8,
-/// after and before lines of UTF-8 (at the file's start without the mark
-/// for a higher cost where it is a text in the code page; at its end only
-/// where it is no text in the code page or is cut in a character, so that
-/// a text in the code page alone in its file always reads).  A file is
+/// after and before lines of UTF-8 (at the file's start without the mark,
+/// or at its end, for a higher cost where it is a text in the code page and
+/// is not a last line cut in a character).  A file is
 /// most often of one code: a change of code between two lines costs as
 /// much as a kanji and a half, and the file reads as the cheapest sequence
 /// of readings, found in one pass over the lines.  So a line among lines of

@@ -287,11 +287,7 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
       // A damaged line or a NUL byte costs its own line.
       {"UTF-8 with a byte lost", kana + "\r\n" + damaged + "\r\n" + kana, TextFileCoding::Utf8,
        kana + "\r\n\r\n" + kana, {1}},
-      // Alone in its file a text in the code page reads in it, whatever
-      // UTF-8 damaged it may be; among lines of UTF-8 it is told.
-      {"UTF-8 with a byte replaced alone", "図,洋\x78\x8B風大便器,0,,2,2\r\na", TextFileCoding::CodePage,
-       Cp932ToUtf8("図,洋\x78\x8B風大便器,0,,2,2") + "\r\na", {}},
-      {"UTF-8 with a byte replaced", "図,洋\x78\x8B風大便器,0,,2,2\r\n" + kana, TextFileCoding::Utf8, "\r\n" + kana, {0}},
+      {"UTF-8 with a byte replaced", "図,洋\x78\x8B風大便器,0,,2,2\r\na", TextFileCoding::CodePage, "\r\na", {0}},
       {"UTF-8 cut short after its mark", "\xEF\xBB\xBF" + kana + "\r\n" + kana + "\xE9\x85", TextFileCoding::Utf8,
        kana + "\r\n", {1}},
       {"a NUL byte", cp + "\r\n" + cp + std::string("\r\n\0", 3), TextFileCoding::CodePage, kana + "\r\n" + kana + "\r\n",
@@ -765,4 +761,54 @@ TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
     EXPECT_LE(count, allowed == most.end() ? 0 : allowed->second) << where;
   }
   EXPECT_LE(untold, damages * 2 / 1000) << untold << " of " << damages << " damaged lines read";
+}
+
+// A file is most often of one code: a line of UTF-8 with little beyond
+// ASCII among lines of UTF-8, first in a file of UTF-8 or after a line that
+// reads alike, reads in UTF-8 though the code page reads its bytes as a
+// kanji or two; a part of the code page joined after a part with the mark
+// reads in the code page; a text in the code page alone in its file is
+// never told; and a line as long as a file reads as a line of UTF-8, or
+// damaged is told, whatever its cost.
+TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
+  const std::string sink = "1F,洋風大便器,0,,2,2";
+  const std::string basin = "1F,洗面器,0,,3,3";
+  std::string names;
+  while (names.size() < 420000) names += "洋風大便器,洗面器,三相400V(P4),弁A,";
+  std::string damagedNames = names;
+  damagedNames[damagedNames.find("\xE6\xB4\x8B", 200000)] = 'x';
+  const struct {
+    const char* what;
+    std::string bytes;
+    TextFileCoding coding;
+    std::string text;
+    std::vector<std::size_t> unreadable;
+  } cases[] = {
+      {"an arrow", sink + "\n1F,A→B,0,,2,2\n" + basin, TextFileCoding::Utf8, sink + "\n1F,A→B,0,,2,2\n" + basin, {}},
+      {"a hyphen", sink + "\n1F,AHU‐A,0,,2,2\n" + basin, TextFileCoding::Utf8, sink + "\n1F,AHU‐A,0,,2,2\n" + basin, {}},
+      {"an arrow up", sink + "\nPS↑B\n" + basin, TextFileCoding::Utf8, sink + "\nPS↑B\n" + basin, {}},
+      {"an apostrophe", sink + "\nIt’s\n" + basin, TextFileCoding::Utf8, sink + "\nIt’s\n" + basin, {}},
+      {"two hyphens", sink + "\nA‐B‐C\n" + basin, TextFileCoding::Utf8, sink + "\nA‐B‐C\n" + basin, {}},
+      {"Greek capitals", sink + "\nAΒΟB\n" + basin, TextFileCoding::Utf8, sink + "\nAΒΟB\n" + basin, {}},
+      {"a kanji the code page lacks", sink + "\n从A\n" + basin, TextFileCoding::Utf8, sink + "\n从A\n" + basin, {}},
+      {"a trade name first", "1F,予備S,0,,2,2\n" + basin, TextFileCoding::Utf8, "1F,予備S,0,,2,2\n" + basin, {}},
+      {"lines alike after arrows", "1F,A→B→C,0,,1,1\n1F,20°C,0,,1,1\n1F,m²,0,,1,1\n", TextFileCoding::Utf8,
+       "1F,A→B→C,0,,1,1\n1F,20°C,0,,1,1\n1F,m²,0,,1,1\n", {}},
+      {"a spreadsheet's file", "階,名称,種別,口径,数量,合計\r\n1F,A→B,0,,2,2\r\n1F,AHU‐A,0,,1,1\r\n1F,予備S,0,,1,1\r\n",
+       TextFileCoding::Utf8, "階,名称,種別,口径,数量,合計\n1F,A→B,0,,2,2\n1F,AHU‐A,0,,1,1\n1F,予備S,0,,1,1\n", {}},
+      {"the code page after a part with the mark",
+       "\xEF\xBB\xBF" + sink + "\r\n" + Utf8ToCp932("1F,閾値,0,,2,2\r\n" + basin), TextFileCoding::Mixed,
+       sink + "\n1F,閾値,0,,2,2\n" + basin, {}},
+      {"a text in the code page alone", Utf8ToCp932("1F,A∪ЪB,0,,2,2"), TextFileCoding::CodePage, "1F,A∪ЪB,0,,2,2", {}},
+      {"one long line of UTF-8", names, TextFileCoding::Utf8, names, {}},
+      {"one long line of UTF-8 damaged", damagedNames, TextFileCoding::Neither, "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text;
+    std::vector<std::size_t> unreadable;
+    EXPECT_EQ(DecodeTextFile(c.bytes, text, &unreadable), c.coding);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(unreadable, c.unreadable);
+  }
 }
