@@ -55,8 +55,9 @@ enum class TextFileCoding {
 /// code reads in it unless it is far less likely there; a line as likely
 /// in both codes follows the lines around it ("ﾂｧ" is "§", "ﾃｩ" "é": the
 /// line before where they disagree, the code page in a file of no other);
-/// after the mark the file starts in UTF-8, and a part of the code page
-/// joined after it reads in the code page.  A line that is no
+/// after the mark the file starts in UTF-8 (its first line reads so
+/// wherever it can), and a part of the code page joined after it reads in
+/// the code page.  A line that is no
 /// UTF-8 reads in the code page as `Cp932ToUtf8` reads it (a byte that is
 /// no character kept as it is), unless it is likelier UTF-8 with a byte
 /// replaced, lost or added: then it reads in neither.  Look-alikes that

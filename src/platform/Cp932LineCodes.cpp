@@ -609,12 +609,15 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     const bool isDamaged = (cost.flags & kDamaged) != 0;
     std::int64_t toDamaged = textAtTheStart ? utf8 + 2 * kDamageAtAnEdge : utf8;
     if (damaged < toDamaged) toDamaged = damaged, reading |= kDamagedAfterDamaged;
+    // A file with the mark starts in UTF-8: its first line reads so
+    // wherever it can.
+    const bool startsUtf8 = first && marked && cost.utf8 < kNever && !isDamaged;
     first = false;
     // Where the two readings cost the same, the code page's is the likelier
     // by a hair, but for a line alike in both.
     const std::int64_t hair = cost.codePage != 0 || cost.utf8 != 0;
     const std::int64_t utf8Cost = cost.utf8 < kNever ? 2 * static_cast<std::int64_t>(cost.utf8) + hair : kNo;
-    codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage);
+    codePage = startsUtf8 ? kNo : toCodePage + 2 * static_cast<std::int64_t>(cost.codePage);
     utf8 = isDamaged ? kNo : toUtf8 + utf8Cost;
     damaged = isDamaged ? toDamaged + utf8Cost : kNo;
     const std::int64_t least = std::min({codePage, utf8, damaged});

@@ -23,8 +23,8 @@
 /// neighbours (the line before it where they disagree; the code page's
 /// reading where the two cost the same, but for a line alike in both).  A
 /// file starts in the code page, or in UTF-8 for a hair more; after the
-/// UTF-8 byte order mark it starts in UTF-8, and a part of the code page
-/// may follow.  A line of ASCII alone, or with a NUL byte, reads alike in
+/// UTF-8 byte order mark it starts in UTF-8 (its first line reads so
+/// wherever it can), and a part of the code page may follow.  A line of ASCII alone, or with a NUL byte, reads alike in
 /// any code and tells nothing.
 
 #include <array>

@@ -766,8 +766,9 @@ TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
 // A file is most often of one code: a line of UTF-8 with little beyond
 // ASCII among lines of UTF-8, first in a file of UTF-8 or after a line that
 // reads alike, reads in UTF-8 though the code page reads its bytes as a
-// kanji or two; a part of the code page joined after a part with the mark
-// reads in the code page; a text in the code page alone in its file is
+// kanji or two; a file with the mark starts in UTF-8, and a part of the
+// code page joined after a part with the mark reads in the code page; a
+// text in the code page alone in its file is
 // never told; and a line as long as a file reads as a line of UTF-8, or
 // damaged is told, whatever its cost.
 TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
@@ -796,6 +797,7 @@ TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
        "1F,A→B→C,0,,1,1\n1F,20°C,0,,1,1\n1F,m²,0,,1,1\n", {}},
       {"a spreadsheet's file", "階,名称,種別,口径,数量,合計\r\n1F,A→B,0,,2,2\r\n1F,AHU‐A,0,,1,1\r\n1F,予備S,0,,1,1\r\n",
        TextFileCoding::Utf8, "階,名称,種別,口径,数量,合計\n1F,A→B,0,,2,2\n1F,AHU‐A,0,,1,1\n1F,予備S,0,,1,1\n", {}},
+      {"a line after the mark", "\xEF\xBB\xBF" "1F,。Зa,0,,2,2", TextFileCoding::Utf8, "1F,。Зa,0,,2,2", {}},
       {"the code page after a part with the mark",
        "\xEF\xBB\xBF" + sink + "\r\n" + Utf8ToCp932("1F,閾値,0,,2,2\r\n" + basin), TextFileCoding::Mixed,
        sink + "\n1F,閾値,0,,2,2\n" + basin, {}},
