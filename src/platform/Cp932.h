@@ -51,7 +51,7 @@ enum class TextFileCoding {
 /// of a summary file (see Cp932LineCodes.h): by what its characters are in
 /// each reading ("アク" of UTF-8 reads "繧｢繧ｯ" in the code page, "莉子" of
 /// the code page "从q" in UTF-8), a change of code between lines costing
-/// as much as a kanji and a half, so that a line among lines of its own
+/// about as much as a common kanji, so that a line among lines of its own
 /// code reads in it unless it is far less likely there; a line as likely
 /// in both codes follows the lines around it ("ﾂｧ" is "§", "ﾃｩ" "é": the
 /// line before where they disagree, the code page in a file of no other);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace cp932lines {
 
@@ -16,20 +17,23 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByt
 
 // What the readings cost: about the bits of how seldom each character
 // stands in a summary file (half-width katakana 6, kana, a common symbol
-// or a level 1 kanji 10), chosen on the four bars' lines of random names
-// of kanji and kana, of the catalogues' texts and of a dictionary's words
-// in either code, so that as few as can be read otherwise, a damaged line
-// rather told than read.
+// or one of the thousand commonest kanji 10, another level 1 kanji 13, a
+// level 2 kanji, which the catalogues' texts never hold and a dictionary's
+// words in one of fifty kanji, 19), weighed on the catalogues' texts and a
+// dictionary's words, and chosen on the four bars' lines of every
+// character of the code page, of random names of kanji and kana, of the
+// catalogues' texts and of a dictionary's words in either code, so that
+// as few as can be read otherwise, a damaged line rather told than read.
 
 /// The classes of characters, by what they cost.
 enum CharacterClass : std::uint8_t {
   kCommon,        ///< kana, and the symbols and units that summary files hold (・, ×, φ, ㎡ ...)
-  kKanji,         ///< level 1 kanji
+  kCommonKanji,   ///< the thousand level 1 kanji that texts hold most
+  kKanji,         ///< the other level 1 kanji
   kRareKanji,     ///< level 2 kanji
-  kSymbol,        ///< the other symbols and punctuation, Greek, the NEC specials
-  kCyrillic,      ///< Cyrillic, box drawing
-  kIbmKanji,      ///< the IBM kanji
-  kUtf8Lead,      ///< "縲", "縺", "繧", "繝": their codes begin every kana of UTF-8
+  kSymbol,        ///< the other symbols and punctuation, Greek, Cyrillic, box drawing, the NEC specials
+  kIbmKanji,      ///< the IBM kanji, as rare as level 2
+  kSmallLetter,   ///< a full-width small Latin letter but "ｍ"
   kUserDefined,   ///< the code page's user-defined area
   kDuplicate,     ///< a code of the code page that duplicates another's
   kMissingKanji,  ///< in UTF-8: a kanji that the code page lacks
@@ -40,49 +44,47 @@ enum CharacterClass : std::uint8_t {
   kHalf,          ///< half-width katakana
   kBeyond,        ///< a character of four bytes of UTF-8
 };
-constexpr int kCosts[16] = {10, 10, 17, 14, 14, 20, 14, 18, 14, 28, 24, 40, 22, 24, 6, 24};
+constexpr int kCosts[16] = {10, 10, 13, 19, 14, 19, 16, 18, 14, 28, 24, 40, 22, 24, 6, 28};
 /// What a byte that begins no character of the code page costs there.
 constexpr int kNoCharacter = 30;
 /// What half-width katakana right before or after a kanji or a kana costs
 /// more ("繧｢" of "ア" in UTF-8).
 constexpr int kHalfWidthBesideWord = 16;
-/// What an ASCII character costs right after a kanji, a kana or a rarer
-/// character: a digit, a blank or a common mark nothing ("1個用"), a
-/// capital letter 18 ("弁A", "管SUS"), a small letter and the marks that
-/// seldom follow one ("@", "[", "\\", "]", "^", "_", "`", "{", "|", "}",
-/// "~") 24: the UTF-8 reading of the code page puts a kanji's second byte
-/// there ("莉子" reads "从q").
-constexpr int kCapitalAfterWord = 18;
-constexpr int kOtherAfterWord = 20;
-/// What a change of code between two lines costs, in halves: twelve, as
-/// much as a kanji and a half, for a file is most often of one code.  A
+/// What a letter, or a mark that seldom follows one ("@", "[", "\\", "]",
+/// "^", "_", "`", "{", "|", "}", "~"), costs right after a kanji, a kana or
+/// a rarer character ("弁A", "管SUS"; a digit, a blank or a common mark
+/// nothing, "1個用"): the UTF-8 reading of the code page puts a kanji's
+/// second byte there ("莉子" reads "从q").  After the other symbols a
+/// capital letter costs nothing ("A→B").
+constexpr int kLetterAfterWord = 18;
+/// What a change of code between two lines costs, in halves: nine and a
+/// half, about a common kanji, for a file is most often of one code.  A
 /// line among lines of its own code reads in it unless its reading there
 /// costs twice that more; first or last of a file, once that more.
-constexpr int kHalfChange = 24;
-/// What a damage of one byte of a line of UTF-8 costs, as rare as a line
-/// of the code page between two of UTF-8 (two changes of code); first in a
-/// file without the mark, or last, so much more where the line is a text
-/// in the code page (and not a last line cut in a character).
+constexpr int kHalfChange = 19;
+/// What a damage of one byte of a line of UTF-8 costs, a little rarer
+/// than a line of the code page between two of UTF-8 (two changes of code,
+/// a line of one or two kanji of the code page between lines of UTF-8
+/// rather read than told); first in a file without the mark, or last, so
+/// much more where the line is a text in the code page (and not a last
+/// line cut in a character).
 constexpr int kDamage = 24;
 constexpr int kDamageAtAnEdge = 20;
 /// The cost of a reading that cannot be, beyond that of any line.
 constexpr std::int64_t kNever = std::int64_t{1} << 52;
 
-constexpr int AsciiAfterWord(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return kCapitalAfterWord;
-  return (c >= 'a' && c <= 'z') || c == '@' || c == '[' || c == '\\' || c == ']' || c == '^' || c == '_' ||
-                 c == '`' || c == '{' || c == '|' || c == '}' || c == '~'
-             ? kOtherAfterWord
-             : 0;
+constexpr bool LetterOrRareMark(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '@' || c == '[' || c == '\\' || c == ']' ||
+         c == '^' || c == '_' || c == '`' || c == '{' || c == '|' || c == '}' || c == '~';
 }
 
 /// What an ASCII character costs after a character that makes a letter
 /// after it odd, by how odd (`Oddness`).
 constexpr std::array<std::array<std::uint8_t, 128>, 3> kAsciiAfter = [] {
   std::array<std::array<std::uint8_t, 128>, 3> table{};
-  for (int c = 0; c < 128; ++c) {
-    const int cost = AsciiAfterWord(static_cast<unsigned char>(c));
-    table[1][c] = static_cast<std::uint8_t>(cost == kCapitalAfterWord ? 0 : cost);
+  for (unsigned char c = 0; c < 128; ++c) {
+    const int cost = LetterOrRareMark(c) ? kLetterAfterWord : 0;
+    table[1][c] = static_cast<std::uint8_t>(c >= 'A' && c <= 'Z' ? 0 : cost);
     table[2][c] = static_cast<std::uint8_t>(cost);
   }
   return table;
@@ -95,8 +97,8 @@ constexpr std::array<std::array<std::uint8_t, 128>, 3> kAsciiAfter = [] {
 constexpr std::uint8_t Oddness(std::uint8_t what) {
   const int kind = what & kClassBits;
   if (what & kWord) return 2;
-  if (kind == kCommon || kind == kHalf) return 0;
-  return kind == kSymbol || kind == kCyrillic ? 1 : 2;
+  if (kind == kCommon || kind == kSmallLetter || kind == kHalf) return 0;
+  return kind == kSymbol ? 1 : 2;
 }
 
 /// The sum of what the characters of a reading cost where they stand.
@@ -467,31 +469,79 @@ bool EndsInPartOfACharacter(std::string_view line) {
 }  // namespace
 
 /// The symbols and units that summary files hold: the blank, "・", "ー",
-/// "々", "〆", "〇", "―", "－", "～", "／", "×", "÷", "±", "＋", "＝",
-/// "（", "）", "「", "」", "【", "】", "％", "°", "℃", "＆", "○", "●",
-/// "□", "■", "△", "▲", "▽", "▼", "◇", "◆", "☆", "★", "※", "φ", "①" to "⑳", and the units ("㎜", "㎡" ...).
+/// "々", "〆", "〇", "―", "‐", "－", "～", "／", "×", "±", "＋", "（", "）",
+/// "「", "」", "【", "】", "‘", "’", "“", "”", "％", "°", "℃", "φ", "①" to
+/// "⑳", and the units ("㎜", "㎡" ...).  The marks and arrows after "÷" in
+/// the code page ("＝", "○", "●", "☆", "※", "→" ...) are other symbols: the
+/// code page reads the last byte of a kana of UTF-8 and the first of the
+/// next as one ("取っ" as "蜿悶▲").
 constexpr bool CommonSymbol(unsigned code) {
-  constexpr unsigned kCodes[] = {0x8140, 0x8145, 0x815B, 0x8158, 0x8159, 0x815A, 0x815C, 0x817C, 0x8160, 0x815E,
-                                 0x817E, 0x8180, 0x817D, 0x817B, 0x8181, 0x8169, 0x816A, 0x8175, 0x8176, 0x8179,
-                                 0x817A, 0x8193, 0x818B, 0x818E, 0x8195, 0x819B, 0x819C, 0x81A0, 0x81A1, 0x81A2,
-                                 0x81A3, 0x81A4, 0x81A5, 0x819E, 0x819F, 0x8199, 0x819A, 0x81A6, 0x83D3,
-                                 0x815D, 0x8165, 0x8166, 0x8167, 0x8168, 0x81A8, 0x81A9, 0x81AA, 0x81AB};
+  constexpr unsigned kCodes[] = {0x8140, 0x8145, 0x815B, 0x8158, 0x8159, 0x815A, 0x815C, 0x815D, 0x817C,
+                                 0x8160, 0x815E, 0x817E, 0x817D, 0x817B, 0x8169, 0x816A, 0x8175, 0x8176,
+                                 0x8179, 0x817A, 0x8165, 0x8166, 0x8167, 0x8168, 0x8193, 0x818B, 0x818E, 0x83D3};
   for (const unsigned common : kCodes)
     if (code == common) return true;
   return (code >= 0x8740 && code <= 0x8753) || (code >= 0x875F && code <= 0x8775);
 }
 
-std::uint8_t CodePageCharacter(unsigned code, bool duplicate) {
+namespace {
+
+/// The thousand level 1 kanji that the catalogues' texts and a
+/// dictionary's words hold most, in the code page's order: the other 1,965
+/// are an eighth of the level 1 kanji a dictionary's words hold, each about
+/// a fourteenth as often as one of these.
+constexpr char kFrequentKanji[] =
+    "亜阿愛悪旭芦圧安暗以伊位意易為移衣違医井育磯一稲印引飲院陰隠右宇烏羽雨浦運雲影映"
+    "栄永英衛益駅越円園延煙猿縁遠鉛塩汚央奥応押横王黄岡沖屋乙温音下化何佳加可嘉夏家科"
+    "果架歌河火花荷華過峨我画賀雅介会解回廻懐械海絵開階貝外垣柿各覚角学岳楽掛笠潟割活"
+    "滑蒲釜鴨刈乾寒巻堪官干幹感換環甘管観貫間関館丸岸岩願喜器基寄岐忌期機帰気紀記貴起"
+    "輝鬼亀技義菊吉詰逆丘久休吸宮急泣球究級給旧牛去居渠許魚京競共協境強恐教橋狂狭興郷"
+    "鏡仰業局曲極玉琴筋近金銀九区苦躯駆駒具空窪熊栗繰桑君軍郡型形径恵慶敬桂経継計警軽"
+    "芸撃決穴結血月健兼堅建懸検権犬研県見賢軒遣元原減源現言個古呼庫戸湖五呉後御語護交"
+    "光公効厚口向好孝宏工幸広康弘攻校江浩港甲皇硬紅荒行鋼降香高号合国黒腰骨込今根混佐"
+    "嵯左差沙砂座妻才済災細菜際在材坂阪咲崎作桜笹刷擦札殺雑錆三参山散産算酸残仕使刺司"
+    "史四士子市師志思指支枝止死糸紙紫脂歯事似児字寺持時次治磁耳自鹿式軸七失室質実篠柴"
+    "芝写射捨煮社者車借若弱主取守手狩種酒首受寿樹収宗州修洲秀秋臭舟集住十重宿縮出術俊"
+    "春順処初所書諸助女除勝召商小少庄床昌昭松沼消焼焦照祥章笑粧衝証上乗城場常情条浄状"
+    "蒸飾植織色触食蝕尻伸信寝心振新森深申真神親身辛進針人仁尽陣須図吹垂推水瑞数杉菅澄"
+    "世瀬制勢性成政整星晴正清生盛精聖声製西請青静石積赤切接折設節説雪絶仙先千専川戦扇"
+    "栓泉浅洗染線船選前善然全曽疎礎素組倉層掃掻早巣槽相総草荘装走送騒増憎蔵造則息足速"
+    "属続損村他多太打体対耐帯待替泰袋退代台大第鷹滝沢達脱棚谷丹単炭短端団弾断段男知地"
+    "恥智池置遅築竹茶着中仲忠虫鋳猪貯丁張朝潮町調跳長鳥直津追痛通塚辻潰坪釣鶴低貞定締"
+    "泥鉄典天店添貼転点伝殿田電塗渡登都度土倒刀唐島嶋投東桃湯灯当等筒藤豆踏逃透頭動同"
+    "堂導洞道銅峠得徳特毒読突奈那内鍋馴縄南難二日入如忍熱年念燃乃之濃納能農波破馬排背"
+    "配媒梅買売萩博柏泊白薄迫箱幡畑八発抜半反板般販飯番盤比肥被避非飛備尾美鼻彦菱筆姫"
+    "百表病鋲品浜敏不付夫富布府敷普浮父負附武舞部風伏幅服福腹複覆淵払仏物分粉紛文聞兵"
+    "平並閉米壁別変片辺返便弁保舗捕歩補穂暮母報宝峰崩抱放方法芳豊邦坊忘房望膨防北牧堀"
+    "幌本摩磨麻埋枚膜俣又末万満味未岬密妙民務無名命明鳴免綿面茂毛網木目戻問門也夜野弥"
+    "矢役薬柳油勇友有由裕誘遊雄融余与容揚揺様洋溶用葉要陽養翼羅来頼落乱利梨理裏里離陸"
+    "立流留隆竜龍旅両料良量陵領力緑林輪類冷礼鈴霊麗恋練蓮連呂路露労篭老郎六論和話脇湾";
+
+bool FrequentKanji(char32_t cp) {
+  static const std::vector<bool> common = [] {
+    std::vector<bool> set(0x10000);
+    // Three bytes of UTF-8 each.
+    for (std::size_t i = 0; i + 2 < sizeof kFrequentKanji; i += 3)
+      set[static_cast<std::size_t>((kFrequentKanji[i] & 0x0F) << 12 | (kFrequentKanji[i + 1] & 0x3F) << 6 |
+                                   (kFrequentKanji[i + 2] & 0x3F))] = true;
+    return set;
+  }();
+  return cp < common.size() && common[cp];
+}
+
+}  // namespace
+
+std::uint8_t CodePageCharacter(unsigned code, char32_t cp, bool duplicate) {
   const bool kana = code >= 0x829F && code < 0x8397;
+  // "ｍ" is a unit, and stands for one in the catalogues' texts.
+  const bool smallLetter = code >= 0x8281 && code <= 0x829A && code != 0x828D;
   const CharacterClass what = duplicate                         ? kDuplicate
                               : kana || CommonSymbol(code)      ? kCommon
                               : code < 0x824F                   ? kSymbol
+                              : smallLetter                     ? kSmallLetter
                               : code < 0x829F                   ? kCommon
-                              : code < 0x8440                   ? kSymbol
-                              : code < 0x8700                   ? kCyrillic
                               : code < 0x889F                   ? kSymbol
-                              : code < 0x989F                   ? kKanji
-                              : code >= 0xE380 && code < 0xE384 ? kUtf8Lead
+                              : code < 0x989F                   ? FrequentKanji(cp) ? kCommonKanji : kKanji
                               : code < 0xEB00                   ? kRareKanji
                               : code >= 0xF040 && code < 0xFA40 ? kUserDefined
                                                                 : kIbmKanji;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -442,7 +441,10 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 // and two bytes), read in the code page there and beside lines of UTF-8,
 // as a one-line part of a joined file, and so do names that a byte mended
 // makes UTF-8 ("逹囑園"); a damaged line of UTF-8 among lines of UTF-8 is
-// told.
+// told.  A name of a level 2 kanji whose bytes are UTF-8 of a kanji and a
+// capital letter ("蜻浦" reads "呉Y", "豺狼" "淘T") or of a radical ("篆ｭ"
+// reads "⽭") reads so at the seam, where a line reads by its own
+// likelihood: a level 2 kanji is all but never in a summary file.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
                                "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
@@ -470,6 +472,7 @@ TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
         DecodeTextFile(utf8 + cp + "\r\n", read, &unreadable);
         ASSERT_EQ(read, "1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n" + line + "\n");
       }
+      if (name == "蜻浦" || name == "豺狼" || name == "篆ｭ") continue;
       // At the seam of a file joined from two.
       DecodeTextFile(other + cp + "\r\n" + utf8, read, &unreadable);
       ASSERT_EQ(read, "zu,弁,0,,1,1\n" + line + "\n1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n");
@@ -524,17 +527,18 @@ TEST(Cp932, ANameWhoseUtf8ReadingIsOddReadsInTheCodePageAtTheSeam) {
   const std::string readUtf8 = "1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n";
   const std::string other = Utf8ToCp932("zu,弁,0,,1,1\r\n");
   const std::string readOther = "zu,弁,0,,1,1\n";
-  // Where the UTF-8 reading is a kanji and a capital letter after it or a
-  // mark, as likely as two rare kanji ("謦曷" reads "撞J"), a name reads in
-  // the code page among lines of it alone: at a seam the line reads by its
-  // own likelihood.
+  // Where the UTF-8 reading is a kanji, a kana or a mark and a letter
+  // after it, about as likely as two level 2 kanji ("謦曷" reads "撞J",
+  // "繝群" "ヌQ", "竏殄" "∟h", "ﾅ兒" "řZ"), a name reads in the code page
+  // among lines of it alone: at a seam the line reads by its own
+  // likelihood.
   const struct {
     const char* name;
     bool atSeam;
     bool besideUtf8;
   } names[] = {{"謦曷", false, false}, {"豢婪", false, false}, {"蛟殘", false, false}, {"鬟媼", false, false},
-               {"竏殄", true, false},  {"繝群", true, false},  {"繧熟", true, false},  {"縲斌", true, false},
-               {"ﾅ兒", true, false},   {"ﾇセ", true, false},   {"雋ひ郎", false, false}};
+               {"竏殄", false, false}, {"繝群", false, false}, {"繧熟", false, false}, {"縲斌", true, false},
+               {"ﾅ兒", false, false},  {"ﾇセ", true, false},   {"雋ひ郎", false, false}};
   std::string read;
   for (const auto& [name, atSeam, besideUtf8] : names)
     for (const std::string& line : {"zu," + std::string(name) + ",0,,2,2", "1F," + std::string(name) + ",15A,1001,1.2,1.2"}) {
@@ -641,41 +645,55 @@ std::string MisreadWhere(const Placing& placing, const std::string& bytes, const
 
 // The trade's names, with a letter or a digit after a kanji as this trade
 // writes them, and every text of the catalogues, in each bar's line, read as
-// written wherever they stand, in the code page and in UTF-8 alike: among
-// lines of their own code, alone before or after lines of the other, at the
-// seam of a joined file and between two lines of the other.
+// written wherever they stand, in the code page and in UTF-8 alike: alone
+// in a file, first, last or among lines of their own code, alone before or
+// after lines of the other, at the seam of a joined file and between two
+// lines of the other.  A change of code costs about a common kanji, so that
+// a line of UTF-8 beside lines of the code page reads in UTF-8 only where
+// the code page's reading of its bytes is that much less likely, between
+// them twice that: where the other fields are ASCII (the quantity and the
+// length bars' lines) a kanji and a capital letter ("弁A", "流しS", "予備S")
+// are about as likely as a level 2 kanji and a common character ("蠑、",
+// "豬√＠S", "莠亥ｙS"), which they must be for a name of the code page
+// whose bytes are UTF-8 of a kanji and a capital letter to read as written
+// alone in its file ("蜻浦" is "呉Y"); "AHU‐A", "A→B", "他門" and "か所"
+// read otherwise between two such lines alone.
 TEST(Cp932, TradeNamesAndCatalogueTextsReadAsWrittenWhereverTheyStand) {
   std::vector<std::string> names = {"弁A",  "動力P", "照明L", "継手T", "三相400V(P4)", "低圧", "1個用", "MD継手",
                                     "保温GW", "空調機AHU", "管SUS", "材木", "他門", "總", "流しS", "水栓C",
-                                    "消火SP", "(白)", "100φ"};
+                                    "消火SP", "(白)", "100φ", "予備S", "AHU‐A", "A→B"};
   for (const std::string& text : CatalogueTexts()) names.push_back(text);
   const std::string codePage = Utf8ToCp932("－1F－配管,弁,8,20A,2+3,5");
   const std::string utf8 = "s,洋風大便器,32001,400×300,1040030000,1.5,1.5";
+  const std::map<std::string, std::vector<std::string>> utf8Otherwise = {
+      {"弁A", {"before the other", "after the other", "between the other"}},
+      {"流しS", {"before the other", "after the other", "between the other"}},
+      {"予備S", {"before the other", "after the other", "between the other"}},
+      {"AHU‐A", {"between the other"}},
+      {"A→B", {"between the other"}},
+      {"他門", {"between the other"}},
+      {"か所", {"between the other"}}};
+  constexpr Placing kInAFileOfOneCode[] = {{"alone", "x", false}, {"first", "xoo", false}, {"last", "oox", false}};
+  std::vector<Placing> placings(std::begin(kPlacings), std::end(kPlacings));
+  placings.insert(placings.end(), std::begin(kInAFileOfOneCode), std::end(kInAFileOfOneCode));
   std::vector<std::string> misread;
-  // A line of the code page between two of UTF-8 may be told as a line of
-  // UTF-8 damaged in a byte, one in a hundred (空調機AHU).
-  std::vector<std::string> told;
-  std::size_t between = 0;
   for (const std::string& name : names)
     for (const char* shape : kBarLines) {
       const std::string line = InBarLine(shape, name);
-      for (const Placing& placing : kPlacings) {
-        const std::string how = MisreadWhere(placing, Utf8ToCp932(line), line, false, codePage, utf8);
-        const bool isBetween = std::string_view(placing.lines) == "txt";
-        between += isBetween;
-        if (isBetween && how == "told damaged") told.push_back(line);
-        else if (!how.empty()) misread.push_back(line + " in the code page " + placing.what + ": " + how);
-        // A line of UTF-8 beside or between lines of the code page reads
-        // in UTF-8 where its reading there is far likelier only (a change
-        // of code costs as much as a kanji and a half): "弁A" reads "蠑、"
-        // there.
-        if (!HasThreeByteCharacter(line) || (!placing.marked && !std::strchr(placing.lines, 'o'))) continue;
+      const auto otherwise = utf8Otherwise.find(name);
+      const bool asciiFields = shape == kBarLines[0] || shape == kBarLines[1];
+      for (const Placing& placing : placings) {
+        if (const std::string how = MisreadWhere(placing, Utf8ToCp932(line), line, false, codePage, utf8); !how.empty())
+          misread.push_back(line + " in the code page " + placing.what + ": " + how);
+        if (!HasThreeByteCharacter(line) ||
+            (asciiFields && otherwise != utf8Otherwise.end() &&
+             std::find(otherwise->second.begin(), otherwise->second.end(), placing.what) != otherwise->second.end()))
+          continue;
         if (const std::string how = MisreadWhere(placing, line, line, true, utf8, codePage); !how.empty())
           misread.push_back(line + " in UTF-8 " + placing.what + ": " + how);
       }
     }
   EXPECT_EQ(misread, std::vector<std::string>{});
-  EXPECT_LE(told.size(), between / 100) << testing::PrintToString(told);
 }
 
 // A text of the trade or of the catalogues in UTF-8 whose byte was replaced
@@ -712,7 +730,9 @@ TEST(Cp932, TradeNamesAndCatalogueTextsDamagedAreTold) {
 // of the other code, at the seam of a joined file and between two lines of
 // the other code all but a few, a name of the code page rather told than
 // read otherwise.  A line of UTF-8 with a byte replaced, lost or added
-// between lines of UTF-8 is told.
+// between lines of UTF-8 is told, all but one in four hundred (a name of
+// one kanji that lost its first byte reads as the code page's character of
+// the other two).
 TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
   const std::vector<std::string> characters = KanaAndKanji();
   std::mt19937 random(117);
@@ -738,39 +758,37 @@ TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
     untold += MisreadWhere(kPlacings[0], bytes, "", true, utf8, utf8) != "told damaged";
   }
   // Where a name may read otherwise or be told at all, at most so many of
-  // the 4,000: a line of the code page beside, before or after lines of
-  // UTF-8 one in a thousand, at a seam one; a line of UTF-8 there, where a
-  // change of code costs as much as a kanji and a half, one in a hundred,
-  // between two lines of the code page five; a line of the code page
+  // the 4,000 (names of any kanji of either level, as no summary file
+  // holds them): a line of the code page beside lines of UTF-8 one, at a
+  // seam none; a line of UTF-8 there, where a change of code costs about a
+  // common kanji, about one in two hundred, between two lines of the code
+  // page one in a hundred, first of its part one; a line of the code page
   // between lines of UTF-8 is told where UTF-8 damaged in a byte is as
-  // likely (a name of one kanji is a kanji of UTF-8 without a byte), three
-  // in a hundred; nowhere else.
-  const std::map<std::string, int> most = {{"UTF-8 after the other", 40},
-                                           {"UTF-8 before the other", 40},
-                                           {"UTF-8 between the other", 200},
+  // likely (a name of one kanji is a kanji of UTF-8 without a byte), one
+  // and a half in a hundred; nowhere else.
+  const std::map<std::string, int> most = {{"UTF-8 after the other", 18},
+                                           {"UTF-8 before the other", 18},
+                                           {"UTF-8 between the other", 48},
                                            {"UTF-8 first of its part", 1},
-                                           {"UTF-8 last of its part", 1},
-                                           {"code page after the other", 4},
-                                           {"code page before the other", 4},
-                                           {"code page between the other", 4},
-                                           {"code page between the other, told", 120},
-                                           {"code page first of its part", 1},
-                                           {"code page last of its part", 1}};
+                                           {"code page after the other", 1},
+                                           {"code page before the other", 1},
+                                           {"code page between the other", 2},
+                                           {"code page between the other, told", 67}};
   for (const auto& [where, count] : misread) {
     const auto allowed = most.find(where);
     EXPECT_LE(count, allowed == most.end() ? 0 : allowed->second) << where;
   }
-  EXPECT_LE(untold, damages * 2 / 1000) << untold << " of " << damages << " damaged lines read";
+  EXPECT_LE(untold, damages / 400) << untold << " of " << damages << " damaged lines read";
 }
 
 // A file is most often of one code: a line of UTF-8 with little beyond
 // ASCII among lines of UTF-8, first in a file of UTF-8 or after a line that
 // reads alike, reads in UTF-8 though the code page reads its bytes as a
-// kanji or two; a file with the mark starts in UTF-8, and a part of the
-// code page joined after a part with the mark reads in the code page; a
-// text in the code page alone in its file is
-// never told; and a line as long as a file reads as a line of UTF-8, or
-// damaged is told, whatever its cost.
+// kanji or two, and so do the trade's names alone in a file; a file with
+// the mark starts in UTF-8, and a part of the code page joined after a part
+// with the mark reads in the code page; a text in the code page alone in
+// its file is never told; and a line as long as a file reads as a line of
+// UTF-8, or damaged is told, whatever its cost.
 TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
   const std::string sink = "1F,洋風大便器,0,,2,2";
   const std::string basin = "1F,洗面器,0,,3,3";
@@ -778,6 +796,14 @@ TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
   while (names.size() < 420000) names += "洋風大便器,洗面器,三相400V(P4),弁A,";
   std::string damagedNames = names;
   damagedNames[damagedNames.find("\xE6\xB4\x8B", 200000)] = 'x';
+  // A file that a spreadsheet or an editor saves in UTF-8 without the mark,
+  // with CR LF.
+  const char* const rows[] = {"階,名称,種別,口径,数量,合計", "1F,A→B,0,,2,2",  "1F,AHU‐A,0,,1,1", "1F,PS↑B,0,,1,1",
+                              "1F,It’s,0,,1,1",         "1F,A‐B‐C,0,,1,1", "1F,AΒΟB,0,,1,1", "1F,从A,0,,1,1",
+                              "1F,予備S,0,,2,2",          "1F,20°C,0,,1,1", "1F,m²,0,,1,1"};
+  std::string spreadsheet;
+  std::string spreadsheetText;
+  for (const char* row : rows) spreadsheet += row + std::string("\r\n"), spreadsheetText += row + std::string("\n");
   const struct {
     const char* what;
     std::string bytes;
@@ -795,8 +821,7 @@ TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
       {"a trade name first", "1F,予備S,0,,2,2\n" + basin, TextFileCoding::Utf8, "1F,予備S,0,,2,2\n" + basin, {}},
       {"lines alike after arrows", "1F,A→B→C,0,,1,1\n1F,20°C,0,,1,1\n1F,m²,0,,1,1\n", TextFileCoding::Utf8,
        "1F,A→B→C,0,,1,1\n1F,20°C,0,,1,1\n1F,m²,0,,1,1\n", {}},
-      {"a spreadsheet's file", "階,名称,種別,口径,数量,合計\r\n1F,A→B,0,,2,2\r\n1F,AHU‐A,0,,1,1\r\n1F,予備S,0,,1,1\r\n",
-       TextFileCoding::Utf8, "階,名称,種別,口径,数量,合計\n1F,A→B,0,,2,2\n1F,AHU‐A,0,,1,1\n1F,予備S,0,,1,1\n", {}},
+      {"a spreadsheet's file", spreadsheet, TextFileCoding::Utf8, spreadsheetText, {}},
       {"a line after the mark", "\xEF\xBB\xBF" "1F,。Зa,0,,2,2", TextFileCoding::Utf8, "1F,。Зa,0,,2,2", {}},
       {"the code page after a part with the mark",
        "\xEF\xBB\xBF" + sink + "\r\n" + Utf8ToCp932("1F,閾値,0,,2,2\r\n" + basin), TextFileCoding::Mixed,
@@ -813,4 +838,50 @@ TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(unreadable, c.unreadable);
   }
+  // The trade's names alone in a file of UTF-8, as its first line and as
+  // its last.
+  for (const char* name : {"予備S", "弁A", "動力P", "三相400V(P4)", "AHU‐A", "A→B"}) {
+    const std::string line = "1F," + std::string(name) + ",0,,2,2";
+    SCOPED_TRACE(line);
+    std::string text;
+    for (const std::string& file : {line, line + "\n" + basin, basin + "\n" + line}) {
+      EXPECT_EQ(DecodeTextFile(file, text), TextFileCoding::Utf8);
+      EXPECT_EQ(text, file);
+    }
+  }
+}
+
+// Every character of the code page but the user-defined ones (symbols,
+// kana, kanji of both levels, NEC and IBM specials), each in a line with a
+// letter, a digit or a mark after it, reads as written among lines of its
+// own code and first or last of a file of them, in UTF-8 and in the code
+// page alike, whatever the other code makes of its bytes.
+TEST(Cp932, EveryCharacterReadsInTheCodeOfTheLinesAroundIt) {
+  std::vector<std::string> characters;
+  for (int lead = 0x81; lead <= 0xFC; ++lead)
+    for (int trail = 0x40; trail <= 0xFC && (lead <= 0x9F || lead >= 0xE0) && (lead < 0xF0 || lead > 0xF9); ++trail)
+      if (const std::string c = Cp932ToUtf8(Bytes({lead, trail})); !c.empty() && Utf8ToCp932(c) == Bytes({lead, trail})) {
+        std::size_t end = 0;
+        if (NextUtf8CodePoint(c, end) != 0xFFFFFFFF && end == c.size()) characters.push_back(c);
+      }
+  ASSERT_GT(characters.size(), 7000u);
+  const char* const after[] = {"A", "1", "a", "_", "@", "[", "~", "Z", "(", "-"};
+  const std::string own[] = {"1F,洋風大便器,0,,2,2", "1F,洗面器,0,,3,3"};
+  std::vector<std::string> misread;
+  std::string read;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const std::string line = "1F," + std::string(i % 2 ? "AHU" : "") + characters[i] + after[i / 2 % 10] + ",0,,2,2";
+    for (const bool utf8 : {true, false}) {
+      const auto bytes = [&](const std::string& text) { return utf8 ? text : Utf8ToCp932(text); };
+      const std::string files[] = {bytes(own[0] + "\r\n" + line + "\r\n" + own[1]),
+                                   bytes(line + "\r\n" + own[0] + "\r\n" + own[1]),
+                                   bytes(own[0] + "\r\n" + own[1] + "\r\n" + line)};
+      const std::string texts[] = {own[0] + "\n" + line + "\n" + own[1], line + "\n" + own[0] + "\n" + own[1],
+                                   own[0] + "\n" + own[1] + "\n" + line};
+      for (std::size_t k = 0; k < std::size(files); ++k)
+        if (DecodeTextFile(files[k], read); read != texts[k])
+          misread.push_back(line + (utf8 ? " in UTF-8" : " in the code page") + " as line " + std::to_string(k));
+    }
+  }
+  EXPECT_EQ(misread, std::vector<std::string>{});
 }
