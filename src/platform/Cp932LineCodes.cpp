@@ -19,7 +19,7 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByt
 // stands in a summary file (half-width katakana 6, kana, a common symbol
 // or one of the thousand commonest kanji 10, another level 1 kanji 13, a
 // level 2 kanji, which the catalogues' texts never hold and a dictionary's
-// words in one of fifty kanji, 19), weighed on the catalogues' texts and a
+// words in one of fifty kanji, 18), weighed on the catalogues' texts and a
 // dictionary's words, and chosen on the four bars' lines of every
 // character of the code page, of random names of kanji and kana, of the
 // catalogues' texts and of a dictionary's words in either code, so that
@@ -44,7 +44,7 @@ enum CharacterClass : std::uint8_t {
   kHalf,          ///< half-width katakana
   kBeyond,        ///< a character of four bytes of UTF-8
 };
-constexpr int kCosts[16] = {10, 10, 13, 19, 14, 19, 16, 18, 14, 28, 24, 40, 22, 24, 6, 28};
+constexpr int kCosts[16] = {10, 10, 13, 18, 14, 18, 16, 18, 14, 28, 24, 40, 22, 24, 6, 28};
 /// What a byte that begins no character of the code page costs there.
 constexpr int kNoCharacter = 30;
 /// What half-width katakana right before or after a kanji or a kana costs

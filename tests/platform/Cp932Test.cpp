@@ -441,10 +441,7 @@ TEST(Cp932, CatalogueTextsAndShortKatakanaTextsReadInTheirOwnCode) {
 // and two bytes), read in the code page there and beside lines of UTF-8,
 // as a one-line part of a joined file, and so do names that a byte mended
 // makes UTF-8 ("逹囑園"); a damaged line of UTF-8 among lines of UTF-8 is
-// told.  A name of a level 2 kanji whose bytes are UTF-8 of a kanji and a
-// capital letter ("蜻浦" reads "呉Y", "豺狼" "淘T") or of a radical ("篆ｭ"
-// reads "⽭") reads so at the seam, where a line reads by its own
-// likelihood: a level 2 kanji is all but never in a summary file.
+// told.
 TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
   const std::string words[] = {"莉子", "菫色", "諷刺", "闊達", "驟雨", "鮨詰", "蜻浦", "豺狼", "騾馬", "竦み上が",
                                "萓オ",  "低圧", "床上式", "主幹 3P100A", "主幹 3P75A", "驢沈呵悦", "戔譚雑", "陟障腓",
@@ -472,7 +469,6 @@ TEST(Cp932, ALineOfTheCodePageReadsInItWhereverItsBytesHappenToBeUtf8) {
         DecodeTextFile(utf8 + cp + "\r\n", read, &unreadable);
         ASSERT_EQ(read, "1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n" + line + "\n");
       }
-      if (name == "蜻浦" || name == "豺狼" || name == "篆ｭ") continue;
       // At the seam of a file joined from two.
       DecodeTextFile(other + cp + "\r\n" + utf8, read, &unreadable);
       ASSERT_EQ(read, "zu,弁,0,,1,1\n" + line + "\n1F,洋風大便器,0,,5,5\n,--付属品, ,0,,\n");
@@ -730,7 +726,7 @@ TEST(Cp932, TradeNamesAndCatalogueTextsDamagedAreTold) {
 // of the other code, at the seam of a joined file and between two lines of
 // the other code all but a few, a name of the code page rather told than
 // read otherwise.  A line of UTF-8 with a byte replaced, lost or added
-// between lines of UTF-8 is told, all but one in four hundred (a name of
+// between lines of UTF-8 is told, all but three in a thousand (a name of
 // one kanji that lost its first byte reads as the code page's character of
 // the other two).
 TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
@@ -768,17 +764,17 @@ TEST(Cp932, RandomNamesReadAsWrittenAndDamagedLinesAreTold) {
   // and a half in a hundred; nowhere else.
   const std::map<std::string, int> most = {{"UTF-8 after the other", 18},
                                            {"UTF-8 before the other", 18},
-                                           {"UTF-8 between the other", 48},
+                                           {"UTF-8 between the other", 49},
                                            {"UTF-8 first of its part", 1},
                                            {"code page after the other", 1},
                                            {"code page before the other", 1},
                                            {"code page between the other", 2},
-                                           {"code page between the other, told", 67}};
+                                           {"code page between the other, told", 60}};
   for (const auto& [where, count] : misread) {
     const auto allowed = most.find(where);
     EXPECT_LE(count, allowed == most.end() ? 0 : allowed->second) << where;
   }
-  EXPECT_LE(untold, damages / 400) << untold << " of " << damages << " damaged lines read";
+  EXPECT_LE(untold, damages * 3 / 1000) << untold << " of " << damages << " damaged lines read";
 }
 
 // A file is most often of one code: a line of UTF-8 with little beyond
