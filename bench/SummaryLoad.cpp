@@ -314,6 +314,64 @@ BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii_lines, Repeated("a\n"))->Unit(benc
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, half_width_lines, Repeated("\xB1\n"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, cr_lines, Repeated("\r"))->Unit(benchmark::kMillisecond);
 
+// Distinct short lines of the code page: one kanji and two kanji of every
+// level in turn, and the wiring bar's line with a kanji in turn; lines of
+// one double-byte character of every code; UTF-8 rows each damaged in a
+// byte (replaced, lost or added) alone and between clean rows.
+std::vector<std::string> KanjiInTurn() {
+  std::vector<std::string> kanji;
+  for (int lead = 0x88; lead <= 0xEA; ++lead)
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      if (lead <= 0x9F || lead >= 0xE0)
+        if (const std::string k{static_cast<char>(lead), static_cast<char>(trail)};
+            trail != 0x7F && Cp932ToUtf8(k).size() == 3)
+          kanji.push_back(k);
+  return kanji;
+}
+std::function<std::string()> KanjiLines(int count, const std::string& after) {
+  return [=] {
+    const std::vector<std::string> kanji = KanjiInTurn();
+    std::string bytes;
+    for (std::size_t k = 0;; ++k) {
+      std::string line = "1F,";
+      for (int i = 0; i < count; ++i) line += kanji[(k * 7 + static_cast<std::size_t>(i) * 13) % kanji.size()];
+      line += after + "\r\n";
+      if (bytes.size() + line.size() > kMaxSummaryFileBytes) return bytes;
+      bytes += line;
+    }
+  };
+}
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, one_kanji_lines, KanjiLines(1, ",0,,1,2"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, two_kanji_lines, KanjiLines(2, ",0,,1,2"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, wiring_lines, KanjiLines(1, ",20102,IE1.6mm,4,PF,12.5,12.5"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, double_byte_lines, [] {
+  std::string bytes;
+  for (unsigned code = 0;; code = (code + 1) % 0x7E00) {
+    const char line[] = {static_cast<char>(0x81 + code / 0x100 % 0x7E), static_cast<char>(0x40 + code % 0xBD), '\n'};
+    if (line[1] == '\r' || bytes.size() + 3 > kMaxSummaryFileBytes) return bytes;
+    bytes.append(line, 3);
+  }
+})->Unit(benchmark::kMillisecond);
+std::function<std::string()> DamagedRows(bool betweenClean) {
+  return [=] {
+    std::uint32_t seed = 120;
+    return LargestFile(false, [&](int k) {
+      std::string row = "－1F－配管,洋風大便器" + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
+      if (betweenClean && k % 2) return row;
+      seed = seed * 1103515245 + 12345;
+      const std::size_t at = 3 + seed / 65536 % (row.size() - 3);
+      const char byte = static_cast<char>(0x80 + seed % 0x7F);
+      if (k % 3 == 0) row[at] = byte;
+      else if (k % 3 == 1) row.erase(at, 1);
+      else row.insert(at, 1, byte);
+      return row;
+    });
+  };
+}
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_rows, DamagedRows(false))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_between_clean, DamagedRows(true))->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

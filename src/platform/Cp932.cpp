@@ -446,14 +446,14 @@ const cp932lines::CharacterCosts& CharacterCosts() {
       for (int trail = 0; trail < 256; ++trail)
         if (const int row = LeadRow(static_cast<unsigned char>(lead)); row >= 0 && kCp932Double[row][trail]) {
           const unsigned code = static_cast<unsigned>(lead << 8 | trail);
-          table->codePage[code] = cp932lines::CodePageCharacter(code, tables.tagOfCode[code] != 0);
+          table->codePage[code] = cp932lines::CodePageCharacter(code, kCp932Double[row][trail], tables.tagOfCode[code] != 0);
         }
     for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
       const unsigned code = tables.preferred[CodePageFormOf(cp)];
       if (cp >= 0xFF61 && cp <= 0xFF9F)
         table->unicode[cp] = cp932lines::HalfWidthKatakana();
       else if (code && (cp < 0xE000 || cp > 0xF8FF))
-        table->unicode[cp] = static_cast<std::uint8_t>(cp932lines::CodePageCharacter(code, false) |
+        table->unicode[cp] = static_cast<std::uint8_t>(cp932lines::CodePageCharacter(code, CodePageFormOf(cp), false) |
                                                        (IsLookAlike(cp) ? cp932lines::kLookAlike : 0));
       else
         table->unicode[cp] = cp932lines::MissingCharacter(cp);

@@ -51,10 +51,13 @@ enum class TextFileCoding {
 /// of a summary file (see Cp932LineCodes.h): by what its characters are in
 /// each reading ("アク" of UTF-8 reads "繧｢繧ｯ" in the code page, "莉子" of
 /// the code page "从q" in UTF-8), a change of code between lines costing
-/// as much as a few unlikely characters; a line as likely in both codes
-/// follows the lines around it ("ﾂｧ" is "§", "ﾃｩ" "é": the line before
-/// where they disagree, the code page in a file of no other); after the
-/// mark every line of UTF-8 throughout reads in UTF-8.  A line that is no
+/// about as much as a common kanji, so that a line among lines of its own
+/// code reads in it unless it is far less likely there; a line as likely
+/// in both codes follows the lines around it ("ﾂｧ" is "§", "ﾃｩ" "é": the
+/// line before where they disagree, the code page in a file of no other);
+/// after the mark the file starts in UTF-8 (its first line reads so
+/// wherever it can), and a part of the code page joined after it reads in
+/// the code page.  A line that is no
 /// UTF-8 reads in the code page as `Cp932ToUtf8` reads it (a byte that is
 /// no character kept as it is), unless it is likelier UTF-8 with a byte
 /// replaced, lost or added: then it reads in neither.  Look-alikes that

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace cp932lines {
 
@@ -16,20 +17,23 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByt
 
 // What the readings cost: about the bits of how seldom each character
 // stands in a summary file (half-width katakana 6, kana, a common symbol
-// or a level 1 kanji 10), chosen on the four bars' lines of random names
-// of kanji and kana, of the catalogues' texts and of a dictionary's words
-// in either code, so that as few as can be read otherwise, a damaged line
-// rather told than read.
+// or one of the thousand commonest kanji 10, another level 1 kanji 13, a
+// level 2 kanji, which the catalogues' texts never hold and a dictionary's
+// words in one of fifty kanji, 18), weighed on the catalogues' texts and a
+// dictionary's words, and chosen on the four bars' lines of every
+// character of the code page, of random names of kanji and kana, of the
+// catalogues' texts and of a dictionary's words in either code, so that
+// as few as can be read otherwise, a damaged line rather told than read.
 
 /// The classes of characters, by what they cost.
 enum CharacterClass : std::uint8_t {
   kCommon,        ///< kana, and the symbols and units that summary files hold (・, ×, φ, ㎡ ...)
-  kKanji,         ///< level 1 kanji
+  kCommonKanji,   ///< the thousand level 1 kanji that texts hold most
+  kKanji,         ///< the other level 1 kanji
   kRareKanji,     ///< level 2 kanji
-  kSymbol,        ///< the other symbols and punctuation, Greek, the NEC specials
-  kCyrillic,      ///< Cyrillic, box drawing
-  kIbmKanji,      ///< the IBM kanji
-  kUtf8Lead,      ///< "縲", "縺", "繧", "繝": their codes begin every kana of UTF-8
+  kSymbol,        ///< the other symbols and punctuation, Greek, Cyrillic, box drawing, the NEC specials
+  kIbmKanji,      ///< the IBM kanji, as rare as level 2
+  kSmallLetter,   ///< a full-width small Latin letter but "ｍ"
   kUserDefined,   ///< the code page's user-defined area
   kDuplicate,     ///< a code of the code page that duplicates another's
   kMissingKanji,  ///< in UTF-8: a kanji that the code page lacks
@@ -40,84 +44,95 @@ enum CharacterClass : std::uint8_t {
   kHalf,          ///< half-width katakana
   kBeyond,        ///< a character of four bytes of UTF-8
 };
-constexpr int kCosts[16] = {10, 10, 14, 20, 18, 20, 14, 18, 14, 28, 24, 40, 22, 24, 6, 24};
+constexpr int kCosts[16] = {10, 10, 13, 18, 14, 18, 16, 18, 14, 28, 24, 40, 22, 24, 6, 28};
 /// What a byte that begins no character of the code page costs there.
-constexpr int kNoCharacter = 20;
+constexpr int kNoCharacter = 30;
 /// What half-width katakana right before or after a kanji or a kana costs
 /// more ("繧｢" of "ア" in UTF-8).
 constexpr int kHalfWidthBesideWord = 16;
-/// What an ASCII character costs right after a kanji, a kana or a rarer
-/// character: a digit, a blank or a common mark nothing ("1個用"), a
-/// capital letter 18 ("弁A", "管SUS"), a small letter and the marks that
-/// seldom follow one ("@", "[", "\\", "]", "^", "_", "`", "{", "|", "}",
-/// "~") 24: the UTF-8 reading of the code page puts a kanji's second byte
-/// there ("莉子" reads "从q").
-constexpr int kCapitalAfterWord = 18;
-constexpr int kOtherAfterWord = 24;
-/// What a change of code between two lines costs, in halves: two and a
-/// half.
-constexpr int kHalfChange = 5;
-/// What a damage of one byte of a line of UTF-8 costs; at the file's
-/// start (without the mark) or end, where no line of UTF-8 stands on that
-/// side, so much more, unless the line is no text in the code page or is
-/// a last line cut in a character.
-constexpr int kDamage = 5;
+/// What a letter, or a mark that seldom follows one ("@", "[", "\\", "]",
+/// "^", "_", "`", "{", "|", "}", "~"), costs right after a kanji, a kana or
+/// a rarer character ("弁A", "管SUS"; a digit, a blank or a common mark
+/// nothing, "1個用"): the UTF-8 reading of the code page puts a kanji's
+/// second byte there ("莉子" reads "从q").  After the other symbols a
+/// capital letter costs nothing ("A→B").
+constexpr int kLetterAfterWord = 18;
+/// What a change of code between two lines costs, in halves: nine and a
+/// half, about a common kanji, for a file is most often of one code.  A
+/// line among lines of its own code reads in it unless its reading there
+/// costs twice that more; first or last of a file, once that more.
+constexpr int kHalfChange = 19;
+/// What a damage of one byte of a line of UTF-8 costs, a little rarer
+/// than a line of the code page between two of UTF-8 (two changes of code,
+/// a line of one or two kanji of the code page between lines of UTF-8
+/// rather read than told); first in a file without the mark, or last, so
+/// much more where the line is a text in the code page (and not a last
+/// line cut in a character).
+constexpr int kDamage = 24;
 constexpr int kDamageAtAnEdge = 20;
-/// The cost of a reading that cannot be.
-constexpr int kNever = 1 << 20;
+/// The cost of a reading that cannot be, beyond that of any line.
+constexpr std::int64_t kNever = std::int64_t{1} << 52;
 
-constexpr int AsciiAfterWord(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return kCapitalAfterWord;
-  return (c >= 'a' && c <= 'z') || c == '@' || c == '[' || c == '\\' || c == ']' || c == '^' || c == '_' ||
-                 c == '`' || c == '{' || c == '|' || c == '}' || c == '~'
-             ? kOtherAfterWord
-             : 0;
+constexpr bool LetterOrRareMark(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '@' || c == '[' || c == '\\' || c == ']' ||
+         c == '^' || c == '_' || c == '`' || c == '{' || c == '|' || c == '}' || c == '~';
 }
 
-constexpr std::array<std::uint8_t, 128> kAsciiAfterWord = [] {
-  std::array<std::uint8_t, 128> table{};
-  for (int c = 0; c < 128; ++c) table[c] = static_cast<std::uint8_t>(AsciiAfterWord(static_cast<unsigned char>(c)));
+/// What an ASCII character costs after a character that makes a letter
+/// after it odd, by how odd (`Oddness`).
+constexpr std::array<std::array<std::uint8_t, 128>, 3> kAsciiAfter = [] {
+  std::array<std::array<std::uint8_t, 128>, 3> table{};
+  for (unsigned char c = 0; c < 128; ++c) {
+    const int cost = LetterOrRareMark(c) ? kLetterAfterWord : 0;
+    table[1][c] = static_cast<std::uint8_t>(c >= 'A' && c <= 'Z' ? 0 : cost);
+    table[2][c] = static_cast<std::uint8_t>(cost);
+  }
   return table;
 }();
 
-/// Whether an ASCII letter or mark right after a character of the class
-/// is odd: after any but the common symbols and half-width katakana
-/// ("×G", "ｱﾙﾐA" are not).
-constexpr bool OddBeforeLetter(std::uint8_t what) {
+/// How odd an ASCII letter or mark is right after a character of the
+/// class: not after the common symbols and half-width katakana ("×G",
+/// "ｱﾙﾐA"); after the other symbols a small letter or a rare mark alone
+/// ("A→B", "AΒΟB" are not, "〕k" is); after any other character each.
+constexpr std::uint8_t Oddness(std::uint8_t what) {
   const int kind = what & kClassBits;
-  return (what & kWord) || (kind != kCommon && kind != kHalf);
+  if (what & kWord) return 2;
+  if (kind == kCommon || kind == kSmallLetter || kind == kHalf) return 0;
+  return kind == kSymbol ? 1 : 2;
 }
 
 /// The sum of what the characters of a reading cost where they stand.
 class Weigher {
  public:
   void Ascii(unsigned char c) {
-    if (oddBeforeLetter_) cost_ += kAsciiAfterWord[c];
-    oddBeforeLetter_ = false;
+    cost_ += kAsciiAfter[oddBeforeLetter_][c];
+    oddBeforeLetter_ = 0;
     previous_ = 0;
   }
   void Character(std::uint8_t what) {
     cost_ += kCosts[what & kClassBits];
-    if (((what & kHalfWidth) && (previous_ & kWord)) || ((what & kWord) && (previous_ & kHalfWidth)))
+    if (((what & kHalfWidth) && (previous_ & kCharacter) && !(previous_ & kHalfWidth)) || (!(what & kHalfWidth) && (previous_ & kHalfWidth)))
       cost_ += kHalfWidthBesideWord;
     previous_ = what;
-    oddBeforeLetter_ = OddBeforeLetter(what);
+    oddBeforeLetter_ = Oddness(what);
   }
+  /// An ASCII character after the last character costs nothing more.
+  void Plain() { oddBeforeLetter_ = 0; }
   /// A character of the class that its neighbours do not weigh.
   void Other(CharacterClass what) {
     cost_ += kCosts[what];
     previous_ = kCharacter;
-    oddBeforeLetter_ = true;
+    oddBeforeLetter_ = 2;
   }
   /// A byte that begins no character, costing `cost`.
   void Broken(int cost) {
     cost_ += cost;
     previous_ = kCharacter;
-    oddBeforeLetter_ = false;
+    oddBeforeLetter_ = 0;
   }
-  int Cost() const { return cost_; }
+  std::int64_t Cost() const { return cost_; }
   /// What stood before, as far as the characters after it cost.
-  std::uint16_t State() const { return static_cast<std::uint16_t>(previous_ << 1 | oddBeforeLetter_); }
+  std::uint16_t State() const { return static_cast<std::uint16_t>(previous_ << 2 | oddBeforeLetter_); }
   /// Weighs on after what `before` weighed, from nothing.
   void Continue(const Weigher& before) {
     previous_ = before.previous_;
@@ -125,14 +140,14 @@ class Weigher {
   }
 
  private:
-  int cost_ = 0;
+  std::int64_t cost_ = 0;
   std::uint8_t previous_ = 0;
-  bool oddBeforeLetter_ = false;
+  std::uint8_t oddBeforeLetter_ = 0;
 };
 
 /// The cost of a line's reading in the code page, counted until it
 /// reaches `enough`.
-int CodePageCost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, int enough) {
+std::int64_t CodePageCost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, std::int64_t enough) {
   Weigher weigher;
   for (std::size_t i = 0; i < n;) {
     const unsigned char c = b[i];
@@ -219,6 +234,10 @@ std::size_t WeighUtf8(Weigher& weigher, const unsigned char* b, std::size_t i, s
       const std::uint8_t what = costs.unicode[cp];
       lookAlikes |= (what & kLookAlike) != 0;
       weigher.Character(what);
+      // A letter after it stands where the code page's reading of the
+      // bytes puts a kanji's second byte only after a byte that begins
+      // one there (81-9F): after any other it is no sign of the code page.
+      if ((b[i + length - 1] < 0x81 || b[i + length - 1] > 0x9F)) weigher.Plain();
     }
     i += static_cast<std::size_t>(length);
   }
@@ -229,7 +248,7 @@ std::size_t WeighUtf8(Weigher& weigher, const unsigned char* b, std::size_t i, s
 /// character of UTF-8 (their count, the first and the last; more than
 /// kDamagedBytes, or further apart, are not all counted).
 struct Utf8Reading {
-  int cost = 0;
+  std::int64_t cost = 0;
   std::size_t broken = 0;
   std::size_t firstBroken = 0;
   std::size_t lastBroken = 0;
@@ -282,7 +301,7 @@ class MendedCosts {
     std::uint16_t state;
     std::uint8_t length;
     unsigned char bytes[kMostMended];
-    int cost;
+    std::int64_t cost;
   };
   Entry& At(std::uint16_t state, const unsigned char* bytes, std::size_t length, bool* found) {
     std::uint32_t hash = state * 0x9E3779B1u;
@@ -305,7 +324,7 @@ class MendedCosts {
 /// UTF-8 before `first` to the end of the one after `last` must become
 /// UTF-8 throughout, by a byte mended no further than a character's length
 /// after `first`.
-int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::size_t last,
+std::int64_t DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::size_t last,
                 const CharacterCosts& costs, MendedCosts& mended) {
   std::size_t from = first;
   if (from > 0) {
@@ -326,9 +345,9 @@ int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::s
   if (WeighUtf8(before, b, 0, from, costs, lookAlikes) != from) return kNever;
   Weigher rest;
   WeighUtf8(rest, b, to, next, costs, lookAlikes);
-  const int nextCost = rest.Cost();
+  const std::int64_t nextCost = rest.Cost();
   if (WeighUtf8(rest, b, next, n, costs, lookAlikes) != n) return kNever;
-  const int restCost = rest.Cost() - nextCost;
+  const std::int64_t restCost = rest.Cost() - nextCost;
   const unsigned char* part = b + from;
   // A line of ASCII but for bytes that begin no character is no damaged
   // UTF-8 ("300×150" of the code page is "300", 81 and "~150"): mended, it
@@ -346,7 +365,7 @@ int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::s
   } kRuns[] = {{'0', '0'},   {0x80, 0x8F}, {0x90, 0x9F}, {0xA0, 0xBF}, {0xC2, 0xDF}, {0xE0, 0xE0},
                {0xE1, 0xEC}, {0xED, 0xED}, {0xEE, 0xEF}, {0xF0, 0xF0}, {0xF1, 0xF3}, {0xF4, 0xF4}};
   unsigned char window[kMostMended + 1];
-  int best = kNever;
+  std::int64_t best = kNever;
   const auto weigh = [&](std::size_t length) {
     Weigher weigher;
     weigher.Continue(before);
@@ -385,12 +404,13 @@ int DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::s
 /// The costs of a line's readings: in the code page, and in UTF-8
 /// (throughout or damaged; kNever where it can be neither).
 struct LineCosts {
-  int codePage;
-  int utf8;
+  std::int64_t codePage;
+  std::int64_t utf8;
   std::uint8_t flags;  ///< kDamaged where UTF-8 is damaged, kLookAlikes
 };
 
-LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCosts& costs, MendedCosts& mended) {
+LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCosts& costs, MendedCosts& mended,
+                      bool mayBeDamaged) {
   // Alike in both codes, it tells nothing: the lines around decide.
   if (bool lookAlikes = false; AlikeInBothCodes(b, n, &lookAlikes))
     return LineCosts{0, 0, static_cast<std::uint8_t>(lookAlikes ? kLookAlikes : 0)};
@@ -398,7 +418,8 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   LineCosts line{0, kNever, static_cast<std::uint8_t>(utf8.lookAlikes ? kLookAlikes : 0)};
   if (utf8.broken == 0) {
     line.utf8 = utf8.cost;
-  } else if (const int damaged = utf8.broken <= kDamagedBytes && utf8.lastBroken - utf8.firstBroken <= kDamagedBytes + 1
+  } else if (const std::int64_t damaged = mayBeDamaged && utf8.broken <= kDamagedBytes &&
+                                                  utf8.lastBroken - utf8.firstBroken <= kDamagedBytes + 1
                                      ? DamagedCost(b, n, utf8.firstBroken, utf8.lastBroken, costs, mended)
                                      : kNever;
              damaged < kNever) {
@@ -411,7 +432,7 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   }
   // Beyond this much more than the UTF-8 reading, the line reads in UTF-8
   // wherever it stands.
-  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + kDamageAtAnEdge + 1);
+  line.codePage = CodePageCost(b, n, costs, line.utf8 + kHalfChange + 2 * kDamageAtAnEdge + 1);
   return line;
 }
 
@@ -448,30 +469,79 @@ bool EndsInPartOfACharacter(std::string_view line) {
 }  // namespace
 
 /// The symbols and units that summary files hold: the blank, "・", "ー",
-/// "々", "〆", "〇", "―", "－", "～", "／", "×", "÷", "±", "＋", "＝",
-/// "（", "）", "「", "」", "【", "】", "％", "°", "℃", "＆", "○", "●",
-/// "□", "■", "△", "▲", "▽", "▼", "◇", "◆", "☆", "★", "※", "φ", "①" to "⑳", and the units ("㎜", "㎡" ...).
+/// "々", "〆", "〇", "―", "‐", "－", "～", "／", "×", "±", "＋", "（", "）",
+/// "「", "」", "【", "】", "‘", "’", "“", "”", "％", "°", "℃", "φ", "①" to
+/// "⑳", and the units ("㎜", "㎡" ...).  The marks and arrows after "÷" in
+/// the code page ("＝", "○", "●", "☆", "※", "→" ...) are other symbols: the
+/// code page reads the last byte of a kana of UTF-8 and the first of the
+/// next as one ("取っ" as "蜿悶▲").
 constexpr bool CommonSymbol(unsigned code) {
-  constexpr unsigned kCodes[] = {0x8140, 0x8145, 0x815B, 0x8158, 0x8159, 0x815A, 0x815C, 0x817C, 0x8160, 0x815E,
-                                 0x817E, 0x8180, 0x817D, 0x817B, 0x8181, 0x8169, 0x816A, 0x8175, 0x8176, 0x8179,
-                                 0x817A, 0x8193, 0x818B, 0x818E, 0x8195, 0x819B, 0x819C, 0x81A0, 0x81A1, 0x81A2,
-                                 0x81A3, 0x81A4, 0x81A5, 0x819E, 0x819F, 0x8199, 0x819A, 0x81A6, 0x83D3};
+  constexpr unsigned kCodes[] = {0x8140, 0x8145, 0x815B, 0x8158, 0x8159, 0x815A, 0x815C, 0x815D, 0x817C,
+                                 0x8160, 0x815E, 0x817E, 0x817D, 0x817B, 0x8169, 0x816A, 0x8175, 0x8176,
+                                 0x8179, 0x817A, 0x8165, 0x8166, 0x8167, 0x8168, 0x8193, 0x818B, 0x818E, 0x83D3};
   for (const unsigned common : kCodes)
     if (code == common) return true;
   return (code >= 0x8740 && code <= 0x8753) || (code >= 0x875F && code <= 0x8775);
 }
 
-std::uint8_t CodePageCharacter(unsigned code, bool duplicate) {
+namespace {
+
+/// The thousand level 1 kanji that the catalogues' texts and a
+/// dictionary's words hold most, in the code page's order: the other 1,965
+/// are an eighth of the level 1 kanji a dictionary's words hold, each about
+/// a fourteenth as often as one of these.
+constexpr char kFrequentKanji[] =
+    "亜阿愛悪旭芦圧安暗以伊位意易為移衣違医井育磯一稲印引飲院陰隠右宇烏羽雨浦運雲影映"
+    "栄永英衛益駅越円園延煙猿縁遠鉛塩汚央奥応押横王黄岡沖屋乙温音下化何佳加可嘉夏家科"
+    "果架歌河火花荷華過峨我画賀雅介会解回廻懐械海絵開階貝外垣柿各覚角学岳楽掛笠潟割活"
+    "滑蒲釜鴨刈乾寒巻堪官干幹感換環甘管観貫間関館丸岸岩願喜器基寄岐忌期機帰気紀記貴起"
+    "輝鬼亀技義菊吉詰逆丘久休吸宮急泣球究級給旧牛去居渠許魚京競共協境強恐教橋狂狭興郷"
+    "鏡仰業局曲極玉琴筋近金銀九区苦躯駆駒具空窪熊栗繰桑君軍郡型形径恵慶敬桂経継計警軽"
+    "芸撃決穴結血月健兼堅建懸検権犬研県見賢軒遣元原減源現言個古呼庫戸湖五呉後御語護交"
+    "光公効厚口向好孝宏工幸広康弘攻校江浩港甲皇硬紅荒行鋼降香高号合国黒腰骨込今根混佐"
+    "嵯左差沙砂座妻才済災細菜際在材坂阪咲崎作桜笹刷擦札殺雑錆三参山散産算酸残仕使刺司"
+    "史四士子市師志思指支枝止死糸紙紫脂歯事似児字寺持時次治磁耳自鹿式軸七失室質実篠柴"
+    "芝写射捨煮社者車借若弱主取守手狩種酒首受寿樹収宗州修洲秀秋臭舟集住十重宿縮出術俊"
+    "春順処初所書諸助女除勝召商小少庄床昌昭松沼消焼焦照祥章笑粧衝証上乗城場常情条浄状"
+    "蒸飾植織色触食蝕尻伸信寝心振新森深申真神親身辛進針人仁尽陣須図吹垂推水瑞数杉菅澄"
+    "世瀬制勢性成政整星晴正清生盛精聖声製西請青静石積赤切接折設節説雪絶仙先千専川戦扇"
+    "栓泉浅洗染線船選前善然全曽疎礎素組倉層掃掻早巣槽相総草荘装走送騒増憎蔵造則息足速"
+    "属続損村他多太打体対耐帯待替泰袋退代台大第鷹滝沢達脱棚谷丹単炭短端団弾断段男知地"
+    "恥智池置遅築竹茶着中仲忠虫鋳猪貯丁張朝潮町調跳長鳥直津追痛通塚辻潰坪釣鶴低貞定締"
+    "泥鉄典天店添貼転点伝殿田電塗渡登都度土倒刀唐島嶋投東桃湯灯当等筒藤豆踏逃透頭動同"
+    "堂導洞道銅峠得徳特毒読突奈那内鍋馴縄南難二日入如忍熱年念燃乃之濃納能農波破馬排背"
+    "配媒梅買売萩博柏泊白薄迫箱幡畑八発抜半反板般販飯番盤比肥被避非飛備尾美鼻彦菱筆姫"
+    "百表病鋲品浜敏不付夫富布府敷普浮父負附武舞部風伏幅服福腹複覆淵払仏物分粉紛文聞兵"
+    "平並閉米壁別変片辺返便弁保舗捕歩補穂暮母報宝峰崩抱放方法芳豊邦坊忘房望膨防北牧堀"
+    "幌本摩磨麻埋枚膜俣又末万満味未岬密妙民務無名命明鳴免綿面茂毛網木目戻問門也夜野弥"
+    "矢役薬柳油勇友有由裕誘遊雄融余与容揚揺様洋溶用葉要陽養翼羅来頼落乱利梨理裏里離陸"
+    "立流留隆竜龍旅両料良量陵領力緑林輪類冷礼鈴霊麗恋練蓮連呂路露労篭老郎六論和話脇湾";
+
+bool FrequentKanji(char32_t cp) {
+  static const std::vector<bool> common = [] {
+    std::vector<bool> set(0x10000);
+    // Three bytes of UTF-8 each.
+    for (std::size_t i = 0; i + 2 < sizeof kFrequentKanji; i += 3)
+      set[static_cast<std::size_t>((kFrequentKanji[i] & 0x0F) << 12 | (kFrequentKanji[i + 1] & 0x3F) << 6 |
+                                   (kFrequentKanji[i + 2] & 0x3F))] = true;
+    return set;
+  }();
+  return cp < common.size() && common[cp];
+}
+
+}  // namespace
+
+std::uint8_t CodePageCharacter(unsigned code, char32_t cp, bool duplicate) {
   const bool kana = code >= 0x829F && code < 0x8397;
+  // "ｍ" is a unit, and stands for one in the catalogues' texts.
+  const bool smallLetter = code >= 0x8281 && code <= 0x829A && code != 0x828D;
   const CharacterClass what = duplicate                         ? kDuplicate
                               : kana || CommonSymbol(code)      ? kCommon
                               : code < 0x824F                   ? kSymbol
+                              : smallLetter                     ? kSmallLetter
                               : code < 0x829F                   ? kCommon
-                              : code < 0x8440                   ? kSymbol
-                              : code < 0x8700                   ? kCyrillic
                               : code < 0x889F                   ? kSymbol
-                              : code < 0x989F                   ? kKanji
-                              : code >= 0xE380 && code < 0xE384 ? kUtf8Lead
+                              : code < 0x989F                   ? FrequentKanji(cp) ? kCommonKanji : kKanji
                               : code < 0xEB00                   ? kRareKanji
                               : code >= 0xF040 && code < 0xFA40 ? kUserDefined
                                                                 : kIbmKanji;
@@ -540,13 +610,14 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   // The cheapest sequences of readings so far, the last line read in the
   // code page, in UTF-8, or as UTF-8 damaged; in halves, each cost counted
   // twice.  Only how far apart they are counts.
-  constexpr std::int64_t kNo = std::int64_t{1} << 40;
-  // The mark is a line of UTF-8 before the first.  Without it a file starts
-  // in the code page, in UTF-8 for half a change of code: a line about as
-  // likely in both codes reads in the code page alone in its file, and in
-  // UTF-8 before lines of UTF-8; a damaged line does not start it.
+  constexpr std::int64_t kNo = std::int64_t{1} << 56;
+  // The mark is a line of UTF-8 before the first: the mark tells where
+  // UTF-8 starts, not that no part of the code page follows (a file joined
+  // from two).  Without it a file starts in the code page, in UTF-8 for a
+  // hair more: a line about as likely in both codes reads in the code page
+  // alone in its file, and in UTF-8 before lines of UTF-8.
   std::int64_t codePage = marked ? kHalfChange : 0;
-  std::int64_t utf8 = marked ? 0 : kHalfChange / 2;
+  std::int64_t utf8 = marked ? 0 : 1;
   std::int64_t damaged = kNo;
   bool first = true;
   // The last line read, which may be damaged without UTF-8 after it where
@@ -555,6 +626,7 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   // A short line the same as the line before costs the same (a file of
   // many lines alike weighs one).
   std::string_view before;
+  bool beforeMayBeDamaged = false;
   LineCosts cost{};
   MendedCosts mended;
   constexpr std::size_t kShort = 64;
@@ -563,9 +635,16 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     const std::string_view content = bytes.substr(begin, line.end - begin);
     begin = line.next;
     if (!line.beyondAscii || line.nul) continue;
-    if (content.size() > kShort || content != before) {
-      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended);
+    // A damaged line stands in a part of UTF-8: after a line of UTF-8 (or
+    // the mark), or a damaged line; first in a file without the mark only
+    // where it is no text in the code page.  Where it cannot stand, its
+    // mending is not weighed.
+    const bool textAtTheStart = first && !marked && CodePageText(content, costs);
+    const bool mayBeDamaged = first || utf8 < kNo || damaged < kNo;
+    if (content.size() > kShort || content != before || mayBeDamaged != beforeMayBeDamaged) {
+      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended, mayBeDamaged);
       before = content.size() > kShort ? std::string_view() : content;
+      beforeMayBeDamaged = mayBeDamaged;
     }
     std::uint8_t reading = cost.flags;
     // Where staying and changing cost the same, the line before keeps its
@@ -578,18 +657,17 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     // A damaged line stands in a part of UTF-8: between lines of UTF-8 (or
     // the mark and a line of UTF-8).
     const bool isDamaged = (cost.flags & kDamaged) != 0;
-    std::int64_t toDamaged = utf8;
-    if (first && !marked && isDamaged && CodePageText(content, costs)) toDamaged += 2 * kDamageAtAnEdge;
+    std::int64_t toDamaged = textAtTheStart ? utf8 + 2 * kDamageAtAnEdge : utf8;
     if (damaged < toDamaged) toDamaged = damaged, reading |= kDamagedAfterDamaged;
+    // A file with the mark starts in UTF-8: its first line reads so
+    // wherever it can.
+    const bool startsUtf8 = first && marked && cost.utf8 < kNever && !isDamaged;
     first = false;
     // Where the two readings cost the same, the code page's is the likelier
     // by a hair, but for a line alike in both.
     const std::int64_t hair = cost.codePage != 0 || cost.utf8 != 0;
     const std::int64_t utf8Cost = cost.utf8 < kNever ? 2 * static_cast<std::int64_t>(cost.utf8) + hair : kNo;
-    // In a file with the mark a line of UTF-8 throughout reads in UTF-8 (a
-    // program that writes the mark writes UTF-8): only a part that is no
-    // UTF-8 is of the code page.
-    codePage = toCodePage + 2 * static_cast<std::int64_t>(cost.codePage) + (marked && !isDamaged && cost.utf8 < kNever ? kNo : 0);
+    codePage = startsUtf8 ? kNo : toCodePage + 2 * static_cast<std::int64_t>(cost.codePage);
     utf8 = isDamaged ? kNo : toUtf8 + utf8Cost;
     damaged = isDamaged ? toDamaged + utf8Cost : kNo;
     const std::int64_t least = std::min({codePage, utf8, damaged});
@@ -604,6 +682,8 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
   enum { kInCodePage, kInUtf8, kDamagedUtf8 } state = utf8 < codePage ? kInUtf8 : kInCodePage;
   if (damaged < kNo) {
     const bool cut = last.data() + last.size() == bytes.data() + bytes.size() && EndsInPartOfACharacter(last);
+    // A text in the code page last in a file is damaged for so much more
+    // unless it is cut in a character.
     if (damaged + (cut || !CodePageText(last, costs) ? 0 : 2 * kDamageAtAnEdge) < std::min(codePage, utf8))
       state = kDamagedUtf8;
   }

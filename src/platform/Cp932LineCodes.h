@@ -2,26 +2,30 @@
 /// Which code each line of a text file is read in: code page 932 or UTF-8.
 ///
 /// Each reading of a line costs by how common its characters are in the
-/// texts of a summary file: ASCII nothing; half-width katakana, kana, level
-/// 1 kanji and the common symbols least; level 2 kanji and rarer symbols
-/// more; a byte that is no character, a character that the code page
+/// texts of a summary file: ASCII nothing; half-width katakana, kana, the
+/// thousand commonest kanji and the common symbols least; the other level 1
+/// kanji, the other symbols and full-width small letters more; level 2 and
+/// IBM kanji, a byte that is no character, a character that the code page
 /// lacks, a letter of a script that no such file holds, a control
 /// character and half-width katakana beside a kanji or kana most (the code
-/// page's reading of UTF-8 "アク" is "繧｢繧ｯ", the UTF-8 reading of the
-/// code page's "莉子" is "从q").  A line that is no UTF-8 reads in UTF-8
-/// only as damaged, where one byte replaced, lost or added makes it UTF-8,
-/// at the cost of the damage; a damaged line stands in a part of UTF-8,
-/// after and before lines of UTF-8 (at the file's start without the mark,
-/// or at its end, for a higher cost, unless it is no text in the code page
-/// or a last line cut in a character).  A change of code between two lines
-/// costs a fixed amount, and the file reads as the cheapest sequence of
-/// readings, found in one pass over the lines: a line takes the reading
-/// that is clearly likelier whatever code its neighbours have, and one
-/// about as likely in both codes follows its neighbours (the line before it
-/// where they disagree; the code page's reading where the two cost the
-/// same, but for a line alike in both).  A file starts in the code page, or
-/// in UTF-8 for half a change; after the UTF-8 byte order mark it starts in
-/// UTF-8, and every line of UTF-8 throughout reads in UTF-8.  A line of
+/// page's reading of UTF-8 "アク" is "繧｢繧ｯ", of "取っ" "蜿悶▲", the UTF-8
+/// reading of the code page's "莉子" is "从q").  A line that is no UTF-8
+/// reads in UTF-8 only as damaged, where one byte replaced, lost or added
+/// makes it UTF-8, at the cost of the damage; a damaged line stands in a
+/// part of UTF-8, after and before lines of UTF-8 (at the file's start
+/// without the mark, or at its end, for a higher cost where it is a text in
+/// the code page and is not a last line cut in a character).  A file is
+/// most often of one code: a change of code between two lines costs about
+/// as much as a common kanji, and the file reads as the cheapest sequence
+/// of readings, found in one pass over the lines.  So a line among lines of
+/// its own code reads in it unless its reading there is far less likely; a
+/// line alone in its file, or at the seam of a joined file, reads by its
+/// own likelihood; one about as likely in both codes follows its
+/// neighbours (the line before it where they disagree; the code page's
+/// reading where the two cost the same, but for a line alike in both).  A
+/// file starts in the code page, or in UTF-8 for a hair more; after the
+/// UTF-8 byte order mark it starts in UTF-8 (its first line reads so
+/// wherever it can), and a part of the code page may follow.  A line of
 /// ASCII alone, or with a NUL byte, reads alike in any code and tells
 /// nothing.
 
@@ -52,8 +56,9 @@ struct CharacterCosts {
 };
 
 /// What a character of the code page costs, by its code (lead byte << 8 |
-/// trail byte), a duplicate code (`duplicate`) more.
-std::uint8_t CodePageCharacter(unsigned code, bool duplicate);
+/// trail byte) and its code point `cp`, a duplicate code (`duplicate`)
+/// more.
+std::uint8_t CodePageCharacter(unsigned code, char32_t cp, bool duplicate);
 /// What half-width katakana costs.
 std::uint8_t HalfWidthKatakana();
 /// What a character of UTF-8 that the code page lacks costs.

@@ -468,3 +468,32 @@ TEST(LoadedHeadings, NoRowOfARandomlyDamagedFileCountsUnderAnotherHeading) {
 }
 
 }  // namespace
+
+// A file an editor saves in UTF-8 without the mark, its corners edited by
+// hand, reads as written beside the bar's own file in the code page, so
+// that rows of the same names total once in each bar: the code page reads
+// the bytes of "A→B", "AHU‐A" and "予備S" as other names ("A竊達",
+// "AHU窶植", "莠亥ｙS").
+TEST(LoadedHeadings, RowsOfAFileEditedInUtf8TotalWithTheBarsOwnRowsOfTheirNames) {
+  testsupport::TempDir dir;
+  const Drawing d;
+  for (const Bar& bar : kBars) {
+    SCOPED_TRACE(bar.extension);
+    const auto file = [&](const char* name, const std::vector<std::pair<std::string, std::string>>& rows, bool edited) {
+      const auto line = [&](std::vector<std::string> fields) {
+        if (edited) fields[0] = "1F";
+        return Joined(fields, false) + "\r\n";
+      };
+      std::string text = line(bar.heading(bar.categories[0]));
+      for (const auto& [label, value] : rows) text += line(bar.row(label, value));
+      const auto path = dir / (std::string(name) + "." + bar.extension);
+      testsupport::WriteFileBytes(path, edited ? text : Utf8ToCp932(text));
+      return path;
+    };
+    const Totals totals =
+        bar.load({file("own", {{"A→B", "2"}, {"AHU‐A", "1"}, {"予備S", "5"}}, false),
+                  file("edited", {{"A→B", "3"}, {"AHU‐A", "4"}, {"予備S", "1"}}, true)},
+                 d.Sources());
+    EXPECT_EQ(totals, (Totals{{bar.categories[0], {{"A→B", "5"}, {"AHU‐A", "5"}, {"予備S", "6"}}}}));
+  }
+}

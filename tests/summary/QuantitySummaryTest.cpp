@@ -189,6 +189,27 @@ TEST_F(QuantitySummaryTest, FilesLoadAndTotalBehindTheirNames) {
   EXPECT_FALSE(std::filesystem::exists(dir / "none.ss2"));
 }
 
+// A file an editor saves in UTF-8 without the mark, its corner edited by
+// hand, reads as written, so that its rows total with the bar's own rows
+// of the same names: the code page reads its bytes as other names ("A→B"
+// as "A竊達", "予備S" as "莠亥ｙS").
+TEST_F(QuantitySummaryTest, AFileEditedInUtf8TotalsWithTheBarsOwnRowsOfItsNames) {
+  testsupport::TempDir dir;
+  const auto own = dir / "A-1F.ss2", edited = dir / "A-2F.ss2";
+  testsupport::WriteFileBytes(own, Utf8ToCp932("－1F－配管,A→B,8,20A,2,2\r\n－1F－配管,AHU‐A,9,20A,1,1\r\n"
+                                               "－1F－配管,予備S,7,20A,5,5\r\n"));
+  testsupport::WriteFileBytes(edited, "1F,A→B,8,20A,3,3\r\n1F,AHU‐A,9,20A,4,4\r\n1F,予備S,7,20A,1,1\r\n");
+  QuantitySummary loaded;
+  loaded.ResetTables();
+  ASSERT_EQ(loaded.ReadSummaryFile(own.string(), 0), 1);
+  ASSERT_EQ(loaded.ReadSummaryFile(edited.string(), 0), 1);
+  loaded.TotalLoadedRows(d.Sources(), 2);
+  const SummaryGrid& totals = loaded.Grid(1);
+  std::vector<std::vector<std::string>> rows;
+  for (int r = totals.FixedRows(); r < totals.RowCount(); ++r) rows.push_back({totals.Text(r, 1), totals.Text(r, 4)});
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"予備S", "6"}, {"A→B", "5"}, {"AHU‐A", "5"}}));
+}
+
 TEST_F(QuantitySummaryTest, LinesCutShortAreToldAndNamesAndSizesReadAsTheTextsReadThem) {
   // Each line of a file: the row it loads as (name, size, value), or none.
   // A line of fewer than six fields or one whose quote never closes was
