@@ -8,12 +8,6 @@ namespace cp932lines {
 
 namespace {
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-
-/// The bytes of the word that are 0, each marked by its top bit, and
-/// bytes above the lowest such one that may be marked too.
-constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & (kEveryByte * 0x80); }
-
 // What the readings cost: about the bits of how seldom each character
 // stands in a summary file (half-width katakana 6, kana, a common symbol
 // or a level 1 kanji 10), chosen on the four bars' lines of random names
@@ -268,7 +262,7 @@ bool AlikeInBothCodes(const unsigned char* b, std::size_t n, bool* lookAlikes) {
   return true;
 }
 
-Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts& costs) {
+Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, bool mayBeDamaged) {
   Utf8Reading reading;
   Weigher weigher;
   for (std::size_t i = WeighUtf8(weigher, b, 0, n, costs, reading.lookAlikes); i < n;
@@ -277,8 +271,10 @@ Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts
     reading.lastBroken = i;
     weigher.Broken(0);
     // More such bytes, or further apart, than a damage of one byte
-    // leaves: no UTF-8, whatever the rest.
-    if (reading.broken > kDamagedBytes || i - reading.firstBroken > kDamagedBytes + 1) return reading;
+    // leaves, or any where the line may not be damaged: no UTF-8,
+    // whatever the rest.
+    if (!mayBeDamaged || reading.broken > kDamagedBytes || i - reading.firstBroken > kDamagedBytes + 1)
+      return reading;
   }
   reading.cost = weigher.Cost();
   return reading;
@@ -412,7 +408,7 @@ LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCost
   // Alike in both codes, it tells nothing: the lines around decide.
   if (bool lookAlikes = false; AlikeInBothCodes(b, n, &lookAlikes))
     return LineCosts{0, 0, static_cast<std::uint8_t>(lookAlikes ? kLookAlikes : 0)};
-  const Utf8Reading utf8 = Utf8Cost(b, n, costs);
+  const Utf8Reading utf8 = Utf8Cost(b, n, costs, mayBeDamaged);
   LineCosts line{0, kNever, static_cast<std::uint8_t>(utf8.lookAlikes ? kLookAlikes : 0)};
   if (utf8.broken == 0) {
     line.utf8 = utf8.cost;
@@ -519,40 +515,6 @@ std::uint8_t MissingCharacter(char32_t cp) {
   return static_cast<std::uint8_t>(kCharacter | (LatinLetter(cp) ? kLatin : kMissing));
 }
 
-Line LineAt(std::string_view bytes, std::size_t begin) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  // The end of a short line byte by byte, of a longer one eight bytes at
-  // a time: the lowest byte marked is the first LF or CR (a mark above it
-  // may be false).
-  std::size_t end = begin;
-  for (const std::size_t shortEnd = std::min(n, begin + 4); end < shortEnd; ++end)
-    if (b[end] == '\n' || b[end] == '\r') goto found;
-  for (std::uint64_t word; end + 8 <= n; end += 8) {
-    std::memcpy(&word, b + end, 8);
-    if (const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'))) {
-      end += static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-      goto found;
-    }
-  }
-  while (end < n && b[end] != '\n' && b[end] != '\r') ++end;
-found:
-  std::uint64_t all = 0;
-  bool nul = false;
-  std::size_t i = begin;
-  for (std::uint64_t word; i + 8 <= end; i += 8) {
-    std::memcpy(&word, b + i, 8);
-    all |= word;
-    nul |= ZeroBytes(word) != 0;
-  }
-  for (; i < end; ++i) {
-    all |= b[i];
-    nul |= b[i] == 0;
-  }
-  const std::size_t next = end == n ? n : b[end] == '\r' && end + 1 < n && b[end + 1] == '\n' ? end + 2 : end + 1;
-  return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nul};
-}
-
 void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& costs,
                      std::vector<std::uint8_t>& readings) {
   readings.clear();
@@ -591,7 +553,9 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     // mending is not weighed.
     const bool textAtTheStart = first && !marked && CodePageText(content, costs);
     const bool mayBeDamaged = first || utf8 < kNo || damaged < kNo;
-    if (content.size() > kShort || content != before || mayBeDamaged != beforeMayBeDamaged) {
+    // (Lines in turn differ most often in their last byte.)
+    if (content.size() > kShort || content.size() != before.size() || content.back() != before.back() ||
+        content != before || mayBeDamaged != beforeMayBeDamaged) {
       cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended, mayBeDamaged);
       before = content.size() > kShort ? std::string_view() : content;
       beforeMayBeDamaged = mayBeDamaged;

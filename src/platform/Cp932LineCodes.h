@@ -28,8 +28,10 @@
 /// any code and tells nothing.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +76,46 @@ struct Line {
   bool beyondAscii;
   bool nul;
 };
-Line LineAt(std::string_view bytes, std::size_t begin);
+
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+/// The bytes of the word that are 0, each marked by its top bit, and
+/// bytes above the lowest such one that may be marked too.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & (kEveryByte * 0x80); }
+
+inline Line LineAt(std::string_view bytes, std::size_t begin) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  // Eight bytes at a time, up to the first LF or CR (the lowest byte
+  // marked: a mark above it may be false), whether a byte is beyond ASCII
+  // or a NUL before it (a false mark of a NUL stands above a true one).
+  std::uint64_t all = 0;
+  std::uint64_t nuls = 0;
+  std::size_t end = begin;
+  for (std::uint64_t word;; end += 8) {
+    if (end + 8 > n) {
+      for (; end < n && b[end] != '\n' && b[end] != '\r'; ++end) {
+        all |= b[end];
+        nuls |= b[end] == 0;
+      }
+      break;
+    }
+    std::memcpy(&word, b + end, 8);
+    const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'));
+    if (ends == 0) {
+      all |= word;
+      nuls |= ZeroBytes(word);
+      continue;
+    }
+    const int before = std::countr_zero(ends) & ~7;
+    const std::uint64_t inLine = (std::uint64_t{1} << before) - 1;
+    all |= word & inLine;
+    nuls |= ZeroBytes(word) & inLine;
+    end += static_cast<std::size_t>(before / 8);
+    break;
+  }
+  const std::size_t next = end == n ? n : b[end] == '\r' && end + 1 < n && b[end + 1] == '\n' ? end + 2 : end + 1;
+  return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nuls != 0};
+}
 
 /// Decides the reading of each line of `bytes` (after the mark, `marked`
 /// where the file had it) that holds a byte beyond ASCII and no NUL, in
