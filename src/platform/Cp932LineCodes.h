@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ inline constexpr std::uint8_t kHalfWidth = 0x20;  ///< half-width katakana
 inline constexpr std::uint8_t kLookAlike = 0x40;  ///< read as the code page's form of it
 inline constexpr std::uint8_t kCharacter = 0x80;
 
+struct MendingTables;
+
 /// The costs of the characters of each reading.
 struct CharacterCosts {
   /// Of a double-byte character of the code page by its code (lead byte
@@ -53,7 +56,16 @@ struct CharacterCosts {
   /// Of a character of UTF-8 of the Basic Multilingual Plane by its code
   /// point (ASCII aside).
   std::array<std::uint8_t, 0x10000> unicode{};
+  /// What the mending of a line damaged in a byte looks up, derived from
+  /// `unicode` by `DeriveMending` once it is filled.
+  std::shared_ptr<const MendingTables> mending;
 };
+
+/// Derives `costs.mending` from the costs of the characters of UTF-8.
+void DeriveMending(CharacterCosts& costs);
+
+/// The costs that `DecodeTextFile` weighs the lines by.
+const CharacterCosts& DecodingCosts();
 
 /// What a character of the code page costs, by its code (lead byte << 8 |
 /// trail byte), a duplicate code (`duplicate`) more.
@@ -117,10 +129,23 @@ inline Line LineAt(std::string_view bytes, std::size_t begin) {
   return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nuls != 0};
 }
 
+/// How the cost of a line as UTF-8 damaged in a byte is found: each
+/// character that a byte mended may make looked up by the tables of
+/// `CharacterCosts::mending` (without them as kEachByte), or, slower by
+/// far, each byte that can mend it weighed at each place.  Both find the
+/// same.
+enum class Mending : std::uint8_t { kTables, kEachByte };
+
 /// Decides the reading of each line of `bytes` (after the mark, `marked`
 /// where the file had it) that holds a byte beyond ASCII and no NUL, in
 /// the order of the lines, into `readings` (its memory is reused).
 void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& costs,
-                     std::vector<std::uint8_t>& readings);
+                     std::vector<std::uint8_t>& readings, Mending mending = Mending::kTables);
+
+/// The cost of a line (without its end) read as UTF-8 damaged in a byte,
+/// as `DecideLineCodes` weighs it: the damage's own and that of the
+/// cheapest line of UTF-8 throughout that one byte replaced, lost or added
+/// makes; -1 where the line is UTF-8, or none does.
+std::int64_t DamagedLineCost(std::string_view line, const CharacterCosts& costs, Mending mending);
 
 }  // namespace cp932lines
