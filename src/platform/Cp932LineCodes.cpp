@@ -302,7 +302,12 @@ constexpr std::size_t kMostMended = 24;
 
 /// The cheapest cost of the characters around a damage that one byte
 /// mended makes UTF-8, by what stood before them and their bytes: a file
-/// of many lines damaged alike weighs each once.
+/// of many lines damaged alike weighs each once.  It keeps 64 at first,
+/// four times as many each time it missed bytes that it had missed before
+/// (as one in eight of them tells) as often as it keeps, up to 8,192 (320
+/// KiB): a file of lines of one double-byte character each, of every code
+/// in turn, weighs each code once, and one whose damages differ each from
+/// each keeps to the 64.
 class MendedCosts {
  public:
   /// The cost found for the bytes after a character of `before`'s state,
@@ -316,10 +321,21 @@ class MendedCosts {
   Entry& At(std::uint16_t state, const unsigned char* bytes, std::size_t length, bool* found) {
     std::uint32_t hash = state * 0x9E3779B1u;
     for (std::size_t i = 0; i < length; ++i) hash = (hash ^ bytes[i]) * 0x01000193u;
-    Entry& entry = entries_[hash % entries_.size()];
-    *found = entry.length == length && entry.state == state && std::memcmp(entry.bytes, bytes, length) == 0 &&
-             length > 0;
-    return entry;
+    if (entries_.empty()) entries_.resize(64);
+    Entry* entry = &entries_[hash % entries_.size()];
+    *found = entry->length == length && entry->state == state &&
+             std::memcmp(entry->bytes, bytes, length) == 0 && length > 0;
+    if (!*found && hash % 8 == 0 && entries_.size() < kMostEntries) {
+      if (missed_.empty()) missed_.resize(1024);
+      if (std::uint32_t& before = missed_[hash / 8 % missed_.size()]; before == hash) ++missedAgain_;
+      else before = hash;
+      if (8 * missedAgain_ > entries_.size()) {
+        entries_.assign(entries_.size() * 4, Entry{});
+        missedAgain_ = 0;
+        entry = &entries_[hash % entries_.size()];
+      }
+    }
+    return *entry;
   }
 
   /// What the characters of a set of readings (`MendingTables`), their
@@ -344,7 +360,10 @@ class MendedCosts {
   }
 
  private:
-  std::array<Entry, 64> entries_{};
+  static constexpr std::size_t kMostEntries = 8192;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> missed_;
+  std::size_t missedAgain_ = 0;
   std::vector<Characters> characters_;
 };
 
