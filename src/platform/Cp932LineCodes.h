@@ -97,33 +97,44 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByt
 inline Line LineAt(std::string_view bytes, std::size_t begin) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
-  // Eight bytes at a time, up to the first LF or CR (the lowest byte
-  // marked: a mark above it may be false), whether a byte is beyond ASCII
-  // or a NUL before it (a false mark of a NUL stands above a true one).
   std::uint64_t all = 0;
   std::uint64_t nuls = 0;
+  // A line of up to three bytes byte by byte, so that the next one is
+  // looked for before these bytes are weighed; a longer one in one pass
+  // eight bytes at a time up to the first LF or CR (the lowest byte
+  // marked: a mark above it may be false), and whether a byte before it is
+  // beyond ASCII or a NUL (a false mark of a NUL stands above a true one).
   std::size_t end = begin;
-  for (std::uint64_t word;; end += 8) {
-    if (end + 8 > n) {
-      for (; end < n && b[end] != '\n' && b[end] != '\r'; ++end) {
-        all |= b[end];
-        nuls |= b[end] == 0;
+  while (end < n && end < begin + 4 && b[end] != '\n' && b[end] != '\r') ++end;
+  if (end < n && end < begin + 4) {
+    for (std::size_t i = begin; i < end; ++i) {
+      all |= b[i];
+      nuls |= b[i] == 0;
+    }
+  } else {
+    end = begin;
+    for (std::uint64_t word;; end += 8) {
+      if (end + 8 > n) {
+        for (; end < n && b[end] != '\n' && b[end] != '\r'; ++end) {
+          all |= b[end];
+          nuls |= b[end] == 0;
+        }
+        break;
       }
+      std::memcpy(&word, b + end, 8);
+      const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'));
+      if (ends == 0) {
+        all |= word;
+        nuls |= ZeroBytes(word);
+        continue;
+      }
+      const int before = std::countr_zero(ends) & ~7;
+      const std::uint64_t inLine = (std::uint64_t{1} << before) - 1;
+      all |= word & inLine;
+      nuls |= ZeroBytes(word) & inLine;
+      end += static_cast<std::size_t>(before / 8);
       break;
     }
-    std::memcpy(&word, b + end, 8);
-    const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'));
-    if (ends == 0) {
-      all |= word;
-      nuls |= ZeroBytes(word);
-      continue;
-    }
-    const int before = std::countr_zero(ends) & ~7;
-    const std::uint64_t inLine = (std::uint64_t{1} << before) - 1;
-    all |= word & inLine;
-    nuls |= ZeroBytes(word) & inLine;
-    end += static_cast<std::size_t>(before / 8);
-    break;
   }
   const std::size_t next = end == n ? n : b[end] == '\r' && end + 1 < n && b[end + 1] == '\n' ? end + 2 : end + 1;
   return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nuls != 0};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -157,5 +158,31 @@ TEST(Cp932LineCodes, FilesReadTheSameWhicheverWayADamageIsWeighed) {
     cp932lines::DecideLineCodes(bytes, marked, costs, byTables, Mending::kTables);
     cp932lines::DecideLineCodes(bytes, marked, costs, byEachByte, Mending::kEachByte);
     ASSERT_EQ(byTables, byEachByte) << testing::PrintToString(bytes);
+  }
+}
+
+// Lines are found eight bytes at a time past their first bytes: on random
+// texts of line ends (LF, CR, CR LF), NULs, bytes beyond ASCII and ASCII,
+// of every length around the eight, each line ends, the next begins, and
+// it holds a byte beyond ASCII or a NUL where a byte by byte look says so.
+TEST(Cp932LineCodes, LinesEndWhereAByteByByteLookEndsThem) {
+  std::mt19937 random(7);
+  const char kinds[] = {'\n', '\r', '\0', 'a', '\x80', '\xE3', '1'};
+  for (int text = 0; text < 5000; ++text) {
+    std::string bytes;
+    for (std::size_t length = random() % 40; bytes.size() < length;)
+      bytes.push_back(random() % 3 ? 'x' : kinds[random() % std::size(kinds)]);
+    for (std::size_t begin = 0; begin < bytes.size();) {
+      std::size_t end = begin;
+      while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+      const std::string_view line = std::string_view(bytes).substr(begin, end - begin);
+      const std::size_t next = end + (end < bytes.size()) + (bytes.compare(end, 2, "\r\n") == 0);
+      const cp932lines::Line found = cp932lines::LineAt(bytes, begin);
+      ASSERT_EQ(found.end, end) << testing::PrintToString(bytes) << " from " << begin;
+      ASSERT_EQ(found.next, next);
+      ASSERT_EQ(found.beyondAscii, std::any_of(line.begin(), line.end(), [](char c) { return c & 0x80; }));
+      ASSERT_EQ(found.nul, line.find('\0') != std::string_view::npos);
+      begin = next;
+    }
   }
 }
