@@ -240,6 +240,9 @@ using FileOf = std::function<std::string(std::size_t size)>;
 void Decode(benchmark::State& state, const std::string& bytes) {
   std::string read;
   std::vector<std::size_t> unreadable;
+  // Once before it is timed: the memory that the text and the readings of
+  // a file of 64 MiB take is touched the first time at a cost of its own.
+  DecodeTextFile(bytes, read, &unreadable);
   for (auto _ : state) {
     DecodeTextFile(bytes, read, &unreadable);
     benchmark::DoNotOptimize(read.data());
