@@ -268,13 +268,18 @@ struct Utf8Reading {
 /// "é"): the line reads alike in both codes.  `lookAlikes` tells whether
 /// one is a look-alike ("¢", "£", "¦", "¬").
 bool AlikeInBothCodes(const unsigned char* b, std::size_t n, bool* lookAlikes) {
-  *lookAlikes = false;
+  // (Told at the end: kept in memory, each byte would wait for the last.)
+  bool any = false;
   for (std::size_t i = 0; i < n; ++i) {
     if (b[i] < 0x80) continue;
-    if (b[i] < 0xC2 || b[i] > 0xDF || i + 1 == n || b[i + 1] < 0xA1 || b[i + 1] > 0xBF) return false;
-    *lookAlikes |= b[i] == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xA6 || b[i + 1] == 0xAC);
+    if (b[i] < 0xC2 || b[i] > 0xDF || i + 1 == n || b[i + 1] < 0xA1 || b[i + 1] > 0xBF) {
+      *lookAlikes = any;
+      return false;
+    }
+    any |= b[i] == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xA6 || b[i + 1] == 0xAC);
     ++i;
   }
+  *lookAlikes = any;
   return true;
 }
 
