@@ -823,6 +823,20 @@ bool EndsInPartOfACharacter(std::string_view line) {
   return false;
 }
 
+/// Whether two lines are the same: their last bytes first, where lines in
+/// turn differ most often, and a short line by its first and last eight
+/// bytes.
+bool SameLine(std::string_view line, std::string_view other) {
+  if (line.size() != other.size() || line.empty() || line.back() != other.back()) return false;
+  if (line.size() < 8) return line == other;
+  std::uint64_t words[4];
+  std::memcpy(&words[0], line.data(), 8);
+  std::memcpy(&words[1], other.data(), 8);
+  std::memcpy(&words[2], line.data() + line.size() - 8, 8);
+  std::memcpy(&words[3], other.data() + other.size() - 8, 8);
+  return words[0] == words[1] && words[2] == words[3] && (line.size() <= 16 || line == other);
+}
+
 }  // namespace
 
 void DeriveMending(CharacterCosts& costs) {
@@ -1023,9 +1037,7 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     // mending is not weighed.
     const bool textAtTheStart = first && !marked && CodePageText(content, costs);
     const bool mayBeDamaged = first || utf8 < kNo || damaged < kNo;
-    // (Lines in turn differ most often in their last byte.)
-    if (content.size() > kShort || content.size() != before.size() || content.back() != before.back() ||
-        content != before || mayBeDamaged != beforeMayBeDamaged) {
+    if (content.size() > kShort || !SameLine(content, before) || mayBeDamaged != beforeMayBeDamaged) {
       cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended, mayBeDamaged, mending);
       before = content.size() > kShort ? std::string_view() : content;
       beforeMayBeDamaged = mayBeDamaged;
