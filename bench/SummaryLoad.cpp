@@ -7,8 +7,10 @@
 // under a tenth of a second, and grow with the rows near linearly: the
 // totals group the rows by their keys, where looping over every label,
 // size and row made minutes of 3,000 rows.  Deciding the code of each line
-// of a file of 4 MiB, whatever its lines, costs no more than twice the
-// decoding of rows in the code page.  A
+// of a file of 4 MiB costs no more than twice the decoding of rows in the
+// code page for lines of either code, short or long, and eight times for
+// lines of one double-byte character or damaged in a byte, and grows with
+// the file's size alone up to 64 MiB.  A
 // file of about 4 MiB whose every line ends in a quote that opens a field
 // and never closes it (a stray quote of a hand edit or a broken export)
 // loads in no more than a few times the same lines without their quotes:
@@ -152,12 +154,14 @@ BENCHMARK(BM_LoadWiringFile)->Arg(300)->Arg(1000)->Arg(3000)->ArgName("rows")->U
 /// The bytes of as many of the lines (each ended by CR LF, the heading's
 /// first) as the largest summary file that 読込 reads holds: in the code
 /// page, or as they are.
-std::string LargestFile(bool codePage, const std::function<std::string(int k)>& line, const std::string& heading = "") {
+std::string LargestFile(bool codePage, const std::function<std::string(int k)>& line, const std::string& heading = "",
+                        std::size_t size = kMaxSummaryFileBytes) {
   const auto written = [&](const std::string& text) { return codePage ? Utf8ToCp932(text + "\r\n") : text + "\r\n"; };
   std::string bytes = heading.empty() ? std::string() : written(heading);
+  bytes.reserve(size);
   for (int k = 0;; ++k) {
     const std::string next = written(line(k));
-    if (bytes.size() + next.size() > kMaxSummaryFileBytes) return bytes;
+    if (bytes.size() + next.size() > size) return bytes;
     bytes += next;
   }
 }
@@ -254,12 +258,15 @@ void BM_CollectQuantityTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectQuantityTexts)->Arg(3000)->Arg(10000)->ArgName("texts")->Unit(benchmark::kMillisecond);
 
-/// Deciding the code of each line of a file of about 4 MiB
-/// (kMaxSummaryFileBytes), and decoding it.
-void BM_DecodeSummaryText(benchmark::State& state, const std::function<std::string()>& file) {
-  const std::string bytes = file();
+/// The bytes of a file of at most `size` bytes.
+using FileOf = std::function<std::string(std::size_t size)>;
+
+void Decode(benchmark::State& state, const std::string& bytes) {
   std::string read;
   std::vector<std::size_t> unreadable;
+  // Once before it is timed: the memory that the text and the readings of
+  // a file of 64 MiB take is touched the first time at a cost of its own.
+  DecodeTextFile(bytes, read, &unreadable);
   for (auto _ : state) {
     DecodeTextFile(bytes, read, &unreadable);
     benchmark::DoNotOptimize(read.data());
@@ -267,25 +274,39 @@ void BM_DecodeSummaryText(benchmark::State& state, const std::function<std::stri
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-/// A length file's rows, as many as kMaxSummaryFileBytes holds: written in
-/// the code page, or in UTF-8 without its mark (`codePage` false), or each
-/// other row in the code page (`alternating`).
-std::function<std::string()> Rows(const std::string& names, bool codePage, bool alternating = false) {
-  return [=] {
+/// Deciding the code of each line of a file of about 4 MiB
+/// (kMaxSummaryFileBytes), and decoding it.
+void BM_DecodeSummaryText(benchmark::State& state, const FileOf& file) { Decode(state, file(kMaxSummaryFileBytes)); }
+
+/// The same of a file of so many MiB as the argument: the time grows with
+/// the size alone, whatever the lines.
+void BM_DecodeLargerText(benchmark::State& state, const FileOf& file) {
+  Decode(state, file(static_cast<std::size_t>(state.range(0)) << 20));
+}
+
+/// A length file's rows: written in the code page, or in UTF-8 without its
+/// mark (`codePage` false), or each other row in the code page
+/// (`alternating`).
+FileOf Rows(const std::string& names, bool codePage, bool alternating = false) {
+  return [=](std::size_t size) {
     bool next = codePage;
-    return LargestFile(false, [&](int k) {
-      const std::string row = names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
-      next = alternating ? !next : codePage;
-      return next ? Utf8ToCp932(row) : row;
-    });
+    return LargestFile(
+        false,
+        [&](int k) {
+          const std::string row = names + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
+          next = alternating ? !next : codePage;
+          return next ? Utf8ToCp932(row) : row;
+        },
+        "", size);
   };
 }
 
-/// `line` over and over up to kMaxSummaryFileBytes, then `last`.
-std::function<std::string()> Repeated(const std::string& line, const std::string& last = "") {
-  return [=] {
+/// `line` over and over, then `last`.
+FileOf Repeated(const std::string& line, const std::string& last = "") {
+  return [=](std::size_t size) {
     std::string bytes;
-    while (bytes.size() + line.size() + last.size() <= kMaxSummaryFileBytes) bytes += line;
+    bytes.reserve(size);
+    while (bytes.size() + line.size() + last.size() <= size) bytes += line;
     return bytes + last;
   };
 }
@@ -293,7 +314,8 @@ std::function<std::string()> Repeated(const std::string& line, const std::string
 // Rows of a length file in the code page, in UTF-8, in ASCII alone (the
 // names in letters), and in the two codes line by line: none may take
 // longer than twice the code page's.
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, codepage, Rows("－1F－配管,洋風大便器", true))->Unit(benchmark::kMillisecond);
+const FileOf kCodePageRows = Rows("－1F－配管,洋風大便器", true);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, codepage, kCodePageRows)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, utf8, Rows("－1F－配管,洋風大便器", false))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, ascii, Rows("-1F-Piping,Toilet", false))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, alternating, Rows("－1F－配管,洋風大便器", true, true))
@@ -305,8 +327,8 @@ BENCHMARK_CAPTURE(BM_DecodeSummaryText, alike_chain, Repeated("1F,\xC2\xA7,8,20A
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, alike_line, Repeated("\xC2\xA7"))->Unit(benchmark::kMillisecond);
 // Lines each of which may be UTF-8 damaged in a byte ("弁" without its
 // last byte), each a little other than the one before.
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_lines, [] {
-  return LargestFile(false, [](int k) { return "1F,\xE5\xBC" + std::to_string(k) + ",8,20A"; });
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_lines, [](std::size_t size) {
+  return LargestFile(false, [](int k) { return "1F,\xE5\xBC" + std::to_string(k) + ",8,20A"; }, "", size);
 })->Unit(benchmark::kMillisecond);
 // Two million lines of one byte each: ASCII, half-width katakana, and no
 // byte but the line's end (a CR alone).
@@ -315,9 +337,13 @@ BENCHMARK_CAPTURE(BM_DecodeSummaryText, half_width_lines, Repeated("\xB1\n"))->U
 BENCHMARK_CAPTURE(BM_DecodeSummaryText, cr_lines, Repeated("\r"))->Unit(benchmark::kMillisecond);
 
 // Distinct short lines of the code page: one kanji and two kanji of every
-// level in turn, and the wiring bar's line with a kanji in turn; lines of
-// one double-byte character of every code; UTF-8 rows each damaged in a
-// byte (replaced, lost or added) alone and between clean rows.
+// level in turn, the wiring bar's line with a kanji in turn, and 40 short
+// names of the trade in turn; lines of one double-byte character of every
+// code; UTF-8 rows each damaged in a byte (replaced, lost or added) alone
+// and between clean rows, and lines of UTF-8 of three kanji in turn whose
+// second lost its last byte or two.  Each may cost up to twice the code
+// page's rows (the short lines of the code page) or eight times (the
+// others), and grows with the file's size alone.
 std::vector<std::string> KanjiInTurn() {
   std::vector<std::string> kanji;
   for (int lead = 0x88; lead <= 0xEA; ++lead)
@@ -328,49 +354,89 @@ std::vector<std::string> KanjiInTurn() {
           kanji.push_back(k);
   return kanji;
 }
-std::function<std::string()> KanjiLines(int count, const std::string& after) {
-  return [=] {
+/// Lines of `count` kanji in turn, after "1F," and before `after`, in the
+/// code page; in UTF-8, the second kanji cut short (`cut`), each line of a
+/// file of 4 MiB other than every other.
+FileOf KanjiLines(int count, const std::string& after, bool cut = false) {
+  return [=](std::size_t size) {
     const std::vector<std::string> kanji = KanjiInTurn();
     std::string bytes;
+    bytes.reserve(size);
     for (std::size_t k = 0;; ++k) {
       std::string line = "1F,";
-      for (int i = 0; i < count; ++i) line += kanji[(k * 7 + static_cast<std::size_t>(i) * 13) % kanji.size()];
+      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const std::string& one = kanji[(k * 7 + i * (13 + k / kanji.size())) % kanji.size()];
+        line += !cut ? one : i != 1 ? Cp932ToUtf8(one) : Cp932ToUtf8(one).substr(0, 1 + k % 2);
+      }
       line += after + "\r\n";
-      if (bytes.size() + line.size() > kMaxSummaryFileBytes) return bytes;
+      if (bytes.size() + line.size() > size) return bytes;
       bytes += line;
     }
   };
 }
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, one_kanji_lines, KanjiLines(1, ",0,,1,2"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, two_kanji_lines, KanjiLines(2, ",0,,1,2"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, wiring_lines, KanjiLines(1, ",20102,IE1.6mm,4,PF,12.5,12.5"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, double_byte_lines, [] {
+const FileOf kOneKanjiLines = KanjiLines(1, ",0,,1,2");
+const FileOf kTwoKanjiLines = KanjiLines(2, ",0,,1,2");
+const FileOf kWiringLines = KanjiLines(1, ",20102,IE1.6mm,4,PF,12.5,12.5");
+const FileOf kNameLines = [](std::size_t size) {
+  static const char* const kNames[] = {"弁",   "弁A",  "動力", "動力P", "照明", "照明L", "継手", "継手T",
+                                       "低圧", "高圧", "材木", "他門",  "總",   "流しS", "水栓", "水栓C",
+                                       "消火", "消火SP", "保温", "保温GW", "空調", "換気", "排水", "給水",
+                                       "給湯", "通気", "冷媒", "雨水",  "汚水", "雑排",  "電灯", "電話",
+                                       "弱電", "幹線", "接地", "盤",    "管",   "鋼管",  "銅管", "継手S"};
+  return LargestFile(true, [](int k) { return std::string("1F,") + kNames[k % 40] + ",0,,1,2"; }, "", size);
+};
+const FileOf kDoubleByteLines = [](std::size_t size) {
   std::string bytes;
+  bytes.reserve(size);
   for (unsigned code = 0;; code = (code + 1) % 0x7E00) {
     const char line[] = {static_cast<char>(0x81 + code / 0x100 % 0x7E), static_cast<char>(0x40 + code % 0xBD), '\n'};
-    if (line[1] == '\r' || bytes.size() + 3 > kMaxSummaryFileBytes) return bytes;
+    if (line[1] == '\r' || bytes.size() + 3 > size) return bytes;
     bytes.append(line, 3);
   }
-})->Unit(benchmark::kMillisecond);
-std::function<std::string()> DamagedRows(bool betweenClean) {
-  return [=] {
+};
+FileOf DamagedRows(bool betweenClean) {
+  return [=](std::size_t size) {
     std::uint32_t seed = 120;
-    return LargestFile(false, [&](int k) {
-      std::string row = "－1F－配管,洋風大便器" + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
-      if (betweenClean && k % 2) return row;
-      seed = seed * 1103515245 + 12345;
-      const std::size_t at = 3 + seed / 65536 % (row.size() - 3);
-      const char byte = static_cast<char>(0x80 + seed % 0x7F);
-      if (k % 3 == 0) row[at] = byte;
-      else if (k % 3 == 1) row.erase(at, 1);
-      else row.insert(at, 1, byte);
-      return row;
-    });
+    return LargestFile(
+        false,
+        [&](int k) {
+          std::string row = "－1F－配管,洋風大便器" + std::to_string(k) + ",S" + std::to_string(k) + ",1001,13.5,13.5";
+          if (betweenClean && k % 2) return row;
+          seed = seed * 1103515245 + 12345;
+          const std::size_t at = 3 + seed / 65536 % (row.size() - 3);
+          const char byte = static_cast<char>(0x80 + seed % 0x7F);
+          if (k % 3 == 0) row[at] = byte;
+          else if (k % 3 == 1) row.erase(at, 1);
+          else row.insert(at, 1, byte);
+          return row;
+        },
+        "", size);
   };
 }
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_rows, DamagedRows(false))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_between_clean, DamagedRows(true))->Unit(benchmark::kMillisecond);
+const FileOf kDamagedRows = DamagedRows(false);
+const FileOf kDamagedBetweenClean = DamagedRows(true);
+const FileOf kCutKanjiLines = KanjiLines(3, ",0,,1,2", true);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, one_kanji_lines, kOneKanjiLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, two_kanji_lines, kTwoKanjiLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, wiring_lines, kWiringLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, name_lines, kNameLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, double_byte_lines, kDoubleByteLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_rows, kDamagedRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, damaged_between_clean, kDamagedBetweenClean)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeSummaryText, cut_kanji_lines, kCutKanjiLines)->Unit(benchmark::kMillisecond);
+
+// The same from 1 to 64 MiB.
+#define DECODE_LARGER(name, file) \
+  BENCHMARK_CAPTURE(BM_DecodeLargerText, name, file)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->ArgName("MiB")->Unit(benchmark::kMillisecond)
+DECODE_LARGER(codepage, kCodePageRows);
+DECODE_LARGER(one_kanji_lines, kOneKanjiLines);
+DECODE_LARGER(two_kanji_lines, kTwoKanjiLines);
+DECODE_LARGER(wiring_lines, kWiringLines);
+DECODE_LARGER(name_lines, kNameLines);
+DECODE_LARGER(double_byte_lines, kDoubleByteLines);
+DECODE_LARGER(damaged_rows, kDamagedRows);
+DECODE_LARGER(damaged_between_clean, kDamagedBetweenClean);
+DECODE_LARGER(cut_kanji_lines, kCutKanjiLines);
 
 }  // namespace
 

@@ -458,6 +458,7 @@ const cp932lines::CharacterCosts& CharacterCosts() {
       else
         table->unicode[cp] = cp932lines::MissingCharacter(cp);
     }
+    cp932lines::DeriveMending(*table);
     return table;
   }();
   return *costs;
@@ -478,6 +479,8 @@ void AppendUtf8Line(std::string& text, std::string_view line, bool lookAlikes) {
 }
 
 }  // namespace
+
+const cp932lines::CharacterCosts& cp932lines::DecodingCosts() { return ::CharacterCosts(); }
 
 std::string WithCodePageForms(std::string_view utf8) {
   std::string text;

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace cp932lines {
 
 namespace {
-
-constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-
-/// The bytes of the word that are 0, each marked by its top bit, and
-/// bytes above the lowest such one that may be marked too.
-constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & (kEveryByte * 0x80); }
 
 // What the readings cost: about the bits of how seldom each character
 // stands in a summary file (half-width katakana 6, kana, a common symbol
@@ -213,6 +208,31 @@ inline int Utf8CharacterAt(const unsigned char* b, std::size_t i, std::size_t n,
 /// A Latin letter that the code page lacks (é, ř).
 constexpr bool LatinLetter(char32_t cp) { return cp >= 0xC0 && cp < 0x250; }
 
+/// Weighs a character of UTF-8, `cp` its code point (0x10000 for any of
+/// four bytes) and `last` its last byte, and returns what it is (0 for
+/// ASCII or one of four bytes).  It weighs as what `costs.unicode` says of
+/// `cp`, and as its last byte's group (80, 81-8F, 90-9F, A0-BF) says: the
+/// tables of the mending take every character of one reading and one
+/// group as one.
+inline std::uint8_t WeighUtf8Character(Weigher& weigher, const CharacterCosts& costs, char32_t cp,
+                                       unsigned char last) {
+  if (cp < 0x80) {
+    weigher.Ascii(static_cast<unsigned char>(cp));
+    return 0;
+  }
+  if (cp >= 0x10000) {
+    weigher.Other(kBeyond);
+    return 0;
+  }
+  const std::uint8_t what = costs.unicode[cp];
+  weigher.Character(what);
+  // A letter after it stands where the code page's reading of the bytes
+  // puts a kanji's second byte only after a byte that begins one there
+  // (81-9F): after any other it is no sign of the code page.
+  if (last < 0x81 || last > 0x9F) weigher.Plain();
+  return what;
+}
+
 /// Weighs the characters of UTF-8 of `b` from `i` to `n` until a byte
 /// that begins none, and returns where it stopped.  `lookAlikes` tells
 /// whether one was a look-alike.
@@ -228,17 +248,7 @@ std::size_t WeighUtf8(Weigher& weigher, const unsigned char* b, std::size_t i, s
     char32_t cp = 0;
     const int length = Utf8CharacterAt(b, i, n, &cp);
     if (length == 0) return i;
-    if (length == 4) {
-      weigher.Other(kBeyond);
-    } else {
-      const std::uint8_t what = costs.unicode[cp];
-      lookAlikes |= (what & kLookAlike) != 0;
-      weigher.Character(what);
-      // A letter after it stands where the code page's reading of the
-      // bytes puts a kanji's second byte only after a byte that begins
-      // one there (81-9F): after any other it is no sign of the code page.
-      if ((b[i + length - 1] < 0x81 || b[i + length - 1] > 0x9F)) weigher.Plain();
-    }
+    lookAlikes |= (WeighUtf8Character(weigher, costs, cp, b[i + length - 1]) & kLookAlike) != 0;
     i += static_cast<std::size_t>(length);
   }
   return n;
@@ -260,17 +270,22 @@ struct Utf8Reading {
 /// "é"): the line reads alike in both codes.  `lookAlikes` tells whether
 /// one is a look-alike ("¢", "£", "¦", "¬").
 bool AlikeInBothCodes(const unsigned char* b, std::size_t n, bool* lookAlikes) {
-  *lookAlikes = false;
+  // (Told at the end: kept in memory, each byte would wait for the last.)
+  bool any = false;
   for (std::size_t i = 0; i < n; ++i) {
     if (b[i] < 0x80) continue;
-    if (b[i] < 0xC2 || b[i] > 0xDF || i + 1 == n || b[i + 1] < 0xA1 || b[i + 1] > 0xBF) return false;
-    *lookAlikes |= b[i] == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xA6 || b[i + 1] == 0xAC);
+    if (b[i] < 0xC2 || b[i] > 0xDF || i + 1 == n || b[i + 1] < 0xA1 || b[i + 1] > 0xBF) {
+      *lookAlikes = any;
+      return false;
+    }
+    any |= b[i] == 0xC2 && (b[i + 1] == 0xA2 || b[i + 1] == 0xA3 || b[i + 1] == 0xA6 || b[i + 1] == 0xAC);
     ++i;
   }
+  *lookAlikes = any;
   return true;
 }
 
-Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts& costs) {
+Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts& costs, bool mayBeDamaged) {
   Utf8Reading reading;
   Weigher weigher;
   for (std::size_t i = WeighUtf8(weigher, b, 0, n, costs, reading.lookAlikes); i < n;
@@ -279,8 +294,10 @@ Utf8Reading Utf8Cost(const unsigned char* b, std::size_t n, const CharacterCosts
     reading.lastBroken = i;
     weigher.Broken(0);
     // More such bytes, or further apart, than a damage of one byte
-    // leaves: no UTF-8, whatever the rest.
-    if (reading.broken > kDamagedBytes || i - reading.firstBroken > kDamagedBytes + 1) return reading;
+    // leaves, or any where the line may not be damaged: no UTF-8,
+    // whatever the rest.
+    if (!mayBeDamaged || reading.broken > kDamagedBytes || i - reading.firstBroken > kDamagedBytes + 1)
+      return reading;
   }
   reading.cost = weigher.Cost();
   return reading;
@@ -292,7 +309,12 @@ constexpr std::size_t kMostMended = 24;
 
 /// The cheapest cost of the characters around a damage that one byte
 /// mended makes UTF-8, by what stood before them and their bytes: a file
-/// of many lines damaged alike weighs each once.
+/// of many lines damaged alike weighs each once.  It keeps 64 at first,
+/// four times as many each time it missed bytes that it had missed before
+/// (as one in eight of them tells) as often as it keeps, up to 8,192 (320
+/// KiB): a file of lines of one double-byte character each, of every code
+/// in turn, weighs each code once, and one whose damages differ each from
+/// each keeps to the 64.
 class MendedCosts {
  public:
   /// The cost found for the bytes after a character of `before`'s state,
@@ -306,15 +328,383 @@ class MendedCosts {
   Entry& At(std::uint16_t state, const unsigned char* bytes, std::size_t length, bool* found) {
     std::uint32_t hash = state * 0x9E3779B1u;
     for (std::size_t i = 0; i < length; ++i) hash = (hash ^ bytes[i]) * 0x01000193u;
-    Entry& entry = entries_[hash % entries_.size()];
-    *found = entry.length == length && entry.state == state && std::memcmp(entry.bytes, bytes, length) == 0 &&
-             length > 0;
+    if (entries_.empty()) entries_.resize(64);
+    Entry* entry = &entries_[hash % entries_.size()];
+    *found = entry->length == length && entry->state == state &&
+             std::memcmp(entry->bytes, bytes, length) == 0 && length > 0;
+    if (!*found && hash % 8 == 0 && entries_.size() < kMostEntries) {
+      if (missed_.empty()) missed_.resize(1024);
+      if (std::uint32_t& before = missed_[hash / 8 % missed_.size()]; before == hash) ++missedAgain_;
+      else before = hash;
+      if (8 * missedAgain_ > entries_.size()) {
+        entries_.assign(entries_.size() * 4, Entry{});
+        missedAgain_ = 0;
+        entry = &entries_[hash % entries_.size()];
+      }
+    }
+    return *entry;
+  }
+
+  /// What the characters of a set of readings (`MendingTables`), their
+  /// last byte `last`, cost after a weigher of a class: the least for each
+  /// class they leave it in (`count` of them; kNoClass where more than it
+  /// keeps).
+  struct Characters {
+    std::uint64_t set;
+    unsigned char last;
+    std::uint8_t before;
+    std::uint8_t count;
+    std::uint8_t after[8];
+    std::int64_t cost[8];
+  };
+  /// The costs found for a set, or where to put them (`found` false).
+  Characters& CharactersAt(std::uint64_t set, unsigned char last, std::uint8_t before, bool* found) {
+    if (characters_.empty()) characters_.resize(512);
+    const std::uint64_t hash = (set ^ (std::uint64_t{last} << 8 | before) * 0x9E3779B97F4A7C15u) * 0x9E3779B97F4A7C15u;
+    Characters& entry = characters_[hash >> 55];
+    *found = entry.set == set && entry.last == last && entry.before == before;
     return entry;
   }
 
  private:
-  std::array<Entry, 64> entries_{};
+  static constexpr std::size_t kMostEntries = 8192;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> missed_;
+  std::size_t missedAgain_ = 0;
+  std::vector<Characters> characters_;
 };
+
+/// The bytes that a byte mended can be, in runs whose every byte makes the
+/// same bytes around UTF-8 or not: ASCII as "0", which costs nothing after
+/// any character, and every byte of UTF-8 beyond it.
+constexpr struct {
+  unsigned char first, last;
+} kMendingRuns[] = {{'0', '0'},   {0x80, 0x8F}, {0x90, 0x9F}, {0xA0, 0xBF}, {0xC2, 0xDF}, {0xE0, 0xE0},
+                    {0xE1, 0xEC}, {0xED, 0xED}, {0xEE, 0xEF}, {0xF0, 0xF0}, {0xF1, 0xF3}, {0xF4, 0xF4}};
+
+/// The cheapest cost, weighed after `before`, of the `size` bytes of
+/// `part` made UTF-8 throughout by one byte lost, added or replaced at a
+/// place up to `lastPlace`; kNever where none does (or, unless
+/// `beyondAscii`, none leaves a byte beyond ASCII).  Each byte that can
+/// mend them is weighed with them at each place.
+std::int64_t MendedByEachByte(const unsigned char* part, std::size_t size, std::size_t lastPlace,
+                              const Weigher& before, bool beyondAscii, const CharacterCosts& costs) {
+  unsigned char window[kMostMended + 1];
+  std::int64_t best = kNever;
+  bool lookAlikes = false;
+  const auto weigh = [&](std::size_t length) {
+    Weigher weigher;
+    weigher.Continue(before);
+    if (WeighUtf8(weigher, window, 0, length, costs, lookAlikes) != length) return false;
+    if (beyondAscii || std::any_of(window, window + length, [](unsigned char c) { return c >= 0x80; }))
+      best = std::min(best, weigher.Cost());
+    return true;
+  };
+  for (std::size_t at = 0; at <= std::min(size, lastPlace); ++at) {
+    if (at < size) {
+      // Added: the byte at `at`.
+      std::memcpy(window, part, at);
+      std::memcpy(window + at, part + at + 1, size - at - 1);
+      weigh(size - 1);
+    }
+    for (const auto& run : kMendingRuns)
+      for (int replaced = 0; replaced < 2 - (at == size); ++replaced) {
+        // Lost before `at`, or replaced at `at`: each byte of the run
+        // where its first makes the bytes UTF-8.
+        const std::size_t length = replaced ? size : size + 1;
+        std::memcpy(window, part, at);
+        std::memcpy(window + at + 1, part + at + replaced, size - at - replaced);
+        for (unsigned byte = run.first; byte <= run.last; ++byte) {
+          window[at] = static_cast<unsigned char>(byte);
+          if (!weigh(length)) break;
+        }
+      }
+  }
+  return best;
+}
+
+/// Whether the second byte of a character of UTF-8 may follow its first
+/// (E0 A0-BF, ED 80-9F, F0 90-BF, F4 80-8F; any other 80-BF).
+constexpr bool SecondByteFits(unsigned char first, unsigned char second) {
+  return first == 0xE0 ? second >= 0xA0 : first == 0xED ? second < 0xA0 : first == 0xF0 ? second >= 0x90
+                                                                          : first == 0xF4 ? second < 0x90
+                                                                                          : true;
+}
+
+}  // namespace
+
+/// The readings of the characters of UTF-8 that a byte mended may make, in
+/// sets of up to 64, a bit each: a character's reading is what
+/// `CharacterCosts::unicode` says of it, and a byte that continues a
+/// character counts by its group (80, 81-8F, 90-9F, A0-BF) where it is the
+/// character's last.
+struct MendingTables {
+  /// A character of each reading, by its bit.
+  std::array<char32_t, 64> characters{};
+  /// The byte mended the last of its character: by the character's code
+  /// point >> 6 and the byte's group (of groups that weigh alike, the
+  /// first).
+  std::array<std::array<std::uint64_t, 4>, 0x400> last{};
+  /// The middle of three: by the low four bits of the first byte and the
+  /// low six of the last, and the byte's group.
+  std::array<std::array<std::array<std::uint64_t, 4>, 64>, 16> middle{};
+  /// The first of two (C2-DF): by the low six bits of the second.
+  std::array<std::uint64_t, 64> firstOfTwo{};
+  /// The first of three (E0-EF, where the second may follow it): by the
+  /// low six bits of the second and of the third.
+  std::array<std::uint64_t, 0x1000> firstOfThree{};
+  /// The class of each state of a weigher (by `Weigher::State`) that
+  /// weighing UTF-8 reaches, kNoClass for any other: weighers in states of
+  /// a class weigh each character alike and after it stand in states of
+  /// one class.
+  std::array<std::uint8_t, 0x10000> classes{};
+  /// A weigher in each class.
+  std::vector<Weigher> inClass;
+};
+
+namespace {
+
+constexpr std::uint8_t kNoClass = 0xFF;
+
+/// The group of a byte that continues a character of UTF-8, and the first
+/// byte of each group.
+constexpr int ContinuationGroup(unsigned char c) { return c == 0x80 ? 0 : c < 0x90 ? 1 : c < 0xA0 ? 2 : 3; }
+constexpr unsigned char kGroupFirst[4] = {0x80, 0x81, 0x90, 0xA0};
+
+/// The groups of the bytes that may follow the first byte of a character
+/// of UTF-8 as its second, a bit each.
+constexpr unsigned SecondByteGroups(unsigned char first) {
+  return first == 0xE0 ? 0b1000 : first == 0xED ? 0b0111 : first == 0xF0 ? 0b1100 : first == 0xF4 ? 0b0011 : 0b1111;
+}
+
+/// What the characters of each reading of `set`, their last byte `last`,
+/// cost after `weigher`: the least for each class of states they leave it
+/// in, as `mended` keeps them for the set and the class before; null where
+/// a state has no class, or they leave it in more classes than are kept.
+const MendedCosts::Characters* CharactersByClass(const Weigher& weigher, std::uint64_t set, unsigned char last,
+                                                 const CharacterCosts& costs, const MendingTables& tables,
+                                                 MendedCosts& mended) {
+  const std::uint8_t before = tables.classes[weigher.State()];
+  if (before == kNoClass) return nullptr;
+  bool found = false;
+  MendedCosts::Characters& known = mended.CharactersAt(set, last, before, &found);
+  if (!found) {
+    known = MendedCosts::Characters{set, last, before, 0, {}, {}};
+    for (; set != 0; set &= set - 1) {
+      Weigher character;
+      character.Continue(tables.inClass[before]);
+      WeighUtf8Character(character, costs, tables.characters[static_cast<std::size_t>(std::countr_zero(set))], last);
+      const std::uint8_t after = tables.classes[character.State()];
+      std::uint8_t k = 0;
+      while (k < known.count && known.after[k] != after) ++k;
+      if (after == kNoClass || k == std::size(known.after)) {
+        known.count = kNoClass;
+        break;
+      }
+      if (k == known.count) known.after[known.count++] = after, known.cost[k] = character.Cost();
+      known.cost[k] = std::min(known.cost[k], character.Cost());
+    }
+  }
+  return known.count == kNoClass ? nullptr : &known;
+}
+
+/// The same as `MendedByEachByte`, in one pass over the places: at each,
+/// the characters that a byte lost, added or replaced there can make are
+/// looked up in `tables` by reading, each weighed once, and the bytes after
+/// them, which stay as they were, weighed once for what stands before them.
+std::int64_t MendedByTables(const unsigned char* part, std::size_t size, std::size_t lastPlace, const Weigher& before,
+                            bool beyondAscii, const CharacterCosts& costs, const MendingTables& tables,
+                            MendedCosts& mended) {
+  // The character of UTF-8 that begins at each place (its length, 0 where
+  // none does, and its code point), and whether the bytes from there on
+  // are UTF-8 throughout; the bytes beyond ASCII.
+  std::uint8_t lengths[kMostMended + 1];
+  char32_t points[kMostMended + 1];
+  bool utf8From[kMostMended + 1];
+  lengths[size] = 0;
+  utf8From[size] = true;
+  std::size_t beyond = 0;
+  for (std::size_t i = size; i-- > 0;) {
+    lengths[i] = static_cast<std::uint8_t>(Utf8CharacterAt(part, i, size, &points[i]));
+    utf8From[i] = lengths[i] != 0 && utf8From[i + lengths[i]];
+    beyond += part[i] >= 0x80;
+  }
+  // Whether a byte beyond ASCII stands but for the bytes from `at` to
+  // `after` (one at most).
+  const auto beyondBut = [&](std::size_t at, std::size_t after) {
+    return beyondAscii || beyond > (after > at && part[at] >= 0x80);
+  };
+  const auto weigh = [&](Weigher& weigher, std::size_t i) {
+    WeighUtf8Character(weigher, costs, points[i], part[i + lengths[i] - 1]);
+  };
+  const auto continues = [&](std::size_t from, std::size_t count) {
+    if (from + count > size) return false;
+    for (std::size_t i = from; i < from + count; ++i)
+      if (!Continues(part[i])) return false;
+    return true;
+  };
+  // The characters from the first byte up to the first byte that begins
+  // none (`broken`), and what weighed before it and before the character
+  // before it.  A byte mended before `broken` makes UTF-8 only where it
+  // makes the character that ends there take bytes that continue one
+  // after it: the bytes after any other character mended, or after that
+  // one where the byte at `broken` begins a character, or none, hold it.
+  std::size_t broken = 0;
+  std::size_t previous = 0;
+  Weigher atBroken;
+  atBroken.Continue(before);
+  Weigher atPrevious = atBroken;
+  for (; lengths[broken] != 0; broken += lengths[broken]) {
+    previous = broken;
+    atPrevious = atBroken;
+    weigh(atBroken, broken);
+  }
+  const bool fromPrevious = broken > 0 && broken < size && Continues(part[broken]);
+  // What the bytes from a place on cost after a weigher's state, weighed
+  // character by character and kept by the place and the state (in a
+  // table of 32, open at the next free): after the first character the
+  // states of most mendings meet.
+  std::uint32_t keys[32];
+  std::int64_t kept[32];
+  std::uint32_t used = 0;
+  std::size_t stored = 0;
+  const auto restCost = [&](const Weigher& after, std::size_t from) {
+    Weigher weigher;
+    weigher.Continue(after);
+    std::uint32_t path[kMostMended];
+    std::int64_t sums[kMostMended];
+    std::size_t steps = 0;
+    std::int64_t known = 0;
+    for (std::size_t i = from; i < size; i += lengths[i]) {
+      const std::uint32_t key = static_cast<std::uint32_t>(i) << 16 | weigher.State();
+      std::uint32_t slot = key * 0x9E3779B1u >> 27;
+      while (used >> slot & 1 && keys[slot] != key) slot = (slot + 1) & 31;
+      if (used >> slot & 1) {
+        known = kept[slot];
+        break;
+      }
+      path[steps] = key;
+      sums[steps++] = weigher.Cost();
+      weigh(weigher, i);
+    }
+    const std::int64_t cost = weigher.Cost() + known;
+    for (std::size_t k = 0; k < steps && stored < 24; ++k, ++stored) {
+      std::uint32_t slot = path[k] * 0x9E3779B1u >> 27;
+      while (used >> slot & 1) slot = (slot + 1) & 31;
+      used |= std::uint32_t{1} << slot;
+      keys[slot] = path[k];
+      kept[slot] = cost - sums[k];
+    }
+    return cost;
+  };
+  std::int64_t best = kNever;
+  // A mending whose bytes from `from` on are as they were, UTF-8
+  // throughout, weighed up to there by `weigher`.
+  const auto mending = [&](const Weigher& weigher, std::size_t from) {
+    best = std::min(best, weigher.Cost() + (from < size ? restCost(weigher, from) : 0));
+  };
+  // A character of each reading of `set`, its last byte `last` (as the
+  // first of its group), after what `weigher` weighed; where bytes follow,
+  // each class the characters leave the weigher in once.
+  const auto readings = [&](const Weigher& weigher, std::uint64_t set, unsigned char last, std::size_t from) {
+    if (set == 0) return;
+    last = kGroupFirst[ContinuationGroup(last)];
+    if (from < size)
+      if (const MendedCosts::Characters* known = CharactersByClass(weigher, set, last, costs, tables, mended)) {
+        for (std::uint8_t k = 0; k < known->count; ++k) {
+          Weigher character;
+          character.Continue(tables.inClass[known->after[k]]);
+          best = std::min(best, weigher.Cost() + known->cost[k] + restCost(character, from));
+        }
+        return;
+      }
+    for (; set != 0; set &= set - 1) {
+      Weigher character = weigher;
+      WeighUtf8Character(character, costs, tables.characters[static_cast<std::size_t>(std::countr_zero(set))], last);
+      mending(character, from);
+    }
+  };
+  for (std::size_t at = fromPrevious ? previous : broken; at <= std::min(size, lastPlace); ++at) {
+    const std::size_t start = at < broken ? previous : broken;
+    const Weigher& weigher = at < broken ? atPrevious : atBroken;
+    // The bytes after the mended place begin at `at` where a byte is
+    // added, and after it where one is replaced.
+    const std::size_t lastAfter = std::min(at + 1, size);
+    if (at == start) {
+      // Lost at a character's start: the bytes after it as they are.
+      if (at < size && utf8From[at + 1] && beyondBut(at, at + 1)) mending(weigher, at + 1);
+      // Added or replaced by ASCII, or by the first byte of a character
+      // whose other bytes follow.
+      for (std::size_t after = at; after <= lastAfter; ++after) {
+        if (utf8From[after] && beyondBut(at, after)) {
+          Weigher ascii = weigher;
+          WeighUtf8Character(ascii, costs, '0', '0');
+          mending(ascii, after);
+        }
+        if (!continues(after, 1)) continue;
+        if (utf8From[after + 1]) readings(weigher, tables.firstOfTwo[part[after] & 0x3F], part[after], after + 1);
+        if (!continues(after + 1, 1)) continue;
+        if (utf8From[after + 2])
+          readings(weigher, tables.firstOfThree[(part[after] & 0x3F) << 6 | (part[after + 1] & 0x3F)], part[after + 1],
+                   after + 2);
+        if (continues(after + 2, 1) && utf8From[after + 3]) {
+          Weigher beyond = weigher;
+          WeighUtf8Character(beyond, costs, 0x10000, part[after + 2]);
+          mending(beyond, after + 3);
+        }
+      }
+      continue;
+    }
+    // Within the character at `start`, or the bytes from a byte that
+    // begins none: its first byte and those before `at` must begin and
+    // continue one.
+    const unsigned char first = part[start];
+    const std::size_t into = at - start;
+    const std::size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                               : first >= 0xE0 && first <= 0xEF ? 3
+                               : first >= 0xF0 && first <= 0xF4 ? 4
+                                                                : 0;
+    if (into >= length || !continues(start + 1, into - 1) || (into >= 2 && !SecondByteFits(first, part[start + 1])))
+      continue;
+    // Lost: the character of its bytes before and after.
+    if (const std::size_t from = at + 1 + length - into; from <= size && utf8From[from]) {
+      unsigned char bytes[4] = {};
+      std::memcpy(bytes, part + start, into);
+      std::memcpy(bytes + into, part + at + 1, length - into);
+      if (char32_t cp = 0; Utf8CharacterAt(bytes, 0, length, &cp) != 0) {
+        Weigher lost = weigher;
+        WeighUtf8Character(lost, costs, cp, bytes[length - 1]);
+        mending(lost, from);
+      }
+    }
+    // Added or replaced by a byte that continues it, its other bytes
+    // after.
+    const std::size_t rest = length - into - 1;
+    for (std::size_t after = at; after <= lastAfter; ++after) {
+      const std::size_t from = after + rest;
+      if (!continues(after, rest) || !utf8From[from]) continue;
+      if (length == 4) {
+        // Of four bytes: alike whatever the byte, but for the last.
+        for (int group = 0; group < (rest == 0 ? 4 : 1); ++group) {
+          Weigher beyond = weigher;
+          WeighUtf8Character(beyond, costs, 0x10000, rest == 0 ? kGroupFirst[group] : part[from - 1]);
+          mending(beyond, from);
+        }
+      } else if (rest == 0) {
+        // The last byte: any of each group.
+        const std::size_t high = length == 2 ? first & 0x1Fu : (first & 0x0Fu) << 6 | (part[start + 1] & 0x3Fu);
+        for (int group = 0; group < 4; ++group) readings(weigher, tables.last[high][group], kGroupFirst[group], from);
+      } else {
+        // The middle one of three: any that may follow the first.
+        std::uint64_t set = 0;
+        for (int group = 0; group < 4; ++group)
+          if (SecondByteGroups(first) >> group & 1) set |= tables.middle[first & 0x0F][part[after] & 0x3F][group];
+        readings(weigher, set, part[from - 1], from);
+      }
+    }
+  }
+  return best;
+}
 
 /// The cost of a line as UTF-8 damaged in one byte (replaced, lost or
 /// added), where its bytes that begin no character of UTF-8 lie from
@@ -325,7 +715,7 @@ class MendedCosts {
 /// UTF-8 throughout, by a byte mended no further than a character's length
 /// after `first`.
 std::int64_t DamagedCost(const unsigned char* b, std::size_t n, std::size_t first, std::size_t last,
-                const CharacterCosts& costs, MendedCosts& mended) {
+                         const CharacterCosts& costs, MendedCosts& mended, Mending mending) {
   std::size_t from = first;
   if (from > 0) {
     --from;
@@ -358,42 +748,11 @@ std::int64_t DamagedCost(const unsigned char* b, std::size_t n, std::size_t firs
   bool found = false;
   MendedCosts::Entry& entry = mended.At(state, part, size, &found);
   if (found) return entry.cost >= kNever ? kNever : before.Cost() + entry.cost + restCost;
-  // The bytes that can stand at a place, in runs whose every byte makes
-  // the same bytes around valid or not.
-  static constexpr struct {
-    unsigned char first, last;
-  } kRuns[] = {{'0', '0'},   {0x80, 0x8F}, {0x90, 0x9F}, {0xA0, 0xBF}, {0xC2, 0xDF}, {0xE0, 0xE0},
-               {0xE1, 0xEC}, {0xED, 0xED}, {0xEE, 0xEF}, {0xF0, 0xF0}, {0xF1, 0xF3}, {0xF4, 0xF4}};
-  unsigned char window[kMostMended + 1];
-  std::int64_t best = kNever;
-  const auto weigh = [&](std::size_t length) {
-    Weigher weigher;
-    weigher.Continue(before);
-    if (WeighUtf8(weigher, window, 0, length, costs, lookAlikes) != length) return false;
-    if (beyondAscii || std::any_of(window, window + length, [](unsigned char c) { return c >= 0x80; }))
-      best = std::min(best, weigher.Cost());
-    return true;
-  };
-  for (std::size_t at = 0; at <= std::min(size, first - from + 4); ++at) {
-    if (at < size) {
-      // Added: the byte at `at`.
-      std::memcpy(window, part, at);
-      std::memcpy(window + at, part + at + 1, size - at - 1);
-      weigh(size - 1);
-    }
-    for (const auto& run : kRuns)
-      for (int replaced = 0; replaced < 2 - (at == size); ++replaced) {
-        // Lost before `at`, or replaced at `at`: each byte of the run
-        // where its first makes the bytes UTF-8.
-        const std::size_t length = replaced ? size : size + 1;
-        std::memcpy(window, part, at);
-        std::memcpy(window + at + 1, part + at + replaced, size - at - replaced);
-        for (unsigned byte = run.first; byte <= run.last; ++byte) {
-          window[at] = static_cast<unsigned char>(byte);
-          if (!weigh(length)) break;
-        }
-      }
-  }
+  const std::size_t lastPlace = first - from + 4;
+  const std::int64_t best =
+      mending == Mending::kTables && costs.mending
+          ? MendedByTables(part, size, lastPlace, before, beyondAscii, costs, *costs.mending, mended)
+          : MendedByEachByte(part, size, lastPlace, before, beyondAscii, costs);
   entry.state = state;
   entry.length = static_cast<std::uint8_t>(size);
   std::memcpy(entry.bytes, part, size);
@@ -410,17 +769,17 @@ struct LineCosts {
 };
 
 LineCosts CostsOfLine(const unsigned char* b, std::size_t n, const CharacterCosts& costs, MendedCosts& mended,
-                      bool mayBeDamaged) {
+                      bool mayBeDamaged, Mending mending) {
   // Alike in both codes, it tells nothing: the lines around decide.
   if (bool lookAlikes = false; AlikeInBothCodes(b, n, &lookAlikes))
     return LineCosts{0, 0, static_cast<std::uint8_t>(lookAlikes ? kLookAlikes : 0)};
-  const Utf8Reading utf8 = Utf8Cost(b, n, costs);
+  const Utf8Reading utf8 = Utf8Cost(b, n, costs, mayBeDamaged);
   LineCosts line{0, kNever, static_cast<std::uint8_t>(utf8.lookAlikes ? kLookAlikes : 0)};
   if (utf8.broken == 0) {
     line.utf8 = utf8.cost;
   } else if (const std::int64_t damaged = mayBeDamaged && utf8.broken <= kDamagedBytes &&
                                                   utf8.lastBroken - utf8.firstBroken <= kDamagedBytes + 1
-                                     ? DamagedCost(b, n, utf8.firstBroken, utf8.lastBroken, costs, mended)
+                                     ? DamagedCost(b, n, utf8.firstBroken, utf8.lastBroken, costs, mended, mending)
                                      : kNever;
              damaged < kNever) {
     line.utf8 = kDamage + damaged;
@@ -466,7 +825,128 @@ bool EndsInPartOfACharacter(std::string_view line) {
   return false;
 }
 
+/// Whether two lines are the same: their last bytes first, where lines in
+/// turn differ most often, and a short line by its first and last eight
+/// bytes.
+bool SameLine(std::string_view line, std::string_view other) {
+  if (line.size() != other.size() || line.empty() || line.back() != other.back()) return false;
+  if (line.size() < 8) return line == other;
+  std::uint64_t words[4];
+  std::memcpy(&words[0], line.data(), 8);
+  std::memcpy(&words[1], other.data(), 8);
+  std::memcpy(&words[2], line.data() + line.size() - 8, 8);
+  std::memcpy(&words[3], other.data() + other.size() - 8, 8);
+  return words[0] == words[1] && words[2] == words[3] && (line.size() <= 16 || line == other);
+}
+
 }  // namespace
+
+void DeriveMending(CharacterCosts& costs) {
+  costs.mending.reset();
+  auto tables = std::make_shared<MendingTables>();
+  // A bit for each reading; without a bit to spare, each byte is tried.
+  std::array<int, 256> bitOf;
+  bitOf.fill(-1);
+  std::size_t readings = 0;
+  for (char32_t cp = 0; cp < 0x10000; ++cp)
+    if (int& bit = bitOf[costs.unicode[cp]]; bit < 0) {
+      if (readings == tables->characters.size()) return;
+      bit = static_cast<int>(readings);
+      tables->characters[readings++] = cp;
+    }
+  // Each last byte of a group weighs as the group's first after whatever
+  // stood before, else each byte is tried; groups that weigh alike are
+  // looked up as one, the first of them.
+  std::vector<char32_t> characters(tables->characters.begin(), tables->characters.begin() + readings);
+  characters.push_back(0x10000);
+  bool alike[4][4];
+  std::fill(&alike[0][0], &alike[0][0] + 16, true);
+  for (const char32_t character : characters)
+    for (std::size_t before = 0; before <= characters.size(); ++before) {
+      Weigher weigher;
+      if (before < characters.size()) WeighUtf8Character(weigher, costs, characters[before], 0x80);
+      const auto weighed = [&](unsigned char last) {
+        Weigher byIt = weigher;
+        WeighUtf8Character(byIt, costs, character, last);
+        return std::pair(byIt.Cost(), byIt.State());
+      };
+      for (unsigned last = 0x80; last < 0xC0; ++last)
+        if (weighed(static_cast<unsigned char>(last)) !=
+            weighed(kGroupFirst[ContinuationGroup(static_cast<unsigned char>(last))]))
+          return;
+      for (int group = 0; group < 4; ++group)
+        for (int other = 0; other < 4; ++other)
+          alike[group][other] &= weighed(kGroupFirst[group]) == weighed(kGroupFirst[other]);
+    }
+  int firstAlike[4];
+  for (int group = 0; group < 4; ++group) firstAlike[group] = static_cast<int>(std::find(alike[group], alike[group] + 4, true) - alike[group]);
+  const auto bit = [&](char32_t cp) { return std::uint64_t{1} << bitOf[costs.unicode[cp]]; };
+  for (char32_t high = 2; high < 0x400; ++high)
+    for (unsigned c = 0x80; c < 0xC0; ++c)
+      tables->last[high][firstAlike[ContinuationGroup(static_cast<unsigned char>(c))]] |= bit(high << 6 | (c & 0x3F));
+  for (unsigned first = 0; first < 16; ++first)
+    for (unsigned low = 0; low < 64; ++low)
+      for (unsigned c = 0x80; c < 0xC0; ++c)
+        tables->middle[first][low][ContinuationGroup(static_cast<unsigned char>(c))] |=
+            bit(first << 12 | (c & 0x3F) << 6 | low);
+  for (unsigned low = 0; low < 64; ++low)
+    for (unsigned first = 0xC2; first <= 0xDF; ++first) tables->firstOfTwo[low] |= bit((first & 0x1F) << 6 | low);
+  for (unsigned low = 0; low < 0x1000; ++low)
+    for (unsigned first = 0xE0; first <= 0xEF; ++first)
+      if (SecondByteFits(static_cast<unsigned char>(first), static_cast<unsigned char>(0x80 | low >> 6)))
+        tables->firstOfThree[low] |= bit((first & 0x0F) << 12 | low);
+  // The states that weighing UTF-8 reaches from a weigher of nothing, by
+  // ASCII, a character of each reading and group of last bytes, and one
+  // of four bytes; what each costs in each and where it leaves the weigher.
+  // More than so many states, and each byte is tried.
+  constexpr std::size_t kMostStates = 250;
+  std::vector<std::pair<char32_t, unsigned char>> steps;
+  for (char32_t c = 0; c < 0x80; ++c) steps.emplace_back(c, static_cast<unsigned char>(c));
+  for (const char32_t character : characters)
+    for (const unsigned char last : kGroupFirst) steps.emplace_back(character, last);
+  std::vector<Weigher> states(1);
+  std::vector<std::int16_t> stateAt(0x10000, -1);
+  stateAt[states[0].State()] = 0;
+  std::vector<std::vector<std::pair<std::int64_t, std::size_t>>> moves;
+  for (std::size_t state = 0; state < states.size(); ++state) {
+    moves.emplace_back();
+    for (const auto& [cp, last] : steps) {
+      Weigher next;
+      next.Continue(states[state]);
+      WeighUtf8Character(next, costs, cp, last);
+      if (std::int16_t& at = stateAt[next.State()]; at < 0) {
+        if (states.size() == kMostStates) return;
+        at = static_cast<std::int16_t>(states.size());
+        states.push_back(next);
+      }
+      moves.back().emplace_back(next.Cost(), static_cast<std::size_t>(stateAt[next.State()]));
+    }
+  }
+  // The classes: states alike in what each step costs and in the classes
+  // it leads to, found finer until no class splits.
+  std::vector<std::size_t> classOf(states.size(), 0);
+  for (std::size_t classes = 1;;) {
+    std::map<std::vector<std::int64_t>, std::size_t> found;
+    std::vector<std::size_t> finer(states.size());
+    for (std::size_t state = 0; state < states.size(); ++state) {
+      std::vector<std::int64_t> alikeIf{static_cast<std::int64_t>(classOf[state])};
+      for (const auto& [cost, next] : moves[state]) {
+        alikeIf.push_back(cost);
+        alikeIf.push_back(static_cast<std::int64_t>(classOf[next]));
+      }
+      finer[state] = found.emplace(std::move(alikeIf), found.size()).first->second;
+    }
+    classOf = std::move(finer);
+    if (found.size() == classes) break;
+    classes = found.size();
+  }
+  tables->classes.fill(kNoClass);
+  for (std::size_t state = 0; state < states.size(); ++state) {
+    tables->classes[states[state].State()] = static_cast<std::uint8_t>(classOf[state]);
+    if (classOf[state] == tables->inClass.size()) tables->inClass.push_back(states[state]);
+  }
+  costs.mending = std::move(tables);
+}
 
 /// The symbols and units that summary files hold: the blank, "・", "ー",
 /// "々", "〆", "〇", "―", "‐", "－", "～", "／", "×", "±", "＋", "（", "）",
@@ -569,42 +1049,8 @@ std::uint8_t MissingCharacter(char32_t cp) {
   return static_cast<std::uint8_t>(kCharacter | (LatinLetter(cp) ? kLatin : kMissing));
 }
 
-Line LineAt(std::string_view bytes, std::size_t begin) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  // The end of a short line byte by byte, of a longer one eight bytes at
-  // a time: the lowest byte marked is the first LF or CR (a mark above it
-  // may be false).
-  std::size_t end = begin;
-  for (const std::size_t shortEnd = std::min(n, begin + 4); end < shortEnd; ++end)
-    if (b[end] == '\n' || b[end] == '\r') goto found;
-  for (std::uint64_t word; end + 8 <= n; end += 8) {
-    std::memcpy(&word, b + end, 8);
-    if (const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'))) {
-      end += static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-      goto found;
-    }
-  }
-  while (end < n && b[end] != '\n' && b[end] != '\r') ++end;
-found:
-  std::uint64_t all = 0;
-  bool nul = false;
-  std::size_t i = begin;
-  for (std::uint64_t word; i + 8 <= end; i += 8) {
-    std::memcpy(&word, b + i, 8);
-    all |= word;
-    nul |= ZeroBytes(word) != 0;
-  }
-  for (; i < end; ++i) {
-    all |= b[i];
-    nul |= b[i] == 0;
-  }
-  const std::size_t next = end == n ? n : b[end] == '\r' && end + 1 < n && b[end + 1] == '\n' ? end + 2 : end + 1;
-  return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nul};
-}
-
 void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& costs,
-                     std::vector<std::uint8_t>& readings) {
+                     std::vector<std::uint8_t>& readings, Mending mending) {
   readings.clear();
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   // The cheapest sequences of readings so far, the last line read in the
@@ -641,8 +1087,8 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
     // mending is not weighed.
     const bool textAtTheStart = first && !marked && CodePageText(content, costs);
     const bool mayBeDamaged = first || utf8 < kNo || damaged < kNo;
-    if (content.size() > kShort || content != before || mayBeDamaged != beforeMayBeDamaged) {
-      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended, mayBeDamaged);
+    if (content.size() > kShort || !SameLine(content, before) || mayBeDamaged != beforeMayBeDamaged) {
+      cost = CostsOfLine(b + (content.data() - bytes.data()), content.size(), costs, mended, mayBeDamaged, mending);
       before = content.size() > kShort ? std::string_view() : content;
       beforeMayBeDamaged = mayBeDamaged;
     }
@@ -704,6 +1150,13 @@ void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& 
         break;
     }
   }
+}
+
+std::int64_t DamagedLineCost(std::string_view line, const CharacterCosts& costs, Mending mending) {
+  MendedCosts mended;
+  const LineCosts cost =
+      CostsOfLine(reinterpret_cast<const unsigned char*>(line.data()), line.size(), costs, mended, true, mending);
+  return cost.flags & kDamaged ? cost.utf8 : -1;
 }
 
 }  // namespace cp932lines

@@ -30,8 +30,11 @@
 /// nothing.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +48,8 @@ inline constexpr std::uint8_t kHalfWidth = 0x20;  ///< half-width katakana
 inline constexpr std::uint8_t kLookAlike = 0x40;  ///< read as the code page's form of it
 inline constexpr std::uint8_t kCharacter = 0x80;
 
+struct MendingTables;
+
 /// The costs of the characters of each reading.
 struct CharacterCosts {
   /// Of a double-byte character of the code page by its code (lead byte
@@ -53,7 +58,16 @@ struct CharacterCosts {
   /// Of a character of UTF-8 of the Basic Multilingual Plane by its code
   /// point (ASCII aside).
   std::array<std::uint8_t, 0x10000> unicode{};
+  /// What the mending of a line damaged in a byte looks up, derived from
+  /// `unicode` by `DeriveMending` once it is filled.
+  std::shared_ptr<const MendingTables> mending;
 };
+
+/// Derives `costs.mending` from the costs of the characters of UTF-8.
+void DeriveMending(CharacterCosts& costs);
+
+/// The costs that `DecodeTextFile` weighs the lines by.
+const CharacterCosts& DecodingCosts();
 
 /// What a character of the code page costs, by its code (lead byte << 8 |
 /// trail byte) and its code point `cp`, a duplicate code (`duplicate`)
@@ -77,12 +91,75 @@ struct Line {
   bool beyondAscii;
   bool nul;
 };
-Line LineAt(std::string_view bytes, std::size_t begin);
+
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+/// The bytes of the word that are 0, each marked by its top bit, and
+/// bytes above the lowest such one that may be marked too.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & (kEveryByte * 0x80); }
+
+inline Line LineAt(std::string_view bytes, std::size_t begin) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::uint64_t all = 0;
+  std::uint64_t nuls = 0;
+  // A line of up to three bytes byte by byte, so that the next one is
+  // looked for before these bytes are weighed; a longer one in one pass
+  // eight bytes at a time up to the first LF or CR (the lowest byte
+  // marked: a mark above it may be false), and whether a byte before it is
+  // beyond ASCII or a NUL (a false mark of a NUL stands above a true one).
+  std::size_t end = begin;
+  while (end < n && end < begin + 4 && b[end] != '\n' && b[end] != '\r') ++end;
+  if (end < n && end < begin + 4) {
+    for (std::size_t i = begin; i < end; ++i) {
+      all |= b[i];
+      nuls |= b[i] == 0;
+    }
+  } else {
+    end = begin;
+    for (std::uint64_t word;; end += 8) {
+      if (end + 8 > n) {
+        for (; end < n && b[end] != '\n' && b[end] != '\r'; ++end) {
+          all |= b[end];
+          nuls |= b[end] == 0;
+        }
+        break;
+      }
+      std::memcpy(&word, b + end, 8);
+      const std::uint64_t ends = ZeroBytes(word ^ (kEveryByte * '\n')) | ZeroBytes(word ^ (kEveryByte * '\r'));
+      if (ends == 0) {
+        all |= word;
+        nuls |= ZeroBytes(word);
+        continue;
+      }
+      const int before = std::countr_zero(ends) & ~7;
+      const std::uint64_t inLine = (std::uint64_t{1} << before) - 1;
+      all |= word & inLine;
+      nuls |= ZeroBytes(word) & inLine;
+      end += static_cast<std::size_t>(before / 8);
+      break;
+    }
+  }
+  const std::size_t next = end == n ? n : b[end] == '\r' && end + 1 < n && b[end + 1] == '\n' ? end + 2 : end + 1;
+  return Line{end, next, (all & (kEveryByte * 0x80)) != 0, nuls != 0};
+}
+
+/// How the cost of a line as UTF-8 damaged in a byte is found: each
+/// character that a byte mended may make looked up by the tables of
+/// `CharacterCosts::mending` (without them as kEachByte), or, slower by
+/// far, each byte that can mend it weighed at each place.  Both find the
+/// same.
+enum class Mending : std::uint8_t { kTables, kEachByte };
 
 /// Decides the reading of each line of `bytes` (after the mark, `marked`
 /// where the file had it) that holds a byte beyond ASCII and no NUL, in
 /// the order of the lines, into `readings` (its memory is reused).
 void DecideLineCodes(std::string_view bytes, bool marked, const CharacterCosts& costs,
-                     std::vector<std::uint8_t>& readings);
+                     std::vector<std::uint8_t>& readings, Mending mending = Mending::kTables);
+
+/// The cost of a line (without its end) read as UTF-8 damaged in a byte,
+/// as `DecideLineCodes` weighs it: the damage's own and that of the
+/// cheapest line of UTF-8 throughout that one byte replaced, lost or added
+/// makes; -1 where the line is UTF-8, or none does.
+std::int64_t DamagedLineCost(std::string_view line, const CharacterCosts& costs, Mending mending);
 
 }  // namespace cp932lines
