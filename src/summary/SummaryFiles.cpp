@@ -325,19 +325,24 @@ std::string_view RawLabel(std::string_view line) {
   return PastMarks(rest.substr(0, std::min(rest.find(','), rest.size())));
 }
 
+/// Whether a field after a line's label holds a heading's mark: two dashes
+/// before text other than a number ("--" alone and "--3" are none), or,
+/// with `subtotal`, a subtotal's bracket.
+bool HoldsHeadingMark(std::string_view field, bool subtotal) {
+  int dashes = 0;
+  const std::string_view rest = WithoutBlanks(WithoutDashes(WithoutBlanks(field), &dashes));
+  if (dashes >= 2 && !rest.empty() && !(rest[0] >= '0' && rest[0] <= '9') && rest[0] != '.') return true;
+  return subtotal && HoldsSubtotalMark(field);
+}
+
 /// Whether a field after a line's label holds a heading that moved there (a
 /// corner that lost its quotes, a heading of a file joined on after a last
-/// line without its end): a subtotal's bracket, or two dashes before text
-/// other than a number ("--" alone and "--3" are none).  `line` is the
-/// line's text, `fields` its fields as far as they split.
+/// line without its end): a heading's mark (`HoldsHeadingMark`).  `line`
+/// is the line's text, `fields` its fields as far as they split.
 bool MovedHeading(std::string_view line, const std::vector<std::string>& fields) {
   const bool marks = line.find("小計") != std::string_view::npos;
-  for (std::size_t k = 2; k < fields.size(); ++k) {
-    int dashes = 0;
-    const std::string_view rest = WithoutBlanks(WithoutDashes(WithoutBlanks(fields[k]), &dashes));
-    if (dashes >= 2 && !rest.empty() && !(rest[0] >= '0' && rest[0] <= '9') && rest[0] != '.') return true;
-    if (marks && HoldsSubtotalMark(fields[k])) return true;
-  }
+  for (std::size_t k = 2; k < fields.size(); ++k)
+    if (HoldsHeadingMark(fields[k], marks)) return true;
   return false;
 }
 
@@ -409,6 +414,22 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 
 }  // namespace
 
+ValueFieldReading ReadValueField(std::string_view text, double* value) {
+  text = WithoutBlanks(text);
+  double read = 0.0;
+  ValueFieldReading reading = ValueFieldReading::Number;
+  if (text.empty()) {
+    // Blanks alone: 0.
+  } else if (text.find('"') != std::string_view::npos) {
+    reading = ValueFieldReading::Quoted;
+  } else if (HasTextAfterNumber(text)) {
+    reading = ValueFieldReading::TextAfterNumber;
+  } else if (!TryEvaluateQuantityText(text, &read)) {
+    reading = ValueFieldReading::NoNumber;
+  }
+  if (value) *value = read;
+  return reading;
+}
 
 SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable)
     : lines_(lines),
@@ -617,8 +638,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
   double read = 0.0;
-  if (IsBlankText(text) || (text.find('"') == std::string::npos && !HasTextAfterNumber(text) &&
-                            TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
+  if (ReadValueField(text, &read) == ValueFieldReading::Number && std::isfinite(magnitude_ + std::fabs(read))) {
     magnitude_ += std::fabs(read);
     if (value) *value = read;
     return true;

@@ -88,6 +88,28 @@ std::string_view WithoutBlanks(std::string_view text);
 /// spreadsheets, input methods and texts copied from a web page leave them.
 bool IsBlankText(std::string_view text);
 
+/// How a summary file's value field (a quantity or total) reads, without
+/// the blanks around it: a load takes a line by it (`SummaryLoad::TakeValue`).
+enum class ValueFieldReading {
+  /// A number, or blanks alone (0).
+  Number,
+  /// A quote inside it (a hand edit's 1"2.5, a spreadsheet's "1""2.5"):
+  /// no number.
+  Quoted,
+  /// Text right after its number, blanks and comments between them apart
+  /// ("12.51F" of two lines joined, "2.5 m", "1.5H", "2[台]個"): no number,
+  /// where the evaluator reads its leading figures.
+  TextAfterNumber,
+  /// No number, or one past a double's range ("abc", "2*", "1e309").
+  NoNumber,
+};
+
+/// Reads a value field; `value`, when given, receives its value (0 unless
+/// it is a number).  Numbers as the bars write them (1.23e+03), as typed in
+/// full width with digit-group commas and the minus signs of an input
+/// method (１，２３４．５, ー２．５) and as expressions (2×3) are numbers.
+ValueFieldReading ReadValueField(std::string_view text, double* value = nullptr);
+
 /// The separator row's, heading's and label's calculation prefix:
 /// "[" + label + "] " + text + " ", its comments apart (`CommentsApart`),
 /// or "" when the text evaluates to 0.
@@ -252,10 +274,10 @@ class SummaryLoad {
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   /// Whether the value text of line `line` of the file being read is
   /// taken; its value goes to `value` (0 for a blank text).  A value that
-  /// holds a quote (a hand edit's "1"2.5", a spreadsheet's "1""2.5"), or
-  /// text right after a number, blanks and comments apart ("12.51F" of
-  /// two lines joined, "2.5m"), is no number: it is not taken, and the line
-  /// is told, where the evaluator took its leading figures.
+  /// `ReadValueField` reads as no number (a quote, "1"2.5" or a spreadsheet's
+  /// "1""2.5", or text right after a number, "12.51F" of two lines joined,
+  /// "2.5m") is not taken, and the line is told, where the evaluator took
+  /// its leading figures.
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
   /// Whether a number field (a code the bars write with "%u") of line
   /// `line` reads as a whole number of at most `largest`: decimal digits,
