@@ -431,6 +431,51 @@ ValueFieldReading ReadValueField(std::string_view text, double* value) {
   return reading;
 }
 
+TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings,
+                                std::string_view calculated) {
+  const bool quantity = grid.ColumnRole(column) == SummaryColumnRole::Total;
+  TypedCellText cell{std::string(quantity ? WithoutBlanks(typed) : typed), {}};
+  const char* why = nullptr;
+  if (headings && column > 1 && ReadHeading(grid.Text(row, 1))) {
+    // A heading's line is taken whatever it holds but a value.
+    if (quantity && CarriesValue(cell.text)) why = "見出しの行では合計されない";
+  } else {
+    switch (quantity ? ReadValueField(cell.text) : ValueFieldReading::Number) {
+      case ValueFieldReading::Number:
+        break;
+      case ValueFieldReading::Quoted:
+        why = "引用符（\"）を含む";
+        break;
+      case ValueFieldReading::TextAfterNumber:
+        why = "数値のあとに文字がある";
+        break;
+      case ValueFieldReading::NoNumber:
+        why = "数値として読めない";
+        break;
+    }
+    // The row's fields after its label as its line is written, the text
+    // typed in, each calculation beside its quantity (`WriteGridFile`).
+    for (int c = 2; !why && headings && column > 1 && c < grid.ColumnCount(); ++c) {
+      std::string field = c == column ? cell.text : grid.Text(row, c);
+      if (grid.ColumnRole(c) == SummaryColumnRole::Calculation) {
+        const std::string beside = c + 1 == column ? cell.text
+                                   : c == column   ? std::string(calculated)
+                                                   : grid.Text(row, c + 1);
+        field = WrittenCalculation(field, beside);
+      }
+      if (HoldsHeadingMark(field, true)) why = "見出しの印（-- や 小計[）を含む";
+    }
+  }
+  if (why) {
+    // A calculation may run to thousands of characters.
+    constexpr std::size_t kShownChars = 40;
+    std::string shown = FirstChars(typed, kShownChars);
+    if (shown.size() < typed.size()) shown += "…";
+    cell.refusal = FormatString("%s「%s」は%sため入力できません", grid.Text(0, column).c_str(), shown.c_str(), why);
+  }
+  return cell;
+}
+
 SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable)
     : lines_(lines),
       unreadable_(lines.size()),

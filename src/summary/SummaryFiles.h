@@ -89,7 +89,8 @@ std::string_view WithoutBlanks(std::string_view text);
 bool IsBlankText(std::string_view text);
 
 /// How a summary file's value field (a quantity or total) reads, without
-/// the blanks around it: a load takes a line by it (`SummaryLoad::TakeValue`).
+/// the blanks around it: a load takes a line by it (`SummaryLoad::TakeValue`)
+/// and a bar a text typed into a quantity cell (`TakeTypedCellText`).
 enum class ValueFieldReading {
   /// A number, or blanks alone (0).
   Number,
@@ -131,6 +132,36 @@ std::string LabelledCalculation(const std::string& label, const std::string& tex
 /// with "Unable to save data", when the file could not be written; else 1.
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
                   std::initializer_list<int> dataColumns, int calculationColumn = 0, char separator = ',');
+
+/// A text typed into a cell of a bar's grid, as the cell takes it.
+struct TypedCellText {
+  /// What the cell holds: a quantity without the blanks around it, as a
+  /// load reads and shows it; any other text as typed.
+  std::string text;
+  /// Why the text is refused, naming the column and the text
+  /// ("数量「10m」は数値のあとに文字があるため入力できません"); "" when it
+  /// is taken.
+  std::string refusal;
+};
+
+/// Takes a text typed into cell (`row`, `column`) of `grid` so that the bar
+/// reads the cell as its file, saved and loaded, reads the field: a text
+/// that a load would leave out is refused, and the cell keeps its text.  A
+/// quantity (a column of `SummaryColumnRole::Total`) is read as a value
+/// field (`ReadValueField`) in every view, as the bars read it; one that is
+/// no number is refused.  With `headings` the grid is saved as a file with
+/// headings (the length and duct bars' subtotals): a text that makes a
+/// field after the row's label, as its line is written, hold a heading's
+/// mark (two dashes before a word, "--x", "－－３", or a subtotal's bracket
+/// "小計[") is refused, as a load takes such a line for a heading moved
+/// there and leaves it and the rows below it out; `calculated` is the
+/// quantity the bar shows beside a calculation typed into `column`, beside
+/// which the calculation is written.  A heading's own row takes any text
+/// but a quantity that carries a value, which a load tells as counting
+/// nowhere.  A calculation is otherwise taken as typed: the bar saves the
+/// quantity it reads beside it.
+TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings,
+                                std::string_view calculated = {});
 
 /// What the lines of one kind of summary file hold, as a load reads them.
 struct SummaryLineFields {
