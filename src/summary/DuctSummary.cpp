@@ -244,13 +244,25 @@ void DuctSummary::BuildSubtotals(const SummarySources& sources) {
   ReportPensTheTableLacks("【ダクト付属集計】", unknownSizes);
 }
 
-void DuctSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
+std::optional<std::string> DuctSummary::EditedQuantity(int view, int column, std::string_view calculation,
+                                                       const SummarySources& sources) const {
   const int calculationColumn = view == kPickupView ? 4 : 3;
-  if (column != calculationColumn || view != ViewIndex || !sources.attributes) return;
+  if (column != calculationColumn || view != ViewIndex || !sources.attributes) return std::nullopt;
+  return FormatDecimals(EvaluateJoinedCalculation(calculation), sources.attributes->Shousuten);
+}
+
+void DuctSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, column + 1,
-               FormatDecimals(EvaluateJoinedCalculation(grid.Text(row, column)), sources.attributes->Shousuten));
+  const std::optional<std::string> quantity = EditedQuantity(view, column, grid.Text(row, column), sources);
+  if (!quantity) return;
+  grid.SetText(row, column + 1, *quantity);
   Edited = 1;
+}
+
+TypedCellText DuctSummary::TypedCell(int view, int row, int column, std::string_view typed,
+                                     const SummarySources& sources) const {
+  return TakeTypedCellText(Grid(view), row, column, typed, view == kSubtotalView,
+                           EditedQuantity(view, column, typed, sources).value_or(""));
 }
 
 int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {

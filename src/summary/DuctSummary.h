@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,9 @@ class DuctSummary {
   /// The calculation cell of the view (column 4 of the pick-up, 3 of the
   /// subtotals) was edited: its quantity follows.
   void CellEdited(int view, int row, int column, const SummarySources& sources);
+  /// A text typed into cell (row, column) of grid `view`, as the cell
+  /// takes it (`TakeTypedCellText`; the subtotals are saved with headings).
+  TypedCellText TypedCell(int view, int row, int column, std::string_view typed, const SummarySources& sources) const;
 
   /// Writes grid `view` as a ".ss4" file, each calculation of the
   /// subtotals so that it reads back as the quantity beside it, one typed
@@ -78,6 +83,12 @@ class DuctSummary {
   std::vector<std::vector<CStringTable5>> KeywordLists;
 
  private:
+  /// The quantity that `calculation` in cell column `column` of grid
+  /// `view` gives its row; none where an edit of the cell leaves the
+  /// quantity as it is.
+  std::optional<std::string> EditedQuantity(int view, int column, std::string_view calculation,
+                                            const SummarySources& sources) const;
+
   std::array<SummaryGrid, 3> grids_;
   /// The rows of the files loaded since the grids were emptied.
   SummaryLoad load_;

@@ -228,11 +228,24 @@ void LengthSummary::BuildSubtotals(const SummarySources& sources) {
     StatusPrintf("%s", PickupNotice.c_str());
 }
 
+std::optional<std::string> LengthSummary::EditedQuantity(int column, std::string_view calculation,
+                                                         const SummarySources& sources) const {
+  if (column != 3 || !sources.attributes) return std::nullopt;
+  return FormatDecimals(EvaluateJoinedCalculation(calculation), sources.attributes->Shousuten);
+}
+
 void LengthSummary::CellEdited(int view, int row, int column, const SummarySources& sources) {
-  if (column != 3 || !sources.attributes) return;
   SummaryGrid& grid = Grid(view);
-  grid.SetText(row, 4, FormatDecimals(EvaluateJoinedCalculation(grid.Text(row, 3)), sources.attributes->Shousuten));
+  const std::optional<std::string> quantity = EditedQuantity(column, grid.Text(row, column), sources);
+  if (!quantity) return;
+  grid.SetText(row, column + 1, *quantity);
   Edited = 1;
+}
+
+TypedCellText LengthSummary::TypedCell(int view, int row, int column, std::string_view typed,
+                                       const SummarySources& sources) const {
+  return TakeTypedCellText(Grid(view), row, column, typed, view == kSubtotalView,
+                           EditedQuantity(column, typed, sources).value_or(""));
 }
 
 int LengthSummary::WriteSummaryFile(const std::string& path, int view) const {

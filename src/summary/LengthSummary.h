@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,9 @@ class LengthSummary {
   /// follows and the tables count as edited.  Other columns change only
   /// their cell.
   void CellEdited(int view, int row, int column, const SummarySources& sources);
+  /// A text typed into cell (row, column) of grid `view`, as the cell
+  /// takes it (`TakeTypedCellText`; the subtotals are saved with headings).
+  TypedCellText TypedCell(int view, int row, int column, std::string_view typed, const SummarySources& sources) const;
 
   /// Writes grid `view` as a ".ss0" file, each calculation so that it
   /// reads back as the quantity beside it, one typed over it too.  0 when
@@ -108,6 +113,10 @@ class LengthSummary {
  private:
   void AddSubtotalRow(const SummarySources& sources, std::uint32_t pen, const std::string& label,
                       const std::string& calculation, double sum);
+  /// The quantity that `calculation` in column `column` gives its row;
+  /// none where an edit of the column leaves the quantity as it is.
+  std::optional<std::string> EditedQuantity(int column, std::string_view calculation,
+                                            const SummarySources& sources) const;
 
   std::array<SummaryGrid, 3> grids_;
   /// The rows of the files loaded since the grids were emptied.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "summary/CStringTable2.h"
@@ -33,6 +34,11 @@ class QuantitySummary {
   void MakeTotals(const SummarySources& sources);
   /// A calculation (column 3) of grid `view` was edited.
   void CellEdited(int view, int row, int column);
+  /// A text typed into cell (row, column) of grid `view`, as the cell
+  /// takes it (`TakeTypedCellText`; the files have no headings).
+  TypedCellText TypedCell(int view, int row, int column, std::string_view typed) const {
+    return TakeTypedCellText(Grid(view), row, column, typed, false);
+  }
 
   /// Writes grid `view` as a ".ss2" file, each calculation so that it
   /// reads back as the quantity beside it, one typed over it too; 0 when

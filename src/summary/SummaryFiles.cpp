@@ -325,19 +325,24 @@ std::string_view RawLabel(std::string_view line) {
   return PastMarks(rest.substr(0, std::min(rest.find(','), rest.size())));
 }
 
+/// Whether a field after a line's label holds a heading's mark: two dashes
+/// before text other than a number ("--" alone and "--3" are none), or,
+/// with `subtotal`, a subtotal's bracket.
+bool HoldsHeadingMark(std::string_view field, bool subtotal) {
+  int dashes = 0;
+  const std::string_view rest = WithoutBlanks(WithoutDashes(WithoutBlanks(field), &dashes));
+  if (dashes >= 2 && !rest.empty() && !(rest[0] >= '0' && rest[0] <= '9') && rest[0] != '.') return true;
+  return subtotal && HoldsSubtotalMark(field);
+}
+
 /// Whether a field after a line's label holds a heading that moved there (a
 /// corner that lost its quotes, a heading of a file joined on after a last
-/// line without its end): a subtotal's bracket, or two dashes before text
-/// other than a number ("--" alone and "--3" are none).  `line` is the
-/// line's text, `fields` its fields as far as they split.
+/// line without its end): a heading's mark (`HoldsHeadingMark`).  `line`
+/// is the line's text, `fields` its fields as far as they split.
 bool MovedHeading(std::string_view line, const std::vector<std::string>& fields) {
   const bool marks = line.find("小計") != std::string_view::npos;
-  for (std::size_t k = 2; k < fields.size(); ++k) {
-    int dashes = 0;
-    const std::string_view rest = WithoutBlanks(WithoutDashes(WithoutBlanks(fields[k]), &dashes));
-    if (dashes >= 2 && !rest.empty() && !(rest[0] >= '0' && rest[0] <= '9') && rest[0] != '.') return true;
-    if (marks && HoldsSubtotalMark(fields[k])) return true;
-  }
+  for (std::size_t k = 2; k < fields.size(); ++k)
+    if (HoldsHeadingMark(fields[k], marks)) return true;
   return false;
 }
 
@@ -409,6 +414,67 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 
 }  // namespace
 
+ValueFieldReading ReadValueField(std::string_view text, double* value) {
+  text = WithoutBlanks(text);
+  double read = 0.0;
+  ValueFieldReading reading = ValueFieldReading::Number;
+  if (text.empty()) {
+    // Blanks alone: 0.
+  } else if (text.find('"') != std::string_view::npos) {
+    reading = ValueFieldReading::Quoted;
+  } else if (HasTextAfterNumber(text)) {
+    reading = ValueFieldReading::TextAfterNumber;
+  } else if (!TryEvaluateQuantityText(text, &read)) {
+    reading = ValueFieldReading::NoNumber;
+  }
+  if (value) *value = read;
+  return reading;
+}
+
+TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings,
+                                std::string_view calculated) {
+  const bool quantity = grid.ColumnRole(column) == SummaryColumnRole::Total;
+  TypedCellText cell{std::string(quantity ? WithoutBlanks(typed) : typed), {}};
+  const char* why = nullptr;
+  if (headings && column > 1 && ReadHeading(grid.Text(row, 1))) {
+    // A heading's line is taken whatever it holds but a value.
+    if (quantity && CarriesValue(cell.text)) why = "見出しの行では合計されない";
+  } else {
+    switch (quantity ? ReadValueField(cell.text) : ValueFieldReading::Number) {
+      case ValueFieldReading::Number:
+        break;
+      case ValueFieldReading::Quoted:
+        why = "引用符（\"）を含む";
+        break;
+      case ValueFieldReading::TextAfterNumber:
+        why = "数値のあとに文字がある";
+        break;
+      case ValueFieldReading::NoNumber:
+        why = "数値として読めない";
+        break;
+    }
+    // The row's fields after its label as its line is written, the text
+    // typed in, each calculation beside its quantity (`WriteGridFile`).
+    for (int c = 2; !why && headings && column > 1 && c < grid.ColumnCount(); ++c) {
+      std::string field = c == column ? cell.text : grid.Text(row, c);
+      if (grid.ColumnRole(c) == SummaryColumnRole::Calculation) {
+        const std::string beside = c + 1 == column ? cell.text
+                                   : c == column   ? std::string(calculated)
+                                                   : grid.Text(row, c + 1);
+        field = WrittenCalculation(field, beside);
+      }
+      if (HoldsHeadingMark(field, true)) why = "見出しの印（-- や 小計[）を含む";
+    }
+  }
+  if (why) {
+    // A calculation may run to thousands of characters.
+    constexpr std::size_t kShownChars = 40;
+    std::string shown = FirstChars(typed, kShownChars);
+    if (shown.size() < typed.size()) shown += "…";
+    cell.refusal = FormatString("%s「%s」は%sため入力できません", grid.Text(0, column).c_str(), shown.c_str(), why);
+  }
+  return cell;
+}
 
 SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable)
     : lines_(lines),
@@ -617,8 +683,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
 
 bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
   double read = 0.0;
-  if (IsBlankText(text) || (text.find('"') == std::string::npos && !HasTextAfterNumber(text) &&
-                            TryEvaluateQuantityText(text, &read) && std::isfinite(magnitude_ + std::fabs(read)))) {
+  if (ReadValueField(text, &read) == ValueFieldReading::Number && std::isfinite(magnitude_ + std::fabs(read))) {
     magnitude_ += std::fabs(read);
     if (value) *value = read;
     return true;

@@ -88,6 +88,29 @@ std::string_view WithoutBlanks(std::string_view text);
 /// spreadsheets, input methods and texts copied from a web page leave them.
 bool IsBlankText(std::string_view text);
 
+/// How a summary file's value field (a quantity or total) reads, without
+/// the blanks around it: a load takes a line by it (`SummaryLoad::TakeValue`)
+/// and a bar a text typed into a quantity cell (`TakeTypedCellText`).
+enum class ValueFieldReading {
+  /// A number, or blanks alone (0).
+  Number,
+  /// A quote inside it (a hand edit's 1"2.5, a spreadsheet's "1""2.5"):
+  /// no number.
+  Quoted,
+  /// Text right after its number, blanks and comments between them apart
+  /// ("12.51F" of two lines joined, "2.5 m", "1.5H", "2[台]個"): no number,
+  /// where the evaluator reads its leading figures.
+  TextAfterNumber,
+  /// No number, or one past a double's range ("abc", "2*", "1e309").
+  NoNumber,
+};
+
+/// Reads a value field; `value`, when given, receives its value (0 unless
+/// it is a number).  Numbers as the bars write them (1.23e+03), as typed in
+/// full width with digit-group commas and the minus signs of an input
+/// method (１，２３４．５, ー２．５) and as expressions (2×3) are numbers.
+ValueFieldReading ReadValueField(std::string_view text, double* value = nullptr);
+
 /// The separator row's, heading's and label's calculation prefix:
 /// "[" + label + "] " + text + " ", its comments apart (`CommentsApart`),
 /// or "" when the text evaluates to 0.
@@ -109,6 +132,36 @@ std::string LabelledCalculation(const std::string& label, const std::string& tex
 /// with "Unable to save data", when the file could not be written; else 1.
 int WriteGridFile(const std::string& path, const SummaryGrid& grid, int lastColumn,
                   std::initializer_list<int> dataColumns, int calculationColumn = 0, char separator = ',');
+
+/// A text typed into a cell of a bar's grid, as the cell takes it.
+struct TypedCellText {
+  /// What the cell holds: a quantity without the blanks around it, as a
+  /// load reads and shows it; any other text as typed.
+  std::string text;
+  /// Why the text is refused, naming the column and the text
+  /// ("数量「10m」は数値のあとに文字があるため入力できません"); "" when it
+  /// is taken.
+  std::string refusal;
+};
+
+/// Takes a text typed into cell (`row`, `column`) of `grid` so that the bar
+/// reads the cell as its file, saved and loaded, reads the field: a text
+/// that a load would leave out is refused, and the cell keeps its text.  A
+/// quantity (a column of `SummaryColumnRole::Total`) is read as a value
+/// field (`ReadValueField`) in every view, as the bars read it; one that is
+/// no number is refused.  With `headings` the grid is saved as a file with
+/// headings (the length and duct bars' subtotals): a text that makes a
+/// field after the row's label, as its line is written, hold a heading's
+/// mark (two dashes before a word, "--x", "－－３", or a subtotal's bracket
+/// "小計[") is refused, as a load takes such a line for a heading moved
+/// there and leaves it and the rows below it out; `calculated` is the
+/// quantity the bar shows beside a calculation typed into `column`, beside
+/// which the calculation is written.  A heading's own row takes any text
+/// but a quantity that carries a value, which a load tells as counting
+/// nowhere.  A calculation is otherwise taken as typed: the bar saves the
+/// quantity it reads beside it.
+TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings,
+                                std::string_view calculated = {});
 
 /// What the lines of one kind of summary file hold, as a load reads them.
 struct SummaryLineFields {
@@ -252,10 +305,10 @@ class SummaryLoad {
                const std::function<bool(const std::vector<std::string>&, int)>& row);
   /// Whether the value text of line `line` of the file being read is
   /// taken; its value goes to `value` (0 for a blank text).  A value that
-  /// holds a quote (a hand edit's "1"2.5", a spreadsheet's "1""2.5"), or
-  /// text right after a number, blanks and comments apart ("12.51F" of
-  /// two lines joined, "2.5m"), is no number: it is not taken, and the line
-  /// is told, where the evaluator took its leading figures.
+  /// `ReadValueField` reads as no number (a quote, "1"2.5" or a spreadsheet's
+  /// "1""2.5", or text right after a number, "12.51F" of two lines joined,
+  /// "2.5m") is not taken, and the line is told, where the evaluator took
+  /// its leading figures.
   bool TakeValue(int line, const std::string& text, double* value = nullptr);
   /// Whether a number field (a code the bars write with "%u") of line
   /// `line` reads as a whole number of at most `largest`: decimal digits,

@@ -2937,15 +2937,19 @@ void OpenCellEditor(SummaryGridView* grid, int row, int column, QLineEdit** edit
   ASSERT_EQ((*editor)->text(), index.data().toString());
 }
 
-/// Retypes a calculation cell of the grid as an estimator does: a double
-/// click opens the cell's editor with its text, which is typed over with
-/// `typed` (none: left unchanged), and Return takes it.
+/// Retypes a cell of the grid as an estimator does: a double click opens
+/// the cell's editor with its text, which is typed over with `typed` (none:
+/// left unchanged) as an input method commits it, full-width forms too, and
+/// Return takes it.
 void Retype(SummaryGridView* grid, int row, int column, const char* typed = nullptr) {
   QLineEdit* editor = nullptr;
   ASSERT_NO_FATAL_FAILURE(OpenCellEditor(grid, row, column, &editor));
   if (typed) {
     editor->selectAll();
-    QTest::keyClicks(editor, QString::fromUtf8(typed));
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8(typed));
+    QApplication::sendEvent(editor, &typing);
+    ASSERT_EQ(editor->text().toStdString(), typed);
   }
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
@@ -4623,6 +4627,423 @@ TEST_F(SummaryBarTest, LinesAsSpreadsheetsAndEditorsWriteThemLoadAsTheLinesTheBa
       EXPECT_EQ(read.told, told.empty() ? Lines{} : Lines{told});
       EXPECT_EQ(read.totals, twin.totals);
       EXPECT_EQ(read.saved, twin.saved);
+    }
+  }
+}
+
+/// The data rows of a bar's view (label or name, and size) with the sum of
+/// the values their quantities read as; headings apart.
+std::map<std::pair<std::string, std::string>, double> RowValues(const SummaryGrid& grid) {
+  std::map<std::pair<std::string, std::string>, double> values;
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+    if (!grid.Text(r, 1).empty() && !grid.Text(r, 1).starts_with("--"))
+      values[{grid.Text(r, 1), grid.Text(r, 2)}] += EvaluateQuantityText(grid.Text(r, 4));
+  return values;
+}
+
+// A text typed into a quantity or a calculation cell is taken as the bar's
+// file, saved and loaded back, reads it.  A quantity that a load leaves out
+// (10m, 1"2.5 and ２．５ｍ, with text after its number or a quote; abc, no
+// number) is refused with why, and so are, in the length and duct bars'
+// subtotals, a calculation that puts a heading's mark into its line and a
+// value on a heading's row: the cell keeps its text, where the bar showed
+// and totalled it and 読込 of its 保存 left the row out as a value that is
+// no number, or took it for a heading moved there with the rows below it.
+// A quantity of the pick-up, which the totals read, is refused alike.
+// A quantity typed in full width with ， blanks around is taken without its
+// blanks, a calculation with ー and － gives its quantity, and 保存 then
+// 読込 give back the rows and totals the bar showed without a word.  The
+// wiring bar's grids take no typing.
+TEST_F(SummaryBarTest, ATextTypedIntoACellIsTakenAsTheBarsFileReadsItBack) {
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;
+  AddPipe(1.5, "A-a");
+  AddPipe(2.5, "D-0");
+  AddQuantityText("弁－20A－2");
+  AddQuantityText("弁－25A－3");
+  AddDuctRun();
+  frame->Records.PenNumberTable.Insert(1'050'040'000u, "500×400", 1, 0, {});
+  AddDuctRun(1'050'040'000u, "4.0");
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const struct {
+    const char* extension;
+    std::function<void()> collect;
+    SummaryBar* bar;
+    int pickupView, pickupQuantity, savedView, save, load;
+    bool headings;
+  } cases[] = {
+      {"ss0",
+       [&] {
+         frame->ShowPipeTools();
+         Click(1710);
+       },
+       bars.Length(), 1716, 4, 1717, 1712, 1713, true},
+      {"ss2",
+       [&] {
+         frame->ShowQuantityTools();
+         QTest::mouseClick(bars.Quantity()->Button(1720), Qt::LeftButton);
+       },
+       bars.Quantity(), 1725, 4, 1726, 1722, 1723, false},
+      {"ss4",
+       [&] {
+         ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+         frame->ShowDuctTools();
+       },
+       bars.Duct(), 1767, 5, 1768, 1763, 1764, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    ASSERT_NO_FATAL_FAILURE(c.collect());
+    // The pick-up's quantity, which the totals read, as well.
+    QTest::mouseClick(c.bar->Button(c.pickupView), Qt::LeftButton);
+    SummaryGridView* pickup = c.bar->GridView(0);
+    ASSERT_TRUE(pickup->isVisible());
+    const std::string picked = pickup->Grid().Text(1, c.pickupQuantity);
+    sink.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(Retype(pickup, 1, c.pickupQuantity, "12.51F"));
+    QApplication::processEvents();
+    EXPECT_EQ(pickup->Grid().Text(1, c.pickupQuantity), picked);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"数量「12.51F」は数値のあとに文字があるため入力できません"});
+
+    QTest::mouseClick(c.bar->Button(c.savedView), Qt::LeftButton);
+    SummaryGridView* view = c.bar->GridView(1);
+    ASSERT_TRUE(view->isVisible());
+    const SummaryGrid& grid = view->Grid();
+    std::vector<int> rows, headings;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+      (grid.Text(r, 1).starts_with("--") ? headings : rows).push_back(r);
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(headings.empty(), !c.headings);
+    const auto refused = [&](int r, int column, const char* typed, const std::string& why) {
+      SCOPED_TRACE(typed);
+      const std::string before = grid.Text(r, column), quantity = grid.Text(r, 4);
+      sink.messages.clear();
+      ASSERT_NO_FATAL_FAILURE(Retype(view, r, column, typed));
+      QApplication::processEvents();  // the refusal, told once the editor has closed
+      EXPECT_EQ(grid.Text(r, column), before);
+      EXPECT_EQ(grid.Text(r, 4), quantity);
+      EXPECT_EQ(sink.messages,
+                std::vector<std::string>{grid.Text(0, column) + "「" + typed + "」は" + why + "ため入力できません"});
+    };
+    for (const auto& [typed, why] : {std::pair{"10m", "数値のあとに文字がある"},
+                                     {"1\"2.5", "引用符（\"）を含む"},
+                                     {"２．５ｍ", "数値のあとに文字がある"},
+                                     {"abc", "数値として読めない"}})
+      refused(rows[0], 4, typed, why);
+    if (c.headings) {
+      refused(rows[1], 3, "--abc", "見出しの印（-- や 小計[）を含む");
+      refused(headings[0], 4, "5", "見出しの行では合計されない");
+    }
+    sink.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(Retype(view, rows[0], 4, "　１，２３４．５ "));
+    EXPECT_EQ(grid.Text(rows[0], 4), "１，２３４．５");
+    ASSERT_NO_FATAL_FAILURE(Retype(view, rows[1], 3, "ー1.125×－２"));
+    EXPECT_EQ(EvaluateQuantityText(grid.Text(rows[1], 4)), c.headings ? 2.3 : 2.25);
+    QApplication::processEvents();
+    EXPECT_EQ(sink.messages, std::vector<std::string>{});
+    const auto shown = RowValues(grid);
+    EXPECT_EQ(shown.at({grid.Text(rows[0], 1), grid.Text(rows[0], 2)}), 1234.5);
+
+    const auto file = dir / (std::string("typed.") + c.extension);
+    prompts.saveAs = file.string();
+    QTest::mouseClick(c.bar->Button(c.save), Qt::LeftButton);
+    prompts.files = {file.string()};
+    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{});
+    EXPECT_EQ(RowValues(grid), shown);
+  }
+
+  // The wiring bar's grand total: neither a double click nor a key opens
+  // an editor.
+  ASSERT_NO_FATAL_FAILURE(ChooseWiringEntries());
+  ASSERT_NE(AddWiringRun(4.0, -1000.0), nullptr);
+  ASSERT_TRUE(ChooseMenuItem("配線線分 集計ツール (&T)"));
+  CAtaiShuukeiHaisenDlgbar* wiring = bars.Wiring();
+  QTest::mouseClick(wiring->Button(1736), Qt::LeftButton);
+  SummaryGridView* grand = wiring->GridView(2);
+  ASSERT_TRUE(grand->isVisible());
+  ASSERT_GT(grand->Grid().RowCount(), 1);
+  const std::string total = grand->Grid().Text(1, 4);
+  const QPoint at = grand->visualRect(grand->IndexOf(1, 4)).center();
+  QTest::mouseDClick(grand->viewport(), Qt::LeftButton, {}, at);
+  QTest::keyClick(grand, Qt::Key_F2);
+  QTest::keyClicks(grand, "9");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+  EXPECT_EQ(grand->Grid().Text(1, 4), total);
+}
+
+// In real message boxes, whose event loop takes the focus: a quantity that
+// is no number typed into a cell is refused in one box, entered with
+// Return or left for another cell, and the cell keeps its text.
+TEST_F(SummaryBarTest, ATextACellRefusesIsToldInOneBox) {
+  shelltest::BoxedMessageSink boxes;
+  Click(1710);  // 集計+
+  Click(1717);  // the subtotals
+  SummaryGridView* view = bar->GridView(1);
+  const SummaryGrid& grid = view->Grid();
+  const int r = RowLabelled(grid, "ABC.機械室･便所 計");
+  ASSERT_GT(r, 0);
+  const std::string quantity = grid.Text(r, 4);
+  for (const bool entered : {true, false}) {
+    SCOPED_TRACE(entered ? "entered" : "left");
+    boxes.boxes = 0;
+    boxes.messages.clear();
+    // The main window active again after the box before.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QLineEdit* editor = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenCellEditor(view, r, 4, &editor));
+    editor->selectAll();
+    QInputMethodEvent typing;
+    typing.setCommitString(QStringLiteral("10m"));
+    QApplication::sendEvent(editor, &typing);
+    if (entered) QTest::keyClick(editor, Qt::Key_Return);
+    else QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->IndexOf(r, 2)).center());
+    shelltest::HandlePostedEvents();
+    shelltest::HandlePostedEvents();
+    EXPECT_EQ(boxes.messages, std::vector<std::string>{"数量「10m」は数値のあとに文字があるため入力できません"});
+    EXPECT_EQ(boxes.boxes, 1);
+    EXPECT_EQ(grid.Text(r, 4), quantity);
+  }
+}
+
+/// Texts an estimator may type into a quantity or a calculation cell:
+/// numbers in half and full width, digit-group commas in their place and
+/// not, signs and the minus forms of an input method, exponents, values at
+/// a rounding half; with units, comments, quotes, brackets, operators,
+/// commas and words before or after them, a heading's marks, blanks around
+/// them, and blanks alone.
+std::vector<std::string> TypedCellTexts(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  const auto pick = [&](std::initializer_list<const char*> list) { return std::string(list.begin()[below(list.size())]); };
+  const auto chance = [&](std::size_t percent) { return below(100) < percent; };
+  const auto fullWidth = [](const std::string& half) {
+    std::string wide;
+    for (const char c : half) {
+      if (c >= '0' && c <= '9') wide += std::string("\xEF\xBC") + static_cast<char>('\x90' + (c - '0'));
+      else if (c == '.') wide += "．";
+      else if (c == ',') wide += "，";
+      else if (c == '-') wide += "－";
+      else if (c == '+') wide += "＋";
+      else wide += c;
+    }
+    return wide;
+  };
+  const auto number = [&] {
+    std::string text;
+    if (chance(20)) {
+      text = pick({"0.05", "0.25", "0.35", "1.45", "2.25", "2.675", "1.005", "0.125", "12.5"});
+    } else {
+      std::string digits = std::to_string(below(chance(30) ? 10'000'000 : 1'000));
+      if (chance(25)) {
+        // Digit-group commas, in their place or not.
+        const std::size_t step = chance(80) ? 3 : 1 + below(4);
+        for (std::size_t at = digits.size(); at > step; at -= step) digits.insert(at - step, ",");
+      }
+      text = digits;
+      if (chance(50)) text += "." + std::to_string(below(1000));
+    }
+    if (chance(8)) text += pick({"e3", "E-2", "e+1", "e", "d2"});
+    if (chance(30)) text = pick({"-", "－", "ー", "−", "‐", "+", "＋", "--"}) + text;
+    return chance(35) ? fullWidth(text) : text;
+  };
+  std::vector<std::string> texts;
+  while (texts.size() < count) {
+    std::string text;
+    switch (below(10)) {
+      case 0:
+      case 1:
+        text = number();
+        break;
+      case 2:
+        text = number() + pick({"m", "ｍ", "H", "A", "F", "個", " m", "mm", "%", "°", "[x]", "［台］個", "ｍ２", "1F"});
+        break;
+      case 3:
+        text = pick({"[x]", "m", "約", "［１Ｆ］", "[a][b]", "x "}) + number();
+        break;
+      case 4: {
+        text = number();
+        const std::size_t at = below(text.size() + 1);
+        text = chance(50) ? text.insert(at, "\"") : "\"" + text + "\"" + (chance(50) ? number() : "");
+        break;
+      }
+      case 5:
+        text = pick({"(", "（", "{", "｛", "|"}) + number() + pick({")", "）", "}", "｝", "|", ""});
+        break;
+      case 6:
+        text = number() + pick({"+", "-", "*", "/", "×", "÷", "＋", "＊", "／", "^", "<", "+[x]", "*"}) +
+               (chance(80) ? number() : "");
+        break;
+      case 7:
+        text = pick({"", " ", "　", "\t", "\u00A0", " 　 ", "\u00A0\u00A0"});
+        break;
+      case 8:
+        text = pick({"abc", "cos", "π", "2*", "%", "--abc", "－－３", "ーー５", "--5", "-- 2", "a小計[b]",
+                     "配管小計［x］", "[x]", "1,5", "１，５", "1,234,567.5", "１，２３４．５", "小計"});
+        break;
+      default:
+        text = number() + pick({",", "，", "、", " "}) + number();
+        break;
+    }
+    if (chance(30)) text = pick({" ", "　", "\u00A0", "\t", "  "}) + text;
+    if (chance(30)) text += pick({" ", "　", "\u00A0", "\t"});
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// A text typed into a quantity or a calculation cell of the view a bar
+// saves is taken or refused as a load reads the line its 保存 writes of it:
+// on 300 random texts in each of the length, quantity and duct bars, each
+// cell takes a text exactly where its line, written and read back, is
+// taken, and at the value the bar reads in its cell (the calculation's at
+// the quantity it gives), and each refusal is told once, for the reason a
+// load tells of the line.  Each text is typed through the grid's model, as
+// its editor hands it over; a refused one is put into the cell as a cell
+// that takes every text held it, and written so.
+TEST_F(SummaryBarTest, ACellTakesATypedTextWhereTheLoadTakesTheLineItsSaveWrites) {
+  const std::vector<std::string> texts = TypedCellTexts(300, 20261218);
+  frame->Document().entities.clear();
+  prompts.answer = PromptAnswer::Yes;
+  AddPipe(1.5, "A-a");
+  AddQuantityText("弁－20A－2");
+  AddDuctRun();
+  FrameSummaryBars& bars = frame->SummaryBars();
+  const std::string pipeSize = frame->Records.PenNumberTable.GetName(pen);
+  using Loaded = std::map<std::string, std::string>;  // a loaded row's value by its label
+  const auto loaded = [](const SummaryGrid& grid, int valueColumn) {
+    Loaded rows;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+      if (grid.Text(r, 1).starts_with("R")) rows[grid.Text(r, 1)] = grid.Text(r, valueColumn);
+    return rows;
+  };
+  const struct {
+    const char* extension;
+    std::function<void()> collect;
+    SummaryBar* bar;
+    int savedView;
+    const char* heading;  // each row's own heading; none in a file without
+    std::function<void(SummaryGrid&, int r)> fill;
+    std::function<Loaded(const std::string&)> load;
+    std::function<int(const std::string&)> save;
+  } cases[] = {
+      {"ss0",
+       [&] {
+         frame->ShowPipeTools();
+         Click(1710);
+       },
+       bars.Length(), 1717, "--配管小計[c]--",
+       [&](SummaryGrid& grid, int r) {
+         grid.SetText(r, 2, pipeSize);
+         grid.SetData(r, 2, pen);
+       },
+       [&](const std::string& path) {
+         LengthSummary fresh;
+         fresh.ReadSummaryFile(path, LengthSummary::kSubtotalView);
+         return loaded(fresh.Grid(LengthSummary::kSubtotalView), 4);
+       },
+       [&](const std::string& path) { return bars.Length()->Summary().WriteSummaryFile(path, 1); }},
+      {"ss2",
+       [&] {
+         frame->ShowQuantityTools();
+         QTest::mouseClick(bars.Quantity()->Button(1720), Qt::LeftButton);
+       },
+       bars.Quantity(), 1726, nullptr,
+       [&](SummaryGrid& grid, int r) {
+         grid.SetData(r, 1, 7);
+         grid.SetText(r, 2, "20A");
+       },
+       [&](const std::string& path) {
+         QuantitySummary fresh;
+         fresh.ReadSummaryFile(path, QuantitySummary::kPickupView);
+         return loaded(fresh.Grid(QuantitySummary::kPickupView), 4);
+       },
+       [&](const std::string& path) { return bars.Quantity()->Summary().WriteSummaryFile(path, 1); }},
+      {"ss4",
+       [&] {
+         ASSERT_TRUE(ChooseMenuItem("ﾀﾞｸﾄ付属品 集計ツール (&U)"));
+         frame->ShowDuctTools();
+       },
+       bars.Duct(), 1768, "--亜鉛鉄板ﾀﾞｸﾄ小計[c]--",
+       [&](SummaryGrid& grid, int r) {
+         grid.SetData(r, 1, 32001);
+         grid.SetText(r, 2, "400×300");
+         grid.SetData(r, 2, 1'040'030'000u);
+       },
+       [&](const std::string& path) {
+         DuctSummary fresh;
+         fresh.ReadSummaryFile(path, DuctSummary::kSubtotalView, &frame->Records.PenNumberTable);
+         return loaded(fresh.Grid(DuctSummary::kSubtotalView), 4);
+       },
+       [&](const std::string& path) { return bars.Duct()->Summary().WriteSummaryFile(path, 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    ASSERT_NO_FATAL_FAILURE(c.collect());
+    QTest::mouseClick(c.bar->Button(c.savedView), Qt::LeftButton);
+    SummaryGridView* view = c.bar->GridView(1);
+    SummaryGrid& grid = view->Grid();
+    for (const int column : {4, 3}) {
+      SCOPED_TRACE(column == 4 ? "quantity" : "calculation");
+      // A row for each text, below a heading of its own.
+      grid.DeleteDataRows();
+      std::vector<int> rows;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (c.heading) grid.SetText(grid.AppendRow(), 1, c.heading);
+        const int r = grid.AppendRow();
+        grid.SetText(r, 1, "R" + std::to_string(i));
+        c.fill(grid, r);
+        grid.SetText(r, 3, "1.5");
+        grid.SetText(r, 4, "1.5");
+        rows.push_back(r);
+      }
+      view->Refresh();
+      // The bar shows its grid anew after each edit, queued to the grid's
+      // view: the cells alone matter here, shown once.
+      const auto showOnce = [&] {
+        QCoreApplication::removePostedEvents(view, QEvent::MetaCall);
+        view->Refresh();
+      };
+      sink.messages.clear();
+      std::vector<bool> taken;
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        taken.push_back(view->model()->setData(view->IndexOf(rows[i], column), QString::fromStdString(texts[i])));
+      showOnce();
+      QApplication::processEvents();
+      const std::vector<std::string> refusals = sink.messages;
+      const auto refused = static_cast<std::size_t>(std::count(taken.begin(), taken.end(), false));
+      EXPECT_EQ(refusals.size(), refused);
+      // A refused text as a cell that takes every text holds it.
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (taken[i]) continue;
+        grid.SetText(rows[i], column, texts[i]);
+        view->onEdited(rows[i], column);
+      }
+      showOnce();
+      const std::string path = (dir / (std::string("corpus.") + c.extension)).string();
+      ASSERT_EQ(c.save(path), 1);
+      sink.messages.clear();
+      const Loaded read = c.load(path);
+      std::vector<std::string> differ;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto it = read.find("R" + std::to_string(i));
+        const bool loadTakes = it != read.end();
+        const double shown = EvaluateQuantityText(grid.Text(rows[i], 4));
+        const double back = loadTakes ? EvaluateQuantityText(it->second) : 0.0;
+        if (taken[i] != loadTakes || (taken[i] && shown != back))
+          differ.push_back(FormatString("[%s] the cell %s it at %.17g, the load %s it at %.17g", texts[i].c_str(),
+                                        taken[i] ? "takes" : "refuses", shown, loadTakes ? "takes" : "refuses", back));
+      }
+      EXPECT_EQ(differ, std::vector<std::string>{});
+      // The reasons of the refusals are those the load tells.
+      const auto anyRefusal = [&](const char* why) {
+        return std::any_of(refusals.begin(), refusals.end(),
+                           [&](const std::string& m) { return m.find(why) != std::string::npos; });
+      };
+      const std::string told = std::accumulate(sink.messages.begin(), sink.messages.end(), std::string());
+      EXPECT_EQ(anyRefusal("見出しの印"), told.find("見出しの位置がずれた") != std::string::npos) << told;
+      EXPECT_EQ(anyRefusal("数量「"), told.find("値が数値でないか") != std::string::npos) << told;
     }
   }
 }

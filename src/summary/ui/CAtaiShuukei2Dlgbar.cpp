@@ -28,6 +28,9 @@ CAtaiShuukei2Dlgbar::CAtaiShuukei2Dlgbar(SummaryBarHost& host, QWidget* parent)
   for (int view = 0; view < 2; ++view) {
     SummaryGridView* grid = AddGrid(summary_.Grid(view));
     grid->onClick = [this](int r, int c, Qt::KeyboardModifiers) { OnGridClick(r, c); };
+    TakeTypedTexts(grid, [this, view](int r, int c, const std::string& typed) {
+      return summary_.TypedCell(view, r, c, typed);
+    });
     grid->onEdited = [this, grid, view](int r, int c) {
       summary_.CellEdited(view, r, c);
       QMetaObject::invokeMethod(grid, [grid] { grid->Refresh(); }, Qt::QueuedConnection);

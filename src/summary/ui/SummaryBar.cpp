@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMetaObject>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -136,6 +137,22 @@ SummaryGridView* SummaryBar::AddGrid(SummaryGrid& grid) {
   stack_->addWidget(view);
   views_.push_back(view);
   return view;
+}
+
+void SummaryBar::TakeTypedTexts(SummaryGridView* grid,
+                                std::function<TypedCellText(int row, int column, const std::string& typed)> take) {
+  grid->onTyped = [this, take = std::move(take)](int row, int column, std::string& text) {
+    TypedCellText cell = take(row, column, text);
+    if (!cell.refusal.empty()) {
+      // Told once the editor has closed: no box's event loop runs while
+      // the editor hands its text over and closes.
+      QMetaObject::invokeMethod(
+          this, [refusal = std::move(cell.refusal)] { MessagePrintf("%s", refusal.c_str()); }, Qt::QueuedConnection);
+      return false;
+    }
+    text = std::move(cell.text);
+    return true;
+  };
 }
 
 QAbstractButton* SummaryBar::Button(int id) const {

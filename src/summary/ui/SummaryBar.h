@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "summary/SummaryFiles.h"
 #include "summary/SummaryTable.h"
 #include "summary/SummaryText.h"
 
@@ -75,6 +76,11 @@ class SummaryBar : public QDockWidget {
                                     std::function<void()> handler);
   QAbstractButton* AddViewButton(int id, const char* caption, const char* tooltip, std::function<void()> handler);
   SummaryGridView* AddGrid(SummaryGrid& grid);
+  /// The grid's cells take typed texts as `take` gives them (see
+  /// `TakeTypedCellText`): a refused text leaves the cell as it was, and
+  /// its refusal is told once the cell's editor has closed.
+  void TakeTypedTexts(SummaryGridView* grid,
+                      std::function<TypedCellText(int row, int column, const std::string& typed)> take);
   /// Shows grid `view`; the view buttons get `captions`, the one at
   /// `pressed` positions checked.
   void ShowGridView(int view, const std::vector<int>& viewButtons, const std::vector<std::string>& captions,

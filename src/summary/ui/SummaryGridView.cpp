@@ -74,7 +74,9 @@ class SummaryGridModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (role != Qt::EditRole) return false;
     const int row = GridRow(index.row()), column = index.column() + 1;
-    grid_.SetText(row, column, value.toString().toStdString());
+    std::string text = value.toString().toStdString();
+    if (onTyped && !onTyped(row, column, text)) return false;
+    grid_.SetText(row, column, std::move(text));
     emit dataChanged(index, index);
     if (onEdited) onEdited(row, column);
     return true;
@@ -98,6 +100,7 @@ class SummaryGridModel : public QAbstractTableModel {
     endResetModel();
   }
 
+  std::function<bool(int, int, std::string&)> onTyped;
   std::function<void(int, int)> onEdited;
 
  private:
@@ -181,6 +184,7 @@ SummaryGridView::SummaryGridView(SummaryGrid& grid, QWidget* parent)
   horizontalHeader()->setSectionsClickable(true);
   verticalHeader()->setSectionsClickable(true);
   verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  model_->onTyped = [this](int row, int column, std::string& text) { return !onTyped || onTyped(row, column, text); };
   model_->onEdited = [this](int row, int column) {
     if (onEdited) onEdited(row, column);
   };

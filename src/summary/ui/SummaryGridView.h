@@ -51,6 +51,10 @@ class SummaryGridView : public QTableView {
   std::function<void(int row, int column, Qt::KeyboardModifiers)> onClick;
   std::function<void(int row, int column)> onDoubleClick;
   std::function<void(int row, int column, const QPoint& globalPos)> onRightClick;
+  /// A text typed into a cell, before the cell takes it: false leaves the
+  /// cell as it was (no `onEdited`); `text` may be changed to what the cell
+  /// takes.
+  std::function<bool(int row, int column, std::string& text)> onTyped;
   std::function<void(int row, int column)> onEdited;
   /// Ctrl+C (33111) and Ctrl+R (33112) go to the bar's copy commands.
   std::function<void(int command)> onCopyKey;
