@@ -325,13 +325,23 @@ std::string_view RawLabel(std::string_view line) {
   return PastMarks(rest.substr(0, std::min(rest.find(','), rest.size())));
 }
 
+/// Whether a text begins with a number's figure or point, in half or full
+/// width ("3", ".5", "３", "．５").
+bool BeginsWithFigure(std::string_view text) {
+  if (!text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return true;
+  // "０" to "９" are EF BC 90 to EF BC 99, "．" EF BC 8E.
+  if (text.size() < 3 || !text.starts_with("\xEF\xBC")) return false;
+  const auto third = static_cast<unsigned char>(text[2]);
+  return (third >= 0x90 && third <= 0x99) || third == 0x8E;
+}
+
 /// Whether a field after a line's label holds a heading's mark: two dashes
-/// before text other than a number ("--" alone and "--3" are none), or,
-/// with `subtotal`, a subtotal's bracket.
+/// before text other than a number ("--" alone, "--3" and "－－３" are
+/// none), or, with `subtotal`, a subtotal's bracket.
 bool HoldsHeadingMark(std::string_view field, bool subtotal) {
   int dashes = 0;
   const std::string_view rest = WithoutBlanks(WithoutDashes(WithoutBlanks(field), &dashes));
-  if (dashes >= 2 && !rest.empty() && !(rest[0] >= '0' && rest[0] <= '9') && rest[0] != '.') return true;
+  if (dashes >= 2 && !rest.empty() && !BeginsWithFigure(rest)) return true;
   return subtotal && HoldsSubtotalMark(field);
 }
 

@@ -286,6 +286,16 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
          return lines(bar, a, b, {"A", "a1=1", nul, "a3=3", "a4=4"});
        },
        rowsOfA, {{"シフトJIS でも UTF-8 でも読めない", {3}}}},
+      {"rows whose calculation is a minus twice before a number, in either width",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto negated = [&](const std::string& label, const std::string& calculation) {
+           Fields f = bar.row(label, "3");
+           f[f.size() - 2] = calculation;
+           return Joined(f, false);
+         };
+         return lines(bar, a, b, {"A", "a1=1", negated("a2", "--3"), negated("a3", "－－３"), "a4=4"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "3"}, {"a3", "3"}, {"a4", "4"}}}}, {}},
       {"blanks around every field",
        [&](const Bar& bar, const std::string& a, const std::string& b) {
          const auto padded = [](Fields f) {
