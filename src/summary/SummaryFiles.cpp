@@ -450,7 +450,20 @@ TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, st
     // A heading's line is taken whatever it holds but a value.
     if (quantity && CarriesValue(cell.text)) why = "見出しの行では合計されない";
   } else {
-    switch (quantity ? ReadValueField(cell.text) : ValueFieldReading::Number) {
+    // The row's fields after its label as its line is written, the text
+    // typed in, each calculation beside its quantity (`WriteGridFile`): a
+    // load looks at them for a heading's mark before it reads the value.
+    for (int c = 2; !why && headings && column > 1 && c < grid.ColumnCount(); ++c) {
+      std::string field = c == column ? cell.text : grid.Text(row, c);
+      if (grid.ColumnRole(c) == SummaryColumnRole::Calculation) {
+        const std::string beside = c + 1 == column ? cell.text
+                                   : c == column   ? std::string(calculated)
+                                                   : grid.Text(row, c + 1);
+        field = WrittenCalculation(field, beside);
+      }
+      if (HoldsHeadingMark(field, true)) why = "見出しの印（-- や 小計[）を含む";
+    }
+    switch (why || !quantity ? ValueFieldReading::Number : ReadValueField(cell.text)) {
       case ValueFieldReading::Number:
         break;
       case ValueFieldReading::Quoted:
@@ -462,18 +475,6 @@ TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, st
       case ValueFieldReading::NoNumber:
         why = "数値として読めない";
         break;
-    }
-    // The row's fields after its label as its line is written, the text
-    // typed in, each calculation beside its quantity (`WriteGridFile`).
-    for (int c = 2; !why && headings && column > 1 && c < grid.ColumnCount(); ++c) {
-      std::string field = c == column ? cell.text : grid.Text(row, c);
-      if (grid.ColumnRole(c) == SummaryColumnRole::Calculation) {
-        const std::string beside = c + 1 == column ? cell.text
-                                   : c == column   ? std::string(calculated)
-                                                   : grid.Text(row, c + 1);
-        field = WrittenCalculation(field, beside);
-      }
-      if (HoldsHeadingMark(field, true)) why = "見出しの印（-- や 小計[）を含む";
     }
   }
   if (why) {
