@@ -188,7 +188,7 @@ std::unique_ptr<TDPrnCanvas2d> CanvasFor(const Window& w) {
 /// is not empty.
 QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRect& clip = QRect(),
               int blockFrames = 0) {
-  QImage image = drawtest::WhiteImage(kWidth, kHeight);
+  QImage image = drawtest::WhiteImage(canvas.DeviceWidth(), canvas.DeviceHeight());
   QPainter painter(&image);
   if (!clip.isEmpty()) painter.setClipRect(clip);
   doc.drawThroughIndex = throughIndex;
@@ -624,6 +624,66 @@ TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
     }
   });
   EXPECT_GT(drawings, 0);
+}
+
+/// Pixels of `part` inside `clip` that differ from `full`, and pixels
+/// outside it that are not white.
+std::pair<int, int> DifferingInClip(const QImage& full, const QImage& part, const QRect& clip) {
+  int differing = 0, outside = 0;
+  for (int y = 0; y < full.height(); ++y) {
+    for (int x = 0; x < full.width(); ++x) {
+      if (clip.contains(x, y))
+        differing += full.pixel(x, y) != part.pixel(x, y);
+      else
+        outside += part.pixel(x, y) != 0xFFFFFFFFu;
+    }
+  }
+  return {differing, outside};
+}
+
+/// The picture drawn in `bands` parts on threads, through canvases that
+/// take `canvas`'s settings.
+QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFrames = 0) {
+  BandedDrawing way(bands);
+  QImage image = drawtest::WhiteImage(canvas.DeviceWidth(), canvas.DeviceHeight());
+  way.DrawAll(doc, image, canvas, false, 0, blockFrames, nullptr);
+  return image;
+}
+
+// Small drawings where a part of the window drawn through the index
+// differed from the full pass, each on a canvas of 640 × 480: an arc in an
+// insertion, scaled and turned, of a block in a mirrored insertion, which
+// the insertion's box left out.  Each picture through a canvas of its own,
+// so that no pass starts with the pen another left.
+TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
+  struct Case {
+    const char* file;
+    Window window;
+    QRect clip;  // empty: the whole window
+  };
+  // The window a fresh canvas of that size shows.
+  const Window fresh{-320, -280, 320, 200};
+  const std::vector<Case> cases = {
+      {"nested-flat-arc.jww", fresh, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CJwwDoc doc;
+    ASSERT_EQ(doc.ReadJwwFile((testsupport::DataDir() / "draw" / c.file).string()), 1);
+    auto canvasFor = [&] {
+      auto canvas = std::make_unique<TDPrnCanvas2d>();
+      canvas->SetDeviceSize(640, 480);
+      EXPECT_TRUE(canvas->SetWorldWindow(c.window.left, c.window.bottom, c.window.right, c.window.top));
+      return canvas;
+    };
+    const QImage full = Render(doc, *canvasFor(), false);
+    const QRect clip = c.clip.isEmpty() ? full.rect() : c.clip;
+    const auto [differing, outside] = DifferingInClip(full, Render(doc, *canvasFor(), true, c.clip), clip);
+    EXPECT_EQ(differing, 0) << "in the clip";
+    EXPECT_EQ(outside, 0);
+    for (const int bands : {2, 8})
+      EXPECT_EQ(DifferingPixels(full, Banded(doc, *canvasFor(), bands)), 0) << bands << " bands";
+  }
 }
 
 }  // namespace
