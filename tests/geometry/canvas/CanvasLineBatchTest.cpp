@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "CanvasTestEnv.h"
 #include "geometry/canvas/CanvasLineBatch.h"
@@ -101,4 +104,57 @@ TEST(CanvasLineBatch, KeepsEachPainterAndPaintsOnClose) {
   EXPECT_FALSE(inked(b, 28, 31));
 }
 
+// Random runs of lines in one pen, batched and one call per line: every
+// line type, pens of one pixel and thinner (on paper) and wider, lines in
+// every direction (against their main axis too), at 45 degrees, of no
+// length and shorter than a pixel, with the painter clipped or not.  Qt
+// starts the dashes of a one-pixel pen by the line before it in one call,
+// so those lines must not share a call.
+TEST(CanvasLineBatch, RandomLinesPaintWhatSingleLinesPaint) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> along(-10, 106), across(-7, 70), unit(0, 1);
+  const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 32, 35, 40, 43};
+  // Screen pens 1, 2 and 3 pixels wide; on paper 0.3, 0.7 and 1.5 units.
+  const double widths[] = {1.0, 2.0, 3.0, 0.3, 0.7, 1.5};
+  int differing = 0;
+  for (int run = 0; run < 1500; ++run) {
+    const int type = types[run % std::size(types)];
+    const double width = widths[(run / std::size(types)) % std::size(widths)];
+    const bool printing = width != std::floor(width);
+    std::vector<QLineF> lines;
+    for (int i = 0, count = 2 + run % 4; i < count; ++i) {
+      QLineF l(along(rng), across(rng), along(rng), across(rng));
+      const double shape = unit(rng);
+      if (shape < 0.2)
+        l.setP2(QPointF(l.x2(), l.y1()));
+      else if (shape < 0.4)
+        l.setP2(QPointF(l.x1(), l.y2()));
+      else if (shape < 0.5)
+        l.setP2(l.p1());
+      else if (shape < 0.6)
+        l.setP2(l.p1() + QPointF(unit(rng), unit(rng) - 0.5));
+      else if (shape < 0.7)
+        l.setP2(QPointF(l.x1() + (l.y2() - l.y1()) * (unit(rng) < 0.5 ? 1 : -1), l.y2()));
+      lines.push_back(l);
+    }
+    const QRect clip = run % 3 == 0 ? QRect(static_cast<int>(unit(rng) * 50), static_cast<int>(unit(rng) * 30),
+                                            10 + static_cast<int>(unit(rng) * 50), 10 + static_cast<int>(unit(rng) * 30))
+                                      : QRect();
+    auto draw = [&](TDPrnCanvas2d& c, QPainter& p) {
+      if (!clip.isEmpty()) p.setClipRect(clip);
+      c.printing = printing;
+      c.SetPenColorIndex(1);
+      c.SetPenWidth(width);
+      c.SetLineType(1.0, type);
+      for (const QLineF& l : lines) c.DrawLine(p, l.x1(), l.y1(), l.x2(), l.y2());
+    };
+    if (!(Paint(false, false, draw) == Paint(true, false, draw))) {
+      ++differing;
+      ADD_FAILURE() << "run " << run << ": line type " << type << ", pen " << width << (printing ? " on paper" : "");
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
+

@@ -653,8 +653,10 @@ QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFra
 // Small drawings where a part of the window drawn through the index
 // differed from the full pass, each on a canvas of 640 × 480: an arc in an
 // insertion, scaled and turned, of a block in a mirrored insertion, which
-// the insertion's box left out.  Each picture through a canvas of its own,
-// so that no pass starts with the pen another left.
+// the insertion's box left out; a dashed line drawn against its main axis
+// after a line outside the clip, whose dashes Qt started a pixel aside
+// when both were painted in one call.  Each picture through a canvas of
+// its own, so that no pass starts with the pen another left.
 TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
   struct Case {
     const char* file;
@@ -663,8 +665,12 @@ TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
   };
   // The window a fresh canvas of that size shows.
   const Window fresh{-320, -280, 320, 200};
+  const Window small{0, 0, 320, 240};
   const std::vector<Case> cases = {
       {"nested-flat-arc.jww", fresh, {}},
+      {"dash-reversed-h.jww", small, {320, 0, 320, 480}},
+      {"dash-reversed-v.jww", small, {320, 0, 320, 480}},
+      {"dash-slanted-up.jww", small, {0, 0, 150, 480}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
