@@ -1,5 +1,6 @@
 // Lines, wave lines, arcs, dots and fills.
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -72,6 +73,16 @@ void TDPrnCanvas2d::DrawLine(QPainter& painter, double x1, double y1, double x2,
   currentY_ = y2;
   if (statesOnly || CanvasLineBatch::Gather(*this, painter, line)) return;
   painter.setPen(pen_);
+  // The raster engine dashes a line wider than a pixel from where it
+  // enters the painter's clip, so that a part of the picture clipped
+  // otherwise may put the ends of its dashes a pixel aside; as a polyline
+  // it is dashed from its start whatever the clip.
+  const QPaintEngine* engine = painter.paintEngine();
+  if (!dashArray_.empty() && penWidthOut_ > 1 && engine && engine->type() == QPaintEngine::Raster) {
+    const QPointF ends[2] = {line.p1(), line.p2()};
+    painter.drawPolyline(ends, 2);
+    return;
+  }
   painter.drawLine(line);
 }
 

@@ -4,7 +4,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <vector>
 
@@ -37,24 +36,6 @@ void Paint(OpenBatch& b, const TDPrnCanvas2d& canvas) {
   b.painter->setPen(canvas.Pen());
   b.painter->drawLines(b.lines.data(), static_cast<int>(b.lines.size()));
   b.lines.clear();
-}
-
-/// Pens at most this many device pixels wide (and a little more, for the
-/// painter's rounding) are drawn by the painter's one-pixel stroker.
-constexpr double kThinPenDevicePx = 1.5;
-
-/// True when the painter draws the pen's dashes one pixel wide: such a
-/// line's dashes may start a pixel aside after another line in the same
-/// call (one drawn against its main axis most often), where solid lines
-/// and the dashes of wider pens paint alike alone and together.
-bool ThinDashes(const QPainter& painter, const QPen& pen) {
-  if (pen.style() == Qt::SolidLine) return false;
-  double scale = 1.0;
-  if (!pen.isCosmetic()) {
-    const QTransform t = painter.combinedTransform();
-    scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
-  }
-  return !(pen.widthF() * scale > kThinPenDevicePx);
 }
 
 }  // namespace
@@ -95,12 +76,13 @@ bool CanvasLineBatch::Gather(const TDPrnCanvas2d& canvas, QPainter& painter, con
   if (batches.empty()) return false;
   OpenBatch* open = Find(canvas);
   if (!open) return false;
-  // Opaque lines without antialiasing paint the same pixels one by one and
-  // together, but for thin dashes; elsewhere overlaps would blend
-  // differently.
+  // Opaque solid lines without antialiasing paint the same pixels one by
+  // one and together; elsewhere overlaps would blend differently, and Qt
+  // may start the dashes of a line a pixel aside after another line in the
+  // same call.
   const QPaintEngine* engine = painter.paintEngine();
   if ((canvas.PenArgb() >> 24) != 0xFF || painter.testRenderHint(QPainter::Antialiasing) || !engine ||
-      engine->type() != QPaintEngine::Raster || ThinDashes(painter, canvas.Pen())) {
+      engine->type() != QPaintEngine::Raster || !canvas.DashArray().empty()) {
     Paint(*open, canvas);
     return false;
   }

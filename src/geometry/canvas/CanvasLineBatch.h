@@ -1,13 +1,12 @@
 #pragma once
 /// Line batches: while a batch is open on a canvas (on this thread), the
 /// lines of `TDPrnCanvas2d::DrawLine` into a raster image without
-/// antialiasing, in an opaque pen that is solid or wider than a pixel, are
-/// gathered and painted with one `QPainter::drawLines` call when the pen,
-/// the painter or the kind of drawing changes, or when the batch closes.
-/// The pixels are those of one call per line (the dashes of a one-pixel
-/// pen are not: Qt may start them a pixel aside after another line in the
-/// call, so such lines are drawn one by one); what is drawn between the
-/// lines stays in its place.
+/// antialiasing, in an opaque solid pen, are gathered and painted with one
+/// `QPainter::drawLines` call when the pen, the painter or the kind of
+/// drawing changes, or when the batch closes.  The pixels are those of one
+/// call per line; what is drawn between the lines stays in its place.
+/// Dashed lines are not gathered: Qt may start the dashes of a line a
+/// pixel aside after another line in the same call.
 ///
 ///   CanvasLineBatch batch(canvas);
 ///   ... entities draw through the canvas ...

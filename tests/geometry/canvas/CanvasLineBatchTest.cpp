@@ -104,25 +104,30 @@ TEST(CanvasLineBatch, KeepsEachPainterAndPaintsOnClose) {
   EXPECT_FALSE(inked(b, 28, 31));
 }
 
-// Random runs of lines in one pen, batched and one call per line: every
-// line type, pens of one pixel and thinner (on paper) and wider, lines in
-// every direction (against their main axis too), at 45 degrees, of no
-// length and shorter than a pixel, with the painter clipped or not.  Qt
-// starts the dashes of a one-pixel pen by the line before it in one call,
-// so those lines must not share a call.
-TEST(CanvasLineBatch, RandomLinesPaintWhatSingleLinesPaint) {
+// Random runs of lines in one pen: every line type, pens of one pixel and
+// thinner (on paper) and wider, lines in every direction (against their
+// main axis too), at 45 degrees, of no length and shorter than a pixel.
+// Batched, they paint what one call per line paints (Qt starts the dashes
+// of a line by the line before it in one call).  On screen, clipped, they
+// paint inside the clip what they paint unclipped (Qt dashes a line wider
+// than a pixel from where it enters the clip), as the parts of a picture
+// drawn apart must; a page is drawn whole.
+TEST(CanvasLineBatch, RandomLinesPaintAloneAndClippedWhatSingleLinesPaint) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> along(-10, 106), across(-7, 70), unit(0, 1);
   const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 32, 35, 40, 43};
-  // Screen pens 1, 2 and 3 pixels wide; on paper 0.3, 0.7 and 1.5 units.
-  const double widths[] = {1.0, 2.0, 3.0, 0.3, 0.7, 1.5};
-  int differing = 0;
+  struct Pen {
+    double width;
+    bool printing;
+  };
+  const Pen pens[] = {{1.0, false}, {1.25, false}, {2.0, false}, {3.0, false},
+                      {0.3, true},  {0.7, true},   {1.5, true}};
+  int batchedDiffer = 0, clippedDiffer = 0;
   for (int run = 0; run < 1500; ++run) {
     const int type = types[run % std::size(types)];
-    const double width = widths[(run / std::size(types)) % std::size(widths)];
-    const bool printing = width != std::floor(width);
+    const auto [width, printing] = pens[(run / std::size(types)) % std::size(pens)];
     std::vector<QLineF> lines;
-    for (int i = 0, count = 2 + run % 4; i < count; ++i) {
+    for (int i = 0, count = 1 + run % 4; i < count; ++i) {
       QLineF l(along(rng), across(rng), along(rng), across(rng));
       const double shape = unit(rng);
       if (shape < 0.2)
@@ -137,24 +142,31 @@ TEST(CanvasLineBatch, RandomLinesPaintWhatSingleLinesPaint) {
         l.setP2(QPointF(l.x1() + (l.y2() - l.y1()) * (unit(rng) < 0.5 ? 1 : -1), l.y2()));
       lines.push_back(l);
     }
-    const QRect clip = run % 3 == 0 ? QRect(static_cast<int>(unit(rng) * 50), static_cast<int>(unit(rng) * 30),
-                                            10 + static_cast<int>(unit(rng) * 50), 10 + static_cast<int>(unit(rng) * 30))
-                                      : QRect();
-    auto draw = [&](TDPrnCanvas2d& c, QPainter& p) {
-      if (!clip.isEmpty()) p.setClipRect(clip);
-      c.printing = printing;
-      c.SetPenColorIndex(1);
-      c.SetPenWidth(width);
-      c.SetLineType(1.0, type);
-      for (const QLineF& l : lines) c.DrawLine(p, l.x1(), l.y1(), l.x2(), l.y2());
+    const QRect clip(static_cast<int>(unit(rng) * 60), static_cast<int>(unit(rng) * 40),
+                     4 + static_cast<int>(unit(rng) * 40), 4 + static_cast<int>(unit(rng) * 30));
+    auto draw = [&](bool clipped) {
+      return [&, clipped](TDPrnCanvas2d& c, QPainter& p) {
+        if (clipped) p.setClipRect(clip);
+        c.printing = printing;
+        c.SetPenColorIndex(1);
+        c.SetPenWidth(width);
+        c.SetLineType(1.0, type);
+        for (const QLineF& l : lines) c.DrawLine(p, l.x1(), l.y1(), l.x2(), l.y2());
+      };
     };
-    if (!(Paint(false, false, draw) == Paint(true, false, draw))) {
-      ++differing;
-      ADD_FAILURE() << "run " << run << ": line type " << type << ", pen " << width << (printing ? " on paper" : "");
-    }
+    const QImage single = Paint(false, false, draw(false));
+    const QImage clipped = Paint(true, false, draw(true));
+    int inClip = 0;
+    for (int y = 0; y < single.height(); ++y)
+      for (int x = 0; x < single.width(); ++x)
+        inClip += clip.contains(x, y) ? single.pixel(x, y) != clipped.pixel(x, y) : clipped.pixel(x, y) != 0xFFFFFFFFu;
+    const std::string what = "run " + std::to_string(run) + ": line type " + std::to_string(type) + ", pen " +
+                             std::to_string(width) + (printing ? " on paper" : "");
+    if (!(Paint(true, false, draw(false)) == single) && ++batchedDiffer <= 5) ADD_FAILURE() << what << ", batched";
+    if (!printing && inClip != 0 && ++clippedDiffer <= 5) ADD_FAILURE() << what << ", clipped: " << inClip << " pixels";
   }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(batchedDiffer, 0);
+  EXPECT_EQ(clippedDiffer, 0);
 }
 
 }  // namespace
-
