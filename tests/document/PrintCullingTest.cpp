@@ -293,4 +293,25 @@ TEST(PrintCulling, FixtureDrawingsPrintAsWithEveryEntity) {
   EXPECT_GT(drawings, 0);
 }
 
+// A small drawing whose page printed through the index differed from the
+// page of every entity, in a print colour mode with block frames: a mark
+// of scale 0 in a block, which an insertion draws at its own scale in the
+// pen width of the entity before it, off the page.
+TEST(PrintCulling, ASmallDrawingPrintsAsWithEveryEntity) {
+  CJwwDoc doc;
+  ASSERT_EQ(doc.ReadJwwFile((testsupport::DataDir() / "draw" / "block-solid-page.jww").string()), 1);
+  const EntityBox box = doc.ComputeExtent();
+  ExportPage page = Page(box.minX + box.width / 2, box.minY + box.height / 2, 2.0);
+  page.pixelsPerMm = 4;
+  DrawColourMode mode;
+  mode.fixedColourFlag = 1;
+  mode.points = 0;
+  mode.arcs = 0;
+  page.colourMode = &mode;
+  page.blockFrames = 1;
+  const auto [every, indexed] = BothWays(doc, page);
+  ASSERT_FALSE(every.isNull());
+  EXPECT_EQ(DifferingPixels(every, indexed), 0);
+}
+
 }  // namespace

@@ -199,6 +199,8 @@ QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRec
 
 using testsupport::DifferingPixels;
 
+std::pair<int, int> DifferingInClip(const QImage& full, const QImage& part, const QRect& clip);
+
 /// Windows of the drawing's 400 × 300 aspect: the whole drawing, quarters
 /// and sixteenths of it at several places, and a window beside it.
 std::vector<std::pair<std::string, Window>> Windows() {
@@ -320,6 +322,98 @@ TEST(DrawCulling, WhatAnEntityTakesOverInAClippedPassComesFromTheNearestSetter) 
     for (int y = 0; y < kHeight; ++y)
       for (int x = clip.left(); x <= clip.right(); ++x) differing += full.pixel(x, y) != part.pixel(x, y);
     EXPECT_EQ(differing, 0);
+  }
+}
+
+// The parts of an insertion or a dimension that lies partly in the window
+// cull themselves each, and an insertion draws its definition as placed:
+// what a part in the clip takes over comes from the part before it only
+// where that one is drawn, else from the entity before the whole.  Each
+// case: a line of pen 5 in the window but outside the clip, then the
+// entity whose part in the clip takes over its pen; each picture through a
+// canvas of its own, so that the clipped pass starts from another pen.
+TEST(DrawCulling, WhatAPartTakesOverInAClippedPassComesFromTheFullPass) {
+  const Window window{-100, -75, 100, 75};
+  const QRect clip(kWidth - 97, 0, 97, kHeight);
+  auto arcSolid = [] { return CircleSolid(111, 0, 0, 10, 1, 0, 0, 6.3); };
+  auto mark = [](double x, double y, double scale) {
+    auto m = Point(x, y);
+    m->penStyle = 100;
+    m->pointCode = 1;
+    m->scale = scale;
+    return m;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(CJwwDoc&)> add;
+  };
+  const std::vector<Case> cases = {
+      {"a solid after a line of its block outside the window",
+       [&](CJwwDoc& doc) {
+         auto definition = Definition(1);
+         definition->members.push_back(Line(300, 0, 310, 0));
+         definition->members.push_back(arcSolid());
+         doc.blocks.push_back(std::move(definition));
+         doc.entities.push_back(Insertion(1, 70, 0));
+       }},
+      {"the frame of a missing picture two blocks deep, a picture once placed, then a solid in its pen",
+       [&](CJwwDoc& doc) {
+         auto outer = Definition(1);
+         outer->members.push_back(Insertion(2));
+         doc.blocks.push_back(std::move(outer));
+         auto inner = Definition(2);
+         inner->members.push_back(std::make_unique<CDataMoji>("^@BMmissing.png,16,12", 0, -8, -6, 2, 2, 0, 0, 0));
+         inner->members.push_back(arcSolid());
+         doc.blocks.push_back(std::move(inner));
+         doc.entities.push_back(Insertion(1, 70, 0));
+       }},
+      {"an end mark after the line of its dimension outside the window",
+       [&](CJwwDoc& doc) {
+         auto d = Dimension(150, 0, 200, 0);
+         d->auxLine1 = CDataSen(150, -5, 150, 0);
+         d->auxLine2 = CDataSen(200, -5, 200, 0);
+         d->points[2] = *mark(80, 0, 1.5);
+         doc.entities.push_back(std::move(d));
+       }},
+      {"a mark of scale 0 in a block, drawn at the insertion's scale",
+       [&](CJwwDoc& doc) {
+         auto definition = Definition(1);
+         definition->members.push_back(mark(0, 0, 0));
+         doc.blocks.push_back(std::move(definition));
+         doc.entities.push_back(Insertion(1, 80, 0, 1.5));
+       }},
+      {"a solid drawn as a line once an insertion places it small",
+       [&](CJwwDoc& doc) {
+         auto outer = Definition(1);
+         outer->members.push_back(Insertion(2, 0, 0, 0.001));
+         doc.blocks.push_back(std::move(outer));
+         auto inner = Definition(2);
+         inner->members.push_back(Solid({0, 0}, {10000, 0}, {10000, 5}, {10000, 9}));
+         doc.blocks.push_back(std::move(inner));
+         doc.entities.push_back(Insertion(1, 75, 0));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CJwwDoc doc;
+    doc.ScreenPenWidth[5] = 96 * 3;
+    auto line = Line(-90, 60, -60, 60);
+    line->penColour = 5;
+    doc.entities.push_back(std::move(line));
+    c.add(doc);
+    for (auto& e : doc.entities)
+      if (e->penColour == 1) e->penColour = 3;
+    for (auto& b : doc.blocks)
+      for (auto& m : b->members) m->penColour = 3;
+    const QImage full = Render(doc, *CanvasFor(window), false);
+    const auto [differing, outside] = DifferingInClip(full, Render(doc, *CanvasFor(window), true, clip), clip);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
+    // What the part takes over shows in the clip.
+    int inked = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = clip.left(); x <= clip.right(); ++x) inked += full.pixel(x, y) != 0xFFFFFFFFu;
+    EXPECT_GT(inked, 0);
   }
 }
 
@@ -655,8 +749,10 @@ QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFra
 // insertion, scaled and turned, of a block in a mirrored insertion, which
 // the insertion's box left out; a dashed line drawn against its main axis
 // after a line outside the clip, whose dashes Qt started a pixel aside
-// when both were painted in one call.  Each picture through a canvas of
-// its own, so that no pass starts with the pen another left.
+// when both were painted in one call; a solid stroked in the pen of the
+// line before it in its block, which lies outside the window, so that the
+// pen comes from a mark outside the clip.  Each picture through a canvas
+// of its own, so that no pass starts with the pen another left.
 TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
   struct Case {
     const char* file;
@@ -671,6 +767,7 @@ TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
       {"dash-reversed-h.jww", small, {320, 0, 320, 480}},
       {"dash-reversed-v.jww", small, {320, 0, 320, 480}},
       {"dash-slanted-up.jww", small, {0, 0, 150, 480}},
+      {"block-solid-clip.jww", fresh, {0, 0, 150, 480}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
