@@ -169,4 +169,61 @@ TEST(CanvasLineBatch, RandomLinesPaintAloneAndClippedWhatSingleLinesPaint) {
   EXPECT_EQ(clippedDiffer, 0);
 }
 
+// Arcs and lines in dashed pens wider than a pixel, of every size (a small
+// circle within one dash too), across the image's edge or not: each paints
+// alike after a wide solid arc elsewhere or alone (Qt stroked the dashes
+// of a closed path by the stroke before it), and clipped inside the clip
+// what it paints unclipped (Qt dashed a line from where it entered the
+// clip).
+TEST(CanvasLineBatch, WideDashesPaintAloneAndClippedAsAfterOtherStrokes) {
+  std::mt19937 rng(9);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int afterDiffer = 0, clippedDiffer = 0;
+  for (int run = 0; run < 400; ++run) {
+    const int type = 2 + run % 8;
+    const double width = 2 + unit(rng) * 14;
+    const double x = unit(rng) * 70 - 5, y = unit(rng) * 74 - 5;
+    const double radius = run % 3 ? 0.3 + unit(rng) * 3 : 1 + unit(rng) * 30, flatness = 0.1 + unit(rng);
+    const double start = unit(rng) * 6, sweep = run % 2 ? 6.3 : unit(rng) * 6, tilt = unit(rng);
+    const bool line = run % 5 == 0;
+    const QRect clip(static_cast<int>(unit(rng) * 50), static_cast<int>(unit(rng) * 40), 4 + static_cast<int>(unit(rng) * 40),
+                     4 + static_cast<int>(unit(rng) * 30));
+    auto draw = [&](bool before, bool clipped) {
+      return Paint(false, false, [&](TDPrnCanvas2d& c, QPainter& p) {
+        if (clipped) p.setClipRect(clip);
+        if (before) {
+          // A wide solid arc in the top right corner, left out of the
+          // comparison.
+          c.SetPenColorIndex(2);
+          c.SetPenWidth(8);
+          c.SetLineType(1.0, 1);
+          c.DrawArc(p, 88, 56, 3, 1, 0, 6.3, 0);
+        }
+        c.SetPenColorIndex(1);
+        c.SetPenWidth(width);
+        c.SetLineType(1.0, type);
+        if (line)
+          c.DrawLine(p, x, y, x + radius * 3, y - radius);
+        else
+          c.DrawArc(p, x, y, radius, flatness, start, start + sweep, tilt);
+      });
+    };
+    const QImage alone = draw(false, false);
+    int inClip = 0;
+    const QImage clipped = draw(false, true);
+    for (int py = 0; py < alone.height(); ++py)
+      for (int px = 0; px < alone.width(); ++px)
+        inClip += clip.contains(px, py) ? alone.pixel(px, py) != clipped.pixel(px, py) : clipped.pixel(px, py) != 0xFFFFFFFFu;
+    const QImage after = draw(true, false);
+    const QRect corner(72, 0, 24, 24);
+    int afterArc = 0;
+    for (int py = 0; py < alone.height(); ++py)
+      for (int px = 0; px < alone.width(); ++px) afterArc += !corner.contains(px, py) && alone.pixel(px, py) != after.pixel(px, py);
+    if (afterArc != 0 && ++afterDiffer <= 5) ADD_FAILURE() << "run " << run << ", after an arc: " << afterArc << " pixels";
+    if (inClip != 0 && ++clippedDiffer <= 5) ADD_FAILURE() << "run " << run << ", clipped: " << inClip << " pixels";
+  }
+  EXPECT_EQ(afterDiffer, 0);
+  EXPECT_EQ(clippedDiffer, 0);
+}
+
 }  // namespace
