@@ -382,6 +382,14 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   /// the pen, are stroked, each from its place along the polyline.
   void StrokeDashes(QPainter& painter, const QPointF* points, std::size_t count);
   void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
+  /// Paints `source` of the picture onto `destination` placed by
+  /// `toDevice`, each device pixel the picture's pixel nearest to the
+  /// pixel's centre, without smoothing or antialiasing: the raster engine
+  /// scales a picture from where the painter's clip cuts it, so that parts
+  /// of a picture drawn apart would put its edges and pixels a pixel
+  /// aside.
+  void PaintImageNearest(QPainter& painter, const QImage& image, const QTransform& toDevice, const QRectF& source,
+                         const QRectF& destination);
   void AppendOutput(const std::vector<GeoPoint2>& world, std::vector<QPointF>& out) const;
 
   /// Buffers of the curve builders: drawing reuses one set, so arcs and
