@@ -27,6 +27,7 @@
 #include "model/PickIndex.h"
 #include "support/FixtureDrawings.h"
 #include "support/GuiTestSupport.h"
+#include "support/RandomDrawings.h"
 #include "support/TestSupport.h"
 
 namespace draw_culling_test {
@@ -200,6 +201,7 @@ QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRec
 using testsupport::DifferingPixels;
 
 std::pair<int, int> DifferingInClip(const QImage& full, const QImage& part, const QRect& clip);
+QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFrames = 0);
 
 /// Windows of the drawing's 400 × 300 aspect: the whole drawing, quarters
 /// and sixteenths of it at several places, and a window beside it.
@@ -689,8 +691,9 @@ TEST(BandedDrawing, PartsShareOutWhereTheDrawingLies) {
 }
 
 // The shared real drawings on screen: windows over the whole drawing and
-// over quarters of it, painted through the index, and clipped passes
-// inside their clips, are what the walk over every entity paints.
+// over quarters of it, painted through the index, clipped passes inside
+// their clips, and the pictures drawn in 2 and 8 bands, are what the walk
+// over every entity paints, each through a canvas of its own.
 TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
   if (testsupport::FixtureDir().empty()) GTEST_SKIP() << "no fixture drawings";
   const int drawings = testsupport::ForEachFixtureDrawing([](CJwwDoc& doc, const std::string& name,
@@ -704,17 +707,15 @@ TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
       SCOPED_TRACE(name + " window " + std::to_string(window.left) + "," +
                    std::to_string(window.bottom) + " " + std::to_string(window.right) + "," +
                    std::to_string(window.top));
-      const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
-      Render(doc, *canvas, false);
-      const QImage walk = Render(doc, *canvas, false);
+      const QImage walk = Render(doc, *CanvasFor(window), false);
       EXPECT_EQ(DifferingPixels(walk, Render(doc, *CanvasFor(window), true)), 0);
-      const QRect clip(kWidth / 3, 0, kWidth / 3, kHeight);
-      Render(doc, *canvas, false);  // the canvas as the full pass leaves it
-      const QImage part = Render(doc, *canvas, true, clip);
-      int differing = 0;
-      for (int y = 0; y < kHeight; ++y)
-        for (int x = clip.left(); x <= clip.right(); ++x) differing += walk.pixel(x, y) != part.pixel(x, y);
-      EXPECT_EQ(differing, 0);
+      for (const QRect& clip : {QRect(kWidth / 3, 0, kWidth / 3, kHeight), QRect(0, kHeight / 2, kWidth, 7)}) {
+        const auto [differing, outside] = DifferingInClip(walk, Render(doc, *CanvasFor(window), true, clip), clip);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(outside, 0);
+      }
+      for (const int bands : {2, 8})
+        EXPECT_EQ(DifferingPixels(walk, Banded(doc, *CanvasFor(window), bands)), 0) << bands << " bands";
     }
   });
   EXPECT_GT(drawings, 0);
@@ -737,7 +738,7 @@ std::pair<int, int> DifferingInClip(const QImage& full, const QImage& part, cons
 
 /// The picture drawn in `bands` parts on threads, through canvases that
 /// take `canvas`'s settings.
-QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFrames = 0) {
+QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFrames) {
   BandedDrawing way(bands);
   QImage image = drawtest::WhiteImage(canvas.DeviceWidth(), canvas.DeviceHeight());
   way.DrawAll(doc, image, canvas, false, 0, blockFrames, nullptr);
@@ -787,6 +788,65 @@ TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
     for (const int bands : {2, 8})
       EXPECT_EQ(DifferingPixels(full, Banded(doc, *canvasFor(), bands)), 0) << bands << " bands";
   }
+}
+
+// Random drawings of every entity class: in windows fitted to the drawing
+// and zoomed into it, with block frames or without, parts of the picture
+// drawn through the index (clipped to strips and boxes, and in 2 and 8
+// bands on threads) paint what the full pass paints there, each through a
+// canvas of its own.
+TEST(DrawCulling, RandomDrawingsPaintInEveryPartAsTheFullPass) {
+  testsupport::TempDir folder;
+  QImage tile(8, 6, QImage::Format_RGB32);
+  tile.fill(0xFF2060C0);
+  ASSERT_TRUE(tile.save(QString::fromStdString((folder.path() / "tile.png").string())));
+  int pictures = 0, differingPictures = 0;
+  long long differingPixels = 0;
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    CJwwDoc doc;
+    testsupport::RandomDrawingSpec spec;
+    spec.entities = 150 + static_cast<int>(seed % 6) * 150;
+    spec.imageFolder = folder.path().string();
+    testsupport::FillRandomDrawing(doc, seed, spec);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const int frames = static_cast<int>(seed % 2);
+    const double half = spec.span * 1.05;
+    std::vector<Window> windows = {{-half * 4 / 3, -half, half * 4 / 3, half}};
+    for (const double zoom : {4.0, 16.0}) {
+      const double cx = (unit(rng) - 0.5) * spec.span, cy = (unit(rng) - 0.5) * spec.span;
+      const double hw = half * 4 / 3 / zoom, hh = half / zoom;
+      windows.push_back({cx - hw, cy - hh, cx + hw, cy + hh});
+    }
+    for (const Window& window : windows) {
+      const QImage full = Render(doc, *CanvasFor(window), false, QRect(), frames);
+      const auto at = [&](double share, int side) { return static_cast<int>(share * side); };
+      const QRect clips[] = {{0, 0, kWidth / 3, kHeight},
+                             {at(unit(rng), kWidth - 8), 0, 8, kHeight},
+                             {at(unit(rng), kWidth / 2), at(unit(rng), kHeight / 2), kWidth / 3, kHeight / 4}};
+      auto tally = [&](int differing, const std::string& what) {
+        ++pictures;
+        if (differing == 0) return;
+        ++differingPictures;
+        differingPixels += differing;
+        if (differingPictures <= 10)
+          ADD_FAILURE() << "seed " << seed << ", window " << window.left << "," << window.bottom << " "
+                        << window.right << "," << window.top << (frames ? " with block frames" : "") << ", "
+                        << what << ": " << differing << " pixels";
+      };
+      for (const QRect& clip : clips) {
+        const QImage part = Render(doc, *CanvasFor(window), true, clip, frames);
+        const auto [differing, outside] = DifferingInClip(full, part, clip);
+        tally(differing + outside, "clip " + std::to_string(clip.x()) + "," + std::to_string(clip.y()) + " " +
+                                       std::to_string(clip.width()) + "x" + std::to_string(clip.height()));
+      }
+      for (const int bands : {2, 8}) {
+        const QImage banded = Banded(doc, *CanvasFor(window), bands, frames);
+        tally(DifferingPixels(full, banded), std::to_string(bands) + " bands");
+      }
+    }
+  }
+  EXPECT_EQ(differingPictures, 0) << "of " << pictures << " pictures; " << differingPixels << " pixels";
 }
 
 }  // namespace
