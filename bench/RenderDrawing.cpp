@@ -29,6 +29,8 @@
 //     every entity;
 //   - BM_HalfOffPage: a drawing of 200,000 mixed entities, marks among
 //     them, whose every second one lies off the printed page.
+//   - BM_LinesRedraw: 800,000 short lines, solid or dashed, redrawn fitted
+//     in one band or in bands on several threads.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -367,6 +369,41 @@ void BM_MarksRedraw(benchmark::State& state) {
 BENCHMARK(BM_MarksRedraw)
     ->ArgsProduct({{100000, 800000}, {1, 8}})
     ->ArgNames({"marks", "bands"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+/// The fitted redraw of 800,000 short lines scattered over a square, one
+/// per 100 mm², in the screen's one-pixel pen (range 0: the lines dashed,
+/// whose dashes are drawn one line a call; range 1: the most bands).
+void BM_LinesRedraw(benchmark::State& state) {
+  constexpr int kCount = 800000;
+  const double half = std::sqrt(kCount * 100.0) / 2;
+  auto doc = std::make_unique<CJwwDoc>();
+  std::mt19937 rng(20241201);
+  std::uniform_real_distribution<double> u(-half, half), length(2.0, 20.0), unit(0.0, 1.0);
+  doc->entities.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    const double x = u(rng), y = u(rng), a = unit(rng) * kGeoFullTurn, len = length(rng);
+    auto l = std::make_unique<CDataSen>(x, y, x + len * std::cos(a), y + len * std::sin(a));
+    l->penStyle = static_cast<std::uint8_t>(state.range(0) != 0 ? 2 + i % 8 : 1);
+    l->penColour = static_cast<std::uint16_t>(1 + i % 8);
+    doc->entities.push_back(std::move(l));
+  }
+  TDPrnCanvas2d canvas;
+  canvas.SetDeviceSize(1920, 1080);
+  const double hy = half * 1.05;
+  canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
+  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  BandedDrawing bands(static_cast<int>(state.range(1)));
+  bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  for (auto _ : state) bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_LinesRedraw)
+    ->ArgsProduct({{0, 1}, {1, 8}})
+    ->ArgNames({"dashed", "bands"})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)

@@ -20,6 +20,7 @@
 #include "model/BlockNumbers.h"
 #include "model/BlockReachScope.h"
 #include "model/BlockVisitGuard.h"
+#include "model/CDataBlock.h"
 #include "model/CDataList.h"
 #include "model/CDataMoji.h"
 #include "model/CDataSolid.h"
@@ -225,26 +226,36 @@ class PassSteps final : public DrawStateKeeper::Steps {
     const CData& entity = *doc_.entities[position];
     const LayerStates states = StatesOf(doc_, entity);
     if (!states.Shown() || (pass == kDimensions + 1 && !states.Editable())) return {};
-    entitydraw::StateEffect effect = effects_.Of(entity, pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0);
-    if (canvas_.printing || (typeid(entity) == typeid(CDataSolid) && entity.penStyle > 100)) return effect;
+    const int dimmed = pass > kDimensions ? 0 : states.Dimmed() ? 1 : 0;
+    if (canvas_.printing || (typeid(entity) == typeid(CDataSolid) && entity.penStyle > 100))
+      return effects_.Of(entity, dimmed);
     // On screen an entity outside the window culls itself before it
     // touches the pens; one partly outside may draw parts or nothing.
     const PickReach reach = index_.ReachAt(position);
     if (reach == PickReach::Nowhere) return {};
-    if (reach == PickReach::InBox && Inside(index_.Geometry(position), holding_)) return effect;
+    if (WhollyShown(position)) return effects_.Of(entity, dimmed);
     if (reach == PickReach::InBox && !Meets(index_.Box(position), missing_) && pass < kDimensions) return {};
+    entitydraw::StateEffect effect = effects_.Of(entity, dimmed, true);
     effect.sure = 0;
     return effect;
   }
   /// What a visited step does with the states.  On screen whether it lies
-  /// wholly in the window is not looked up: it counts as setting nothing
-  /// for sure, which leaves states that are not exact so (a state the
-  /// steps before it left out may set is rarely set by the next visited
-  /// one).
+  /// wholly in the window is looked up only for insertions and dimensions,
+  /// whose parts cull themselves each: it counts as setting nothing for
+  /// sure, which leaves states that are not exact so (a state the steps
+  /// before it left out may set is rarely set by the next visited one).
   entitydraw::StateEffect VisitedEffect(std::uint32_t position, int dimmed) {
-    entitydraw::StateEffect effect = effects_.Of(*doc_.entities[position], dimmed);
-    if (!canvas_.printing) effect.sure = 0;
+    const CData& entity = *doc_.entities[position];
+    if (canvas_.printing) return effects_.Of(entity, dimmed);
+    const std::type_info& type = typeid(entity);
+    const bool parts = type == typeid(CDataBlock) || type == typeid(CDataSunpou);
+    entitydraw::StateEffect effect = effects_.Of(entity, dimmed, parts && !WhollyShown(position));
+    effect.sure = 0;
     return effect;
+  }
+  /// True when the entity lies in the window, all of its parts too.
+  bool WhollyShown(std::uint32_t position) const {
+    return index_.ReachAt(position) == PickReach::InBox && Inside(index_.Geometry(position), holding_);
   }
   void Replay(int pass, std::uint32_t position) override {
     const LayerStates states = StatesOf(doc_, *doc_.entities[position]);

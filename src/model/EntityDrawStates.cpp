@@ -7,6 +7,7 @@
 // picture drawn through the index with the pass over every entity).
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -23,6 +24,7 @@
 #include "model/CDataTen.h"
 #include "model/DrawColourMode.h"
 #include "model/EntityDrawSupport.h"
+#include "model/ImageText.h"
 
 namespace entitydraw {
 
@@ -55,38 +57,83 @@ std::uint8_t DashesRead(const TDPrnCanvas2d& canvas, int lineType) {
 
 bool HasEscapes(const std::string& text) { return text.find('^') != std::string::npos; }
 
-bool TakesOverState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions, int depth) {
+constexpr int kUnplaced = StateEffects::kUnplaced, kAnyScale = StateEffects::kAnyScale;
+
+/// How far the members of an insertion are magnified at least, along
+/// either axis (2 to the power returned), when the insertion itself is
+/// magnified by `scale`: the drawing places them by the product of the
+/// factors of every insertion around them.
+int MemberScale(int scale, const CDataBlock& insertion) {
+  if (scale == kAnyScale) return kAnyScale;
+  const double around = scale == kUnplaced ? 1.0 : std::ldexp(1.0, scale);
+  const double magnified = around * std::min(std::fabs(insertion.scaleX), std::fabs(insertion.scaleY));
+  if (!(magnified > 0.0) || !std::isfinite(magnified)) return kAnyScale;
+  int exponent = 0;
+  std::frexp(magnified, &exponent);  // at least 2 to the exponent less one
+  constexpr int kFarthest = 900;
+  return exponent > kFarthest || exponent < -kFarthest ? kAnyScale : exponent - 1;
+}
+
+/// How close the last three corners of a solid come at most to be drawn as
+/// a line (`SolidCollapsesToLine`), and a hundredth more for the rounding
+/// of placed corners.
+constexpr double kCollapsedReach = 0.0101;
+
+/// True when the solid, magnified by `scale`, may be drawn as a line or an
+/// arc (the pen it takes over) rather than filled.
+bool MayStroke(const CDataSolid& s, int scale) {
+  if (s.penStyle == 111) return true;
+  if (s.penStyle > 100) return false;
+  if (SolidCollapsesToLine(s)) return true;
+  if (scale == kUnplaced) return false;
+  if (scale == kAnyScale) return true;
+  const auto& c = s.corners;
+  const double reach =
+      std::max(std::hypot(c[1].x - c[2].x, c[1].y - c[2].y), std::hypot(c[2].x - c[3].x, c[2].y - c[3].y));
+  // Placed, each distance shrinks at most by the magnification.
+  return !(reach * std::ldexp(1.0, scale) >= kCollapsedReach);
+}
+
+/// True when a text is drawn as a picture: a placed copy takes it so by
+/// its text alone, as a file read does.
+bool DrawnAsPicture(const CDataMoji& t, int scale) {
+  return scale == kUnplaced ? t.isImageText == 1 : t.text.starts_with(kImageTextPrefix);
+}
+
+bool TakesOverState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions, int depth,
+                    int scale) {
   const std::type_info& type = typeid(entity);
   if (type == typeid(CDataSen) || type == typeid(CDataEnko)) return false;
   if (type == typeid(CDataTen)) return entity.penStyle == kSpecialPointStyle;
   if (type == typeid(CDataSolid)) {
     // Fills take the brush they set and no pen.
-    const auto& s = static_cast<const CDataSolid&>(entity);
-    return s.penStyle == 111 || (s.penStyle <= 100 && SolidCollapsesToLine(s));
+    return MayStroke(static_cast<const CDataSolid&>(entity), scale);
   }
   if (type == typeid(CDataMoji)) {
     const auto& t = static_cast<const CDataMoji&>(entity);
-    return t.selected != 0 || t.isImageText == 1 || HasEscapes(t.text);
+    return t.selected != 0 || DrawnAsPicture(t, scale) || HasEscapes(t.text);
   }
   if (type == typeid(CDataSunpou)) {
     // Its lines set their pens; its end marks and text may take over.
     const auto& d = static_cast<const CDataSunpou&>(entity);
-    return d.selected != 0 || TakesOverState(d.points[2], blocks, definitions, depth) ||
-           TakesOverState(d.points[3], blocks, definitions, depth) ||
-           TakesOverState(d.text, blocks, definitions, depth);
+    return d.selected != 0 || TakesOverState(d.points[2], blocks, definitions, depth, scale) ||
+           TakesOverState(d.points[3], blocks, definitions, depth, scale) ||
+           TakesOverState(d.text, blocks, definitions, depth, scale);
   }
   if (type == typeid(CDataBlock)) {
     // The frame sets its own pen.
-    const CDataList* definition = FirstDefinitionNumbered(blocks, static_cast<const CDataBlock&>(entity).blockNumber);
+    const auto& insertion = static_cast<const CDataBlock&>(entity);
+    const CDataList* definition = FirstDefinitionNumbered(blocks, insertion.blockNumber);
     if (!definition) return false;
     if (depth >= kMaxStateNesting) return true;
+    const int members = MemberScale(scale, insertion);
     // A definition met again while it is asked about counts as taking over.
-    const auto [it, added] = definitions.try_emplace(definition, true);
+    const auto [it, added] = definitions.try_emplace(std::pair{definition, members}, true);
     if (!added) return it->second;
     bool takes = false;
     for (const auto& member : definition->members)
-      if ((takes = TakesOverState(*member, blocks, definitions, depth + 1))) break;
-    definitions[definition] = takes;
+      if ((takes = TakesOverState(*member, blocks, definitions, depth + 1, members))) break;
+    definitions[std::pair{definition, members}] = takes;
     return takes;
   }
   return true;
@@ -144,8 +191,10 @@ DrawPass DrawPassOf(const CData& entity) {
 }
 
 bool TakesOverCanvasState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions) {
-  return TakesOverState(entity, blocks, definitions, 0);
+  return TakesOverState(entity, blocks, definitions, 0, kUnplaced);
 }
+
+bool StateEffects::Printing() const { return canvas_.printing; }
 
 unsigned StateSettersOf(const CData& entity, const BlockList& blocks, std::vector<std::uint8_t>& definitions) {
   if (definitions.size() != blocks.size()) definitions.assign(blocks.size(), kUnknownSetters);
@@ -153,7 +202,7 @@ unsigned StateSettersOf(const CData& entity, const BlockList& blocks, std::vecto
 }
 
 StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColourMode* mode, int selected,
-                                 int depth) {
+                                 int depth, Placing placing) {
   const TDPrnCanvas2d& canvas = canvas_;
   const bool printing = canvas.printing;
   const bool shownSelected = (selected < 0 ? static_cast<int>(entity.selected) : selected) != 0 && !printing;
@@ -167,7 +216,11 @@ StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColo
 
   if (type == typeid(CDataTen)) {
     const auto& p = static_cast<const CDataTen&>(entity);
-    if (SkippedAsAuxiliary(canvas, p.penStyle, p.penColour) || !(p.scale > 0.0)) return {};
+    // A placed point's scale is its own (1 for 0) times the insertions'
+    // factors, which may come to 0: it is drawn, but not surely.
+    const bool placed = placing.scale != kUnplaced;
+    const double scale = placed && p.scale == 0.0 ? 1.0 : p.scale;
+    if (SkippedAsAuxiliary(canvas, p.penStyle, p.penColour) || !(scale > 0.0)) return {};
     StateEffect e;
     if (shownSelected)
       e = {};
@@ -182,6 +235,7 @@ StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColo
     // A mark draws its lines in its colour, solid, with the width it
     // finds.
     if (p.penStyle == kSpecialPointStyle) e = Then(e, Sets(kPen, kW | DashesRead(canvas, 1)));
+    if (placed) e.sure = 0;
     return e;
   }
 
@@ -195,14 +249,14 @@ StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColo
       pen = s.penColour >= 10 ? kP : 0;  // its own colour: the pen's only from 10 on
     // Lines and arcs take the pen colour and dashes they find unless set;
     // the width ends at 1.
-    const bool stroked = s.penStyle == 111 || (s.penStyle <= 100 && SolidCollapsesToLine(s));
+    const bool stroked = MayStroke(s, placing.scale);
     return Sets(static_cast<std::uint8_t>(kW | pen), stroked ? static_cast<std::uint8_t>(kPen & ~pen) : 0);
   }
 
   if (type == typeid(CDataMoji)) {
     const auto& t = static_cast<const CDataMoji&>(entity);
     if (SkippedAsAuxiliary(canvas, t.penStyle, t.penColour)) return {};
-    const bool imageText = t.isImageText == 1;
+    const bool imageText = DrawnAsPicture(t, placing.scale);
     // The frames of selected texts and of missing pictures take the width.
     if (shownSelected && imageText) return Sets(kPen, kW);
     StateEffect e = Sets(kPen);
@@ -235,12 +289,15 @@ StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColo
       shown = -1;
       partsDimmed = 0;
     }
-    StateEffect e = Effect(d.auxLine1, partsDimmed, mode, -1, depth);
-    e = Then(e, Effect(d.auxLine2, partsDimmed, mode, -1, depth));
-    e = Then(e, Effect(d.line, partsDimmed, mode, shown, depth));
-    e = Then(e, Effect(d.points[2], partsDimmed, mode, -1, depth));
-    e = Then(e, Effect(d.points[3], partsDimmed, mode, -1, depth));
-    return Then(e, Effect(d.text, partsDimmed, mode, shown, depth));
+    auto part = [&](const CData& of, int partSelected) {
+      return Part(Effect(of, partsDimmed, mode, partSelected, depth, placing), placing);
+    };
+    StateEffect e = part(d.auxLine1, -1);
+    e = Then(e, part(d.auxLine2, -1));
+    e = Then(e, part(d.line, shown));
+    e = Then(e, part(d.points[2], -1));
+    e = Then(e, part(d.points[3], -1));
+    return Then(e, part(d.text, shown));
   }
 
   if (type == typeid(CDataBlock)) {
@@ -248,25 +305,39 @@ StateEffect StateEffects::Effect(const CData& entity, int dimmed, const DrawColo
     const CDataList* definition = FirstDefinitionNumbered(blocks_, b.blockNumber);
     if (!definition) return {};
     // The members take the insertion's selected flag; the frame comes last.
-    StateEffect e = Definition(*definition, dimmed, selected < 0 ? static_cast<int>(b.selected) : selected, depth + 1);
+    StateEffect e = Definition(*definition, dimmed, selected < 0 ? static_cast<int>(b.selected) : selected, depth + 1,
+                               Placing{MemberScale(placing.scale, b), placing.partly});
     if (blockFrames_ != 0) e = Then(e, StateEffect{0, kW | kPen, 0});
     return e;
   }
   return kUnknownEffect;
 }
 
-StateEffect StateEffects::Definition(const CDataList& definition, int dimmed, int selected, int depth) {
+StateEffect StateEffects::Part(StateEffect effect, Placing placing) {
+  if (placing.partly) effect.sure = 0;
+  return effect;
+}
+
+StateEffect StateEffects::Definition(const CDataList& definition, int dimmed, int selected, int depth,
+                                     Placing placing) {
   // A definition met again on its own path is not drawn there; as one
   // drawn elsewhere it is what nothing is known of.
   if (depth >= kMaxStateNesting || std::find(visiting_.begin(), visiting_.end(), &definition) != visiting_.end())
     return kUnknownEffect;
-  auto& known = definitions_[dimmed != 0 ? 1 : 0][selected != 0 ? 1 : 0];
-  if (const auto it = known.find(&definition); it != known.end()) return it->second;
+  const DefinitionKey key{&definition, (dimmed != 0 ? 1 : 0) | (selected != 0 ? 2 : 0) | (placing.partly ? 4 : 0),
+                          placing.scale};
+  if (const auto it = definitions_.find(key); it != definitions_.end()) return it->second;
   visiting_.push_back(&definition);
   StateEffect e;
-  for (const auto& member : definition.members) e = Then(e, Effect(*member, dimmed, colourMode_, selected, depth));
+  for (const auto& member : definition.members) {
+    // Arc solids are never culled.
+    const CData& m = *member;
+    const bool culls = !(typeid(m) == typeid(CDataSolid) && m.penStyle > 100);
+    const StateEffect effect = Effect(m, dimmed, colourMode_, selected, depth, placing);
+    e = Then(e, culls ? Part(effect, placing) : effect);
+  }
   visiting_.pop_back();
-  known.emplace(&definition, e);
+  definitions_.emplace(key, e);
   return e;
 }
 

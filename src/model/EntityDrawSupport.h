@@ -6,7 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/GeoRecords.h"
@@ -112,8 +115,10 @@ DrawPass DrawPassOf(const CData& entity);
 /// shows take over.  False only where the entity sets everything it paints
 /// with.  `definitions` keeps the answers for the definitions of `blocks`
 /// (definitions that insert each other, and those nested too deep, count
-/// as taking over).
-using StateTakingDefinitions = std::unordered_map<const CDataList*, bool>;
+/// as taking over), by definition and by how far the insertions around
+/// them magnify them (a solid drawn as a line once it is placed small
+/// enough takes over the pen).
+using StateTakingDefinitions = std::map<std::pair<const CDataList*, int>, bool>;
 bool TakesOverCanvasState(const CData& entity, const BlockList& blocks, StateTakingDefinitions& definitions);
 
 /// What drawing an entity does with the canvas states that the entities
@@ -141,26 +146,65 @@ unsigned StateSettersOf(const CData& entity, const BlockList& blocks, std::vecto
 /// through `canvas` (its settings: paper or screen, monochrome, skipping
 /// the auxiliary), `blockFrames` and `colourMode`, for an entity that is
 /// drawn (not left out for lying outside the window).
+///
+/// The members of a definition are drawn as an insertion places them: a
+/// point of scale 0 is drawn at the insertion's scale, a solid placed
+/// small enough is drawn as a line, a text of a picture is a picture.  On
+/// screen each part of an insertion or a dimension that lies partly
+/// outside the window may cull itself, so none but the arc solids, which
+/// are never culled, surely sets what it sets for the parts after it.
 class StateEffects {
  public:
   StateEffects(const TDPrnCanvas2d& canvas, const BlockList& blocks, int blockFrames,
                const DrawColourMode* colourMode)
       : canvas_(canvas), blocks_(blocks), blockFrames_(blockFrames), colourMode_(colourMode) {}
-  StateEffect Of(const CData& entity, int dimmed) { return Effect(entity, dimmed, colourMode_, -1, 0); }
+  /// `partlyShown`: on screen, the entity may lie partly outside the
+  /// window.
+  StateEffect Of(const CData& entity, int dimmed, bool partlyShown = false) {
+    return Effect(entity, dimmed, colourMode_, -1, 0, Placing{kUnplaced, partlyShown && !Printing()});
+  }
+
+  /// How far the insertions around an entity magnify it: at least 2 to
+  /// this power along either axis; not placed (an entity of the list), or
+  /// by no scale known.
+  static constexpr int kUnplaced = -1 << 30;
+  static constexpr int kAnyScale = 1 << 30;
 
  private:
+  /// How the entity is placed: the magnification, and whether its parts
+  /// may cull themselves.
+  struct Placing {
+    int scale;
+    bool partly;
+  };
+  bool Printing() const;
   /// `selected`: the selected flag the entity is drawn with (below 0 its
   /// own).
-  StateEffect Effect(const CData& entity, int dimmed, const DrawColourMode* mode, int selected, int depth);
-  StateEffect Definition(const CDataList& definition, int dimmed, int selected, int depth);
+  StateEffect Effect(const CData& entity, int dimmed, const DrawColourMode* mode, int selected, int depth,
+                     Placing placing);
+  StateEffect Definition(const CDataList& definition, int dimmed, int selected, int depth, Placing placing);
+  /// What a part of an insertion or a dimension surely does, as placed.
+  static StateEffect Part(StateEffect effect, Placing placing);
 
   const TDPrnCanvas2d& canvas_;
   const BlockList& blocks_;
   int blockFrames_;
   const DrawColourMode* colourMode_;
-  /// The effects of the definitions drawn undimmed or dimmed, unselected or
-  /// selected, and the definitions being looked into.
-  std::unordered_map<const CDataList*, StateEffect> definitions_[2][2];
+  /// The effects of the definitions by how they are drawn (dimmed,
+  /// selected, partly culled, magnified), and the definitions being
+  /// looked into.
+  struct DefinitionKey {
+    const CDataList* definition;
+    int flags;
+    int scale;
+    bool operator==(const DefinitionKey&) const = default;
+  };
+  struct DefinitionKeyHash {
+    std::size_t operator()(const DefinitionKey& k) const {
+      return std::hash<const void*>()(k.definition) ^ (static_cast<std::size_t>(k.scale) * 31 + k.flags) * 0x9E3779B9u;
+    }
+  };
+  std::unordered_map<DefinitionKey, StateEffect, DefinitionKeyHash> definitions_;
   std::vector<const CDataList*> visiting_;
 };
 

@@ -10,6 +10,7 @@
 #include "geometry/GeoRecords.h"
 #include "geometry/canvas/TDPrnCanvas2d.h"
 #include "geometry/text/TextLayout.h"
+#include "model/BlockDrawTransform.h"
 #include "model/BlockNumbers.h"
 #include "model/BlockVisitGuard.h"
 #include "model/CDataBlock.h"
@@ -123,7 +124,10 @@ struct Reach {
   bool Empty() const { return !(minX <= maxX); }
 };
 
-void AddEntity(Reach& reach, const CData& e, const BlockList& blocks);
+/// `drawn`: the placement that enclosing insertions hand down as drawn
+/// (null for hit tests); `divergent` as for `AddBlock`.
+void AddEntity(Reach& reach, const CData& e, const BlockList& blocks, const BlockDrawTransform* drawn,
+               bool* divergent);
 
 /// The text box from the start towards the end, as the hit test takes it,
 /// and the box a new layout of the text (as the extent computation makes)
@@ -204,9 +208,27 @@ void AddSolid(Reach& reach, const CDataSolid& s) {
   }
 }
 
-void AddBlock(Reach& reach, const CDataBlock& insertion, const BlockList& blocks) {
+/// The placement a block insertion hands down, as drawing through the
+/// document's passes applies it: with `drawn`, the factors are those of the
+/// enclosing insertions' mirror signs times its own, and it hands its own
+/// signs on; without, the insertion's own (as hit tests and snaps place
+/// it).  `divergent` is set when the two differ below it.
+void AddBlock(Reach& reach, const CDataBlock& insertion, const BlockList& blocks, const BlockDrawTransform* drawn,
+              bool* divergent) {
   BlockVisitGuard guard(blocks, insertion.blockNumber);
   if (!guard) return;
+  double sx = insertion.scaleX, sy = insertion.scaleY, turn = insertion.angle;
+  BlockDrawTransform signs = kIdentityBlockTransform;
+  if (drawn) {
+    sx = drawn->scaleX * insertion.scaleX;
+    sy = drawn->scaleY * insertion.scaleY;
+    turn = drawn->angle + insertion.angle;
+    signs.scaleX = insertion.scaleX < 0.0 ? -1.0 : 1.0;
+    signs.scaleY = insertion.scaleY < 0.0 ? -1.0 : 1.0;
+    // A mirrored insertion's nested insertions are drawn mirrored again by
+    // its signs, where the hit tests place them by their own factors.
+    if (divergent && (drawn->scaleX != 1.0 || drawn->scaleY != 1.0)) *divergent = true;
+  }
   // Through the build's table of numbers: a walk over every definition for
   // each insertion made the index of a drawing of many definitions cost
   // their product.
@@ -214,16 +236,17 @@ void AddBlock(Reach& reach, const CDataBlock& insertion, const BlockList& blocks
     const CDataList& definition = *blocks[k];
     if (!guard.Charge(definition.members.size())) return false;
     CDataList placed(definition);
-    placed.Transform(0.0, 0.0, insertion.insertX, insertion.insertY, insertion.scaleX, insertion.scaleY,
-                     insertion.angle);
+    placed.Transform(0.0, 0.0, insertion.insertX, insertion.insertY, sx, sy, turn);
     Reach members;
-    for (const auto& member : placed.members) AddEntity(members, *member, blocks);
+    for (const auto& member : placed.members)
+      AddEntity(members, *member, blocks, drawn ? &signs : nullptr, divergent);
     reach.Add(members, kBlockFramePenMm);
     return true;
   });
 }
 
-void AddEntity(Reach& reach, const CData& e, const BlockList& blocks) {
+void AddEntity(Reach& reach, const CData& e, const BlockList& blocks, const BlockDrawTransform* drawn,
+               bool* divergent) {
   const std::type_info& type = typeid(e);
   if (type == typeid(CDataSen)) {
     const auto& s = static_cast<const CDataSen&>(e);
@@ -240,24 +263,25 @@ void AddEntity(Reach& reach, const CData& e, const BlockList& blocks) {
     AddPoint(reach, static_cast<const CDataTen&>(e));
   } else if (type == typeid(CDataSunpou)) {
     const auto& d = static_cast<const CDataSunpou&>(e);
-    AddEntity(reach, d.line, blocks);
-    AddEntity(reach, d.text, blocks);
+    AddEntity(reach, d.line, blocks, drawn, divergent);
+    AddEntity(reach, d.text, blocks, drawn, divergent);
     // Auxiliary lines of length 0 (all at the origin in drawings without
     // them) paint a dot where they are; end points of scale 0 nothing.
     for (const CDataSen* aux : {&d.auxLine1, &d.auxLine2}) {
       if (aux->startX == aux->endX && aux->startY == aux->endY)
         reach.AddSpot(aux->startX, aux->startY, StrokeReach(aux->penWidth));
       else
-        AddEntity(reach, *aux, blocks);
+        AddEntity(reach, *aux, blocks, drawn, divergent);
     }
     for (const int k : {2, 3})
-      if (d.points[k].scale > 0.0) AddEntity(reach, d.points[k], blocks);
+      if (d.points[k].scale > 0.0) AddEntity(reach, d.points[k], blocks, drawn, divergent);
   } else if (type == typeid(CDataSolid)) {
     AddSolid(reach, static_cast<const CDataSolid&>(e));
   } else if (type == typeid(CDataBlock)) {
-    AddBlock(reach, static_cast<const CDataBlock&>(e), blocks);
+    AddBlock(reach, static_cast<const CDataBlock&>(e), blocks, drawn, divergent);
   } else if (type == typeid(CDataList)) {
-    for (const auto& member : static_cast<const CDataList&>(e).members) AddEntity(reach, *member, blocks);
+    for (const auto& member : static_cast<const CDataList&>(e).members)
+      AddEntity(reach, *member, blocks, drawn, divergent);
   } else {
     reach.everywhere = true;  // a class whose tests are not known here
   }
@@ -304,7 +328,12 @@ EntityReach ReachOf(const CData& entity, const BlockList& blocks) {
   EntityReach out;
   Reach reach;
   reach.spots = &out.spots;
-  AddEntity(reach, entity, blocks);
+  // As the document's passes draw it (insertions with the identity
+  // placement), and where that places nested insertions otherwise, as the
+  // hit tests place them too.
+  bool divergent = false;
+  AddEntity(reach, entity, blocks, &kIdentityBlockTransform, &divergent);
+  if (divergent) AddEntity(reach, entity, blocks, nullptr, nullptr);
   out.waveLineTypes = reach.waveLineTypes;
   if (reach.everywhere) {
     out.where = PickReach::Everywhere;

@@ -11,7 +11,9 @@
 /// document (dots, the thinnest pens, pen-width tables, wave lines; see
 /// `CJwwDoc::DrawAll`) and the width of a pen that the entity drawn before
 /// it left (point marks and frames draw with it).  Block insertions are
-/// boxed through a placed copy of their definitions.  A query returns, in
+/// boxed through a placed copy of their definitions, nested insertions
+/// placed both as the drawing places them (mirrored again by the signs of
+/// the insertion around them) and as the hit tests do.  A query returns, in
 /// list order, the positions of the entities whose box meets the query,
 /// plus the entities that have no finite box.  Layer states and selected
 /// flags are not part of the index; the callers read them live.

@@ -30,6 +30,7 @@
 #include "model/DrawColourMode.h"
 #include "support/FixtureDrawings.h"
 #include "support/GuiTestSupport.h"
+#include "support/RandomDrawings.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -273,24 +274,111 @@ TEST(PrintCulling, WhatAnEntityTakesOverComesFromTheNearestSetterBeforeIt) {
   }
 }
 
+// The shared real drawings on pages on a grid over them, small enough
+// that each cuts the drawing, in the normal colours, in black, and in a
+// print colour mode with block frames.
 TEST(PrintCulling, FixtureDrawingsPrintAsWithEveryEntity) {
   if (testsupport::FixtureDir().empty()) GTEST_SKIP() << "no fixture drawings";
-  const int drawings = testsupport::ForEachFixtureDrawing([](CJwwDoc& doc, const std::string& name,
-                                                             const EntityBox& box) {
-    // Pages on a grid over the drawing, small enough that each cuts it.
+  DrawColourMode mode;
+  mode.fixedColourFlag = 1;
+  mode.arcs = 0;
+  const int drawings = testsupport::ForEachFixtureDrawing([&](CJwwDoc& doc, const std::string& name,
+                                                              const EntityBox& box) {
     for (const double share : {1.0, 0.25}) {
       const double scale = 277 / std::max(box.width * share, 1.0);
       for (int i = 0; i < 3; ++i) {
         const double ox = box.minX + box.width * (i + 0.5) / 3, oy = box.minY + box.height * (2 - i + 0.5) / 3;
-        SCOPED_TRACE(name + " at " + std::to_string(ox) + "," + std::to_string(oy) +
-                     " scale " + std::to_string(scale));
-        const auto [every, indexed] = BothWays(doc, Page(ox, oy, scale));
-        ASSERT_FALSE(every.isNull());
-        EXPECT_EQ(DifferingPixels(every, indexed), 0);
+        for (int variant = 0; variant < 3; ++variant) {
+          SCOPED_TRACE(name + " at " + std::to_string(ox) + "," + std::to_string(oy) + " scale " +
+                       std::to_string(scale) + " variant " + std::to_string(variant));
+          ExportPage page = Page(ox, oy, scale);
+          page.monochrome = variant == 1;
+          page.colourMode = variant == 2 ? &mode : nullptr;
+          page.blockFrames = variant == 2 ? 1 : 0;
+          const auto [every, indexed] = BothWays(doc, page);
+          ASSERT_FALSE(every.isNull());
+          EXPECT_EQ(DifferingPixels(every, indexed), 0);
+        }
       }
     }
   });
   EXPECT_GT(drawings, 0);
+}
+
+// Random drawings of every entity class, printed on pages that hold the
+// whole drawing and on pages zoomed into it, in the normal colours, in
+// black, and in the print colour modes (each kind's colour, one fixed
+// colour, the fallback colour but for dimensions and solids, and kinds
+// left to the fallback at random), with block frames or without, the
+// auxiliary left off or printed.
+TEST(PrintCulling, RandomDrawingsPrintAsWithEveryEntity) {
+  testsupport::TempDir folder;
+  QImage tile(8, 6, QImage::Format_RGB32);
+  tile.fill(0xFF2060C0);
+  ASSERT_TRUE(tile.save(QString::fromStdString((folder.path() / "tile.png").string())));
+  int pages = 0, differingPages = 0;
+  long long differingPixels = 0;
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    CJwwDoc doc;
+    testsupport::RandomDrawingSpec spec;
+    spec.entities = 150 + static_cast<int>(seed % 6) * 150;
+    spec.imageFolder = folder.path().string();
+    testsupport::FillRandomDrawing(doc, seed, spec);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    DrawColourMode modes[4];
+    modes[1].fixedColourFlag = 1;
+    modes[1].fixedArgb = 0xFFFF0000;
+    modes[2].points = modes[2].lines = modes[2].arcs = modes[2].texts = modes[2].reserved = 0;
+    modes[2].fallbackArgb = 0xFF3C3C3C;
+    for (std::uint8_t* flag : {&modes[3].points, &modes[3].lines, &modes[3].arcs, &modes[3].texts,
+                               &modes[3].dimensions, &modes[3].solids})
+      *flag = unit(rng) < 0.5 ? 1 : 0;
+    modes[3].fixedColourFlag = unit(rng) < 0.5 ? 1 : 0;
+    for (int variant = 0; variant < 6; ++variant) {
+      const bool zoomed = variant % 2 == 1;
+      const double scale = (zoomed ? 4.0 : 1.0) * 277 / (2.2 * spec.span);
+      ExportPage page = Page(zoomed ? (unit(rng) - 0.5) * spec.span : 0.0,
+                             zoomed ? (unit(rng) - 0.5) * spec.span : 0.0, scale);
+      page.pixelsPerMm = 2;
+      page.monochrome = variant == 5;
+      page.colourMode = variant >= 2 && variant < 5 ? &modes[(variant + seed) % 4] : nullptr;
+      page.blockFrames = static_cast<int>((seed + variant) % 2);
+      page.skipPen9 = (seed / 2 + variant) % 2 == 0;
+      const auto [every, indexed] = BothWays(doc, page);
+      ASSERT_FALSE(every.isNull());
+      const int differing = DifferingPixels(every, indexed);
+      ++pages;
+      if (differing == 0) continue;
+      ++differingPages;
+      differingPixels += differing;
+      if (differingPages <= 10)
+        ADD_FAILURE() << "seed " << seed << ", variant " << variant << " (scale " << scale << " at " << page.originX
+                      << "," << page.originY << "): " << differing << " pixels";
+    }
+  }
+  EXPECT_EQ(differingPages, 0) << "of " << pages << " pages; " << differingPixels << " pixels";
+}
+
+// A small drawing whose page printed through the index differed from the
+// page of every entity, in a print colour mode with block frames: a mark
+// of scale 0 in a block, which an insertion draws at its own scale in the
+// pen width of the entity before it, off the page.
+TEST(PrintCulling, ASmallDrawingPrintsAsWithEveryEntity) {
+  CJwwDoc doc;
+  ASSERT_EQ(doc.ReadJwwFile((testsupport::DataDir() / "draw" / "block-solid-page.jww").string()), 1);
+  const EntityBox box = doc.ComputeExtent();
+  ExportPage page = Page(box.minX + box.width / 2, box.minY + box.height / 2, 2.0);
+  page.pixelsPerMm = 4;
+  DrawColourMode mode;
+  mode.fixedColourFlag = 1;
+  mode.points = 0;
+  mode.arcs = 0;
+  page.colourMode = &mode;
+  page.blockFrames = 1;
+  const auto [every, indexed] = BothWays(doc, page);
+  ASSERT_FALSE(every.isNull());
+  EXPECT_EQ(DifferingPixels(every, indexed), 0);
 }
 
 }  // namespace

@@ -76,11 +76,13 @@ bool CanvasLineBatch::Gather(const TDPrnCanvas2d& canvas, QPainter& painter, con
   if (batches.empty()) return false;
   OpenBatch* open = Find(canvas);
   if (!open) return false;
-  // Opaque lines without antialiasing paint the same pixels one by one and
-  // together; elsewhere overlaps would blend differently.
+  // Opaque solid lines without antialiasing paint the same pixels one by
+  // one and together; elsewhere overlaps would blend differently, and Qt
+  // may start the dashes of a line a pixel aside after another line in the
+  // same call.
   const QPaintEngine* engine = painter.paintEngine();
   if ((canvas.PenArgb() >> 24) != 0xFF || painter.testRenderHint(QPainter::Antialiasing) || !engine ||
-      engine->type() != QPaintEngine::Raster) {
+      engine->type() != QPaintEngine::Raster || !canvas.DashArray().empty()) {
     Paint(*open, canvas);
     return false;
   }

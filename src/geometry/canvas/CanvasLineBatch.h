@@ -1,10 +1,12 @@
 #pragma once
 /// Line batches: while a batch is open on a canvas (on this thread), the
 /// lines of `TDPrnCanvas2d::DrawLine` into a raster image without
-/// antialiasing, in an opaque pen, are gathered and painted with one
+/// antialiasing, in an opaque solid pen, are gathered and painted with one
 /// `QPainter::drawLines` call when the pen, the painter or the kind of
 /// drawing changes, or when the batch closes.  The pixels are those of one
 /// call per line; what is drawn between the lines stays in its place.
+/// Dashed lines are not gathered: Qt may start the dashes of a line a
+/// pixel aside after another line in the same call.
 ///
 ///   CanvasLineBatch batch(canvas);
 ///   ... entities draw through the canvas ...

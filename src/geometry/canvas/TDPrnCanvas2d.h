@@ -370,7 +370,26 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   void KeepPenShade();
   void ForgetPenShades();
   void DrawPolyline(QPainter& painter, const std::vector<QPointF>& points);
+  /// True when the pen's dashes are stroked by `StrokeDashes`: a dashed pen
+  /// wider than a pixel into a raster image.
+  bool StrokesOwnDashes(const QPainter& painter) const;
+  /// The polyline (output units) stroked in the dashed pen as the painter
+  /// would stroke it alone, from the canvas's own outline and dashes: the
+  /// raster engine dashes a line from where it enters the painter's clip,
+  /// and strokes the dashes of a closed path by what the stroke before it
+  /// left, so that the parts of a picture drawn apart would put dashes
+  /// otherwise.  Only the runs within the output, grown by the reach of
+  /// the pen, are stroked, each from its place along the polyline.
+  void StrokeDashes(QPainter& painter, const QPointF* points, std::size_t count);
   void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
+  /// Paints `source` of the picture onto `destination` placed by
+  /// `toDevice`, each device pixel the picture's pixel nearest to the
+  /// pixel's centre, without smoothing or antialiasing: the raster engine
+  /// scales a picture from where the painter's clip cuts it, so that parts
+  /// of a picture drawn apart would put its edges and pixels a pixel
+  /// aside.
+  void PaintImageNearest(QPainter& painter, const QImage& image, const QTransform& toDevice, const QRectF& source,
+                         const QRectF& destination);
   void AppendOutput(const std::vector<GeoPoint2>& world, std::vector<QPointF>& out) const;
 
   /// Buffers of the curve builders: drawing reuses one set, so arcs and

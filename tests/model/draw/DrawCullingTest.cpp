@@ -27,6 +27,7 @@
 #include "model/PickIndex.h"
 #include "support/FixtureDrawings.h"
 #include "support/GuiTestSupport.h"
+#include "support/RandomDrawings.h"
 #include "support/TestSupport.h"
 
 namespace draw_culling_test {
@@ -188,7 +189,7 @@ std::unique_ptr<TDPrnCanvas2d> CanvasFor(const Window& w) {
 /// is not empty.
 QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRect& clip = QRect(),
               int blockFrames = 0) {
-  QImage image = drawtest::WhiteImage(kWidth, kHeight);
+  QImage image = drawtest::WhiteImage(canvas.DeviceWidth(), canvas.DeviceHeight());
   QPainter painter(&image);
   if (!clip.isEmpty()) painter.setClipRect(clip);
   doc.drawThroughIndex = throughIndex;
@@ -198,6 +199,9 @@ QImage Render(CJwwDoc& doc, TDPrnCanvas2d& canvas, bool throughIndex, const QRec
 }
 
 using testsupport::DifferingPixels;
+
+std::pair<int, int> DifferingInClip(const QImage& full, const QImage& part, const QRect& clip);
+QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFrames = 0);
 
 /// Windows of the drawing's 400 × 300 aspect: the whole drawing, quarters
 /// and sixteenths of it at several places, and a window beside it.
@@ -320,6 +324,98 @@ TEST(DrawCulling, WhatAnEntityTakesOverInAClippedPassComesFromTheNearestSetter) 
     for (int y = 0; y < kHeight; ++y)
       for (int x = clip.left(); x <= clip.right(); ++x) differing += full.pixel(x, y) != part.pixel(x, y);
     EXPECT_EQ(differing, 0);
+  }
+}
+
+// The parts of an insertion or a dimension that lies partly in the window
+// cull themselves each, and an insertion draws its definition as placed:
+// what a part in the clip takes over comes from the part before it only
+// where that one is drawn, else from the entity before the whole.  Each
+// case: a line of pen 5 in the window but outside the clip, then the
+// entity whose part in the clip takes over its pen; each picture through a
+// canvas of its own, so that the clipped pass starts from another pen.
+TEST(DrawCulling, WhatAPartTakesOverInAClippedPassComesFromTheFullPass) {
+  const Window window{-100, -75, 100, 75};
+  const QRect clip(kWidth - 97, 0, 97, kHeight);
+  auto arcSolid = [] { return CircleSolid(111, 0, 0, 10, 1, 0, 0, 6.3); };
+  auto mark = [](double x, double y, double scale) {
+    auto m = Point(x, y);
+    m->penStyle = 100;
+    m->pointCode = 1;
+    m->scale = scale;
+    return m;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(CJwwDoc&)> add;
+  };
+  const std::vector<Case> cases = {
+      {"a solid after a line of its block outside the window",
+       [&](CJwwDoc& doc) {
+         auto definition = Definition(1);
+         definition->members.push_back(Line(300, 0, 310, 0));
+         definition->members.push_back(arcSolid());
+         doc.blocks.push_back(std::move(definition));
+         doc.entities.push_back(Insertion(1, 70, 0));
+       }},
+      {"the frame of a missing picture two blocks deep, a picture once placed, then a solid in its pen",
+       [&](CJwwDoc& doc) {
+         auto outer = Definition(1);
+         outer->members.push_back(Insertion(2));
+         doc.blocks.push_back(std::move(outer));
+         auto inner = Definition(2);
+         inner->members.push_back(std::make_unique<CDataMoji>("^@BMmissing.png,16,12", 0, -8, -6, 2, 2, 0, 0, 0));
+         inner->members.push_back(arcSolid());
+         doc.blocks.push_back(std::move(inner));
+         doc.entities.push_back(Insertion(1, 70, 0));
+       }},
+      {"an end mark after the line of its dimension outside the window",
+       [&](CJwwDoc& doc) {
+         auto d = Dimension(150, 0, 200, 0);
+         d->auxLine1 = CDataSen(150, -5, 150, 0);
+         d->auxLine2 = CDataSen(200, -5, 200, 0);
+         d->points[2] = *mark(80, 0, 1.5);
+         doc.entities.push_back(std::move(d));
+       }},
+      {"a mark of scale 0 in a block, drawn at the insertion's scale",
+       [&](CJwwDoc& doc) {
+         auto definition = Definition(1);
+         definition->members.push_back(mark(0, 0, 0));
+         doc.blocks.push_back(std::move(definition));
+         doc.entities.push_back(Insertion(1, 80, 0, 1.5));
+       }},
+      {"a solid drawn as a line once an insertion places it small",
+       [&](CJwwDoc& doc) {
+         auto outer = Definition(1);
+         outer->members.push_back(Insertion(2, 0, 0, 0.001));
+         doc.blocks.push_back(std::move(outer));
+         auto inner = Definition(2);
+         inner->members.push_back(Solid({0, 0}, {10000, 0}, {10000, 5}, {10000, 9}));
+         doc.blocks.push_back(std::move(inner));
+         doc.entities.push_back(Insertion(1, 75, 0));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CJwwDoc doc;
+    doc.ScreenPenWidth[5] = 96 * 3;
+    auto line = Line(-90, 60, -60, 60);
+    line->penColour = 5;
+    doc.entities.push_back(std::move(line));
+    c.add(doc);
+    for (auto& e : doc.entities)
+      if (e->penColour == 1) e->penColour = 3;
+    for (auto& b : doc.blocks)
+      for (auto& m : b->members) m->penColour = 3;
+    const QImage full = Render(doc, *CanvasFor(window), false);
+    const auto [differing, outside] = DifferingInClip(full, Render(doc, *CanvasFor(window), true, clip), clip);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
+    // What the part takes over shows in the clip.
+    int inked = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = clip.left(); x <= clip.right(); ++x) inked += full.pixel(x, y) != 0xFFFFFFFFu;
+    EXPECT_GT(inked, 0);
   }
 }
 
@@ -595,8 +691,9 @@ TEST(BandedDrawing, PartsShareOutWhereTheDrawingLies) {
 }
 
 // The shared real drawings on screen: windows over the whole drawing and
-// over quarters of it, painted through the index, and clipped passes
-// inside their clips, are what the walk over every entity paints.
+// over quarters of it, painted through the index, clipped passes inside
+// their clips, and the pictures drawn in 2 and 8 bands, are what the walk
+// over every entity paints, each through a canvas of its own.
 TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
   if (testsupport::FixtureDir().empty()) GTEST_SKIP() << "no fixture drawings";
   const int drawings = testsupport::ForEachFixtureDrawing([](CJwwDoc& doc, const std::string& name,
@@ -610,20 +707,146 @@ TEST(DrawCulling, FixtureDrawingsPaintThroughTheIndexAsWithEveryEntity) {
       SCOPED_TRACE(name + " window " + std::to_string(window.left) + "," +
                    std::to_string(window.bottom) + " " + std::to_string(window.right) + "," +
                    std::to_string(window.top));
-      const std::unique_ptr<TDPrnCanvas2d> canvas = CanvasFor(window);
-      Render(doc, *canvas, false);
-      const QImage walk = Render(doc, *canvas, false);
+      const QImage walk = Render(doc, *CanvasFor(window), false);
       EXPECT_EQ(DifferingPixels(walk, Render(doc, *CanvasFor(window), true)), 0);
-      const QRect clip(kWidth / 3, 0, kWidth / 3, kHeight);
-      Render(doc, *canvas, false);  // the canvas as the full pass leaves it
-      const QImage part = Render(doc, *canvas, true, clip);
-      int differing = 0;
-      for (int y = 0; y < kHeight; ++y)
-        for (int x = clip.left(); x <= clip.right(); ++x) differing += walk.pixel(x, y) != part.pixel(x, y);
-      EXPECT_EQ(differing, 0);
+      for (const QRect& clip : {QRect(kWidth / 3, 0, kWidth / 3, kHeight), QRect(0, kHeight / 2, kWidth, 7)}) {
+        const auto [differing, outside] = DifferingInClip(walk, Render(doc, *CanvasFor(window), true, clip), clip);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(outside, 0);
+      }
+      for (const int bands : {2, 8})
+        EXPECT_EQ(DifferingPixels(walk, Banded(doc, *CanvasFor(window), bands)), 0) << bands << " bands";
     }
   });
   EXPECT_GT(drawings, 0);
+}
+
+/// Pixels of `part` inside `clip` that differ from `full`, and pixels
+/// outside it that are not white.
+std::pair<int, int> DifferingInClip(const QImage& full, const QImage& part, const QRect& clip) {
+  int differing = 0, outside = 0;
+  for (int y = 0; y < full.height(); ++y) {
+    for (int x = 0; x < full.width(); ++x) {
+      if (clip.contains(x, y))
+        differing += full.pixel(x, y) != part.pixel(x, y);
+      else
+        outside += part.pixel(x, y) != 0xFFFFFFFFu;
+    }
+  }
+  return {differing, outside};
+}
+
+/// The picture drawn in `bands` parts on threads, through canvases that
+/// take `canvas`'s settings.
+QImage Banded(CJwwDoc& doc, const TDPrnCanvas2d& canvas, int bands, int blockFrames) {
+  BandedDrawing way(bands);
+  QImage image = drawtest::WhiteImage(canvas.DeviceWidth(), canvas.DeviceHeight());
+  way.DrawAll(doc, image, canvas, false, 0, blockFrames, nullptr);
+  return image;
+}
+
+// Small drawings where a part of the window drawn through the index
+// differed from the full pass, each on a canvas of 640 × 480: an arc in an
+// insertion, scaled and turned, of a block in a mirrored insertion, which
+// the insertion's box left out; a dashed line drawn against its main axis
+// after a line outside the clip, whose dashes Qt started a pixel aside
+// when both were painted in one call; a solid stroked in the pen of the
+// line before it in its block, which lies outside the window, so that the
+// pen comes from a mark outside the clip.  Each picture through a canvas
+// of its own, so that no pass starts with the pen another left.
+TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
+  struct Case {
+    const char* file;
+    Window window;
+    QRect clip;  // empty: the whole window
+  };
+  // The window a fresh canvas of that size shows.
+  const Window fresh{-320, -280, 320, 200};
+  const Window small{0, 0, 320, 240};
+  const std::vector<Case> cases = {
+      {"nested-flat-arc.jww", fresh, {}},
+      {"dash-reversed-h.jww", small, {320, 0, 320, 480}},
+      {"dash-reversed-v.jww", small, {320, 0, 320, 480}},
+      {"dash-slanted-up.jww", small, {0, 0, 150, 480}},
+      {"block-solid-clip.jww", fresh, {0, 0, 150, 480}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CJwwDoc doc;
+    ASSERT_EQ(doc.ReadJwwFile((testsupport::DataDir() / "draw" / c.file).string()), 1);
+    auto canvasFor = [&] {
+      auto canvas = std::make_unique<TDPrnCanvas2d>();
+      canvas->SetDeviceSize(640, 480);
+      EXPECT_TRUE(canvas->SetWorldWindow(c.window.left, c.window.bottom, c.window.right, c.window.top));
+      return canvas;
+    };
+    const QImage full = Render(doc, *canvasFor(), false);
+    const QRect clip = c.clip.isEmpty() ? full.rect() : c.clip;
+    const auto [differing, outside] = DifferingInClip(full, Render(doc, *canvasFor(), true, c.clip), clip);
+    EXPECT_EQ(differing, 0) << "in the clip";
+    EXPECT_EQ(outside, 0);
+    for (const int bands : {2, 8})
+      EXPECT_EQ(DifferingPixels(full, Banded(doc, *canvasFor(), bands)), 0) << bands << " bands";
+  }
+}
+
+// Random drawings of every entity class: in windows fitted to the drawing
+// and zoomed into it, with block frames or without, parts of the picture
+// drawn through the index (clipped to strips and boxes, and in 2 and 8
+// bands on threads) paint what the full pass paints there, each through a
+// canvas of its own.
+TEST(DrawCulling, RandomDrawingsPaintInEveryPartAsTheFullPass) {
+  testsupport::TempDir folder;
+  QImage tile(8, 6, QImage::Format_RGB32);
+  tile.fill(0xFF2060C0);
+  ASSERT_TRUE(tile.save(QString::fromStdString((folder.path() / "tile.png").string())));
+  int pictures = 0, differingPictures = 0;
+  long long differingPixels = 0;
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    CJwwDoc doc;
+    testsupport::RandomDrawingSpec spec;
+    spec.entities = 150 + static_cast<int>(seed % 6) * 150;
+    spec.imageFolder = folder.path().string();
+    testsupport::FillRandomDrawing(doc, seed, spec);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const int frames = static_cast<int>(seed % 2);
+    const double half = spec.span * 1.05;
+    std::vector<Window> windows = {{-half * 4 / 3, -half, half * 4 / 3, half}};
+    for (const double zoom : {4.0, 16.0}) {
+      const double cx = (unit(rng) - 0.5) * spec.span, cy = (unit(rng) - 0.5) * spec.span;
+      const double hw = half * 4 / 3 / zoom, hh = half / zoom;
+      windows.push_back({cx - hw, cy - hh, cx + hw, cy + hh});
+    }
+    for (const Window& window : windows) {
+      const QImage full = Render(doc, *CanvasFor(window), false, QRect(), frames);
+      const auto at = [&](double share, int side) { return static_cast<int>(share * side); };
+      const QRect clips[] = {{0, 0, kWidth / 3, kHeight},
+                             {at(unit(rng), kWidth - 8), 0, 8, kHeight},
+                             {at(unit(rng), kWidth / 2), at(unit(rng), kHeight / 2), kWidth / 3, kHeight / 4}};
+      auto tally = [&](int differing, const std::string& what) {
+        ++pictures;
+        if (differing == 0) return;
+        ++differingPictures;
+        differingPixels += differing;
+        if (differingPictures <= 10)
+          ADD_FAILURE() << "seed " << seed << ", window " << window.left << "," << window.bottom << " "
+                        << window.right << "," << window.top << (frames ? " with block frames" : "") << ", "
+                        << what << ": " << differing << " pixels";
+      };
+      for (const QRect& clip : clips) {
+        const QImage part = Render(doc, *CanvasFor(window), true, clip, frames);
+        const auto [differing, outside] = DifferingInClip(full, part, clip);
+        tally(differing + outside, "clip " + std::to_string(clip.x()) + "," + std::to_string(clip.y()) + " " +
+                                       std::to_string(clip.width()) + "x" + std::to_string(clip.height()));
+      }
+      for (const int bands : {2, 8}) {
+        const QImage banded = Banded(doc, *CanvasFor(window), bands, frames);
+        tally(DifferingPixels(full, banded), std::to_string(bands) + " bands");
+      }
+    }
+  }
+  EXPECT_EQ(differingPictures, 0) << "of " << pictures << " pictures; " << differingPixels << " pixels";
 }
 
 }  // namespace
