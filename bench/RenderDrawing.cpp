@@ -349,21 +349,27 @@ std::unique_ptr<CJwwDoc> MakeMarksDrawing(int count, double& half) {
   return doc;
 }
 
-/// The fitted redraw of the marks drawing (range 0: marks, range 1: the
-/// most bands).
-void BM_MarksRedraw(benchmark::State& state) {
-  double half = 0;
-  const std::unique_ptr<CJwwDoc> doc = MakeMarksDrawing(static_cast<int>(state.range(0)), half);
+/// Times redraws of `doc`, a drawing within ±`half` millimetres of the
+/// origin, fitted in a window of 1920 × 1080 pixels, in at most `bands`
+/// parts; the spatial index is built before the timing.
+void TimeFittedRedraws(benchmark::State& state, CJwwDoc& doc, double half, int bands) {
   TDPrnCanvas2d canvas;
   canvas.SetDeviceSize(1920, 1080);
   const double hy = half * 1.05;
   canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
   QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-  BandedDrawing bands(static_cast<int>(state.range(1)));
-  // The spatial index is built before the timing.
-  bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
-  for (auto _ : state) bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
-  state.counters["parts"] = bands.PartCount(image.width(), image.height());
+  BandedDrawing banded(bands);
+  banded.DrawAll(doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  for (auto _ : state) banded.DrawAll(doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  state.counters["parts"] = banded.PartCount(image.width(), image.height());
+}
+
+/// The fitted redraw of the marks drawing (range 0: marks, range 1: the
+/// most bands).
+void BM_MarksRedraw(benchmark::State& state) {
+  double half = 0;
+  const std::unique_ptr<CJwwDoc> doc = MakeMarksDrawing(static_cast<int>(state.range(0)), half);
+  TimeFittedRedraws(state, *doc, half, static_cast<int>(state.range(1)));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MarksRedraw)
@@ -391,14 +397,7 @@ void BM_LinesRedraw(benchmark::State& state) {
     l->penColour = static_cast<std::uint16_t>(1 + i % 8);
     doc->entities.push_back(std::move(l));
   }
-  TDPrnCanvas2d canvas;
-  canvas.SetDeviceSize(1920, 1080);
-  const double hy = half * 1.05;
-  canvas.SetWorldWindow(-hy * 1920 / 1080, -hy, hy * 1920 / 1080, hy);
-  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-  BandedDrawing bands(static_cast<int>(state.range(1)));
-  bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
-  for (auto _ : state) bands.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::black));
+  TimeFittedRedraws(state, *doc, half, static_cast<int>(state.range(1)));
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_LinesRedraw)

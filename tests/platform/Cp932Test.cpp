@@ -227,6 +227,16 @@ std::string DamagedInAByte(std::string line, std::mt19937& random, int how) {
   return line;
 }
 
+/// A file's bytes, the code it decodes in, its text and its lines left
+/// out as unreadable.
+struct DecodedFile {
+  const char* what;
+  std::string bytes;
+  TextFileCoding coding;
+  std::string text;
+  std::vector<std::size_t> unreadable;
+};
+
 }  // namespace
 
 // Text files in the code page or in UTF-8 are told apart line by line by
@@ -237,13 +247,7 @@ TEST(Cp932, TextFilesReadInTheCodePageOrInUtf8) {
   const std::string kana = "配管 ｻｲｽﾞ 20A×2";
   const std::string cp = Utf8ToCp932(kana);
   const std::string damaged = "配管,弁,洋風大便器,\xE9\x85,長方形ダクト";
-  const struct {
-    const char* what;
-    std::string bytes;
-    TextFileCoding coding;
-    std::string text;
-    std::vector<std::size_t> unreadable;
-  } cases[] = {
+  const DecodedFile cases[] = {
       {"code page", cp, TextFileCoding::CodePage, kana, {}},
       {"UTF-8", kana, TextFileCoding::Utf8, kana, {}},
       {"UTF-8 with its mark", "\xEF\xBB\xBF" + kana, TextFileCoding::Utf8, kana, {}},
@@ -800,13 +804,7 @@ TEST(Cp932, LinesOfAFileOfOneCodeReadInIt) {
   std::string spreadsheet;
   std::string spreadsheetText;
   for (const char* row : rows) spreadsheet += row + std::string("\r\n"), spreadsheetText += row + std::string("\n");
-  const struct {
-    const char* what;
-    std::string bytes;
-    TextFileCoding coding;
-    std::string text;
-    std::vector<std::size_t> unreadable;
-  } cases[] = {
+  const DecodedFile cases[] = {
       {"an arrow", sink + "\n1F,A→B,0,,2,2\n" + basin, TextFileCoding::Utf8, sink + "\n1F,A→B,0,,2,2\n" + basin, {}},
       {"a hyphen", sink + "\n1F,AHU‐A,0,,2,2\n" + basin, TextFileCoding::Utf8, sink + "\n1F,AHU‐A,0,,2,2\n" + basin, {}},
       {"an arrow up", sink + "\nPS↑B\n" + basin, TextFileCoding::Utf8, sink + "\nPS↑B\n" + basin, {}},

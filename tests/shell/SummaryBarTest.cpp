@@ -550,6 +550,16 @@ class SummaryBarTest : public ::testing::Test {
     return result;
   }
 
+  /// `saved`, what `first`'s load saved, loaded and saved again as
+  /// `againName`: it is told nothing and totals as `first` but for the
+  /// calculations.
+  void ExpectSavedReadsBack(const BarFile& c, const LoadedAndSaved& first, const std::filesystem::path& saved,
+                            const std::string& againName) {
+    const LoadedAndSaved again = LoadAndSave(c, saved, againName);
+    EXPECT_EQ(again.told, std::vector<std::string>{});
+    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+  }
+
   /// Chooses the main menu's item of this text; false when there is none
   /// or it is disabled.
   bool ChooseMenuItem(const char* text) {
@@ -2357,9 +2367,7 @@ TEST_F(SummaryBarTest, EachBarsSavedTotalsLoadBackWithoutAWord) {
     const auto own = dir / (std::string("1F-配管.") + c.extension);
     const LoadedAndSaved first = LoadAndSave(c, own, std::string("totals.") + c.extension);
     ASSERT_EQ(first.told, std::vector<std::string>{});
-    const LoadedAndSaved again = LoadAndSave(c, dir / (std::string("totals.") + c.extension), "again.saved");
-    EXPECT_EQ(again.told, std::vector<std::string>{});
-    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+    ExpectSavedReadsBack(c, first, dir / (std::string("totals.") + c.extension), "again.saved");
   }
 }
 
@@ -4074,9 +4082,7 @@ TEST_F(SummaryBarTest, ASummaryFileInUtf8ReadsAsTheFileInTheCodePage) {
     const auto savedWide = dir / "wide" / (std::string("wide.saved.") + c.extension);
     std::filesystem::rename(dir / (std::string("wide.saved.") + c.extension), savedWide);
     EXPECT_TRUE(testsupport::ReadFileBytes(savedWide).starts_with(bom));
-    const LoadedAndSaved again = LoadAndSave(c, savedWide, std::string("wide.again.") + c.extension);
-    EXPECT_EQ(again.told, std::vector<std::string>{});
-    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+    ExpectSavedReadsBack(c, first, savedWide, std::string("wide.again.") + c.extension);
   }
 
   // A quantity file of short half-width katakana texts alone: its bytes
@@ -4312,9 +4318,7 @@ TEST_F(SummaryBarTest, WhatABarWritesReadsBackAsTheSameText) {
     // The duct bar's saved totals are headed by their keywords alone,
     // which its load does not total.
     if (extension == "ss4") continue;
-    const LoadedAndSaved again = LoadAndSave(c, dir / ("stray." + extension), "stray.again." + extension);
-    EXPECT_EQ(again.told, std::vector<std::string>{});
-    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+    ExpectSavedReadsBack(c, first, dir / ("stray." + extension), "stray.again." + extension);
   }
 }
 
@@ -4341,10 +4345,8 @@ TEST_F(SummaryBarTest, ANameWhoseCodePageBytesAreUtf8OfKanaLoadsBackAsItself) {
     EXPECT_EQ(first.told, std::vector<std::string>{});
     ASSERT_FALSE(first.totals.empty());
     EXPECT_EQ(first.totals.back()[0], "繧｢繧ｯ");
-    const LoadedAndSaved again =
-        LoadAndSave(c, dir / (std::string("kana.saved.") + c.extension), std::string("kana.again.") + c.extension);
-    EXPECT_EQ(again.told, std::vector<std::string>{});
-    EXPECT_EQ(WithoutCalculations(again.totals), WithoutCalculations(first.totals));
+    ExpectSavedReadsBack(c, first, dir / (std::string("kana.saved.") + c.extension),
+                         std::string("kana.again.") + c.extension);
   }
 }
 

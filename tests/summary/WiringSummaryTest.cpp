@@ -62,6 +62,10 @@ class WiringSummaryTest : public ::testing::Test {
   /// totals: what the load told.
   std::vector<std::string> WriteAndLoadGrandTotal(const std::filesystem::path& et2) {
     EXPECT_EQ(summary.WriteEt2File(et2.string(), Sources()), 1);
+    return LoadIntoTotals(et2);
+  }
+  /// `et2` read back alone into the totals: what the load told.
+  std::vector<std::string> LoadIntoTotals(const std::filesystem::path& et2) {
     testsupport::RecordingSink sink;
     summary.ResetTotalTable();
     EXPECT_EQ(summary.ReadEt2File(et2.string(), Sources()), 1);
@@ -392,11 +396,7 @@ TEST_F(WiringSummaryTest, ALoadedLineIsACablesOrAConduitsByItsDetailBeforeItsNam
   testsupport::TempDir dir;
   const auto file = dir / "a.et2";
   testsupport::WriteFileBytes(file, Utf8ToCp932(text));
-  testsupport::RecordingSink sink;
-  summary.ResetTotalTable();
-  ASSERT_EQ(summary.ReadEt2File(file.string(), Sources()), 1);
-  summary.TotalLoadedRows(Sources());
-  EXPECT_EQ(sink.messages, std::vector<std::string>{
+  EXPECT_EQ(LoadIntoTotals(file), std::vector<std::string>{
                                file.string() + " の名称か細目が登録されていない行を合計から除きました（" + leftOut +
                                " 行目）\n" + file.string() +
                                " の名称か細目が番号の登録と異なる行を登録の名称で合計しました（" + renamed + " 行目）"});
@@ -427,11 +427,7 @@ TEST_F(WiringSummaryTest, ZerosBeforeTheDetailTellALineOfACableAndAConduitAlike)
   testsupport::TempDir dir;
   const auto file = dir / "a.et2";
   testsupport::WriteFileBytes(file, Utf8ToCp932(text));
-  testsupport::RecordingSink sink;
-  summary.ResetTotalTable();
-  ASSERT_EQ(summary.ReadEt2File(file.string(), Sources()), 1);
-  summary.TotalLoadedRows(Sources());
-  EXPECT_EQ(sink.messages, std::vector<std::string>{file.string() +
+  EXPECT_EQ(LoadIntoTotals(file), std::vector<std::string>{file.string() +
                                                     " の名称か細目が登録されていない行を合計から除きました（1, 5, 8 行目）"});
   EXPECT_EQ(GrandRows(), (std::vector<std::string>{"10100|PF16||2", "10100|PF16|PF内|6", "10100|PF16||7",
                                                    "10100|PF16|隠ぺい|8"}));

@@ -9,9 +9,12 @@
 // these, nested up to eight deep, scaled unevenly, mirrored and turned; on
 // layers of every state, some selected.
 
+#include <QImage>
+#include <QString>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -290,6 +293,25 @@ inline void FillRandomDrawing(CJwwDoc& doc, std::uint32_t seed, const RandomDraw
     const double x = make.Between(-spec.span, spec.span), y = make.Between(-spec.span, spec.span);
     doc.entities.push_back(make.Entity(x, y, make.Size(spec.span / 500, spec.span / 2), 1));
   }
+}
+
+/// Writes into `folder` the picture "tile.png" that the found pictures of
+/// a random drawing show.
+inline bool WriteRandomDrawingTile(const std::filesystem::path& folder) {
+  QImage tile(8, 6, QImage::Format_RGB32);
+  tile.fill(0xFF2060C0);
+  return tile.save(QString::fromStdString((folder / "tile.png").string()));
+}
+
+/// Fills an empty document with the random drawing of the seed, of 150 to
+/// 900 entities by the seed, its pictures in `imageFolder`; returns its
+/// spec.
+inline RandomDrawingSpec FillRandomDrawing(CJwwDoc& doc, std::uint32_t seed, const std::string& imageFolder) {
+  RandomDrawingSpec spec;
+  spec.entities = 150 + static_cast<int>(seed % 6) * 150;
+  spec.imageFolder = imageFolder;
+  FillRandomDrawing(doc, seed, spec);
+  return spec;
 }
 
 }  // namespace testsupport

@@ -797,17 +797,12 @@ TEST(DrawCulling, SmallDrawingsPaintInEveryPartAsTheFullPass) {
 // canvas of its own.
 TEST(DrawCulling, RandomDrawingsPaintInEveryPartAsTheFullPass) {
   testsupport::TempDir folder;
-  QImage tile(8, 6, QImage::Format_RGB32);
-  tile.fill(0xFF2060C0);
-  ASSERT_TRUE(tile.save(QString::fromStdString((folder.path() / "tile.png").string())));
+  ASSERT_TRUE(testsupport::WriteRandomDrawingTile(folder.path()));
   int pictures = 0, differingPictures = 0;
   long long differingPixels = 0;
   for (std::uint32_t seed = 1; seed <= 24; ++seed) {
     CJwwDoc doc;
-    testsupport::RandomDrawingSpec spec;
-    spec.entities = 150 + static_cast<int>(seed % 6) * 150;
-    spec.imageFolder = folder.path().string();
-    testsupport::FillRandomDrawing(doc, seed, spec);
+    const testsupport::RandomDrawingSpec spec = testsupport::FillRandomDrawing(doc, seed, folder.path().string());
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> unit(0, 1);
     const int frames = static_cast<int>(seed % 2);
