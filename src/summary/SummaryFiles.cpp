@@ -515,7 +515,8 @@ SummaryRecords::SummaryRecords(const std::vector<std::string>& lines, const std:
     if (cellEnd_[k] != k) cellEnd_[k] = cellEnd_[k + 1];
 }
 
-bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) const {
+bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose,
+                           std::size_t fewest) const {
   bool lineLoose = false;
   const bool closed = SplitFields(lines_[at], fields, &lineLoose);
   if (loose) *loose = lineLoose;
@@ -524,10 +525,11 @@ bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::
   // line's fields, the open one among them, and those that the lines after
   // it begin.  A quote that no separator follows in them is none of a cell.
   const std::size_t last = at + 1 < lines_.size() ? cellEnd_[at + 1] : lines_.size();
-  if (last == lines_.size() || unreadable_[last] || last - at >= kMaxSpannedLines ||
-      fields.size() + begun_[last + 1] - begun_[at + 1] != whole || lineLoose ||
+  if (last == lines_.size() || unreadable_[last] || last - at >= kMaxSpannedLines || lineLoose ||
       looseBefore_[last + 1] != looseBefore_[at + 1])
     return false;
+  const std::size_t spanned = fields.size() + begun_[last + 1] - begun_[at + 1];
+  if (spanned > whole || spanned < (fewest ? fewest : whole)) return false;
   std::string joined = lines_[at];
   for (std::size_t k = at + 1; k <= last; ++k) {
     joined += ' ';
@@ -597,6 +599,19 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     const int number = static_cast<int>(i + 1);
     bool loose = false;
     bool closed = records.Split(i, fields.whole, line, &loose);
+    if (!closed && fields.headings) {
+      // A heading needs its label alone: one whose cell a spreadsheet broke
+      // into lines, its empty fields after it trimmed, spans them.
+      std::size_t last = i;
+      std::vector<std::string> spanned;
+      bool spannedLoose = false;
+      if (records.Split(last, fields.whole, spanned, &spannedLoose, 2) && last != i && ReadHeading(spanned[1])) {
+        i = last;
+        line = std::move(spanned);
+        loose = spannedLoose;
+        closed = true;
+      }
+    }
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     std::optional<std::string> heading;
     if (fields.headings && closed && line.size() > 1) heading = ReadHeading(line[1]);

@@ -203,8 +203,11 @@ class SummaryRecords {
   /// line read in neither code, or where a quote that no separator follows
   /// (blanks before it apart) closes a quoted field: the line was cut short.
   /// `loose`, when given, tells whether a quoted field of a record of one
-  /// line was closed so (see `SplitCsvLine`).
-  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr) const;
+  /// line was closed so (see `SplitCsvLine`).  With `fewest`, lines that
+  /// give from `fewest` to `whole` fields make a record too (a line trimmed
+  /// of its empty fields at its end).
+  bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr,
+             std::size_t fewest = 0) const;
   /// Whether line `k` was read in neither code.
   bool Unreadable(std::size_t k) const { return unreadable_[k]; }
 

@@ -323,6 +323,14 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
          return lines(bar, a, b, {"A", "a1=1", labelled(bar, b, "--B\n小計[x]--", true), "b1=2", "b2=3"});
        },
        {{'A', {{"a1", "1"}}}, {'B', {{"b1", "2"}, {"b2", "3"}}}}, {}},
+      {"a heading's cell broken into two lines, its empty fields at its end trimmed",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         Fields f = bar.heading(b);
+         f[1] = "\"--" + b + "\n小計[x]--\"";
+         while (f.size() > 2 && f.back().empty()) f.pop_back();
+         return lines(bar, a, b, {"A", "a1=1", Joined(f, false), "b1=2", "b2=3"});
+       },
+       {{'A', {{"a1", "1"}}}, {'B', {{"b1", "2"}, {"b2", "3"}}}}, {}},
       {"a heading whose corner lost its quotes",
        [&](const Bar& bar, const std::string& a, const std::string& b) {
          Fields f = bar.heading(b);
