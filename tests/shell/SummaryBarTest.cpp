@@ -4866,7 +4866,10 @@ std::vector<std::string> TypedCellTexts(std::size_t count, unsigned seed) {
         break;
       case 4: {
         text = number();
-        const std::size_t at = below(text.size() + 1);
+        // At a character's start: a quote typed inside a full-width digit
+        // splits no character.
+        std::size_t at = below(text.size() + 1);
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
         text = chance(50) ? text.insert(at, "\"") : "\"" + text + "\"" + (chance(50) ? number() : "");
         break;
       }
