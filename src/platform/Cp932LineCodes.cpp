@@ -311,7 +311,7 @@ constexpr std::size_t kMostMended = 24;
 /// mended makes UTF-8, by what stood before them and their bytes: a file
 /// of many lines damaged alike weighs each once.  It keeps 64 at first,
 /// four times as many each time it missed bytes that it had missed before
-/// (as one in eight of them tells) as often as it keeps, up to 8,192 (320
+/// (as one in eight of them tells) as often as it keeps, up to 16,384 (640
 /// KiB): a file of lines of one double-byte character each, of every code
 /// in turn, weighs each code once, and one whose damages differ each from
 /// each keeps to the 64.
@@ -367,7 +367,9 @@ class MendedCosts {
   }
 
  private:
-  static constexpr std::size_t kMostEntries = 8192;
+  static constexpr std::size_t kMostEntries = 16384;
+  // Grown four times over from 64, the table reaches the limit exactly.
+  static_assert(kMostEntries == 64 * 4 * 4 * 4 * 4 && kMostEntries * sizeof(Entry) == 640 * 1024);
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> missed_;
   std::size_t missedAgain_ = 0;
