@@ -30,49 +30,75 @@ constexpr const char* kKeywords[] = {"亜鉛鉄板ﾀﾞｸﾄ",       "ｽﾃ�
                                      "消音ﾎﾞｯｸｽ",          "ﾁｬﾝﾊﾞｰ(塗装共)",    "消音ﾁｬﾝﾊﾞｰ(塗装共)", "ﾎﾞｯｸｽ(塗装共)",
                                      "消音ﾎﾞｯｸｽ(塗装共)", "保温",              "塗装"};
 
-/// The category of a heading, as a load gives it ("--" and its text): the
-/// text before "小計[", before "計[" or before a last "小計" (as users type
-/// it), else the whole text after the dashes (the totals' own headings,
-/// "--保温"), without blanks and the dashes at its end; "" for none.
-std::string HeadingCategory(const std::string& label) {
-  if (!label.starts_with("--")) return {};
-  std::string_view text = std::string_view(label).substr(2);
-  if (const std::size_t end = text.find("小計["); end != std::string_view::npos) {
-    text = text.substr(0, end);
-  } else if (const std::size_t mark = text.find("計["); mark != std::string_view::npos) {
-    text = text.substr(0, mark);
-  } else {
-    // Without the dashes and blanks at its end, and a last "小計".
-    for (bool more = true; more;) {
-      more = false;
-      text = WithoutBlanks(text);
-      for (const std::string_view dash : {"-", "－"})
-        if (text.ends_with(dash)) {
-          text.remove_suffix(dash.size());
-          more = true;
-        }
-    }
-    if (text.ends_with("小計")) text.remove_suffix(std::string_view("小計").size());
-  }
-  return std::string(WithoutBlanks(text));
+/// The brackets that open a plan's name after a heading's total.
+constexpr std::string_view kOpeningBrackets[] = {"[", "［", "(", "（", "【"};
+
+/// Whether a category is one of the item-code blocks the subtotals write
+/// ("--保温小計[" names 保温).
+bool IsItemBlock(std::string_view category) {
+  return std::any_of(std::begin(kItemBlocks), std::end(kItemBlocks), [&](const ItemBlock& block) {
+    const std::string_view heading = block.heading;
+    return heading.substr(2, heading.find("小計[") - 2) == category;
+  });
 }
 
 /// Whether the rows below a heading of this category are totalled.
-bool IsKeyword(const std::string& category) {
+bool IsKeyword(std::string_view category) {
   return std::find(std::begin(kKeywords), std::end(kKeywords), category) != std::end(kKeywords);
 }
+
+/// The category of a heading, as a load gives it ("--" and its text), as
+/// the length bar reads its headings: the words after the dashes before the
+/// first "小計" or "合計" ("--保温 小計 [x]--", "--保温合計(x)--"), else
+/// before a "計" that a bracket follows ("--保温計【x】") or, for a keyword
+/// or an item-code block, that ends them ("--保温 計"), else the words
+/// without a plan in square brackets after them ("--保温[x]"), else the
+/// whole text after the dashes (the totals' own headings, "--保温"), without
+/// the blanks, dashes and rules at its ends (`WithoutHeadingMarks`); "" for
+/// none.
+std::string HeadingCategory(const std::string& label) {
+  if (!label.starts_with("--")) return {};
+  std::string_view text = WithoutHeadingMarks(std::string_view(label).substr(2));
+  const std::size_t sub = std::min(text.find("小計"), text.find("合計"));
+  if (sub != std::string_view::npos) return std::string(WithoutBlanks(text.substr(0, sub)));
+  constexpr std::string_view kTotal = "計";
+  for (std::size_t at = text.find(kTotal); at != std::string_view::npos; at = text.find(kTotal, at + 1)) {
+    const std::string_view before = WithoutBlanks(text.substr(0, at));
+    const std::string_view after = WithoutBlanks(text.substr(at + kTotal.size()));
+    if (std::any_of(std::begin(kOpeningBrackets), std::end(kOpeningBrackets),
+                    [&](std::string_view open) { return after.starts_with(open); }) ||
+        (after.empty() && (IsKeyword(before) || IsItemBlock(before))))
+      return std::string(before);
+  }
+  for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"[", "]"}, {"【", "】"}})
+    if (text.ends_with(close))
+      if (const std::size_t at = text.rfind(open); at != std::string_view::npos && !IsBlankText(text.substr(0, at)))
+        text = WithoutBlanks(text.substr(0, at));
+  return std::string(text);
+}
+
+/// The categories of headings (`HeadingCategory`), each worked out once
+/// for a run of the same heading, as a file repeats its headings.
+class HeadingCategories {
+ public:
+  const std::string& Of(const std::string& label) {
+    if (label != label_) {
+      label_ = label;
+      category_ = HeadingCategory(label);
+    }
+    return category_;
+  }
+
+ private:
+  /// The last heading looked up and its category ("" of "").
+  std::string label_, category_;
+};
 
 /// Whether the pen-number table gives a kind this name: a kind block's
 /// heading, of a kind that no keyword totals (a fitting's).
 bool NamesAKind(const CPenNameWidthNoKikai& pens, const std::string& category) {
   return !category.empty() && std::any_of(pens.Entries().begin(), pens.Entries().end(),
                                           [&](const auto& entry) { return entry.second.Name == category; });
-}
-
-/// Whether a category is one of the item-code blocks the subtotals write.
-bool IsItemBlock(const std::string& category) {
-  return std::any_of(std::begin(kItemBlocks), std::end(kItemBlocks),
-                     [&](const ItemBlock& block) { return HeadingCategory(block.heading) == category; });
 }
 
 }  // namespace
@@ -275,12 +301,16 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view, const CPenNa
   const std::string label = SummaryFileLabel(path, 48);
   // Label, kind, size, size code, calculation and quantity; a heading needs
   // its label alone.
-  const SummaryLineFields layout{.whole = 7, .headings = true};
+  const SummaryLineFields layout{
+      .whole = 7, .headings = true, .category = [pens](std::string_view name) {
+        return IsKeyword(name) || IsItemBlock(name) || (pens && NamesAKind(*pens, std::string(name)));
+      }};
   // Whether the totals take the rows below the heading read last (one of a
   // keyword), and whether this bar knows its category at all; the last
   // category looked up, as a file's headings repeat theirs.
   bool keyword = false, known = false;
   std::optional<std::string> category;
+  HeadingCategories categories;
   return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     // A heading's codes and value mean nothing to the totals: a heading is
     // taken whatever it holds there, so that its rows keep their keyword.
@@ -288,8 +318,8 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view, const CPenNa
     double value = 0.0;
     std::uint32_t kind = 0, size = 0;
     if (heading) {
-      if (std::string read = HeadingCategory(load_.Section()); read != category) {
-        category = std::move(read);
+      if (const std::string& read = categories.Of(load_.Section()); read != category) {
+        category = read;
         keyword = IsKeyword(*category);
         known = keyword || IsItemBlock(*category) || (pens && NamesAKind(*pens, *category));
       }
@@ -316,10 +346,11 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view, const CPenNa
 bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
   SummaryGrid& grid = Grid(kSubtotalView);
   KeywordLists.clear();
+  HeadingCategories categoryOf;
   std::unordered_set<std::string> categories;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-    if (std::string category = HeadingCategory(grid.Text(r, 1)); !category.empty())
-      categories.insert(std::move(category));
+    if (const std::string label = grid.Text(r, 1); label.starts_with("--"))
+      if (const std::string& category = categoryOf.Of(label); !category.empty()) categories.insert(category);
   std::vector<std::string> keywords;
   for (const char* keyword : kKeywords)
     if (categories.contains(keyword)) keywords.emplace_back(keyword);
@@ -334,7 +365,7 @@ bool DuctSummary::TotalLoadedRows(const SummarySources& sources) {
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
       const std::string label = LoadedCellText(grid, r, 1);
       if (label.starts_with("--")) {
-        category = HeadingCategory(label);
+        category = categoryOf.Of(label);
         inside = false;
         continue;
       }

@@ -53,12 +53,14 @@ class DuctSummary {
   /// out, and so are the rows above the file's first heading and those
   /// below a heading that could not be read, as far as the next one: each
   /// is told, none counts under another heading, of this file or of the
-  /// file before it.  Every heading starts a section; its category is the
-  /// text before "小計[" (or "計[", or a last "小計"), or the whole text
-  /// after its dashes.  The rows below a category that is no duct-kind
-  /// keyword, no item-code block and no name `pens` gives a kind (a
-  /// fitting's kind block) are told: nothing could total them.  A
-  /// file without a row below a heading of a duct-kind keyword is told.
+  /// file before it.  Every heading starts a section; its category is read
+  /// as the length bar reads it: the text before "小計" or "合計" (or before
+  /// "計" and a bracket), else the whole text after its dashes, a plan in
+  /// square brackets and the dashes and rules at its end apart.  The rows
+  /// below a category that is no duct-kind keyword, no item-code block and
+  /// no name `pens` gives a kind (a fitting's kind block) are told: nothing
+  /// could total them.  A file without a row below a heading of a duct-kind
+  /// keyword is told.
   /// 0 when the file could not be read.
   int ReadSummaryFile(const std::string& path, int view, const CPenNameWidthNoKikai* pens = nullptr);
   /// Totals the loaded rows per duct-kind keyword; false (with the

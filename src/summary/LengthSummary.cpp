@@ -40,6 +40,14 @@ int MarkerOf(const std::string& label) {
   return -1;
 }
 
+/// Whether a text is the name of a category, as the subtotals' headings
+/// and the totals' markers name it: a line of no row typed so is its
+/// heading.
+bool NamesCategory(std::string_view text) {
+  static constexpr std::string_view kNames[] = {"配管", "付属品", "保温", "塗装", "防錆", "掘削", "掘削長"};
+  return std::find(std::begin(kNames), std::end(kNames), text) != std::end(kNames);
+}
+
 }  // namespace
 
 LengthSummary::LengthSummary() {
@@ -259,7 +267,7 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   const int separator = grid.AppendRow();
   // Label, size, pen number, calculation and quantity; a heading needs its
   // label alone.
-  const SummaryLineFields layout{.whole = 6, .headings = true};
+  const SummaryLineFields layout{.whole = 6, .headings = true, .category = NamesCategory};
   // Whether the totals take the rows below the heading read last: one of a
   // category.
   bool category = false;

@@ -235,8 +235,64 @@ bool SplitFields(std::string_view text, std::vector<std::string>& fields, bool* 
 
 /// The dashes a heading begins with, as they are typed: "-", the
 /// full-width "－", the "ー" of the minus key in kana mode and its
-/// half-width form, and the minus signs an input method gives.
-constexpr std::string_view kHeadingDashes[] = {"-", "－", "ー", "ｰ", "−", "‐"};
+/// half-width form, the minus signs an input method gives, and the code
+/// page's dash "―" (0x815C) with the em dash "—" that editors outside the
+/// code page write for it.
+constexpr std::string_view kHeadingDashes[] = {"-", "－", "ー", "ｰ", "−", "‐", "―", "—"};
+
+/// Marks drawn as a line around a heading's words, besides its dashes: a
+/// rule of equals signs, waves or box-drawing lines.
+constexpr std::string_view kHeadingRules[] = {"＝", "=", "～", "〜", "~", "─", "━"};
+
+/// Whether `mark` is a long vowel mark "ー" (or its half-width form): a
+/// dash before a heading's words, and at their end only two or more, since
+/// a word ends in one ("ﾁｬﾝﾊﾞｰ").
+bool IsLongVowelMark(std::string_view mark) { return mark == "ー" || mark == "ｰ"; }
+
+/// The bytes that a dash or a rule begins with (`first`) and ends with
+/// (`last`): a text whose ends hold none of them is passed at once.
+struct HeadingMarkBytes {
+  std::array<bool, 256> first{}, last{};
+};
+constexpr HeadingMarkBytes kHeadingMarkBytes = [] {
+  HeadingMarkBytes bytes;
+  const auto add = [&](std::string_view mark) {
+    bytes.first[static_cast<unsigned char>(mark.front())] = true;
+    bytes.last[static_cast<unsigned char>(mark.back())] = true;
+  };
+  for (const std::string_view mark : kHeadingDashes) add(mark);
+  for (const std::string_view mark : kHeadingRules) add(mark);
+  return bytes;
+}();
+
+/// The text without the blanks, dashes and rules (`kHeadingRules`) at its
+/// start (`front`) and at its end (`back`).
+std::string_view PastHeadingMarks(std::string_view text, bool front, bool back) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  for (bool more = true; more;) {
+    more = false;
+    text = WithoutBlanks(text);
+    // A mark of three bytes ends in one that a mark ends in.
+    const bool atFront = front && !text.empty() && kHeadingMarkBytes.first[byte(0)] &&
+                         (byte(0) < 0x80 || (text.size() >= 3 && kHeadingMarkBytes.last[byte(2)]));
+    const bool atBack = back && !text.empty() && kHeadingMarkBytes.last[byte(text.size() - 1)];
+    if (!atFront && !atBack) break;
+    const auto pass = [&](std::string_view mark) {
+      if (atFront && text.starts_with(mark)) {
+        text.remove_prefix(mark.size());
+        more = true;
+      }
+      if (atBack && text.ends_with(mark) &&
+          (!IsLongVowelMark(mark) || text.substr(0, text.size() - mark.size()).ends_with(mark))) {
+        while (text.ends_with(mark)) text.remove_suffix(mark.size());
+        more = true;
+      }
+    };
+    std::for_each(std::begin(kHeadingDashes), std::end(kHeadingDashes), pass);
+    std::for_each(std::begin(kHeadingRules), std::end(kHeadingRules), pass);
+  }
+  return text;
+}
 
 /// Whether a text holds a subtotal's bracket, as typed: a heading's mark
 /// without its dashes.
@@ -252,8 +308,7 @@ bool HoldsSubtotalMark(std::string_view text) {
 /// The text without the dashes it begins with; `dashes` receives how many.
 std::string_view WithoutDashes(std::string_view text, int* dashes) {
   *dashes = 0;
-  // Every dash begins with one of these bytes.
-  if (text.empty() || (text[0] != '-' && (static_cast<unsigned char>(text[0]) & 0xF0) != 0xE0)) return text;
+  if (text.empty() || !kHeadingMarkBytes.first[static_cast<unsigned char>(text[0])]) return text;
   for (bool more = true; more;) {
     more = false;
     for (const std::string_view dash : kHeadingDashes)
@@ -271,8 +326,10 @@ std::string_view WithoutDashes(std::string_view text, int* dashes) {
 /// nothing for a label that is no heading.
 std::optional<std::string> ReadHeading(std::string_view label) {
   int dashes = 0;
-  const std::string_view text = WithoutBlanks(WithoutDashes(WithoutBlanks(label), &dashes));
+  std::string_view text = WithoutBlanks(WithoutDashes(WithoutBlanks(label), &dashes));
   if (dashes == 0 && !HoldsSubtotalMark(text)) return std::nullopt;
+  // A rule drawn before the words ("＝＝保温小計[x]＝＝") is no word of them.
+  text = PastHeadingMarks(text, true, false);
   std::string heading = "--";
   heading += text;
   // Full-width brackets, as every full-width form from "！" to "＿", begin
@@ -281,6 +338,105 @@ std::optional<std::string> ReadHeading(std::string_view label) {
     ReplaceAll(heading, "［", "[");
     ReplaceAll(heading, "］", "]");
   }
+  return heading;
+}
+
+/// Whether a field holds no part of a row: blanks, or the number 0 (a
+/// heading's code), a stray quote apart.
+bool HoldsNothing(std::string_view field) {
+  // Most fields tell by their first character: a size, a name or a value
+  // other than 0 begins otherwise than "0" or "." (a code "0" is all of it).
+  const std::size_t first = field.find_first_not_of(" \t\"");
+  if (first == std::string_view::npos) return true;
+  const auto c = static_cast<unsigned char>(field[first]);
+  if (c < 0x80 && c != '0' && c != '.') return false;
+  if (field.find_first_not_of(" \t\"0", first) == std::string_view::npos) return true;
+  std::string unquoted;
+  if (field.find('"') != std::string_view::npos) {
+    unquoted = field;
+    std::erase(unquoted, '"');
+    field = unquoted;
+  }
+  field = WithoutBlanks(field);
+  if (field.empty()) return true;
+  if (field[0] != '0' && field[0] != '.' && !field.starts_with("０") && !field.starts_with("．")) return false;
+  double value = 1.0;
+  return ReadValueField(field, &value) == ValueFieldReading::Number && value == 0.0;
+}
+
+/// Whether the fields of a line after its label, as far as its `whole`,
+/// hold no row: no size, code or value.  Fields past them are another
+/// line's (two files joined), told by themselves.
+bool HoldsNoRow(const std::vector<std::string>& fields, std::size_t whole) {
+  for (std::size_t k = 2; k < std::min(fields.size(), whole); ++k)
+    if (!HoldsNothing(fields[k])) return false;
+  return true;
+}
+
+/// Whether a text begins with an opening bracket.
+bool BeginsWithBracket(std::string_view text) {
+  for (const std::string_view open : {"[", "［", "(", "（", "【"})
+    if (text.starts_with(open)) return true;
+  return false;
+}
+
+/// Whether a heading's words name a total: "小計" or "合計" in them, or
+/// "計" before a bracket, blanks between apart ("保温計[x]", "保温計 （x）").
+bool NamesTotal(std::string_view words) {
+  constexpr std::string_view kTotal = "計";
+  if (words.find("小計") != std::string_view::npos || words.find("合計") != std::string_view::npos) return true;
+  for (std::size_t at = words.find(kTotal); at != std::string_view::npos; at = words.find(kTotal, at + 1))
+    if (BeginsWithBracket(WithoutBlanks(words.substr(at + kTotal.size())))) return true;
+  return false;
+}
+
+/// Whether a heading's words end in a plan's name in brackets after them
+/// ("保温[x]", "保温 【x】").
+bool EndsInPlan(std::string_view words) {
+  static constexpr std::pair<std::string_view, std::string_view> kBrackets[] = {{"[", "]"}, {"［", "］"}, {"【", "】"}};
+  for (const auto& [open, close] : kBrackets)
+    if (words.ends_with(close))
+      if (const std::size_t at = words.rfind(open); at != std::string_view::npos && !IsBlankText(words.substr(0, at)))
+        return true;
+  return false;
+}
+
+/// The heading that the label of a line holding no row reads as (see
+/// `SummaryLineFields::headings`); nothing for a label that begins with no
+/// rule and names no total, plan or category.
+std::optional<std::string> ReadRowlessHeading(std::string_view label, const SummaryLineFields& layout) {
+  // The words without the marks and the quotes (a stray one) around them.
+  std::string_view words = label;
+  for (std::size_t size = 0; size != words.size();) {
+    size = words.size();
+    words = WithoutHeadingMarks(words);
+    while (words.starts_with('"')) words.remove_prefix(1);
+    while (words.ends_with('"')) words.remove_suffix(1);
+  }
+  if (words.empty()) return std::nullopt;
+  // A rule drawn before the words marks a heading, as dashes do.
+  const std::string_view ruled = WithoutBlanks(label);
+  bool heading = std::any_of(std::begin(kHeadingRules), std::end(kHeadingRules),
+                             [&](std::string_view rule) { return ruled.starts_with(rule); }) ||
+                 NamesTotal(words) || EndsInPlan(words);
+  if (!heading && layout.category) {
+    // A category's name, or its name and "計" ("保温 計").
+    constexpr std::string_view kTotal = "計";
+    const std::string_view name =
+        words.ends_with(kTotal) ? WithoutBlanks(words.substr(0, words.size() - kTotal.size())) : words;
+    heading = layout.category(words) || (name.size() < words.size() && !name.empty() && layout.category(name));
+  }
+  if (!heading) return std::nullopt;
+  return ReadHeading("--" + std::string(words));
+}
+
+/// The heading that a line split into its fields reads as: its label's
+/// (`ReadHeading`), or, when it holds no row, the one its label names
+/// (`ReadRowlessHeading`); nothing for a line that is no heading.
+std::optional<std::string> LineHeading(const std::vector<std::string>& fields, const SummaryLineFields& layout) {
+  if (fields.size() < 2) return std::nullopt;
+  std::optional<std::string> heading = ReadHeading(fields[1]);
+  if (!heading && HoldsNoRow(fields, layout.whole)) heading = ReadRowlessHeading(fields[1], layout);
   return heading;
 }
 
@@ -303,8 +459,9 @@ std::string_view PastMarks(std::string_view text) {
 /// A line's label (field 1) as its text stands, past the blanks, quotes and
 /// control characters before it: past the first field (a quoted one to its
 /// closing quote, where a quote closes it) and its separator, to the next
-/// separator.  Empty for a line of one field.
-std::string_view RawLabel(std::string_view line) {
+/// separator.  Empty for a line of one field.  `after`, when given,
+/// receives the text past the label's separator (empty for none).
+std::string_view RawLabel(std::string_view line, std::string_view* after = nullptr) {
   std::size_t at = 0;
   const std::size_t start = line.find_first_not_of(" \t");
   if (start != std::string_view::npos && line[start] == '"') {
@@ -320,9 +477,24 @@ std::string_view RawLabel(std::string_view line) {
     }
   }
   at = line.find(',', at);
+  if (after) *after = {};
   if (at == std::string_view::npos) return {};
   const std::string_view rest = line.substr(at + 1);
-  return PastMarks(rest.substr(0, std::min(rest.find(','), rest.size())));
+  const std::size_t end = rest.find(',');
+  if (after && end != std::string_view::npos) *after = rest.substr(end + 1);
+  return PastMarks(rest.substr(0, std::min(end, rest.size())));
+}
+
+/// Whether the text past a line's label (`RawLabel`), as it stands, holds
+/// no row: its pieces between separators up to the line's `whole` hold
+/// nothing (`HoldsNothing`), whatever quotes a damage moved.
+bool HoldsNoRowAsItStands(std::string_view after, std::size_t whole) {
+  for (std::size_t k = 2; k < whole && !after.empty(); ++k) {
+    const std::size_t end = std::min(after.find(','), after.size());
+    if (!HoldsNothing(after.substr(0, end))) return false;
+    after.remove_prefix(std::min(end + 1, after.size()));
+  }
+  return true;
 }
 
 /// Whether a text begins with a number's figure or point, in half or full
@@ -357,10 +529,45 @@ bool MovedHeading(std::string_view line, const std::vector<std::string>& fields)
 }
 
 /// Whether a line that was not read as a heading holds one: its label, as
-/// its text stands (`RawLabel`), reads as a heading, or a field after it
-/// holds one that moved there (`MovedHeading`).
-bool HoldsHeading(std::string_view line, const std::vector<std::string>& fields) {
-  return ReadHeading(RawLabel(line)) || MovedHeading(line, fields);
+/// its text stands (`RawLabel`), reads as a heading, by itself or on a line
+/// of no row as its text stands, or a field after it holds one that moved
+/// there (`MovedHeading`).  A line whose first field is quoted is looked at
+/// as split at each separator too, as a corner that lost its closing quote
+/// leaves it.
+bool HoldsHeading(std::string_view line, const std::vector<std::string>& fields, const SummaryLineFields& layout) {
+  std::string_view after;
+  const std::string_view label = RawLabel(line, &after);
+  if (ReadHeading(label) || MovedHeading(line, fields) ||
+      (HoldsNoRowAsItStands(after, layout.whole) && ReadRowlessHeading(label, layout)))
+    return true;
+  const std::size_t first = line.find(',');
+  if (!WithoutBlanks(line).starts_with('"') || first == std::string_view::npos) return false;
+  const std::string_view rest = line.substr(first + 1);
+  const std::size_t end = std::min(rest.find(','), rest.size());
+  return HoldsNoRowAsItStands(rest.substr(std::min(end + 1, rest.size())), layout.whole) &&
+         ReadRowlessHeading(PastMarks(rest.substr(0, end)), layout);
+}
+
+/// Whether a line read in neither code holds a heading (`HoldsHeading`),
+/// its bytes without the NUL bytes that may have left it unread read in
+/// either code: in UTF-8 without the bytes that break it (a byte added or
+/// lost in a character), and in the code page.
+bool BytesHoldHeading(std::string_view bytes, const SummaryLineFields& layout) {
+  std::string text(bytes);
+  std::erase(text, '\0');
+  std::vector<std::string> fields;
+  if (!IsUtf8(text)) {
+    std::string utf8;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t from = at;
+      if (NextUtf8CodePoint(text, at) != 0xFFFFFFFF) utf8.append(text, from, at - from);
+    }
+    SplitFields(utf8, fields);
+    if (HoldsHeading(utf8, fields, layout)) return true;
+    text = Cp932ToUtf8(text);
+  }
+  SplitFields(text, fields);
+  return HoldsHeading(text, fields, layout);
 }
 
 /// Whether fields past the `whole` of a line hold more than blanks.
@@ -423,6 +630,8 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
 }
 
 }  // namespace
+
+std::string_view WithoutHeadingMarks(std::string_view text) { return PastHeadingMarks(text, true, true); }
 
 ValueFieldReading ReadValueField(std::string_view text, double* value) {
   text = WithoutBlanks(text);
@@ -558,9 +767,8 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     return 0;
   }
   for (const std::size_t i : unreadable) LeaveOut(static_cast<int>(i + 1), LeftOutLine::Code);
-  // A line read in neither code is looked at as its bytes stand, without
-  // the NUL bytes that may have left it unread, in the code its bytes read
-  // in best.
+  // A line read in neither code is looked at as its bytes stand, for a
+  // heading that it holds (`BytesHoldHeading`).
   const std::vector<std::string_view> bytesOfLines =
       fields.headings && !unreadable.empty() ? SplitTextLines(bytes) : std::vector<std::string_view>();
   // What the lines stand below: nothing yet, a heading taken, or a heading
@@ -578,7 +786,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       std::vector<std::string> alone;
       for (std::size_t k = lines.size(); k-- > 0;) {
         SplitFields(lines[k], alone);
-        nextHeading[k] = !records.Unreadable(k) && HoldsHeading(lines[k], alone) ? k : nextHeading[k + 1];
+        nextHeading[k] = !records.Unreadable(k) && HoldsHeading(lines[k], alone, fields) ? k : nextHeading[k + 1];
       }
     }
     return nextHeading[from] <= to;
@@ -586,13 +794,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
   std::vector<std::string> line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (records.Unreadable(i)) {
-      if (i < bytesOfLines.size()) {
-        std::string text(bytesOfLines[i]);
-        std::erase(text, '\0');
-        if (!IsUtf8(text)) text = Cp932ToUtf8(text);
-        SplitFields(text, line);
-        if (HoldsHeading(text, line)) below = Below::LeftOut;
-      }
+      if (i < bytesOfLines.size() && BytesHoldHeading(bytesOfLines[i], fields)) below = Below::LeftOut;
       continue;
     }
     const std::size_t first = i;
@@ -605,7 +807,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       std::size_t last = i;
       std::vector<std::string> spanned;
       bool spannedLoose = false;
-      if (records.Split(last, fields.whole, spanned, &spannedLoose, 2) && last != i && ReadHeading(spanned[1])) {
+      if (records.Split(last, fields.whole, spanned, &spannedLoose, 2) && last != i && LineHeading(spanned, fields)) {
         i = last;
         line = std::move(spanned);
         loose = spannedLoose;
@@ -614,7 +816,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
     }
     if (closed && std::all_of(line.begin(), line.end(), IsBlankText)) continue;
     std::optional<std::string> heading;
-    if (fields.headings && closed && line.size() > 1) heading = ReadHeading(line[1]);
+    if (fields.headings && closed) heading = LineHeading(line, fields);
     // A heading is a line of its own (no writer breaks one): a record of
     // several lines that begins with a heading, or takes a line that looks
     // like one, was cut short, and the lines after its first read by
@@ -657,7 +859,7 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       // heading: they count under no other heading.  A row left out takes
       // none.  The label of a line split whole was read already.
       if (fields.headings && (closed && !loose ? heading.has_value() || MovedHeading(lines[first], line)
-                                               : HoldsHeading(lines[first], line)))
+                                               : HoldsHeading(lines[first], line, fields)))
         below = Below::LeftOut;
       continue;
     }

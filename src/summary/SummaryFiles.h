@@ -173,14 +173,34 @@ struct SummaryLineFields {
   /// lacks read as empty.  A label reads as a heading as a user may type
   /// it: without the blanks around it, beginning with dashes ("--", the
   /// full-width "－－", the "ーー" of the minus key in kana mode, "−", "‐",
-  /// one dash or more) or holding a subtotal's bracket ("小計[", "小計［")
-  /// without them; it is handed as "--" and the text after the dashes,
-  /// without the blanks around it, with full-width brackets "［" "］" as "["
-  /// "]" ("－－ 保温小計［x］－－" as "--保温小計[x]－－").  A data line counts
-  /// under the heading of its own file that it stands below (see
-  /// `SummaryLoad::ReadFile`).
+  /// the code page's dash "――" and the em dash "——" that editors write for
+  /// it, one dash or more) or holding a subtotal's bracket ("小計[",
+  /// "小計［") without them; it is handed as "--" and the text after the
+  /// dashes and the marks drawn as a line ("＝", "～", "─", see
+  /// `WithoutHeadingMarks`), without the blanks around it, with full-width
+  /// brackets "［" "］" as "[" "]" ("－－ 保温小計［x］－－" as
+  /// "--保温小計[x]－－").  A line that holds no row (its fields after the
+  /// label blank or 0: no size, code or value) is a heading too when its
+  /// label begins with a rule ("＝＝保温＝＝", "─ ─保温") or, without the
+  /// marks at either end, names a total ("保温小計", "保温合計", "保温計[x]",
+  /// "保温小計 [x]"), ends in a plan in brackets ("保温[x]", "保温【x】") or
+  /// names a category (`category`, "保温", "保温 計"); it is handed as "--"
+  /// and that text ("＝＝保温＝＝" as "--保温").  A line with a size, a code
+  /// or a value is a row whatever its label; a stray quote in a field is
+  /// none of what it holds.  A data line counts under the heading of its
+  /// own file that it stands below (see `SummaryLoad::ReadFile`).
   bool headings = false;
+  /// Whether a text (without blanks around it) names a category of the
+  /// bar's totals, for a line that holds no row; none names none.
+  std::function<bool(std::string_view)> category = nullptr;
 };
+
+/// A text without the blanks, the dashes of a heading and the marks drawn
+/// as a line ("＝", "=", "～", "〜", "~", "─", "━") at either end: the
+/// words of a heading typed between such marks ("＝＝保温＝＝", "─ ─保温",
+/// "--保温小計[x]――").  A long vowel mark "ー" ends a word ("ﾁｬﾝﾊﾞｰ"): at
+/// the end only two or more are marks.
+std::string_view WithoutHeadingMarks(std::string_view text);
 
 /// The records of a summary file's lines, as a load splits them into
 /// fields: a line, or, as a spreadsheet writes a cell holding a line break,
@@ -292,10 +312,14 @@ class SummaryLoad {
   /// so each file starts below no heading, whatever the file before it.  A
   /// line left out or read in neither code is a heading left out when its
   /// label, as its text stands past the blanks, quotes and control
-  /// characters before it, reads as a heading, or when a field after its
+  /// characters before it, reads as a heading (by itself, or on a line
+  /// whose text past the label, its quotes apart, holds no row; in a line
+  /// whose first field is quoted, split at each separator too, as a corner
+  /// that lost its closing quote leaves it), or when a field after its
   /// label holds a heading's mark: a subtotal's bracket ("小計["), or two
   /// dashes before other text than a number (a heading whose fields moved,
-  /// one of a file joined on).  A data line holding such a mark after its
+  /// one of a file joined on).  A line read in neither code is looked at in
+  /// UTF-8 without the bytes that break it and in the code page.  A data line holding such a mark after its
   /// label is left out and told so, as a heading left out.  A heading is a
   /// line of its own: a record of several lines that begins with a heading,
   /// or takes a line shaped as one, was cut short, unless the line breaks

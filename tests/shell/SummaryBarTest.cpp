@@ -4813,8 +4813,9 @@ TEST_F(SummaryBarTest, ATextACellRefusesIsToldInOneBox) {
 /// numbers in half and full width, digit-group commas in their place and
 /// not, signs and the minus forms of an input method, exponents, values at
 /// a rounding half; with units, comments, quotes, brackets, operators,
-/// commas and words before or after them, a heading's marks, blanks around
-/// them, and blanks alone.
+/// commas and words before or after them, a heading's marks (in the code
+/// page's dash "―" and the em dash too) and a heading's words without
+/// dashes, blanks around them, and blanks alone.
 std::vector<std::string> TypedCellTexts(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
   const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
@@ -4885,7 +4886,9 @@ std::vector<std::string> TypedCellTexts(std::size_t count, unsigned seed) {
         break;
       case 8:
         text = pick({"abc", "cos", "π", "2*", "%", "--abc", "－－３", "ーー５", "--5", "-- 2", "a小計[b]",
-                     "配管小計［x］", "[x]", "1,5", "１，５", "1,234,567.5", "１，２３４．５", "小計"});
+                     "配管小計［x］", "[x]", "1,5", "１，５", "1,234,567.5", "１，２３４．５", "小計", "――abc",
+                     "——abc", "――３", "―― 2", "―5", "――保温――", "＝＝保温＝＝", "─ ─保温", "保温小計", "保温計[x]",
+                     "保温小計 [x]", "保温", "保温[x]"});
         break;
       default:
         text = number() + pick({",", "，", "、", " "}) + number();

@@ -37,14 +37,19 @@ bool Total(DuctSummary& summary, const SummarySources& sources) { return summary
 
 /// The files loaded in one 読込 and totalled, as the bar's load button
 /// does (a file of nothing but a line read in neither code is told that
-/// it cannot be read).
+/// it cannot be read); the totals saved to `saved` as 保存 writes them,
+/// when it is given.
 template <class Summary>
-Totals LoadAndTotal(const std::vector<std::filesystem::path>& files, const SummarySources& sources) {
+Totals LoadAndTotal(const std::vector<std::filesystem::path>& files, const SummarySources& sources,
+                    const std::filesystem::path& saved) {
   Summary summary;
   summary.ResetTables();
   for (const auto& file : files) summary.ReadSummaryFile(file.string(), 1);
   Totals totals;
   if (!Total(summary, sources)) return totals;
+  if (!saved.empty()) {
+    EXPECT_EQ(summary.WriteSummaryFile(saved.string(), 1), 1);
+  }
   const SummaryGrid& grid = summary.Grid(1);
   std::string category;
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
@@ -62,7 +67,7 @@ struct Bar {
   std::array<const char*, 2> categories;
   std::vector<std::string> (*heading)(const std::string& category);
   std::vector<std::string> (*row)(const std::string& label, const std::string& value);
-  Totals (*load)(const std::vector<std::filesystem::path>&, const SummarySources&);
+  Totals (*load)(const std::vector<std::filesystem::path>&, const SummarySources&, const std::filesystem::path& saved);
 };
 
 const Bar kBars[] = {
@@ -214,7 +219,7 @@ TEST(LoadedHeadings, RowsOfHandEditedFilesCountUnderTheirOwnHeadingOrAreTold) {
         testsupport::WriteFileBytes(paths.back(), bytes);
       }
       sink.messages.clear();
-      const Totals totals = bar.load(paths, d.Sources());
+      const Totals totals = bar.load(paths, d.Sources(), {});
       Totals want;
       for (const auto& [c, rows] : c.totals) want[category(c)] = rows;
       EXPECT_EQ(totals, want);
@@ -226,13 +231,18 @@ TEST(LoadedHeadings, RowsOfHandEditedFilesCountUnderTheirOwnHeadingOrAreTold) {
 
 // Headings as users type them and lines not read as written, in both
 // bars, the categories A and B standing for each bar's first and second: a
-// heading is read from its field without the blanks around it, in either
-// dash, with full-width brackets, a line break in its cell, "計[" or no
-// bracket; a line is a heading left out only by its label (or a heading's
-// field moved past it), so that a row left out takes no other row with
-// it; rows below a heading of no category, a row named with "--" and a
-// line of more fields than the bar writes (two files joined by cat, the
-// first without its last line end) are told, never totalled elsewhere.
+// heading is read from its field without the blanks around it, in any
+// dash (the code page's "―" and the em dash among them), with full-width
+// brackets, a line break in its cell, "計[", "合計", a blank before its
+// total or bracket, any bracket or none; a line of no row (no size, code
+// or value) that names a total, a plan in brackets or the category, ruled
+// with "＝", "～" or "─" or not, is its heading, where a line of such a
+// name with a size, a code or a value is a row; a line is a heading left
+// out only by its label (or a heading's field moved past it), so that a
+// row left out takes no other row with it; rows below a heading of no
+// category, a row named with "--" and a line of more fields than the bar
+// writes (two files joined by cat, the first without its last line end)
+// are told, never totalled elsewhere.
 TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsOwnHeadingOrTellIt) {
   using Fields = std::vector<std::string>;
   // The lines of a file: "A" or "B" a heading of that category as the bars
@@ -262,11 +272,39 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
     edit(f);
     return Joined(f, false);
   };
+  // Each heading of B labelled as given (`labelled`; a label given with a
+  // "," after it, its empty fields at its end trimmed) after a heading of A
+  // and its row a<k>, with its row b<k> below it; `ownRows` are the totals
+  // where each row counts under its own heading.
+  const auto eachBelowItsOwn = [&](const Bar& bar, const std::string& a, const std::string& b,
+                                   const std::vector<std::string>& labels) {
+    std::vector<std::string> given;
+    for (std::size_t k = 1; k <= labels.size(); ++k) {
+      const std::string n = std::to_string(k);
+      std::string label = labels[k - 1];
+      const bool trimmed = label.ends_with(",");
+      if (trimmed) label.pop_back();
+      std::string heading = labelled(bar, b, label);
+      while (trimmed && heading.ends_with(",")) heading.pop_back();
+      given.insert(given.end(), {"A", "a" + n + "=" + n, heading, "b" + n + "=" + n});
+    }
+    return lines(bar, a, b, given);
+  };
+  const auto ownRows = [](int count) {
+    std::map<char, std::map<std::string, std::string>> totals;
+    for (int k = 1; k <= count; ++k) {
+      const std::string n = std::to_string(k);
+      totals['A']["a" + n] = totals['B']["b" + n] = n;
+    }
+    return totals;
+  };
   struct Case {
     const char* what;
     Build text;
     std::map<char, std::map<std::string, std::string>> totals;
     std::map<std::string, std::vector<int>> told;
+    /// The file as an editor saves it in UTF-8, else in the code page.
+    bool utf8 = false;
   };
   const std::map<char, std::map<std::string, std::string>> rowsOfA = {{'A', {{"a1", "1"}, {"a3", "3"}, {"a4", "4"}}}};
   const Case cases[] = {
@@ -344,6 +382,55 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
        },
        {{'A', {{"a1", "1"}, {"a2", "3"}}}},
        {{"名称が見出しの形の", {3}}, {"分類のわからない見出しの下の", {4, 8}}}},
+      {"headings in the code page's dash ―, and a blank before the total or its bracket, 合計, other brackets",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return eachBelowItsOwn(bar, a, b,
+                                {"――B小計[x]――", "――B――", "――B小計――", " ―B小計［x］", "--B 小計 [x]--",
+                                 "--B小計(x)--", "--B小計【x】--", "--B合計[x]--"});
+       },
+       ownRows(8), {}},
+      {"headings in the em dash, in a file an editor saved in UTF-8",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return eachBelowItsOwn(bar, a, b, {"——B——", "——B小計[x]——"});
+       },
+       ownRows(2), {}, true},
+      {"headings without dashes on lines of no row, trimmed or not: a total, a plan in brackets, the name, ruled",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         return eachBelowItsOwn(bar, a, b,
+                                {"B小計", "B計[x]", "B小計 [x]", "B", "＝＝B＝＝", "～～B～～", "─ ─B", "B 計", "B 【x】",
+                                 "B 計,", "B,", "＝＝B＝＝,"});
+       },
+       ownRows(12), {}},
+      {"lines of a category's name or a total with a size, a code or a value are rows, and so is a note of no row",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto heading = [&](const std::string& label, const std::string& calculation, const std::string& value) {
+           Fields f = bar.heading(b);
+           f[1] = label;
+           f[f.size() - 2] = calculation;
+           f.back() = value;
+           return Joined(f, false);
+         };
+         return lines(bar, a, b,
+                      {"A", "a1=1", Joined(bar.row("保温", ""), false), heading("保温小計", "", "3"),
+                       heading("＝＝保温＝＝", "2", "2"), heading("備考", "", ""), "a2=2"});
+       },
+       {{'A', {{"a1", "1"}, {"保温", ""}, {"保温小計", "3"}, {"＝＝保温＝＝", "2"}, {"備考", ""}, {"a2", "2"}}}}, {}},
+      {"headings without dashes or in the code page's dash left out take their rows with them",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         std::string nul = labelled(bar, b, "――B――");
+         nul.insert(nul.find("――") + 3, 1, '\0');
+         const std::string quoted = labelled(bar, b, "B小計") + "\"";
+         return lines(bar, a, b, {"A", "a1=1", quoted, "b1=2", "A", "a2=3", nul, "b2=4", "A", "a3=5"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "3"}, {"a3", "5"}}}},
+       {{"項目が足りない", {3}}, {"シフトJIS でも UTF-8 でも読めない", {7}}, {"見出しが読めない", {4, 8}}}},
+      {"a heading in the code page's dash in a file in UTF-8 whose line a byte broke",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         std::string broken = labelled(bar, b, "――B――");
+         broken.insert(broken.find("――") + 3, "\x80");
+         return lines(bar, a, b, {"A", "a1=1", broken, "b1=2", "A", "a2=3"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "3"}}}}, {{"シフトJIS でも UTF-8 でも読めない", {3}}, {"見出しが読めない", {4}}}, true},
       {"two files joined, the first without its last line end",
        [&](const Bar& bar, const std::string& a, const std::string& b) {
          std::string first = lines(bar, a, b, {"A", "a1=2.0"});
@@ -359,9 +446,10 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(bar.extension) + ": " + c.what);
       const auto path = dir / (std::string("typed.") + bar.extension);
-      testsupport::WriteFileBytes(path, Utf8ToCp932(c.text(bar, bar.categories[0], bar.categories[1])));
+      const std::string text = c.text(bar, bar.categories[0], bar.categories[1]);
+      testsupport::WriteFileBytes(path, c.utf8 ? text : Utf8ToCp932(text));
       sink.messages.clear();
-      const Totals totals = bar.load({path}, d.Sources());
+      const Totals totals = bar.load({path}, d.Sources(), {});
       Totals want;
       for (const auto& [category, rows] : c.totals) want[bar.categories[category == 'A' ? 0 : 1]] = rows;
       EXPECT_EQ(totals, want);
@@ -370,9 +458,51 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
   }
 }
 
+// Each bar's file with headings typed by hand as an estimator types them
+// (fixtures: the length bar's in the code page, whose dash 0x815C reads as
+// "―", the duct bar's as an editor saves it in UTF-8, with the em dash):
+// in the code page's dash or the em dash, without dashes on a line of no
+// row, ruled with "＝", "～" or "─", and the forms the length bar read and
+// the duct bar told ("--保温 小計 [plan]--", "--保温合計[plan]--").  Each
+// heading's row counts under 保温, where such a heading read as a row of
+// nothing and the rows below it counted under the heading above (ABC 計 of
+// 2.5 under 配管 and of 13.5 under 保温 counted 16 under 配管), or as a
+// heading of no category; a line of the category's name with a size, a
+// code and a value is a row.  What 保存 writes of the totals reads back
+// with the same totals, and neither load tells a word.
+TEST(LoadedHeadings, HeadingsTypedInTheCodePagesDashOrWithoutDashesCountTheirRowsAndTheirTotalsReadBack) {
+  const auto rows = [](std::map<std::string, std::string> heat, int forms) {
+    for (int k = 1; k <= forms; ++k) heat["h" + std::to_string(k)] = std::to_string(k);
+    return heat;
+  };
+  const struct {
+    const Bar& bar;
+    Totals totals;
+  } fixtures[] = {
+      {kBars[0], {{"配管", {{"ABC 計", "11.5"}, {"保温", "2"}}}, {"保温", rows({{"ABC 計", "13.5"}}, 9)}}},
+      {kBars[1],
+       {{"亜鉛鉄板ﾀﾞｸﾄ", {{"ABC.機械室･便所 計", "15.5"}, {"保温", "2"}}}, {"保温", rows({{"ABC.機械室･便所 計", "13.5"}}, 13)}}},
+  };
+  testsupport::TempDir dir;
+  testsupport::RecordingSink sink;
+  const Drawing d;
+  for (const auto& f : fixtures) {
+    SCOPED_TRACE(f.bar.extension);
+    const auto fixture = testsupport::DataDir() / "summary" / (std::string("typed-headings.") + f.bar.extension);
+    ASSERT_TRUE(std::filesystem::exists(fixture)) << fixture;
+    const auto saved = dir / (std::string("totals.") + f.bar.extension);
+    sink.messages.clear();
+    EXPECT_EQ(f.bar.load({fixture}, d.Sources(), saved), f.totals);
+    EXPECT_EQ(f.bar.load({saved}, d.Sources(), {}), f.totals);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{});
+  }
+}
+
 // Generated files of both bars with headings damaged at random (a quote
 // added at a field's edge, a quote removed or doubled, a NUL byte), in the
-// bars' form and quoted throughout, one to three in a load: every row
+// bars' form and quoted throughout, the headings as the bars write them or
+// as typed (in the code page's dash, without dashes on a line of no row,
+// ruled), one to three in a load: every row
 // counts under its own heading with its own quantity or is told, never
 // both; a row below a heading left whole counts, a whole heading is never
 // told, and a row above its file's first heading never counts.
@@ -416,7 +546,16 @@ TEST(LoadedHeadings, NoRowOfARandomlyDamagedFileCountsUnderAnotherHeading) {
         addRows(static_cast<int>(random() % 2));
         for (int h = static_cast<int>(random() % 3); h >= 0; --h) {
           category = static_cast<int>(random() % 2);
-          std::string text = Joined(bar.heading(bar.categories[static_cast<std::size_t>(category)]), quoted);
+          const std::string name = bar.categories[static_cast<std::size_t>(category)];
+          std::vector<std::string> fields = bar.heading(name);
+          // As the bar writes it, or as typed: in the code page's dash,
+          // without dashes on a line of no row, ruled.
+          static constexpr const char* kTyped[] = {"――{}小計[x]――", "{}小計", "{}小計 [x]", "＝＝{}＝＝", "{}"};
+          if (chance(50)) {
+            fields[1] = kTyped[random() % std::size(kTyped)];
+            fields[1].replace(fields[1].find("{}"), 2, name);
+          }
+          std::string text = Joined(fields, quoted);
           headingDamaged = chance(40);
           ++line;
           if (headingDamaged) {
@@ -451,7 +590,7 @@ TEST(LoadedHeadings, NoRowOfARandomlyDamagedFileCountsUnderAnotherHeading) {
       }
       SCOPED_TRACE(shown);
       sink.messages.clear();
-      const Totals totals = bar.load(paths, d.Sources());
+      const Totals totals = bar.load(paths, d.Sources(), {});
       std::vector<std::set<int>> told(paths.size());
       for (std::size_t f = 0; f < paths.size(); ++f)
         for (const auto& [why, lines] : Told(sink.messages, paths[f].string())) told[f].insert(lines.begin(), lines.end());
@@ -511,7 +650,7 @@ TEST(LoadedHeadings, RowsOfAFileEditedInUtf8TotalWithTheBarsOwnRowsOfTheirNames)
     const Totals totals =
         bar.load({file("own", {{"A→B", "2"}, {"AHU‐A", "1"}, {"予備S", "5"}}, false),
                   file("edited", {{"A→B", "3"}, {"AHU‐A", "4"}, {"予備S", "1"}}, true)},
-                 d.Sources());
+                 d.Sources(), {});
     EXPECT_EQ(totals, (Totals{{bar.categories[0], {{"A→B", "5"}, {"AHU‐A", "5"}, {"予備S", "6"}}}}));
   }
 }
