@@ -31,6 +31,16 @@
 //     them, whose every second one lies off the printed page.
 //   - BM_LinesRedraw: 800,000 short lines, solid or dashed, redrawn fitted
 //     in one band or in bands on several threads.
+// Pictures of image texts, which the screen paints without smoothing pixel
+// by pixel and antialiased by the painter's own scaling:
+//   - BM_PicturesRedraw: 20 pictures of 64 × 48 or of 2000 × 1500 pixels,
+//     2 to 8 m wide (every third turned), over a 10 m square, in a window
+//     of 1600 × 1000 zoomed 16 or 4 times at 0.4 of the square, or fitted,
+//     in one band, without antialiasing and with it;
+//   - BM_PicturesPage: the zoomed window printed at 600 dpi (smoothly, as
+//     paper takes pictures), without antialiasing and with it.
+// Both in CPU time of every thread: the painter spreads large fills and
+// scalings over threads of its own.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -39,6 +49,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QLineF>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -508,6 +519,96 @@ BENCHMARK(BM_HalfOffPage)
     ->ArgNames({"indexed", "offpage"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+/// 20 pictures of `pictureWidth` × `pictureHeight` pixels, 2 to 8 m wide
+/// (every third turned), over a square of 10 m from the origin, read from
+/// `folder`.
+std::unique_ptr<CJwwDoc> MakePicturesDrawing(const QTemporaryDir& folder, int pictureWidth, int pictureHeight) {
+  QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
+  std::mt19937 noise(20250114);
+  for (int y = 0; y < pictureHeight; ++y)
+    for (int x = 0; x < pictureWidth; ++x)
+      picture.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5) & 0xFF, static_cast<int>(noise() & 0xFF)));
+  picture.save(folder.filePath("picture.png"), "PNG", 100);  // stored rather than compressed: quick to write
+  auto doc = std::make_unique<CJwwDoc>();
+  doc->drawingFolder = folder.path().toStdString();
+  std::mt19937 rng(20250115);
+  std::uniform_real_distribution<double> at(0, 10000), wide(2000, 8000), turn(-180, 180);
+  for (int i = 0; i < 20; ++i) {
+    const double x = at(rng), y = at(rng), width = wide(rng), angle = i % 3 == 2 ? turn(rng) : 0.0;
+    const std::string text = "^@BMpicture.png," + std::to_string(width) + "," +
+                             std::to_string(width * pictureHeight / pictureWidth) + ",0,0,0," + std::to_string(angle);
+    auto t = std::make_unique<CDataMoji>(text, 0, x, y, 100, 100, 0, 0, 0);
+    t->isImageText = t->ParseImage() ? 1 : 0;
+    t->angle = t->ImageValues()[5];
+    t->penColour = 1;
+    doc->entities.push_back(std::move(t));
+  }
+  return doc;
+}
+
+/// The window on the 10 m square, 1600 × 1000 pixels (or `width` ×
+/// `height`): zoomed `zoom` times about 0.4 of the square.
+void SetPicturesWindow(TDPrnCanvas2d& canvas, double zoom, int width = 1600, int height = 1000) {
+  canvas.SetDeviceSize(width, height);
+  const double hy = 5000 / zoom, hx = hy * width / height;
+  const double cx = zoom == 1 ? 5000 : 4000, cy = zoom == 1 ? 5000 : 4000;
+  canvas.SetWorldWindow(cx - hx, cy - hy, cx + hx, cy + hy);
+}
+
+/// Range 0: the picture's width (its height three quarters of it); range
+/// 1: zoom; range 2: antialiased.
+void BM_PicturesRedraw(benchmark::State& state) {
+  QTemporaryDir folder;
+  const int width = static_cast<int>(state.range(0));
+  const std::unique_ptr<CJwwDoc> doc = MakePicturesDrawing(folder, width, width * 3 / 4);
+  TDPrnCanvas2d canvas;
+  SetPicturesWindow(canvas, static_cast<double>(state.range(1)));
+  QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+  BandedDrawing bands(1);
+  const bool antialias = state.range(2) != 0;
+  bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr, QColor(Qt::white));
+  for (auto _ : state) bands.DrawAll(*doc, image, canvas, antialias, 0, 0, nullptr, QColor(Qt::white));
+}
+BENCHMARK(BM_PicturesRedraw)
+    ->ArgsProduct({{64, 2000}, {16, 4, 1}, {0, 1}})
+    ->ArgNames({"picture", "zoom", "antialias"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+/// The window zoomed 16 times (1000 × 625 mm) printed at 1:4 on a page of
+/// 250 × 156 mm at 600 dpi, pictures smoothed as on every page (range 0:
+/// the picture's width; range 1: antialiased).
+void BM_PicturesPage(benchmark::State& state) {
+  QTemporaryDir folder;
+  const int width = static_cast<int>(state.range(0));
+  const std::unique_ptr<CJwwDoc> doc = MakePicturesDrawing(folder, width, width * 3 / 4);
+  constexpr double kPixelsPerMm = 600 / 25.4, kWidthMm = 250, kHeightMm = 156.25;
+  TDPrnCanvas2d canvas;
+  SetPicturesWindow(canvas, 16, static_cast<int>(kWidthMm), static_cast<int>(kHeightMm));
+  canvas.printing = true;
+  canvas.outputZoom = kPixelsPerMm;
+  canvas.printWidthFactor = kPixelsPerMm;
+  canvas.printResolution = 600;
+  QImage image(static_cast<int>(kWidthMm * kPixelsPerMm), static_cast<int>(kHeightMm * kPixelsPerMm),
+               QImage::Format_ARGB32_Premultiplied);
+  auto print = [&] {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, state.range(1) != 0);
+    painter.setClipRect(QRect(0, 0, image.width(), image.height()));
+    doc->DrawAll(painter, canvas, 1, 0, nullptr);
+  };
+  print();
+  for (auto _ : state) print();
+}
+BENCHMARK(BM_PicturesPage)
+    ->ArgsProduct({{64, 2000}, {0, 1}})
+    ->ArgNames({"picture", "antialias"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

@@ -3,14 +3,20 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "geometry/canvas/CanvasImageNearest.h"
 #include "geometry/image/ImageFiles.h"
 
-const QImage& CanvasImageCache::Get(const std::string& path) {
-  for (auto& slot : slots_)
-    if (!slot.key.empty() && slot.key == path) return slot.image;
-  Slot& slot = slots_[static_cast<std::size_t>(next_)];
+int CanvasImageCache::Load(const std::string& path) {
+  for (int i = 0; i < kSlots; ++i) {
+    const Slot& slot = slots_[static_cast<std::size_t>(i)];
+    if (!slot.key.empty() && slot.key == path) return i;
+  }
+  const int taken = next_;
+  Slot& slot = slots_[static_cast<std::size_t>(taken)];
   next_ = (next_ + 1) % kSlots;
   slot.key = path;
+  slot.nearest = QImage();
+  slot.nearestMade = false;
   // Opened by the path's bytes (a drawing's pictures lie beside it, in a
   // folder whose name may be no UTF-8) and read as the reader decodes.
   // The reader refuses pictures beyond its allocation limit and damaged
@@ -19,12 +25,23 @@ const QImage& CanvasImageCache::Get(const std::string& path) {
   QFile file;
   if (OpenImageFile(path, file)) slot.image = QImageReader(&file).read();
   ++loads_;
-  return slot.image;
+  return taken;
+}
+
+const QImage& CanvasImageCache::NearestPixels(int slot) {
+  Slot& s = slots_.at(static_cast<std::size_t>(slot));
+  if (!s.nearestMade) {
+    s.nearest = NearestPixelsOf(s.image);
+    s.nearestMade = true;
+  }
+  return s.nearest;
 }
 
 void CanvasImageCache::Clear() {
   for (auto& slot : slots_) {
     slot.key.clear();
     slot.image = QImage();
+    slot.nearest = QImage();
+    slot.nearestMade = false;
   }
 }

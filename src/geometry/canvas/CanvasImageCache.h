@@ -17,7 +17,14 @@ class CanvasImageCache {
 
   /// The picture of `path`, loaded into the next slot when no slot holds
   /// it.  The reference stays valid until the slot is reused or cleared.
-  const QImage& Get(const std::string& path);
+  const QImage& Get(const std::string& path) { return slots_[static_cast<std::size_t>(Load(path))].image; }
+  /// The slot holding the picture of `path`, loaded into the next slot
+  /// when no slot holds it.
+  int Load(const std::string& path);
+  const QImage& Image(int slot) const { return slots_.at(static_cast<std::size_t>(slot)).image; }
+  /// The slot's picture as a picture painted without smoothing reads it
+  /// (`NearestPixelsOf`), made at its first use and kept with the picture.
+  const QImage& NearestPixels(int slot);
   /// Frees every picture and empties every key; the next-slot index stays.
   void Clear();
 
@@ -30,6 +37,8 @@ class CanvasImageCache {
   struct Slot {
     std::string key;
     QImage image;
+    QImage nearest;
+    bool nearestMade = false;
   };
   std::array<Slot, kSlots> slots_;
   int next_ = 0;

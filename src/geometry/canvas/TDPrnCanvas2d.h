@@ -25,6 +25,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPen>
 #include <QPointF>
 #include <cstdint>
@@ -387,8 +388,8 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   /// pixel's centre, without smoothing or antialiasing: the raster engine
   /// scales a picture from where the painter's clip cuts it, so that parts
   /// of a picture drawn apart would put its edges and pixels a pixel
-  /// aside.
-  void PaintImageNearest(QPainter& painter, const QImage& image, const QTransform& toDevice, const QRectF& source,
+  /// aside.  `pixels` are the picture's as `NearestPixelsOf` gives them.
+  void PaintImageNearest(QPainter& painter, const QImage& pixels, const QTransform& toDevice, const QRectF& source,
                          const QRectF& destination);
   void AppendOutput(const std::vector<GeoPoint2>& world, std::vector<QPointF>& out) const;
 
@@ -415,6 +416,10 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   std::unique_ptr<CanvasGlyphCache> glyphs_;
   std::vector<TextLayoutItem> layoutItems_;  // scratch of DrawText
   CurveScratch curves_;
+  /// The pixels of a picture painted without smoothing before they are
+  /// drawn (`PaintImageNearest`), kept for the next up to this size.
+  QImage nearestPart_;
+  static constexpr qsizetype kNearestPartKeptBytes = qsizetype{1} << 25;
   CanvasImageCache images_;
   // The pens last made, by colour, width and dashes.  The painter keeps a
   // copy of the pen it was given, so changing the pen would copy its data
