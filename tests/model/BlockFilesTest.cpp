@@ -258,7 +258,10 @@ TEST(CopyBufferPlacement, InsertionsShowTheBufferDefinitionsUnderNewNumbers) {
   EXPECT_DOUBLE_EQ(placed.insertX, 120);
   EXPECT_DOUBLE_EQ(placed.insertY, 70);
   EXPECT_NE(placed.selected, 0);
-  for (const auto& entity : doc.entities) EXPECT_NE(typeid(*entity), typeid(CDataList));
+  for (const auto& entity : doc.entities) {
+    const auto& placedEntity = *entity;
+    EXPECT_NE(typeid(placedEntity), typeid(CDataList));
+  }
 
   // A second placement uses the definitions again.
   ASSERT_EQ(doc.PlaceCopyBuffer(0, 0, {}), 1);

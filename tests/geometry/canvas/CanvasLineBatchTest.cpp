@@ -125,7 +125,10 @@ TEST(CanvasLineBatch, RandomLinesPaintAloneAndClippedWhatSingleLinesPaint) {
   int batchedDiffer = 0, clippedDiffer = 0;
   for (int run = 0; run < 1500; ++run) {
     const int type = types[run % std::size(types)];
-    const auto [width, printing] = pens[(run / std::size(types)) % std::size(pens)];
+    // Named apart: clang before 16 lets no lambda capture a structured binding.
+    const Pen& pen = pens[(run / std::size(types)) % std::size(pens)];
+    const double width = pen.width;
+    const bool printing = pen.printing;
     std::vector<QLineF> lines;
     for (int i = 0, count = 1 + run % 4; i < count; ++i) {
       QLineF l(along(rng), across(rng), along(rng), across(rng));
