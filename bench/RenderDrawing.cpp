@@ -41,6 +41,17 @@
 //     paper takes pictures), without antialiasing and with it.
 // Both in CPU time of every thread: the painter spreads large fills and
 // scalings over threads of its own.
+// Pens wider than a pixel, whose dashes the canvas strokes itself:
+//   - BM_WideLinesRedraw: 2,000 lines 10 mm long through the centre of
+//     the drawing, in line types 2 to 9 or solid, in pens 2 to 11 pixels
+//     wide, redrawn fitted in one band or in 8 on several threads (CPU
+//     time of every thread, and wall time; run it on one CPU, as with
+//     `taskset -c 0`, for what the bands add);
+//   - BM_WideDashedCircles: small circles and arcs dashed in line types 2
+//     to 9 in wide pens, on screen (10 pixels wide, radii of 12 and 40
+//     pixels) and on an A3 page at 600 dots per inch, with the count of
+//     white pixels whose four neighbours are inked (`holes`: none belongs
+//     there).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -375,6 +386,12 @@ void TimeFittedRedraws(benchmark::State& state, CJwwDoc& doc, double half, int b
   state.counters["parts"] = banded.PartCount(image.width(), image.height());
 }
 
+/// Redraws in bands are timed in the CPU time of every thread and in wall
+/// time.
+void TimedInBands(benchmark::internal::Benchmark* b) {
+  b->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
 /// The fitted redraw of the marks drawing (range 0: marks, range 1: the
 /// most bands).
 void BM_MarksRedraw(benchmark::State& state) {
@@ -386,10 +403,24 @@ void BM_MarksRedraw(benchmark::State& state) {
 BENCHMARK(BM_MarksRedraw)
     ->ArgsProduct({{100000, 800000}, {1, 8}})
     ->ArgNames({"marks", "bands"})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Apply(TimedInBands);
+
+/// Times the fitted redraws of a drawing within ±`half` millimetres of the
+/// origin of `count` lines that `place` makes (by their number), in line
+/// types 2 to 9 in turn (range 0 set) or solid, in pen colours 1 to
+/// `colours` in turn, in at most range 1 bands.
+template <typename Place>
+void TimeLinesRedraw(benchmark::State& state, CJwwDoc& doc, int count, int colours, double half, Place place) {
+  doc.entities.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    std::unique_ptr<CDataSen> l = place(i);
+    l->penStyle = static_cast<std::uint8_t>(state.range(0) != 0 ? 2 + i % 8 : 1);
+    l->penColour = static_cast<std::uint16_t>(1 + i % colours);
+    doc.entities.push_back(std::move(l));
+  }
+  TimeFittedRedraws(state, doc, half, static_cast<int>(state.range(1)));
+  state.SetItemsProcessed(state.iterations() * count);
+}
 
 /// The fitted redraw of 800,000 short lines scattered over a square, one
 /// per 100 mm², in the screen's one-pixel pen (range 0: the lines dashed,
@@ -397,41 +428,59 @@ BENCHMARK(BM_MarksRedraw)
 void BM_LinesRedraw(benchmark::State& state) {
   constexpr int kCount = 800000;
   const double half = std::sqrt(kCount * 100.0) / 2;
-  auto doc = std::make_unique<CJwwDoc>();
+  const auto doc = std::make_unique<CJwwDoc>();
   std::mt19937 rng(20241201);
   std::uniform_real_distribution<double> u(-half, half), length(2.0, 20.0), unit(0.0, 1.0);
-  doc->entities.reserve(kCount);
-  for (int i = 0; i < kCount; ++i) {
+  TimeLinesRedraw(state, *doc, kCount, 8, half, [&](int) {
     const double x = u(rng), y = u(rng), a = unit(rng) * kGeoFullTurn, len = length(rng);
-    auto l = std::make_unique<CDataSen>(x, y, x + len * std::cos(a), y + len * std::sin(a));
-    l->penStyle = static_cast<std::uint8_t>(state.range(0) != 0 ? 2 + i % 8 : 1);
-    l->penColour = static_cast<std::uint16_t>(1 + i % 8);
-    doc->entities.push_back(std::move(l));
-  }
-  TimeFittedRedraws(state, *doc, half, static_cast<int>(state.range(1)));
-  state.SetItemsProcessed(state.iterations() * kCount);
+    return std::make_unique<CDataSen>(x, y, x + len * std::cos(a), y + len * std::sin(a));
+  });
 }
 BENCHMARK(BM_LinesRedraw)
     ->ArgsProduct({{0, 1}, {1, 8}})
     ->ArgNames({"dashed", "bands"})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Apply(TimedInBands);
 
-/// A canvas printing a page of 277 × 190 mm at 6 pixels per millimetre
-/// that shows the window of that size centred on (x, y) at full size, and
-/// an image for it.
-void SetUpFullSizePage(TDPrnCanvas2d& canvas, QImage& image, double x, double y) {
-  constexpr double kPixelsPerMm = 6.0, kWidthMm = 277.0, kHeightMm = 190.0;
-  canvas.SetDeviceSize(static_cast<int>(kWidthMm), static_cast<int>(kHeightMm));
-  canvas.SetWorldWindow(x - kWidthMm / 2, y - kHeightMm / 2, x + kWidthMm / 2, y + kHeightMm / 2);
+/// 2,000 lines 10 mm long through the origin at random angles, in pens of
+/// colours 1 to 9 whose screen widths are 2 to 10 (1 + the colour), dashed
+/// in line types 2 to 9 or solid (range 0); redrawn fitted (about 103
+/// pixels a millimetre, so pens of 2 to 11 pixels) in at most `range 1`
+/// bands.
+void BM_WideLinesRedraw(benchmark::State& state) {
+  constexpr double kHalf = 5.0;
+  const auto doc = std::make_unique<CJwwDoc>();
+  for (std::size_t pen = 1; pen <= 9; ++pen) doc->ScreenPenWidth[pen] = static_cast<std::uint32_t>(1 + pen);
+  std::mt19937 rng(20250601);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  TimeLinesRedraw(state, *doc, 2000, 9, kHalf, [&](int) {
+    const double a = unit(rng) * kGeoFullTurn, dx = kHalf * std::cos(a), dy = kHalf * std::sin(a);
+    return std::make_unique<CDataSen>(-dx, -dy, dx, dy);
+  });
+}
+BENCHMARK(BM_WideLinesRedraw)
+    ->ArgsProduct({{0, 1}, {1, 8}})
+    ->ArgNames({"dashed", "bands"})
+    ->Apply(TimedInBands);
+
+/// A canvas printing a page of `widthMm` × `heightMm` at `pixelsPerMm`
+/// that shows the drawing about (x, y) at `scale`, and an image for it.
+void SetUpPage(TDPrnCanvas2d& canvas, QImage& image, double widthMm, double heightMm, double pixelsPerMm,
+               double scale, double x, double y) {
+  canvas.SetDeviceSize(static_cast<int>(widthMm), static_cast<int>(heightMm));
+  const double hw = widthMm / scale / 2, hh = heightMm / scale / 2;
+  canvas.SetWorldWindow(x - hw, y - hh, x + hw, y + hh);
   canvas.printing = true;
-  canvas.outputZoom = kPixelsPerMm;
-  canvas.printWidthFactor = kPixelsPerMm;
-  canvas.printResolution = kPixelsPerMm * 25.4;
-  image = QImage(static_cast<int>(kWidthMm * kPixelsPerMm), static_cast<int>(kHeightMm * kPixelsPerMm),
+  canvas.outputZoom = pixelsPerMm;
+  canvas.printWidthFactor = pixelsPerMm;
+  canvas.printResolution = pixelsPerMm * 25.4;
+  image = QImage(static_cast<int>(widthMm * pixelsPerMm), static_cast<int>(heightMm * pixelsPerMm),
                  QImage::Format_ARGB32_Premultiplied);
+}
+
+/// A page of 277 × 190 mm at 6 pixels per millimetre that shows the window
+/// of that size centred on (x, y) at full size.
+void SetUpFullSizePage(TDPrnCanvas2d& canvas, QImage& image, double x, double y) {
+  SetUpPage(canvas, image, 277, 190, 6, 1, x, y);
 }
 
 /// Prints the page once before the timing, which builds the spatial index
@@ -446,6 +495,65 @@ void PrintPage(benchmark::State& state, CJwwDoc& doc, TDPrnCanvas2d& canvas, QIm
   print();
   for (auto _ : state) print();
 }
+
+/// White pixels whose four neighbours are inked, in an image on white.
+long long EnclosedWhitePixels(const QImage& image) {
+  const int w = image.width(), h = image.height();
+  auto inked = [&](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] != 0xFFFFFFFFu; };
+  long long count = 0;
+  for (int y = 1; y + 1 < h; ++y)
+    for (int x = 1; x + 1 < w; ++x)
+      count += !inked(x, y) && inked(x - 1, y) && inked(x + 1, y) && inked(x, y - 1) && inked(x, y + 1);
+  return count;
+}
+
+/// Small circles and arcs in line types 2 to 9 in wide pens, apart in a
+/// grid: on screen (range 0 = 0), 160 of radii 0.75 and 2.5 mm at 16 pixels
+/// a millimetre in a pen 60 wide in the screen table (10 pixels), 1600 ×
+/// 1000 pixels in one band; on paper (range 0 = 1), 300 of radii 1.5 to 5 mm
+/// printed at scale 0.4 on an A3 page at 600 dots per inch, in pens of
+/// 8 + 5 × their colour in the print table (3 to 12.5 pixels).
+void BM_WideDashedCircles(benchmark::State& state) {
+  const bool paper = state.range(0) != 0;
+  auto doc = std::make_unique<CJwwDoc>();
+  for (std::size_t pen = 1; pen <= 9; ++pen) {
+    doc->ScreenPenWidth[pen] = 60;
+    doc->PrintPenWidth[pen] = static_cast<std::uint32_t>(8 + 5 * pen);
+  }
+  std::mt19937 rng(20250602);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const int columns = paper ? 20 : 16, rows = paper ? 15 : 10;
+  const double cell = paper ? 50 : 6.25;
+  for (int i = 0; i < columns * rows; ++i) {
+    const double x = (i % columns - columns / 2.0 + 0.5) * cell, y = (i / columns - rows / 2.0 + 0.5) * cell;
+    auto c = std::make_unique<CDataEnko>(x, y, paper ? 1.5 + 3.5 * unit(rng) : (i % 2 ? 2.5 : 0.75));
+    if (i % 3 == 0) {
+      c->startAngle = unit(rng) * kGeoFullTurn;
+      c->arcAngle = 1 + unit(rng) * 4.5;
+    }
+    c->penStyle = static_cast<std::uint8_t>(2 + i % 8);
+    c->penColour = static_cast<std::uint16_t>(1 + i % 9);
+    doc->entities.push_back(std::move(c));
+  }
+  const int count = columns * rows;
+  QImage image;
+  if (paper) {
+    TDPrnCanvas2d canvas;
+    SetUpPage(canvas, image, 420, 297, 600 / 25.4, 0.4, 0, 0);  // A3 at 600 dots per inch
+    canvas.skipAuxiliary = false;
+    PrintPage(state, *doc, canvas, image);
+  } else {
+    TDPrnCanvas2d canvas;
+    canvas.SetDeviceSize(1600, 1000);
+    canvas.SetWorldWindow(-50, -31.25, 50, 31.25);
+    image = QImage(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    BandedDrawing banded(1);
+    for (auto _ : state) banded.DrawAll(*doc, image, canvas, false, 0, 0, nullptr, QColor(Qt::white));
+  }
+  state.counters["holes"] = static_cast<double>(EnclosedWhitePixels(image));
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WideDashedCircles)->Arg(0)->Arg(1)->ArgName("paper")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 /// A page of about 500 marks out of the marks drawing (range 0: marks,
 /// range 1: through the index).

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 
 #include "DocumentTestSupport.h"
 #include "document/PictureRender.h"
@@ -146,6 +147,50 @@ TEST(PrintPage, TheFrameOfTwiceThePrintableAreaFillsThePageAtHalfScale) {
     const QImage full = PrintToImage(s, SmallPage(1.0), raster);
     EXPECT_FALSE(InkAt(full, 2, 2)) << raster;
   }
+}
+
+// Small circles and arcs dashed in wide pens on a page at 600 dots per inch
+// (pens of 8 + 5 × their colour in the print table, 3 to 12.5 pixels, the
+// drawing at 0.4): the page inks what the painter's own strokes of the
+// same circles ink, played back from a recording, which the canvas does
+// not dash itself.  Where a dash overlapped itself the canvas left pixels
+// white (1,291 with their four neighbours inked, 3,421 pixels in all).
+TEST(PrintPage, SmallWideDashedCirclesPrintWhatThePaintersStrokesPrint) {
+  DocumentSession s;
+  for (std::size_t pen = 1; pen <= 9; ++pen) s.doc.PrintPenWidth[pen] = static_cast<std::uint32_t>(8 + 5 * pen);
+  int i = 0;
+  for (int column = 0; column < 12; ++column) {
+    for (int row = 0; row < 8; ++row, ++i) {
+      auto circle = std::make_unique<CDataEnko>(-110 + column * 20, -75 + row * 20, 1.5 + (i % 7) * 0.5);
+      if (i % 3 == 0) {
+        circle->startAngle = i * 0.7;
+        circle->arcAngle = 1 + i % 5;
+      }
+      circle->penStyle = static_cast<std::uint8_t>(2 + i % 8);
+      circle->penColour = static_cast<std::uint16_t>(1 + i % 9);
+      s.doc.entities.push_back(std::move(circle));
+    }
+  }
+  ExportPage page;
+  page.widthMm = 100;
+  page.heightMm = 70;
+  page.scale = 0.4;
+  page.pixelsPerMm = 600 / 25.4;
+  page.skipPen9 = false;
+  const QImage printed = RenderDrawingImage(s.doc, page, nullptr, 0);
+  QPicture recording;
+  {
+    QPainter painter(&recording);
+    ASSERT_TRUE(DrawDrawingPage(painter, s.doc, page, nullptr));
+  }
+  QImage strokes(printed.size(), QImage::Format_ARGB32_Premultiplied);
+  strokes.fill(Qt::white);
+  {
+    QPainter painter(&strokes);
+    recording.play(&painter);
+  }
+  EXPECT_EQ(testsupport::DifferingPixels(printed, strokes), 0);
+  EXPECT_EQ(testsupport::EnclosedWhitePixels(printed), 0);
 }
 
 TEST(PrintPage, APageThatCannotBeMappedOrThatMemoryRunsOutForSaysWhichFailed) {

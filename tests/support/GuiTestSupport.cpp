@@ -43,6 +43,15 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return n;
 }
 
+int EnclosedWhitePixels(const QImage& image) {
+  auto inked = [&](int x, int y) { return image.pixel(x, y) != 0xFFFFFFFFu; };
+  int n = 0;
+  for (int y = 1; y + 1 < image.height(); ++y)
+    for (int x = 1; x + 1 < image.width(); ++x)
+      n += !inked(x, y) && inked(x - 1, y) && inked(x + 1, y) && inked(x, y - 1) && inked(x, y + 1);
+  return n;
+}
+
 ::testing::AssertionResult MatchesReferenceImage(const QImage& image, const std::string& folder,
                                                  const std::string& name, const char* updateVariable,
                                                  int channelTolerance, int maxDiffering) {

@@ -38,6 +38,10 @@ QImage WhiteImage(int width, int height);
 /// sizes differ.
 int DifferingPixels(const QImage& a, const QImage& b);
 
+/// The white pixels of a picture on white whose four neighbours are all
+/// inked: holes in a stroke, where nothing drawn leaves one.
+int EnclosedWhitePixels(const QImage& image);
+
 /// Compares `image` with tests/data/<folder>/<name>.png: two pixels differ
 /// when a channel differs by more than `channelTolerance`; the images match
 /// when at most `maxDiffering` pixels differ.  With the environment variable

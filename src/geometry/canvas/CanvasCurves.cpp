@@ -1,9 +1,7 @@
 // Lines, wave lines, arcs, dots and fills.
 #include <QLineF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -35,29 +33,6 @@ double InnerYSign(const std::vector<GeoPoint2>& outer, double cx, double cy) {
   return (p1.y - cy) * (p0.x - cx) - (p1.x - cx) * (p0.y - cy) < 0 ? -1.0 : 1.0;
 }
 
-/// The part of the segment from `a` to `b` within `r`, as the parameters
-/// from `t0` to `t1` along it (Liang and Barsky); false when none is.
-bool ClipParameters(const QRectF& r, QPointF a, QPointF b, double& t0, double& t1) {
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (!(q[k] >= 0)) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-  }
-  return t0 <= t1;
-}
-
 }  // namespace
 
 double TDPrnCanvas2d::OutputRadius(double radius) const {
@@ -75,58 +50,6 @@ void TDPrnCanvas2d::DrawPolyline(QPainter& painter, const std::vector<QPointF>& 
   }
   painter.setPen(pen_);
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-}
-
-bool TDPrnCanvas2d::StrokesOwnDashes(const QPainter& painter) const {
-  if (dashArray_.empty() || !(penWidthOut_ > 1)) return false;
-  const QPaintEngine* engine = painter.paintEngine();
-  return engine && engine->type() == QPaintEngine::Raster;
-}
-
-void TDPrnCanvas2d::StrokeDashes(QPainter& painter, const QPointF* points, std::size_t count) {
-  const double width = pen_.widthF();
-  // The output grown by how far the pen reaches beyond its line (a mitred
-  // join), so that the ends of the runs paint nothing in it.
-  const double reach = width * (pen_.miterLimit() / 2 + 1) + 2;
-  const double z = outputZoom;
-  const QRectF within = QRectF(QPointF(deviceLeftF_ * z, deviceTopF_ * z), QPointF(deviceRightF_ * z, deviceBottomF_ * z))
-                            .normalized()
-                            .adjusted(-reach, -reach, reach, reach);
-  QPainterPath outline;
-  QPainterPath run;
-  double runFrom = 0, along = 0;
-  auto endRun = [&] {
-    if (run.elementCount() < 2) {
-      run.clear();
-      return;
-    }
-    QPainterPathStroker stroker(pen_);
-    // Dashes are counted in pen widths.
-    stroker.setDashOffset(pen_.dashOffset() + runFrom / width);
-    outline.addPath(stroker.createStroke(run));
-    run.clear();
-  };
-  for (std::size_t i = 0; i + 1 < count; ++i) {
-    const QPointF a = points[i], b = points[i + 1];
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    double t0 = 0, t1 = 1;
-    if (!std::isfinite(length) || !ClipParameters(within, a, b, t0, t1)) {
-      endRun();
-      if (std::isfinite(length)) along += length;
-      continue;
-    }
-    const QPointF from = a + (b - a) * t0, to = a + (b - a) * t1;
-    if (run.elementCount() == 0 || t0 > 0) {
-      endRun();
-      run.moveTo(from);
-      runFrom = along + length * t0;
-    }
-    run.lineTo(to);
-    if (t1 < 1) endRun();
-    along += length;
-  }
-  endRun();
-  if (!outline.isEmpty()) painter.fillPath(outline, pen_.brush());
 }
 
 const QBrush& TDPrnCanvas2d::FillBrush() {

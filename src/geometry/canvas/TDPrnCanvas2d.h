@@ -379,8 +379,15 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   /// raster engine dashes a line from where it enters the painter's clip,
   /// and strokes the dashes of a closed path by what the stroke before it
   /// left, so that the parts of a picture drawn apart would put dashes
-  /// otherwise.  Only the runs within the output, grown by the reach of
-  /// the pen, are stroked, each from its place along the polyline.
+  /// otherwise.  The polyline is cut into runs within the output, grown by
+  /// the reach of the pen, and each run dashed from its place along the
+  /// polyline, the dashes and their outlines laid out as the painter lays
+  /// them out; of those only the dashes that reach into the painter's clip
+  /// are outlined, each whole, so that a band or a clipped part of the
+  /// picture costs its share and paints what the full pass paints there.
+  /// The outlines are filled nonzero: a dash inks every pixel its outline
+  /// covers, where it overlaps itself (the inner side of a turn) and where
+  /// it overlaps another too.
   void StrokeDashes(QPainter& painter, const QPointF* points, std::size_t count);
   void FillPolygon(QPainter& painter, const std::vector<QPointF>& points);
   /// Paints `source` of the picture onto `destination` placed by
@@ -420,6 +427,12 @@ class TDPrnCanvas2d : public CanvasSettings, private CanvasDrawState {
   /// drawn (`PaintImageNearest`), kept for the next up to this size.
   QImage nearestPart_;
   static constexpr qsizetype kNearestPartKeptBytes = qsizetype{1} << 25;
+  /// Buffers of `StrokeDashes`: the points of a run, the part of each of
+  /// its segments that reaches into the clip (from where to where along
+  /// it), and the points of a dash.
+  std::vector<QPointF> dashRun_;
+  std::vector<std::pair<double, double>> dashShown_;
+  std::vector<QPointF> dashPoints_;
   CanvasImageCache images_;
   // The pens last made, by colour, width and dashes.  The painter keeps a
   // copy of the pen it was given, so changing the pen would copy its data
