@@ -285,12 +285,6 @@ void DuctSummary::CellEdited(int view, int row, int column, const SummarySources
   Edited = 1;
 }
 
-TypedCellText DuctSummary::TypedCell(int view, int row, int column, std::string_view typed,
-                                     const SummarySources& sources) const {
-  return TakeTypedCellText(Grid(view), row, column, typed, view == kSubtotalView,
-                           EditedQuantity(view, column, typed, sources).value_or(""));
-}
-
 int DuctSummary::WriteSummaryFile(const std::string& path, int view) const {
   return WriteGridFile(path, Grid(view), 4, {1, 2}, view == kPickupView ? 0 : 3);
 }
@@ -301,10 +295,14 @@ int DuctSummary::ReadSummaryFile(const std::string& path, int view, const CPenNa
   const std::string label = SummaryFileLabel(path, 48);
   // Label, kind, size, size code, calculation and quantity; a heading needs
   // its label alone.
-  const SummaryLineFields layout{
-      .whole = 7, .headings = true, .category = [pens](std::string_view name) {
-        return IsKeyword(name) || IsItemBlock(name) || (pens && NamesAKind(*pens, std::string(name)));
-      }};
+  const SummaryLineFields layout{.whole = 7,
+                                  .headings = true,
+                                  .category =
+                                      [pens](std::string_view name) {
+                                        return IsKeyword(name) || IsItemBlock(name) ||
+                                               (pens && NamesAKind(*pens, std::string(name)));
+                                      },
+                                  .numbers = {2, 4}};
   // Whether the totals take the rows below the heading read last (one of a
   // keyword), and whether this bar knows its category at all; the last
   // category looked up, as a file's headings repeat theirs.

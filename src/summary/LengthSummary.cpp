@@ -250,12 +250,6 @@ void LengthSummary::CellEdited(int view, int row, int column, const SummarySourc
   Edited = 1;
 }
 
-TypedCellText LengthSummary::TypedCell(int view, int row, int column, std::string_view typed,
-                                       const SummarySources& sources) const {
-  return TakeTypedCellText(Grid(view), row, column, typed, view == kSubtotalView,
-                           EditedQuantity(column, typed, sources).value_or(""));
-}
-
 int LengthSummary::WriteSummaryFile(const std::string& path, int view) const {
   return WriteGridFile(path, Grid(view), 4, {2}, 3);
 }
@@ -267,7 +261,7 @@ int LengthSummary::ReadSummaryFile(const std::string& path, int view) {
   const int separator = grid.AppendRow();
   // Label, size, pen number, calculation and quantity; a heading needs its
   // label alone.
-  const SummaryLineFields layout{.whole = 6, .headings = true, .category = NamesCategory};
+  const SummaryLineFields layout{.whole = 6, .headings = true, .category = NamesCategory, .numbers = {3}};
   // Whether the totals take the rows below the heading read last: one of a
   // category.
   bool category = false;

@@ -60,7 +60,9 @@ class LengthSummary {
   void CellEdited(int view, int row, int column, const SummarySources& sources);
   /// A text typed into cell (row, column) of grid `view`, as the cell
   /// takes it (`TakeTypedCellText`; the subtotals are saved with headings).
-  TypedCellText TypedCell(int view, int row, int column, std::string_view typed, const SummarySources& sources) const;
+  TypedCellText TypedCell(int view, int row, int column, std::string_view typed) const {
+    return TakeTypedCellText(Grid(view), row, column, typed, view == kSubtotalView);
+  }
 
   /// Writes grid `view` as a ".ss0" file, each calculation so that it
   /// reads back as the quantity beside it, one typed over it too.  0 when

@@ -170,7 +170,8 @@ int QuantitySummary::ReadSummaryFile(const std::string& path, int view) {
   if (grid.ColumnCount() == 0) ResetTables();
   const std::string label = SummaryFileLabel(path, 48);
   // Name, item number, size, calculation and value.
-  return load_.ReadFile(path, {.whole = 6}, [&](const std::vector<std::string>& fields, int line) {
+  const SummaryLineFields layout{.whole = 6, .numbers = {2}};
+  return load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     std::uint32_t item = 0;
     if (!load_.TakeNumber(line, fields[2], &item) || !load_.TakeValue(line, fields[5])) return false;
     const int r = grid.AppendRow();

@@ -528,16 +528,22 @@ bool MovedHeading(std::string_view line, const std::vector<std::string>& fields)
   return false;
 }
 
+bool HoldsMovedHeading(std::string_view text, const std::vector<std::string>& line, const SummaryLineFields& layout,
+                       bool leftOut);
+
 /// Whether a line that was not read as a heading holds one: its label, as
 /// its text stands (`RawLabel`), reads as a heading, by itself or on a line
 /// of no row as its text stands, or a field after it holds one that moved
-/// there (`MovedHeading`).  A line whose first field is quoted is looked at
-/// as split at each separator too, as a corner that lost its closing quote
-/// leaves it.
-bool HoldsHeading(std::string_view line, const std::vector<std::string>& fields, const SummaryLineFields& layout) {
+/// there (`MovedHeading`; of a line left out that split whole, as
+/// `HoldsMovedHeading` finds it, with `splitWhole`).  A line whose first
+/// field is quoted is looked at as split at each separator too, as a corner
+/// that lost its closing quote leaves it.
+bool HoldsHeading(std::string_view line, const std::vector<std::string>& fields, const SummaryLineFields& layout,
+                  bool splitWhole = false) {
   std::string_view after;
   const std::string_view label = RawLabel(line, &after);
-  if (ReadHeading(label) || MovedHeading(line, fields) ||
+  if (ReadHeading(label) ||
+      (splitWhole ? HoldsMovedHeading(line, fields, layout, true) : MovedHeading(line, fields)) ||
       (HoldsNoRowAsItStands(after, layout.whole) && ReadRowlessHeading(label, layout)))
     return true;
   const std::size_t first = line.find(',');
@@ -551,7 +557,8 @@ bool HoldsHeading(std::string_view line, const std::vector<std::string>& fields,
 /// Whether a line read in neither code holds a heading (`HoldsHeading`),
 /// its bytes without the NUL bytes that may have left it unread read in
 /// either code: in UTF-8 without the bytes that break it (a byte added or
-/// lost in a character), and in the code page.
+/// lost in a character), and in the code page; of one that splits whole, a
+/// field after its label as `HoldsMovedHeading` finds it.
 bool BytesHoldHeading(std::string_view bytes, const SummaryLineFields& layout) {
   std::string text(bytes);
   std::erase(text, '\0');
@@ -562,12 +569,10 @@ bool BytesHoldHeading(std::string_view bytes, const SummaryLineFields& layout) {
       const std::size_t from = at;
       if (NextUtf8CodePoint(text, at) != 0xFFFFFFFF) utf8.append(text, from, at - from);
     }
-    SplitFields(utf8, fields);
-    if (HoldsHeading(utf8, fields, layout)) return true;
+    if (HoldsHeading(utf8, fields, layout, SplitFields(utf8, fields))) return true;
     text = Cp932ToUtf8(text);
   }
-  SplitFields(text, fields);
-  return HoldsHeading(text, fields, layout);
+  return HoldsHeading(text, fields, layout, SplitFields(text, fields));
 }
 
 /// Whether fields past the `whole` of a line hold more than blanks.
@@ -629,6 +634,164 @@ bool LacksValue(const std::vector<std::string>& line, std::size_t whole) {
   return IsBlankText(line[whole - 1]) && EvaluateJoinedCalculation(line[whole - 2]) != 0.0;
 }
 
+/// Whether a number field reads as a number that the bars write with "%u":
+/// decimal digits, half- or full-width, with blanks around them passed over
+/// (`IsBlankText`), as typed or as a spreadsheet writes it; a blank field
+/// is 0.
+bool ReadNumberField(std::string_view text, std::uint32_t* number) {
+  text = WithoutBlanks(text);
+  std::string half;
+  if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) text = half = ToHalfWidth(text);
+  std::uint32_t read = 0;
+  if (!text.empty()) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, read);
+    if (error != std::errc() || stop != end) return false;
+  }
+  *number = read;
+  return true;
+}
+
+/// Whether field `k` of a line holds one of its numbers.
+bool IsNumberField(const SummaryLineFields& layout, std::size_t k) {
+  return std::find(layout.numbers.begin(), layout.numbers.end(), k) != layout.numbers.end();
+}
+
+/// Whether a line's fields before its calculation, after its label, read
+/// as a row's: its numbers (`SummaryLineFields::numbers`) as numbers and,
+/// in a file with headings, its size and the like without a heading's mark
+/// (`HoldsHeadingMark`).  Of a line cut short, the fields it has.
+bool NamesARow(const std::vector<std::string>& line, const SummaryLineFields& layout) {
+  const std::size_t end = std::min(line.size(), layout.whole - 2);
+  for (std::size_t k = 2; k < end; ++k) {
+    std::uint32_t number = 0;
+    const bool reads = IsNumberField(layout, k) ? ReadNumberField(line[k], &number)
+                                                : !layout.headings || !HoldsHeadingMark(line[k], true);
+    if (!reads) return false;
+  }
+  return true;
+}
+
+/// Whether a field past a line's `whole` holds a heading's mark: a heading
+/// of a file joined on.
+bool HeadingPastLast(const std::vector<std::string>& line, std::size_t whole) {
+  for (std::size_t k = whole; k < line.size(); ++k)
+    if (HoldsHeadingMark(line[k], true)) return true;
+  return false;
+}
+
+/// Whether a line holds a heading of a file joined on where its first line
+/// began with an empty field: a heading's mark past the line's last field,
+/// or in its calculation or value (the line cut short of them) with the
+/// fields after it a heading's, as far as the line goes and at least to its
+/// numbers: its numbers 0, as the writers write a heading's, the others
+/// blank.
+bool HoldsJoinedHeading(const std::vector<std::string>& line, const SummaryLineFields& layout) {
+  const std::size_t whole = layout.whole;
+  if (HeadingPastLast(line, whole)) return true;
+  // Field `at` + k - 1 as the heading's field k.
+  const std::size_t lastNumber = layout.numbers.empty() ? 1 : layout.numbers.back();
+  for (std::size_t at = whole - 2; at < whole && at + lastNumber - 1 < line.size(); ++at) {
+    if (!HoldsHeadingMark(line[at], true)) continue;
+    bool shaped = true;
+    for (std::size_t k = 2; shaped && k < whole && at + k - 1 < line.size(); ++k) {
+      const std::string& field = line[at + k - 1];
+      std::uint32_t number = 0;
+      shaped = IsNumberField(layout, k) ? !IsBlankText(field) && ReadNumberField(field, &number) && number == 0
+                                        : IsBlankText(field);
+    }
+    if (shaped) return true;
+  }
+  return false;
+}
+
+/// Whether a line whose label reads as no heading holds one that moved into
+/// its fields (`MovedHeading`), so that it takes the rows below it: a line
+/// whose name, size and numbers read as a row's (`NamesARow`) is a row,
+/// whatever its calculation and value hold ("--abc", "小計[x]"), unless it
+/// is left out (`leftOut`: cut short, or of more fields than the bar writes)
+/// and holds a heading of a file joined on (`HoldsJoinedHeading`).
+bool HoldsMovedHeading(std::string_view text, const std::vector<std::string>& line, const SummaryLineFields& layout,
+                       bool leftOut) {
+  return MovedHeading(text, line) && (!NamesARow(line, layout) || (leftOut && HoldsJoinedHeading(line, layout)));
+}
+
+/// Whether a line of `whole` fields or more is shaped by its own fields as
+/// a heading (`heading`) or as a row: its name, size and numbers as a row's
+/// (`NamesARow`), and a heading's other fields after its label blank.
+bool ShapedByItsOwnFields(const std::vector<std::string>& line, const SummaryLineFields& layout, bool heading) {
+  if (!NamesARow(line, layout)) return false;
+  for (std::size_t k = 2; heading && k + 1 < layout.whole; ++k)
+    if (!IsNumberField(layout, k) && !IsBlankText(line[k])) return false;
+  return true;
+}
+
+/// Whether a line of `whole` fields or more reads by its own fields: shaped
+/// so (`ShapedByItsOwnFields`), its value a number (`ReadValueField`).
+bool ReadsByItsOwnFields(const std::vector<std::string>& line, const SummaryLineFields& layout, bool heading) {
+  return ShapedByItsOwnFields(line, layout, heading) &&
+         ReadValueField(line[layout.whole - 1]) == ValueFieldReading::Number;
+}
+
+/// Whether the fields past a line's last, one of them holding more than
+/// blanks, are a note after the line (a spreadsheet's user added one in a
+/// column after its fields), to be read without them: the line reads by its
+/// own fields (`ReadsByItsOwnFields`), its numbers written, holds no
+/// heading of a file joined on (`HoldsJoinedHeading`) and no row of one:
+/// no field past its last begins one, a name and its numbers written (each
+/// beginning with a figure, whatever follows it), nor do its last fields
+/// read as one as the bars write it (a name, its numbers and its value
+/// written, its calculation reading as its value; a name begins with no
+/// figure, as a size or a value does).  Two
+/// files joined where the first lacked its last line end give a line whose
+/// joined field is no number ("2.0－1F－配管", "12.51F", a heading's empty
+/// value and the next file's first field) or, where that field was empty
+/// (or ended a note, or the first file's line was cut short of its empty
+/// fields), that holds the next file's first line.
+bool NoteAfterLine(const std::vector<std::string>& line, const SummaryLineFields& layout, bool heading) {
+  const std::size_t whole = layout.whole;
+  if (!ReadsByItsOwnFields(line, layout, heading)) return false;
+  for (const std::size_t k : layout.numbers)
+    if (IsBlankText(line[k])) return false;
+  if (layout.headings && HoldsJoinedHeading(line, layout)) return false;
+  // Field `from` as the next file's label, field 1 of its line.
+  for (std::size_t from = whole; from + whole - 1 <= line.size(); ++from) {
+    const auto written = [&](std::size_t k) { return BeginsWithFigure(WithoutBlanks(line[from + k - 1])); };
+    if (!IsBlankText(line[from]) && std::all_of(layout.numbers.begin(), layout.numbers.end(), written)) return false;
+  }
+  // The line's last fields as the next file's line, the first file's line
+  // cut short of its empty calculation and value.
+  const std::size_t from = line.size() - (whole - 1);
+  if (from < whole) {
+    const auto field = [&](std::size_t k) -> const std::string& { return line[from + k - 1]; };
+    double value = 0.0;
+    const double calculated = EvaluateJoinedCalculation(field(whole - 2));
+    bool reads = !IsBlankText(field(1)) && !BeginsWithFigure(WithoutBlanks(field(1))) &&
+                 !IsBlankText(field(whole - 1)) &&
+                 ReadValueField(field(whole - 1), &value) == ValueFieldReading::Number &&
+                 std::fabs(calculated - value) <= 1e-9 * std::max(1.0, std::fabs(value));
+    for (std::size_t k = 2; reads && k + 1 < whole; ++k) {
+      std::uint32_t number = 0;
+      reads = !IsNumberField(layout, k) || (!IsBlankText(field(k)) && ReadNumberField(field(k), &number));
+    }
+    if (reads) return false;
+  }
+  return true;
+}
+
+/// Whether a record of several lines with more fields than the bar writes
+/// (`record`, its first line `first`) is one, read as a line of as many
+/// fields is: its fields past the bar's blank, as a spreadsheet pads every
+/// line with empty fields to its widest, and its cell over several lines
+/// holding no separator.  A stray quote that a quote lines below closes
+/// gives a cell that holds the fields of the lines between.
+bool PaddedRecord(const std::vector<std::string>& record, std::string_view first, std::size_t whole) {
+  if (HasExtraFields(record, whole)) return false;
+  std::vector<std::string> alone;
+  SplitFields(first, alone);
+  return record[alone.size() - 1].find(',') == std::string::npos;
+}
+
 }  // namespace
 
 std::string_view WithoutHeadingMarks(std::string_view text) { return PastHeadingMarks(text, true, true); }
@@ -650,8 +813,7 @@ ValueFieldReading ReadValueField(std::string_view text, double* value) {
   return reading;
 }
 
-TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings,
-                                std::string_view calculated) {
+TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings) {
   const bool quantity = grid.ColumnRole(column) == SummaryColumnRole::Total;
   TypedCellText cell{std::string(quantity ? WithoutBlanks(typed) : typed), {}};
   const char* why = nullptr;
@@ -659,19 +821,12 @@ TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, st
     // A heading's line is taken whatever it holds but a value.
     if (quantity && CarriesValue(cell.text)) why = "見出しの行では合計されない";
   } else {
-    // The row's fields after its label as its line is written, the text
-    // typed in, each calculation beside its quantity (`WriteGridFile`): a
-    // load looks at them for a heading's mark before it reads the value.
-    for (int c = 2; !why && headings && column > 1 && c < grid.ColumnCount(); ++c) {
-      std::string field = c == column ? cell.text : grid.Text(row, c);
-      if (grid.ColumnRole(c) == SummaryColumnRole::Calculation) {
-        const std::string beside = c + 1 == column ? cell.text
-                                   : c == column   ? std::string(calculated)
-                                                   : grid.Text(row, c + 1);
-        field = WrittenCalculation(field, beside);
-      }
-      if (HoldsHeadingMark(field, true)) why = "見出しの印（-- や 小計[）を含む";
-    }
+    // A load looks at a row's name and size (a column before its
+    // calculation, as its line is written) for a heading's mark; its
+    // numbers are item data, its calculation and quantity its own.
+    if (headings && column > 1 && grid.ColumnRole(column) == SummaryColumnRole::Name &&
+        HoldsHeadingMark(cell.text, true))
+      why = "見出しの印（-- や 小計[）を含む";
     switch (why || !quantity ? ValueFieldReading::Number : ReadValueField(cell.text)) {
       case ValueFieldReading::Number:
         break;
@@ -738,7 +893,7 @@ bool SummaryRecords::Split(std::size_t& at, std::size_t whole, std::vector<std::
       looseBefore_[last + 1] != looseBefore_[at + 1])
     return false;
   const std::size_t spanned = fields.size() + begun_[last + 1] - begun_[at + 1];
-  if (spanned > whole || spanned < (fewest ? fewest : whole)) return false;
+  if (spanned < (fewest ? fewest : whole)) return false;
   std::string joined = lines_[at];
   for (std::size_t k = at + 1; k <= last; ++k) {
     joined += ' ';
@@ -828,17 +983,37 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       std::vector<std::string> alone;
       const bool brokenLabel = heading && !SplitFields(lines[first], alone) && alone.size() == 2 &&
                                line[1].find(',') == std::string::npos && !headingAmong(first + 1, i);
-      if (!brokenLabel && (heading || headingAmong(first + 1, i))) {
+      // A record that reads as a row by its name, size and numbers is one
+      // whatever its calculation and value hold, which a line of it read
+      // alone may show as a heading moved there: only a line whose label
+      // reads as a heading is one among its lines.
+      const auto labelAmong = [&] {
+        for (std::size_t k = first + 1; k <= i; ++k)
+          if (ReadHeading(RawLabel(lines[k]))) return true;
+        return false;
+      };
+      const bool row = !heading && closed && NamesARow(line, fields) && !HoldsJoinedHeading(line, fields);
+      if (!brokenLabel && (heading || (row ? labelAmong() : headingAmong(first + 1, i)))) {
         i = first;
         heading.reset();
         closed = false;
         SplitFields(lines[first], line);
       }
     }
-    // Fields past the line's last that hold text (a file joined on after
-    // its last line without an end) are told, never cut; blank ones are
-    // none.
-    const bool extra = closed && HasExtraFields(line, fields.whole);
+    // A record of several lines with more fields than the bar writes that
+    // is no padded record (a stray quote's, that a quote lines below
+    // closes) has its lines read by themselves, none taken by it unread.
+    if (closed && i != first && line.size() > fields.whole && !PaddedRecord(line, lines[first], fields.whole)) {
+      i = first;
+      heading.reset();
+      closed = false;
+      SplitFields(lines[first], line);
+    }
+    // Fields past the line's last that hold text are a note after a line
+    // that reads by its own fields; else (a file joined on after its last
+    // line without an end) they are told, never cut.  Blank ones are none.
+    const bool extra =
+        closed && HasExtraFields(line, fields.whole) && (loose || !NoteAfterLine(line, fields, heading.has_value()));
     if (closed && !extra && line.size() > fields.whole) line.resize(fields.whole);
     if (heading && !extra) {
       if (line.size() < fields.whole) line.resize(fields.whole);
@@ -858,15 +1033,16 @@ int SummaryLoad::ReadFile(const std::string& path, const SummaryLineFields& fiel
       // A heading left out takes its rows with it, as far as the next
       // heading: they count under no other heading.  A row left out takes
       // none.  The label of a line split whole was read already.
-      if (fields.headings && (closed && !loose ? heading.has_value() || MovedHeading(lines[first], line)
+      if (fields.headings && (closed && !loose ? heading || HoldsMovedHeading(lines[first], line, fields, true)
                                                : HoldsHeading(lines[first], line, fields)))
         below = Below::LeftOut;
       continue;
     }
     if (fields.headings) {
       // A heading whose fields moved (a corner that lost its quotes): its
-      // rows count under no other heading.
-      if (MovedHeading(lines[first], line)) {
+      // rows count under no other heading.  A row's calculation or value
+      // holding a heading's mark is its own.
+      if (HoldsMovedHeading(lines[first], line, fields, false)) {
         LeaveOut(number, LeftOutLine::MisplacedHeading);
         below = Below::LeftOut;
         continue;
@@ -921,19 +1097,10 @@ bool SummaryLoad::TakeValue(int line, const std::string& text, double* value) {
 }
 
 bool SummaryLoad::TakeNumber(int line, std::string_view text, std::uint32_t* number, std::uint32_t largest) {
-  // As typed or as a spreadsheet writes it: the blanks around the digits
-  // passed over, full-width digits read as half-width ones.
-  text = WithoutBlanks(text);
-  std::string half;
-  if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) text = half = ToHalfWidth(text);
   std::uint32_t read = 0;
-  if (!text.empty()) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, read);
-    if (error != std::errc() || stop != end || read > largest) {
-      LeaveOut(line, LeftOutLine::Number);
-      return false;
-    }
+  if (!ReadNumberField(text, &read) || read > largest) {
+    LeaveOut(line, LeftOutLine::Number);
+    return false;
   }
   *number = read;
   return true;

@@ -151,17 +151,15 @@ struct TypedCellText {
 /// field (`ReadValueField`) in every view, as the bars read it; one that is
 /// no number is refused.  With `headings` the grid is saved as a file with
 /// headings (the length and duct bars' subtotals): a text that makes a
-/// field after the row's label, as its line is written, hold a heading's
-/// mark (two dashes before a word, "--x", "－－３", or a subtotal's bracket
-/// "小計[") is refused, as a load takes such a line for a heading moved
-/// there and leaves it and the rows below it out; `calculated` is the
-/// quantity the bar shows beside a calculation typed into `column`, beside
-/// which the calculation is written.  A heading's own row takes any text
-/// but a quantity that carries a value, which a load tells as counting
-/// nowhere.  A calculation is otherwise taken as typed: the bar saves the
-/// quantity it reads beside it.
-TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings,
-                                std::string_view calculated = {});
+/// field of the row's name and size (a column before its calculation) hold
+/// a heading's mark (two dashes before a word, "--x", or a subtotal's
+/// bracket "小計[") is refused, as a load takes such a line for a heading
+/// moved there and leaves it and the rows below it out; a calculation or a
+/// quantity holding one is a row's (`SummaryLineFields::numbers`).  A
+/// heading's own row takes any text but a quantity that carries a value,
+/// which a load tells as counting nowhere.  A calculation is otherwise
+/// taken as typed: the bar saves the quantity it reads beside it.
+TypedCellText TakeTypedCellText(const SummaryGrid& grid, int row, int column, std::string_view typed, bool headings);
 
 /// What the lines of one kind of summary file hold, as a load reads them.
 struct SummaryLineFields {
@@ -193,6 +191,13 @@ struct SummaryLineFields {
   /// Whether a text (without blanks around it) names a category of the
   /// bar's totals, for a line that holds no row; none names none.
   std::function<bool(std::string_view)> category = nullptr;
+  /// The fields that hold a number the bar writes with "%u" (a pen, a kind,
+  /// a code), in ascending order, each between the label and the
+  /// calculation: a line whose fields before its calculation read as a
+  /// row's name, size and numbers is a row (`SummaryLoad::ReadFile`),
+  /// whatever its calculation and value hold.  A field holds such a number
+  /// as `SummaryLoad::TakeNumber` reads it, of any size.
+  std::vector<std::size_t> numbers = {};
 };
 
 /// A text without the blanks, the dashes of a heading and the marks drawn
@@ -218,13 +223,15 @@ class SummaryRecords {
   /// False, the line's fields alone in `fields` and `at` kept, when the line
   /// ends inside a quoted field that is closed neither within
   /// kMaxSpannedLines lines nor before the end of the file, or that a quote
-  /// closes only so that the lines give other than `whole` fields (a stray
+  /// closes only so that the lines give fewer than `whole` fields (a stray
   /// quote, or a line cut short inside a cell), or whose cell runs into a
   /// line read in neither code, or where a quote that no separator follows
   /// (blanks before it apart) closes a quoted field: the line was cut short.
-  /// `loose`, when given, tells whether a quoted field of a record of one
-  /// line was closed so (see `SplitCsvLine`).  With `fewest`, lines that
-  /// give from `fewest` to `whole` fields make a record too (a line trimmed
+  /// More fields than `whole` make a record, for the load to weigh (a
+  /// spreadsheet pads a record of several lines with empty fields as it
+  /// pads a line).  `loose`, when given, tells whether a quoted field of a
+  /// record of one line was closed so (see `SplitCsvLine`).  With `fewest`,
+  /// lines that give from `fewest` fields make a record too (a line trimmed
   /// of its empty fields at its end).
   bool Split(std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose = nullptr,
              std::size_t fewest = 0) const;
@@ -285,8 +292,10 @@ class SummaryLoad {
   /// quoted field that holds a line break (a spreadsheet's cell) goes on in
   /// the lines after it, the break read as one blank, as the writers write
   /// a break, where the lines it spans give the fields of a whole line
-  /// within a spreadsheet cell's 254 lines; the line is told by the number
-  /// of its first line.  The value (the last field) is handed without the
+  /// within a spreadsheet cell's 254 lines, or more that are blank (a
+  /// spreadsheet pads its lines) where the cell over several lines holds no
+  /// separator (a stray quote's would hold the lines between); the line is
+  /// told by the number of its first line.  The value (the last field) is handed without the
   /// blanks around it (`IsBlankText`).  Blank lines (no field holds more
   /// than blanks) pass.  A line that lacks a field of `fields.whole`, or
   /// that ends inside a quoted field that the lines after it do not close
@@ -297,9 +306,19 @@ class SummaryLoad {
   /// where a quote that closes a quoted field is followed by other than the
   /// separator, blanks before it apart (a quote lost after the field's text
   /// shifts the fields after it).  Blanks after a closing quote are no
-  /// field.  A line whose fields past its last hold more than blanks (two
-  /// files joined where the first lacked its last line end) is left out and
-  /// told, never cut to its fields.  A data line whose value holds a quote
+  /// field.  A line whose fields past its last hold more than blanks is
+  /// read by its own fields where they read as a line, what follows them
+  /// being no part of it (a note that a spreadsheet's user added after
+  /// them): its numbers (`SummaryLineFields::numbers`) written and its value
+  /// read as numbers, a heading's other fields after its label blank, and
+  /// it holds no line of a file joined on: no heading's mark past its last
+  /// field, nor a heading's fields after one in its calculation or value,
+  /// nor the next line's name and numbers past its last field or at its
+  /// end.  Else (two files joined where the first lacked its last line end:
+  /// "2.0－1F－配管" of a value and the next file's first field, a heading's
+  /// empty value and a row's fields, the next file's line after an empty
+  /// first field or a note) it is left out and told, never cut to its
+  /// fields nor read as one line.  A data line whose value holds a quote
   /// or text after its number is left out by `TakeValue` and told as one
   /// whose value is no number, not read as its leading figures.
   /// In a file with headings a line whose label reads as a heading (see
@@ -319,8 +338,15 @@ class SummaryLoad {
   /// label holds a heading's mark: a subtotal's bracket ("小計["), or two
   /// dashes before other text than a number (a heading whose fields moved,
   /// one of a file joined on).  A line read in neither code is looked at in
-  /// UTF-8 without the bytes that break it and in the code page.  A data line holding such a mark after its
-  /// label is left out and told so, as a heading left out.  A heading is a
+  /// UTF-8 without the bytes that break it and in the code page.  A data
+  /// line holding such a mark after its label is left out and told so, as a
+  /// heading left out.  A line whose name, size and numbers (its fields
+  /// before its calculation) read as a row's is a row whatever its
+  /// calculation and value hold ("--abc", "小計[x]", as typed into a
+  /// calculation and saved): a calculation is shown beside its value, a
+  /// value that is no number is told for its line alone, and it takes no
+  /// row below it with it, unless it is left out and holds a heading of a
+  /// file joined on (as above).  A heading is a
   /// line of its own: a record of several lines that begins with a heading,
   /// or takes a line shaped as one, was cut short, unless the line breaks
   /// lie in its label alone (a spreadsheet's cell, "--ﾎﾞｯｸｽ" and

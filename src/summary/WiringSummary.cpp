@@ -594,7 +594,8 @@ int WiringSummary::ReadEt2File(const std::string& path, const SummarySources& so
   // Group, layer, the material's number and name, its place's or work
   // form's number and name, calculation and total; a material, place or
   // work form no catalogue holds has no total, and is told.
-  const int read = load_.ReadFile(path, {.whole = 8}, [&](const std::vector<std::string>& fields, int line) {
+  const SummaryLineFields layout{.whole = 8, .numbers = {2, 4}};
+  const int read = load_.ReadFile(path, layout, [&](const std::vector<std::string>& fields, int line) {
     std::uint32_t material = 0, detail = 0;
     if (!load_.TakeNumber(line, fields[2], &material) || !load_.TakeNumber(line, fields[4], &detail)) return false;
     const LoadedMaterial found =

@@ -2420,46 +2420,137 @@ TEST_F(SummaryBarTest, HeadingsTypedByHandCountTheirRowsAndTheirTotalsReadBack) 
 // is told, and in the length and duct bars so are the rows below the
 // second file's heading that it holds, where the joined line's fields were
 // cut and its value read by its leading figures ("3.5－1F－配管" as 2.5,
-// "20.51F" as 20.51) and those rows counted under the heading above.  The
-// totals are those of the lines that were not joined.
+// "20.51F" as 20.51) and those rows counted under the heading above.  So
+// is a line joined so where the second file's first field is empty (its
+// value reads as a number, the second file's line follows it), where the
+// first file's last line has a note (the second's line follows the note)
+// or where the first file ends in a heading (its empty value and the
+// second file's first field): none is read as one line with a note after
+// it.  The totals are those of the lines that were not joined.
 TEST_F(SummaryBarTest, TwoFilesJoinedWithoutALineEndAreToldInEveryBar) {
   const std::vector<BarFile> cases = SaveEachBarsFile();
   ASSERT_FALSE(HasFailure());
-  std::filesystem::create_directories(dir / "joined");
-  std::filesystem::create_directories(dir / "apart");
   for (const BarFile& c : cases) {
     const std::string extension = c.extension;
     SCOPED_TRACE(extension);
     c.showTools();
     const std::string name = "1F-配管." + extension;
-    const std::string good = FileText(dir / name);
-    const std::vector<std::string> lines = CrLfLines(good);
+    const std::vector<std::string> lines = CrLfLines(FileText(dir / name));
     const bool headings = extension == "ss0" || extension == "ss4";
-    const auto write = [&](const std::filesystem::path& path, const std::string& text) {
-      std::ofstream(path, std::ios::binary) << Utf8ToCp932(text);
-      return path.string();
+    std::vector<std::string> emptyFirst = lines;
+    emptyFirst[0].erase(0, emptyFirst[0].find(','));
+    struct Join {
+      const char* what;
+      std::vector<std::string> first, second;
     };
-    const std::string joined = write(dir / "joined" / name, good.substr(0, good.size() - 2) + good);
-    // The lines that were not joined, as two files: the first without its
-    // last line, the second without its first line (and the rows of its
-    // first heading).
-    std::string before, after;
-    for (std::size_t k = 0; k + 1 < lines.size(); ++k) before += lines[k] + "\r\n";
-    for (std::size_t k = headings ? 2 : 1; k < lines.size(); ++k) after += lines[k] + "\r\n";
-    const std::vector<std::string> apart = {write(dir / "apart" / ("1" + name), before),
-                                            write(dir / "apart" / ("2" + name), after)};
-    sink.messages.clear();
-    prompts.files = apart;
-    QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
-    const std::vector<std::vector<std::string>> want = DataRows(*c.totals);
+    std::vector<std::string> noted = lines;
+    noted.back() += ",,確認済み";
+    std::vector<Join> joins = {{"whole files", lines, lines},
+                               {"the second's first field empty", lines, emptyFirst},
+                               {"the first's last line with a note", noted, lines}};
+    if (headings) joins.push_back({"the first ending in a heading", {lines.begin(), lines.begin() + 3}, lines});
+    for (std::size_t k = 0; k < joins.size(); ++k) {
+      const Join& j = joins[k];
+      SCOPED_TRACE(j.what);
+      const auto text = [](const std::vector<std::string>& written) {
+        std::string t;
+        for (const std::string& line : written) t += line + "\r\n";
+        return t;
+      };
+      const auto write = [&](const std::string& folder, const std::string& written) {
+        std::filesystem::create_directories(dir / folder);
+        std::ofstream(dir / folder / name, std::ios::binary) << Utf8ToCp932(written);
+        return (dir / folder / name).string();
+      };
+      const std::string first = text(j.first);
+      const std::string joined =
+          write("joined" + std::to_string(k), first.substr(0, first.size() - 2) + text(j.second));
+      // The lines that were not joined, as two files: the first without its
+      // last line, the second without its first line (and the rows of its
+      // first heading).
+      const std::size_t n = j.first.size();
+      const std::vector<std::string> before(j.first.begin(), j.first.end() - 1);
+      std::vector<std::string> after(j.second.begin() + 1, j.second.end());
+      std::string unread;
+      for (std::size_t line = n + 1; headings && !after.empty() && !CommaFields(after.front())[1].starts_with("--");
+           ++line) {
+        unread += (unread.empty() ? "" : ", ") + std::to_string(line);
+        after.erase(after.begin());
+      }
+      const std::string apart = "apart" + std::to_string(k);
+      sink.messages.clear();
+      prompts.files = {write(apart, text(before)), write(apart + "b", text(after))};
+      QTest::mouseClick(c.bar->Button(c.load), Qt::LeftButton);
+      const std::vector<std::vector<std::string>> want = DataRows(*c.totals);
 
-    const std::size_t n = lines.size();
-    std::string told = FormatString("%s の項目が多すぎる行を合計から除きました（%zu 行目）", joined.c_str(), n);
-    if (headings) told += FormatString("\n%s の見出しが読めない行を合計から除きました（%zu 行目）", joined.c_str(), n + 1);
-    if (n == 1) told += "\n" + joined + " には合計できる行がありません";
-    const LoadedAndSaved read = LoadAndSave(c, joined, "joined.saved");
-    EXPECT_EQ(read.told, std::vector<std::string>{told});
-    EXPECT_EQ(WithoutCalculations(read.totals), WithoutCalculations(want));
+      std::string told = FormatString("%s の項目が多すぎる行を合計から除きました（%zu 行目）", joined.c_str(), n);
+      if (!unread.empty())
+        told +=
+            FormatString("\n%s の見出しが読めない行を合計から除きました（%s 行目）", joined.c_str(), unread.c_str());
+      if (before.empty() && after.empty()) told += "\n" + joined + " には合計できる行がありません";
+      const LoadedAndSaved read = LoadAndSave(c, joined, "joined.saved");
+      EXPECT_EQ(read.told, std::vector<std::string>{told});
+      EXPECT_EQ(WithoutCalculations(read.totals), WithoutCalculations(want));
+    }
+  }
+}
+
+// Rows of a file as a spreadsheet's user brings it, one file of each bar
+// (tests/data/summary, in UTF-8 as a spreadsheet saves it): every line
+// padded with empty fields to the widest, a note in a column after a row's
+// or a heading's fields, a calculation holding a heading's mark as an
+// older bar saved one typed into 計算 (--abc, ーーabc, －－abc, 小計[x],
+// 小計［x］), and a name or a calculation broken into two lines in its cell
+// (Alt+Enter).  Each row counts by its own fields, where a row with a note
+// was told as having too many fields, one whose calculation holds a mark as
+// a heading moved there with every row below it, and a padded record over
+// two lines as cut short; a value holding such a mark is told for its line
+// alone.  保存 writes the totals as the bar shows them, without the notes
+// (the bar writes its own fields), and they load back without a word.
+TEST_F(SummaryBarTest, RowsWithANoteAMarkInTheirCalculationOrABrokenCellCountByTheirOwnFields) {
+  const std::vector<BarFile> cases = SaveEachBarsFile();
+  ASSERT_FALSE(HasFailure());
+  using Rows = std::vector<std::vector<std::string>>;
+  // The totals, and the line told as one whose value is no number.
+  const std::map<std::string, std::pair<Rows, int>> want = {
+      {"ss0",
+       {{{"--配管", " ", "", ""},
+         {"ABC 計", "15A", "[rows] 2.5 ", "2.5"},
+         {"ABC 計", "20A", "[rows] 15.7 ", "15.7"},
+         {"ABC 計", "25A", "[rows] 29.2[ーーabc] ", "29.2"},
+         {"GHI 計", "15A", "[rows] 7 ", "7"},
+         {"GHI 計", "20A", "[rows] 3[－－abc] ", "3"},
+         {"DEF 計", "25A", "[rows] 25.3[小計［x］ ［] ", "25.3"}},
+        7}},
+      {"ss2",
+       {{{"洋風 大便器", "C-1", "[rows]2", "2"}, {"弁", "20A", "[rows]5", "5"}, {"弁", "25A", "[rows]3", "3"}}, 0}},
+      {"ss4",
+       {{{"--亜鉛鉄板ﾀﾞｸﾄ", "", "", ""},
+         {"ABC 計", "250×200", "[rows] 10.0 ", "10"},
+         {"ABC 計", "300×200", "", ""},
+         {"ABC 計", "400×300", "[rows] 12.5[－－abc] ", "12.5"},
+         {"DEF 計", "250×200", "[rows] 4.0 ", "4"},
+         {"--ﾁｬﾝﾊﾞｰ", "", "", ""},
+         {"G 計", "100×100×100", "[rows] 7 ", "7"}},
+        8}},
+      {"et2", {{{"PF16", "隠ぺい", "[rows] 12.5 ", "12.5"}, {"IE1.6mm", "PF内", "[rows] 2.5 +[rows] 1.5 ", "4"}}, 0}},
+  };
+  for (const BarFile& c : cases) {
+    const std::string extension = c.extension;
+    SCOPED_TRACE(extension);
+    c.showTools();
+    const auto file = testsupport::DataDir() / "summary" / ("rows." + extension);
+    const LoadedAndSaved read = LoadAndSave(c, file, "rows.saved");
+    const auto& [rows, valueLine] = want.at(extension);
+    EXPECT_EQ(read.told, valueLine == 0
+                             ? std::vector<std::string>{}
+                             : std::vector<std::string>{FormatString(
+                                   "%s の値が数値でないか、合計が大きすぎる行を合計から除きました（%d 行目）",
+                                   file.string().c_str(), valueLine)});
+    EXPECT_EQ(read.totals, rows);
+    EXPECT_EQ(read.saved.find("確認"), std::string::npos) << read.saved;
+    EXPECT_EQ(read.saved.find("備考"), std::string::npos) << read.saved;
+    ExpectSavedReadsBack(c, read, dir / "rows.saved", "again.saved");
   }
 }
 
@@ -4647,10 +4738,11 @@ std::map<std::pair<std::string, std::string>, double> RowValues(const SummaryGri
 // file, saved and loaded back, reads it.  A quantity that a load leaves out
 // (10m, 1"2.5 and ２．５ｍ, with text after its number or a quote; abc, no
 // number) is refused with why, and so are, in the length and duct bars'
-// subtotals, a calculation that puts a heading's mark into its line and a
-// value on a heading's row: the cell keeps its text, where the bar showed
-// and totalled it and 読込 of its 保存 left the row out as a value that is
-// no number, or took it for a heading moved there with the rows below it.
+// subtotals, a size that puts a heading's mark into its line and a value
+// on a heading's row: the cell keeps its text, where the bar showed and
+// totalled it and 読込 of its 保存 left the row out as a value that is no
+// number, or took it for a heading moved there with the rows below it.  A
+// calculation holding such a mark is the row's own: taken, and read back.
 // A quantity of the pick-up, which the totals read, is refused alike.
 // A quantity typed in full width with ， blanks around is taken without its
 // blanks, a calculation with ー and － gives its quantity, and 保存 then
@@ -4733,8 +4825,13 @@ TEST_F(SummaryBarTest, ATextTypedIntoACellIsTakenAsTheBarsFileReadsItBack) {
                                      {"abc", "数値として読めない"}})
       refused(rows[0], 4, typed, why);
     if (c.headings) {
-      refused(rows[1], 3, "--abc", "見出しの印（-- や 小計[）を含む");
+      refused(rows[1], 2, "--abc", "見出しの印（-- や 小計[）を含む");
       refused(headings[0], 4, "5", "見出しの行では合計されない");
+      sink.messages.clear();
+      ASSERT_NO_FATAL_FAILURE(Retype(view, rows[1], 3, "小計[x]"));
+      QApplication::processEvents();
+      EXPECT_EQ(sink.messages, std::vector<std::string>{});
+      EXPECT_EQ(grid.Text(rows[1], 3), "小計[x]");
     }
     sink.messages.clear();
     ASSERT_NO_FATAL_FAILURE(Retype(view, rows[0], 4, "　１，２３４．５ "));

@@ -243,6 +243,9 @@ TEST(LoadedHeadings, RowsOfHandEditedFilesCountUnderTheirOwnHeadingOrAreTold) {
 // category, a row named with "--" and a line of more fields than the bar
 // writes (two files joined by cat, the first without its last line end)
 // are told, never totalled elsewhere.
+// A line reads by its own fields: a note after them (a spreadsheet pads
+// every line to its widest) and a calculation holding a heading's mark
+// are its own, and a record over two lines is read padded as a line is.
 TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsOwnHeadingOrTellIt) {
   using Fields = std::vector<std::string>;
   // The lines of a file: "A" or "B" a heading of that category as the bars
@@ -438,6 +441,101 @@ TEST(LoadedHeadings, HeadingsAsTypedAndLinesNotReadAsWrittenKeepEachRowUnderItsO
          return first + lines(bar, a, b, {"B", "b1=3", "A", "a2=4"});
        },
        {{'A', {{"a2", "4"}}}}, {{"項目が多すぎる", {2}}, {"見出しが読めない", {3}}}},
+      {"two files joined, the first ending in a heading, its empty value before a row's fields",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         std::string first = lines(bar, a, b, {"A", "a1=1", "B"});
+         first.resize(first.size() - 2);
+         return first + lines(bar, a, b, {"b1=3", "b2=5", "A", "a2=4"});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "4"}}}},
+       {{"項目が多すぎる", {3}}, {"見出しが読めない", {4}}}},
+      {"two files joined, the second's first field empty before a heading and before a row",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         Fields heading = bar.heading(b), row = bar.row("a3", "3");
+         heading[0] = row[0] = "";
+         std::string text = lines(bar, a, b, {"A", "a1=2.0"});
+         text.resize(text.size() - 2);
+         text += lines(bar, a, b, {Joined(heading, false), "b1=3", "A", "a2=4"});
+         text.resize(text.size() - 2);
+         return text + lines(bar, a, b, {Joined(row, false), "a4=4"});
+       },
+       {{'A', {{"a4", "4"}}}},
+       {{"項目が多すぎる", {2, 5}}, {"見出しが読めない", {3}}}},
+      {"two files joined, the first's last row cut short of its empty calculation and value, the second's first "
+       "field empty",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto joined = [&](const std::string& label, const Fields& next) {
+           Fields f = bar.row(label, "");
+           f.resize(f.size() - 2);
+           return Joined(f, false) + Joined(next, false);
+         };
+         Fields heading = bar.heading(b), row = bar.row("b2", "3");
+         heading[0] = row[0] = "";
+         return lines(bar, a, b, {"A", joined("a1", heading), "b1=2", "A", joined("a2", row), "a3=4"});
+       },
+       {{'A', {{"a3", "4"}}}},
+       {{"項目が多すぎる", {2, 5}}, {"見出しが読めない", {3}}}},
+      {"notes after a heading's and the rows' fields, the lines padded",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto noted = [](Fields f, const std::vector<std::string>& note) {
+           f.insert(f.end(), note.begin(), note.end());
+           return Joined(f, false);
+         };
+         return lines(bar, a, b,
+                      {noted(bar.heading(a), {"", "見出しの備考", ""}), noted(bar.row("a1", "1"), {"", "確認済み", ""}),
+                       noted(bar.row("a2", "2"), {"済", "", ""}), noted(bar.row("a3", "3"), {"2", "", ""}),
+                       noted(bar.heading(b), {"", "", ""}), noted(bar.row("b1", "4"), {"", "", "－1F－配管"})});
+       },
+       {{'A', {{"a1", "1"}, {"a2", "2"}, {"a3", "3"}}}, {'B', {{"b1", "4"}}}},
+       {}},
+      {"calculations holding a heading's mark, as an older bar saved them typed, and a value holding one",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto row = [&](const std::string& label, const std::string& calculation, const std::string& value) {
+           Fields f = bar.row(label, value);
+           f[f.size() - 2] = calculation;
+           return Joined(f, false);
+         };
+         return lines(bar, a, b,
+                      {"A", row("a1", " --abc", "0.0"), row("a2", "ーーabc", "2"), row("a3", "小計[x]", "3"),
+                       row("a4", "小計［x］", "4"), row("a5", "1", "--abc"), "a6=6", "B", "b1=1"});
+       },
+       {{'A', {{"a1", ""}, {"a2", "2"}, {"a3", "3"}, {"a4", "4"}, {"a6", "6"}}}, {'B', {{"b1", "1"}}}},
+       {{"値が数値でないか、合計が大きすぎる", {6}}}},
+      {"rows and a heading over two lines of a cell, padded, a row's calculation holding a heading's mark",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         Fields row = bar.row("\"a\n1\"", "1"), marked = bar.row("\"a\n3\"", "3"), heading = bar.heading(b);
+         marked[marked.size() - 2] = "--abc";
+         heading[1] = "\"--" + b + "\n小計[x]--\"";
+         for (Fields* f : {&row, &heading}) f->insert(f->end(), {"", ""});
+         return lines(bar, a, b,
+                      {"A", Joined(row, false), "a2=2", Joined(marked, false), Joined(heading, false), "b1=3"});
+       },
+       {{'A', {{"a 1", "1"}, {"a2", "2"}, {"a 3", "3"}}}, {'B', {{"b1", "3"}}}},
+       {}},
+      {"a row over two lines of a cell with a note after its fields: its lines read by themselves",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         Fields noted = bar.row("\"a\n1\"", "");
+         noted.insert(noted.end(), {"", "確認済み"});
+         return lines(bar, a, b, {"A", Joined(noted, false), "a2=2"});
+       },
+       {{'A', {{"a2", "2"}}}},
+       {{"項目が足りない", {2}}, {"項目が多すぎる", {3}}}},
+      {"stray quotes that a quote lines below closes after a label or a first field, in a padded file",
+       [&](const Bar& bar, const std::string& a, const std::string& b) {
+         const auto padded = [&](const std::string& label, const std::string& value) {
+           Fields f = bar.row(label, value);
+           f.insert(f.end(), {"", ""});
+           return Joined(f, false);
+         };
+         Fields closed = bar.row("a6", "6");
+         closed[0] += "\"";
+         closed.insert(closed.end(), {"", ""});
+         return lines(bar, a, b,
+                      {"A", "\"" + padded("a1", "1"), padded("a2", "2"), padded("a3\"", "3"), "\"" + padded("a4", "4"),
+                       padded("a5", "5"), Joined(closed, false)});
+       },
+       {{'A', {{"a2", "2"}, {"a3\"", "3"}, {"a5", "5"}, {"a6", "6"}}}},
+       {{"項目が足りない", {2, 5}}}},
   };
   testsupport::TempDir dir;
   testsupport::RecordingSink sink;

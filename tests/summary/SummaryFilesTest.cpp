@@ -680,7 +680,8 @@ TEST(SummaryLoadTest, ARecordIsWhatTheJoinedLinesSplitAgainGive) {
   };
   // Each line after the first joined on in turn, the joined text split at
   // every line with a quote, up to the first split that closes its field:
-  // the record where that gives the whole fields, each quote that closes a
+  // the record where that gives the whole fields or more (a spreadsheet
+  // pads a record as a line, a note may follow), each quote that closes a
   // field followed by a separator.
   const auto joinedSplit = [&](const std::vector<std::string>& lines, const std::vector<std::size_t>& unreadable,
                                std::size_t& at, std::size_t whole, std::vector<std::string>& fields, bool* loose) {
@@ -693,7 +694,7 @@ TEST(SummaryLoadTest, ARecordIsWhatTheJoinedLinesSplitAgainGive) {
       joined += ' ';
       joined += lines[next];
       if (lines[next].find('"') == std::string::npos || !splitFields(joined, spanned, &spannedLoose)) continue;
-      if (spanned.size() != whole || spannedLoose) break;
+      if (spanned.size() < whole || spannedLoose) break;
       fields = std::move(spanned);
       at = next;
       return true;
@@ -703,7 +704,7 @@ TEST(SummaryLoadTest, ARecordIsWhatTheJoinedLinesSplitAgainGive) {
   const std::vector<std::string> pieces = {"\"", "\"", "\"\"", ",", ",", ",\"", "\",", "a", "1.5", " ", "配管", "ｱ",
                                            "\U000E0030", "\"\U000E0030", "\"ｱ\U000E0030,"};
   std::mt19937 random(11);
-  int spans = 0, cut = 0, looseLines = 0;
+  int spans = 0, widerSpans = 0, cut = 0, looseLines = 0;
   for (int file = 0; file < 3000; ++file) {
     const bool tall = file % 50 == 0;  // lines past a cell's lines
     std::vector<std::string> lines(1 + random() % (tall ? 600 : 12));
@@ -739,12 +740,14 @@ TEST(SummaryLoadTest, ARecordIsWhatTheJoinedLinesSplitAgainGive) {
         ASSERT_EQ(fields, expected) << file << " " << start << " " << whole;
         ASSERT_EQ(loose, expectedLoose) << file << " " << start << " " << whole << " " << lines[start];
         spans += at > start;
+        widerSpans += at > start && fields.size() > whole;
         cut += !closed;
         looseLines += loose;
       }
   }
   // Every way is taken often.
   EXPECT_GT(spans, 1000);
+  EXPECT_GT(widerSpans, 100) << widerSpans;
   EXPECT_GT(cut, 1000);
   EXPECT_GT(looseLines, 1000);
 }

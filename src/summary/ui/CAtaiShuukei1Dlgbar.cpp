@@ -29,9 +29,8 @@ CAtaiShuukei1Dlgbar::CAtaiShuukei1Dlgbar(SummaryBarHost& host, QWidget* parent)
   for (int view = 0; view < 3; ++view) {
     SummaryGridView* grid = AddGrid(summary_.Grid(view));
     grid->onClick = [this](int r, int c, Qt::KeyboardModifiers m) { OnGridClick(r, c, m); };
-    TakeTypedTexts(grid, [this, view](int r, int c, const std::string& typed) {
-      return summary_.TypedCell(view, r, c, typed, host_.Sources());
-    });
+    TakeTypedTexts(
+        grid, [this, view](int r, int c, const std::string& typed) { return summary_.TypedCell(view, r, c, typed); });
     grid->onEdited = [this, view](int r, int c) { OnGridEdited(view, r, c); };
   }
   ShowPickupView();

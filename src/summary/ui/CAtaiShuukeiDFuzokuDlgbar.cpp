@@ -26,9 +26,8 @@ CAtaiShuukeiDFuzokuDlgbar::CAtaiShuukeiDFuzokuDlgbar(SummaryBarHost& host, QWidg
   for (int view = 0; view < 3; ++view) {
     SummaryGridView* grid = AddGrid(summary_.Grid(view));
     grid->onClick = [this](int r, int c, Qt::KeyboardModifiers) { OnGridClick(r, c); };
-    TakeTypedTexts(grid, [this, view](int r, int c, const std::string& typed) {
-      return summary_.TypedCell(view, r, c, typed, host_.Sources());
-    });
+    TakeTypedTexts(
+        grid, [this, view](int r, int c, const std::string& typed) { return summary_.TypedCell(view, r, c, typed); });
     grid->onEdited = [this, grid, view](int r, int c) {
       summary_.CellEdited(view, r, c, host_.Sources());
       QMetaObject::invokeMethod(grid, [grid] { grid->Refresh(); }, Qt::QueuedConnection);
